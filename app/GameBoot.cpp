@@ -1,0 +1,5 @@
+#include "GameBoot.h"
+
+namespace game {
+void Boot(platform::Engine&) {}
+} // namespace game
