@@ -1,0 +1,74 @@
+// A component: behaviour attached to one game object. The engine makes its calls in a fixed order:
+// Awake when the component is created on an active object (or when the object first becomes active),
+// OnEnable when it becomes active and enabled, Start before its first Update, Update once a frame while
+// active and enabled, OnDisable when it stops being active and enabled (also before destruction),
+// OnDestroy last. An exception thrown by any of these is logged with the component as source and the
+// engine goes on. Routines started on a component stop when its object is deactivated or destroyed.
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+#include <string>
+
+namespace platform {
+
+class GameObject;
+class Engine;
+struct Transform;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+    Engine& GetEngine() const;
+
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    std::string ObjectName() const override;
+    // The component's class name, demangled ("game::EnergyFeature").
+    std::string TypeName() const;
+    // The class name without namespaces ("EnergyFeature").
+    std::string ShortTypeName() const;
+
+    // Starts a routine on this component; its first step runs before this returns. Refused (logged,
+    // empty handle) when the object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    Component() = default;
+
+    // Engine hooks, empty by default.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledCalled = false; // OnEnable ran and OnDisable has not yet
+    bool _destroying = false;
+};
+
+} // namespace platform

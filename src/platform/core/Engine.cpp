@@ -1,0 +1,437 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Profiler.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace platform {
+
+namespace {
+Engine* current = nullptr;
+
+template <class F>
+void Guarded(Component& c, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Exception(e, &c);
+    } catch (...) {
+        Log::Exception("unknown exception", &c);
+    }
+}
+} // namespace
+
+// --- construction ------------------------------------------------------------------------------
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)), _random(_options.seed) {
+    assert(current == nullptr && "one engine at a time");
+    current = this;
+    if (_options.clock) {
+        _clock = _options.clock;
+    } else if (_options.headless) {
+        auto manual = std::make_shared<ManualClock>(_options.startUtcTicks);
+        _manualClock = manual.get();
+        _clock = manual;
+    } else {
+        _clock = std::make_shared<SystemClock>();
+    }
+    _manualClock = dynamic_cast<ManualClock*>(_clock.get());
+    _pool = std::make_unique<ThreadPool>(_options.workerThreads);
+
+    _scenes.push_back(std::unique_ptr<Scene>(new Scene(this, "DontDestroyOnLoad")));
+    _persistentScene = _scenes.back().get();
+    _persistentScene->_activated = true;
+    _scenes.push_back(std::unique_ptr<Scene>(new Scene(this, "Untitled")));
+    _activeScene = _scenes.back().get();
+    _activeScene->_activated = true;
+}
+
+Engine::~Engine() {
+    _pool->WaitIdle();
+    for (auto it = _scenes.rbegin(); it != _scenes.rend(); ++it)
+        UnloadScene(**it);
+    _routines.StopEverything();
+    _pool.reset();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current && "no engine");
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+// --- frames ------------------------------------------------------------------------------------
+
+void Engine::Tick(double dt) {
+    if (dt < 0)
+        dt = 0;
+    if (_manualClock)
+        _manualClock->AdvanceSeconds(dt);
+    ++_time.frameCount;
+    _time.unscaledDeltaTime = dt;
+    const double capped = std::min(dt, _time.maximumDeltaTime);
+    _time.deltaTime = capped * _time.timeScale;
+    _time.time += _time.deltaTime;
+    _time.unscaledTime += capped;
+    _time.realtimeSinceStartup = _clock->RealtimeSeconds();
+
+    _mainThread.Drain();
+    ProcessSceneLoads();
+    RunHooks(FrameStage::Input);
+    UpdateComponents();
+    _routines.RunFramePhase();
+    RunHooks(FrameStage::Tweens);
+    RunHooks(FrameStage::Audio);
+    RunHooks(FrameStage::Render);
+    _routines.RunEndOfFramePhase();
+    DestroyPending();
+}
+
+void Engine::UpdateComponents() {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (!c || c->_destroying || !c->IsActiveAndEnabled())
+            continue;
+        if (!c->_started) {
+            c->_started = true;
+            Guarded(*c, [&] { c->Start(); });
+            if (!_components[i] || !c->IsActiveAndEnabled())
+                continue;
+        }
+        Guarded(*c, [&] { c->Update(); });
+    }
+}
+
+int Engine::AddFrameHook(FrameStage stage, std::function<void()> hook) {
+    const int id = _nextHookId++;
+    _hooks.push_back({id, stage, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveFrameHook(int id) {
+    for (auto& h : _hooks)
+        if (h.id == id)
+            h.fn = nullptr;
+}
+
+void Engine::RunHooks(FrameStage stage) {
+    const size_t count = _hooks.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (_hooks[i].stage != stage || !_hooks[i].fn)
+            continue;
+        auto fn = _hooks[i].fn; // a hook may add hooks
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
+    }
+    std::erase_if(_hooks, [](const Hook& h) { return !h.fn; });
+}
+
+// --- start-up and app events -------------------------------------------------------------------
+
+void Engine::AddStartupHook(StartupPhase phase, std::function<void()> hook) {
+    _startupHooks[phase].push_back(std::move(hook));
+}
+
+void Engine::RunStartupPhase(StartupPhase phase) {
+    for (auto& hook : _startupHooks[phase]) {
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
+    }
+}
+
+void Engine::Broadcast(const std::function<void(Component&)>& call) {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (!c || c->_destroying || !c->_awoken || !c->GetGameObject().ActiveInHierarchy())
+            continue;
+        Guarded(*c, [&] { call(*c); });
+    }
+}
+
+void Engine::SendPause(bool paused) {
+    Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::SendFocus(bool focused) {
+    Broadcast([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::Quit() {
+    if (_quitRequested)
+        return;
+    Broadcast([](Component& c) { c.OnApplicationQuit(); });
+    _quitRequested = true;
+}
+
+// --- scenes ------------------------------------------------------------------------------------
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
+
+std::vector<Scene*> Engine::LoadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : _scenes)
+        if (s->_activated)
+            out.push_back(s.get());
+    return out;
+}
+
+Scene* Engine::BuildScene(const std::string& name) {
+    auto it = _builders.find(name);
+    if (it == _builders.end()) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it is not registered");
+        return nullptr;
+    }
+    _scenes.push_back(std::unique_ptr<Scene>(new Scene(this, name)));
+    Scene* scene = _scenes.back().get();
+    try {
+        it->second(*scene);
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    }
+    return scene;
+}
+
+void Engine::ActivateScene(Scene& scene) {
+    // Unload every other scene but the persistent one, then wake the new one.
+    for (auto& s : _scenes)
+        if (s.get() != &scene && s.get() != _persistentScene && s->_activated)
+            UnloadScene(*s);
+    std::erase_if(_scenes, [&](const std::unique_ptr<Scene>& s) {
+        return s.get() != &scene && s.get() != _persistentScene && !s->_activated &&
+               std::none_of(_asyncLoads.begin(), _asyncLoads.end(),
+                            [&](const auto& op) { return op->_scene == s.get(); });
+    });
+    _activeScene = &scene;
+    scene._activated = true;
+    for (size_t i = 0; i < scene._roots.size(); ++i)
+        if (scene._roots[i]->ActiveSelf())
+            scene._roots[i]->PropagateActivity();
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    while (!scene._roots.empty())
+        DestroyObjectImmediate(scene._roots.back().get());
+    scene._activated = false;
+}
+
+Scene* Engine::LoadScene(const std::string& name) {
+    Scene* scene = BuildScene(name);
+    if (scene)
+        ActivateScene(*scene);
+    return scene;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->_sceneName = name;
+    _asyncLoads.push_back(op);
+    return op;
+}
+
+void Engine::ProcessSceneLoads() {
+    for (size_t i = 0; i < _asyncLoads.size(); ++i) {
+        auto op = _asyncLoads[i];
+        if (!op->_scene) {
+            // The objects are built now but stay asleep until activation.
+            op->_scene = BuildScene(op->_sceneName);
+            op->_progress = 0.9f;
+            if (!op->_scene) {
+                op->_done = true;
+                op->_progress = 1;
+            }
+            continue;
+        }
+        if (!op->allowSceneActivation)
+            continue;
+        op->_progress = 1;
+        op->_done = true;
+        _asyncLoads.erase(_asyncLoads.begin() + static_cast<std::ptrdiff_t>(i));
+        --i;
+        ActivateScene(*op->_scene);
+        for (auto& cb : op->_callbacks)
+            cb();
+        op->_callbacks.clear();
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object)
+        return;
+    if (object->Parent()) {
+        Log::Warning("DontDestroyOnLoad only works for root GameObjects", object);
+        return;
+    }
+    Scene* from = &object->GetScene();
+    if (from == _persistentScene)
+        return;
+    auto it = std::find_if(from->_roots.begin(), from->_roots.end(),
+                           [object](const auto& p) { return p.get() == object; });
+    if (it == from->_roots.end())
+        return;
+    auto owned = std::move(*it);
+    from->_roots.erase(it);
+    object->Visit([this](GameObject& g) {
+        g._scene = _persistentScene;
+        return true;
+    });
+    _persistentScene->_roots.push_back(std::move(owned));
+    object->PropagateActivity();
+}
+
+GameObject* Engine::CreateGameObject(std::string name, bool active) {
+    return _activeScene->CreateRoot(std::move(name), active);
+}
+
+// --- lookups -----------------------------------------------------------------------------------
+
+GameObject* Engine::FindByPath(std::string_view path) const {
+    for (auto& s : _scenes)
+        if (s->_activated)
+            if (GameObject* go = s->Find(path))
+                return go;
+    return nullptr;
+}
+
+GameObject* Engine::FindActive(std::string_view name) const {
+    GameObject* found = nullptr;
+    for (auto& s : _scenes) {
+        if (!s->_activated)
+            continue;
+        for (auto& r : s->_roots) {
+            r->Visit(
+                [&](GameObject& g) {
+                    if (found)
+                        return false;
+                    if (g.Name() == name && g.ActiveInHierarchy())
+                        found = &g;
+                    return !found;
+                },
+                false);
+            if (found)
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+// --- destruction -------------------------------------------------------------------------------
+
+void Engine::Destroy(Object* object) {
+    if (!object || object->IsDestroyed())
+        return;
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->_destroying)
+            return;
+        c->_destroying = true;
+    } else if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->_pendingDestroy)
+            return;
+        go->_pendingDestroy = true;
+    }
+    _pendingDestroy.emplace_back(object);
+}
+
+void Engine::DestroyImmediate(Object* object) {
+    if (!object || object->IsDestroyed())
+        return;
+    if (auto* c = dynamic_cast<Component*>(object))
+        DestroyComponentImmediate(c);
+    else if (auto* go = dynamic_cast<GameObject*>(object))
+        DestroyObjectImmediate(go);
+}
+
+void Engine::DestroyPending() {
+    // Destruction may queue more destruction; run until settled.
+    while (!_pendingDestroy.empty()) {
+        auto batch = std::move(_pendingDestroy);
+        _pendingDestroy.clear();
+        for (auto& ref : batch)
+            DestroyImmediate(ref.Get());
+    }
+    if (_destroyedSinceCompact > 0) {
+        std::erase(_components, nullptr);
+        _destroyedSinceCompact = 0;
+    }
+}
+
+void Engine::UnregisterComponent(Component* component) {
+    auto it = std::find(_components.begin(), _components.end(), component);
+    if (it != _components.end()) {
+        *it = nullptr;
+        ++_destroyedSinceCompact;
+    }
+}
+
+void Engine::DestroyComponentImmediate(Component* c) {
+    GameObject& go = c->GetGameObject();
+    c->_destroying = true;
+    if (c->_enabledCalled) {
+        c->_enabledCalled = false;
+        Guarded(*c, [&] { c->OnDisable(); });
+    }
+    _routines.StopAll(*c);
+    if (c->_awoken)
+        Guarded(*c, [&] { c->OnDestroy(); });
+    UnregisterComponent(c);
+    auto& list = go._components;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> owned = std::move(*it);
+        list.erase(it);
+        // owned is freed here; its lifetime token turns every Ref to none.
+    }
+}
+
+void Engine::DestroyObjectImmediate(GameObject* go) {
+    if (go->IsDestroyed())
+        return;
+    go->_pendingDestroy = true;
+    // Disable the whole subtree first, then destroy it: OnDisable always precedes OnDestroy.
+    go->Visit([](GameObject& g) {
+        for (size_t i = 0; i < g._components.size(); ++i) {
+            Component& c = *g._components[i];
+            c._destroying = true;
+            if (c._enabledCalled) {
+                c._enabledCalled = false;
+                Guarded(c, [&] { c.OnDisable(); });
+            }
+        }
+        return true;
+    });
+    go->Visit([this](GameObject& g) {
+        for (size_t i = 0; i < g._components.size(); ++i) {
+            Component& c = *g._components[i];
+            _routines.StopAll(c);
+            if (c._awoken)
+                Guarded(c, [&] { c.OnDestroy(); });
+            UnregisterComponent(&c);
+        }
+        return true;
+    });
+    auto& siblings = go->_parent ? go->_parent->_children : go->_scene->_roots;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [go](const auto& p) { return p.get() == go; });
+    if (it != siblings.end()) {
+        std::unique_ptr<GameObject> owned = std::move(*it);
+        siblings.erase(it);
+    }
+}
+
+size_t Engine::LiveComponentCount() const {
+    return static_cast<size_t>(std::count_if(_components.begin(), _components.end(), [](Component* c) {
+        return c != nullptr && !c->IsDestroyed();
+    }));
+}
+
+} // namespace platform

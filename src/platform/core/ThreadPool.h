@@ -1,0 +1,47 @@
+// A small pool of worker threads and the main-thread queue through which workers hand results back.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+class ThreadPool {
+public:
+    explicit ThreadPool(int workers = 2);
+    ~ThreadPool();
+    ThreadPool(const ThreadPool&) = delete;
+    ThreadPool& operator=(const ThreadPool&) = delete;
+
+    void Queue(std::function<void()> work);
+    // Blocks until every queued work item has finished (tests and shutdown).
+    void WaitIdle();
+
+private:
+    void Run();
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _idle;
+    std::deque<std::function<void()>> _work;
+    std::vector<std::thread> _threads;
+    int _busy = 0;
+    bool _stopping = false;
+};
+
+// Work posted from any thread, run on the main thread at the start of the next frame.
+class MainThreadQueue {
+public:
+    void Post(std::function<void()> work);
+    void Drain();
+
+private:
+    std::mutex _mutex;
+    std::vector<std::function<void()>> _work;
+};
+
+} // namespace platform
