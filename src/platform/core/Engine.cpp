@@ -81,6 +81,7 @@ void Engine::Tick(double dt) {
 
     _mainThread.Drain();
     ProcessSceneLoads();
+    _input.BeginFrame();
     RunHooks(FrameStage::Input);
     UpdateComponents();
     _routines.RunFramePhase();

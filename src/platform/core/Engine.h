@@ -12,6 +12,7 @@
 #include "platform/core/DebugConsole.h"
 #include "platform/core/Device.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
@@ -93,6 +94,7 @@ public:
     MainThreadQueue& MainThread() { return _mainThread; }
     DebugConsole& Console() { return _console; }
     Device& GetDevice() { return _device; }
+    Input& GetInput() { return _input; }
 
     // --- scenes ---
     using SceneBuilder = std::function<void(Scene&)>;
@@ -154,6 +156,7 @@ private:
     MainThreadQueue _mainThread;
     DebugConsole _console;
     Device _device;
+    Input _input;
 
     std::map<std::string, SceneBuilder> _builders;
     std::vector<std::unique_ptr<Scene>> _scenes; // persistent scene first

@@ -1,0 +1,137 @@
+#include "platform/window/WindowFrontEnd.h"
+
+#include "platform/core/Engine.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+
+namespace {
+constexpr float ToReference = 1080.0f / WindowFrontEnd::Width;
+
+std::optional<KeyCode> MapKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
+    case SDLK_MINUS:
+        return KeyCode::Minus;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_RETURN:
+        return KeyCode::Return;
+    case SDLK_BACKQUOTE:
+        return KeyCode::BackQuote;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
+WindowFrontEnd::~WindowFrontEnd() {
+    if (_renderer)
+        SDL_DestroyRenderer(_renderer);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    if (_window || _renderer)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowFrontEnd::Open(const std::string& title, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start video: ") + SDL_GetError();
+        return false;
+    }
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
+                               SDL_WINDOW_SHOWN);
+    if (!_window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!_renderer)
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(_renderer, 1080, 1920);
+    _engine.GetDevice().clipboardWriter = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+    _engine.GetDevice().clipboardReader = [] {
+        char* text = SDL_GetClipboardText();
+        std::string out = text ? text : "";
+        SDL_free(text);
+        return out;
+    };
+    return true;
+}
+
+void WindowFrontEnd::PumpEvents() {
+    Input& input = _engine.GetInput();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            _engine.Quit();
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat)
+                if (auto key = MapKey(e.key.keysym.sym))
+                    input.QueueKeyDown(*key);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                input.QueuePointer({PointerEvent::Type::Down, {e.button.x * ToReference, e.button.y * ToReference}});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                input.QueuePointer({PointerEvent::Type::Up, {e.button.x * ToReference, e.button.y * ToReference}});
+            break;
+        case SDL_MOUSEMOTION:
+            input.QueuePointer({PointerEvent::Type::Move, {e.motion.x * ToReference, e.motion.y * ToReference}});
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                _engine.SendFocus(false);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                _engine.SendFocus(true);
+            else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !_minimised) {
+                _minimised = true;
+                _engine.SendPause(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && _minimised) {
+                _minimised = false;
+                _engine.SendPause(false);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void WindowFrontEnd::Run(int64_t maxFrames) {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    for (int64_t frame = 0; (maxFrames < 0 || frame < maxFrames) && !_engine.QuitRequested(); ++frame) {
+        const int target = _engine.Settings().targetFrameRate > 0 ? _engine.Settings().targetFrameRate : 60;
+        const auto frameLength = std::chrono::duration<double>(1.0 / target);
+        PumpEvents();
+        if (_engine.QuitRequested())
+            break;
+        const auto now = clock::now();
+        const double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        SDL_SetRenderDrawColor(_renderer, 40, 44, 52, 255);
+        SDL_RenderClear(_renderer);
+        _engine.Tick(dt);
+        SDL_RenderPresent(_renderer);
+        const auto spent = clock::now() - now;
+        if (spent < frameLength)
+            std::this_thread::sleep_for(frameLength - spent);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+// The window front end: an SDL window in portrait (540 x 960, half the reference resolution), mouse as
+// the single pointer, Escape as the back key, focus and minimise as the app's focus and pause events,
+// and the engine ticked in real time at its target frame rate.
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+
+class Engine;
+
+class WindowFrontEnd {
+public:
+    static constexpr int Width = 540;
+    static constexpr int Height = 960;
+
+    explicit WindowFrontEnd(Engine& engine) : _engine(engine) {}
+    ~WindowFrontEnd();
+
+    bool Open(const std::string& title, std::string& error);
+    // Runs frames until the window closes or the game quits; the close button takes the quit path.
+    void Run(int64_t maxFrames = -1);
+    SDL_Renderer* Renderer() const { return _renderer; }
+
+private:
+    void PumpEvents();
+
+    Engine& _engine;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    bool _minimised = false;
+};
+
+} // namespace platform
