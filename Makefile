@@ -3,7 +3,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build play test bench clean
+.PHONY: setup configure build play test test-tsan bench clean
 
 setup:
 	@bash scripts/setup
@@ -19,6 +19,13 @@ play: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The framework's tests again under ThreadSanitizer: its injection worker shares the registry with the
+# main thread.
+test-tsan: setup
+	@cmake -S . -B $(BUILD)-tsan -G Ninja -DMERGE_SANITIZE=thread -DMERGE_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)-tsan -j $(JOBS) --target test_framework
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$(BUILD)-tsan/test_framework
 
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
