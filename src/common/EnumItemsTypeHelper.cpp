@@ -1,0 +1,15 @@
+#include "common/EnumItemsTypeHelper.h"
+
+namespace Helpers {
+
+using Items::Data::EnumItemType;
+
+bool EnumItemsTypeHelper::IsBooster(EnumItemType type) {
+    return type == EnumItemType::Booster || type == EnumItemType::XmasBooster;
+}
+
+bool EnumItemsTypeHelper::IsInfinityEnergy(EnumItemType type) {
+    return type == EnumItemType::InfiniteEnergy || type == EnumItemType::InfiniteEnergy5Minutes;
+}
+
+} // namespace Helpers

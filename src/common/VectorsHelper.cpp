@@ -1,0 +1,14 @@
+#include "common/VectorsHelper.h"
+
+namespace Helpers {
+
+Common::Vec2 VectorsHelper::SetY(Common::Vec2 vector, float y) {
+    vector.y = y;
+    return vector;
+}
+
+bool VectorsHelper::Has(Common::Vec2Int range, int value) {
+    return range.x <= value && value <= range.y;
+}
+
+} // namespace Helpers
