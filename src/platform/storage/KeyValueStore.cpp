@@ -179,7 +179,9 @@ void KeyValueStore::SetInt(std::string_view key, int value) {
     MarkChanged(key);
 }
 
-bool KeyValueStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     const auto it = _values.find(key);

@@ -54,7 +54,7 @@ private:
     sqlite3* _db = nullptr;
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string, std::less<>> _changed; // keys set or deleted since the last save
-    bool _clearFile = false;                    // DeleteAll since the last save
+    bool _clearFile = false;                     // DeleteAll since the last save
 };
 
 } // namespace platform
