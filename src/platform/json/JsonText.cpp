@@ -66,8 +66,10 @@ std::string StripWhitespace(std::string_view text) {
         } else if (IsBlank(c)) {
             ++i;
         } else {
-            out.push_back(c);
-            ++i;
+            const size_t start = i;
+            while (i < text.size() && text[i] != '"' && !IsBlank(text[i]))
+                ++i;
+            out.append(text.substr(start, i - start));
         }
     }
     return out;
@@ -143,6 +145,13 @@ void AppendString(const std::string& s, std::string& out) {
     out += '"';
     size_t i = 0;
     while (i < s.size()) {
+        const size_t run = i;
+        while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 && static_cast<unsigned char>(s[i]) < 0x80 &&
+               s[i] != '"' && s[i] != '\\')
+            ++i;
+        out.append(s, run, i - run);
+        if (i == s.size())
+            break;
         const auto c = static_cast<unsigned char>(s[i]);
         if (c >= 0x80) {
             size_t skip = 0;
