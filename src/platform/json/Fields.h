@@ -33,7 +33,7 @@
 //    (shortest round-trip text), std::string, enums (their integer), records, std::vector<T>,
 //    std::map<K, T> with K a std::string, integer or enum (keys as decimal text), and the nullable
 //    std::optional<T>, std::shared_ptr<T>, std::unique_ptr<T>. References that lead back into the record
-//    are not supported.
+//    are not supported. A float that is not finite is written as null.
 //
 // 2. The plain form writes every field, nothing left out (null as null). The save form leaves a member out
 //    exactly when reading the text without it would give the same value, so save -> load -> save gives the
@@ -48,7 +48,8 @@
 //        is not null, null is written (the one case that keeps a null), since leaving it out would read back
 //        the start value. A non-null member whose start value is null is always written, as {} when all its
 //        fields are left out, compared with a newly constructed record of its own type.
-//    Both forms are compact and keep declaration order.
+//    Both forms are compact and keep declaration order. The rule assumes the text is read into a newly
+//    constructed record, as the reader's callers do.
 //
 //    The reader accepts either form: an absent key keeps the value of the record as it was constructed (or
 //    as the caller passed it); unknown keys are ignored; null on a member that cannot be null reads as if

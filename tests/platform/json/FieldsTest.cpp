@@ -188,6 +188,41 @@ TEST(JsonFields, EachLeftOutOrKeptMemberSurvivesSaveAndLoad) {
     }
 }
 
+TEST(JsonFields, RandomRecordsSurviveSaveAndLoadUnchanged) {
+    Random random(11);
+    const auto pick = [&](int n) { return random.Range(0, n); };
+    for (int round = 0; round < 300; ++round) {
+        SampleRecord r;
+        r.count = pick(3) - 1;
+        r.ticks = pick(2) ? 638'000'000'000'000'001 : 0;
+        r.startsOn = pick(2);
+        r.ratio = pick(2) ? 0.0f : -0.0f;
+        r.title = pick(2) ? "" : "t";
+        r.numbers.resize(static_cast<size_t>(pick(3)));
+        r.startNumbers.resize(static_cast<size_t>(pick(4)));
+        r.items.resize(static_cast<size_t>(pick(3)));
+        for (ItemRecord& item : r.items)
+            item.scale = static_cast<float>(pick(2));
+        if (pick(2))
+            r.byColour[static_cast<EnumColour>(pick(3))].scale = static_cast<float>(pick(2));
+        r.main.scale = static_cast<float>(pick(2));
+        if (pick(2))
+            r.maybe = pick(2);
+        if (pick(2))
+            r.shared = std::make_shared<ItemRecord>();
+        if (pick(2))
+            r.startsAllocated.reset();
+        else
+            r.startsAllocated->colour = static_cast<EnumColour>(pick(2));
+
+        const std::string saved = ToSaveJson(r);
+        SampleRecord read;
+        ASSERT_TRUE(FromJson(saved, read)) << saved;
+        ASSERT_EQ(ToPlainJson(read), ToPlainJson(r)) << saved;
+        ASSERT_EQ(ToSaveJson(read), saved);
+    }
+}
+
 TEST(JsonFields, SixtyFourBitIntegersAndFloatsReadBackExactly) {
     SampleRecord r;
     r.ticks = 9'007'199'254'740'993; // 2^53 + 1, which a double cannot hold
