@@ -1,6 +1,6 @@
 // The JSON forms of records: the save form, the plain form and the reader of both, generic over one list of
 // fields per record. This header is template code by necessity: every writer and the reader are
-// instantiated for each record type; the non-template pieces live in JsonText.cpp.
+// instantiated for each record type; the non-template helpers live in JsonText.cpp.
 //
 // Sections:
 //   1. How a record lists its fields

@@ -34,7 +34,7 @@ bool HasMembers(const Tree& tree);
 
 } // namespace platform::json
 
-// Small non-template pieces of the record forms in Fields.h.
+// Small non-template helpers of the record forms in Fields.h.
 namespace platform::json::detail {
 
 // A float as a tree number that prints as the float's shortest round-trip text (0.1f prints as 0.1).

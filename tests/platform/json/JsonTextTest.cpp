@@ -80,13 +80,13 @@ TEST(JsonText, DumpIsCompactAndKeepsKeyOrder) {
 
 TEST(JsonText, DumpEscapesStringsAsTheJsonLibraryDoes) {
     // Valid UTF-8 with every control character, quotes and backslashes: the library's own printer agrees.
-    const char* pieces[] = {"a",  "\"", "\\",   "\x01",   "\x1f",   "\n",         "\t", "\b",
-                            "\f", "\r", "\x7f", "\u00e9", "\u20ac", "\U0001F33B", " "};
+    const char* fragments[] = {"a",  "\"", "\\",   "\x01",   "\x1f",   "\n",         "\t", "\b",
+                               "\f", "\r", "\x7f", "\u00e9", "\u20ac", "\U0001F33B", " "};
     Random random(3);
     for (int i = 0; i < 500; ++i) {
         std::string text;
         for (int k = random.Range(0, 12); k > 0; --k)
-            text += pieces[random.Range(0, static_cast<int>(std::size(pieces)))];
+            text += fragments[random.Range(0, static_cast<int>(std::size(fragments)))];
         const Tree tree = {{text, text}};
         ASSERT_EQ(Dump(tree), tree.dump()) << text;
     }
