@@ -1,0 +1,368 @@
+// Whitespace stripping, parsing and printing for the JSON record forms.
+#include "platform/json/JsonText.h"
+
+#include "platform/core/Log.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace platform::json {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// End (one past the closing quote) of the string literal opening at text[open], or npos when none closes
+// it. An escape takes any character but a line feed; a backslash before a line feed or at the end of the
+// text ends the attempt, as does the end of the text.
+size_t LiteralEnd(std::string_view text, size_t open, size_t& failedAt) {
+    size_t i = open + 1;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"')
+            return i + 1;
+        if (c == '\\') {
+            if (i + 1 >= text.size() || text[i + 1] == '\n')
+                break;
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+    failedAt = i;
+    return std::string_view::npos;
+}
+
+} // namespace
+
+std::string StripWhitespace(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    // A failed literal attempt from one quote scans to the point where it failed; every quote it passed over
+    // was escaped, and an attempt from there walks the same path to the same failure. Remembering the point
+    // keeps the scan linear.
+    size_t failUntil = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            size_t end = std::string_view::npos;
+            if (i >= failUntil) {
+                size_t failedAt = 0;
+                end = LiteralEnd(text, i, failedAt);
+                if (end == std::string_view::npos)
+                    failUntil = failedAt;
+            }
+            if (end != std::string_view::npos) {
+                out.append(text.substr(i, end - i));
+                i = end;
+            } else {
+                out.push_back(c);
+                ++i;
+            }
+        } else if (IsBlank(c)) {
+            ++i;
+        } else {
+            const size_t start = i;
+            while (i < text.size() && text[i] != '"' && !IsBlank(text[i]))
+                ++i;
+            out.append(text.substr(start, i - start));
+        }
+    }
+    return out;
+}
+
+bool Parse(std::string_view text, Tree& out, std::string* error) {
+    out = nullptr;
+    bool blank = true;
+    for (char c : text)
+        if (!IsBlank(c)) {
+            blank = false;
+            break;
+        }
+    if (blank)
+        return true;
+    try {
+        out = Tree::parse(text.begin(), text.end());
+        return true;
+    } catch (const std::exception& e) {
+        out = nullptr;
+        const std::string message = std::string("Malformed JSON text: ") + e.what();
+        if (error)
+            *error = message;
+        else
+            Log::Error(message);
+        return false;
+    }
+}
+
+namespace {
+
+void AppendReplacement(std::string& out) {
+    out += "\xEF\xBF\xBD";
+}
+
+// Length of the valid UTF-8 sequence at s[i], or 0 with skip set to the bytes of the maximal invalid part.
+size_t Utf8Sequence(const std::string& s, size_t i, size_t& skip) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        skip = 1;
+        return 0;
+    }
+    for (size_t k = 1; k < length; ++k) {
+        const bool inRange = i + k < s.size() && (k == 1 ? byte(i + k) >= low && byte(i + k) <= high
+                                                         : byte(i + k) >= 0x80 && byte(i + k) <= 0xBF);
+        if (!inRange) {
+            skip = k;
+            return 0;
+        }
+    }
+    return length;
+}
+
+void AppendString(const std::string& s, std::string& out) {
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t run = i;
+        while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 && static_cast<unsigned char>(s[i]) < 0x80 &&
+               s[i] != '"' && s[i] != '\\')
+            ++i;
+        out.append(s, run, i - run);
+        if (i == s.size())
+            break;
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            size_t skip = 0;
+            const size_t length = Utf8Sequence(s, i, skip);
+            if (length == 0) {
+                AppendReplacement(out);
+                i += skip;
+            } else {
+                out.append(s, i, length);
+                i += length;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 0xF];
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        ++i;
+    }
+    out += '"';
+}
+
+void AppendScalar(const Tree& value, std::string& out) {
+    char buffer[40];
+    switch (value.type()) {
+    case Tree::value_t::boolean:
+        out += value.get<bool>() ? "true" : "false";
+        return;
+    case Tree::value_t::string:
+        AppendString(value.get_ref<const std::string&>(), out);
+        return;
+    case Tree::value_t::number_integer: {
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value.get<int64_t>());
+        out.append(buffer, r.ptr);
+        return;
+    }
+    case Tree::value_t::number_unsigned: {
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value.get<uint64_t>());
+        out.append(buffer, r.ptr);
+        return;
+    }
+    case Tree::value_t::number_float: {
+        const double number = value.get<double>();
+        if (!std::isfinite(number)) {
+            out += "null";
+            return;
+        }
+        // std::to_chars gives the shortest text that reads back to the same double, every time.
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, number);
+        out.append(buffer, r.ptr);
+        if (std::string_view(buffer, r.ptr - buffer).find_first_of(".e") == std::string_view::npos)
+            out += ".0"; // keeps a float a float when it is read again
+        return;
+    }
+    default:
+        out += "null";
+        return;
+    }
+}
+
+} // namespace
+
+std::string Dump(const Tree& tree) {
+    // Iterative, so a deeply nested tree cannot exhaust the stack.
+    std::string out;
+    struct Frame {
+        const Tree* node;
+        size_t next;
+    };
+    std::vector<Frame> open;
+    const auto start = [&](const Tree& value) {
+        if (value.is_object()) {
+            out += '{';
+            open.push_back({&value, 0});
+        } else if (value.is_array()) {
+            out += '[';
+            open.push_back({&value, 0});
+        } else {
+            AppendScalar(value, out);
+        }
+    };
+    start(tree);
+    while (!open.empty()) {
+        const Tree& node = *open.back().node;
+        const size_t i = open.back().next++;
+        if (i == node.size()) {
+            out += node.is_object() ? '}' : ']';
+            open.pop_back();
+            continue;
+        }
+        if (i > 0)
+            out += ',';
+        if (node.is_object()) {
+            const auto& member = *(node.get_ref<const Tree::object_t&>().begin() + static_cast<std::ptrdiff_t>(i));
+            AppendString(member.first, out);
+            out += ':';
+            start(member.second);
+        } else {
+            start(node[i]);
+        }
+    }
+    return out;
+}
+
+bool HasMembers(const Tree& tree) {
+    return tree.is_object() && !tree.empty();
+}
+
+namespace detail {
+
+Tree FloatToTree(float value) {
+    if (!std::isfinite(value))
+        return Tree(static_cast<double>(value));
+    // The double parsed from the float's shortest text has that same text as its own shortest form, so
+    // the printer writes the float's digits and nothing more.
+    char buffer[32];
+    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double number = 0;
+    std::from_chars(buffer, printed.ptr, number);
+    return Tree(number);
+}
+
+bool FloatFromNumber(double number, float& out) {
+    if (!std::isfinite(number)) {
+        out = static_cast<float>(number);
+        return true;
+    }
+    if (std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
+    // Going through the shortest text (not a plain cast) gives back exactly the float that was written,
+    // with no double rounding.
+    char buffer[32];
+    const auto printed = std::to_chars(buffer, buffer + sizeof buffer, number);
+    float value = 0;
+    const auto parsed = std::from_chars(buffer, printed.ptr, value);
+    out = parsed.ec == std::errc() ? value : static_cast<float>(number);
+    return true;
+}
+
+void ReadErrors::Add(std::string_view what, const Tree* found) {
+    if (!_text.empty())
+        _text += "; ";
+    bool first = true;
+    for (const PathSegment& segment : path) {
+        if (segment.name.empty()) {
+            _text += '[';
+            _text += std::to_string(segment.index);
+            _text += ']';
+        } else {
+            if (!first)
+                _text += '.';
+            _text += segment.name;
+        }
+        first = false;
+    }
+    if (!path.empty())
+        _text += ": ";
+    _text += what;
+    if (found) {
+        _text += ", found ";
+        _text += found->type_name();
+    }
+}
+
+bool ReadErrors::Report(std::string* error) const {
+    if (_text.empty())
+        return true;
+    if (error)
+        *error = _text;
+    else
+        Log::Error("Reading JSON record: " + _text);
+    return false;
+}
+
+bool ParseIntegerKey(std::string_view text, int64_t& out) {
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool ParseUnsignedKey(std::string_view text, uint64_t& out) {
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+} // namespace detail
+
+} // namespace platform::json

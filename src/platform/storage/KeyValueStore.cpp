@@ -1,0 +1,267 @@
+// The key-value store over one SQLite table (key TEXT PRIMARY KEY, value INTEGER or TEXT), in WAL mode with
+// full syncs, so every save is one durable transaction. Keys and values only ever travel as bound
+// parameters.
+#include "platform/storage/KeyValueStore.h"
+
+#include "platform/core/Log.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+bool IsCorruption(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A prepared statement that finalizes itself.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    int PrepareResult() const { return _rc; }
+    sqlite3_stmt* Get() const { return _stmt; }
+
+private:
+    sqlite3_stmt* _stmt = nullptr;
+    int _rc = SQLITE_OK;
+};
+
+int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Runs a bound statement that returns no rows and makes it ready to bind again.
+int StepOnce(sqlite3_stmt* stmt) {
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+} // namespace
+
+KeyValueStore::KeyValueStore(std::string path) : _path(std::move(path)) {
+    int rc = Open();
+    if (rc == SQLITE_OK)
+        rc = Load();
+    if (IsCorruption(rc)) {
+        Log::Error(fmt::format("Key-value store \"{}\" is not a readable database ({}); it is kept as \"{}.corrupt\" "
+                               "and the store starts empty.",
+                               _path, sqlite3_errstr(rc), _path));
+        Close();
+        _values.clear();
+        MoveAside();
+        rc = Open();
+    }
+    if (rc != SQLITE_OK) {
+        Log::Error(fmt::format("Key-value store \"{}\" could not be opened ({}); values stay in memory until a save "
+                               "reaches the file.",
+                               _path, sqlite3_errstr(rc)));
+        Close();
+    }
+}
+
+KeyValueStore::~KeyValueStore() {
+    Save();
+    Close();
+}
+
+int KeyValueStore::Open() {
+    int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(_db, 1);
+        // A second process on the same file (another copy of the game) waits briefly instead of failing.
+        sqlite3_busy_timeout(_db, 2000);
+        rc = sqlite3_exec(_db,
+                          "PRAGMA journal_mode=WAL;"
+                          "PRAGMA synchronous=FULL;"
+                          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+                          nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK)
+        Close();
+    return rc;
+}
+
+int KeyValueStore::Load() {
+    Statement select(_db, "SELECT key, value FROM prefs");
+    if (select.PrepareResult() != SQLITE_OK)
+        return select.PrepareResult();
+    sqlite3_stmt* stmt = select.Get();
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+        const int type = sqlite3_column_type(stmt, 1);
+        if (type == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+            _values[std::move(key)] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
+        } else if (type == SQLITE_INTEGER && sqlite3_column_int64(stmt, 1) >= std::numeric_limits<int>::min() &&
+                   sqlite3_column_int64(stmt, 1) <= std::numeric_limits<int>::max()) {
+            _values[std::move(key)] = static_cast<int>(sqlite3_column_int64(stmt, 1));
+        } else {
+            Log::Warning(fmt::format("Key-value store \"{}\": key \"{}\" holds no string or integer; it is ignored.",
+                                     _path, key));
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void KeyValueStore::Close() {
+    if (_db)
+        sqlite3_close_v2(_db);
+    _db = nullptr;
+}
+
+void KeyValueStore::MoveAside() {
+    // The journal files move with the database ("x-wal" beside "x" becomes "x.corrupt-wal" beside
+    // "x.corrupt"), so a fresh file never replays an old journal.
+    namespace fs = std::filesystem;
+    const std::string aside = _path + ".corrupt";
+    std::error_code ec;
+    fs::rename(_path, aside, ec);
+    if (ec)
+        Log::Error(fmt::format("Key-value store \"{}\" could not be moved aside: {}", _path, ec.message()));
+    for (const char* suffix : {"-wal", "-journal"}) {
+        if (fs::exists(_path + suffix, ec))
+            fs::rename(_path + suffix, aside + suffix, ec);
+    }
+    fs::remove(_path + "-shm", ec);
+}
+
+void KeyValueStore::MarkChanged(std::string_view key) {
+    if (_changed.find(key) == _changed.end())
+        _changed.emplace(key);
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto it = _values.find(key);
+    if (it != _values.end())
+        if (const auto* text = std::get_if<std::string>(&it->second))
+            return *text;
+    return std::string(defaultValue);
+}
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    const auto it = _values.find(key);
+    if (it != _values.end())
+        it->second = std::string(value);
+    else
+        _values.emplace(std::string(key), std::string(value));
+    MarkChanged(key);
+}
+
+int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+    const auto it = _values.find(key);
+    if (it != _values.end())
+        if (const auto* number = std::get_if<int>(&it->second))
+            return *number;
+    return defaultValue;
+}
+
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    const auto it = _values.find(key);
+    if (it != _values.end())
+        it->second = value;
+    else
+        _values.emplace(std::string(key), value);
+    MarkChanged(key);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    const auto it = _values.find(key);
+    if (it == _values.end())
+        return;
+    _values.erase(it);
+    MarkChanged(key);
+}
+
+void KeyValueStore::DeleteAll() {
+    _values.clear();
+    _changed.clear();
+    _clearFile = true;
+}
+
+int KeyValueStore::WriteChanges() {
+    int rc = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    if (_clearFile)
+        rc = sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+    Statement upsert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    Statement erase(_db, "DELETE FROM prefs WHERE key = ?1");
+    if (rc == SQLITE_OK)
+        rc = upsert.PrepareResult() != SQLITE_OK ? upsert.PrepareResult() : erase.PrepareResult();
+    for (auto key = _changed.begin(); rc == SQLITE_OK && key != _changed.end(); ++key) {
+        const auto value = _values.find(*key);
+        if (value == _values.end()) {
+            rc = BindText(erase.Get(), 1, *key);
+            if (rc == SQLITE_OK)
+                rc = StepOnce(erase.Get());
+            continue;
+        }
+        rc = BindText(upsert.Get(), 1, *key);
+        if (rc == SQLITE_OK) {
+            if (const auto* text = std::get_if<std::string>(&value->second))
+                rc = BindText(upsert.Get(), 2, *text);
+            else
+                rc = sqlite3_bind_int64(upsert.Get(), 2, std::get<int>(value->second));
+        }
+        if (rc == SQLITE_OK)
+            rc = StepOnce(upsert.Get());
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(_db))
+            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return rc;
+    }
+    _changed.clear();
+    _clearFile = false;
+    return SQLITE_OK;
+}
+
+bool KeyValueStore::Save() {
+    if (_changed.empty() && !_clearFile)
+        return true;
+    int rc = _db ? SQLITE_OK : Open();
+    if (rc == SQLITE_OK)
+        rc = WriteChanges();
+    if (IsCorruption(rc)) {
+        Log::Error(fmt::format("Key-value store \"{}\" is damaged ({}); it is kept as \"{}.corrupt\" and every value "
+                               "is written to a new file.",
+                               _path, sqlite3_errstr(rc), _path));
+        Close();
+        MoveAside();
+        for (const auto& [key, value] : _values)
+            MarkChanged(key);
+        rc = Open();
+        if (rc == SQLITE_OK)
+            rc = WriteChanges();
+    }
+    if (rc != SQLITE_OK) {
+        Log::Error(fmt::format("Key-value store \"{}\" could not be saved ({}); the changes stay pending.", _path,
+                               sqlite3_errstr(rc)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

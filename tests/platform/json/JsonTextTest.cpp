@@ -1,0 +1,100 @@
+// Whitespace stripping, parsing and the empty-record checks.
+#include "platform/json/JsonText.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <regex>
+
+using namespace platform;
+using namespace platform::json;
+
+TEST(JsonText, StripWhitespaceKeepsBlanksInsideStringLiterals) {
+    struct Case {
+        const char* text;
+        const char* stripped;
+    };
+    const Case cases[] = {
+        {"{ \"a\" :\n\t1 ,\r\n \"b\" : [ 1 , 2 ] }", R"({"a":1,"b":[1,2]})"},
+        {R"({"name": "big  old barn", "x" : 1})", R"({"name":"big  old barn","x":1})"},
+        {R"({"say": "he said \"hi  there\" ok",  "y": 2})", R"({"say":"he said \"hi  there\" ok","y":2})"},
+        {R"({"path": "c:\\ dir\\", "z" : 3})", R"({"path":"c:\\ dir\\","z":3})"},
+        {"\"open  text", "\"opentext"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StripWhitespace(c.text), c.stripped) << c.text;
+}
+
+TEST(JsonText, StripWhitespaceMatchesTheLiteralAwareRegexOnAnyText) {
+    // The regex this scanner replaces; std::regex agrees with it on these characters.
+    const std::regex pattern(R"(("[^"\\]*(?:\\.[^"\\]*)*")|\s+)");
+    const char alphabet[] = {'"', '\\', ' ', '\n', '\t', 'a', '{', ':'};
+    Random random(7);
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        const int length = random.Range(0, 30);
+        for (int k = 0; k < length; ++k)
+            text.push_back(alphabet[random.Range(0, static_cast<int>(sizeof alphabet))]);
+        ASSERT_EQ(StripWhitespace(text), std::regex_replace(text, pattern, "$1")) << text;
+    }
+}
+
+TEST(JsonText, ParseGivesNoTreeForEmptyTextAndReportsMalformedText) {
+    Tree tree;
+    std::string error;
+    EXPECT_TRUE(Parse("", tree, &error));
+    EXPECT_TRUE(tree.is_null());
+    EXPECT_FALSE(HasMembers(tree));
+    EXPECT_TRUE(Parse(" \n ", tree, &error));
+    EXPECT_TRUE(tree.is_null());
+
+    EXPECT_TRUE(Parse(" { } ", tree, &error));
+    EXPECT_TRUE(tree.is_object());
+    EXPECT_FALSE(HasMembers(tree));
+    EXPECT_TRUE(Parse(R"({"a":null})", tree, &error));
+    EXPECT_TRUE(HasMembers(tree));
+
+    for (const char* bad : {R"({"a":)", R"({"a" 1})", "{\"a\":\"\xff\"}", "nul", R"({"a":1}})"}) {
+        error.clear();
+        EXPECT_FALSE(Parse(bad, tree, &error)) << bad;
+        EXPECT_TRUE(tree.is_null()) << bad;
+        EXPECT_NE(error.find("Malformed JSON text"), std::string::npos) << bad;
+    }
+    LogCapture log;
+    EXPECT_FALSE(Parse("[1,", tree));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Malformed JSON text"));
+}
+
+TEST(JsonText, DumpIsCompactAndKeepsKeyOrder) {
+    Tree tree;
+    ASSERT_TRUE(Parse(R"({ "z" : 1, "a" : { "y" : [ true , null ] , "b" : 638000000000000000 } })", tree));
+    EXPECT_EQ(Dump(tree), R"({"z":1,"a":{"y":[true,null],"b":638000000000000000}})");
+    EXPECT_EQ(Dump(Tree(1.0)), "1.0");
+    EXPECT_EQ(Dump(Tree(1e21)), "1e+21");
+    EXPECT_EQ(Dump(Tree(std::nan(""))), "null");
+}
+
+TEST(JsonText, DumpEscapesStringsAsTheJsonLibraryDoes) {
+    // Valid UTF-8 with every control character, quotes and backslashes: the library's own printer agrees.
+    const char* fragments[] = {"a",  "\"", "\\",   "\x01",   "\x1f",   "\n",         "\t", "\b",
+                               "\f", "\r", "\x7f", "\u00e9", "\u20ac", "\U0001F33B", " "};
+    Random random(3);
+    for (int i = 0; i < 500; ++i) {
+        std::string text;
+        for (int k = random.Range(0, 12); k > 0; --k)
+            text += fragments[random.Range(0, static_cast<int>(std::size(fragments)))];
+        const Tree tree = {{text, text}};
+        ASSERT_EQ(Dump(tree), tree.dump()) << text;
+    }
+    // Invalid UTF-8 is written as U+FFFD, one per broken sequence.
+    EXPECT_EQ(Dump(Tree(std::string("a\xff"
+                                    "b\xe2\x82"
+                                    "c\xed\xa0\x80"))),
+              "\"a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD"
+              "c\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"");
+}

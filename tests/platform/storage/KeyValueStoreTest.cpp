@@ -1,0 +1,225 @@
+// The key-value store: values by kind, saving, literal keys, damaged files, and a writer killed mid-save.
+#include "TempFolder.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/storage/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+} // namespace
+
+TEST(KeyValueStore, HoldsStringsAndIntsByKeyWithDefaultsForMissingOrOtherKinds) {
+    TempFolder folder;
+    KeyValueStore store(folder.File("prefs.sqlite"));
+    EXPECT_EQ(store.GetString("language"), "");
+    EXPECT_EQ(store.GetString("language", "en"), "en");
+    EXPECT_EQ(store.GetInt("cons", 7), 7);
+    EXPECT_FALSE(store.HasKey("cons"));
+
+    store.SetInt("cons", 1);
+    store.SetString("Country_code", "DE");
+    EXPECT_TRUE(store.HasKey("cons"));
+    EXPECT_EQ(store.GetInt("cons"), 1);
+    EXPECT_EQ(store.GetString("Country_code"), "DE");
+    EXPECT_EQ(store.GetString("cons", "x"), "x");
+    EXPECT_EQ(store.GetInt("Country_code", -1), -1);
+
+    store.SetString("cons", "now text");
+    EXPECT_EQ(store.GetInt("cons", -1), -1);
+    EXPECT_EQ(store.GetString("cons"), "now text");
+
+    store.DeleteKey("cons");
+    EXPECT_FALSE(store.HasKey("cons"));
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("Country_code"));
+}
+
+TEST(KeyValueStore, ChangesReachTheFileOnSaveAndOnDestruction) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.sqlite");
+    {
+        KeyValueStore store(path);
+        store.SetString("StoredData", "{\"sessionsCount\":3}");
+        store.SetInt("ExternalON", 1);
+        store.SetInt("cmpwas", 1);
+        KeyValueStore before(path);
+        EXPECT_FALSE(before.HasKey("StoredData"));
+        EXPECT_TRUE(store.Save());
+        KeyValueStore after(path);
+        EXPECT_EQ(after.GetString("StoredData"), "{\"sessionsCount\":3}");
+        EXPECT_EQ(after.GetInt("ExternalON"), 1);
+
+        store.DeleteKey("cmpwas");
+        store.SetInt("ExternalON", 0);
+    }
+    {
+        KeyValueStore store(path);
+        EXPECT_FALSE(store.HasKey("cmpwas"));
+        EXPECT_EQ(store.GetInt("ExternalON", -1), 0);
+        store.DeleteAll();
+        store.SetString("language", "fr");
+    }
+    KeyValueStore store(path);
+    EXPECT_FALSE(store.HasKey("StoredData"));
+    EXPECT_FALSE(store.HasKey("ExternalON"));
+    EXPECT_EQ(store.GetString("language"), "fr");
+}
+
+TEST(KeyValueStore, KeysAndValuesAreStoredLiterallyWhateverTheyContain) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.sqlite");
+    const std::pair<std::string, std::string> entries[] = {
+        {"x'); DROP TABLE prefs; --", "'; DELETE FROM prefs; --"},
+        {"quote\"key", std::string("zero\0byte", 9)},
+        {"", "empty key"},
+        {"\u00fcnicode \U0001F33B", std::string(200000, 'v')},
+    };
+    {
+        KeyValueStore store(path);
+        for (const auto& [key, value] : entries)
+            store.SetString(key, value);
+    }
+    KeyValueStore store(path);
+    for (const auto& [key, value] : entries)
+        EXPECT_EQ(store.GetString(key), value) << key;
+}
+
+TEST(KeyValueStore, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.sqlite");
+    {
+        KeyValueStore store(path);
+        for (int i = 0; i < 200; ++i)
+            store.SetString("key" + std::to_string(i), std::string(500, 'a' + i % 26));
+    }
+    const std::string healthy = ReadFile(path);
+    ASSERT_GT(healthy.size(), 8192u);
+    std::string damagedPages = healthy;
+    for (size_t i = 4096; i < damagedPages.size(); ++i)
+        damagedPages[i] = static_cast<char>(i * 31 + 7);
+
+    const std::string cases[] = {"this is not a database, just text", healthy.substr(0, 100), damagedPages};
+    for (const std::string& bytes : cases) {
+        WriteFile(path, bytes);
+        LogCapture log;
+        {
+            KeyValueStore store(path);
+            EXPECT_TRUE(log.Has(LogLevel::Error, "is kept as")) << bytes.size();
+            EXPECT_FALSE(store.HasKey("key1"));
+            store.SetInt("fresh", 5);
+            EXPECT_TRUE(store.Save());
+        }
+        EXPECT_EQ(ReadFile(path + ".corrupt"), bytes);
+        KeyValueStore reopened(path);
+        EXPECT_EQ(reopened.GetInt("fresh"), 5);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    }
+}
+
+TEST(KeyValueStore, StoreWhoseFileCannotBeOpenedWorksFromMemoryAndReportsFailedSaves) {
+    TempFolder folder;
+    LogCapture log;
+    KeyValueStore store(folder.File("missing-folder/prefs.sqlite"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "could not be opened"));
+    store.SetString("a", "b");
+    EXPECT_EQ(store.GetString("a"), "b");
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log.Has(LogLevel::Error, "could not be saved"));
+
+    std::filesystem::create_directory(folder.Path() / "missing-folder");
+    EXPECT_TRUE(store.Save());
+    KeyValueStore reopened(folder.File("missing-folder/prefs.sqlite"));
+    EXPECT_EQ(reopened.GetString("a"), "b");
+}
+
+namespace {
+
+constexpr int KeysPerSave = 40;
+
+std::string ValueFor(int key, int generation) {
+    // Sizes differ by key so one save spans many pages, some values far larger than a page.
+    return "generation " + std::to_string(generation) + " key " + std::to_string(key) + " " +
+           std::string(static_cast<size_t>(key * key * 37 % 20000), static_cast<char>('a' + generation % 26));
+}
+
+// Runs in the child: saves generation after generation, reporting each completed save with one byte.
+[[noreturn]] void WriteGenerations(const std::string& path, int reportFd) {
+    KeyValueStore store(path);
+    int generation = store.GetInt("generation");
+    for (int n = 0; n < 100000; ++n) {
+        ++generation;
+        for (int key = 0; key < KeysPerSave; ++key)
+            store.SetString("key" + std::to_string(key), ValueFor(key, generation));
+        store.SetInt("generation", generation);
+        if (!store.Save())
+            _exit(2);
+        const char done = 1;
+        if (write(reportFd, &done, 1) != 1)
+            _exit(3);
+    }
+    _exit(0);
+}
+
+} // namespace
+
+TEST(KeyValueStore, WriterKilledMidSaveLeavesEveryKeyAtOneWholeSave) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.sqlite");
+    Random schedule(2024);
+    int lastGeneration = 0;
+    for (int round = 0; round < 50; ++round) {
+        const int savesBeforeKill = schedule.Range(1, 5);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            WriteGenerations(path, fds[1]);
+        }
+        close(fds[1]);
+        int reported = 0;
+        while (reported < savesBeforeKill) {
+            pollfd waitFor{fds[0], POLLIN, 0};
+            ASSERT_EQ(poll(&waitFor, 1, 20000), 1) << "the writer stopped reporting";
+            char buffer[16];
+            const ssize_t got = read(fds[0], buffer, sizeof buffer);
+            ASSERT_GT(got, 0) << "the writer ended early";
+            reported += static_cast<int>(got);
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exit status " << WEXITSTATUS(status);
+
+        KeyValueStore store(path);
+        const int generation = store.GetInt("generation");
+        ASSERT_GE(generation, lastGeneration + reported) << "round " << round;
+        for (int key = 0; key < KeysPerSave; ++key)
+            ASSERT_EQ(store.GetString("key" + std::to_string(key)), ValueFor(key, generation))
+                << "round " << round << " key " << key;
+        lastGeneration = generation;
+    }
+}

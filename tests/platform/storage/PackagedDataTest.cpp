@@ -1,0 +1,48 @@
+// Packaged read-only data by relative path.
+#include "TempFolder.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/PackagedData.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+TEST(PackagedData, ReadsAndListsFilesByPathInsideTheDataFolder) {
+    TempFolder folder;
+    fs::create_directories(folder.Path() / "Quests" / "Chapter1");
+    std::ofstream(folder.Path() / "Quests" / "quest_1.json") << R"({"id":1})";
+    std::ofstream(folder.Path() / "Quests" / "quest_0.json") << R"({"id":0})";
+    std::ofstream(folder.Path() / "EnergySettings.json") << R"({"maxEnergy":100})";
+
+    PackagedData data;
+    data.SetRoot(folder.Path());
+    std::string text;
+    ASSERT_TRUE(data.ReadText("Quests/quest_1.json", text));
+    EXPECT_EQ(text, R"({"id":1})");
+    EXPECT_TRUE(data.Exists("EnergySettings.json"));
+    EXPECT_FALSE(data.Exists("Quests"));
+    EXPECT_FALSE(data.ReadText("Missing.json", text));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(data.ListFiles("Quests"), (std::vector<std::string>{"quest_0.json", "quest_1.json"}));
+    EXPECT_EQ(data.ListFiles(), (std::vector<std::string>{"EnergySettings.json"}));
+
+    LogCapture log;
+    EXPECT_FALSE(data.ReadText("../" + folder.Path().filename().string() + "/EnergySettings.json", text));
+    EXPECT_FALSE(data.ReadText((folder.Path() / "EnergySettings.json").string(), text));
+    EXPECT_FALSE(data.Exists("Quests/../../x"));
+    EXPECT_TRUE(data.ListFiles("..").empty());
+    EXPECT_EQ(log.Count(LogLevel::Error, "refused"), 4);
+}
+
+TEST(PackagedData, FallsBackToTheSourceTreeDataFolderWhenNoneIsBesideTheExecutable) {
+    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path() / "data";
+    if (fs::exists(beside))
+        GTEST_SKIP() << "a data folder sits beside the test program";
+    EXPECT_EQ(PackagedData().Root(), fs::path(MERGE_SOURCE_DATA_DIR));
+    EXPECT_EQ(PackagedData("/elsewhere").Root(), fs::path("/elsewhere"));
+}
