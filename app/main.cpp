@@ -5,21 +5,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/runner/ScriptRunner.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/window/WindowFrontEnd.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 namespace {
-
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/merge-game";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/merge-game";
-    return "merge-game-data";
-}
 
 int RunHeadless(platform::Engine& engine, const platform::LaunchOptions& options) {
     platform::ScriptRunner runner(engine, std::cout);
@@ -54,11 +46,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.dataDir.empty())
-        options.dataDir = DefaultDataDir();
+        options.dataDir = platform::FileSystem::DefaultDataFolder().string();
     if (options.cloudDir.empty())
         options.cloudDir = options.dataDir + "-cloud";
     std::error_code ec;
-    std::filesystem::create_directories(options.dataDir, ec);
     std::filesystem::create_directories(options.cloudDir, ec);
 
     platform::EngineOptions engineOptions;
@@ -67,6 +58,7 @@ int main(int argc, char** argv) {
     if (options.startUtcTicks)
         engineOptions.startUtcTicks = *options.startUtcTicks;
     platform::Engine engine(engineOptions);
+    engine.MountDataFolder(options.dataDir);
     if (options.offline)
         engine.GetDevice().reachability = platform::NetworkReachability::NotReachable;
 

@@ -2,6 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Profiler.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/PackagedData.h"
 
 #include <algorithm>
 #include <cassert>
@@ -54,7 +57,32 @@ Engine::~Engine() {
         UnloadScene(**it);
     _routines.StopEverything();
     _pool.reset();
+    _prefs.reset(); // saves what is pending
     current = nullptr;
+}
+
+// --- storage -----------------------------------------------------------------------------------
+
+void Engine::MountDataFolder(const std::filesystem::path& folder) {
+    _prefs.reset();
+    _files = std::make_unique<FileSystem>(folder);
+    _prefs = std::make_unique<KeyValueStore>((folder / "prefs.sqlite").string());
+}
+
+FileSystem& Engine::Files() {
+    assert(_files && "no data folder mounted");
+    return *_files;
+}
+
+KeyValueStore& Engine::Prefs() {
+    assert(_prefs && "no data folder mounted");
+    return *_prefs;
+}
+
+PackagedData& Engine::Packaged() {
+    if (!_packaged)
+        _packaged = std::make_unique<PackagedData>();
+    return *_packaged;
 }
 
 Engine& Engine::Current() {

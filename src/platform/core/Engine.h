@@ -18,6 +18,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/ThreadPool.h"
 
+#include <filesystem>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +27,10 @@
 #include <vector>
 
 namespace platform {
+
+class FileSystem;
+class KeyValueStore;
+class PackagedData;
 
 struct FrameTime {
     double deltaTime = 0;          // scaled, capped at maximumDeltaTime
@@ -96,6 +102,14 @@ public:
     Device& GetDevice() { return _device; }
     Input& GetInput() { return _input; }
 
+    // --- storage ---
+    // Opens the persistent data folder and the key-value store in it ("prefs.sqlite").
+    void MountDataFolder(const std::filesystem::path& folder);
+    bool HasDataFolder() const { return static_cast<bool>(_files); }
+    FileSystem& Files();
+    KeyValueStore& Prefs();
+    PackagedData& Packaged();
+
     // --- scenes ---
     using SceneBuilder = std::function<void(Scene&)>;
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -157,6 +171,9 @@ private:
     DebugConsole _console;
     Device _device;
     Input _input;
+    std::unique_ptr<FileSystem> _files;
+    std::unique_ptr<KeyValueStore> _prefs;
+    std::unique_ptr<PackagedData> _packaged;
 
     std::map<std::string, SceneBuilder> _builders;
     std::vector<std::unique_ptr<Scene>> _scenes; // persistent scene first
