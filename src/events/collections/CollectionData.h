@@ -1,0 +1,30 @@
+// One item collection: discover every level of an item type on a board field, then claim its currency
+// reward.
+#pragma once
+
+#include "items/data/EnumField.h"
+#include "items/data/EnumItemType.h"
+#include "shop/data/EnumCurrencyType.h"
+
+#include <cstdint>
+
+namespace Collections::Data {
+
+struct CollectionData {
+    Items::Data::EnumItemType collectionType = Items::Data::EnumItemType::None;
+    uint16_t reward = 0;
+    Shop::Data::EnumCurrencyType rewardType = Shop::Data::EnumCurrencyType::None;
+    Items::Data::EnumField field = Items::Data::EnumField::None;
+    // Claimed.
+    bool isCompleted = false;
+
+    template <class V> void Fields(V& v) {
+        v("collectionType", collectionType);
+        v("reward", reward);
+        v("rewardType", rewardType);
+        v("field", field);
+        v("isCompleted", isCompleted);
+    }
+};
+
+} // namespace Collections::Data

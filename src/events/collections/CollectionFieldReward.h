@@ -1,0 +1,29 @@
+// A field's own bonus, claimable once every collection of the field has been claimed.
+#pragma once
+
+#include "items/data/EnumField.h"
+#include "shop/data/EnumCurrencyType.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Collections::Data {
+
+struct CollectionFieldReward {
+    Items::Data::EnumField field = Items::Data::EnumField::None;
+    uint16_t reward = 0;
+    Shop::Data::EnumCurrencyType rewardType = Shop::Data::EnumCurrencyType::None;
+    // Localisation key of the title of the field's collections.
+    std::string collectionId;
+    bool isCompleted = false;
+
+    template <class V> void Fields(V& v) {
+        v("field", field);
+        v("reward", reward);
+        v("rewardType", rewardType);
+        v("collectionId", collectionId);
+        v("isCompleted", isCompleted);
+    }
+};
+
+} // namespace Collections::Data

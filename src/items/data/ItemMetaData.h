@@ -1,0 +1,41 @@
+// What the player has discovered of one item type: how often its generators were emptied and gave items,
+// the highest levels seen and known, and how many items of each level were put on a board. One record
+// per type that ever appeared, shared between the board's list and the save.
+#pragma once
+
+#include "items/data/EnumItemType.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Items::Data {
+
+struct ItemLevelSpawnedTimes {
+    int32_t level = 0;
+    int32_t times = 0;
+
+    template <class V> void Fields(V& v) {
+        v("level", level);
+        v("times", times);
+    }
+};
+
+struct ItemMetaData {
+    EnumItemType type = EnumItemType::None;
+    int32_t openedTimes = 0;
+    int32_t storedItemGivenTimes = 0;
+    int32_t maxSpawnedLevel = 0;
+    int32_t maxKnownLevel = 0;
+    std::vector<ItemLevelSpawnedTimes> spawnedTimesByLevels;
+
+    template <class V> void Fields(V& v) {
+        v("type", type);
+        v("openedTimes", openedTimes);
+        v("storedItemGivenTimes", storedItemGivenTimes);
+        v("maxSpawnedLevel", maxSpawnedLevel);
+        v("maxKnownLevel", maxKnownLevel);
+        v("spawnedTimesByLevels", spawnedTimesByLevels);
+    }
+};
+
+} // namespace Items::Data

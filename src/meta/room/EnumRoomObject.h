@@ -1,0 +1,57 @@
+// The things the room can show. DarkForest, Main and LightForest are the backdrops of the three worlds.
+#pragma once
+
+namespace Room::Data {
+
+// Persisted: the numbers are stored in saved games and authored tables and never change.
+enum class EnumRoomObject {
+    None = 0,
+    BrokenWindowLeft = 1,
+    BrokenWindowRight = 2,
+    OldTable = 3,
+    NewTable = 4,
+    BrokenCupboard = 5,
+    Bags = 6,
+    BagsInBoxes = 7,
+    Broom = 8,
+    BroomInBoxes = 9,
+    Dust = 10,
+    BrokenFloor = 11,
+    Paintings = 12,
+    OldWall = 13,
+    BrokenDoor = 14,
+    Rack = 15,
+    BrokenChimneyDown = 16,
+    BrokenChimneyUp = 17,
+    Plant = 18,
+    OpenedDoor = 19,
+    GirlAtDoor = 20,
+    CatAtDoor = 21,
+    CupboardItems = 22,
+    Web = 23,
+    BackGrave1 = 24,
+    BackGrave2 = 25,
+    BackGrave3 = 26,
+    BackGrave4 = 27,
+    CatHatGrave = 28,
+    LanternCover = 29,
+    LeafCover = 30,
+    TreeCover = 31,
+    WitchHatGrave = 32,
+    CoverColdCat = 33,
+    CoverColdWitch = 34,
+    CoverLeafGrave2 = 35,
+    CoverTreeGrave2 = 36,
+    CoverWarmCoatGrave2 = 37,
+    CoverLightGrave3 = 38,
+    Graveyard = 39,
+    Pond = 40,
+    PondTree = 41,
+    DarkForest = 42,
+    Main = 43,
+    Stables = 44,
+    Garden = 45,
+    LightForest = 46,
+};
+
+} // namespace Room::Data

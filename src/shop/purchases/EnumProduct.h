@@ -1,0 +1,44 @@
+// The products of the store catalogue.
+#pragma once
+
+namespace Purchases::Data {
+
+// Persisted: the numbers are stored in saved games and never change.
+enum class EnumProduct {
+    None = 0,
+    Subscription = 1,
+    NoAds = 2,
+    EmeraldsPack1 = 3,
+    EmeraldsPack2 = 4,
+    EmeraldsPack5 = 5,
+    EmeraldsPack10 = 6,
+    EmeraldsPack20 = 7,
+    EmeraldsPack50 = 8,
+    EmeraldsPack100 = 9,
+    CoinsPack2 = 10,
+    CoinsPack5 = 11,
+    CoinsPack10 = 12,
+    CoinsPack20 = 13,
+    CoinsPack50 = 14,
+    StarterPack = 15,
+    StarterPackFullPrice = 16,
+    EmeraldsPack15 = 17,
+    CoinsPack15 = 18,
+    StarterPackFullPrice2 = 19,
+    SpecialOffer_10_04 = 20,
+    SpecialOffer_10_05 = 21,
+    SpecialOffer_10_06 = 22,
+    SpecialOffer_10_07 = 23,
+    SpecialOffer_05_08 = 24,
+    SpecialOffer_07_09 = 25,
+    SpecialOffer_15_10 = 26,
+    SpecialOffer_20_11 = 27,
+    SpecialOffer_25_12 = 28,
+    SpecialOffer_30_13 = 29,
+    SpecialOffer_002_016 = 30,
+    SpecialOffer_100_015 = 31,
+    SpecialOffer_050_014 = 32,
+    SeasonPass = 33,
+};
+
+} // namespace Purchases::Data
