@@ -306,7 +306,9 @@ bool FloatFromNumber(double number, float& out) {
         out = static_cast<float>(number);
         return true;
     }
-    if (std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+    // The shortest text of the largest float ("3.4028235e38") reads back as a double a little above it;
+    // everything below the largest float plus half a step still rounds to it.
+    if (std::fabs(number) >= static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103)
         return false;
     // Going through the shortest text (not a plain cast) gives back exactly the float that was written,
     // with no double rounding.

@@ -1,9 +1,5 @@
 // The saved game's root in its two text forms: what a new game writes, the order and spelling of its keys,
 // and that a late-game root with every member record filled comes back unchanged from either form.
-//
-// The record forms (storage branch) and the shared value types (common branch) are not in this branch yet;
-// without them this file only reports that it was skipped.
-#if __has_include("platform/json/Fields.h") && __has_include("items/data/EnumItemType.h")
 
 #include "core/save/StoredData.h"
 #include "core/save/LocalStoredData.h"
@@ -455,13 +451,3 @@ TEST(StoredData, MemberRecordsHoldingOnlyStartValuesArePresentAgainAfterSaveAndL
     EXPECT_EQ(platform::json::ToPlainJson(read), platform::json::ToPlainJson(root));
 }
 
-#else
-
-#include <gtest/gtest.h>
-
-TEST(StoredData, NeedsTheJsonRecordFormsAndTheSharedValueTypes) {
-    GTEST_SKIP() << "platform/json/Fields.h, common/Vec2.h, common/Vec2Int.h or items/data/EnumItemType.h is "
-                    "not in this tree yet";
-}
-
-#endif
