@@ -29,7 +29,9 @@ bool IsName(const std::string& text) {
     return true;
 }
 
-CloudError Unavailable() { return {CloudErrorCode::ServiceUnavailable, "The cloud store could not be read or written"}; }
+CloudError Unavailable() {
+    return {CloudErrorCode::ServiceUnavailable, "The cloud store could not be read or written"};
+}
 
 } // namespace
 

@@ -26,7 +26,9 @@ std::string SaltedHash(std::string_view salt, std::string_view secret) {
 
 } // namespace
 
-std::string NewInstallSecret() { return RandomHex(32); }
+std::string NewInstallSecret() {
+    return RandomHex(32);
+}
 
 SaltedSecretHash HashSecret(std::string_view secret) {
     SaltedSecretHash out;

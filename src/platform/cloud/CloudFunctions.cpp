@@ -26,7 +26,8 @@ CloudResult<nlohmann::json> ConsumeGrant(CloudFunctionContext& context, const nl
     const bool ok = context.store.Transaction([&] {
         const auto record = context.store.ReadUserDataKey(context.playerId, key);
         const std::string held = record ? record->value : std::string();
-        const bool atBoundary = held.size() == taken.size() || (held.size() > taken.size() && held[taken.size()] == ',');
+        const bool atBoundary =
+            held.size() == taken.size() || (held.size() > taken.size() && held[taken.size()] == ',');
         if (held.compare(0, taken.size(), taken) != 0 || !atBoundary) {
             left = held;
             return true;

@@ -130,7 +130,8 @@ CloudStore::CloudStore(const std::string& cloudDir) {
     for (const char* probe : SchemaProbes) {
         Statement q(_db, probe);
         if (!q.Run()) {
-            Log::Error("Cloud store: '" + _path + "' has tables of another shape; the cloud account stays "
+            Log::Error("Cloud store: '" + _path +
+                       "' has tables of another shape; the cloud account stays "
                        "unavailable and the file is left as it is");
             sqlite3_close(_db);
             _db = nullptr;
@@ -139,7 +140,9 @@ CloudStore::CloudStore(const std::string& cloudDir) {
     }
 }
 
-CloudStore::~CloudStore() { sqlite3_close(_db); }
+CloudStore::~CloudStore() {
+    sqlite3_close(_db);
+}
 
 bool CloudStore::Transaction(const std::function<bool()>& work) {
     if (!_db)
@@ -177,7 +180,8 @@ bool CloudStore::AddDevice(const std::string& customId, const std::string& playe
                            int64_t ticks) {
     if (!_db)
         return false;
-    Statement q(_db, "INSERT INTO devices (custom_id, player_id, salt, secret_hash, linked) VALUES (?1, ?2, ?3, ?4, ?5);");
+    Statement q(_db,
+                "INSERT INTO devices (custom_id, player_id, salt, secret_hash, linked) VALUES (?1, ?2, ?3, ?4, ?5);");
     return q.Bind(1, customId).Bind(2, playerId).Bind(3, secret.salt).Bind(4, secret.hash).Bind(5, ticks).Run();
 }
 

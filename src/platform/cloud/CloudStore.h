@@ -47,8 +47,7 @@ public:
 
     std::optional<CloudUserData> ReadUserData(const std::string& playerId);
     std::optional<CloudUserDataRecord> ReadUserDataKey(const std::string& playerId, const std::string& key);
-    bool WriteUserDataKey(const std::string& playerId, const std::string& key, const std::string& value,
-                          int64_t ticks);
+    bool WriteUserDataKey(const std::string& playerId, const std::string& key, const std::string& value, int64_t ticks);
 
     std::optional<std::map<std::string, int32_t>> ReadBalances(const std::string& playerId);
     // 0 for a currency the player never held.

@@ -2,7 +2,9 @@
 
 namespace platform {
 
-bool IsServerOwnedUserDataKey(std::string_view key) { return key == ServerCurrencyKey || key == ServerBoxKey; }
+bool IsServerOwnedUserDataKey(std::string_view key) {
+    return key == ServerCurrencyKey || key == ServerBoxKey;
+}
 
 bool IsValidCurrencyCode(std::string_view code) {
     if (code.size() != 2)

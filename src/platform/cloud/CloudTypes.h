@@ -13,13 +13,13 @@ namespace platform {
 
 // The numbers are part of what the game may log or keep; they never change.
 enum class CloudErrorCode {
-    ConnectionError = 1,     // no connection to the service
-    ServiceUnavailable = 2,  // the service's own store cannot be used
+    ConnectionError = 1,    // no connection to the service
+    ServiceUnavailable = 2, // the service's own store cannot be used
     InvalidArguments = 3,
     NotLoggedIn = 4,
     AccountNotFound = 5,
     InvalidCredentials = 6,
-    KeyNotWritable = 7,      // a client write to a server-owned user-data key
+    KeyNotWritable = 7, // a client write to a server-owned user-data key
     InvalidCurrency = 8,
     AmountOutOfRange = 9,
     InsufficientFunds = 10,
@@ -34,21 +34,19 @@ struct CloudError {
 };
 
 // The answer of a call: the value, or the error that stopped it.
-template <class T>
-struct CloudResult {
+template <class T> struct CloudResult {
     std::optional<CloudError> error;
     T value{};
     bool Ok() const { return !error.has_value(); }
 };
 
-template <class T>
-using CloudCallback = std::function<void(const CloudResult<T>&)>;
+template <class T> using CloudCallback = std::function<void(const CloudResult<T>&)>;
 
 struct CloudNothing {};
 
 struct CloudLoginRequest {
-    std::string customId;      // names the install; not secret
-    std::string secret;        // the install's own random secret; the service keeps only a salted hash
+    std::string customId; // names the install; not secret
+    std::string secret;   // the install's own random secret; the service keeps only a salted hash
     bool createAccount = true;
 };
 

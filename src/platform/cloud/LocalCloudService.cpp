@@ -12,15 +12,13 @@ namespace platform {
 
 namespace {
 
-template <class T>
-CloudResult<T> Fail(CloudErrorCode code, std::string message) {
+template <class T> CloudResult<T> Fail(CloudErrorCode code, std::string message) {
     CloudResult<T> out;
     out.error = CloudError{code, std::move(message)};
     return out;
 }
 
-template <class T>
-CloudResult<T> Succeed(T value) {
+template <class T> CloudResult<T> Succeed(T value) {
     CloudResult<T> out;
     out.value = std::move(value);
     return out;
@@ -45,7 +43,9 @@ void LocalCloudService::FailNextCalls(int count, CloudError error) {
     _failure = std::move(error);
 }
 
-int64_t LocalCloudService::Now() const { return _engine.Clock().UtcNowTicks(); }
+int64_t LocalCloudService::Now() const {
+    return _engine.Clock().UtcNowTicks();
+}
 
 std::optional<CloudError> LocalCloudService::Refusal() {
     if (IsOffline())
@@ -65,8 +65,7 @@ std::optional<CloudError> LocalCloudService::NeedsLogin() const {
     return std::nullopt;
 }
 
-template <class T, class Work>
-void LocalCloudService::Answer(CloudCallback<T> done, Work&& work) {
+template <class T, class Work> void LocalCloudService::Answer(CloudCallback<T> done, Work&& work) {
     CloudResult<T> result;
     if (auto refusal = Refusal())
         result.error = std::move(refusal);

@@ -60,8 +60,7 @@ public:
     void SetReplyDelay(const ReplyDelay& delay) { _replies.SetDelay(delay); }
 
 private:
-    template <class T, class Work>
-    void Answer(CloudCallback<T> done, Work&& work);
+    template <class T, class Work> void Answer(CloudCallback<T> done, Work&& work);
     std::optional<CloudError> Refusal();
     std::optional<CloudError> NeedsLogin() const;
     CloudResult<CloudLoginResult> Login(const CloudLoginRequest& request);

@@ -16,14 +16,18 @@ struct ReplyScheduler::Shared {
 ReplyScheduler::ReplyScheduler(MainThreadQueue& queue, const IClock& clock)
     : _shared(std::make_shared<Shared>(Shared{queue, clock})) {}
 
-ReplyScheduler::~ReplyScheduler() { _shared->alive = false; }
+ReplyScheduler::~ReplyScheduler() {
+    _shared->alive = false;
+}
 
 void ReplyScheduler::SetDelay(const ReplyDelay& delay) {
     _delay.frames = std::max(0, delay.frames);
     _delay.seconds = std::max(0.0, delay.seconds);
 }
 
-void ReplyScheduler::Post(std::function<void()> reply) { PostAfter(_delay, std::move(reply)); }
+void ReplyScheduler::Post(std::function<void()> reply) {
+    PostAfter(_delay, std::move(reply));
+}
 
 void ReplyScheduler::PostAfter(const ReplyDelay& delay, std::function<void()> reply) {
     const double due = _shared->clock.RealtimeSeconds() + std::max(0.0, delay.seconds);

@@ -14,8 +14,8 @@ class IClock;
 class MainThreadQueue;
 
 struct ReplyDelay {
-    int frames = 0;      // frames later than an undelayed answer (which comes at the next frame)
-    double seconds = 0;  // at least this long on the engine clock's real-time counter
+    int frames = 0;     // frames later than an undelayed answer (which comes at the next frame)
+    double seconds = 0; // at least this long on the engine clock's real-time counter
 };
 
 class ReplyScheduler {
