@@ -74,9 +74,13 @@ WebJsonResponse Failure(WebErrorCode code, std::string message) {
 
 } // namespace
 
-HttpWebRequests::HttpWebRequests(Engine& engine) : _engine(engine), _workers(std::make_unique<ThreadPool>(2)) {}
+HttpWebRequests::HttpWebRequests(Engine& engine)
+    : _engine(engine), _alive(std::make_shared<bool>(true)), _workers(std::make_unique<ThreadPool>(2)) {}
 
-HttpWebRequests::~HttpWebRequests() = default;
+HttpWebRequests::~HttpWebRequests() {
+    *_alive = false;
+    _workers.reset();
+}
 
 bool HttpWebRequests::IsOffline() const {
     return _offline || _engine.GetDevice().reachability == NetworkReachability::NotReachable;
@@ -110,8 +114,13 @@ void HttpWebRequests::Head(const std::string& url, double timeoutSeconds, TextCa
 void HttpWebRequests::Send(Method method, const std::string& url, double timeoutSeconds, bool parseJson,
                            std::function<void(const WebJsonResponse&)> done) {
     MainThreadQueue& mainThread = _engine.MainThread();
-    auto answer = [&mainThread, done = std::move(done)](WebJsonResponse response) {
-        mainThread.Post([done, response = std::move(response)] { done(response); });
+    // An answer that reaches the main thread after this object is gone is dropped, so a caller's chain of
+    // requests (the country lookup) never calls into a destroyed object.
+    auto answer = [&mainThread, alive = _alive, done = std::move(done)](WebJsonResponse response) {
+        mainThread.Post([alive, done, response = std::move(response)] {
+            if (*alive)
+                done(response);
+        });
     };
     if (IsOffline()) {
         answer(Failure(WebErrorCode::Offline, "No network connection"));

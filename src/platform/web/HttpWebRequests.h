@@ -2,7 +2,7 @@
 // pool, so that a slow server (a request may wait for its whole time-out) never holds up the engine's
 // own work; answers go back through the engine's main-thread queue. The time-out bounds the connection
 // and every wait for data. The engine must outlive this object; destroying it waits for the requests in
-// flight, each bounded by its time-out.
+// flight, each bounded by its time-out, and drops the answers not yet delivered.
 #pragma once
 
 #include "platform/web/IWebRequests.h"
@@ -38,6 +38,7 @@ private:
 
     Engine& _engine;
     bool _offline = false;
+    std::shared_ptr<bool> _alive; // read and cleared on the main thread only
     std::unique_ptr<ThreadPool> _workers;
 };
 

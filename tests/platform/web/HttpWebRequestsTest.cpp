@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 using namespace platform;
@@ -127,4 +128,15 @@ TEST_F(HttpWebRequestsTest, AServerThatIsGoneIsAConnectionFailure) {
     const auto answer = GetText(url, 1);
     EXPECT_EQ(answer.error, WebErrorCode::ConnectionFailed);
     EXPECT_FALSE(answer.errorMessage.empty());
+}
+
+TEST_F(HttpWebRequestsTest, AnswersStillOnTheirWayWhenTheRequestsObjectGoesAwayAreDropped) {
+    auto own = std::make_unique<HttpWebRequests>(engine);
+    bool answered = false;
+    own->GetText(server.Url("/hello"), 5, [&](const WebResponse&) { answered = true; });
+    own->WaitIdle();
+    own.reset();
+    engine.Tick(1.0 / 60);
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(server.Requests(), std::vector<std::string>{"GET /hello"});
 }

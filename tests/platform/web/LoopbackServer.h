@@ -18,9 +18,11 @@ namespace webtest {
 class LoopbackServer {
 public:
     LoopbackServer() {
-        _server.set_logger([this](const httplib::Request& request, const httplib::Response&) {
+        // Noted before the handler runs, so a request is on the list by the time its answer is out.
+        _server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
             std::lock_guard lock(_mutex);
             _paths.push_back(request.method + " " + request.path);
+            return httplib::Server::HandlerResponse::Unhandled;
         });
     }
     ~LoopbackServer() { Stop(); }
