@@ -23,10 +23,10 @@ TEST(Sha256, MatchesThePublishedDigestsAcrossBlockBoundaries) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Sha256::ToHex(Sha256::Of(c.message)), c.digest) << c.message.size() << " bytes";
-        // Fed in uneven pieces the digest is the same.
-        Sha256 pieces;
+        // Fed in uneven chunks the digest is the same.
+        Sha256 chunked;
         for (size_t at = 0; at < c.message.size(); at += 7)
-            pieces.Update(std::string_view(c.message).substr(at, 7));
-        EXPECT_EQ(Sha256::ToHex(pieces.Finish()), c.digest) << c.message.size() << " bytes in pieces";
+            chunked.Update(std::string_view(c.message).substr(at, 7));
+        EXPECT_EQ(Sha256::ToHex(chunked.Finish()), c.digest) << c.message.size() << " bytes in chunks";
     }
 }
