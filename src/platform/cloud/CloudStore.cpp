@@ -1,0 +1,278 @@
+#include "platform/cloud/CloudStore.h"
+
+#include "platform/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* Schema = R"sql(
+CREATE TABLE IF NOT EXISTS players (
+    player_id TEXT PRIMARY KEY NOT NULL,
+    created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS devices (
+    custom_id TEXT PRIMARY KEY NOT NULL,
+    player_id TEXT NOT NULL REFERENCES players(player_id),
+    salt TEXT NOT NULL,
+    secret_hash TEXT NOT NULL,
+    linked INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS user_data (
+    player_id TEXT NOT NULL REFERENCES players(player_id),
+    key TEXT NOT NULL,
+    value TEXT NOT NULL,
+    last_updated INTEGER NOT NULL,
+    PRIMARY KEY (player_id, key));
+CREATE TABLE IF NOT EXISTS currencies (
+    player_id TEXT NOT NULL REFERENCES players(player_id),
+    code TEXT NOT NULL,
+    balance INTEGER NOT NULL,
+    PRIMARY KEY (player_id, code));
+)sql";
+
+constexpr const char* SchemaProbes[] = {
+    "SELECT player_id, created FROM players LIMIT 0;",
+    "SELECT custom_id, player_id, salt, secret_hash, linked FROM devices LIMIT 0;",
+    "SELECT player_id, key, value, last_updated FROM user_data LIMIT 0;",
+    "SELECT player_id, code, balance FROM currencies LIMIT 0;",
+};
+
+// One prepared statement; every value goes in through Bind.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : _db(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) != SQLITE_OK) {
+            Log::Error(std::string("Cloud store: cannot prepare a query: ") + sqlite3_errmsg(db));
+            _statement = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int index, std::string_view text) {
+        if (_statement)
+            sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Bind(int index, int64_t value) {
+        if (_statement)
+            sqlite3_bind_int64(_statement, index, value);
+        return *this;
+    }
+    // True for a row; false when done or on an error (Failed() tells them apart).
+    bool Row() {
+        if (!_statement) {
+            _failed = true;
+            return false;
+        }
+        const int rc = sqlite3_step(_statement);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE) {
+            _failed = true;
+            Log::Error(std::string("Cloud store: a query failed: ") + sqlite3_errmsg(_db));
+        }
+        return false;
+    }
+    // Runs a statement that returns no rows.
+    bool Run() {
+        Row();
+        return !_failed;
+    }
+    bool Failed() const { return _failed; }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_statement, column))) : std::string();
+    }
+    int64_t Int(int column) const { return sqlite3_column_int64(_statement, column); }
+
+private:
+    sqlite3* _db;
+    sqlite3_stmt* _statement = nullptr;
+    bool _failed = false;
+};
+
+} // namespace
+
+CloudStore::CloudStore(const std::string& cloudDir) {
+    if (cloudDir.empty()) {
+        Log::Error("Cloud store: no cloud folder was given; the cloud account stays unavailable");
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(cloudDir, ec);
+    _path = (std::filesystem::path(cloudDir) / FileName).string();
+    if (sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        Log::Error("Cloud store: cannot open '" + _path + "': " + (_db ? sqlite3_errmsg(_db) : "out of memory"));
+        sqlite3_close(_db);
+        _db = nullptr;
+        return;
+    }
+    // Two installs of one player may open the file at the same moment; wait for the other's lock a while.
+    sqlite3_busy_timeout(_db, 2000);
+    char* error = nullptr;
+    if (sqlite3_exec(_db, "PRAGMA foreign_keys = ON;", nullptr, nullptr, &error) != SQLITE_OK ||
+        sqlite3_exec(_db, Schema, nullptr, nullptr, &error) != SQLITE_OK) {
+        Log::Error("Cloud store: '" + _path + "' is not a usable cloud store (" + (error ? error : "unknown error") +
+                   "); the cloud account stays unavailable and the file is left as it is");
+        sqlite3_free(error);
+        sqlite3_close(_db);
+        _db = nullptr;
+        return;
+    }
+    // A table of the same name but another shape (an older or foreign file) shows up here, not in a call.
+    for (const char* probe : SchemaProbes) {
+        Statement q(_db, probe);
+        if (!q.Run()) {
+            Log::Error("Cloud store: '" + _path +
+                       "' has tables of another shape; the cloud account stays "
+                       "unavailable and the file is left as it is");
+            sqlite3_close(_db);
+            _db = nullptr;
+            return;
+        }
+    }
+}
+
+CloudStore::~CloudStore() {
+    sqlite3_close(_db);
+}
+
+bool CloudStore::Transaction(const std::function<bool()>& work) {
+    if (!_db)
+        return false;
+    if (sqlite3_exec(_db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error(std::string("Cloud store: cannot start a transaction: ") + sqlite3_errmsg(_db));
+        return false;
+    }
+    bool ok = false;
+    try {
+        ok = work();
+    } catch (...) {
+        sqlite3_exec(_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (ok && sqlite3_exec(_db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    if (ok)
+        Log::Error(std::string("Cloud store: cannot commit: ") + sqlite3_errmsg(_db));
+    sqlite3_exec(_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    return false;
+}
+
+std::optional<CloudStore::Device> CloudStore::FindDevice(const std::string& customId) {
+    if (!_db)
+        return std::nullopt;
+    Statement q(_db, "SELECT player_id, salt, secret_hash FROM devices WHERE custom_id = ?1;");
+    q.Bind(1, customId);
+    if (!q.Row())
+        return std::nullopt;
+    return Device{q.Text(0), {q.Text(1), q.Text(2)}};
+}
+
+bool CloudStore::AddDevice(const std::string& customId, const std::string& playerId, const SaltedSecretHash& secret,
+                           int64_t ticks) {
+    if (!_db)
+        return false;
+    Statement q(_db,
+                "INSERT INTO devices (custom_id, player_id, salt, secret_hash, linked) VALUES (?1, ?2, ?3, ?4, ?5);");
+    return q.Bind(1, customId).Bind(2, playerId).Bind(3, secret.salt).Bind(4, secret.hash).Bind(5, ticks).Run();
+}
+
+bool CloudStore::AddPlayer(const std::string& playerId, int64_t ticks) {
+    if (!_db)
+        return false;
+    Statement q(_db, "INSERT INTO players (player_id, created) VALUES (?1, ?2);");
+    return q.Bind(1, playerId).Bind(2, ticks).Run();
+}
+
+bool CloudStore::HasPlayer(const std::string& playerId) {
+    if (!_db)
+        return false;
+    Statement q(_db, "SELECT 1 FROM players WHERE player_id = ?1;");
+    q.Bind(1, playerId);
+    return q.Row();
+}
+
+std::optional<std::string> CloudStore::OldestPlayer() {
+    if (!_db)
+        return std::nullopt;
+    Statement q(_db, "SELECT player_id FROM players ORDER BY created, rowid LIMIT 1;");
+    if (!q.Row())
+        return std::nullopt;
+    return q.Text(0);
+}
+
+std::optional<CloudUserData> CloudStore::ReadUserData(const std::string& playerId) {
+    if (!_db)
+        return std::nullopt;
+    Statement q(_db, "SELECT key, value, last_updated FROM user_data WHERE player_id = ?1;");
+    q.Bind(1, playerId);
+    CloudUserData out;
+    while (q.Row())
+        out[q.Text(0)] = CloudUserDataRecord{q.Text(1), q.Int(2)};
+    if (q.Failed())
+        return std::nullopt;
+    return out;
+}
+
+std::optional<CloudUserDataRecord> CloudStore::ReadUserDataKey(const std::string& playerId, const std::string& key) {
+    if (!_db)
+        return std::nullopt;
+    Statement q(_db, "SELECT value, last_updated FROM user_data WHERE player_id = ?1 AND key = ?2;");
+    q.Bind(1, playerId).Bind(2, key);
+    if (!q.Row())
+        return std::nullopt;
+    return CloudUserDataRecord{q.Text(0), q.Int(1)};
+}
+
+bool CloudStore::WriteUserDataKey(const std::string& playerId, const std::string& key, const std::string& value,
+                                  int64_t ticks) {
+    if (!_db)
+        return false;
+    Statement q(_db, "INSERT INTO user_data (player_id, key, value, last_updated) VALUES (?1, ?2, ?3, ?4) "
+                     "ON CONFLICT (player_id, key) DO UPDATE SET value = excluded.value, "
+                     "last_updated = excluded.last_updated;");
+    return q.Bind(1, playerId).Bind(2, key).Bind(3, value).Bind(4, ticks).Run();
+}
+
+std::optional<std::map<std::string, int32_t>> CloudStore::ReadBalances(const std::string& playerId) {
+    if (!_db)
+        return std::nullopt;
+    Statement q(_db, "SELECT code, balance FROM currencies WHERE player_id = ?1;");
+    q.Bind(1, playerId);
+    std::map<std::string, int32_t> out;
+    while (q.Row())
+        out[q.Text(0)] = static_cast<int32_t>(q.Int(1));
+    if (q.Failed())
+        return std::nullopt;
+    return out;
+}
+
+std::optional<int64_t> CloudStore::ReadBalance(const std::string& playerId, const std::string& code) {
+    if (!_db)
+        return std::nullopt;
+    Statement q(_db, "SELECT balance FROM currencies WHERE player_id = ?1 AND code = ?2;");
+    q.Bind(1, playerId).Bind(2, code);
+    if (q.Row())
+        return q.Int(0);
+    if (q.Failed())
+        return std::nullopt;
+    return 0;
+}
+
+bool CloudStore::WriteBalance(const std::string& playerId, const std::string& code, int64_t balance) {
+    if (!_db)
+        return false;
+    Statement q(_db, "INSERT INTO currencies (player_id, code, balance) VALUES (?1, ?2, ?3) "
+                     "ON CONFLICT (player_id, code) DO UPDATE SET balance = excluded.balance;");
+    return q.Bind(1, playerId).Bind(2, code).Bind(3, balance).Run();
+}
+
+} // namespace platform

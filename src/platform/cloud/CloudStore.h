@@ -1,0 +1,62 @@
+// The local cloud's accounts in one SQLite file, "<cloud-dir>/cloud.sqlite": the players, the installs
+// (devices) that log into them with a salted hash of each install's secret, the players' user data and
+// their currency balances. Several stores may open the same file at once (two installs of one player);
+// SQLite's file locks keep them apart, and callers put every read-modify-write into Transaction. Only
+// bound parameters reach SQL. A file that cannot be opened or read is logged once and leaves the store
+// closed; the file itself is left untouched.
+#pragma once
+
+#include "platform/cloud/CloudCredentials.h"
+#include "platform/cloud/CloudTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace platform {
+
+class CloudStore {
+public:
+    static constexpr const char* FileName = "cloud.sqlite";
+
+    explicit CloudStore(const std::string& cloudDir);
+    ~CloudStore();
+    CloudStore(const CloudStore&) = delete;
+    CloudStore& operator=(const CloudStore&) = delete;
+
+    bool IsOpen() const { return _db != nullptr; }
+
+    // Runs the work in one immediate (writer) transaction: committed when it returns true, else rolled back.
+    bool Transaction(const std::function<bool()>& work);
+
+    // Lookups answer nullopt both for "none" and for a store error; errors are logged.
+    struct Device {
+        std::string playerId;
+        SaltedSecretHash secret;
+    };
+    std::optional<Device> FindDevice(const std::string& customId);
+    bool AddDevice(const std::string& customId, const std::string& playerId, const SaltedSecretHash& secret,
+                   int64_t ticks);
+    bool AddPlayer(const std::string& playerId, int64_t ticks);
+    bool HasPlayer(const std::string& playerId);
+    std::optional<std::string> OldestPlayer();
+
+    std::optional<CloudUserData> ReadUserData(const std::string& playerId);
+    std::optional<CloudUserDataRecord> ReadUserDataKey(const std::string& playerId, const std::string& key);
+    bool WriteUserDataKey(const std::string& playerId, const std::string& key, const std::string& value, int64_t ticks);
+
+    std::optional<std::map<std::string, int32_t>> ReadBalances(const std::string& playerId);
+    // 0 for a currency the player never held.
+    std::optional<int64_t> ReadBalance(const std::string& playerId, const std::string& code);
+    bool WriteBalance(const std::string& playerId, const std::string& code, int64_t balance);
+
+private:
+    sqlite3* _db = nullptr;
+    std::string _path;
+};
+
+} // namespace platform
