@@ -12,8 +12,6 @@
 namespace framework {
 
 template <class T> class Inject final : public InjectedField {
-    static_assert(std::is_polymorphic_v<T>, "injected types are components or interfaces with virtual functions");
-
 public:
     template <class C> explicit Inject(C* owner, const InjectOptions& options = {}) : InjectedField(owner, options) {}
 
@@ -31,6 +29,8 @@ private:
     const TypeKey& DeclaredType() const override { return TypeKeyOf<T>(); }
     bool HasValue() const override { return Get() != nullptr; }
     bool Resolve(TypeResolver& resolver) override {
+        // Checked here rather than on the class, so a field may name a class that is only declared yet.
+        static_assert(std::is_polymorphic_v<T>, "injected types are components or interfaces with virtual functions");
         DefaultBehaviour* found = resolver.Find(TypeKeyOf<T>());
         if (!found)
             return false;

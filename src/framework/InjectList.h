@@ -13,8 +13,6 @@
 namespace framework {
 
 template <class T> class InjectList final : public InjectedField {
-    static_assert(std::is_polymorphic_v<T>, "injected types are components or interfaces with virtual functions");
-
 public:
     template <class C>
     explicit InjectList(C* owner, const InjectOptions& options = {}) : InjectedField(owner, options) {}
@@ -57,6 +55,8 @@ private:
     const TypeKey& DeclaredType() const override { return TypeKeyOf<InjectList<T>>(); }
     bool HasValue() const override { return _assigned; }
     bool Resolve(TypeResolver& resolver) override {
+        // Checked here rather than on the class, so a field may name a class that is only declared yet.
+        static_assert(std::is_polymorphic_v<T>, "injected types are components or interfaces with virtual functions");
         std::vector<DefaultBehaviour*> found;
         if (resolver.FindAll(TypeKeyOf<T>(), found)) {
             _pending.clear();
