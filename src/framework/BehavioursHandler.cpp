@@ -180,7 +180,9 @@ void BehavioursHandler::StartInjection(bool inThread) {
         InjectObjects();
         return;
     }
-    _injectionInProgress.store(true, std::memory_order_release);
+    // One pass at a time: a second request while one runs is left to the frame loop's next turn.
+    if (_injectionInProgress.exchange(true, std::memory_order_acq_rel))
+        return;
     GetEngine().Pool().Queue([this] { InjectInThread(); });
 }
 

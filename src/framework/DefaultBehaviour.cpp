@@ -20,6 +20,8 @@ DefaultBehaviour::DefaultBehaviour() : DefaultBehaviour(Kind::Default) {}
 
 DefaultBehaviour::DefaultBehaviour(Kind kind) : _kind(kind), _instanceId(nextInstanceId.fetch_add(1)) {}
 
+DefaultBehaviour::~DefaultBehaviour() = default;
+
 void DefaultBehaviour::Awake() {
     BehavioursHandler* registry = GameFrameworkHandler::GetBehavioursHandler();
     if (!registry) {

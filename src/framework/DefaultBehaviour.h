@@ -48,6 +48,8 @@ struct BehaviourLife {
 
 class DefaultBehaviour : public platform::Component {
 public:
+    ~DefaultBehaviour() override;
+
     static constexpr Priority ExecutionOrder = Priority::Medium;
     // This class's ExecutionOrder; declared through EXECUTION_ORDER.
     virtual Priority ClassExecutionOrder() const { return ExecutionOrder; }

@@ -7,4 +7,6 @@ SingleBehaviour::SingleBehaviour() : DefaultBehaviour(Kind::Single) {}
 
 SingleBehaviour::SingleBehaviour(Kind kind) : DefaultBehaviour(kind) {}
 
+SingleBehaviour::~SingleBehaviour() = default;
+
 } // namespace framework

@@ -9,6 +9,9 @@
 namespace framework {
 
 class SingleBehaviour : public DefaultBehaviour {
+public:
+    ~SingleBehaviour() override;
+
 protected:
     SingleBehaviour();
 

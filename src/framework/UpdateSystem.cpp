@@ -10,6 +10,8 @@ namespace framework {
 
 UpdateSystem::UpdateSystem() : SingleBehaviour(Kind::System) {}
 
+UpdateSystem::~UpdateSystem() = default;
+
 void UpdateSystem::OnEnable() {
     _isSystemActiveAndEnabled = true;
     if (UpdateSystemsHandler* systems = GameFrameworkHandler::GetUpdateSystemsHandler())

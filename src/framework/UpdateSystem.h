@@ -14,6 +14,8 @@ class UpdateSystemsHandler;
 
 class UpdateSystem : public SingleBehaviour {
 public:
+    ~UpdateSystem() override;
+
     // True between the engine's enable and disable of the component.
     bool IsSystemActiveAndEnabled() const { return _isSystemActiveAndEnabled; }
 

@@ -385,7 +385,7 @@ TEST_F(Injection, ThrowingInjectedMethodIsLoggedAndTheBatchRunsOnlyOnce) {
     EXPECT_EQ(log.Entries().back().contextName, "binder (ThrowingBinder)");
 }
 
-TEST_F(Injection, SynchronousPassKeepsTheCadence) {
+TEST_F(Injection, SynchronousPassLeavesItsBatchForTheNextFrame) {
     auto* energy = Create<EnergyFeature>("energy");
     auto* logic = Create<EnergyLogic>("logic");
     GameFrameworkHandler::GetBehavioursHandler()->StartInjection(false);
