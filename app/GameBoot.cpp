@@ -14,8 +14,6 @@ void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
 
 void RegisterScriptCommands(platform::Engine&, platform::ScriptRunner&) {}
 
-std::string FirstScene() {
-    return "Game";
-}
+std::string FirstScene() { return "Game"; }
 
 } // namespace game
