@@ -1,6 +1,7 @@
 #include "GameBoot.h"
 
 #include "core/EntryPoint.h"
+#include "core/cloud/CloudServiceLocator.h"
 #include "core/commands/CommandsActivatorLogic.h"
 #include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveScriptCommands.h"
@@ -26,7 +27,7 @@ void BuildGameScene(platform::Scene& scene) {
 
 } // namespace
 
-void Boot(platform::Engine& engine, const platform::LaunchOptions&) {
+void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
     engine.AddStartupHook(platform::StartupPhase::BeforeSceneLoad,
                           [&engine] { framework::GameFrameworkHandler::Initialize(engine); });
     // A headless frame takes no time, so the injection pass it queued would end after an unknown number of
@@ -34,6 +35,7 @@ void Boot(platform::Engine& engine, const platform::LaunchOptions&) {
     if (engine.IsHeadless())
         engine.AddFrameHook(platform::FrameStage::Render, [&engine] { engine.Pool().WaitIdle(); });
     Commands::CommandsActivatorLogic::AddStartupHook(engine);
+    PlayFab::CloudServiceLocator::Install(engine, options);
     engine.RegisterScene("Game", BuildGameScene);
 }
 
