@@ -182,13 +182,17 @@ std::optional<std::string> LoadDataLogic::GetPathToSaveFile() const {
 }
 
 bool LoadDataLogic::IsCloudInitialized() const {
-    // Cloud seam: PlayFabFeature's status is Initialized.
-    return false;
+    return _playFab && _playFab->Status() == PlayFab::PlayFabStatus::Initialized;
 }
 
 std::string LoadDataLogic::CloudSaveText() const {
-    // Cloud seam: the "UserData" value of PlayFabUserDataFeature::GetUserDataFromServer(), empty without it.
-    return {};
+    if (!_playFab || !_playFab->UserData)
+        return {};
+    const PlayFab::UserDataMap* cache = _playFab->UserData->GetUserDataFromServer();
+    if (!cache)
+        return {};
+    const auto found = cache->find(SaveAndLoadDataFeature::UserDataKey);
+    return found == cache->end() ? std::string() : found->second;
 }
 
 } // namespace SaveAndLoadData::Logic

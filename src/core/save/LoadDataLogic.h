@@ -12,6 +12,7 @@
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
+#include "core/cloud/PlayFabFeature.h"
 #include "core/commands/CommandsFeature.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -60,13 +61,13 @@ private:
     bool TryPopConflictData();
     void OnDataLoaded(bool complete, const std::shared_ptr<StoredData>& root);
     std::optional<std::string> GetPathToSaveFile() const;
-    // Cloud seam: the cloud account's status and its "UserData" text, answered by the cloud feature once it
-    // is merged; until then the cloud is never initialised and holds no copy.
     bool IsCloudInitialized() const;
+    // The "UserData" value of the cloud user-data cache; empty when there is none.
     std::string CloudSaveText() const;
 
     framework::Inject<SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<FixSaveData::FixSaveDataFeature> _fixSaveData{this};
+    framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     framework::Inject<Commands::CommandsFeature> _commands{this};
     std::shared_ptr<StoredData> _actualLocalData;
 };

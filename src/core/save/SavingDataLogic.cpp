@@ -18,11 +18,17 @@ void SavingDataLogic::OnAwake() {
     _onFixedJsonPrepared =
         _saveData->OnFixedJsonPrepared.Subscribe([this](const std::string& json) { FixedJsonPrepared(json); });
     StartRoutine(SaveLocalRoutine());
+    if (_playFab)
+        _playFab->EnableDataEdit();
 }
 
 void SavingDataLogic::OnDestroyed() {
     _onInternalSave.Disconnect();
     _onFixedJsonPrepared.Disconnect();
+}
+
+bool SavingDataLogic::IsCloudDisabled() const {
+    return _playFab && _playFab->Status() == PlayFab::PlayFabStatus::Disabled;
 }
 
 bool SavingDataLogic::IsSaveCanBeCompleted() const {

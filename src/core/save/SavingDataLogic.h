@@ -8,10 +8,11 @@
 // Nothing is written before the save has been loaded (and, once the board exists, placed): until then the
 // root is a new game's and would replace the player's save.
 //
-// The cloud side joins here: its loop on savingDelayInSecondsPlayFab, the _needSaveServer flag and the
-// cloud write through the command log (see the cloud seams below).
+// The cloud side joins here: its loop on savingDelayInSecondsPlayFab, which sets _needSaveServer, and the
+// cloud write through the command log at the cloud seam of FixedJsonPrepared.
 #pragma once
 
+#include "core/cloud/PlayFabFeature.h"
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
@@ -44,12 +45,12 @@ private:
     bool IsDataReadyToWrite() const;
     // Board seam: the board's "items spawned at game start" flag joins this check once the board exists.
     bool IsBoardPlaced() const { return true; }
-    // Cloud seam: the cloud account's status is Disabled.
-    bool IsCloudDisabled() const { return false; }
+    bool IsCloudDisabled() const;
     void SaveLocal(const std::string& json);
 
     framework::Inject<SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<FixSaveData::FixSaveDataFeature> _saveData{this};
+    framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     Core::Connection _onInternalSave;
     Core::Connection _onFixedJsonPrepared;
     bool _needSaveLocal = false;
