@@ -1,0 +1,16 @@
+// Developer switches of the framework: its log and the hook-timing report.
+#pragma once
+
+#include <string>
+
+namespace framework {
+
+class Controller {
+public:
+    // Switches the framework log (DebugHandler) on or off.
+    static void LogEnabled(bool enabled);
+    // The hook-timing report with no time filter; ends profiling.
+    static std::string GetProfilingResults();
+};
+
+} // namespace framework

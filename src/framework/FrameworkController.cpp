@@ -1,0 +1,9 @@
+#include "framework/FrameworkController.h"
+
+namespace framework {
+
+void FrameworkController::Initialize() {
+    OnInitialize();
+}
+
+} // namespace framework

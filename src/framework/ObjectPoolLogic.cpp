@@ -1,0 +1,140 @@
+#include "framework/ObjectPoolLogic.h"
+
+#include "framework/PoolObject.h"
+#include "framework/TypeNames.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace framework {
+
+namespace {
+[[noreturn]] void ThrowNotInitialized(const std::string& typeName) {
+    throw std::runtime_error(fmt::format("The pool of type \"{0}\" has not been initialized", typeName));
+}
+} // namespace
+
+void ObjectPoolLogic::Initialize(platform::Engine& engine) {
+    platform::GameObject* featureObject = engine.CreateGameObject("ObjectPoolFeature");
+    featureObject->AddComponent<ObjectPoolFeature>();
+    engine.DontDestroyOnLoad(featureObject);
+    platform::GameObject* logicObject = engine.CreateGameObject("ObjectPoolLogic");
+    logicObject->AddComponent<ObjectPoolLogic>();
+    engine.DontDestroyOnLoad(logicObject);
+}
+
+void ObjectPoolLogic::OnAwake() {
+    ObjectPoolFeature* feature = _feature.Get();
+    if (!feature)
+        return;
+    feature->OnInitializePoolOfTypeCallback = [this](DefaultBehaviour& templ, ObjectPoolFeature::TemplateCopier copy,
+                                                     const std::vector<DefaultBehaviour*>* prefill) {
+        InitializePoolOfTypeCallback(templ, std::move(copy), prefill);
+    };
+    feature->OnGetObjectOfTypeCallback = [this](const TypeKey& type, bool disabledByDefault) {
+        return OnGetObjectOfType(type, disabledByDefault);
+    };
+    feature->OnPutObjectCallback = [this](DefaultBehaviour& instance) { OnPutObject(instance); };
+    feature->OnIsPoolInitializedCallback = [this](const DefaultBehaviour* instance) {
+        return IsPoolInitialized(instance);
+    };
+    feature->OnIsEmpty = [this](std::type_index type) { return OnIsEmpty(type); };
+}
+
+void ObjectPoolLogic::OnDestroyed() {
+    if (ObjectPoolFeature* feature = _feature.Get()) {
+        feature->OnInitializePoolOfTypeCallback = nullptr;
+        feature->OnGetObjectOfTypeCallback = nullptr;
+        feature->OnPutObjectCallback = nullptr;
+        feature->OnIsPoolInitializedCallback = nullptr;
+        feature->OnIsEmpty = nullptr;
+    }
+}
+
+void ObjectPoolLogic::InitializePoolOfTypeCallback(DefaultBehaviour& templ, ObjectPoolFeature::TemplateCopier copy,
+                                                   const std::vector<DefaultBehaviour*>* prefill) {
+    const std::type_index type(typeid(templ));
+    if (_objectPools.count(type)) {
+        platform::Log::Warning(fmt::format("Pool of type \"{0}\" already initialized", templ.TypeName()));
+        return;
+    }
+    Pool& pool = _objectPools[type];
+    pool.templ = &templ;
+    pool.copy = std::move(copy);
+    if (!prefill)
+        return;
+    for (DefaultBehaviour* instance : *prefill) {
+        if (!instance)
+            continue;
+        pool.idle.emplace_back(instance);
+        Park(*instance);
+        Bind(*instance);
+    }
+}
+
+DefaultBehaviour* ObjectPoolLogic::OnGetObjectOfType(const TypeKey& type, bool disabledByDefault) {
+    auto it = _objectPools.find(type.type);
+    if (it == _objectPools.end())
+        ThrowNotInitialized(type.fullName());
+    Pool& pool = it->second;
+    while (!pool.idle.empty()) {
+        DefaultBehaviour* instance = pool.idle.back().Get();
+        pool.idle.pop_back();
+        // An idle instance someone destroyed is dropped rather than handed out.
+        if (!instance)
+            continue;
+        if (!disabledByDefault)
+            instance->GetGameObject().SetActive(true);
+        return instance;
+    }
+    const DefaultBehaviour* templ = pool.templ.Get();
+    if (!templ)
+        throw std::runtime_error(
+            fmt::format("The template of the pool of type \"{0}\" was destroyed", type.fullName()));
+    const platform::GameObject& templObject = templ->GetGameObject();
+    platform::GameObject* object = GetEngine().CreateGameObject(templObject.Name(), false);
+    DefaultBehaviour* copy = pool.copy(*templ, *object);
+    object->SetActive(templObject.ActiveSelf());
+    if (disabledByDefault)
+        object->SetActive(false);
+    if (copy)
+        Bind(*copy);
+    return copy;
+}
+
+void ObjectPoolLogic::OnPutObject(DefaultBehaviour& instance) {
+    auto it = _objectPools.find(std::type_index(typeid(instance)));
+    if (it == _objectPools.end())
+        ThrowNotInitialized(instance.TypeName());
+    it->second.idle.emplace_back(&instance);
+    Park(instance);
+}
+
+bool ObjectPoolLogic::IsPoolInitialized(const DefaultBehaviour* instance) const {
+    if (!instance) {
+        platform::Log::Error("Input value cant be null");
+        return false;
+    }
+    return _objectPools.count(std::type_index(typeid(*instance))) > 0;
+}
+
+bool ObjectPoolLogic::OnIsEmpty(std::type_index type) const {
+    auto it = _objectPools.find(type);
+    return it == _objectPools.end() || it->second.idle.empty();
+}
+
+void ObjectPoolLogic::Park(DefaultBehaviour& instance) {
+    instance.GetGameObject().SetActive(false);
+    instance.GetGameObject().SetParent(&GetGameObject());
+}
+
+void ObjectPoolLogic::Bind(DefaultBehaviour& instance) {
+    if (auto* poolObject = dynamic_cast<PoolObject*>(&instance))
+        poolObject->Initialize(_feature.Get());
+}
+
+} // namespace framework

@@ -1,0 +1,53 @@
+// Holds the pools behind ObjectPoolFeature and answers its callbacks from its OnAwake on. Initialize, run
+// once after the first scene has loaded, creates the objects "ObjectPoolFeature" and "ObjectPoolLogic"
+// with their components, kept across scene loads; they register with the framework like any component.
+// Getting from or putting into a class without a pool raises "The pool of type \"{0}\" has not been
+// initialized" to the caller.
+#pragma once
+
+#include "framework/Inject.h"
+#include "framework/ObjectPoolFeature.h"
+#include "framework/SingleBehaviour.h"
+
+#include "platform/core/Object.h"
+
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+class Engine;
+}
+
+namespace framework {
+
+class ObjectPoolLogic : public SingleBehaviour {
+public:
+    static void Initialize(platform::Engine& engine);
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+
+private:
+    struct Pool {
+        platform::Ref<DefaultBehaviour> templ;
+        ObjectPoolFeature::TemplateCopier copy;
+        std::vector<platform::Ref<DefaultBehaviour>> idle; // the most recently returned on top
+    };
+
+    void InitializePoolOfTypeCallback(DefaultBehaviour& templ, ObjectPoolFeature::TemplateCopier copy,
+                                      const std::vector<DefaultBehaviour*>* prefill);
+    DefaultBehaviour* OnGetObjectOfType(const TypeKey& type, bool disabledByDefault);
+    void OnPutObject(DefaultBehaviour& instance);
+    bool IsPoolInitialized(const DefaultBehaviour* instance) const;
+    bool OnIsEmpty(std::type_index type) const;
+    // Idle: inactive, under this object, bound to the facade when it is a PoolObject.
+    void Park(DefaultBehaviour& instance);
+    void Bind(DefaultBehaviour& instance);
+
+    Inject<ObjectPoolFeature> _feature{this};
+    std::unordered_map<std::type_index, Pool> _objectPools;
+};
+
+} // namespace framework

@@ -1,0 +1,27 @@
+// Writes the framework's hook-timing report to "ProfilerLog.txt" in the app's persistent data folder, once,
+// 3 seconds of game time after it starts. The file holds exactly the latest report. Nothing in the game
+// starts profiling, so unless something else does, the report (and the file) is empty.
+#pragma once
+
+#include "framework/SingleBehaviour.h"
+
+#include "platform/core/Routine.h"
+
+#include <string>
+
+namespace framework {
+
+class DevProfilerEndpoint : public SingleBehaviour {
+    EXECUTION_ORDER(Priority::VeryLow)
+public:
+    // The app's persistent data folder; set by whoever builds the endpoint.
+    std::string persistentDataPath;
+
+protected:
+    void OnStart() override;
+
+private:
+    platform::Routine WriteProfilingData();
+};
+
+} // namespace framework

@@ -1,0 +1,44 @@
+#include "framework/dev/FpsShowLogic.h"
+
+#include "platform/core/Engine.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace framework {
+
+bool FpsShowLogic::IsLabelShown() const {
+    return initialized && InDeveloperMode();
+}
+
+std::string FpsShowLogic::LabelText() const {
+    return fmt::format("{0}", static_cast<long>(std::nearbyint(fpsLabel)));
+}
+
+void FpsShowLogic::OnStart() {
+    initialized = true;
+    lableTimeLeft = labelUpdateInterval;
+}
+
+void FpsShowLogic::OnUpdate() {
+    if (!InDeveloperMode())
+        return;
+    platform::Engine& engine = GetEngine();
+    if (targetFrameRate > 0)
+        engine.Settings().targetFrameRate = targetFrameRate;
+    const platform::FrameTime& time = engine.GetTime();
+    // A frame in which no game time passed (time scale 0) has no rate; it would turn the average into NaN.
+    if (time.deltaTime > 0) {
+        fpsAccumLabel += static_cast<float>(time.timeScale / time.deltaTime);
+        ++fpsFramesLabel;
+    }
+    lableTimeLeft -= static_cast<float>(time.deltaTime);
+    if (lableTimeLeft <= 0) {
+        fpsLabel = fpsFramesLabel > 0 ? fpsAccumLabel / static_cast<float>(fpsFramesLabel) : fpsLabel;
+        fpsAccumLabel = 0;
+        fpsFramesLabel = 0;
+        lableTimeLeft = labelUpdateInterval;
+    }
+}
+
+} // namespace framework
