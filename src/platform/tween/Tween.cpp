@@ -1,0 +1,139 @@
+#include "platform/tween/Tween.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/tween/TweenCore.h"
+#include "platform/tween/TweenSystem.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace platform::tween {
+
+// Each setter resolves the handle first: a handle of a tween that is over changes nothing.
+#define TWEEN_CORE_OR_RETURN(result)                                                                                   \
+    auto* core = _system ? _system->Resolve(_slot, _generation) : nullptr;                                             \
+    if (!core)                                                                                                         \
+        return result;
+
+bool Tween::IsActive() const {
+    return _system && _system->Resolve(_slot, _generation) != nullptr;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    TWEEN_CORE_OR_RETURN(*this)
+    core->ease = ease;
+    core->curve.reset();
+    return *this;
+}
+
+Tween& Tween::SetEase(const AnimationCurve& curve) {
+    TWEEN_CORE_OR_RETURN(*this)
+    if (curve.keys.empty()) {
+        Log::Error("Tween ease curve has no keys; the tween keeps its ease");
+        return *this;
+    }
+    core->curve = std::make_shared<AnimationCurve>(curve);
+    return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    TWEEN_CORE_OR_RETURN(*this)
+    if (core->locked || core->isChild) {
+        Log::Error("A tween's timing cannot change once it plays or sits in a sequence");
+        return *this;
+    }
+    core->delay = std::max(0.0f, seconds);
+    return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    TWEEN_CORE_OR_RETURN(*this)
+    if (core->locked || core->isChild) {
+        Log::Error("A tween's timing cannot change once it plays or sits in a sequence");
+        return *this;
+    }
+    core->loops = loops == 0 ? 1 : loops;
+    core->loopType = type;
+    return *this;
+}
+
+Tween& Tween::SetUpdate(bool unscaledTime) {
+    TWEEN_CORE_OR_RETURN(*this)
+    core->unscaled = unscaledTime;
+    return *this;
+}
+
+Tween& Tween::SetTarget(const Object* target) {
+    return SetTarget(target, target);
+}
+
+Tween& Tween::SetTarget(const Object* lifetime, const void* id) {
+    TWEEN_CORE_OR_RETURN(*this)
+    core->lifetime = lifetime ? lifetime->LifetimeToken() : nullptr;
+    core->targetId = id;
+    return *this;
+}
+
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+    TWEEN_CORE_OR_RETURN(*this)
+    core->onUpdate = std::move(callback);
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    TWEEN_CORE_OR_RETURN(*this)
+    core->onComplete = std::move(callback);
+    return *this;
+}
+
+Tween& Tween::Append(Tween tween) {
+    TWEEN_CORE_OR_RETURN(*this)
+    if (tween._system != _system || !tween.IsActive()) {
+        Log::Error("Only a running tween of the same engine can be appended");
+        return *this;
+    }
+    _system->Append(*core, tween._slot);
+    return *this;
+}
+
+Tween& Tween::AppendInterval(float seconds) {
+    TWEEN_CORE_OR_RETURN(*this)
+    TweenCore interval;
+    interval.kind = TweenCore::Kind::Interval;
+    interval.duration = std::max(0.0f, seconds);
+    const Tween pause = _system->Create(std::move(interval));
+    // Create may have grown the slot table; look the sequence up again.
+    if (auto* sequence = _system->Resolve(_slot, _generation))
+        _system->Append(*sequence, pause._slot);
+    return *this;
+}
+
+void Tween::Complete() {
+    TWEEN_CORE_OR_RETURN()
+    _system->Complete(*core);
+}
+
+void Tween::Kill(bool complete) {
+    TWEEN_CORE_OR_RETURN()
+    if (core->isChild)
+        return;
+    if (complete)
+        _system->Complete(*core);
+    if (auto* still = _system->Resolve(_slot, _generation))
+        _system->KillCore(*still);
+}
+
+float Tween::Duration(bool includeLoops) const {
+    TWEEN_CORE_OR_RETURN(0.0f)
+    return includeLoops ? static_cast<float>(core->Full()) : core->duration;
+}
+
+float Tween::Elapsed() const {
+    TWEEN_CORE_OR_RETURN(0.0f)
+    return static_cast<float>(core->elapsed);
+}
+
+#undef TWEEN_CORE_OR_RETURN
+
+} // namespace platform::tween
