@@ -126,7 +126,7 @@ void Tween::Kill(bool complete) {
 
 float Tween::Duration(bool includeLoops) const {
     TWEEN_CORE_OR_RETURN(0.0f)
-    return includeLoops ? static_cast<float>(core->Full()) : core->duration;
+    return static_cast<float>(includeLoops ? core->Full() : core->duration);
 }
 
 float Tween::Elapsed() const {

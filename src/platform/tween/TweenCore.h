@@ -33,10 +33,11 @@ struct TweenCore {
     State state = State::Free;
     Kind kind = Kind::Float;
     bool isChild = false;
-    bool started = false; // start value read
-    bool locked = false;  // playing: its timing is fixed
+    bool started = false;    // start value read
+    bool locked = false;     // playing: its timing is fixed
+    bool completing = false; // inside Complete: its own callbacks cannot complete it again
     double elapsed = 0;
-    float duration = 0;
+    double duration = 0; // one loop; a sequence's is the sum of its parts, kept exact in double
     float delay = 0;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
@@ -62,8 +63,7 @@ struct TweenCore {
     double lastPosition = 0;
 
     double Full() const {
-        return loops < 0 ? std::numeric_limits<double>::infinity()
-                         : delay + static_cast<double>(duration) * std::max(1, loops);
+        return loops < 0 ? std::numeric_limits<double>::infinity() : delay + duration * std::max(1, loops);
     }
 };
 

@@ -15,6 +15,8 @@ namespace platform::tween {
 
 namespace {
 
+constexpr double TimeEpsilon = 1e-9;
+
 void Call(const std::function<void()>& callback) {
     if (!callback)
         return;
@@ -27,7 +29,8 @@ void Call(const std::function<void()>& callback) {
 
 // Swings out to the punch, back by elasticity, out again, each swing smaller, and home at the end.
 Vector2 PunchOffset(Vector2 punch, float progress, int vibrato, float elasticity, float duration) {
-    const int swings = std::max(1, static_cast<int>(std::lround(vibrato * duration)));
+    // At least one swing out and one back, however short the punch.
+    const int swings = std::max(2, static_cast<int>(std::lround(vibrato * duration)));
     const int segments = swings + 1;
     auto peak = [&](int k) {
         if (k <= 0 || k > swings)
@@ -149,7 +152,7 @@ void TweenSystem::Append(TweenCore& sequence, uint32_t childSlot) {
     child.isChild = true;
     const double length = child.Full();
     sequence.children.push_back({childSlot, sequence.duration, length});
-    sequence.duration += static_cast<float>(length);
+    sequence.duration += length;
 }
 
 // --- control -------------------------------------------------------------------------------------
@@ -172,8 +175,9 @@ void TweenSystem::KillCore(TweenCore& t) {
 }
 
 void TweenSystem::Complete(TweenCore& t) {
-    if (t.state != TweenCore::State::Alive || t.isChild || t.loops < 0)
+    if (t.state != TweenCore::State::Alive || t.isChild || t.loops < 0 || t.completing)
         return;
+    t.completing = true;
     if (TargetDead(t)) {
         KillCore(t);
         return;
@@ -249,7 +253,10 @@ void TweenSystem::OnFrame() {
         t.locked = true;
         const double dt = t.unscaled ? time.unscaledDeltaTime : time.deltaTime;
         const double full = t.Full();
-        const double next = std::min(t.elapsed + dt, full);
+        // Steps like ten of 0.1 s add up to a hair under a second; they still end a one-second tween.
+        double next = t.elapsed + dt;
+        if (next >= full - TimeEpsilon)
+            next = full;
         Goto(t, next);
         if (t.state != TweenCore::State::Alive)
             continue;
@@ -317,7 +324,8 @@ void TweenSystem::ApplyValue(TweenCore& t, float progress) {
         return;
     if (t.kind == TweenCore::Kind::Punch) {
         if (t.setVector)
-            t.setVector(t.fromVector + PunchOffset(t.toVector, progress, t.vibrato, t.elasticity, t.duration));
+            t.setVector(t.fromVector +
+                        PunchOffset(t.toVector, progress, t.vibrato, t.elasticity, static_cast<float>(t.duration)));
         return;
     }
     // An authored curve's keys span its own time range; the tween's progress is stretched over it.
@@ -332,7 +340,7 @@ void TweenSystem::ApplySequence(TweenCore& t, double position, int64_t loop) {
     if (loop != t.lastLoop) {
         // Finish the pass that ended, then start the new one from its beginning.
         const bool wasBackwards = t.loopType == LoopType::Yoyo && t.lastLoop % 2 != 0;
-        ApplyChildren(t, wasBackwards ? 0.0 : static_cast<double>(t.duration));
+        ApplyChildren(t, wasBackwards ? 0.0 : t.duration);
         if (t.state != TweenCore::State::Alive)
             return;
         if (t.loopType == LoopType::Restart) {
@@ -357,9 +365,9 @@ void TweenSystem::ApplyChildren(TweenCore& t, double position) {
         TweenCore::Child& child = t.children[forward ? k : n - 1 - k];
         TweenCore& c = *_cores[child.slot];
         const double local = position - child.start;
-        const TweenCore::Place place = local < 0               ? TweenCore::Place::Before
-                                       : local >= child.length ? TweenCore::Place::After
-                                                               : TweenCore::Place::Inside;
+        const TweenCore::Place place = local < 0                             ? TweenCore::Place::Before
+                                       : local >= child.length - TimeEpsilon ? TweenCore::Place::After
+                                                                             : TweenCore::Place::Inside;
         // A child parked at one of its ends stays untouched until the sequence comes back to it.
         if (place != TweenCore::Place::Inside && place == child.place)
             continue;
