@@ -124,20 +124,24 @@ void WindowFrontEnd::PumpEvents() {
     }
 }
 
+void WindowFrontEnd::Step(double dt) {
+    PumpEvents();
+    if (_engine.QuitRequested())
+        return;
+    _engine.Tick(dt);
+    SDL_RenderPresent(_renderer);
+}
+
 void WindowFrontEnd::Run(int64_t maxFrames) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     for (int64_t frame = 0; (maxFrames < 0 || frame < maxFrames) && !_engine.QuitRequested(); ++frame) {
         const int target = _engine.Settings().targetFrameRate > 0 ? _engine.Settings().targetFrameRate : 60;
         const auto frameLength = std::chrono::duration<double>(1.0 / target);
-        PumpEvents();
-        if (_engine.QuitRequested())
-            break;
         const auto now = clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        _engine.Tick(dt);
-        SDL_RenderPresent(_renderer);
+        Step(dt);
         const auto spent = clock::now() - now;
         if (spent < frameLength)
             std::this_thread::sleep_for(frameLength - spent);

@@ -31,6 +31,8 @@ public:
     bool Open(const std::string& title, std::string& error);
     // Runs frames until the window closes or the game quits; the close button takes the quit path.
     void Run(int64_t maxFrames = -1);
+    // One frame of `dt` seconds without pacing: events, the engine's frame (which draws), then it is shown.
+    void Step(double dt);
     SDL_Renderer* Renderer() const { return _renderer; }
 
 private:
