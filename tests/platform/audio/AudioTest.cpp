@@ -3,37 +3,16 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 using namespace platform;
 using namespace platform::audio;
 
 namespace {
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name))
-            _old = old, _had = true;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (_had)
-            setenv(_name, _old.c_str(), 1);
-        else
-            unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::string _old;
-    bool _had = false;
-};
 
 class AudioTest : public ::testing::Test {
 protected:
@@ -114,7 +93,7 @@ TEST_F(AudioTest, ClipsAreKnownByNameAndUnknownNamesAreLoggedOnce) {
 }
 
 TEST_F(AudioTest, WithTheDummyDriverSoundGoesThroughTheMixer) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    test::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     ASSERT_TRUE(audio.OpenDevice());
     AudioSource* first = MakeSource("Coin");
     AudioSource* second = MakeSource("Coin");
@@ -129,7 +108,7 @@ TEST_F(AudioTest, WithTheDummyDriverSoundGoesThroughTheMixer) {
 }
 
 TEST_F(AudioTest, WithoutASoundDeviceEverythingWorksSilently) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    test::ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     LogCapture log;
     EXPECT_FALSE(audio.OpenDevice());
     EXPECT_FALSE(audio.OpenDevice());
