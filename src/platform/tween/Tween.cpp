@@ -10,25 +10,27 @@
 
 namespace platform::tween {
 
-// Each setter resolves the handle first: a handle of a tween that is over changes nothing.
-#define TWEEN_CORE_OR_RETURN(result)                                                                                   \
-    auto* core = _system ? _system->Resolve(_slot, _generation) : nullptr;                                             \
-    if (!core)                                                                                                         \
-        return result;
+TweenCore* Tween::Resolve() const {
+    return _system ? _system->Resolve(_slot, _generation) : nullptr;
+}
 
 bool Tween::IsActive() const {
-    return _system && _system->Resolve(_slot, _generation) != nullptr;
+    return Resolve() != nullptr;
 }
 
 Tween& Tween::SetEase(Ease ease) {
-    TWEEN_CORE_OR_RETURN(*this)
+    TweenCore* core = Resolve();
+    if (!core)
+        return *this;
     core->ease = ease;
     core->curve.reset();
     return *this;
 }
 
 Tween& Tween::SetEase(const AnimationCurve& curve) {
-    TWEEN_CORE_OR_RETURN(*this)
+    TweenCore* core = Resolve();
+    if (!core)
+        return *this;
     if (curve.keys.empty()) {
         Log::Error("Tween ease curve has no keys; the tween keeps its ease");
         return *this;
@@ -38,7 +40,9 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    TWEEN_CORE_OR_RETURN(*this)
+    TweenCore* core = Resolve();
+    if (!core)
+        return *this;
     if (core->locked || core->isChild) {
         Log::Error("A tween's timing cannot change once it plays or sits in a sequence");
         return *this;
@@ -48,7 +52,9 @@ Tween& Tween::SetDelay(float seconds) {
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    TWEEN_CORE_OR_RETURN(*this)
+    TweenCore* core = Resolve();
+    if (!core)
+        return *this;
     if (core->locked || core->isChild) {
         Log::Error("A tween's timing cannot change once it plays or sits in a sequence");
         return *this;
@@ -59,7 +65,9 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 Tween& Tween::SetUpdate(bool unscaledTime) {
-    TWEEN_CORE_OR_RETURN(*this)
+    TweenCore* core = Resolve();
+    if (!core)
+        return *this;
     core->unscaled = unscaledTime;
     return *this;
 }
@@ -69,26 +77,34 @@ Tween& Tween::SetTarget(const Object* target) {
 }
 
 Tween& Tween::SetTarget(const Object* lifetime, const void* id) {
-    TWEEN_CORE_OR_RETURN(*this)
+    TweenCore* core = Resolve();
+    if (!core)
+        return *this;
     core->lifetime = lifetime ? lifetime->LifetimeToken() : nullptr;
     core->targetId = id;
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    TWEEN_CORE_OR_RETURN(*this)
+    TweenCore* core = Resolve();
+    if (!core)
+        return *this;
     core->onUpdate = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    TWEEN_CORE_OR_RETURN(*this)
+    TweenCore* core = Resolve();
+    if (!core)
+        return *this;
     core->onComplete = std::move(callback);
     return *this;
 }
 
 Tween& Tween::Append(Tween tween) {
-    TWEEN_CORE_OR_RETURN(*this)
+    TweenCore* core = Resolve();
+    if (!core)
+        return *this;
     if (tween._system != _system || !tween.IsActive()) {
         Log::Error("Only a running tween of the same engine can be appended");
         return *this;
@@ -98,42 +114,50 @@ Tween& Tween::Append(Tween tween) {
 }
 
 Tween& Tween::AppendInterval(float seconds) {
-    TWEEN_CORE_OR_RETURN(*this)
+    TweenCore* core = Resolve();
+    if (!core)
+        return *this;
     TweenCore interval;
     interval.kind = TweenCore::Kind::Interval;
     interval.duration = std::max(0.0f, seconds);
     const Tween pause = _system->Create(std::move(interval));
     // Create may have grown the slot table; look the sequence up again.
-    if (auto* sequence = _system->Resolve(_slot, _generation))
+    if (TweenCore* sequence = Resolve())
         _system->Append(*sequence, pause._slot);
     return *this;
 }
 
 void Tween::Complete() {
-    TWEEN_CORE_OR_RETURN()
+    TweenCore* core = Resolve();
+    if (!core)
+        return;
     _system->Complete(*core);
 }
 
 void Tween::Kill(bool complete) {
-    TWEEN_CORE_OR_RETURN()
+    TweenCore* core = Resolve();
+    if (!core)
+        return;
     if (core->isChild)
         return;
     if (complete)
         _system->Complete(*core);
-    if (auto* still = _system->Resolve(_slot, _generation))
+    if (TweenCore* still = Resolve())
         _system->KillCore(*still);
 }
 
 float Tween::Duration(bool includeLoops) const {
-    TWEEN_CORE_OR_RETURN(0.0f)
+    TweenCore* core = Resolve();
+    if (!core)
+        return 0.0f;
     return static_cast<float>(includeLoops ? core->Full() : core->duration);
 }
 
 float Tween::Elapsed() const {
-    TWEEN_CORE_OR_RETURN(0.0f)
+    TweenCore* core = Resolve();
+    if (!core)
+        return 0.0f;
     return static_cast<float>(core->elapsed);
 }
-
-#undef TWEEN_CORE_OR_RETURN
 
 } // namespace platform::tween

@@ -17,6 +17,7 @@ class Object;
 namespace platform::tween {
 
 class TweenSystem;
+struct TweenCore;
 
 enum class LoopType { Restart, Yoyo };
 
@@ -63,6 +64,8 @@ private:
     friend class TweenSystem;
     Tween(TweenSystem* system, uint32_t slot, uint32_t generation)
         : _system(system), _slot(slot), _generation(generation) {}
+    // The running tween, or nullptr once it is over.
+    TweenCore* Resolve() const;
 
     TweenSystem* _system = nullptr;
     uint32_t _slot = 0;
