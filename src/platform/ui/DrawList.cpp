@@ -91,7 +91,10 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
         return;
     const bool isLayerRoot = _layers[layerIndex].root == &go;
     if (!isLayerRoot) {
-        if (const Canvas* canvas = go.GetComponent<Canvas>(); canvas && canvas->IsEnabled()) {
+        if (const Canvas* canvas = go.GetComponent<Canvas>()) {
+            // A disabled canvas shows nothing of its tree.
+            if (!canvas->IsEnabled())
+                return;
             if (layerIndex == 0 || canvas->overrideSorting) {
                 Layer layer;
                 layer.sortingOrder = canvas->sortingOrder;

@@ -5,7 +5,7 @@
 //   2. root canvases and nested canvases that override sorting, by sortingOrder, ties in the order found
 //      (scenes in load order, the surviving scene first, then tree order); inside a canvas, tree order
 //      (a parent before its children, earlier siblings first).
-// Inactive objects and disabled components are left out.
+// Inactive objects, disabled components and the trees of disabled canvases are left out.
 #pragma once
 
 #include "platform/core/Math.h"

@@ -98,6 +98,9 @@ TEST_F(PointerRouterTest, HitsTheTopmostElementThatTakesThePointer) {
     nestedCanvas->overrideSorting = true;
     nestedCanvas->sortingOrder = 10;
     test::MakeImage(nested, "Popped", {900, 100, 100, 100});
+    GameObject* off = test::MakeCanvas(engine, "Off", 20);
+    test::MakeImage(off, "OffImage", {900, 100, 100, 100});
+    off->GetComponent<ui::Canvas>()->SetEnabled(false);
     test::MakeImage(canvas, "Hidden", {100, 1000, 100, 100})->GetGameObject().SetActive(false);
     test::MakeImage(canvas, "NotATarget", {300, 1000, 100, 100})->raycastTarget = false;
     GameObject* group = test::MakeBox(canvas, "Group", {500, 1000, 100, 100});
