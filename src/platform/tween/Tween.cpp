@@ -10,6 +10,15 @@
 
 namespace platform::tween {
 
+namespace {
+bool TimingFixed(const TweenCore& core) {
+    if (!core.locked && !core.isChild)
+        return false;
+    Log::Error("A tween's timing cannot change once it plays or sits in a sequence");
+    return true;
+}
+} // namespace
+
 TweenCore* Tween::Resolve() const {
     return _system ? _system->Resolve(_slot, _generation) : nullptr;
 }
@@ -43,10 +52,8 @@ Tween& Tween::SetDelay(float seconds) {
     TweenCore* core = Resolve();
     if (!core)
         return *this;
-    if (core->locked || core->isChild) {
-        Log::Error("A tween's timing cannot change once it plays or sits in a sequence");
+    if (TimingFixed(*core))
         return *this;
-    }
     core->delay = std::max(0.0f, seconds);
     return *this;
 }
@@ -55,10 +62,8 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     TweenCore* core = Resolve();
     if (!core)
         return *this;
-    if (core->locked || core->isChild) {
-        Log::Error("A tween's timing cannot change once it plays or sits in a sequence");
+    if (TimingFixed(*core))
         return *this;
-    }
     core->loops = loops == 0 ? 1 : loops;
     core->loopType = type;
     return *this;

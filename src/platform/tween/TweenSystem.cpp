@@ -46,6 +46,14 @@ Vector2 PunchOffset(Vector2 punch, float progress, int vibrato, float elasticity
     return punch * amount;
 }
 
+TweenCore NewCore(TweenCore::Kind kind, float duration, Ease ease) {
+    TweenCore c;
+    c.kind = kind;
+    c.duration = std::max(0.0f, duration);
+    c.ease = ease;
+    return c;
+}
+
 } // namespace
 
 // --- creation ------------------------------------------------------------------------------------
@@ -89,46 +97,35 @@ TweenCore* TweenSystem::Resolve(uint32_t slot, uint32_t generation) const {
 
 Tween TweenSystem::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
                       float duration) {
-    TweenCore c;
-    c.kind = TweenCore::Kind::Float;
+    TweenCore c = NewCore(TweenCore::Kind::Float, duration, defaultEase);
     c.getFloat = std::move(getter);
     c.setFloat = std::move(setter);
     c.toFloat = endValue;
-    c.duration = std::max(0.0f, duration);
-    c.ease = defaultEase;
     return Create(std::move(c));
 }
 
 Tween TweenSystem::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue,
                       float duration) {
-    TweenCore c;
-    c.kind = TweenCore::Kind::Vector;
+    TweenCore c = NewCore(TweenCore::Kind::Vector, duration, defaultEase);
     c.getVector = std::move(getter);
     c.setVector = std::move(setter);
     c.toVector = endValue;
-    c.duration = std::max(0.0f, duration);
-    c.ease = defaultEase;
     return Create(std::move(c));
 }
 
 Tween TweenSystem::Punch(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 punch,
                          float duration, int vibrato, float elasticity) {
-    TweenCore c;
-    c.kind = TweenCore::Kind::Punch;
+    TweenCore c = NewCore(TweenCore::Kind::Punch, duration, Ease::Linear);
     c.getVector = std::move(getter);
     c.setVector = std::move(setter);
     c.toVector = punch;
-    c.duration = std::max(0.0f, duration);
     c.vibrato = vibrato;
     c.elasticity = elasticity;
     return Create(std::move(c));
 }
 
 Tween TweenSystem::Sequence() {
-    TweenCore c;
-    c.kind = TweenCore::Kind::Sequence;
-    c.ease = Ease::Linear;
-    return Create(std::move(c));
+    return Create(NewCore(TweenCore::Kind::Sequence, 0, Ease::Linear));
 }
 
 void TweenSystem::Append(TweenCore& sequence, uint32_t childSlot) {

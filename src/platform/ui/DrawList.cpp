@@ -34,19 +34,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
     const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
-
-Rect BoxOf(const Matrix2D& m, const Rect& r) {
-    const Vector2 corners[] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}), m.Apply({r.x, r.y + r.height}),
-                               m.Apply({r.x + r.width, r.y + r.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vector2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
 } // namespace
 
 void DrawList::Build(Engine& engine) {
@@ -156,7 +143,7 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
 
     WalkState children = own;
     if (clipsChildren) {
-        const Rect box = BoxOf(own.parentWorld, own.parentRect);
+        const Rect box = own.parentWorld.Bounds(own.parentRect);
         children.clip = own.clipped ? Intersect(own.clip, box) : box;
         children.clipped = true;
     }

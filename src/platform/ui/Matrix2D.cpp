@@ -1,5 +1,6 @@
 #include "platform/ui/Matrix2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -54,6 +55,17 @@ float Matrix2D::RotationDegrees() const {
 
 Vector2 Matrix2D::AxisScale() const {
     return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)};
+}
+
+Rect Matrix2D::Bounds(const Rect& r) const {
+    const Vector2 corners[] = {Apply({r.x, r.y}), Apply({r.x + r.width, r.y}), Apply({r.x, r.y + r.height}),
+                               Apply({r.x + r.width, r.y + r.height})};
+    Vector2 min = corners[0], max = corners[0];
+    for (const Vector2& c : corners) {
+        min = {std::min(min.x, c.x), std::min(min.y, c.y)};
+        max = {std::max(max.x, c.x), std::max(max.y, c.y)};
+    }
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
 } // namespace platform::ui

@@ -21,6 +21,8 @@ struct Matrix2D {
     float RotationDegrees() const;
     // Length of the transformed unit axes.
     Vector2 AxisScale() const;
+    // The axis-aligned box around the rectangle's four transformed corners.
+    Rect Bounds(const Rect& r) const;
 };
 
 } // namespace platform::ui

@@ -3,8 +3,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Screen.h"
 
-#include <algorithm>
-
 namespace platform::ui {
 
 Vector2 RectTransform::RectSize(const Transform& t, Vector2 parentSize) {
@@ -59,15 +57,7 @@ std::array<Vector2, 4> RectTransform::WorldCorners(const GameObject& object) {
 }
 
 Rect RectTransform::WorldRect(const GameObject& object) {
-    const auto corners = WorldCorners(object);
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vector2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return LocalToWorld(object).Bounds(LocalRect(object));
 }
 
 Vector2 RectTransform::WorldPosition(const GameObject& object) {

@@ -57,14 +57,8 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     if (!c)
         return {};
     const Matrix2D toView = RectTransform::LocalToWorld(View()).Inverse() * RectTransform::LocalToWorld(*c);
-    const Rect r = RectTransform::LocalRect(*c);
-    Bounds b{toView.Apply({r.x, r.y}), toView.Apply({r.x, r.y})};
-    for (Vector2 p :
-         {Vector2{r.x + r.width, r.y}, Vector2{r.x, r.y + r.height}, Vector2{r.x + r.width, r.y + r.height}}) {
-        const Vector2 q = toView.Apply(p);
-        b.min = {std::min(b.min.x, q.x), std::min(b.min.y, q.y)};
-        b.max = {std::max(b.max.x, q.x), std::max(b.max.y, q.y)};
-    }
+    const Rect box = toView.Bounds(RectTransform::LocalRect(*c));
+    Bounds b{{box.x, box.y}, {box.x + box.width, box.y + box.height}};
     // Content smaller than the view counts as view-sized, placed by its pivot.
     const Bounds view = ViewBounds();
     const Vector2 pivot = c->GetTransform().pivot;
