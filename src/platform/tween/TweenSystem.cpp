@@ -194,27 +194,21 @@ void TweenSystem::Complete(TweenCore& t) {
 int TweenSystem::Kill(const void* target, bool complete) {
     if (!target)
         return 0;
-    std::vector<Tween> found;
-    for (uint32_t slot : _active) {
-        const TweenCore& c = *_cores[slot];
-        if (c.state == TweenCore::State::Alive && !c.isChild && c.targetId == target)
-            found.push_back(Handle(slot));
-    }
-    int killed = 0;
-    for (Tween& h : found) {
-        if (!h.IsActive())
-            continue;
-        h.Kill(complete);
-        ++killed;
-    }
-    return killed;
+    return KillWhere([target](const TweenCore& c) { return c.targetId == target; }, complete);
 }
 
 int TweenSystem::KillAll(bool complete) {
+    return KillWhere([](const TweenCore&) { return true; }, complete);
+}
+
+int TweenSystem::KillWhere(const std::function<bool(const TweenCore&)>& matches, bool complete) {
+    // Handles first: completions may create, complete or kill tweens while we go.
     std::vector<Tween> found;
-    for (uint32_t slot : _active)
-        if (_cores[slot]->state == TweenCore::State::Alive && !_cores[slot]->isChild)
+    for (uint32_t slot : _active) {
+        const TweenCore& c = *_cores[slot];
+        if (c.state == TweenCore::State::Alive && !c.isChild && matches(c))
             found.push_back(Handle(slot));
+    }
     int killed = 0;
     for (Tween& h : found) {
         if (!h.IsActive())
@@ -267,6 +261,10 @@ void TweenSystem::OnFrame() {
             Call(t.onComplete);
         }
     }
+    DropInactive();
+}
+
+void TweenSystem::DropInactive() {
     std::erase_if(_active, [this](uint32_t slot) {
         const TweenCore& c = *_cores[slot];
         return c.state != TweenCore::State::Alive || c.isChild;
@@ -397,6 +395,8 @@ void TweenSystem::Recycle() {
         _free.push_back(slot);
     }
     _pending.clear();
+    // A freed slot must leave the running list before it can be handed out again this frame.
+    DropInactive();
 }
 
 } // namespace platform::tween

@@ -66,6 +66,8 @@ private:
     void ApplyValue(TweenCore& t, float progress);
     void ApplySequence(TweenCore& t, double position, int64_t loop);
     void ApplyChildren(TweenCore& t, double position);
+    int KillWhere(const std::function<bool(const TweenCore&)>& matches, bool complete);
+    void DropInactive();
     void Recycle();
 
     Engine& _engine;

@@ -235,6 +235,16 @@ TEST_F(TweenTest, AnOldHandleNeverTouchesTheTweenThatReusesItsSlot) {
     Advance(1);
     EXPECT_EQ(second, 10);
     EXPECT_TRUE(journal.empty());
+
+    // A slot freed at the start of a frame and taken by a tween made in that frame's callbacks: the new
+    // tween still moves once a frame.
+    float gone = 0, made = 0;
+    Linear(gone, 1, 1).Kill();
+    Linear(gone, 1, 0.05f).OnComplete([&] { Linear(made, 10, 1); });
+    engine.Tick(0.1);
+    EXPECT_EQ(made, 0);
+    engine.Tick(0.1);
+    EXPECT_NEAR(made, 1, 1e-4);
 }
 
 TEST_F(TweenTest, ReadyMadeTweensDriveTheirWidgetsToTheEnd) {
