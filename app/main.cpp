@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/runner/ScriptRunner.h"
+#include "platform/runner/UiScriptCommands.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/window/WindowFrontEnd.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 int RunHeadless(platform::Engine& engine, const platform::LaunchOptions& options) {
     platform::ScriptRunner runner(engine, std::cout);
+    platform::UiScriptCommands ui(engine, runner);
     game::RegisterScriptCommands(engine, runner);
     if (options.frames)
         runner.RunFrames(*options.frames);

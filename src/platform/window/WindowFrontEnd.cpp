@@ -1,6 +1,7 @@
 #include "platform/window/WindowFrontEnd.h"
 
 #include "platform/core/Engine.h"
+#include "platform/render/UiRenderer.h"
 
 #include <SDL2/SDL.h>
 
@@ -31,7 +32,12 @@ std::optional<KeyCode> MapKey(SDL_Keycode key) {
 }
 } // namespace
 
+WindowFrontEnd::WindowFrontEnd(Engine& engine) : _engine(engine) {}
+
 WindowFrontEnd::~WindowFrontEnd() {
+    if (_drawHook)
+        _engine.RemoveFrameHook(_drawHook);
+    _ui.reset();
     if (_renderer)
         SDL_DestroyRenderer(_renderer);
     if (_window)
@@ -58,7 +64,13 @@ bool WindowFrontEnd::Open(const std::string& title, std::string& error) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_RenderSetLogicalSize(_renderer, 1080, 1920);
+    _ui = std::make_unique<render::UiRenderer>(_renderer);
+    _drawHook = _engine.AddFrameHook(FrameStage::Render, [this] {
+        _ui->Clear();
+        _ui->Draw(_engine);
+    });
     _engine.GetDevice().clipboardWriter = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     _engine.GetDevice().clipboardReader = [] {
         char* text = SDL_GetClipboardText();
@@ -112,22 +124,24 @@ void WindowFrontEnd::PumpEvents() {
     }
 }
 
+void WindowFrontEnd::Step(double dt) {
+    PumpEvents();
+    if (_engine.QuitRequested())
+        return;
+    _engine.Tick(dt);
+    SDL_RenderPresent(_renderer);
+}
+
 void WindowFrontEnd::Run(int64_t maxFrames) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     for (int64_t frame = 0; (maxFrames < 0 || frame < maxFrames) && !_engine.QuitRequested(); ++frame) {
         const int target = _engine.Settings().targetFrameRate > 0 ? _engine.Settings().targetFrameRate : 60;
         const auto frameLength = std::chrono::duration<double>(1.0 / target);
-        PumpEvents();
-        if (_engine.QuitRequested())
-            break;
         const auto now = clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        SDL_SetRenderDrawColor(_renderer, 40, 44, 52, 255);
-        SDL_RenderClear(_renderer);
-        _engine.Tick(dt);
-        SDL_RenderPresent(_renderer);
+        Step(dt);
         const auto spent = clock::now() - now;
         if (spent < frameLength)
             std::this_thread::sleep_for(frameLength - spent);

@@ -1,0 +1,155 @@
+#include "platform/render/SpriteTable.h"
+
+#include "platform/core/Log.h"
+#include "platform/ui/RichText.h"
+
+#include <charconv>
+#include <fmt/format.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace platform::render {
+
+namespace {
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// "U+1F34E" or several separated by spaces ("U+2764 U+FE0F").
+bool ParseCodepoints(const std::string& text, std::string& utf8) {
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word) {
+        if (word.size() < 3 || (word[0] != 'U' && word[0] != 'u') || word[1] != '+')
+            return false;
+        uint32_t cp = 0;
+        auto [p, ec] = std::from_chars(word.data() + 2, word.data() + word.size(), cp, 16);
+        if (ec != std::errc() || p != word.data() + word.size() || cp == 0 || cp > 0x10FFFF)
+            return false;
+        AppendUtf8(utf8, cp);
+    }
+    return !utf8.empty();
+}
+
+bool ReadEntry(const std::string& name, const nlohmann::json& j, SpriteDefinition& def, std::string& error) {
+    if (!j.is_object()) {
+        error = "is not an object";
+        return false;
+    }
+    def.name = name;
+    if (j.contains("emoji")) {
+        if (!j["emoji"].is_string() || !ParseCodepoints(j["emoji"].get<std::string>(), def.utf8)) {
+            error = "has an emoji that is not like \"U+1F34E\"";
+            return false;
+        }
+        def.shape = SpriteShape::Emoji;
+        def.nativeSize = {128, 128};
+    } else {
+        const std::string shape = j.value("shape", std::string());
+        if (shape == "rect")
+            def.shape = SpriteShape::Rect;
+        else if (shape == "rounded")
+            def.shape = SpriteShape::RoundedPanel;
+        else if (shape == "bar")
+            def.shape = SpriteShape::Bar;
+        else if (shape == "circle")
+            def.shape = SpriteShape::Circle;
+        else {
+            error = "needs an emoji or a shape (rect, rounded, bar, circle)";
+            return false;
+        }
+        def.nativeSize = {100, 100};
+    }
+    if (j.contains("color")) {
+        const auto color =
+            j["color"].is_string() ? ui::RichText::ParseColor(j["color"].get<std::string>()) : std::nullopt;
+        if (!color) {
+            error = "has a colour that is not like \"#RRGGBB\"";
+            return false;
+        }
+        def.color = *color;
+    }
+    if (j.contains("size")) {
+        const auto& s = j["size"];
+        if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number() || s[0].get<float>() <= 0 ||
+            s[1].get<float>() <= 0) {
+            error = "has a size that is not two positive numbers";
+            return false;
+        }
+        def.nativeSize = {s[0].get<float>(), s[1].get<float>()};
+    }
+    if (j.contains("radius")) {
+        if (!j["radius"].is_number() || j["radius"].get<float>() < 0) {
+            error = "has a radius that is not a number of 0 or more";
+            return false;
+        }
+        def.radius = j["radius"].get<float>();
+    }
+    return true;
+}
+
+} // namespace
+
+std::string SpriteTable::DefaultPath() {
+    return std::string(MERGE_SOURCE_DATA_DIR) + "/sprites.json";
+}
+
+const SpriteTable& SpriteTable::Default() {
+    static const SpriteTable table = LoadFile(DefaultPath());
+    return table;
+}
+
+SpriteTable SpriteTable::LoadFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        Log::Error("Sprite table '" + path + "' could not be read; no sprite is known");
+        return {};
+    }
+    std::stringstream text;
+    text << f.rdbuf();
+    return Parse(text.str(), path);
+}
+
+SpriteTable SpriteTable::Parse(std::string_view json, const std::string& sourceName) {
+    SpriteTable table;
+    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
+        Log::Error("Sprite table '" + sourceName + "' is not {\"sprites\": {...}}; no sprite is known");
+        return table;
+    }
+    for (const auto& [name, entry] : doc["sprites"].items()) {
+        SpriteDefinition def;
+        std::string error;
+        if (!ReadEntry(name, entry, def, error)) {
+            Log::Error(fmt::format("Sprite '{}' in '{}' {}; it is left out", name, sourceName, error));
+            continue;
+        }
+        table._sprites.emplace(name, std::move(def));
+    }
+    return table;
+}
+
+const SpriteDefinition* SpriteTable::Find(std::string_view name) const {
+    if (name.empty())
+        return nullptr;
+    auto it = _sprites.find(name);
+    return it == _sprites.end() ? nullptr : &it->second;
+}
+
+} // namespace platform::render

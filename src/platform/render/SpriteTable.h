@@ -1,0 +1,49 @@
+// The sprite-name table: every sprite name the game uses maps to a picture that needs no image file, an
+// emoji of the Noto Color Emoji font or a simple drawn shape (rectangle, rounded panel, bar with round
+// ends, circle), with a base colour and a native size. The packaged table is data/sprites.json:
+//   {"sprites": {"coin": {"emoji": "U+1FA99"},
+//                "panel": {"shape": "rounded", "radius": 32, "color": "#FFFFFF", "size": [400, 300]}}}
+// A broken file or entry is logged and left out; the game then draws placeholders for its sprites.
+#pragma once
+
+#include "platform/core/Math.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace platform::render {
+
+enum class SpriteShape { Emoji, Rect, RoundedPanel, Bar, Circle };
+
+struct SpriteDefinition {
+    std::string name;
+    SpriteShape shape = SpriteShape::Rect;
+    std::string utf8;   // the emoji's text, for SpriteShape::Emoji
+    Color color;        // multiplied with the widget's colour
+    float radius = 0;   // corner radius of a rounded panel, in native pixels
+    Vector2 nativeSize; // pixels
+};
+
+class SpriteTable {
+public:
+    // The packaged table, read once on first use.
+    static const SpriteTable& Default();
+    static SpriteTable LoadFile(const std::string& path);
+    static SpriteTable Parse(std::string_view json, const std::string& sourceName);
+    static std::string DefaultPath();
+
+    const SpriteDefinition* Find(std::string_view name) const;
+    size_t Count() const { return _sprites.size(); }
+
+private:
+    // Lookups by string_view without building a string each time.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, SpriteDefinition, NameHash, std::equal_to<>> _sprites;
+};
+
+} // namespace platform::render

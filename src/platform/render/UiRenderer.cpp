@@ -1,0 +1,342 @@
+#include "platform/render/UiRenderer.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SpritePictures.h"
+#include "platform/render/SpriteTable.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <numbers>
+
+namespace platform::render {
+
+namespace {
+
+constexpr int64_t EvictEveryFrames = 60;
+constexpr int64_t KeepUnusedFrames = 180;
+constexpr Color Placeholder{1, 0, 1, 1};
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+std::string Hex(Color c) {
+    return fmt::format("{:02x}{:02x}{:02x}{:02x}", Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+}
+
+// Where a local rectangle lands on the target: an unrotated box, or a centre, size and angle.
+struct Placement {
+    SDL_FRect box{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool Plain() const { return angle == 0 && flip == SDL_FLIP_NONE; }
+};
+
+Placement Place(const ui::Matrix2D& m, const Rect& r) {
+    Placement p;
+    if (!m.HasRotation()) {
+        const Vector2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.width, r.y + r.height});
+        p.box = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        p.flip = static_cast<SDL_RendererFlip>((m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0));
+        return p;
+    }
+    const Vector2 centre = m.Apply(r.Center());
+    const Vector2 scale = m.AxisScale();
+    p.box = {centre.x - r.width * scale.x / 2, centre.y - r.height * scale.y / 2, r.width * scale.x,
+             r.height * scale.y};
+    p.angle = m.RotationDegrees();
+    return p;
+}
+
+SDL_Vertex Vertex(Vector2 at, Vector2 uv, Uint8 alpha) {
+    return {{at.x, at.y}, {255, 255, 255, alpha}, {uv.x, uv.y}};
+}
+
+} // namespace
+
+UiRenderer::UiRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+UiRenderer::~UiRenderer() {
+    for (auto& [key, t] : _textures)
+        if (t.texture)
+            SDL_DestroyTexture(t.texture);
+}
+
+void UiRenderer::Clear() {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+    SDL_RenderClear(_renderer);
+}
+
+void UiRenderer::Draw(Engine& engine) {
+    ++_frame;
+    ui::Canvas::ForceUpdateCanvases(engine);
+    _drawList.Build(engine);
+    for (const ui::UiElement& e : _drawList.Elements())
+        DrawElement(e);
+    if (_clipOn) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipOn = false;
+    }
+    if (_frame % EvictEveryFrames == 0)
+        Evict();
+}
+
+void UiRenderer::DrawElement(const ui::UiElement& e) {
+    SetClip(e);
+    if (const ui::Image* image = e.AsImage())
+        DrawSprite(image->sprite, e.world, e.localRect, image->DrawColor(), e.alpha,
+                   image->type == ui::ImageType::Filled ? image : nullptr);
+    else if (const ui::Text* text = e.AsText())
+        DrawText(e, *text);
+    else if (const ui::SpriteRenderer* sprite = e.AsSprite())
+        DrawSprite(sprite->sprite, e.world, e.localRect, sprite->color, e.alpha, nullptr);
+}
+
+void UiRenderer::SetClip(const ui::UiElement& e) {
+    if (e.clipped) {
+        const SDL_Rect r{static_cast<int>(std::floor(e.clip.x)), static_cast<int>(std::floor(e.clip.y)),
+                         static_cast<int>(std::ceil(e.clip.width)), static_cast<int>(std::ceil(e.clip.height))};
+        SDL_RenderSetClipRect(_renderer, &r);
+        _clipOn = true;
+    } else if (_clipOn) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipOn = false;
+    }
+}
+
+UiRenderer::CachedTexture* UiRenderer::Texture(const std::string& key, const std::function<SDL_Surface*()>& make) {
+    auto it = _textures.find(key);
+    if (it == _textures.end()) {
+        CachedTexture entry;
+        if (SDL_Surface* surface = make()) {
+            entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+            entry.width = surface->w;
+            entry.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (entry.texture)
+                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = _textures.emplace(key, entry).first;
+    }
+    it->second.lastUsed = _frame;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void UiRenderer::Evict() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (_frame - it->second.lastUsed > KeepUnusedFrames) {
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(_layouts, [this](const auto& entry) { return _frame - entry.second.lastUsed > KeepUnusedFrames; });
+}
+
+void UiRenderer::DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha) {
+    const Uint8 a = Byte(color.a * alpha);
+    if (a == 0)
+        return;
+    const Placement p = Place(world, local);
+    SDL_SetRenderDrawBlendMode(_renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), a);
+    if (p.angle == 0) {
+        SDL_RenderFillRectF(_renderer, &p.box);
+        return;
+    }
+    const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), a};
+    const Vector2 corners[] = {world.Apply({local.x, local.y}), world.Apply({local.x + local.width, local.y}),
+                               world.Apply({local.x + local.width, local.y + local.height}),
+                               world.Apply({local.x, local.y + local.height})};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = {{corners[i].x, corners[i].y}, c, {0, 0}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
+}
+
+void UiRenderer::DrawSprite(const std::string& name, const ui::Matrix2D& world, const Rect& local, Color color,
+                            float alpha, const ui::Image* fill) {
+    const float shown = color.a * alpha;
+    if (shown < 0.5f / 255)
+        return;
+    if (name.empty()) {
+        DrawSolid(world, local, color, alpha);
+        return;
+    }
+    const SpriteDefinition* def = SpriteTable::Default().Find(name);
+    if (!def) {
+        if (_missingLogged.insert(name).second)
+            Log::Warning("Sprite '" + name + "' is not in the sprite table; a placeholder is drawn");
+        DrawSolid(world, local, Placeholder, alpha);
+        return;
+    }
+    if (def->shape == SpriteShape::Rect && !fill) {
+        DrawSolid(world, local,
+                  {def->color.r * color.r, def->color.g * color.g, def->color.b * color.b, def->color.a * color.a},
+                  alpha);
+        return;
+    }
+    auto& pictures = SpritePictures::Shared();
+    const Rect fit = pictures.FitRect(*def, local);
+    const Placement p = Place(world, fit);
+    const int w = std::max(1, static_cast<int>(std::lround(p.box.w)));
+    const int h = std::max(1, static_cast<int>(std::lround(p.box.h)));
+    const float pixelsPerUnit = fit.width > 0 ? p.box.w / fit.width : 1;
+    const Color tint{color.r, color.g, color.b, 1};
+    const std::string key = fmt::format("s:{}:{}x{}:{}", name, w, h, Hex(tint));
+    CachedTexture* t = Texture(key, [&] { return pictures.Render(*def, w, h, tint, def->radius * pixelsPerUnit); });
+    if (!t) {
+        DrawSolid(world, local, Placeholder, alpha);
+        return;
+    }
+    const Uint8 a = Byte(shown);
+    SDL_SetTextureAlphaMod(t->texture, a);
+
+    if (fill && fill->fillMethod == ui::FillMethod::Radial360) {
+        DrawRadial(t->texture, world, fit, *fill, shown);
+        return;
+    }
+    SDL_Rect src{0, 0, t->width, t->height};
+    Rect part = fit;
+    if (fill) {
+        const float amount = std::clamp(fill->fillAmount, 0.0f, 1.0f);
+        if (amount <= 0)
+            return;
+        if (fill->fillMethod == ui::FillMethod::Horizontal) {
+            src.w = std::max(1, static_cast<int>(std::lround(t->width * amount)));
+            part.width = fit.width * amount;
+            if (fill->fillOrigin == 1) {
+                src.x = t->width - src.w;
+                part.x = fit.x + fit.width - part.width;
+            }
+        } else {
+            src.h = std::max(1, static_cast<int>(std::lround(t->height * amount)));
+            part.height = fit.height * amount;
+            if (fill->fillOrigin == 0) { // from the bottom
+                src.y = t->height - src.h;
+                part.y = fit.y + fit.height - part.height;
+            }
+        }
+    }
+    const Placement q = fill ? Place(world, part) : p;
+    if (q.Plain()) {
+        // Whole pixels at the texture's own size: the software renderer then copies without scaling.
+        const SDL_Rect dst{static_cast<int>(std::lround(q.box.x)), static_cast<int>(std::lround(q.box.y)), src.w,
+                           src.h};
+        SDL_RenderCopy(_renderer, t->texture, &src, &dst);
+    } else {
+        SDL_RenderCopyExF(_renderer, t->texture, &src, &q.box, q.angle, nullptr, q.flip);
+    }
+}
+
+void UiRenderer::DrawRadial(SDL_Texture* texture, const ui::Matrix2D& world, const Rect& local, const ui::Image& image,
+                            float alpha) {
+    const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (amount <= 0)
+        return;
+    // Start directions for origins bottom, right, top, left (y down); angles grow clockwise on screen.
+    static constexpr Vector2 starts[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    const Vector2 start = starts[std::clamp(image.fillOrigin, 0, 3)];
+    const float sweep = amount * 2 * std::numbers::pi_v<float> * (image.fillClockwise ? 1.0f : -1.0f);
+    const Vector2 centre = local.Center();
+    const float hx = local.width / 2, hy = local.height / 2;
+    const Uint8 a = Byte(alpha);
+    auto uv = [&](Vector2 p) { return Vector2{(p.x - local.x) / local.width, (p.y - local.y) / local.height}; };
+
+    const int steps = std::max(4, static_cast<int>(std::ceil(amount * 64)));
+    std::vector<SDL_Vertex> v;
+    std::vector<int> indices;
+    v.push_back(Vertex(world.Apply(centre), uv(centre), a));
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = sweep * static_cast<float>(i) / static_cast<float>(steps);
+        const float cs = std::cos(angle), sn = std::sin(angle);
+        const Vector2 d{start.x * cs - start.y * sn, start.x * sn + start.y * cs};
+        const float tx = std::fabs(d.x) > 1e-6f ? hx / std::fabs(d.x) : 1e9f;
+        const float ty = std::fabs(d.y) > 1e-6f ? hy / std::fabs(d.y) : 1e9f;
+        const Vector2 edge = centre + d * std::min(tx, ty);
+        v.push_back(Vertex(world.Apply(edge), uv(edge), a));
+        if (i > 0)
+            indices.insert(indices.end(), {0, i, i + 1});
+    }
+    SDL_RenderGeometry(_renderer, texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void UiRenderer::DrawText(const ui::UiElement& e, const ui::Text& text) {
+    const Color color = text.DrawColor();
+    const float alpha = color.a * e.alpha;
+    if (alpha < 0.5f / 255 || text.text.empty())
+        return;
+    const float scale = e.world.AxisScale().y;
+    const int px = static_cast<int>(std::lround(text.fontSize * scale));
+    if (px < 1)
+        return;
+    const Rect& r = e.localRect;
+    const Rect box{r.x + text.margins.left, r.y + text.margins.top, r.width - text.margins.left - text.margins.right,
+                   r.height - text.margins.top - text.margins.bottom};
+    const Color base{color.r, color.g, color.b, 1};
+    const float boxWidth = box.width * scale;
+    const std::string layoutKey = fmt::format("{}|{}|{}|{}{}|{}", px, static_cast<int>(boxWidth), Hex(base),
+                                              text.wordWrap ? 'w' : '-', text.richText ? 'r' : '-', text.text);
+    auto it = _layouts.find(layoutKey);
+    if (it == _layouts.end()) {
+        const auto spans = ui::RichText::Parse(text.text, base, text.richText);
+        it = _layouts.emplace(layoutKey, CachedLayout{TextLayout::Build(spans, px, boxWidth, text.wordWrap), 0}).first;
+    }
+    it->second.lastUsed = _frame;
+    const TextLayoutResult& layout = it->second.layout;
+    if (layout.lines.empty())
+        return;
+
+    const Vector2 align = ui::AnchorFraction(text.alignment);
+    const float top = (box.height * scale - layout.Height()) * align.y;
+    const Uint8 a = Byte(alpha);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextLine& line = layout.lines[i];
+        const float left = (boxWidth - line.width) * align.x;
+        const float y = top + layout.lineHeight * static_cast<float>(i);
+        for (const TextRun& run : line.runs) {
+            const Rect runLocal{box.x + (left + run.x) / scale, box.y + y / scale, run.width / scale,
+                                layout.lineHeight / scale};
+            if (run.sprite) {
+                DrawSprite(run.text, e.world, runLocal, {1, 1, 1, run.color.a}, e.alpha * color.a, nullptr);
+                continue;
+            }
+            const std::string key = fmt::format("t:{}:{}:{}", px, Hex(run.color), run.text);
+            CachedTexture* t = Texture(key, [&]() -> SDL_Surface* {
+                TTF_Font* font = FontLibrary::Shared().Text(px);
+                if (!font)
+                    return nullptr;
+                const SDL_Color c{Byte(run.color.r), Byte(run.color.g), Byte(run.color.b), Byte(run.color.a)};
+                return TTF_RenderUTF8_Blended(font, run.text.c_str(), c);
+            });
+            if (!t)
+                continue;
+            SDL_SetTextureAlphaMod(t->texture, a);
+            const Placement p = Place(e.world, runLocal);
+            if (p.Plain()) {
+                const SDL_Rect dst{static_cast<int>(std::lround(p.box.x)), static_cast<int>(std::lround(p.box.y)),
+                                   t->width, t->height};
+                SDL_RenderCopy(_renderer, t->texture, nullptr, &dst);
+            } else {
+                SDL_RenderCopyExF(_renderer, t->texture, nullptr, &p.box, p.angle, nullptr, p.flip);
+            }
+        }
+    }
+}
+
+} // namespace platform::render

@@ -1,0 +1,154 @@
+#include "platform/ui/DrawList.h"
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace platform::ui {
+
+const Image* UiElement::AsImage() const {
+    return kind == Kind::Image ? static_cast<const Image*>(component) : nullptr;
+}
+const Text* UiElement::AsText() const {
+    return kind == Kind::Text ? static_cast<const Text*>(component) : nullptr;
+}
+const SpriteRenderer* UiElement::AsSprite() const {
+    return kind == Kind::Sprite ? static_cast<const SpriteRenderer*>(component) : nullptr;
+}
+const Graphic* UiElement::AsGraphic() const {
+    return kind == Kind::Sprite ? nullptr : static_cast<const Graphic*>(component);
+}
+
+namespace {
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+} // namespace
+
+void DrawList::Build(Engine& engine) {
+    for (auto& layer : _layers)
+        layer.elements.clear();
+    _layers.resize(1);
+    _layers[0].root = nullptr;
+    _layers[0].spriteOrder.clear();
+    _viewports.clear();
+    _elements.clear();
+
+    const Vector2 screen = Screen::Of(engine).Size();
+    WalkState top;
+    top.parentRect = {0, 0, screen.x, screen.y};
+    for (Scene* scene : engine.LoadedScenes())
+        for (size_t i = 0; i < scene->Roots().size(); ++i)
+            Walk(*scene->Roots()[i], top, 0);
+    // Canvas layers found while walking a canvas are appended and walked in turn.
+    for (size_t i = 1; i < _layers.size(); ++i) {
+        const WalkState state = _layers[i].state; // the walk may grow _layers
+        Walk(*_layers[i].root, state, i);
+    }
+
+    Layer& world = _layers[0];
+    std::vector<size_t> order(world.elements.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return world.spriteOrder[a] < world.spriteOrder[b]; });
+    for (size_t i : order)
+        _elements.push_back(world.elements[i]);
+
+    std::vector<size_t> layers(_layers.size() - 1);
+    std::iota(layers.begin(), layers.end(), 1);
+    std::stable_sort(layers.begin(), layers.end(),
+                     [&](size_t a, size_t b) { return _layers[a].sortingOrder < _layers[b].sortingOrder; });
+    for (size_t i : layers)
+        _elements.insert(_elements.end(), _layers[i].elements.begin(), _layers[i].elements.end());
+}
+
+void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
+    if (!go.ActiveSelf())
+        return;
+    const bool isLayerRoot = _layers[layerIndex].root == &go;
+    if (!isLayerRoot) {
+        if (const Canvas* canvas = go.GetComponent<Canvas>()) {
+            // A disabled canvas shows nothing of its tree.
+            if (!canvas->IsEnabled())
+                return;
+            if (layerIndex == 0 || canvas->overrideSorting) {
+                Layer layer;
+                layer.sortingOrder = canvas->sortingOrder;
+                layer.root = &go;
+                layer.state = state;
+                _layers.push_back(std::move(layer));
+                return;
+            }
+        }
+    }
+
+    const Transform& t = go.GetTransform();
+    const Vector2 parentSize{state.parentRect.width, state.parentRect.height};
+    WalkState own = state;
+    own.parentWorld = state.parentWorld * RectTransform::LocalToParent(t, state.parentRect);
+    own.parentRect = RectTransform::LocalRect(t, parentSize);
+
+    bool clipsChildren = std::find(_viewports.begin(), _viewports.end(), &go) != _viewports.end();
+    for (const auto& c : go.Components()) {
+        if (c->IsDestroyed() || !c->IsEnabled())
+            continue;
+        if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+            own.alpha = (group->ignoreParentGroups ? 1.0f : own.alpha) * group->alpha;
+            own.raycastsBlocked = (group->ignoreParentGroups ? false : own.raycastsBlocked) || !group->blocksRaycasts;
+        } else if (auto* scroll = dynamic_cast<ScrollRect*>(c.get())) {
+            GameObject& view = scroll->View();
+            if (&view == &go)
+                clipsChildren = true;
+            else
+                _viewports.push_back(&view);
+        }
+    }
+
+    Layer& layer = _layers[layerIndex]; // nothing below adds layers until the children
+    for (const auto& c : go.Components()) {
+        if (c->IsDestroyed() || !c->IsEnabled())
+            continue;
+        UiElement e;
+        e.component = c.get();
+        if (dynamic_cast<const Image*>(c.get()))
+            e.kind = UiElement::Kind::Image;
+        else if (dynamic_cast<const Text*>(c.get()))
+            e.kind = UiElement::Kind::Text;
+        else if (dynamic_cast<const SpriteRenderer*>(c.get()))
+            e.kind = UiElement::Kind::Sprite;
+        else if (!dynamic_cast<const Graphic*>(c.get()))
+            continue;
+        e.object = &go;
+        e.world = own.parentWorld;
+        e.localRect = own.parentRect;
+        e.alpha = own.alpha;
+        e.raycastsBlocked = own.raycastsBlocked;
+        e.clipped = own.clipped;
+        e.clip = own.clip;
+        layer.elements.push_back(e);
+        if (layerIndex == 0)
+            layer.spriteOrder.push_back(e.kind == UiElement::Kind::Sprite ? e.AsSprite()->sortingOrder : 0);
+    }
+
+    WalkState children = own;
+    if (clipsChildren) {
+        const Rect box = own.parentWorld.Bounds(own.parentRect);
+        children.clip = own.clipped ? Intersect(own.clip, box) : box;
+        children.clipped = true;
+    }
+    for (int i = 0; i < go.ChildCount(); ++i)
+        Walk(*go.Child(i), children, layerIndex);
+}
+
+} // namespace platform::ui

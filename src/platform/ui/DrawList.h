@@ -1,0 +1,75 @@
+// The drawn elements of every loaded scene, back to front, with what drawing and pointer hits need: world
+// matrix, own rectangle, group alpha, whether a group turns pointer hits off, and the clip box of a
+// scroll view. The order is the one place that decides what lies on top:
+//   1. scene pieces outside canvases (sprites, stray widgets), by sprite sortingOrder, ties in tree order;
+//   2. root canvases and nested canvases that override sorting, by sortingOrder, ties in the order found
+//      (scenes in load order, the surviving scene first, then tree order); inside a canvas, tree order
+//      (a parent before its children, earlier siblings first).
+// Inactive objects, disabled components and the trees of disabled canvases are left out.
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/ui/Matrix2D.h"
+
+#include <vector>
+
+namespace platform {
+class Engine;
+class GameObject;
+class Component;
+} // namespace platform
+
+namespace platform::ui {
+
+class Graphic;
+class Image;
+class Text;
+class SpriteRenderer;
+
+struct UiElement {
+    enum class Kind { Image, Text, Sprite, Graphic };
+    Kind kind = Kind::Graphic;
+    GameObject* object = nullptr;
+    const Component* component = nullptr;
+    Matrix2D world;
+    Rect localRect;
+    float alpha = 1;              // canvas groups multiplied
+    bool raycastsBlocked = false; // a canvas group above turns pointer hits off
+    bool clipped = false;
+    Rect clip; // world box, when clipped
+
+    const Image* AsImage() const;
+    const Text* AsText() const;
+    const SpriteRenderer* AsSprite() const;
+    const Graphic* AsGraphic() const; // any widget (image, text, other graphics); nullptr for sprites
+};
+
+class DrawList {
+public:
+    void Build(Engine& engine);
+    const std::vector<UiElement>& Elements() const { return _elements; }
+
+private:
+    struct WalkState {
+        Matrix2D parentWorld;
+        Rect parentRect;
+        float alpha = 1;
+        bool raycastsBlocked = false;
+        bool clipped = false;
+        Rect clip;
+    };
+    struct Layer {
+        int sortingOrder = 0;
+        GameObject* root = nullptr; // nullptr: the layer of pieces outside canvases
+        WalkState state;
+        std::vector<UiElement> elements;
+        std::vector<int> spriteOrder; // the world layer's sort keys, one per element
+    };
+    void Walk(GameObject& go, const WalkState& state, size_t layer);
+
+    std::vector<Layer> _layers;
+    std::vector<GameObject*> _viewports; // viewports of the scroll views met on the way
+    std::vector<UiElement> _elements;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,34 @@
+// The base of every drawn widget (Image, Text): a colour, whether it takes the pointer, and a tint that
+// widget states cross-fade (a button's colour block). The drawn colour is colour times tint. Awaking a
+// graphic starts the pointer router, so it takes input even without a canvas above it.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace platform::ui {
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    Color Tint() const { return _tint; }
+    Color DrawColor() const;
+    // Fades the tint to `target` over `duration` seconds (0: at once), in real time when ignoreTimeScale;
+    // without useAlpha the tint keeps its alpha. A new fade replaces a running one.
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // Whether a point of the element's own rectangle takes the pointer; the rectangle test is done.
+    virtual bool IsRaycastLocationValid(Vector2 localPoint, const Rect& localRect) const;
+
+protected:
+    void Awake() override;
+
+private:
+    void FadeTintTo(Color target, float duration, bool ignoreTimeScale);
+
+    Color _tint = Color::White();
+};
+
+} // namespace platform::ui

@@ -1,0 +1,35 @@
+// The base of layout groups: arranges the object's active children inside its rectangle less the padding,
+// placed by childAlignment. A group sets each child's anchors to its top left, its size and its position.
+// The canvas pass (Canvas::ForceUpdateCanvases) lays out every group each frame, parents first;
+// ForceRebuild does it at once for one group and the groups below it.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/ui/TextAnchor.h"
+
+#include <vector>
+
+namespace platform::ui {
+
+struct RectOffset {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+class LayoutGroup : public Component {
+public:
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    void ForceRebuild();
+    // Arranges this group's own children.
+    virtual void SetLayout() = 0;
+
+protected:
+    std::vector<GameObject*> LayoutChildren() const;
+    Vector2 OwnSize() const;
+    // Top-left corner and size of the child in this group's rectangle, measured from its top left.
+    static void PlaceChild(GameObject& child, Vector2 topLeft, Vector2 size);
+};
+
+} // namespace platform::ui

@@ -1,0 +1,191 @@
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/core/Log.h"
+#include "platform/render/SpriteTable.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTestScene.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Green{0, 1, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+constexpr Color Background{40 / 255.0f, 44 / 255.0f, 52 / 255.0f, 1};
+
+bool Near(Color a, Color b, float tolerance = 2.5f / 255) {
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+
+std::string Show(Color c) {
+    return std::to_string(static_cast<int>(c.r * 255)) + "," + std::to_string(static_cast<int>(c.g * 255)) + "," +
+           std::to_string(static_cast<int>(c.b * 255));
+}
+
+class HeadlessRendererTest : public ::testing::Test {
+protected:
+    HeadlessRendererTest() {
+        test::MakeImage(canvas, "Red", {100, 100, 200, 200}, Red);
+        test::MakeImage(canvas, "Apple", {400, 100, 200, 200})->sprite = "apple";
+        test::MakeImage(canvas, "Cell", {100, 400, 200, 200})->sprite = "cell";
+        Image* fill = test::MakeImage(canvas, "Fill", {700, 100, 200, 100}, Green);
+        fill->sprite = "white";
+        fill->type = ImageType::Filled;
+        fill->fillAmount = 0.5f;
+        test::MakeImage(canvas, "Missing", {400, 400, 100, 100})->sprite = "no-such-sprite";
+        GameObject* faded = test::MakeBox(canvas, "Faded", {700, 400, 100, 100});
+        faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+        test::MakeImage(faded, "White", {0, 0, 100, 100});
+
+        auto* text = test::MakeBox(canvas, "Label", {100, 700, 800, 100})->AddComponent<Text>();
+        text->text = "Level <color=#00FF00>5</color> <sprite name=coin>";
+        text->fontSize = 80;
+
+        // Two canvases over one spot: the higher sorting order is drawn on top, whatever the order made.
+        GameObject* over = test::MakeCanvas(engine, "Over", 1);
+        test::MakeImage(over, "Blue", {100, 900, 100, 100}, Blue);
+        test::MakeImage(canvas, "Under", {100, 900, 100, 100}, Red);
+
+        // A scroll view shows its content only inside its viewport.
+        GameObject* list = test::MakeBox(canvas, "List", {300, 900, 200, 200});
+        auto* scroll = list->AddComponent<ScrollRect>();
+        GameObject* content = test::MakeBox(list, "Content", {0, 0, 200, 600});
+        test::MakeImage(content, "Tall", {0, 0, 200, 600}, Green);
+        scroll->content = content;
+
+        // Board pictures outside canvases are drawn under them.
+        GameObject* board = engine.CreateGameObject("Board");
+        board->GetTransform().anchorMin = board->GetTransform().pivot = {0, 0};
+        board->GetTransform().anchorMax = {0, 0};
+        board->GetTransform().size = {1080, 1920};
+        GameObject* item = test::MakeBox(board, "Item", {700, 900, 100, 100});
+        item->AddComponent<SpriteRenderer>()->color = Blue;
+        GameObject* covered = test::MakeBox(board, "Covered", {100, 100, 50, 50});
+        covered->AddComponent<SpriteRenderer>()->color = Green;
+    }
+
+    Color Drawn(int x, int y) { return renderer.PixelAt(x, y); }
+
+    Engine engine;
+    GameObject* canvas = test::MakeCanvas(engine);
+    render::HeadlessRenderer renderer;
+};
+
+} // namespace
+
+TEST_F(HeadlessRendererTest, DrawsTheTreeAtTheScreenSize) {
+    LogCapture log;
+    std::string error;
+    ASSERT_TRUE(renderer.Draw(engine, error)) << error;
+    ASSERT_TRUE(renderer.Draw(engine, error)) << error;
+    EXPECT_EQ(renderer.Width(), 1080);
+    EXPECT_EQ(renderer.Height(), 1920);
+
+    struct Probe {
+        const char* what;
+        int x, y;
+        Color expected;
+    };
+    const Probe probes[] = {
+        {"background", 1000, 50, Background},
+        {"red image", 200, 200, Red},
+        {"canvas over a board sprite", 120, 120, Red},
+        {"rounded panel colour", 200, 500, {0xE8 / 255.0f, 0xD9 / 255.0f, 0xBE / 255.0f, 1}},
+        {"rounded panel corner", 101, 401, Background},
+        {"filled half", 720, 150, Green},
+        {"unfilled half", 880, 150, Background},
+        {"missing sprite placeholder", 450, 450, {1, 0, 1, 1}},
+        {"canvas group at half alpha",
+         750,
+         450,
+         {(1 + Background.r) / 2, (1 + Background.g) / 2, (1 + Background.b) / 2, 1}},
+        {"higher sorting order on top", 150, 950, Blue},
+        {"content inside the viewport", 400, 1000, Green},
+        {"content outside the viewport", 400, 1150, Background},
+        {"board sprite", 750, 950, Blue},
+    };
+    for (const auto& p : probes)
+        EXPECT_TRUE(Near(Drawn(p.x, p.y), p.expected, 3.0f / 255)) << p.what << ": " << Show(Drawn(p.x, p.y));
+
+    const Color apple = Drawn(500, 220);
+    EXPECT_FALSE(Near(apple, Background, 0.1f)) << "the emoji is drawn: " << Show(apple);
+    EXPECT_GT(apple.r, apple.b);
+
+    int bright = 0, green = 0;
+    for (int y = 700; y < 800; ++y)
+        for (int x = 100; x < 900; ++x) {
+            const Color c = Drawn(x, y);
+            bright += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+            green += c.g > 0.9f && c.r < 0.2f && c.b < 0.2f;
+        }
+    EXPECT_GT(bright, 200) << "white text";
+    EXPECT_GT(green, 50) << "the coloured run";
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Sprite 'no-such-sprite' is not in the sprite table"), 1);
+}
+
+TEST_F(HeadlessRendererTest, AScreenshotIsAPngOfTheScreen) {
+    Screen::Of(engine).SetSize({540, 960});
+    const std::string path = (std::filesystem::temp_directory_path() / "merge-ui-screenshot.png").string();
+    std::string error;
+    ASSERT_TRUE(renderer.Screenshot(engine, path, error)) << error;
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 540);
+    EXPECT_EQ(png->h, 960);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    const Uint8* pixel = static_cast<const Uint8*>(rgba->pixels) + 100 * rgba->pitch + 100 * 4;
+    EXPECT_EQ(pixel[0], 255) << "the red image";
+    EXPECT_EQ(pixel[1], 0);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(renderer.SavePng("/no/such/folder/shot.png", error));
+    EXPECT_NE(error.find("cannot write '/no/such/folder/shot.png'"), std::string::npos) << error;
+}
+
+TEST(SpriteTable, ReadsEmojiAndShapesAndLeavesOutBrokenEntries) {
+    LogCapture log;
+    const auto table = render::SpriteTable::Parse(R"({"sprites": {
+        "apple": {"emoji": "U+1F34E"},
+        "heart": {"emoji": "U+2764 U+FE0F", "size": [64, 60]},
+        "panel": {"shape": "rounded", "radius": 12, "color": "#102030"},
+        "bad emoji": {"emoji": "apple"},
+        "bad shape": {"shape": "star"},
+        "bad colour": {"shape": "rect", "color": "blueish"},
+        "bad size": {"shape": "rect", "size": [0, 10]}
+    }})",
+                                                  "test.json");
+    EXPECT_EQ(table.Count(), 3u);
+    ASSERT_NE(table.Find("heart"), nullptr);
+    EXPECT_EQ(table.Find("heart")->utf8, "\xE2\x9D\xA4\xEF\xB8\x8F");
+    EXPECT_EQ(table.Find("heart")->nativeSize, (Vector2{64, 60}));
+    EXPECT_EQ(table.Find("apple")->nativeSize, (Vector2{128, 128}));
+    EXPECT_EQ(table.Find("panel")->shape, render::SpriteShape::RoundedPanel);
+    EXPECT_FLOAT_EQ(table.Find("panel")->radius, 12);
+    EXPECT_EQ(table.Find("bad shape"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "in 'test.json'"), 4);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Sprite 'bad shape' in 'test.json' needs an emoji or a shape"));
+
+    const auto broken = render::SpriteTable::Parse("{\"sprites\": [", "broken.json");
+    EXPECT_EQ(broken.Count(), 0u);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Sprite table 'broken.json' is not"));
+}
+
+TEST(SpriteTable, ThePackagedTableNamesOnlyPicturesItCanDraw) {
+    const auto& table = render::SpriteTable::Default();
+    EXPECT_GT(table.Count(), 10u);
+    ASSERT_NE(table.Find("coin"), nullptr);
+    EXPECT_EQ(table.Find("coin")->shape, render::SpriteShape::Emoji);
+}
