@@ -8,6 +8,7 @@
 #include "core/time/TimeBuilder.h"
 
 #include "framework/GameFrameworkHandler.h"
+#include "framework/dev/DevToolsBuilder.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/runner/ScriptRunner.h"
@@ -20,6 +21,7 @@ namespace {
 // command replay in it) runs after the load handlers of the features built behind it.
 void BuildGameScene(platform::Scene& scene) {
     scene.CreateRoot("Canvas");
+    framework::BuildDevObjects(scene);
     SaveAndLoadData::BuildSaveObjects(scene);
     Core::BuildEntryPointObjects(scene);
     Time::BuildTimeObjects(scene);
