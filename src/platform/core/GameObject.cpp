@@ -94,6 +94,19 @@ GameObject* GameObject::CreateChild(std::string name, bool active) {
     return raw;
 }
 
+GameObject* GameObject::Instantiate(const ObjectTemplate& objectTemplate) {
+    GameObject* child = CreateChild(objectTemplate.name, false);
+    if (objectTemplate.build) {
+        try {
+            objectTemplate.build(*child);
+        } catch (const std::exception& e) {
+            Log::Exception(e, child);
+        }
+    }
+    child->SetActive(objectTemplate.active);
+    return child;
+}
+
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* current = this;
     while (!path.empty() && current) {
