@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace platform::json {
 
@@ -306,7 +305,10 @@ bool FloatFromNumber(double number, float& out) {
         out = static_cast<float>(number);
         return true;
     }
-    if (std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+    // Out of range is what rounds to infinity: from halfway between the largest float and 2^128 up. The
+    // largest float itself prints as 3.4028235e+38, a little above it, and must read back.
+    const double halfwayToInfinity = 0x1.ffffffp127;
+    if (std::fabs(number) >= halfwayToInfinity)
         return false;
     // Going through the shortest text (not a plain cast) gives back exactly the float that was written,
     // with no double rounding.

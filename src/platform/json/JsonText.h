@@ -39,7 +39,8 @@ namespace platform::json::detail {
 
 // A float as a tree number that prints as the float's shortest round-trip text (0.1f prints as 0.1).
 Tree FloatToTree(float value);
-// The float a tree number written by FloatToTree came from; false when the number is beyond float range.
+// The float a tree number written by FloatToTree came from; false when the number is beyond float range
+// (rounds to infinity as a float).
 bool FloatFromNumber(double number, float& out);
 
 // Where the reader is inside the record, for error texts such as "items.list[3].id".
