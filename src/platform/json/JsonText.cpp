@@ -1,5 +1,6 @@
 // Whitespace stripping, parsing and printing for the JSON record forms.
 #include "platform/json/JsonText.h"
+#include "platform/json/TextOut.h"
 
 #include "platform/core/Log.h"
 
@@ -100,12 +101,12 @@ bool Parse(std::string_view text, Tree& out, std::string* error) {
 
 namespace {
 
-void AppendReplacement(std::string& out) {
-    out += "\xEF\xBF\xBD";
+void AppendReplacement(detail::TextOut& out) {
+    out.Put("\xEF\xBF\xBD");
 }
 
 // Length of the valid UTF-8 sequence at s[i], or 0 with skip set to the bytes of the maximal invalid part.
-size_t Utf8Sequence(const std::string& s, size_t i, size_t& skip) {
+size_t Utf8Sequence(std::string_view s, size_t i, size_t& skip) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char lead = byte(i);
     size_t length = 0;
@@ -139,101 +140,25 @@ size_t Utf8Sequence(const std::string& s, size_t i, size_t& skip) {
     return length;
 }
 
-void AppendString(const std::string& s, std::string& out) {
-    static const char hex[] = "0123456789abcdef";
-    out += '"';
-    size_t i = 0;
-    while (i < s.size()) {
-        const size_t run = i;
-        while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 && static_cast<unsigned char>(s[i]) < 0x80 &&
-               s[i] != '"' && s[i] != '\\')
-            ++i;
-        out.append(s, run, i - run);
-        if (i == s.size())
-            break;
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x80) {
-            size_t skip = 0;
-            const size_t length = Utf8Sequence(s, i, skip);
-            if (length == 0) {
-                AppendReplacement(out);
-                i += skip;
-            } else {
-                out.append(s, i, length);
-                i += length;
-            }
-            continue;
-        }
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 0xF];
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-        ++i;
-    }
-    out += '"';
-}
-
-void AppendScalar(const Tree& value, std::string& out) {
-    char buffer[40];
+void AppendScalar(const Tree& value, detail::TextOut& out) {
     switch (value.type()) {
     case Tree::value_t::boolean:
-        out += value.get<bool>() ? "true" : "false";
+        out.Put(value.get<bool>() ? "true" : "false");
         return;
     case Tree::value_t::string:
-        AppendString(value.get_ref<const std::string&>(), out);
+        detail::AppendString(value.get_ref<const std::string&>(), out);
         return;
-    case Tree::value_t::number_integer: {
-        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value.get<int64_t>());
-        out.append(buffer, r.ptr);
+    case Tree::value_t::number_integer:
+        detail::AppendInteger(value.get<int64_t>(), out);
         return;
-    }
-    case Tree::value_t::number_unsigned: {
-        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value.get<uint64_t>());
-        out.append(buffer, r.ptr);
+    case Tree::value_t::number_unsigned:
+        detail::AppendUnsigned(value.get<uint64_t>(), out);
         return;
-    }
-    case Tree::value_t::number_float: {
-        const double number = value.get<double>();
-        if (!std::isfinite(number)) {
-            out += "null";
-            return;
-        }
-        // std::to_chars gives the shortest text that reads back to the same double, every time.
-        const auto r = std::to_chars(buffer, buffer + sizeof buffer, number);
-        out.append(buffer, r.ptr);
-        if (std::string_view(buffer, r.ptr - buffer).find_first_of(".e") == std::string_view::npos)
-            out += ".0"; // keeps a float a float when it is read again
+    case Tree::value_t::number_float:
+        detail::AppendDouble(value.get<double>(), out);
         return;
-    }
     default:
-        out += "null";
+        out.Put("null");
         return;
     }
 }
@@ -242,7 +167,7 @@ void AppendScalar(const Tree& value, std::string& out) {
 
 std::string Dump(const Tree& tree) {
     // Iterative, so a deeply nested tree cannot exhaust the stack.
-    std::string out;
+    detail::TextOut out;
     struct Frame {
         const Tree* node;
         size_t next;
@@ -250,10 +175,10 @@ std::string Dump(const Tree& tree) {
     std::vector<Frame> open;
     const auto start = [&](const Tree& value) {
         if (value.is_object()) {
-            out += '{';
+            out.Put('{');
             open.push_back({&value, 0});
         } else if (value.is_array()) {
-            out += '[';
+            out.Put('[');
             open.push_back({&value, 0});
         } else {
             AppendScalar(value, out);
@@ -264,22 +189,22 @@ std::string Dump(const Tree& tree) {
         const Tree& node = *open.back().node;
         const size_t i = open.back().next++;
         if (i == node.size()) {
-            out += node.is_object() ? '}' : ']';
+            out.Put(node.is_object() ? '}' : ']');
             open.pop_back();
             continue;
         }
         if (i > 0)
-            out += ',';
+            out.Put(',');
         if (node.is_object()) {
             const auto& member = *(node.get_ref<const Tree::object_t&>().begin() + static_cast<std::ptrdiff_t>(i));
-            AppendString(member.first, out);
-            out += ':';
+            detail::AppendString(member.first, out);
+            out.Put(':');
             start(member.second);
         } else {
             start(node[i]);
         }
     }
-    return out;
+    return out.Take();
 }
 
 bool HasMembers(const Tree& tree) {
@@ -287,6 +212,106 @@ bool HasMembers(const Tree& tree) {
 }
 
 namespace detail {
+
+void AppendString(std::string_view s, TextOut& out) {
+    static const char hex[] = "0123456789abcdef";
+    out.Put('"');
+    size_t i = 0;
+    while (i < s.size()) {
+        const size_t run = i;
+        while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 && static_cast<unsigned char>(s[i]) < 0x80 &&
+               s[i] != '"' && s[i] != '\\')
+            ++i;
+        out.Put(s.substr(run, i - run));
+        if (i == s.size())
+            break;
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            size_t skip = 0;
+            const size_t length = Utf8Sequence(s, i, skip);
+            if (length == 0) {
+                AppendReplacement(out);
+                i += skip;
+            } else {
+                out.Put(s.substr(i, length));
+                i += length;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"':
+            out.Put("\\\"");
+            break;
+        case '\\':
+            out.Put("\\\\");
+            break;
+        case '\b':
+            out.Put("\\b");
+            break;
+        case '\f':
+            out.Put("\\f");
+            break;
+        case '\n':
+            out.Put("\\n");
+            break;
+        case '\r':
+            out.Put("\\r");
+            break;
+        case '\t':
+            out.Put("\\t");
+            break;
+        default:
+            if (c < 0x20) {
+                out.Put("\\u00");
+                out.Put(hex[c >> 4]);
+                out.Put(hex[c & 0xF]);
+            } else {
+                out.Put(static_cast<char>(c));
+            }
+        }
+        ++i;
+    }
+    out.Put('"');
+}
+
+void AppendDouble(double value, TextOut& out) {
+    if (!std::isfinite(value)) {
+        out.Put("null");
+        return;
+    }
+    // std::to_chars gives the shortest text that reads back to the same double, every time.
+    char* room = out.Room(40);
+    const auto r = std::to_chars(room, room + 40, value);
+    const bool whole = std::string_view(room, r.ptr - room).find_first_of(".e") == std::string_view::npos;
+    out.Commit(static_cast<size_t>(r.ptr - room));
+    if (whole)
+        out.Put(".0"); // keeps a float a float when it is read again
+}
+
+void AppendFloat(float value, TextOut& out) {
+    if (!std::isfinite(value)) {
+        out.Put("null");
+        return;
+    }
+    // The float's own shortest text is the shortest text of the double FloatToTree makes of it (checked over
+    // every float bit pattern), so the detour through the double is not needed.
+    char* room = out.Room(40);
+    const auto r = std::to_chars(room, room + 40, value);
+    const bool whole = std::string_view(room, r.ptr - room).find_first_of(".e") == std::string_view::npos;
+    out.Commit(static_cast<size_t>(r.ptr - room));
+    if (whole)
+        out.Put(".0");
+}
+
+void AppendInteger(int64_t value, TextOut& out) {
+    char* room = out.Room(24);
+    out.Commit(static_cast<size_t>(std::to_chars(room, room + 24, value).ptr - room));
+}
+
+void AppendUnsigned(uint64_t value, TextOut& out) {
+    char* room = out.Room(24);
+    out.Commit(static_cast<size_t>(std::to_chars(room, room + 24, value).ptr - room));
+}
 
 Tree FloatToTree(float value) {
     if (!std::isfinite(value))

@@ -37,6 +37,14 @@ bool HasMembers(const Tree& tree);
 // Small non-template helpers of the record forms in Fields.h.
 namespace platform::json::detail {
 
+// The printer's pieces, shared by Dump and the direct record writers so both write the same bytes.
+class TextOut;
+void AppendString(std::string_view text, TextOut& out); // quoted and escaped, bad UTF-8 as U+FFFD
+void AppendDouble(double value, TextOut& out);          // shortest round trip, ".0" on whole numbers
+void AppendFloat(float value, TextOut& out);            // as AppendDouble(FloatToTree(value)) prints
+void AppendInteger(int64_t value, TextOut& out);
+void AppendUnsigned(uint64_t value, TextOut& out);
+
 // A float as a tree number that prints as the float's shortest round-trip text (0.1f prints as 0.1).
 Tree FloatToTree(float value);
 // The float a tree number written by FloatToTree came from; false when the number is beyond float range
