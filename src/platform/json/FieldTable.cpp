@@ -9,8 +9,7 @@ namespace {
 constexpr size_t HashFrom = 12;
 } // namespace
 
-FieldTable::FieldTable(std::vector<std::string> names, std::vector<const void*> fresh)
-    : _names(std::move(names)), _fresh(std::move(fresh)) {
+FieldTable::FieldTable(std::vector<std::string> names) : _names(std::move(names)) {
     _keys.reserve(_names.size());
     _firstOfName.reserve(_names.size());
     for (uint32_t i = 0; i < _names.size(); ++i) {

@@ -1,7 +1,8 @@
 // What the direct writers and the tape reader know about one record type, gathered once from its Fields
-// visitor: the field names, their printed keys, where each name first occurs, and where the fields of the
-// type's newly constructed record live (the save form compares against them). Built on first use and kept
-// for the life of the program.
+// visitor: the field names, their printed keys and where each name first occurs; and, for the save form,
+// where the fields of the type's newly constructed record live. Built on first use and kept for the life of
+// the program. The names come from whichever record is at hand, not from a newly constructed one, so a
+// record whose constructor reads its own text works as with the tree reader.
 #pragma once
 
 #include "platform/json/FieldTraits.h"
@@ -18,8 +19,8 @@ class FieldTable {
 public:
     static constexpr uint32_t NotFound = UINT32_MAX;
 
-    // names in visiting order; fresh holds the addresses of the newly constructed record's fields, same order.
-    FieldTable(std::vector<std::string> names, std::vector<const void*> fresh);
+    // names in visiting order
+    explicit FieldTable(std::vector<std::string> names);
     FieldTable(const FieldTable&) = delete;
     FieldTable& operator=(const FieldTable&) = delete;
 
@@ -28,7 +29,6 @@ public:
     const std::string& Key(uint32_t field) const { return _keys[field]; }
     // The first field with the same name; two fields under one name read the same member.
     uint32_t FirstOfName(uint32_t field) const { return _firstOfName[field]; }
-    const void* const* FreshFields() const { return _fresh.data(); }
 
     // The first field of that name, or NotFound. next is the field expected to come next (keys usually come
     // in declaration order) and moves on past a hit.
@@ -38,30 +38,41 @@ private:
     std::vector<std::string> _names;
     std::vector<std::string> _keys;
     std::vector<uint32_t> _firstOfName;
-    std::vector<const void*> _fresh;
     std::unordered_map<std::string_view, uint32_t> _byName; // only for records with many fields
 };
 
-struct FieldCollector {
+struct NameCollector {
     std::vector<std::string>& names;
-    std::vector<const void*>& addresses;
-    template <class F> void operator()(std::string_view name, F& field) {
-        names.emplace_back(name);
-        addresses.push_back(&field);
-    }
+    template <class F> void operator()(std::string_view name, F&) { names.emplace_back(name); }
 };
 
-template <Record T> FieldTable MakeFieldTable() {
+struct FreshFieldCollector {
+    std::vector<const void*>& out;
+    template <class F> void operator()(std::string_view, F& field) { out.push_back(&field); }
+};
+
+template <Record T> FieldTable MakeFieldTable(const T& any) {
     std::vector<std::string> names;
-    std::vector<const void*> fresh;
-    FieldCollector collector{names, fresh};
-    Mutable(FreshDefault<T>()).Fields(collector);
-    return FieldTable(std::move(names), std::move(fresh));
+    NameCollector collector{names};
+    Mutable(any).Fields(collector);
+    return FieldTable(std::move(names));
 }
 
-template <Record T> const FieldTable& FieldTableOf() {
-    static const FieldTable table = MakeFieldTable<T>();
+// any is a record of the type, used only for its names the first time.
+template <Record T> const FieldTable& FieldTableOf(const T& any) {
+    static const FieldTable table = MakeFieldTable(any);
     return table;
+}
+
+// Addresses of the fields of the type's newly constructed record, in visiting order.
+template <Record T> const void* const* FreshFields() {
+    static const std::vector<const void*> fields = [] {
+        std::vector<const void*> out;
+        FreshFieldCollector collector{out};
+        Mutable(FreshDefault<T>()).Fields(collector);
+        return out;
+    }();
+    return fields.data();
 }
 
 } // namespace platform::json::detail

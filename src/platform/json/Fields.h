@@ -1,8 +1,8 @@
 // The JSON forms of records: the save form, the plain form and the reader of both, generic over one list of
 // fields per record. This header is template code by necessity: every writer and the reader are
 // instantiated for each record type; the non-template helpers live in JsonText.cpp. The tree forms here
-// are the reference; the text writers go the direct way, without a tree (TextWriter.h), with the same
-// text. Field type traits are in FieldTraits.h.
+// are the reference; the text entry points go the direct way, without a tree: TextWriter.h writes, Tape.h
+// and TapeReader.h read, with the same results. Field type traits are in FieldTraits.h.
 //
 // Sections:
 //   1. How a record lists its fields
@@ -62,6 +62,7 @@
 
 #include "platform/json/FieldTraits.h"
 #include "platform/json/JsonText.h"
+#include "platform/json/TapeReader.h"
 #include "platform/json/TextWriter.h"
 
 #include <cstddef>
@@ -432,10 +433,21 @@ template <class T> bool FromTree(const Tree& tree, T& record, std::string* error
     return errors.Report(error);
 }
 
-// Strips whitespace outside strings, parses and fills record as FromTree does.
+// Strips whitespace outside strings, parses and fills record as FromTree does, with the same result and
+// complaints, but without building the tree (TapeReader.h). Compact text, as the writers make it, is read
+// as it is; spread-out text is stripped first; malformed text is left to Parse for its complaint, and the
+// record is not touched.
 template <class T> bool FromJson(std::string_view text, T& record, std::string* error = nullptr) {
+    static_assert(detail::Record<T>, "a record needs a Fields visitor");
+    detail::TapeLease lease;
+    detail::Tape& tape = *lease;
+    if (tape.Build(text))
+        return detail::FromTape(tape, record, error);
+    const std::string stripped = StripWhitespace(text);
+    if (tape.Build(stripped))
+        return detail::FromTape(tape, record, error);
     Tree tree;
-    if (!Parse(StripWhitespace(text), tree, error))
+    if (!Parse(stripped, tree, error))
         return false;
     return FromTree(tree, record, error);
 }

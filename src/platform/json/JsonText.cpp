@@ -346,6 +346,10 @@ bool FloatFromNumber(double number, float& out) {
 }
 
 void ReadErrors::Add(std::string_view what, const Tree* found) {
+    AddFound(what, found ? std::string_view(found->type_name()) : std::string_view());
+}
+
+void ReadErrors::AddFound(std::string_view what, std::string_view foundType) {
     if (!_text.empty())
         _text += "; ";
     bool first = true;
@@ -364,9 +368,9 @@ void ReadErrors::Add(std::string_view what, const Tree* found) {
     if (!path.empty())
         _text += ": ";
     _text += what;
-    if (found) {
+    if (!foundType.empty()) {
         _text += ", found ";
-        _text += found->type_name();
+        _text += foundType;
     }
 }
 

@@ -63,7 +63,12 @@ public:
     std::vector<PathSegment> path;
 
     void Add(std::string_view what, const Tree* found = nullptr);
+    // As Add, with the JSON type name of what was found ("number", "string", ...).
+    void AddFound(std::string_view what, std::string_view foundType);
     bool Empty() const { return _text.empty(); }
+    // A reader that tries a shortcut and falls back takes back the complaints made since Mark.
+    size_t Mark() const { return _text.size(); }
+    void Rewind(size_t mark) { _text.resize(mark); }
     // Hands the complaints to error (or to the log when error is null); true when there were none.
     bool Report(std::string* error) const;
 

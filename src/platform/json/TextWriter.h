@@ -44,11 +44,11 @@ template <Record T> std::string TakeText(TextOut& out) {
 template <Record T> class FieldsOf {
 public:
     explicit FieldsOf(const T& record) {
-        const FieldTable& table = FieldTableOf<T>();
         if (&record == &FreshDefault<T>()) {
-            _data = table.FreshFields();
+            _data = FreshFields<T>();
             return;
         }
+        const FieldTable& table = FieldTableOf(record);
         const void** out = _local;
         if (table.Count() > LocalCount) {
             _heap.resize(table.Count());
@@ -98,7 +98,7 @@ struct SameVisitor {
 template <class T> bool Same(const T& a, const T& b) {
     if constexpr (Record<T>) {
         const FieldsOf<T> other(b);
-        SameVisitor visitor{other.Data(), FieldTableOf<T>().Count()};
+        SameVisitor visitor{other.Data(), FieldTableOf(a).Count()};
         Mutable(a).Fields(visitor);
         return visitor.same;
     } else if constexpr (std::is_floating_point_v<T>) {
@@ -176,7 +176,7 @@ struct PlainTextVisitor {
 template <class T> void WritePlain(const T& value, TextOut& out) {
     if constexpr (Record<T>) {
         out.Put('{');
-        PlainTextVisitor visitor{FieldTableOf<T>(), out};
+        PlainTextVisitor visitor{FieldTableOf(value), out};
         Mutable(value).Fields(visitor);
         out.Put('}');
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -258,7 +258,7 @@ template <class T> bool WriteSave(const T& value, const T* start, TextOut& out) 
         const FieldsOf<T> startFields(start ? *start : FreshDefault<T>());
         out.Put('{');
         const size_t open = out.Size();
-        SaveTextVisitor visitor{FieldTableOf<T>(), startFields.Data(), out, open};
+        SaveTextVisitor visitor{FieldTableOf(value), startFields.Data(), out, open};
         Mutable(value).Fields(visitor);
         if (start != nullptr && out.Size() == open)
             return false;

@@ -67,7 +67,10 @@ const char* const KeyPool[] = {"count",
                                "9223372036854775808",
                                "18446744073709551616",
                                "aliasTarget",
-                               "unknown"};
+                               "unknown",
+                               "wide",
+                               "w7",
+                               "w59"};
 
 const char* const OddNumbers[] = {"1e400",
                                   "-1e400",
@@ -309,6 +312,16 @@ struct Writer {
 
 } // namespace
 
+const std::vector<std::string>& Wide::Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (int i = 0; i < Count; ++i)
+            out.push_back("w" + std::to_string(i));
+        return out;
+    }();
+    return names;
+}
+
 uint64_t Draw::Bits64() {
     uint64_t bits = 0;
     for (int i = 0; i < 4; ++i)
@@ -498,6 +511,8 @@ void Draw::Fill(Root& root) {
         root.quoted = Below(5);
     if (Chance(30))
         root.accented = Below(5);
+    for (int i = Below(4); i > 0; --i)
+        root.wide.values[Below(Wide::Count)] = Below(9) - 4;
     root.unlisted = Below(5);
 }
 

@@ -63,6 +63,18 @@ struct Node {
     }
 };
 
+// A record with more fields than the direct paths keep on the stack.
+struct Wide {
+    static constexpr int Count = 60;
+    static const std::vector<std::string>& Names();
+    int values[Count] = {};
+
+    template <class V> void Fields(V& v) {
+        for (int i = 0; i < Count; ++i)
+            v(Names()[static_cast<size_t>(i)], values[i]);
+    }
+};
+
 struct Middle {
     Leaf main;
     std::vector<Leaf> leaves;
@@ -114,6 +126,7 @@ struct Root {
     int alias = 0;  // listed under the name of aliasTarget too
     int quoted = 0; // a name with characters the printer escapes
     int accented = 0;
+    Wide wide;
     int unlisted = 0;
 
     template <class V> void Fields(V& v) {
@@ -129,6 +142,7 @@ struct Root {
         v("aliasTarget", alias);
         v("quo\"ted\\", quoted);
         v("akzent\xC3\xA9", accented);
+        v("wide", wide);
     }
 };
 

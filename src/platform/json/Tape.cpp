@@ -1,0 +1,518 @@
+// Checking and cutting JSON text into tokens, and reading strings and numbers off them, the way the JSON
+// library's parser does: the same grammar, the same UTF-8 and escape rules, the same number types.
+#include "platform/json/Tape.h"
+
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace platform::json::detail {
+
+namespace {
+
+// Bytes a string literal takes without a closer look: printable ASCII but the quote and the backslash.
+struct PlainBytes {
+    bool plain[256] = {};
+    constexpr PlainBytes() {
+        for (int c = 0x20; c < 0x80; ++c)
+            plain[c] = c != '"' && c != '\\';
+    }
+};
+constexpr PlainBytes Plain;
+
+// True when one of the 8 bytes needs a closer look (below 0x20, a quote, a backslash or not ASCII).
+inline bool SpecialInWord(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const uint64_t below = (v - ones * 0x20) & ~v;
+    const uint64_t quote = ((v ^ (ones * '"')) - ones) & ~(v ^ (ones * '"'));
+    const uint64_t backslash = ((v ^ (ones * '\\')) - ones) & ~(v ^ (ones * '\\'));
+    return ((below | quote | backslash) & highs) != 0 || (v & highs) != 0;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The four hex digits at p as a number, or -1.
+int Hex4(const char* p) {
+    int value = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int digit = HexDigit(p[k]);
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// Length of the well-formed UTF-8 sequence at s[at], or 0.
+size_t Utf8Length(const char* s, size_t at, size_t size) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(at);
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + length > size)
+        return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (size_t k = 2; k < length; ++k)
+        if (byte(at + k) < 0x80 || byte(at + k) > 0xBF)
+            return 0;
+    return length;
+}
+
+void AppendUtf8(uint32_t codepoint, std::string& out) {
+    if (codepoint < 0x80) {
+        out += static_cast<char>(codepoint);
+    } else if (codepoint <= 0x7FF) {
+        out += static_cast<char>(0xC0 | (codepoint >> 6));
+        out += static_cast<char>(0x80 | (codepoint & 0x3F));
+    } else if (codepoint <= 0xFFFF) {
+        out += static_cast<char>(0xE0 | (codepoint >> 12));
+        out += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codepoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codepoint >> 18));
+        out += static_cast<char>(0x80 | ((codepoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codepoint & 0x3F));
+    }
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Tokens a shared tape keeps between readings: a few megabytes, room for saves many times the usual size.
+constexpr size_t KeptTokens = size_t(1) << 18;
+
+} // namespace
+
+double Tape::Number::AsDouble() const {
+    switch (type) {
+    case Type::Unsigned:
+        return static_cast<double>(unsignedValue);
+    case Type::Signed:
+        return static_cast<double>(signedValue);
+    default:
+        return floating;
+    }
+}
+
+bool Tape::Build(std::string_view text) {
+    _text = text;
+    _tokens.clear();
+    if (text.size() >= std::numeric_limits<uint32_t>::max())
+        return false;
+    _tokens.reserve(text.size() / 8 + 4);
+    const char* s = text.data();
+    const size_t n = text.size();
+    size_t at = 0;
+    // The library skips a byte order mark at the very start and rejects a broken one.
+    if (n > 0 && static_cast<unsigned char>(s[0]) == 0xEF) {
+        if (n < 3 || static_cast<unsigned char>(s[1]) != 0xBB || static_cast<unsigned char>(s[2]) != 0xBF)
+            return false;
+        at = 3;
+    }
+    std::vector<uint32_t> open; // the containers not yet closed, innermost last
+    bool needKey = false;
+    for (;;) {
+        if (needKey) {
+            if (at >= n || s[at] != '"')
+                return false;
+            Token key;
+            key.kind = Kind::String;
+            key.offset = static_cast<uint32_t>(at + 1);
+            size_t end = at + 1;
+            if (!ScanString(end, key.flags))
+                return false;
+            key.length = static_cast<uint32_t>(end - 1 - key.offset);
+            key.next = static_cast<uint32_t>(_tokens.size() + 1);
+            _tokens.push_back(key);
+            at = end;
+            if (at >= n || s[at] != ':')
+                return false;
+            ++at;
+        }
+        if (at >= n)
+            return false;
+        const auto index = static_cast<uint32_t>(_tokens.size());
+        if (!open.empty())
+            ++_tokens[open.back()].length;
+        Token token;
+        token.offset = static_cast<uint32_t>(at);
+        token.next = index + 1;
+        const char c = s[at];
+        if (c == '{' || c == '[') {
+            const bool object = c == '{';
+            token.kind = object ? Kind::Object : Kind::Array;
+            _tokens.push_back(token);
+            ++at;
+            if (at < n && s[at] == (object ? '}' : ']')) {
+                ++at;
+            } else {
+                open.push_back(index);
+                needKey = object;
+                continue;
+            }
+        } else if (c == '"') {
+            token.kind = Kind::String;
+            token.offset = static_cast<uint32_t>(at + 1);
+            size_t end = at + 1;
+            if (!ScanString(end, token.flags))
+                return false;
+            token.length = static_cast<uint32_t>(end - 1 - token.offset);
+            _tokens.push_back(token);
+            at = end;
+        } else if (c == '-' || IsDigit(c)) {
+            token.kind = Kind::Number;
+            size_t end = at;
+            if (!ScanNumber(end, token.flags))
+                return false;
+            token.length = static_cast<uint32_t>(end - at);
+            _tokens.push_back(token);
+            at = end;
+        } else {
+            std::string_view word;
+            if (c == 't') {
+                token.kind = Kind::True;
+                word = "true";
+            } else if (c == 'f') {
+                token.kind = Kind::False;
+                word = "false";
+            } else if (c == 'n') {
+                token.kind = Kind::Null;
+                word = "null";
+            } else {
+                return false;
+            }
+            if (text.substr(at, word.size()) != word)
+                return false;
+            _tokens.push_back(token);
+            at += word.size();
+        }
+        // A value is complete: close what it completes, then expect the next member or element.
+        for (;;) {
+            if (open.empty())
+                return at == n;
+            if (at >= n)
+                return false;
+            Token& container = _tokens[open.back()];
+            const char separator = s[at++];
+            if (separator == ',') {
+                needKey = container.kind == Kind::Object;
+                break;
+            }
+            if (separator != (container.kind == Kind::Object ? '}' : ']'))
+                return false;
+            container.next = static_cast<uint32_t>(_tokens.size());
+            open.pop_back();
+        }
+    }
+}
+
+bool Tape::ScanString(size_t& at, uint8_t& flags) const {
+    const char* s = _text.data();
+    const size_t n = _text.size();
+    for (;;) {
+        while (at + 8 <= n && !SpecialInWord(s + at))
+            at += 8;
+        while (at < n && Plain.plain[static_cast<unsigned char>(s[at])])
+            ++at;
+        if (at >= n)
+            return false;
+        const auto c = static_cast<unsigned char>(s[at]);
+        if (c == '"') {
+            ++at;
+            return true;
+        }
+        if (c == '\\') {
+            flags |= Escaped;
+            if (at + 1 >= n)
+                return false;
+            const char e = s[at + 1];
+            at += 2;
+            if (e == '"' || e == '\\' || e == '/' || e == 'b' || e == 'f' || e == 'n' || e == 'r' || e == 't')
+                continue;
+            if (e != 'u' || at + 4 > n)
+                return false;
+            const int first = Hex4(s + at);
+            at += 4;
+            if (first < 0 || (first >= 0xDC00 && first <= 0xDFFF))
+                return false;
+            if (first >= 0xD800 && first <= 0xDBFF) {
+                if (at + 6 > n || s[at] != '\\' || s[at + 1] != 'u')
+                    return false;
+                const int second = Hex4(s + at + 2);
+                if (second < 0xDC00 || second > 0xDFFF)
+                    return false;
+                at += 6;
+            }
+            continue;
+        }
+        if (c < 0x20)
+            return false;
+        const size_t length = Utf8Length(s, at, n);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+}
+
+bool Tape::ScanNumber(size_t& at, uint8_t& flags) const {
+    const char* s = _text.data();
+    const size_t n = _text.size();
+    const size_t start = at;
+    flags = Whole;
+    if (s[at] == '-') {
+        flags |= Minus;
+        ++at;
+    }
+    if (at >= n || !IsDigit(s[at]))
+        return false;
+    const size_t integerStart = at;
+    if (s[at] == '0') {
+        ++at;
+    } else {
+        while (at < n && IsDigit(s[at]))
+            ++at;
+    }
+    const size_t integerDigits = at - integerStart;
+    if (at < n && s[at] == '.') {
+        flags &= ~Whole;
+        ++at;
+        if (at >= n || !IsDigit(s[at]))
+            return false;
+        while (at < n && IsDigit(s[at]))
+            ++at;
+    }
+    long exponent = 0;
+    if (at < n && (s[at] == 'e' || s[at] == 'E')) {
+        flags &= ~Whole;
+        ++at;
+        bool negative = false;
+        if (at < n && (s[at] == '+' || s[at] == '-'))
+            negative = s[at++] == '-';
+        if (at >= n || !IsDigit(s[at]))
+            return false;
+        while (at < n && IsDigit(s[at])) {
+            exponent = std::min(exponent * 10 + (s[at] - '0'), 1'000'000L);
+            ++at;
+        }
+        if (negative)
+            exponent = -exponent;
+    }
+    // The library's parser rejects a number whose double overflows. Below 10^308 it cannot; above, ask.
+    if (static_cast<long>(integerDigits) + exponent > 308 &&
+        !std::isfinite(ParseDouble(_text.substr(start, at - start))))
+        return false;
+    return true;
+}
+
+void Tape::Decode(const Token& token, std::string& out) const {
+    out.clear();
+    const char* p = _text.data() + token.offset;
+    const char* end = p + token.length;
+    while (p < end) {
+        const auto* slash = static_cast<const char*>(std::memchr(p, '\\', static_cast<size_t>(end - p)));
+        if (slash == nullptr) {
+            out.append(p, end);
+            return;
+        }
+        out.append(p, slash);
+        const char e = slash[1];
+        p = slash + 2;
+        switch (e) {
+        case 'b':
+            out += '\b';
+            break;
+        case 'f':
+            out += '\f';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'u': {
+            auto codepoint = static_cast<uint32_t>(Hex4(p));
+            p += 4;
+            if (codepoint >= 0xD800 && codepoint <= 0xDBFF) {
+                const auto low = static_cast<uint32_t>(Hex4(p + 2));
+                p += 6;
+                codepoint = (codepoint << 10) + low - 0x35FDC00u;
+            }
+            AppendUtf8(codepoint, out);
+            break;
+        }
+        default: // the quote, the backslash and the slash stand for themselves
+            out += e;
+        }
+    }
+}
+
+std::string_view Tape::StringOf(const Token& token, std::string& scratch) const {
+    if ((token.flags & Escaped) == 0)
+        return Raw(token);
+    Decode(token, scratch);
+    return scratch;
+}
+
+void Tape::AssignString(const Token& token, std::string& out) const {
+    if ((token.flags & Escaped) == 0)
+        out.assign(_text.data() + token.offset, token.length);
+    else
+        Decode(token, out);
+}
+
+Tape::Number Tape::NumberOf(const Token& token) const {
+    Number number;
+    const char* begin = _text.data() + token.offset;
+    const char* end = begin + token.length;
+    // Integers that fit stay integers; the rest falls back to a double, as in the library's lexer.
+    if (token.flags & Whole) {
+        if (token.flags & Minus) {
+            const auto r = std::from_chars(begin, end, number.signedValue);
+            if (r.ec == std::errc() && r.ptr == end) {
+                number.type = Number::Type::Signed;
+                return number;
+            }
+        } else {
+            const auto r = std::from_chars(begin, end, number.unsignedValue);
+            if (r.ec == std::errc() && r.ptr == end) {
+                number.type = Number::Type::Unsigned;
+                return number;
+            }
+        }
+    }
+    number.type = Number::Type::Floating;
+    number.floating = ParseDouble(Raw(token));
+    return number;
+}
+
+bool Tape::FloatOf(const Token& token, float& out) const {
+    if ((token.flags & Whole) == 0) {
+        // A decimal of at most 15 significant digits is the shortest text of the double it reads as, so
+        // reading it as a float directly gives what FloatFromNumber gets from that double's text.
+        const char* begin = _text.data() + token.offset;
+        const char* end = begin + token.length;
+        int digits = 0;
+        bool leading = true;
+        for (const char* p = begin; p < end && *p != 'e' && *p != 'E'; ++p) {
+            if (!IsDigit(*p))
+                continue;
+            if (leading && *p == '0')
+                continue;
+            leading = false;
+            ++digits;
+        }
+        if (digits <= 15) {
+            float value = 0;
+            const auto r = std::from_chars(begin, end, value);
+            // Below the largest float the double is in range too; at it, the double decides.
+            if (r.ec == std::errc() && r.ptr == end && std::fabs(value) < std::numeric_limits<float>::max()) {
+                out = value;
+                return true;
+            }
+        }
+    }
+    return FloatFromNumber(NumberOf(token).AsDouble(), out);
+}
+
+std::string_view Tape::TypeName(Kind kind) {
+    switch (kind) {
+    case Kind::Null:
+        return "null";
+    case Kind::False:
+    case Kind::True:
+        return "boolean";
+    case Kind::Number:
+        return "number";
+    case Kind::String:
+        return "string";
+    case Kind::Array:
+        return "array";
+    default:
+        return "object";
+    }
+}
+
+void Tape::Release() {
+    _text = {};
+    _tokens.clear();
+    if (_tokens.capacity() > KeptTokens)
+        std::vector<Token>().swap(_tokens);
+}
+
+namespace {
+thread_local Tape sharedTape;
+thread_local bool sharedTapeInUse = false;
+} // namespace
+
+TapeLease::TapeLease() : _shared(!sharedTapeInUse) {
+    if (_shared) {
+        sharedTapeInUse = true;
+        _tape = &sharedTape;
+    } else {
+        _tape = new Tape;
+    }
+}
+
+TapeLease::~TapeLease() {
+    if (_shared) {
+        sharedTape.Release();
+        sharedTapeInUse = false;
+    } else {
+        delete _tape;
+    }
+}
+
+double ParseDouble(std::string_view number) {
+    double value = 0;
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (r.ec == std::errc() && r.ptr == number.data() + number.size())
+        return value;
+    // Beyond double range: the C library's answer (an infinity, or zero or the nearest subnormal), read the
+    // way the JSON library does it, with the locale's decimal point.
+    std::string copy(number);
+    const char point = *std::localeconv()->decimal_point;
+    for (char& c : copy)
+        if (c == '.')
+            c = point;
+    return std::strtod(copy.c_str(), nullptr);
+}
+
+} // namespace platform::json::detail
