@@ -48,9 +48,10 @@ concept Scalar = std::is_same_v<T, bool> || Integer<T> || std::is_enum_v<T> || s
 
 template <class T> inline constexpr bool Unsupported = false;
 
-// The record every absent key falls back to: constructed once per type.
+// The record every absent key falls back to: constructed once per type. (Spelled T() rather than T{}: GCC 12
+// at -O3 warns of uninitialised strings in the latter, wrongly.)
 template <class T> const T& FreshDefault() {
-    static const T value{};
+    static const T value = T();
     return value;
 }
 

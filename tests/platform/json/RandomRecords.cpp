@@ -315,8 +315,10 @@ struct Writer {
 const std::vector<std::string>& Wide::Names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (int i = 0; i < Count; ++i)
-            out.push_back("w" + std::to_string(i));
+        for (int i = 0; i < Count; ++i) {
+            out.emplace_back(1, 'w');
+            out.back() += std::to_string(i);
+        }
         return out;
     }();
     return names;
