@@ -30,12 +30,8 @@ FieldTable::FieldTable(std::vector<std::string> names) : _names(std::move(names)
             _byName.emplace(_names[i], _firstOfName[i]); // the views point into _names, which never changes
 }
 
-uint32_t FieldTable::Find(std::string_view name, uint32_t& next) const {
+uint32_t FieldTable::Search(std::string_view name, uint32_t& next) const {
     const uint32_t count = Count();
-    if (next < count && _names[next] == name) {
-        const uint32_t hit = next++;
-        return _firstOfName[hit];
-    }
     if (!_byName.empty()) {
         const auto it = _byName.find(name);
         if (it == _byName.end())
@@ -44,7 +40,7 @@ uint32_t FieldTable::Find(std::string_view name, uint32_t& next) const {
         return it->second;
     }
     for (uint32_t i = 0; i < count; ++i)
-        if (_names[i] == name) {
+        if (SameName(_names[i], name)) {
             next = i + 1;
             return _firstOfName[i];
         }

@@ -32,9 +32,24 @@ public:
 
     // The first field of that name, or NotFound. next is the field expected to come next (keys usually come
     // in declaration order) and moves on past a hit.
-    uint32_t Find(std::string_view name, uint32_t& next) const;
+    uint32_t Find(std::string_view name, uint32_t& next) const {
+        if (next < Count() && SameName(_names[next], name))
+            return _firstOfName[next++];
+        return Search(name, next);
+    }
 
 private:
+    // Names are short: comparing them in place beats a call to memcmp.
+    static bool SameName(const std::string& a, std::string_view b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < b.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+    uint32_t Search(std::string_view name, uint32_t& next) const;
+
     std::vector<std::string> _names;
     std::vector<std::string> _keys;
     std::vector<uint32_t> _firstOfName;

@@ -24,15 +24,18 @@ struct PlainBytes {
 };
 constexpr PlainBytes Plain;
 
-// True when one of the 8 bytes needs a closer look (below 0x20, a quote, a backslash or not ASCII).
-inline bool SpecialInWord(const char* p) {
+// A mask with the high bit set in each of the 8 bytes at p that needs a closer look (below 0x20, a quote, a
+// backslash, or not ASCII), or 0. The lowest set bit always marks such a byte; bits above it may not.
+inline uint64_t SpecialBytes(const char* p) {
     uint64_t v;
     std::memcpy(&v, p, 8);
     constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const uint64_t quote = v ^ (ones * '"');
+    const uint64_t backslash = v ^ (ones * '\\');
     const uint64_t below = (v - ones * 0x20) & ~v;
-    const uint64_t quote = ((v ^ (ones * '"')) - ones) & ~(v ^ (ones * '"'));
-    const uint64_t backslash = ((v ^ (ones * '\\')) - ones) & ~(v ^ (ones * '\\'));
-    return ((below | quote | backslash) & highs) != 0 || (v & highs) != 0;
+    const uint64_t quotes = (quote - ones) & ~quote;
+    const uint64_t backslashes = (backslash - ones) & ~backslash;
+    return (below | quotes | backslashes | v) & highs;
 }
 
 int HexDigit(char c) {
@@ -131,6 +134,7 @@ double Tape::Number::AsDouble() const {
 bool Tape::Build(std::string_view text) {
     _text = text;
     _tokens.clear();
+    _open.clear();
     if (text.size() >= std::numeric_limits<uint32_t>::max())
         return false;
     _tokens.reserve(text.size() / 8 + 4);
@@ -143,21 +147,21 @@ bool Tape::Build(std::string_view text) {
             return false;
         at = 3;
     }
-    std::vector<uint32_t> open; // the containers not yet closed, innermost last
+    // Tokens are filled in place: one assembled aside and copied in costs a stalled load each.
     bool needKey = false;
     for (;;) {
         if (needKey) {
             if (at >= n || s[at] != '"')
                 return false;
-            Token key;
+            const auto index = static_cast<uint32_t>(_tokens.size());
+            Token& key = _tokens.emplace_back();
             key.kind = Kind::String;
             key.offset = static_cast<uint32_t>(at + 1);
+            key.next = index + 1;
             size_t end = at + 1;
             if (!ScanString(end, key.flags))
                 return false;
             key.length = static_cast<uint32_t>(end - 1 - key.offset);
-            key.next = static_cast<uint32_t>(_tokens.size() + 1);
-            _tokens.push_back(key);
             at = end;
             if (at >= n || s[at] != ':')
                 return false;
@@ -166,21 +170,20 @@ bool Tape::Build(std::string_view text) {
         if (at >= n)
             return false;
         const auto index = static_cast<uint32_t>(_tokens.size());
-        if (!open.empty())
-            ++_tokens[open.back()].length;
-        Token token;
+        if (!_open.empty())
+            ++_open.back().count;
+        Token& token = _tokens.emplace_back();
         token.offset = static_cast<uint32_t>(at);
         token.next = index + 1;
         const char c = s[at];
         if (c == '{' || c == '[') {
             const bool object = c == '{';
             token.kind = object ? Kind::Object : Kind::Array;
-            _tokens.push_back(token);
             ++at;
             if (at < n && s[at] == (object ? '}' : ']')) {
                 ++at;
             } else {
-                open.push_back(index);
+                _open.push_back({index, 0});
                 needKey = object;
                 continue;
             }
@@ -191,7 +194,6 @@ bool Tape::Build(std::string_view text) {
             if (!ScanString(end, token.flags))
                 return false;
             token.length = static_cast<uint32_t>(end - 1 - token.offset);
-            _tokens.push_back(token);
             at = end;
         } else if (c == '-' || IsDigit(c)) {
             token.kind = Kind::Number;
@@ -199,7 +201,6 @@ bool Tape::Build(std::string_view text) {
             if (!ScanNumber(end, token.flags))
                 return false;
             token.length = static_cast<uint32_t>(end - at);
-            _tokens.push_back(token);
             at = end;
         } else {
             std::string_view word;
@@ -215,18 +216,20 @@ bool Tape::Build(std::string_view text) {
             } else {
                 return false;
             }
-            if (text.substr(at, word.size()) != word)
+            if (n - at < word.size())
                 return false;
-            _tokens.push_back(token);
+            for (size_t k = 1; k < word.size(); ++k)
+                if (s[at + k] != word[k])
+                    return false;
             at += word.size();
         }
         // A value is complete: close what it completes, then expect the next member or element.
         for (;;) {
-            if (open.empty())
+            if (_open.empty())
                 return at == n;
             if (at >= n)
                 return false;
-            Token& container = _tokens[open.back()];
+            Token& container = _tokens[_open.back().index];
             const char separator = s[at++];
             if (separator == ',') {
                 needKey = container.kind == Kind::Object;
@@ -235,7 +238,8 @@ bool Tape::Build(std::string_view text) {
             if (separator != (container.kind == Kind::Object ? '}' : ']'))
                 return false;
             container.next = static_cast<uint32_t>(_tokens.size());
-            open.pop_back();
+            container.length = _open.back().count;
+            _open.pop_back();
         }
     }
 }
@@ -244,10 +248,20 @@ bool Tape::ScanString(size_t& at, uint8_t& flags) const {
     const char* s = _text.data();
     const size_t n = _text.size();
     for (;;) {
-        while (at + 8 <= n && !SpecialInWord(s + at))
-            at += 8;
-        while (at < n && Plain.plain[static_cast<unsigned char>(s[at])])
-            ++at;
+        for (;;) {
+            if (at + 8 <= n) {
+                const uint64_t special = SpecialBytes(s + at);
+                if (special == 0) {
+                    at += 8;
+                    continue;
+                }
+                at += static_cast<size_t>(__builtin_ctzll(special)) / 8;
+            } else {
+                while (at < n && Plain.plain[static_cast<unsigned char>(s[at])])
+                    ++at;
+            }
+            break;
+        }
         if (at >= n)
             return false;
         const auto c = static_cast<unsigned char>(s[at]);
@@ -384,13 +398,6 @@ void Tape::Decode(const Token& token, std::string& out) const {
     }
 }
 
-std::string_view Tape::StringOf(const Token& token, std::string& scratch) const {
-    if ((token.flags & Escaped) == 0)
-        return Raw(token);
-    Decode(token, scratch);
-    return scratch;
-}
-
 void Tape::AssignString(const Token& token, std::string& out) const {
     if ((token.flags & Escaped) == 0)
         out.assign(_text.data() + token.offset, token.length);
@@ -403,7 +410,22 @@ Tape::Number Tape::NumberOf(const Token& token) const {
     const char* begin = _text.data() + token.offset;
     const char* end = begin + token.length;
     // Integers that fit stay integers; the rest falls back to a double, as in the library's lexer.
-    if (token.flags & Whole) {
+    if ((token.flags & Whole) && token.length <= 19) {
+        // At most 19 digits (and a minus) cannot overflow 64 unsigned bits.
+        const bool minus = token.flags & Minus;
+        uint64_t digits = 0;
+        for (const char* p = begin + (minus ? 1 : 0); p < end; ++p)
+            digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+        if (!minus) {
+            number.unsignedValue = digits;
+            return number;
+        }
+        if (digits <= uint64_t(1) << 63) {
+            number.type = Number::Type::Signed;
+            number.signedValue = static_cast<int64_t>(0 - digits); // two's complement, -2^63 included
+            return number;
+        }
+    } else if (token.flags & Whole) {
         if (token.flags & Minus) {
             const auto r = std::from_chars(begin, end, number.signedValue);
             if (r.ec == std::errc() && r.ptr == end) {
@@ -473,6 +495,7 @@ std::string_view Tape::TypeName(Kind kind) {
 void Tape::Release() {
     _text = {};
     _tokens.clear();
+    _open.clear();
     if (_tokens.capacity() > KeptTokens)
         std::vector<Token>().swap(_tokens);
 }

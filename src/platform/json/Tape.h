@@ -43,9 +43,14 @@ public:
     bool Build(std::string_view text);
 
     const Token& At(uint32_t index) const { return _tokens[index]; }
-    std::string_view Raw(const Token& token) const { return _text.substr(token.offset, token.length); }
+    std::string_view Raw(const Token& token) const { return {_text.data() + token.offset, token.length}; }
     // A string token's decoded text, in scratch when it has escapes.
-    std::string_view StringOf(const Token& token, std::string& scratch) const;
+    std::string_view StringOf(const Token& token, std::string& scratch) const {
+        if ((token.flags & Escaped) == 0)
+            return Raw(token);
+        Decode(token, scratch);
+        return scratch;
+    }
     void AssignString(const Token& token, std::string& out) const;
     Number NumberOf(const Token& token) const;
     // A number as a float field reads it: FloatFromNumber of its double; false when beyond float range.
@@ -59,8 +64,14 @@ private:
     bool ScanNumber(size_t& at, uint8_t& flags) const;
     void Decode(const Token& token, std::string& out) const;
 
+    struct Open {
+        uint32_t index;
+        uint32_t count; // values so far
+    };
+
     std::string_view _text;
     std::vector<Token> _tokens;
+    std::vector<Open> _open; // the containers not yet closed, innermost last
 };
 
 // A tape for one reading. Readings on one thread share a tape, so a large save does not pay for fresh token
