@@ -1,5 +1,6 @@
 // Whitespace stripping, parsing and printing for the JSON record forms.
 #include "platform/json/JsonText.h"
+#include "platform/json/Tape.h"
 #include "platform/json/TextOut.h"
 
 #include "platform/core/Log.h"
@@ -86,6 +87,15 @@ bool Parse(std::string_view text, Tree& out, std::string* error) {
     if (blank)
         return true;
     try {
+        // The token tape takes the usual text and makes the library's tree of it faster; the library itself
+        // parses the rest, and its complaint about malformed text is the one reported.
+        {
+            detail::TapeLease lease;
+            if ((*lease).Build(text, true)) {
+                (*lease).ToTree(out);
+                return true;
+            }
+        }
         out = Tree::parse(text.begin(), text.end());
         return true;
     } catch (const std::exception& e) {

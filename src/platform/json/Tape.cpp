@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 
 namespace platform::json::detail {
 
@@ -131,7 +132,11 @@ double Tape::Number::AsDouble() const {
     }
 }
 
-bool Tape::Build(std::string_view text) {
+bool Tape::Build(std::string_view text, bool blanks) {
+    return blanks ? Cut<true>(text) : Cut<false>(text);
+}
+
+template <bool Blanks> bool Tape::Cut(std::string_view text) {
     _text = text;
     _tokens.clear();
     _open.clear();
@@ -147,10 +152,18 @@ bool Tape::Build(std::string_view text) {
             return false;
         at = 3;
     }
+    // The blanks the library's parser skips between tokens.
+    const auto skip = [&] {
+        if constexpr (Blanks)
+            while (at < n && (s[at] == ' ' || s[at] == '\t' || s[at] == '\n' || s[at] == '\r'))
+                ++at;
+    };
+    skip();
     // Tokens are filled in place: one assembled aside and copied in costs a stalled load each.
     bool needKey = false;
     for (;;) {
         if (needKey) {
+            skip();
             if (at >= n || s[at] != '"')
                 return false;
             const auto index = static_cast<uint32_t>(_tokens.size());
@@ -163,10 +176,12 @@ bool Tape::Build(std::string_view text) {
                 return false;
             key.length = static_cast<uint32_t>(end - 1 - key.offset);
             at = end;
+            skip();
             if (at >= n || s[at] != ':')
                 return false;
             ++at;
         }
+        skip();
         if (at >= n)
             return false;
         const auto index = static_cast<uint32_t>(_tokens.size());
@@ -180,6 +195,7 @@ bool Tape::Build(std::string_view text) {
             const bool object = c == '{';
             token.kind = object ? Kind::Object : Kind::Array;
             ++at;
+            skip();
             if (at < n && s[at] == (object ? '}' : ']')) {
                 ++at;
             } else {
@@ -225,6 +241,7 @@ bool Tape::Build(std::string_view text) {
         }
         // A value is complete: close what it completes, then expect the next member or element.
         for (;;) {
+            skip();
             if (_open.empty())
                 return at == n;
             if (at >= n)
@@ -472,6 +489,98 @@ bool Tape::FloatOf(const Token& token, float& out) const {
         }
     }
     return FloatFromNumber(NumberOf(token).AsDouble(), out);
+}
+
+void Tape::ToTree(Tree& out) const {
+    // Iterative, as the library's parser is, so deep nesting cannot exhaust the stack.
+    struct Frame {
+        Tree* node;
+        uint32_t next; // the next element, or the next member's key
+        uint32_t end;
+        std::unordered_map<std::string_view, size_t> places; // key to member, once an object is large
+    };
+    constexpr size_t IndexFrom = 16; // members up to which looking for a repeated key goes one by one
+    std::vector<Frame> open;
+    std::string scratch;
+    const auto put = [&](uint32_t index, Tree& slot) {
+        const Token& token = _tokens[index];
+        switch (token.kind) {
+        case Kind::Null:
+            slot = nullptr;
+            break;
+        case Kind::False:
+        case Kind::True:
+            slot = token.kind == Kind::True;
+            break;
+        case Kind::Number: {
+            const Number number = NumberOf(token);
+            if (number.type == Number::Type::Unsigned)
+                slot = number.unsignedValue;
+            else if (number.type == Number::Type::Signed)
+                slot = number.signedValue;
+            else
+                slot = number.floating;
+            break;
+        }
+        case Kind::String:
+            slot = std::string(StringOf(token, scratch));
+            break;
+        case Kind::Array:
+            slot = Tree::array();
+            slot.get_ref<Tree::array_t&>().reserve(token.length);
+            open.push_back({&slot, index + 1, token.next, {}});
+            break;
+        case Kind::Object:
+            // Reserved for every member, repeats included, so members never move while the object fills.
+            slot = Tree::object();
+            slot.get_ref<Tree::object_t&>().reserve(token.length);
+            open.push_back({&slot, index + 1, token.next, {}});
+            break;
+        }
+    };
+    put(0, out);
+    while (!open.empty()) {
+        Frame& frame = open.back();
+        if (frame.next >= frame.end) {
+            open.pop_back();
+            continue;
+        }
+        if (frame.node->is_array()) {
+            auto& elements = frame.node->get_ref<Tree::array_t&>();
+            const uint32_t element = frame.next;
+            frame.next = _tokens[element].next;
+            elements.emplace_back();
+            put(element, elements.back());
+            continue;
+        }
+        auto& members = frame.node->get_ref<Tree::object_t&>();
+        const uint32_t key = frame.next;
+        const uint32_t value = key + 1;
+        frame.next = _tokens[value].next;
+        const std::string_view name = StringOf(_tokens[key], scratch);
+        Tree* slot = nullptr;
+        if (frame.places.empty() && members.size() < IndexFrom) {
+            for (auto& member : members)
+                if (member.first == name) {
+                    slot = &member.second;
+                    break;
+                }
+        } else {
+            if (frame.places.empty())
+                for (size_t i = 0; i < members.size(); ++i)
+                    frame.places.emplace(members.begin()[static_cast<std::ptrdiff_t>(i)].first, i);
+            const auto it = frame.places.find(name);
+            if (it != frame.places.end())
+                slot = &members.begin()[static_cast<std::ptrdiff_t>(it->second)].second;
+        }
+        if (slot == nullptr) {
+            members.emplace_back(std::string(name), nullptr);
+            if (!frame.places.empty())
+                frame.places.emplace(members.back().first, members.size() - 1);
+            slot = &members.back().second;
+        }
+        put(value, *slot); // may open a frame: frame is not used after this
+    }
 }
 
 std::string_view Tape::TypeName(Kind kind) {

@@ -38,9 +38,11 @@ public:
         double AsDouble() const;
     };
 
-    // Cuts text (one JSON value, no whitespace between tokens) into tokens. False when the text is not one
-    // the tape takes: malformed, spaced out, or too large for its offsets. Token 0 is the top value.
-    bool Build(std::string_view text);
+    // Cuts text (one JSON value) into tokens. With blanks, the blanks JSON allows between tokens are taken
+    // as the library takes them; without, any blank fails (FromJson reads text as it is only when stripping
+    // would not change it). False when the text is not one the tape takes: malformed, spaced out (without
+    // blanks), or too large for its offsets. Token 0 is the top value.
+    bool Build(std::string_view text, bool blanks = false);
 
     const Token& At(uint32_t index) const { return _tokens[index]; }
     std::string_view Raw(const Token& token) const { return {_text.data() + token.offset, token.length}; }
@@ -56,10 +58,14 @@ public:
     // A number as a float field reads it: FloatFromNumber of its double; false when beyond float range.
     bool FloatOf(const Token& token, float& out) const;
     static std::string_view TypeName(Kind kind);
+    // The tree the library's parser makes of the text: the same values of the same types, and of repeated
+    // keys in an object the last value at the place of the first.
+    void ToTree(Tree& out) const;
     // Forgets the text; keeps the token memory unless it has grown past what a large save needs.
     void Release();
 
 private:
+    template <bool Blanks> bool Cut(std::string_view text);
     bool ScanString(size_t& at, uint8_t& flags) const;
     bool ScanNumber(size_t& at, uint8_t& flags) const;
     void Decode(const Token& token, std::string& out) const;
