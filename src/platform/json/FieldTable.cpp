@@ -16,7 +16,9 @@ FieldTable::FieldTable(std::vector<std::string> names) : _names(std::move(names)
         TextOut key;
         AppendString(_names[i], key);
         key.Put(':');
-        _keys.push_back(key.Take());
+        const std::string text = key.Take();
+        _keys.push_back({_keyText.size(), text.size()});
+        _keyText += text;
         uint32_t first = i;
         for (uint32_t k = 0; k < i; ++k)
             if (_names[k] == _names[i]) {
@@ -25,6 +27,7 @@ FieldTable::FieldTable(std::vector<std::string> names) : _names(std::move(names)
             }
         _firstOfName.push_back(first);
     }
+    _keyText.append(16, '\0');
     if (_names.size() >= HashFrom)
         for (uint32_t i = 0; i < _names.size(); ++i)
             _byName.emplace(_names[i], _firstOfName[i]); // the views point into _names, which never changes

@@ -25,8 +25,9 @@ public:
     FieldTable& operator=(const FieldTable&) = delete;
 
     uint32_t Count() const { return static_cast<uint32_t>(_names.size()); }
-    // The member's opening as the printer writes it: the quoted name and a colon.
-    const std::string& Key(uint32_t field) const { return _keys[field]; }
+    // The member's opening as the printer writes it: the quoted name and a colon. At least 16 bytes can be
+    // read from its start (TextOut::PutPadded).
+    std::string_view Key(uint32_t field) const { return {_keyText.data() + _keys[field].offset, _keys[field].size}; }
     // The first field with the same name; two fields under one name read the same member.
     uint32_t FirstOfName(uint32_t field) const { return _firstOfName[field]; }
 
@@ -50,8 +51,14 @@ private:
     }
     uint32_t Search(std::string_view name, uint32_t& next) const;
 
+    struct Piece {
+        size_t offset;
+        size_t size;
+    };
+
     std::vector<std::string> _names;
-    std::vector<std::string> _keys;
+    std::string _keyText; // every key, one after the other, then padding
+    std::vector<Piece> _keys;
     std::vector<uint32_t> _firstOfName;
     std::unordered_map<std::string_view, uint32_t> _byName; // only for records with many fields
 };

@@ -1,5 +1,6 @@
 // Whitespace stripping, parsing and printing for the JSON record forms.
 #include "platform/json/JsonText.h"
+#include "platform/json/ByteScan.h"
 #include "platform/json/Tape.h"
 #include "platform/json/TextOut.h"
 
@@ -7,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace platform::json {
 
@@ -228,10 +230,23 @@ void AppendString(std::string_view s, TextOut& out) {
     out.Put('"');
     size_t i = 0;
     while (i < s.size()) {
+        // A run of printable ASCII but the quote and the backslash goes out as it is.
         const size_t run = i;
-        while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 && static_cast<unsigned char>(s[i]) < 0x80 &&
-               s[i] != '"' && s[i] != '\\')
-            ++i;
+        for (;;) {
+            if (i + 8 <= s.size()) {
+                const uint64_t special = SpecialBytes(s.data() + i);
+                if (special == 0) {
+                    i += 8;
+                    continue;
+                }
+                i += FirstSpecial(special);
+            } else {
+                while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 &&
+                       static_cast<unsigned char>(s[i]) < 0x80 && s[i] != '"' && s[i] != '\\')
+                    ++i;
+            }
+            break;
+        }
         out.Put(s.substr(run, i - run));
         if (i == s.size())
             break;
@@ -284,6 +299,93 @@ void AppendString(std::string_view s, TextOut& out) {
     out.Put('"');
 }
 
+namespace {
+
+// True when the shortest text of a number shows it is not whole; else ".0" keeps it a float when read again.
+bool ShowsFraction(const char* begin, const char* end) {
+    for (const char* p = begin; p < end; ++p)
+        if (*p == '.' || *p == 'e')
+            return true;
+    return false;
+}
+
+constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                              "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                              "8081828384858687888990919293949596979899";
+
+void PutPair(uint32_t pair, char* at) {
+    std::memcpy(at, DigitPairs + 2 * pair, 2);
+}
+
+// Writes the decimal digits of value so that they end at end; returns where they begin.
+char* DigitsBefore(uint64_t value, char* end) {
+    // Eight digits at a time in 32-bit arithmetic: cheaper divisions, and the pairs do not wait on each other.
+    while (value >= 100'000'000) {
+        const uint64_t rest = value / 100'000'000;
+        const auto chunk = static_cast<uint32_t>(value - rest * 100'000'000);
+        value = rest;
+        const uint32_t high = chunk / 10000, low = chunk % 10000;
+        end -= 8;
+        PutPair(high / 100, end);
+        PutPair(high % 100, end + 2);
+        PutPair(low / 100, end + 4);
+        PutPair(low % 100, end + 6);
+    }
+    auto small = static_cast<uint32_t>(value);
+    while (small >= 100) {
+        end -= 2;
+        PutPair(small % 100, end);
+        small /= 100;
+    }
+    if (small >= 10) {
+        end -= 2;
+        PutPair(small, end);
+    } else {
+        *--end = static_cast<char>('0' + small);
+    }
+    return end;
+}
+
+size_t DigitCount(uint64_t value) {
+    static constexpr uint64_t powers[] = {1,
+                                          10,
+                                          100,
+                                          1'000,
+                                          10'000,
+                                          100'000,
+                                          1'000'000,
+                                          10'000'000,
+                                          100'000'000,
+                                          1'000'000'000,
+                                          10'000'000'000,
+                                          100'000'000'000,
+                                          1'000'000'000'000,
+                                          10'000'000'000'000,
+                                          100'000'000'000'000,
+                                          1'000'000'000'000'000,
+                                          10'000'000'000'000'000,
+                                          100'000'000'000'000'000,
+                                          1'000'000'000'000'000'000,
+                                          10'000'000'000'000'000'000u};
+    if (value == 0)
+        return 1;
+    // 1233 / 4096 is just above log10(2): the estimate is the count or one below it.
+    const auto estimate = static_cast<size_t>((64 - __builtin_clzll(value)) * 1233 >> 12);
+    return estimate + (value >= powers[estimate] ? 1 : 0);
+}
+
+// The digits go straight where they belong: written aside and copied in, they would stall the copy.
+void PutNumber(uint64_t magnitude, bool minus, TextOut& out) {
+    const size_t length = DigitCount(magnitude) + (minus ? 1 : 0);
+    char* room = out.Room(length);
+    DigitsBefore(magnitude, room + length);
+    if (minus)
+        room[0] = '-';
+    out.Commit(length);
+}
+
+} // namespace
+
 void AppendDouble(double value, TextOut& out) {
     if (!std::isfinite(value)) {
         out.Put("null");
@@ -292,7 +394,7 @@ void AppendDouble(double value, TextOut& out) {
     // std::to_chars gives the shortest text that reads back to the same double, every time.
     char* room = out.Room(40);
     const auto r = std::to_chars(room, room + 40, value);
-    const bool whole = std::string_view(room, r.ptr - room).find_first_of(".e") == std::string_view::npos;
+    const bool whole = !ShowsFraction(room, r.ptr);
     out.Commit(static_cast<size_t>(r.ptr - room));
     if (whole)
         out.Put(".0"); // keeps a float a float when it is read again
@@ -307,20 +409,19 @@ void AppendFloat(float value, TextOut& out) {
     // every float bit pattern), so the detour through the double is not needed.
     char* room = out.Room(40);
     const auto r = std::to_chars(room, room + 40, value);
-    const bool whole = std::string_view(room, r.ptr - room).find_first_of(".e") == std::string_view::npos;
+    const bool whole = !ShowsFraction(room, r.ptr);
     out.Commit(static_cast<size_t>(r.ptr - room));
     if (whole)
         out.Put(".0");
 }
 
 void AppendInteger(int64_t value, TextOut& out) {
-    char* room = out.Room(24);
-    out.Commit(static_cast<size_t>(std::to_chars(room, room + 24, value).ptr - room));
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    PutNumber(magnitude, value < 0, out);
 }
 
 void AppendUnsigned(uint64_t value, TextOut& out) {
-    char* room = out.Room(24);
-    out.Commit(static_cast<size_t>(std::to_chars(room, room + 24, value).ptr - room));
+    PutNumber(value, false, out);
 }
 
 Tree FloatToTree(float value) {

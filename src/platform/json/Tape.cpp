@@ -1,6 +1,7 @@
 // Checking and cutting JSON text into tokens, and reading strings and numbers off them, the way the JSON
 // library's parser does: the same grammar, the same UTF-8 and escape rules, the same number types.
 #include "platform/json/Tape.h"
+#include "platform/json/ByteScan.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,20 +25,6 @@ struct PlainBytes {
     }
 };
 constexpr PlainBytes Plain;
-
-// A mask with the high bit set in each of the 8 bytes at p that needs a closer look (below 0x20, a quote, a
-// backslash, or not ASCII), or 0. The lowest set bit always marks such a byte; bits above it may not.
-inline uint64_t SpecialBytes(const char* p) {
-    uint64_t v;
-    std::memcpy(&v, p, 8);
-    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    const uint64_t quote = v ^ (ones * '"');
-    const uint64_t backslash = v ^ (ones * '\\');
-    const uint64_t below = (v - ones * 0x20) & ~v;
-    const uint64_t quotes = (quote - ones) & ~quote;
-    const uint64_t backslashes = (backslash - ones) & ~backslash;
-    return (below | quotes | backslashes | v) & highs;
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -272,7 +259,7 @@ bool Tape::ScanString(size_t& at, uint8_t& flags) const {
                     at += 8;
                     continue;
                 }
-                at += static_cast<size_t>(__builtin_ctzll(special)) / 8;
+                at += FirstSpecial(special);
             } else {
                 while (at < n && Plain.plain[static_cast<unsigned char>(s[at])])
                     ++at;

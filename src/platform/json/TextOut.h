@@ -26,6 +26,16 @@ public:
         std::memcpy(_text.data() + _used, piece.data(), piece.size());
         _used += piece.size();
     }
+    // As Put, for a piece from which 16 bytes can be read whatever its size (a padded key): short pieces go
+    // in with one fixed-size copy.
+    void PutPadded(std::string_view piece) {
+        if (piece.size() <= 16 && _text.size() - _used >= 16) {
+            std::memcpy(_text.data() + _used, piece.data(), 16);
+            _used += piece.size();
+        } else {
+            Put(piece);
+        }
+    }
     // Room for at most size bytes written in place; Commit says how many were.
     char* Room(size_t size) {
         if (size > _text.size() - _used)

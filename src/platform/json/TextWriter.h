@@ -138,7 +138,7 @@ inline void OpenMember(const FieldTable& table, uint32_t field, std::string_view
     if (field > 0)
         out.Put(',');
     if (field < table.Count()) {
-        out.Put(table.Key(field));
+        out.PutPadded(table.Key(field));
     } else {
         AppendString(name, out);
         out.Put(':');
@@ -243,7 +243,7 @@ struct SaveTextVisitor {
         if (mark != open)
             out.Put(',');
         if (i < table.Count()) {
-            out.Put(table.Key(i));
+            out.PutPadded(table.Key(i));
         } else {
             AppendString(name, out);
             out.Put(':');

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <regex>
 
 using namespace platform;
@@ -153,6 +154,19 @@ TEST(JsonText, DumpIsCompactAndKeepsKeyOrder) {
     EXPECT_EQ(Dump(Tree(1.0)), "1.0");
     EXPECT_EQ(Dump(Tree(1e21)), "1e+21");
     EXPECT_EQ(Dump(Tree(std::nan(""))), "null");
+}
+
+TEST(JsonText, DumpPrintsIntegersAsTheJsonLibraryDoes) {
+    std::vector<uint64_t> magnitudes = {0, 9, 10, 99, 100, 99'999'999, 100'000'000, 18'446'744'073'709'551'615u};
+    jsontest::Draw draw(8);
+    for (int k = 0; k < 4000; ++k)
+        magnitudes.push_back(draw.Bits64() >> draw.Below(64)); // every number of digits
+    for (uint64_t magnitude : magnitudes) {
+        ASSERT_EQ(Dump(Tree(magnitude)), Tree(magnitude).dump());
+        const auto value = static_cast<int64_t>(magnitude);
+        ASSERT_EQ(Dump(Tree(value)), Tree(value).dump());
+    }
+    EXPECT_EQ(Dump(Tree(std::numeric_limits<int64_t>::min())), "-9223372036854775808");
 }
 
 TEST(JsonText, DumpEscapesStringsAsTheJsonLibraryDoes) {
