@@ -62,6 +62,7 @@
 
 #include "platform/json/FieldTraits.h"
 #include "platform/json/JsonText.h"
+#include "platform/json/TapeLease.h"
 #include "platform/json/TapeReader.h"
 #include "platform/json/TextWriter.h"
 

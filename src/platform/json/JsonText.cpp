@@ -1,11 +1,12 @@
 // Whitespace stripping, parsing and printing for the JSON record forms.
 #include "platform/json/JsonText.h"
 #include "platform/json/ByteScan.h"
-#include "platform/json/Tape.h"
+#include "platform/json/TapeLease.h"
 #include "platform/json/TextOut.h"
 
 #include "platform/core/Log.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -347,26 +348,13 @@ char* DigitsBefore(uint64_t value, char* end) {
 }
 
 size_t DigitCount(uint64_t value) {
-    static constexpr uint64_t powers[] = {1,
-                                          10,
-                                          100,
-                                          1'000,
-                                          10'000,
-                                          100'000,
-                                          1'000'000,
-                                          10'000'000,
-                                          100'000'000,
-                                          1'000'000'000,
-                                          10'000'000'000,
-                                          100'000'000'000,
-                                          1'000'000'000'000,
-                                          10'000'000'000'000,
-                                          100'000'000'000'000,
-                                          1'000'000'000'000'000,
-                                          10'000'000'000'000'000,
-                                          100'000'000'000'000'000,
-                                          1'000'000'000'000'000'000,
-                                          10'000'000'000'000'000'000u};
+    static constexpr auto powers = [] {
+        std::array<uint64_t, 20> out{};
+        out[0] = 1;
+        for (size_t i = 1; i < out.size(); ++i)
+            out[i] = out[i - 1] * 10;
+        return out;
+    }();
     if (value == 0)
         return 1;
     // 1233 / 4096 is just above log10(2): the estimate is the count or one below it.

@@ -1,5 +1,8 @@
 // Checking and cutting JSON text into tokens, and reading strings and numbers off them, the way the JSON
 // library's parser does: the same grammar, the same UTF-8 and escape rules, the same number types.
+//
+// Sections: byte and character helpers; cutting (Build, strings, numbers); reading strings; reading
+// numbers; the library's tree of a tape; names and memory; the library's double.
 #include "platform/json/Tape.h"
 #include "platform/json/ByteScan.h"
 
@@ -13,6 +16,8 @@
 #include <unordered_map>
 
 namespace platform::json::detail {
+
+// ---- Byte and character helpers -------------------------------------------------------------------------
 
 namespace {
 
@@ -108,16 +113,7 @@ constexpr size_t KeptTokens = size_t(1) << 18;
 
 } // namespace
 
-double Tape::Number::AsDouble() const {
-    switch (type) {
-    case Type::Unsigned:
-        return static_cast<double>(unsignedValue);
-    case Type::Signed:
-        return static_cast<double>(signedValue);
-    default:
-        return floating;
-    }
-}
+// ---- Cutting --------------------------------------------------------------------------------------------
 
 bool Tape::Build(std::string_view text, bool blanks) {
     return blanks ? Cut<true>(text) : Cut<false>(text);
@@ -356,6 +352,8 @@ bool Tape::ScanNumber(size_t& at, uint8_t& flags) const {
     return true;
 }
 
+// ---- Reading strings ------------------------------------------------------------------------------------
+
 void Tape::Decode(const Token& token, std::string& out) const {
     out.clear();
     const char* p = _text.data() + token.offset;
@@ -407,6 +405,19 @@ void Tape::AssignString(const Token& token, std::string& out) const {
         out.assign(_text.data() + token.offset, token.length);
     else
         Decode(token, out);
+}
+
+// ---- Reading numbers ------------------------------------------------------------------------------------
+
+double Tape::Number::AsDouble() const {
+    switch (type) {
+    case Type::Unsigned:
+        return static_cast<double>(unsignedValue);
+    case Type::Signed:
+        return static_cast<double>(signedValue);
+    default:
+        return floating;
+    }
 }
 
 Tape::Number Tape::NumberOf(const Token& token) const {
@@ -477,6 +488,8 @@ bool Tape::FloatOf(const Token& token, float& out) const {
     }
     return FloatFromNumber(NumberOf(token).AsDouble(), out);
 }
+
+// ---- The library's tree of a tape -----------------------------------------------------------------------
 
 void Tape::ToTree(Tree& out) const {
     // Iterative, as the library's parser is, so deep nesting cannot exhaust the stack.
@@ -570,6 +583,8 @@ void Tape::ToTree(Tree& out) const {
     }
 }
 
+// ---- Names and memory -----------------------------------------------------------------------------------
+
 std::string_view Tape::TypeName(Kind kind) {
     switch (kind) {
     case Kind::Null:
@@ -596,28 +611,7 @@ void Tape::Release() {
         std::vector<Token>().swap(_tokens);
 }
 
-namespace {
-thread_local Tape sharedTape;
-thread_local bool sharedTapeInUse = false;
-} // namespace
-
-TapeLease::TapeLease() : _shared(!sharedTapeInUse) {
-    if (_shared) {
-        sharedTapeInUse = true;
-        _tape = &sharedTape;
-    } else {
-        _tape = new Tape;
-    }
-}
-
-TapeLease::~TapeLease() {
-    if (_shared) {
-        sharedTape.Release();
-        sharedTapeInUse = false;
-    } else {
-        delete _tape;
-    }
-}
+// ---- The library's double -------------------------------------------------------------------------------
 
 double ParseDouble(std::string_view number) {
     double value = 0;

@@ -80,23 +80,6 @@ private:
     std::vector<Open> _open; // the containers not yet closed, innermost last
 };
 
-// A tape for one reading. Readings on one thread share a tape, so a large save does not pay for fresh token
-// memory (page faults, mostly) every time it is read; a reading that starts inside another one (a record
-// constructor that reads text of its own) gets a tape of its own.
-class TapeLease {
-public:
-    TapeLease();
-    ~TapeLease();
-    TapeLease(const TapeLease&) = delete;
-    TapeLease& operator=(const TapeLease&) = delete;
-
-    Tape& operator*() { return *_tape; }
-
-private:
-    Tape* _tape;
-    bool _shared;
-};
-
 // The double the library's parser gives for a number's text (the C library's strtod, correctly rounded).
 double ParseDouble(std::string_view number);
 

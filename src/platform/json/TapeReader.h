@@ -35,16 +35,20 @@ void Complain(ReadErrors& errors, const PathLink* path, std::string_view what, c
 
 template <class T> void ReadTape(const Tape& tape, uint32_t at, T& value, ReadErrors& errors, const PathLink* path);
 
-// Reads a member or element one level down. Should reading throw, the path is left where it went wrong, as
-// the tree reader leaves it, for the top-level complaint.
-template <class T> void ReadChild(const Tape& tape, uint32_t at, T& value, ReadErrors& errors, const PathLink& link) {
+// Runs read one level down, at link. Should it throw, the path is left where it went wrong, as the tree
+// reader leaves it, for the top-level complaint.
+template <class Read> void AtLink(ReadErrors& errors, const PathLink& link, Read read) {
     try {
-        ReadTape<T>(tape, at, value, errors, &link);
+        read();
     } catch (...) {
         if (errors.path.empty())
             SetPath(errors, &link);
         throw;
     }
+}
+
+template <class T> void ReadChild(const Tape& tape, uint32_t at, T& value, ReadErrors& errors, const PathLink& link) {
+    AtLink(errors, link, [&] { ReadTape<T>(tape, at, value, errors, &link); });
 }
 
 // Which member of an object each field reads: the value token of the last member with its name.
@@ -128,18 +132,22 @@ bool ReadTapeInteger(const Tape& tape, const Tape::Token& token, I& value, ReadE
     return false;
 }
 
+// One member of a map, read as the tree reader reads it: the key's place is entered before the key is parsed
+// and the entry made.
 template <class T>
 void ReadTapeMapEntry(const Tape& tape, std::string_view text, uint32_t member, T& value, ReadErrors& errors,
                       const PathLink* path) {
     const PathLink link{path, {text, 0}};
-    typename T::key_type key{};
-    if (ParseKey(text, key)) {
-        typename T::mapped_type entry{};
-        ReadChild<typename T::mapped_type>(tape, member, entry, errors, link);
-        value.insert_or_assign(std::move(key), std::move(entry));
-    } else {
-        Complain(errors, &link, "key is not a number in range");
-    }
+    AtLink(errors, link, [&] {
+        typename T::key_type key{};
+        if (ParseKey(text, key)) {
+            typename T::mapped_type entry{};
+            ReadTape<typename T::mapped_type>(tape, member, entry, errors, &link);
+            value.insert_or_assign(std::move(key), std::move(entry));
+        } else {
+            Complain(errors, &link, "key is not a number in range");
+        }
+    });
 }
 
 // A map's members as its tree holds them: each key text once, at its first place, with its last value.
@@ -174,17 +182,23 @@ void ReadTapeMap(const Tape& tape, uint32_t object, T& value, ReadErrors& errors
     for (uint32_t key = object + 1; key < end;) {
         const uint32_t member = key + 1;
         const std::string_view text = tape.StringOf(tape.At(key), scratch);
-        typename T::key_type parsed{};
-        if (!ParseKey(text, parsed) || (!value.empty() && !less(std::prev(value.end())->first, parsed))) {
+        const PathLink link{path, {text, 0}};
+        bool inOrder = true;
+        AtLink(errors, link, [&] {
+            typename T::key_type parsed{};
+            inOrder = ParseKey(text, parsed) && (value.empty() || less(std::prev(value.end())->first, parsed));
+            if (!inOrder)
+                return;
+            typename T::mapped_type entry{};
+            ReadTape<typename T::mapped_type>(tape, member, entry, errors, &link);
+            value.emplace_hint(value.end(), std::move(parsed), std::move(entry));
+        });
+        if (!inOrder) {
             errors.Rewind(mark);
             value.clear();
             ReadTapeMapByTree(tape, object, value, errors, path);
             return;
         }
-        const PathLink link{path, {text, 0}};
-        typename T::mapped_type entry{};
-        ReadChild<typename T::mapped_type>(tape, member, entry, errors, link);
-        value.emplace_hint(value.end(), std::move(parsed), std::move(entry));
         key = tape.At(member).next;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 using namespace platform;
@@ -63,6 +64,34 @@ struct SelfLoading {
     template <class V> void Fields(V& v) {
         v("start", start);
         v("loaded", loaded);
+    }
+};
+
+// Throws from its constructor once the given number of constructions has gone by.
+struct Fragile {
+    static inline int left = -1; // below zero: never throws
+    int part = 0;
+    Fragile() {
+        if (left == 0)
+            throw std::runtime_error("out of parts");
+        if (left > 0)
+            --left;
+    }
+
+    template <class V> void Fields(V& v) { v("part", part); }
+};
+
+struct FragileHolder {
+    int before = 0;
+    std::vector<Fragile> parts;
+    std::map<std::string, Fragile> named;
+    int after = 0;
+
+    template <class V> void Fields(V& v) {
+        v("before", before);
+        v("parts", parts);
+        v("named", named);
+        v("after", after);
     }
 };
 
@@ -245,6 +274,20 @@ TEST(JsonTapeReader, ComplaintsGoToTheLogWhenNoErrorTextIsAsked) {
     EXPECT_EQ(entries[0].message, entries[1].message);
     EXPECT_TRUE(log.Has(LogLevel::Error, "count: expected an integer, found string; middle.leaves[0].id: expected an "
                                          "integer, found number"));
+}
+
+TEST(JsonTapeReader, AThrowingConstructorIsReportedWhereTheTreeReaderReportsIt) {
+    const char* text = R"({"before":1,"parts":[{"part":1},{"part":2}],"named":{"a":{},"b":{}},"after":2})";
+    for (int left = 0; left < 4; ++left) { // four constructions: two parts, two named ones
+        FragileHolder direct, byTree;
+        Fragile::left = left;
+        const Outcome directOutcome = ReadDirect(text, direct);
+        Fragile::left = left;
+        const Outcome treeOutcome = ReadByTree(text, byTree);
+        Fragile::left = -1;
+        EXPECT_EQ(directOutcome, treeOutcome) << left;
+        EXPECT_FALSE(directOutcome.ok) << left;
+    }
 }
 
 TEST(JsonTapeReader, ReadingInsideAReadingRecordsConstructorWorks) {
