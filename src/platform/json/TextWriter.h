@@ -40,7 +40,7 @@ template <Record T> std::string TakeText(TextOut& out) {
 // ---- Fields of a second record, walked in step -------------------------------------------------------
 
 // Addresses of a record's fields in visiting order, without a heap allocation for records of usual size.
-// The type's newly constructed record is the usual one; its addresses come from the field table.
+// The type's newly constructed record is the usual one; its addresses are gathered once (FreshFields).
 template <Record T> class FieldsOf {
 public:
     explicit FieldsOf(const T& record) {
