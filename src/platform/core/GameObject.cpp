@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
@@ -8,19 +9,6 @@
 #include <charconv>
 
 namespace platform {
-
-namespace {
-template <class F>
-void Guarded(Component& c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Exception(e, &c);
-    } catch (...) {
-        Log::Exception("unknown exception", &c);
-    }
-}
-} // namespace
 
 GameObject::GameObject(Scene* scene, std::string name, bool active)
     : _name(std::move(name)), _scene(scene), _activeSelf(active) {}
@@ -169,19 +157,19 @@ void GameObject::AwakeAndEnable(Component& c) {
         return;
     if (!c._awoken) {
         c._awoken = true;
-        Guarded(c, [&] { c.Awake(); });
+        GuardedCall(c, [&] { c.Awake(); });
     }
     // Awake may have disabled the component or deactivated the object.
     if (c._enabled && !c._enabledCalled && ActiveInHierarchy() && !c.IsDestroyed()) {
         c._enabledCalled = true;
-        Guarded(c, [&] { c.OnEnable(); });
+        GuardedCall(c, [&] { c.OnEnable(); });
     }
 }
 
 void GameObject::DisableAndStop(Component& c) {
     if (c._enabledCalled) {
         c._enabledCalled = false;
-        Guarded(c, [&] { c.OnDisable(); });
+        GuardedCall(c, [&] { c.OnDisable(); });
     }
     GetEngine().Routines().StopAll(c);
 }
