@@ -6,6 +6,7 @@
 #include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveScriptCommands.h"
 #include "core/time/TimeBuilder.h"
+#include "views/showcase/ComponentsShowcase.h"
 
 #include "framework/GameFrameworkHandler.h"
 #include "framework/dev/DevToolsBuilder.h"
@@ -39,6 +40,7 @@ void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
     Commands::CommandsActivatorLogic::AddStartupHook(engine);
     PlayFab::CloudServiceLocator::Install(engine, options);
     engine.RegisterScene("Game", BuildGameScene);
+    Views::RegisterComponentsShowcase(engine);
 }
 
 void RegisterScriptCommands(platform::Engine&, platform::ScriptRunner& runner) {
