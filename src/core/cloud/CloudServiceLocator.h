@@ -1,0 +1,57 @@
+// The game's own cloud services, owned by a component on the object "PlayFab" so that they live exactly as
+// long as the cloud account: the local cloud service over the launch option --cloud-dir and, when the
+// country is really looked up, the web requests and the country lookup over the endpoints of
+// PlayFabSettings. --offline switches both services offline.
+//
+// The app calls Install once at boot; it reads the settings and adds the start-up hook (after the first
+// scene has loaded) that starts the framework's handlers if they are not there yet, activates the cloud
+// account (PlayFabActivationLogic) and hands it these services.
+#pragma once
+
+#include "core/cloud/PlayFabServices.h"
+#include "core/cloud/PlayFabSettings.h"
+
+#include "platform/core/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class CountryLookup;
+class Engine;
+class HttpWebRequests;
+class LocalCloudService;
+struct LaunchOptions;
+} // namespace platform
+
+namespace PlayFab {
+
+class CloudServiceLocator final : public platform::Component {
+public:
+    struct Options {
+        std::string cloudDir;
+        bool offline = false;
+        PlayFabSettings settings;
+    };
+
+    CloudServiceLocator();
+    ~CloudServiceLocator() override;
+
+    static void Install(platform::Engine& engine, const platform::LaunchOptions& options);
+    // Activates the cloud account and gives it services made from the options (once; later calls return the
+    // services already given).
+    static CloudServiceLocator& Activate(platform::Engine& engine, const Options& options);
+
+    PlayFabServices Services() const;
+    platform::LocalCloudService* Cloud() const { return _cloud.get(); }
+
+private:
+    void Open(const Options& options);
+
+    std::unique_ptr<platform::LocalCloudService> _cloud;
+    std::unique_ptr<platform::HttpWebRequests> _web;
+    std::unique_ptr<platform::CountryLookup> _countryLookup;
+    std::optional<std::string> _fixedCountryCode;
+};
+
+} // namespace PlayFab

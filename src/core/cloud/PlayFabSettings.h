@@ -1,0 +1,44 @@
+// The cloud account's settings, packaged as data/cloud.json:
+//
+//     {"addressEchoUrl": "https://api.ipify.org/", "geolocationBaseUrl": "https://ipapi.co/",
+//      "lookupTimeoutSeconds": 10, "lookupInHeadless": false, "headlessCountryCode": "US"}
+//
+// The two addresses are the country lookup's endpoints (see platform::CountryLookup). Headless runs (tests,
+// scripted runs) never reach the network for the country: unless lookupInHeadless is true they skip the
+// lookup and take headlessCountryCode as its answer ("" answers "no country", so the account stays
+// NotInitialized). Set lookupInHeadless to true only with both addresses pointing at a loopback server.
+// A missing or unreadable file, or a bad value, is logged and the built-in value is used.
+#pragma once
+
+#include <string>
+
+namespace platform {
+class PackagedData;
+}
+
+namespace PlayFab {
+
+struct PlayFabSettings {
+    static constexpr const char* FileName = "cloud.json";
+
+    std::string addressEchoUrl = "https://api.ipify.org/";
+    std::string geolocationBaseUrl = "https://ipapi.co/";
+    double lookupTimeoutSeconds = 10;
+    bool lookupInHeadless = false;
+    std::string headlessCountryCode = "US";
+
+    template <class V> void Fields(V& v) {
+        v("addressEchoUrl", addressEchoUrl);
+        v("geolocationBaseUrl", geolocationBaseUrl);
+        v("lookupTimeoutSeconds", lookupTimeoutSeconds);
+        v("lookupInHeadless", lookupInHeadless);
+        v("headlessCountryCode", headlessCountryCode);
+    }
+
+    // Reads FileName from the packaged data.
+    static PlayFabSettings Load(const platform::PackagedData& packaged);
+    // Reads the text of such a file; complaints are logged with the file name given.
+    static PlayFabSettings FromText(const std::string& text, const std::string& fileName);
+};
+
+} // namespace PlayFab

@@ -1,0 +1,45 @@
+// Answers PlayFabTransactionsFeature over the cloud service's inventory and currency calls. Requests made
+// before the account is Initialized fail at once; a request the cloud refuses fails one second later, with
+// the cloud's error in the log.
+#pragma once
+
+#include "core/cloud/IPlayFabInitializable.h"
+#include "core/cloud/PlayFabEvent.h"
+#include "core/cloud/PlayFabTransactionsFeature.h"
+
+#include "framework/Inject.h"
+#include "framework/SingleBehaviour.h"
+#include "platform/cloud/CloudTypes.h"
+#include "platform/core/Routine.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace PlayFab {
+
+class PlayFabFeature;
+
+class PlayFabTransactionsLogic : public framework::SingleBehaviour, public IPlayFabInitializable {
+public:
+    static constexpr float ErrorDelaySeconds = 1.0f;
+
+    void Initialize() override;
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+
+private:
+    void RegisterCurrencyTransaction(const std::string& currency, int32_t delta, const PlayFabResultCallback& callback);
+    void GetCurrencyAmount(const std::string& currency, const PlayFabAmountCallback& callback);
+    // Waits ErrorDelaySeconds, logs the error and runs the failure answer.
+    void FailLater(const platform::CloudError& error, std::function<void()> answerFailed);
+    platform::Routine FailAfterDelay(platform::CloudError error, std::function<void()> answerFailed);
+    bool IsInitialized() const;
+
+    framework::Inject<PlayFabFeature> _feature{this};
+    std::vector<EventConnection> _connections;
+};
+
+} // namespace PlayFab

@@ -1,0 +1,43 @@
+// The player's cloud user data as other features use it: a map of key -> text ("UserData" holds the save
+// text; "Currency" and "Box" hold gifts that only the server writes). Reads come from a cache, writes are
+// sent in batches; PlayFabUserDataLogic answers all three requests.
+//
+// The gift keys are never written by the game: a feature that has read gifts from one of them hands the
+// text it read back to ConsumeServerGrant, and the server removes exactly those records (gifts added since
+// stay). Completed means the records are the caller's to apply now, and no one else's; a caller applies
+// them only then.
+#pragma once
+
+#include "core/cloud/EnumPlayFabRequestResult.h"
+#include "core/cloud/PlayFabEvent.h"
+
+#include "framework/SingleBehaviour.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace PlayFab {
+
+using UserDataMap = std::map<std::string, std::string>;
+
+class PlayFabUserDataFeature : public framework::SingleBehaviour {
+public:
+    // The cached user data (the live map: later changes show through), or null while the account is not
+    // initialised or when nobody answers.
+    const UserDataMap* GetUserDataFromServer() const;
+    // Sets one key in the cache at once and sends it with the other writes of this frame. The callback gets
+    // Completed once the cloud has stored it, Failed otherwise (at once when writing is not possible now).
+    void ModifyUserDataOnServer(const std::string& key, const std::string& value, PlayFabResultCallback callback = {});
+    // Takes the gift records of "Currency" or "Box" that were read as `valueRead` (the text held when it was
+    // read). Completed: they were taken for this caller; CompletedWithoutResult: they were no longer there
+    // (taken already), nothing to apply; Failed: nothing was taken, try again later.
+    void ConsumeServerGrant(const std::string& key, const std::string& valueRead, PlayFabResultCallback callback);
+
+    // Answered by PlayFabUserDataLogic.
+    std::function<const UserDataMap*()> OnGetUserDataFromServer;
+    PlayFabEvent<const std::string&, const std::string&, const PlayFabResultCallback&> OnModifyUserData;
+    PlayFabEvent<const std::string&, const std::string&, const PlayFabResultCallback&> OnConsumeServerGrant;
+};
+
+} // namespace PlayFab

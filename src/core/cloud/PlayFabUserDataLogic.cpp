@@ -1,0 +1,259 @@
+#include "core/cloud/PlayFabUserDataLogic.h"
+
+#include "core/cloud/PlayFabFeature.h"
+
+#include "common/Yield.h"
+#include "platform/cloud/ICloudService.h"
+#include "platform/core/Log.h"
+
+#include <fmt/format.h>
+
+namespace PlayFab {
+
+using platform::Log;
+
+namespace {
+
+std::string ErrorReport(const platform::CloudError& error) {
+    return fmt::format("{0} (error {1})", error.message, static_cast<int>(error.code));
+}
+
+void Answer(const PlayFabResultCallback& callback, EnumPlayFabRequestResult result) {
+    if (callback)
+        callback(result);
+}
+
+} // namespace
+
+void PlayFabUserDataLogic::OnAwake() {
+    PlayFabUserDataFeature* userData = _feature ? _feature->UserData.Get() : nullptr;
+    if (!userData) {
+        Log::Error("PlayFab: the user data facade is missing; user data cannot be read or written", this);
+        return;
+    }
+    userData->OnGetUserDataFromServer = [this] { return GetUserDataFromServer(); };
+    _connections.push_back(userData->OnModifyUserData.Subscribe(
+        [this](const std::string& key, const std::string& value, const PlayFabResultCallback& callback) {
+            ModifyUserDataCallback(key, value, callback);
+        }));
+    _connections.push_back(userData->OnConsumeServerGrant.Subscribe(
+        [this](const std::string& key, const std::string& valueRead, const PlayFabResultCallback& callback) {
+            ConsumeServerGrant(key, valueRead, callback);
+        }));
+}
+
+void PlayFabUserDataLogic::OnDestroyed() {
+    _connections.clear();
+    if (_feature && _feature->UserData)
+        _feature->UserData->OnGetUserDataFromServer = nullptr;
+}
+
+platform::ICloudService* PlayFabUserDataLogic::Cloud() const {
+    return _feature ? _feature->Services().cloud : nullptr;
+}
+
+// --- initialisation and the cache ----------------------------------------------------------------
+
+void PlayFabUserDataLogic::Initialize() {
+    platform::ICloudService* cloud = Cloud();
+    if (!cloud || !_feature->HasInternetReachability()) {
+        OnInitializationComplete.Raise(false);
+        return;
+    }
+    platform::Ref<PlayFabUserDataLogic> self(this);
+    cloud->GetUserData([self](const platform::CloudResult<platform::CloudUserData>& answer) {
+        PlayFabUserDataLogic* logic = self.Get();
+        if (!logic)
+            return;
+        if (!answer.Ok()) {
+            Log::Warning("PlayFab: the user data could not be read: " + ErrorReport(*answer.error), logic);
+            logic->OnInitializationComplete.Raise(false);
+            return;
+        }
+        logic->FillCache(answer.value);
+        logic->OnInitializationComplete.Raise(true);
+    });
+}
+
+void PlayFabUserDataLogic::FillCache(const platform::CloudUserData& data) {
+    UserDataMap fresh;
+    for (const auto& [key, record] : data)
+        fresh[key] = record.value;
+    // A key written here that the cloud has not confirmed yet: what the cloud holds is older.
+    const auto keepLocal = [&](const std::string& key) {
+        if (auto it = _dataCache.find(key); it != _dataCache.end())
+            fresh[key] = it->second;
+    };
+    for (const std::string& key : _changedKeys)
+        keepLocal(key);
+    for (const auto& [key, count] : _keysInFlight)
+        keepLocal(key);
+    _dataCache = std::move(fresh);
+}
+
+void PlayFabUserDataLogic::RefreshCache() {
+    platform::ICloudService* cloud = Cloud();
+    if (!cloud)
+        return;
+    platform::Ref<PlayFabUserDataLogic> self(this);
+    cloud->GetUserData([self](const platform::CloudResult<platform::CloudUserData>& answer) {
+        PlayFabUserDataLogic* logic = self.Get();
+        if (!logic)
+            return;
+        if (!answer.Ok()) {
+            Log::Warning("PlayFab: the user data could not be read back after a write: " + ErrorReport(*answer.error),
+                         logic);
+            return;
+        }
+        logic->FillCache(answer.value);
+    });
+}
+
+const UserDataMap* PlayFabUserDataLogic::GetUserDataFromServer() const {
+    const PlayFabStatus status = _feature ? _feature->Status() : PlayFabStatus::NotInitialized;
+    if (status == PlayFabStatus::NotInitialized || status == PlayFabStatus::Initializing) {
+        Log::Warning("PlayFab was not initialized!", this);
+        return nullptr;
+    }
+    return &_dataCache;
+}
+
+// --- writes ----------------------------------------------------------------------------------------
+
+bool PlayFabUserDataLogic::CanEdit(bool warnWhenNotInitialized) const {
+    const bool initialized = _feature && _feature->Status() == PlayFabStatus::Initialized;
+    if (initialized && _feature->IsDataEditEnabled())
+        return true;
+    if (!initialized && warnWhenNotInitialized)
+        Log::Warning("PlayFab was not initialized", this);
+    return false;
+}
+
+void PlayFabUserDataLogic::ModifyUserDataCallback(const std::string& key, const std::string& value,
+                                                  const PlayFabResultCallback& callback) {
+    if (key.empty() || platform::IsServerOwnedUserDataKey(key)) {
+        // The cloud refuses such an update whole, which would fail every other write of the batch with it.
+        Log::Error(key.empty() ? std::string("PlayFab: a user data key cannot be empty")
+                               : fmt::format("PlayFab: the key \"{0}\" is written by the server only; gifts are taken "
+                                             "with ConsumeServerGrant",
+                                             key),
+                   this);
+        Answer(callback, EnumPlayFabRequestResult::Failed);
+        return;
+    }
+    if (!CanEdit(true)) {
+        Answer(callback, EnumPlayFabRequestResult::Failed);
+        return;
+    }
+    _modifyUserDataCallbacksList.push_back(callback);
+    _dataCache[key] = value;
+    _changedKeys.insert(key);
+    if (_writePending)
+        return;
+    _writePending = true;
+    if (!StartRoutine(PendingWrite())) {
+        _writePending = false;
+        ModifyUserData();
+    }
+}
+
+platform::Routine PlayFabUserDataLogic::PendingWrite() {
+    co_yield Utils::Yield::WaitForFixedUpdate();
+    // Done once issued: a write made from here on starts the next batch.
+    _writePending = false;
+    ModifyUserData();
+}
+
+void PlayFabUserDataLogic::ModifyUserData() {
+    std::vector<PlayFabResultCallback> callbacks;
+    callbacks.swap(_modifyUserDataCallbacksList);
+    UserDataMap changes;
+    for (const std::string& key : _changedKeys)
+        changes[key] = _dataCache[key];
+    _changedKeys.clear();
+    if (changes.empty()) {
+        for (const auto& callback : callbacks)
+            Answer(callback, EnumPlayFabRequestResult::Completed);
+        return;
+    }
+    platform::ICloudService* cloud = Cloud();
+    if (!cloud) {
+        Log::Error("PlayFab: no cloud service is installed; the user data was not written", this);
+        OnUpdateAnswered(changes, callbacks,
+                         {platform::CloudError{platform::CloudErrorCode::ServiceUnavailable, "No cloud service"}, {}});
+        return;
+    }
+    for (const auto& [key, value] : changes)
+        ++_keysInFlight[key];
+    platform::Ref<PlayFabUserDataLogic> self(this);
+    cloud->UpdateUserData(changes,
+                          [self, changes, callbacks](const platform::CloudResult<platform::CloudNothing>& answer) {
+                              if (PlayFabUserDataLogic* logic = self.Get())
+                                  logic->OnUpdateAnswered(changes, callbacks, answer);
+                          });
+}
+
+void PlayFabUserDataLogic::OnUpdateAnswered(const UserDataMap& sent,
+                                            const std::vector<PlayFabResultCallback>& callbacks,
+                                            const platform::CloudResult<platform::CloudNothing>& answer) {
+    for (const auto& [key, value] : sent)
+        if (auto it = _keysInFlight.find(key); it != _keysInFlight.end() && --it->second <= 0)
+            _keysInFlight.erase(it);
+    if (!answer.Ok()) {
+        Log::Error("PlayFab: the user data could not be written: " + ErrorReport(*answer.error), this);
+        // The cache keeps the values; they go out again with the next update.
+        for (const auto& [key, value] : sent)
+            _changedKeys.insert(key);
+        for (const auto& callback : callbacks)
+            Answer(callback, EnumPlayFabRequestResult::Failed);
+        return;
+    }
+    for (const auto& callback : callbacks)
+        Answer(callback, EnumPlayFabRequestResult::Completed);
+    RefreshCache();
+}
+
+// --- gifts -----------------------------------------------------------------------------------------
+
+void PlayFabUserDataLogic::ConsumeServerGrant(const std::string& key, const std::string& valueRead,
+                                              const PlayFabResultCallback& callback) {
+    if (!platform::IsServerOwnedUserDataKey(key)) {
+        Log::Error(fmt::format("PlayFab: \"{0}\" holds no server gifts; only \"Currency\" and \"Box\" do", key), this);
+        Answer(callback, EnumPlayFabRequestResult::Failed);
+        return;
+    }
+    platform::ICloudService* cloud = Cloud();
+    if (!CanEdit(true) || !cloud) {
+        Answer(callback, EnumPlayFabRequestResult::Failed);
+        return;
+    }
+    platform::Ref<PlayFabUserDataLogic> self(this);
+    cloud->ExecuteCloudScript("ConsumeGrant", nlohmann::json{{"Key", key}, {"Value", valueRead}},
+                              [self, key, callback](const platform::CloudResult<nlohmann::json>& answer) {
+                                  if (PlayFabUserDataLogic* logic = self.Get())
+                                      logic->OnGrantConsumed(key, callback, answer);
+                              });
+}
+
+void PlayFabUserDataLogic::OnGrantConsumed(const std::string& key, const PlayFabResultCallback& callback,
+                                           const platform::CloudResult<nlohmann::json>& answer) {
+    if (!answer.Ok()) {
+        Log::Error(
+            fmt::format("PlayFab: the gifts of \"{0}\" could not be taken: {1}", key, ErrorReport(*answer.error)),
+            this);
+        Answer(callback, EnumPlayFabRequestResult::Failed);
+        return;
+    }
+    const nlohmann::json& value = answer.value;
+    if (!value.is_object() || !value.contains("Consumed") || !value["Consumed"].is_boolean() ||
+        !value.contains("Left") || !value["Left"].is_string()) {
+        Log::Error(fmt::format("PlayFab: the cloud's answer to taking the gifts of \"{0}\" is malformed", key), this);
+        Answer(callback, EnumPlayFabRequestResult::Failed);
+        return;
+    }
+    _dataCache[key] = value["Left"].get<std::string>();
+    Answer(callback, value["Consumed"].get<bool>() ? EnumPlayFabRequestResult::Completed
+                                                   : EnumPlayFabRequestResult::CompletedWithoutResult);
+}
+
+} // namespace PlayFab
