@@ -6,6 +6,7 @@
 #include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveScriptCommands.h"
 #include "core/time/TimeBuilder.h"
+#include "items/BoardBuilder.h"
 
 #include "framework/GameFrameworkHandler.h"
 #include "platform/app/LaunchOptions.h"
@@ -23,6 +24,7 @@ void BuildGameScene(platform::Scene& scene) {
     SaveAndLoadData::BuildSaveObjects(scene);
     Core::BuildEntryPointObjects(scene);
     Time::BuildTimeObjects(scene);
+    Items::BuildBoard(scene);
 }
 
 } // namespace
