@@ -1,5 +1,6 @@
 #include "items/BoardBuilder.h"
 
+#include "items/data/EnumText.h"
 #include "items/logic/CanvasScalerLogic.h"
 #include "items/logic/GridLogic.h"
 #include "items/logic/ItemsDefaultQueriesLogic.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Text.h"
 
 #include <string>
+#include <utility>
 
 namespace Items {
 
@@ -134,11 +136,14 @@ Refs::FieldLayersRefs* Layers(GameObject& holder, Data::EnumField field, GameObj
 } // namespace
 
 void BuildBoard(platform::Scene& scene) {
+    BuildBoard(scene, Settings::ItemsSettings::FromPackage(scene.GetEngine().Packaged()));
+}
+
+void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
     // The pools' templates: inactive, so they never act themselves.
     GameObject* templates = scene.CreateRoot("ItemTemplates", false);
-    Refs::ItemRefs* itemTemplate = Views::ItemViewBuilder::BuildItemView(*templates->CreateChild("Item"));
-    Refs::ItemLayer1Refs* layerTemplate =
-        Views::ItemViewBuilder::BuildItemLayer1View(*templates->CreateChild("ItemLayer1"));
+    settings.itemPrefab = Views::ItemViewBuilder::BuildItemView(*templates->CreateChild("Item"));
+    settings.itemLayer1Prefab = Views::ItemViewBuilder::BuildItemLayer1View(*templates->CreateChild("ItemLayer1"));
 
     GameObject* screen = scene.CreateRoot("Board");
     screen->AddComponent<ui::Canvas>();
@@ -151,26 +156,29 @@ void BuildBoard(platform::Scene& scene) {
     auto* coins = TopBarValue(*topBar, "Coins", "coin", 520);
     auto* emeralds = TopBarValue(*topBar, "Emeralds", "gem", 780);
 
-    GameObject* mainView = Box(*screen, "MainView", BoardRect);
-    Picture(*Layer(*mainView, "Frame"), "board_frame");
-    GameObject* cellsLayer0 = Layer(*mainView, "CellsLayer0");
-    GameObject* itemsLayer0 = Layer(*mainView, "ItemsLayer0");
-    GameObject* itemsLayer1 = Layer(*mainView, "ItemsLayer1");
-    GameObject* cellsLayer1 = Layer(*mainView, "CellsLayer1");
-    mainView->AddComponent<Refs::MainViewRefs>()->rect = mainView;
-
     GameObject* logic = scene.CreateRoot("Items");
     auto* items = logic->AddComponent<Logic::ItemsFeature>();
-    items->settings = Settings::ItemsSettings::FromPackage(scene.GetEngine().Packaged());
-    items->settings.itemPrefab = itemTemplate;
-    items->settings.itemLayer1Prefab = layerTemplate;
-    items->mainView = mainView->GetComponent<Refs::MainViewRefs>();
+    items->settings = std::move(settings);
     items->canvasScalers = {scaler};
-    // Our scene has the main board only; event boards join with their events.
     const Common::Vec2Int grid = items->settings.gridSize;
-    BuildCells(*cellsLayer0, *cellsLayer1, Data::EnumField::Main, grid.x, grid.y);
-    items->fieldCellsLayers = {Layers(*mainView, Data::EnumField::Main, *cellsLayer0, *cellsLayer1)};
-    items->fieldItemsLayers = {Layers(*mainView, Data::EnumField::Main, *itemsLayer0, *itemsLayer1)};
+    for (Data::EnumField field : items->settings.activeFields) {
+        const bool main = field == Data::EnumField::Main;
+        GameObject* view = Box(*screen, main ? "MainView" : Data::EnumText(field) + "View", BoardRect);
+        view->SetActive(main);
+        Picture(*Layer(*view, "Frame"), "board_frame");
+        GameObject* cellsLayer0 = Layer(*view, "CellsLayer0");
+        GameObject* itemsLayer0 = Layer(*view, "ItemsLayer0");
+        GameObject* itemsLayer1 = Layer(*view, "ItemsLayer1");
+        GameObject* cellsLayer1 = Layer(*view, "CellsLayer1");
+        BuildCells(*cellsLayer0, *cellsLayer1, field, grid.x, grid.y);
+        items->fieldCellsLayers.emplace_back(Layers(*view, field, *cellsLayer0, *cellsLayer1));
+        items->fieldItemsLayers.emplace_back(Layers(*view, field, *itemsLayer0, *itemsLayer1));
+        if (main) {
+            auto* mainView = view->AddComponent<Refs::MainViewRefs>();
+            mainView->rect = view;
+            items->mainView = mainView;
+        }
+    }
 
     logic->AddComponent<Logic::GridLogic>();
     // Created after the spawn logic so that it wakes, and so answers the end of loading, before it: the
