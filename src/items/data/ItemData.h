@@ -1,7 +1,7 @@
 // One item on a board (or in the inventory): its identity, board and cell, access state and the state of
 // the rules that act on it: generator stock and cooldowns, recipes, repairs, limited uses. The board's
 // views and lists share one record per item, so it is held by shared pointer wherever it is kept.
-// Ticks are 100-nanosecond counts of the game clock; 0 means never.
+// Ticks are 100-nanosecond counts of the game clock in UTC (the board's clock, ItemsClock); 0 means never.
 #pragma once
 
 #include "common/Vec2Int.h"

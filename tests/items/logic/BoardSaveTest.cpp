@@ -160,3 +160,15 @@ TEST_F(BoardSave, TheStartUpRepairFixesBoardStockCountersFirstUseAndKnownLevels)
     EXPECT_EQ(items[2]->openedAtPlayerLevel, 3);
     EXPECT_EQ(Items().GetItemMaxKnownLevel(EnumItemType::Herb), 5);
 }
+
+TEST_F(BoardSave, TwoSavedItemsOfOneCellAreBothPlacedTheSecondInTheNearestFreeCell) {
+    StoredData root;
+    root.items = std::make_shared<Items::Data::ItemsStoredData>();
+    root.items->items = {Saved(EnumItemType::Apple, 2, {1, 1}), Saved(EnumItemType::Herb, 1, {1, 1})};
+    StoreSave(root);
+    StartWithSave(SmallSettings(3, 3));
+    ASSERT_EQ(Items().items->size(), 2u);
+    EXPECT_EQ(ViewAt({1, 1})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 2));
+    EXPECT_EQ(ViewAt({1, 0})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 1));
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "1-Herb is moved from (1, 1)"));
+}
