@@ -111,7 +111,12 @@ void ItemsDefaultQueriesLogic::BindSlots(ItemsFeature& items) {
     BindIfEmpty(
         items.GetItemSettingsByTypeCallback,
         [this](EnumItemType t) -> const Settings::ItemSettings* {
-            return t == EnumItemType::None ? nullptr : _items->ItemsSettingsByTypes.at(t);
+            if (t == EnumItemType::None)
+                return nullptr;
+            auto found = _items->ItemsSettingsByTypes.find(t);
+            if (found == _items->ItemsSettingsByTypes.end())
+                throw Common::Exceptions::ItemNotFoundException(t);
+            return found->second;
         },
         unbind);
     BindIfEmpty(

@@ -222,7 +222,7 @@ public:
     // A new array of the board's cells in grid order.
     Cells GetCells(Data::EnumField field) const;
     Refs::CellRefs* GetCell(Data::EnumField field, Common::Vec2Int position) const;
-    // None for None or while unbound; a type without settings is a lookup failure.
+    // None for None or while unbound; a type without settings is not found (ItemNotFoundException).
     const Settings::ItemSettings* GetSettings(Data::EnumItemType type) const;
     // The board's configuration; a board without one is a lookup failure (std::out_of_range).
     const Settings::FieldConfig& GetSettings(Data::EnumField field) const;

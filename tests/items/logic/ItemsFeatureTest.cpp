@@ -99,6 +99,8 @@ TEST_F(Facade, ALevelBeyondTheTypesPicturesIsLoggedAndDrawnWithTheFirstPicture) 
 TEST_F(Facade, ItemTextsUseTheTypesTextIdAndATypeWithoutSettingsIsNotFound) {
     EXPECT_EQ(Items().ItemToString(ItemTypeAndLevel(EnumItemType::Apple, 3)), "3-apple");
     EXPECT_EQ(Items().GetItemName(EnumItemType::Herb), "herb") << "a key without a translation is its own text";
+    EXPECT_EQ(Items().GetSettings(EnumItemType::None), nullptr);
+    EXPECT_THROW(Items().GetSettings(EnumItemType::Owl), Common::Exceptions::ItemNotFoundException);
     try {
         Items().ItemToString(ItemTypeAndLevel(EnumItemType::Owl, 1));
         FAIL() << "no settings for owls";
