@@ -99,8 +99,9 @@ TEST_F(SpawnLook, EachAccessStateHasItsPicturesAndTheChristmasBoardItsIce) {
         EXPECT_EQ(c.view->lockedIceImage->GetGameObject().ActiveSelf(), c.ice) << c.name;
         EXPECT_EQ(c.view->closedImage->GetGameObject().ActiveSelf(), c.fog) << c.name;
         EXPECT_EQ(c.view->levelText->GetGameObject().ActiveSelf(), !c.fog) << c.name;
-        if (c.picture)
+        if (c.picture) {
             EXPECT_EQ(c.view->itemImage->color, c.tint) << c.name;
+        }
     }
     EXPECT_EQ(ViewAt({0, 0})->itemImage->sprite, "item_apple");
     EXPECT_EQ(ViewAt({0, 0})->levelText->text, "1");
