@@ -1,19 +1,50 @@
 #include "GameBoot.h"
 
+#include "core/EntryPoint.h"
 #include "core/cloud/CloudServiceLocator.h"
+#include "core/commands/CommandsActivatorLogic.h"
+#include "core/save/SaveAndLoadDataBuilder.h"
+#include "core/save/SaveScriptCommands.h"
+#include "core/time/TimeBuilder.h"
+
+#include "framework/GameFrameworkHandler.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/runner/ScriptRunner.h"
 
 namespace game {
 
-void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
-    engine.RegisterScene("Game", [](platform::Scene& scene) { scene.CreateRoot("Canvas"); });
-    PlayFab::CloudServiceLocator::Install(engine, options);
+namespace {
+
+// Creation order is wake order within a priority, newest first: the entry point's load handler (and the
+// command replay in it) runs after the load handlers of the features built behind it.
+void BuildGameScene(platform::Scene& scene) {
+    scene.CreateRoot("Canvas");
+    SaveAndLoadData::BuildSaveObjects(scene);
+    Core::BuildEntryPointObjects(scene);
+    Time::BuildTimeObjects(scene);
 }
 
-void RegisterScriptCommands(platform::Engine&, platform::ScriptRunner&) {}
+} // namespace
 
-std::string FirstScene() { return "Game"; }
+void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
+    engine.AddStartupHook(platform::StartupPhase::BeforeSceneLoad,
+                          [&engine] { framework::GameFrameworkHandler::Initialize(engine); });
+    // A headless frame takes no time, so the injection pass it queued would end after an unknown number of
+    // frames; waiting for it at the end of each frame keeps a scripted run the same on every machine.
+    if (engine.IsHeadless())
+        engine.AddFrameHook(platform::FrameStage::Render, [&engine] { engine.Pool().WaitIdle(); });
+    Commands::CommandsActivatorLogic::AddStartupHook(engine);
+    PlayFab::CloudServiceLocator::Install(engine, options);
+    engine.RegisterScene("Game", BuildGameScene);
+}
+
+void RegisterScriptCommands(platform::Engine&, platform::ScriptRunner& runner) {
+    SaveAndLoadData::RegisterSaveScriptCommands(runner);
+}
+
+std::string FirstScene() {
+    return "Game";
+}
 
 } // namespace game

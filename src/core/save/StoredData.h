@@ -85,6 +85,10 @@ struct StoredData {
     // Empty until the first load stamps the app's version. The save form leaves "" out as it leaves null.
     std::string buildVersion;
 
+    // True exactly when other is given and both records have the same plain-form text, character for
+    // character: the one equality of save roots the game uses.
+    bool Equals(const StoredData* other) const;
+
     template <class V> void Fields(V& v) {
         v("astronomy", astronomy);
         v("purchases", purchases);

@@ -450,4 +450,3 @@ TEST(StoredData, MemberRecordsHoldingOnlyStartValuesArePresentAgainAfterSaveAndL
     EXPECT_EQ(read.items, nullptr);
     EXPECT_EQ(platform::json::ToPlainJson(read), platform::json::ToPlainJson(root));
 }
-

@@ -1,0 +1,50 @@
+#include "core/EntryPoint.h"
+
+#include "core/save/StoredData.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/storage/FileSystem.h"
+
+namespace Core {
+
+void EntryPoint::OnAwake() {
+    platform::Engine& engine = GetEngine();
+    platform::AppSettings& settings = engine.Settings();
+    settings.screenNeverSleeps = true;
+    settings.physicsAutoSimulation = false;
+    settings.targetFrameRate = engine.GetDevice().isEditor ? EditorTargetFrameRate : TargetFrameRate;
+    settings.vSyncCount = 0;
+    settings.multiTouchEnabled = false;
+    if (_saveAndLoadData)
+        _onLoad = _saveAndLoadData->OnLoad.Subscribe([this](bool complete) { Load(complete); });
+    if (!ExternalLogEnabled() && engine.HasDataFolder())
+        ClearLogs(engine.Files());
+}
+
+void EntryPoint::OnDestroyed() {
+    _onLoad.Disconnect();
+}
+
+void EntryPoint::Load(bool) {
+    if (_saveAndLoadData && _saveAndLoadData->data) {
+        SaveAndLoadData::Data::StoredData& data = *_saveAndLoadData->data;
+        data.sessionsCount += 1;
+        data.buildVersion = GetEngine().GetDevice().appVersion;
+    }
+    if (_commands)
+        _commands->Initialize();
+}
+
+void EntryPoint::ClearLogs(platform::FileSystem& files) {
+    for (const std::string& name : files.ListFiles())
+        if (name.find(ExternalLogMark) != std::string::npos)
+            files.Delete(name);
+}
+
+void BuildEntryPointObjects(platform::Scene& scene) {
+    scene.CreateRoot("EntryPoint")->AddComponent<EntryPoint>();
+}
+
+} // namespace Core

@@ -1,0 +1,49 @@
+// The game scene's entry point: sets the engine options of a running game when it wakes (60 frames a
+// second, the screen kept awake, no physics simulation, no multi-touch) and, when the save has been loaded,
+// counts the session, stamps the app's version into the save root and starts the command log, which runs
+// again what the previous run left unfinished. Its load handler runs at its place among the OnLoad
+// handlers: features that woke before it have loaded their records when a replayed command runs.
+#pragma once
+
+#include "core/save/Event.h"
+#include "core/save/SaveAndLoadDataFeature.h"
+
+#include "core/commands/CommandsFeature.h"
+#include "framework/Inject.h"
+#include "framework/SingleBehaviour.h"
+
+namespace platform {
+class FileSystem;
+class Scene;
+} // namespace platform
+
+namespace Core {
+
+class EntryPoint : public framework::SingleBehaviour {
+public:
+    static constexpr int TargetFrameRate = 60;
+    static constexpr int EditorTargetFrameRate = 5000;
+    static constexpr const char* ExternalLogMark = "_ExternalLog";
+
+    // The load handler; whether a save was found does not matter.
+    void Load(bool isComplete);
+    // Deletes every file directly in the data folder whose name holds "_ExternalLog".
+    static void ClearLogs(platform::FileSystem& files);
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+
+private:
+    // The external log's switch, which nothing in the game turns off: its files are kept while it is on.
+    static bool ExternalLogEnabled() { return true; }
+
+    framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
+    framework::Inject<Commands::CommandsFeature> _commands{this};
+    Core::Connection _onLoad;
+};
+
+// Creates the entry point's object in the game scene.
+void BuildEntryPointObjects(platform::Scene& scene);
+
+} // namespace Core

@@ -1,0 +1,42 @@
+// A service field of a command: `CommandInject<ShopFeature> _shop{this};`. The command system sets it to the
+// service locator's component of that type before every execution of the command (replays included), and
+// to none when no such component is registered. It is never written to the command log, and it reads as
+// none once the component it holds is destroyed.
+#pragma once
+
+#include "framework/InjectedField.h"
+#include "framework/StaticContainer.h"
+
+namespace Commands {
+
+class Command;
+
+class CommandInjectedField {
+public:
+    CommandInjectedField(const CommandInjectedField&) = delete;
+    CommandInjectedField& operator=(const CommandInjectedField&) = delete;
+    virtual ~CommandInjectedField() = default;
+
+    // Looks the service up again.
+    virtual void Fill() = 0;
+
+protected:
+    // Registers the field with the command that owns it (while that command is being constructed).
+    explicit CommandInjectedField(Command* owner);
+};
+
+template <class T> class CommandInject final : public CommandInjectedField {
+public:
+    explicit CommandInject(Command* owner) : CommandInjectedField(owner) {}
+
+    T* Get() const { return _held.Get(); }
+    T* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+
+    void Fill() override { _held = framework::HeldReference<T>::Of(framework::StaticContainer::GetObjectOfType<T>()); }
+
+private:
+    framework::HeldReference<T> _held;
+};
+
+} // namespace Commands

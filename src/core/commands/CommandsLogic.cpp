@@ -1,0 +1,247 @@
+#include "core/commands/CommandsLogic.h"
+
+#include "core/commands/Command.h"
+#include "core/commands/CommandLogFile.h"
+#include "core/commands/CommandsLogger.h"
+
+#include "platform/core/Engine.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/KeyValueStore.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace Commands {
+
+// --- events ------------------------------------------------------------------------------------
+
+void CommandsLogic::OnAwake() {
+    CommandsFeature* feature = _feature.Get();
+    if (!feature)
+        return;
+    feature->OnExecuteCommand = [this](const std::shared_ptr<Command>& command) { OnExecuteCommand(command); };
+    feature->OnUndoCommand = [this](Command& command) { OnUndoCommand(command); };
+    feature->OnUndoUntilCommand = [this](Command& command) { OnUndoUntilCommand(command); };
+    feature->OnCommandCompleted = [this](Command& command) { OnCommandCompleted(command); };
+    feature->OnRemoveCommand = [this](Command& command) { OnRemoveCommand(command); };
+    feature->OnInitialize = [this] { OnInitialize(); };
+    feature->OnClear = [this] { OnClear(); };
+    feature->OnClearAll = [this] { ClearAll(); };
+    feature->OnGetCommandsList = [this]() -> const CommandsFeature::CommandsList& {
+        return _commandsData.CommandsExecuted;
+    };
+}
+
+void CommandsLogic::OnDestroyed() {
+    if (CommandsFeature* feature = _feature.Get()) {
+        feature->OnExecuteCommand = nullptr;
+        feature->OnUndoCommand = nullptr;
+        feature->OnUndoUntilCommand = nullptr;
+        feature->OnCommandCompleted = nullptr;
+        feature->OnRemoveCommand = nullptr;
+        feature->OnInitialize = nullptr;
+        feature->OnClear = nullptr;
+        feature->OnClearAll = nullptr;
+        feature->OnGetCommandsList = nullptr;
+    }
+}
+
+void CommandsLogic::OnApplicationPause(bool paused) {
+    if (paused)
+        SaveData();
+}
+
+void CommandsLogic::OnApplicationFocus(bool focused) {
+    if (!focused)
+        SaveData();
+}
+
+void CommandsLogic::OnApplicationQuit() {
+    SaveData();
+}
+
+// --- the log -----------------------------------------------------------------------------------
+
+bool CommandsLogic::Remove(Command& command) {
+    auto& log = _commandsData.CommandsExecuted;
+    const auto it = std::find_if(log.begin(), log.end(), [&](const auto& entry) { return entry.get() == &command; });
+    if (it == log.end())
+        return false;
+    log.erase(it);
+    return true;
+}
+
+void CommandsLogic::OnExecuteCommand(const std::shared_ptr<Command>& command) {
+    if (!command)
+        return;
+    // The caller's pointer may be the log's own entry, which a trim during the run lets go of.
+    const std::shared_ptr<Command> running = command;
+    running->InjectServices();
+    _commandsData.CommandsExecuted.push_back(running);
+    running->ExecuteCommand();
+}
+
+void CommandsLogic::OnUndoCommand(Command& command) {
+    if (!command.IsCancelable())
+        return;
+    const std::shared_ptr<Command> keepAlive = command.weak_from_this().lock();
+    Remove(command);
+    command.UndoCommand();
+}
+
+void CommandsLogic::OnUndoUntilCommand(Command& target) {
+    auto& log = _commandsData.CommandsExecuted;
+    if (!target.IsCancelable() || log.empty() ||
+        std::none_of(log.begin(), log.end(), [&](const auto& entry) { return entry.get() == &target; }))
+        return;
+    // Over a snapshot, newest first: an undo may itself change the log.
+    const CommandsFeature::CommandsList snapshot = log;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend() && !log.empty(); ++it) {
+        Command& command = **it;
+        if (command.IsCancelable()) {
+            const auto last =
+                std::find_if(log.rbegin(), log.rend(), [&](const auto& e) { return e.get() == &command; });
+            if (last == log.rend())
+                continue;
+            log.erase(std::next(last).base());
+            command.UndoCommand();
+        }
+        if (&command == &target)
+            break;
+    }
+}
+
+void CommandsLogic::OnCommandCompleted(Command&) {
+    auto& log = _commandsData.CommandsExecuted;
+    const auto firstPending = std::find_if(log.begin(), log.end(), [](const auto& e) { return !e->IsCompleted(); });
+    // The trimmed commands may still be running their completion; keep them alive until this returns.
+    const CommandsFeature::CommandsList trimmed(log.begin(), firstPending);
+    log.erase(log.begin(), firstPending);
+}
+
+void CommandsLogic::OnRemoveCommand(Command& command) {
+    if (!command.IsCancelable())
+        return;
+    const std::shared_ptr<Command> keepAlive = command.weak_from_this().lock();
+    Remove(command);
+}
+
+void CommandsLogic::OnClear() {
+    auto& log = _commandsData.CommandsExecuted;
+    std::erase_if(log, [](const auto& entry) { return entry->IsCancelable(); });
+    SaveData();
+}
+
+// --- the file ----------------------------------------------------------------------------------
+
+platform::FileSystem& CommandsLogic::Files() const {
+    return GetEngine().Files();
+}
+
+void CommandsLogic::SaveData() {
+    if (!_isInitialized)
+        return;
+    _commandsData.buildVersion = GetEngine().GetDevice().appVersion;
+    const std::string text = CommandLogFile::Write(_commandsData);
+    platform::FileSystem& files = Files();
+    // The replace keeps what "cmd.bin" held as the backup, so the first save leaves an empty backup.
+    if (!files.Exists(FilePath) && !files.WriteAllText(FilePath, ""))
+        return;
+    if (!files.WriteAllText(TempPath, text))
+        return;
+    files.Replace(TempPath, FilePath, BackupPath);
+}
+
+bool CommandsLogic::TryLoadData(std::string_view filePath) {
+    platform::FileSystem& files = Files();
+    if (!files.Exists(filePath))
+        return true;
+    std::string text;
+    if (!files.ReadAllText(filePath, text)) {
+        SetAside(filePath, "the file cannot be read");
+        return false;
+    }
+    if (text.empty()) {
+        DeleteSave(filePath);
+        return false;
+    }
+    CommandsSaveData read;
+    std::string error;
+    bool ok = false;
+    try {
+        ok = CommandLogFile::Read(text, read, error);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (!ok) {
+        SetAside(filePath, error);
+        return false;
+    }
+    _commandsData = std::move(read);
+    return true;
+}
+
+void CommandsLogic::SetAside(std::string_view path, std::string_view reason) {
+    const std::string aside = std::string(path) + std::string(SetAsideSuffix);
+    if (Files().Replace(path, aside, "")) {
+        CommandsLogger::LogException(std::runtime_error(
+            fmt::format("The command log \"{0}\" is damaged ({1}); it is kept as \"{2}\"", path, reason, aside)));
+    } else {
+        // Moved or not, it is never read again in this run; the next save replaces it.
+        CommandsLogger::LogException(std::runtime_error(
+            fmt::format("The command log \"{0}\" is damaged ({1}) and could not be set aside", path, reason)));
+    }
+}
+
+void CommandsLogic::ClearAll() {
+    DeleteSave(TempPath);
+    DeleteSave(BackupPath);
+    DeleteSave(FilePath);
+}
+
+void CommandsLogic::DeleteSave(std::string_view path) {
+    if (Files().Exists(path))
+        Files().Delete(path);
+}
+
+void CommandsLogic::ResetConflictCheck() {
+    // A save conflict's resolution holds the conflict check (key at 0) until it completes; once the log that
+    // held it is gone, nothing would ever set it back.
+    platform::KeyValueStore& prefs = GetEngine().Prefs();
+    if (prefs.GetInt(ConflictCommandCompletedKey, 1) != 1) {
+        prefs.SetInt(ConflictCommandCompletedKey, 1);
+        prefs.Save();
+    }
+}
+
+void CommandsLogic::OnInitialize() {
+    if (!_isInitialized && !TryLoadData(FilePath) && Files().Exists(BackupPath))
+        TryLoadData(BackupPath);
+
+    const std::string& appVersion = GetEngine().GetDevice().appVersion;
+    if (_commandsData.buildVersion != appVersion) {
+        DeleteSave(TempPath);
+        DeleteSave(BackupPath);
+        DeleteSave(FilePath);
+        _commandsData = CommandsSaveData{};
+        _commandsData.buildVersion = appVersion;
+        ResetConflictCheck();
+    }
+
+    // Over a snapshot: completions during the replay trim the log. A command listed twice runs once.
+    const CommandsFeature::CommandsList snapshot = _commandsData.CommandsExecuted;
+    std::unordered_set<const Command*> replayed;
+    for (const std::shared_ptr<Command>& command : snapshot) {
+        if (!replayed.insert(command.get()).second)
+            continue;
+        command->OnDeserialized();
+        command->InjectServices();
+        command->ExecuteCommand();
+    }
+    _isInitialized = true;
+}
+
+} // namespace Commands

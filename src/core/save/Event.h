@@ -1,0 +1,105 @@
+// A typed event of the core features (the save facade's load and save notifications, the clock's day
+// change). Handlers run in the order they subscribed. A raise works on a snapshot of the handlers: one that
+// subscribes during a raise is first called by the next raise, one that is dropped during a raise is not
+// called again. Subscribing and dropping may happen from any thread; raising is for the main thread. An
+// exception thrown by a handler leaves the raise and reaches the raiser, which decides what it guards.
+//
+// A subscriber keeps the Connection it is given and drops it (or lets it go out of scope) in OnDestroyed;
+// a connection outliving its event is harmless.
+//
+//     _onLoad = _saveAndLoad->OnLoad.Subscribe([this](bool complete) { Load(complete); });
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace Core {
+
+class Connection {
+public:
+    Connection() = default;
+    explicit Connection(std::function<void()> disconnect) : _disconnect(std::move(disconnect)) {}
+    Connection(Connection&& other) noexcept : _disconnect(std::exchange(other._disconnect, {})) {}
+    Connection& operator=(Connection&& other) noexcept {
+        if (this != &other) {
+            Disconnect();
+            _disconnect = std::exchange(other._disconnect, {});
+        }
+        return *this;
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { Disconnect(); }
+
+    void Disconnect() {
+        if (auto disconnect = std::exchange(_disconnect, {}))
+            disconnect();
+    }
+    bool IsConnected() const { return static_cast<bool>(_disconnect); }
+
+private:
+    std::function<void()> _disconnect;
+};
+
+template <class... Args> class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    [[nodiscard]] Connection Subscribe(Handler handler) {
+        auto slot = std::make_shared<Slot>();
+        slot->handler = std::move(handler);
+        {
+            std::lock_guard lock(_state->mutex);
+            _state->slots.push_back(slot);
+        }
+        std::weak_ptr<State> state = _state;
+        return Connection([state, slot] {
+            slot->alive.store(false, std::memory_order_release);
+            if (auto held = state.lock()) {
+                std::lock_guard lock(held->mutex);
+                std::erase(held->slots, slot);
+            }
+        });
+    }
+
+    bool HasSubscribers() const {
+        std::lock_guard lock(_state->mutex);
+        return !_state->slots.empty();
+    }
+
+    void Invoke(Args... args) const {
+        std::vector<std::shared_ptr<Slot>> snapshot;
+        {
+            std::lock_guard lock(_state->mutex);
+            if (_state->slots.empty())
+                return;
+            snapshot = _state->slots;
+        }
+        for (const auto& slot : snapshot)
+            if (slot->alive.load(std::memory_order_acquire) && slot->handler)
+                slot->handler(args...);
+    }
+
+private:
+    struct Slot {
+        Handler handler;
+        std::atomic<bool> alive{true};
+    };
+    struct State {
+        mutable std::mutex mutex;
+        std::vector<std::shared_ptr<Slot>> slots;
+    };
+
+    std::shared_ptr<State> _state = std::make_shared<State>();
+};
+
+} // namespace Core

@@ -1,0 +1,31 @@
+#include "core/save/FixSaveDataFeature.h"
+
+#include "core/save/StoredData.h"
+
+namespace FixSaveData {
+
+std::shared_ptr<FixSaveDataFeature::StoredData> FixSaveDataFeature::GetFixedData(const std::string& json,
+                                                                                 std::string* error) const {
+    if (!OnGetFixedData)
+        return nullptr;
+    return OnGetFixedData(json, error);
+}
+
+void FixSaveDataFeature::PrepareFixedJson(StoredData& data) {
+    OnPrepareFixedJson.Invoke(data);
+}
+
+void FixSaveDataFeature::FixedJsonPrepared(const std::string& json) {
+    OnFixedJsonPrepared.Invoke(json);
+}
+
+std::string FixSaveDataFeature::GetFixedJson(StoredData& data) const {
+    return OnGetFixedJson ? OnGetFixedJson(data) : std::string();
+}
+
+void FixSaveDataFeature::HandOverPreparedJson() {
+    if (OnHandOverPreparedJson)
+        OnHandOverPreparedJson();
+}
+
+} // namespace FixSaveData

@@ -1,0 +1,48 @@
+// The save JSON layer as the loaders and the saver call it: reading a save text into a root, writing a root
+// into its save text, and the notice that a written text is ready to be stored. The work is done by
+// FixSaveDataLogic, which answers the slots below, and by the save fixers that hook into it. A written text
+// is handed to the savers in the layer's next update, so a save request never writes in the same call;
+// HandOverPreparedJson is for the moments after which no update may come (the app paused or quitting).
+#pragma once
+
+#include "core/save/Event.h"
+
+#include "framework/SingleBehaviour.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace SaveAndLoadData::Data {
+struct StoredData;
+}
+
+namespace FixSaveData {
+
+class FixSaveDataFeature : public framework::SingleBehaviour {
+public:
+    using StoredData = SaveAndLoadData::Data::StoredData;
+
+    // Answered by FixSaveDataLogic. A text that is not JSON, or whose top level is not an object, reads as
+    // none with the reason in error (and in the log).
+    std::function<std::shared_ptr<StoredData>(const std::string& json, std::string* error)> OnGetFixedData;
+    std::function<std::string(StoredData& data)> OnGetFixedJson;
+    std::function<void()> OnHandOverPreparedJson;
+    Core::Event<StoredData&> OnPrepareFixedJson;
+    // A written text, handed over; the saver listens.
+    Core::Event<const std::string&> OnFixedJsonPrepared;
+
+    // The root read from a save text with the fixers applied; none for an empty text, {} or an unreadable
+    // text (then error, when given, says why), and none without a reader.
+    std::shared_ptr<StoredData> GetFixedData(const std::string& json, std::string* error = nullptr) const;
+    // Writes the root's save text for the next handover.
+    void PrepareFixedJson(StoredData& data);
+    // Announces a written text to the savers.
+    void FixedJsonPrepared(const std::string& json);
+    // The save text the root would be written as now, without handing it over (developer dumps).
+    std::string GetFixedJson(StoredData& data) const;
+    // Hands a written text over at once instead of in the next update.
+    void HandOverPreparedJson();
+};
+
+} // namespace FixSaveData

@@ -1,0 +1,43 @@
+#include "core/save/FixSaveDataFixerBaseLogic.h"
+
+#include "core/save/FixSaveDataLogic.h"
+#include "core/save/StoredData.h"
+
+#include "framework/StaticContainer.h"
+
+namespace FixSaveData {
+
+FixSaveDataFixerBaseLogic::StoredData* FixSaveDataFixerBaseLogic::Data() const {
+    FixSaveDataLogic* logic = _saveDataLogic.Get();
+    return logic ? logic->Data() : nullptr;
+}
+
+void FixSaveDataFixerBaseLogic::OnBeforeDeserialize(const platform::json::Tree&) {}
+
+void FixSaveDataFixerBaseLogic::AfterDeserialized(StoredData*, const DeserializationResult&) {}
+
+void FixSaveDataFixerBaseLogic::AfterSerialized(const std::string&) {}
+
+void FixSaveDataFixerBaseLogic::OnBeforeSerialize(StoredData&) {}
+
+void FixSaveDataFixerBaseLogic::OnAwake() {
+    FixSaveDataLogic* logic = framework::StaticContainer::GetObjectOfType<FixSaveDataLogic>();
+    _saveDataLogic = logic;
+    if (!logic)
+        return;
+    _afterDeserialized = logic->OnAfterDeserialized.Subscribe(
+        [this](StoredData* data, const DeserializationResult& result) { AfterDeserialized(data, result); });
+    _afterSerialized = logic->OnSerialized.Subscribe([this](const std::string& json) { AfterSerialized(json); });
+    _beforeDeserialize =
+        logic->OnBeforeDeserialize.Subscribe([this](const platform::json::Tree& tree) { OnBeforeDeserialize(tree); });
+    _beforeSerialize = logic->OnBeforeSerialize.Subscribe([this](StoredData& data) { OnBeforeSerialize(data); });
+}
+
+void FixSaveDataFixerBaseLogic::OnDestroyed() {
+    _afterDeserialized.Disconnect();
+    _afterSerialized.Disconnect();
+    _beforeDeserialize.Disconnect();
+    _beforeSerialize.Disconnect();
+}
+
+} // namespace FixSaveData

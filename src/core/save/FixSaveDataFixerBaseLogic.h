@@ -1,0 +1,52 @@
+// The base of every save fixer: a component that repairs a save while it is read or written, through four
+// hooks of the save JSON layer that do nothing here. A fixer overrides the hooks it needs; it finds the
+// layer through the locator when it wakes and subscribes them in this order: after a read, after a write,
+// before a read, before a write. Fixers run in the order in which they woke.
+#pragma once
+
+#include "core/save/DeserializationResult.h"
+#include "core/save/Event.h"
+
+#include "framework/SingleBehaviour.h"
+#include "platform/core/Object.h"
+#include "platform/json/JsonText.h"
+
+#include <string>
+
+namespace SaveAndLoadData::Data {
+struct StoredData;
+}
+
+namespace FixSaveData {
+
+class FixSaveDataLogic;
+
+class FixSaveDataFixerBaseLogic : public framework::SingleBehaviour {
+    EXECUTION_ORDER(framework::Priority::VeryHigh)
+
+public:
+    using StoredData = SaveAndLoadData::Data::StoredData;
+
+    // The root of the read in progress or last finished; none without the layer.
+    StoredData* Data() const;
+
+    virtual void OnBeforeDeserialize(const platform::json::Tree& tree);
+    // data is the very root the reader's caller receives (none for an empty text or {}).
+    virtual void AfterDeserialized(StoredData* data, const DeserializationResult& result);
+    virtual void AfterSerialized(const std::string& json);
+    // Not a hook a fixer can take over: saves are written as they are.
+    void OnBeforeSerialize(StoredData& data);
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+
+private:
+    platform::Ref<FixSaveDataLogic> _saveDataLogic;
+    Core::Connection _afterDeserialized;
+    Core::Connection _afterSerialized;
+    Core::Connection _beforeDeserialize;
+    Core::Connection _beforeSerialize;
+};
+
+} // namespace FixSaveData

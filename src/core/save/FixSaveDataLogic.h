@@ -1,0 +1,64 @@
+// The save JSON layer's work: reads a save text into a root and writes a root into its save text (the
+// record forms of platform/json/Fields.h), with hooks before and after either direction for the save
+// fixers, and hands the last written text to the savers once per update. Runs before every feature that
+// loads or saves.
+#pragma once
+
+#include "core/save/DeserializationResult.h"
+#include "core/save/Event.h"
+#include "core/save/FixSaveDataFeature.h"
+#include "core/save/SaveAndLoadDataFeature.h"
+
+#include "framework/Inject.h"
+#include "framework/UpdateSystem.h"
+#include "platform/json/JsonText.h"
+
+#include <memory>
+#include <string>
+
+namespace FixSaveData {
+
+class FixSaveDataLogic : public framework::UpdateSystem {
+    EXECUTION_ORDER(framework::Priority::VeryHigh)
+
+public:
+    using StoredData = SaveAndLoadData::Data::StoredData;
+
+    // Hooks in subscription order. The tree is none for an empty text; the root is none for an empty text
+    // or {}.
+    Core::Event<const platform::json::Tree&> OnBeforeDeserialize;
+    Core::Event<StoredData*, const DeserializationResult&> OnAfterDeserialized;
+    Core::Event<StoredData&> OnBeforeSerialize;
+    Core::Event<const std::string&> OnSerialized;
+
+    // The root of the read in progress or last finished; none while a read starts.
+    StoredData* Data() const { return _data.get(); }
+
+    // The root of a save text (either text form). A text that is not JSON or whose top level is not an
+    // object is logged as an error and reads as none, with the reason in error when given. Values of the
+    // wrong type are logged and keep their start values; an exception from a hook is logged and the root
+    // read so far is kept.
+    std::shared_ptr<StoredData> Read(const std::string& json, std::string* error = nullptr);
+    // The save text of the root after the write hooks.
+    std::string Serialize(StoredData& data);
+    // Writes the root's save text for the next handover; a later write before the handover replaces it.
+    void PrepareFixedJson(StoredData& data);
+    // Hands the written text over now, if there is one.
+    void HandOver();
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+    void OnUpdate() override { HandOver(); }
+
+private:
+    framework::Inject<FixSaveDataFeature> _fixSaveData{this};
+    framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
+    Core::Connection _onPrepare;
+
+    std::string _json;
+    bool _preparingInProgress = false;
+    std::shared_ptr<StoredData> _data;
+};
+
+} // namespace FixSaveData

@@ -1,0 +1,198 @@
+#include "core/save/LoadDataLogic.h"
+
+#include "core/save/SaveFileNames.h"
+#include "core/save/StoredData.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/KeyValueStore.h"
+
+#include <fmt/format.h>
+
+namespace SaveAndLoadData::Logic {
+
+using Data::EnumDataLoadedFrom;
+
+ActualDataChoice LoadDataLogic::ChooseActualData(const std::shared_ptr<StoredData>& local,
+                                                 const std::shared_ptr<StoredData>& server, bool isExternal,
+                                                 bool cloudInitialized) {
+    if (isExternal)
+        return {local, EnumDataLoadedFrom::Local, " GetActualData() 1"};
+    if (!local) {
+        if (cloudInitialized)
+            return {server, EnumDataLoadedFrom::Server, "GetActualData() 3"};
+        return {nullptr, EnumDataLoadedFrom::Local, "GetActualData() 2"};
+    }
+    if (!server)
+        return {local, EnumDataLoadedFrom::Local, "GetActualData() 4"};
+    if (server->overrideData) {
+        if (!server->Equals(local.get()))
+            return {server, EnumDataLoadedFrom::Server, "GetActualData() 7"};
+        return {local, EnumDataLoadedFrom::Local, "GetActualData() 6"};
+    }
+    return {local, EnumDataLoadedFrom::Local, "GetActualData() 5"};
+}
+
+void LoadDataLogic::OnAwake() {
+    if (!_saveAndLoad)
+        return;
+    _saveAndLoad->OnGetActualData = [this] { return OnGetActualLocalData(); };
+    _saveAndLoad->OnGetServerData = [this] { return OnGetDataFromServer(); };
+}
+
+void LoadDataLogic::OnDestroyed() {
+    if (SaveAndLoadDataFeature* facade = _saveAndLoad.Get()) {
+        facade->OnGetActualData = nullptr;
+        facade->OnGetServerData = nullptr;
+    }
+}
+
+void LoadDataLogic::OnStart() {
+    if (!_saveAndLoad)
+        return;
+    platform::KeyValueStore& prefs = GetEngine().Prefs();
+    _saveAndLoad->prevJson = prefs.GetString(SaveAndLoadDataFeature::PlayerPrefsKey, "");
+    if (!_saveAndLoad->settings.loadingEnabled)
+        return;
+    if (TryPopConflictData())
+        return;
+
+    const std::shared_ptr<StoredData> local = _saveAndLoad->ActualLocalData();
+    const std::shared_ptr<StoredData> server = _saveAndLoad->ServerData();
+    const ActualDataChoice choice = ChooseActualData(local, server, _saveAndLoad->IsExternal(), IsCloudInitialized());
+    platform::Log::Info(choice.message, this);
+    _saveAndLoad->loadedFrom = choice.loadedFrom;
+    OnDataLoaded(choice.root != nullptr, choice.root);
+}
+
+bool LoadDataLogic::TryPopConflictData() {
+    platform::KeyValueStore& prefs = GetEngine().Prefs();
+    const std::string text = prefs.GetString(SaveAndLoadDataFeature::ConflictDataKey, "");
+    if (text.empty())
+        return false;
+    platform::Log::Error("PopConflictLocalData", this);
+    std::string error;
+    const std::shared_ptr<StoredData> root = _fixSaveData ? _fixSaveData->GetFixedData(text, &error) : nullptr;
+    if (!root && !error.empty()) {
+        const std::string aside = std::string(SaveAndLoadDataFeature::ConflictDataKey) + CorruptSuffix;
+        platform::Log::Error(fmt::format("The pending conflict copy is not readable ({0}); it is kept under \"{1}\" "
+                                         "and the game loads its other copies",
+                                         error, aside),
+                             this);
+        prefs.SetString(aside, text);
+        prefs.SetString(SaveAndLoadDataFeature::ConflictDataKey, "");
+        prefs.Save();
+        return false;
+    }
+    prefs.SetString(SaveAndLoadDataFeature::ConflictDataKey, "");
+    prefs.SetString(SaveAndLoadDataFeature::PlayerPrefsKey, text);
+    prefs.Save();
+    if (_commands)
+        _commands->ClearAll();
+    _saveAndLoad->OnConflictDataExtracted.Invoke(root);
+    OnDataLoaded(true, root);
+    return true;
+}
+
+void LoadDataLogic::OnDataLoaded(bool complete, const std::shared_ptr<StoredData>& root) {
+    if (root)
+        _saveAndLoad->data = root;
+    // One guard for both events: a failing handler skips the handlers behind it in both.
+    try {
+        _saveAndLoad->OnLoad.Invoke(complete);
+        _saveAndLoad->OnAllDataLoaded.Invoke(complete);
+    } catch (const std::exception& e) {
+        platform::Log::Exception(e, this);
+    } catch (...) {
+        platform::Log::Exception("A load handler failed", this);
+    }
+    // Saving waits for dataLoaded, so it must turn true whatever the handlers of the last event do.
+    try {
+        _saveAndLoad->OnLoadingComplete.Invoke();
+    } catch (const std::exception& e) {
+        platform::Log::Exception(e, this);
+    } catch (...) {
+        platform::Log::Exception("A loading-complete handler failed", this);
+    }
+    _saveAndLoad->dataLoaded = true;
+}
+
+std::shared_ptr<LoadDataLogic::StoredData> LoadDataLogic::OnGetActualLocalData() {
+    if (_actualLocalData)
+        return _actualLocalData;
+    if (!_saveAndLoad || !_fixSaveData)
+        return nullptr;
+    platform::Engine& engine = GetEngine();
+    std::string text;
+    std::optional<std::string> file;
+    if (!_saveAndLoad->IsExternal()) {
+        text = engine.Prefs().GetString(SaveAndLoadDataFeature::PlayerPrefsKey, "");
+    } else {
+        file = GetPathToSaveFile();
+        if (!file || !engine.Files().ReadAllText(*file, text))
+            return nullptr;
+    }
+    if (text.empty())
+        return nullptr;
+
+    std::string error;
+    _actualLocalData = _fixSaveData->GetFixedData(text, &error);
+    if (!_actualLocalData && !error.empty()) {
+        if (file) {
+            const std::string aside = *file + ".corrupt";
+            platform::Log::Error(
+                fmt::format("Export file \"{0}\" is not readable ({1}); it is renamed to \"{2}\"", *file, error, aside),
+                this);
+            engine.Files().Replace(*file, aside, "");
+        } else {
+            const std::string aside = std::string(SaveAndLoadDataFeature::PlayerPrefsKey) + CorruptSuffix;
+            platform::Log::Error(fmt::format("The device save is not readable ({0}); it is kept under \"{1}\" and the "
+                                             "game goes on without it",
+                                             error, aside),
+                                 this);
+            engine.Prefs().SetString(aside, text);
+            engine.Prefs().DeleteKey(SaveAndLoadDataFeature::PlayerPrefsKey);
+            engine.Prefs().Save();
+        }
+    }
+    return _actualLocalData;
+}
+
+std::shared_ptr<LoadDataLogic::StoredData> LoadDataLogic::OnGetDataFromServer() {
+    const std::string text = CloudSaveText();
+    if (text.empty() || !_fixSaveData)
+        return nullptr;
+    std::string error;
+    std::shared_ptr<StoredData> root = _fixSaveData->GetFixedData(text, &error);
+    if (!root && !error.empty()) {
+        const std::string aside = std::string(SaveAndLoadDataFeature::UserDataKey) + CorruptSuffix;
+        platform::Log::Error(fmt::format("The cloud save is not readable ({0}); a copy is kept under \"{1}\" and the "
+                                         "game goes on without it",
+                                         error, aside),
+                             this);
+        GetEngine().Prefs().SetString(aside, text);
+        GetEngine().Prefs().Save();
+    }
+    return root;
+}
+
+std::optional<std::string> LoadDataLogic::GetPathToSaveFile() const {
+    return SaveFileNames::NewestExportFile(GetEngine().Files().ListFiles());
+}
+
+bool LoadDataLogic::IsCloudInitialized() const {
+    return _playFab && _playFab->Status() == PlayFab::PlayFabStatus::Initialized;
+}
+
+std::string LoadDataLogic::CloudSaveText() const {
+    if (!_playFab || !_playFab->UserData)
+        return {};
+    const PlayFab::UserDataMap* cache = _playFab->UserData->GetUserDataFromServer();
+    if (!cache)
+        return {};
+    const auto found = cache->find(SaveAndLoadDataFeature::UserDataKey);
+    return found == cache->end() ? std::string() : found->second;
+}
+
+} // namespace SaveAndLoadData::Logic

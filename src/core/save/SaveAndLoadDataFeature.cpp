@@ -1,0 +1,53 @@
+#include "core/save/SaveAndLoadDataFeature.h"
+
+#include "core/save/StoredData.h"
+
+#include "platform/core/Engine.h"
+#include "platform/json/Fields.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace SaveAndLoadData {
+
+SaveAndLoadDataFeature::SaveAndLoadDataFeature() : data(std::make_shared<StoredData>()) {}
+
+SaveAndLoadDataFeature::~SaveAndLoadDataFeature() = default;
+
+void SaveAndLoadDataFeature::SaveData(bool force) {
+    OnInternalSave.Invoke(force);
+}
+
+void SaveAndLoadDataFeature::PrepareData() {
+    OnSave.Invoke();
+}
+
+void SaveAndLoadDataFeature::ResolveConflict(Data::ConflictResolveResult result) {
+    OnConflictResolved.Invoke(result);
+}
+
+bool SaveAndLoadDataFeature::IsExternal() const {
+    if (!_dev || _dev->IsDisabled())
+        return false;
+    return GetEngine().Prefs().GetInt(ExternalOnKey, 0) == 1;
+}
+
+std::shared_ptr<SaveAndLoadDataFeature::StoredData> SaveAndLoadDataFeature::ActualLocalData() const {
+    return OnGetActualData ? OnGetActualData() : nullptr;
+}
+
+std::shared_ptr<SaveAndLoadDataFeature::StoredData> SaveAndLoadDataFeature::ServerData() const {
+    return OnGetServerData ? OnGetServerData() : nullptr;
+}
+
+bool SaveAndLoadDataFeature::IsLocalSaveExists(const platform::KeyValueStore& prefs) {
+    const std::string text = prefs.GetString(PlayerPrefsKey, "");
+    if (text.empty())
+        return false;
+    platform::json::Tree tree;
+    std::string error;
+    if (!platform::json::Parse(platform::json::StripWhitespace(text), tree, &error) || !tree.is_object())
+        return false;
+    StoredData probe;
+    return platform::json::FromTree(tree, probe, &error);
+}
+
+} // namespace SaveAndLoadData

@@ -1,0 +1,102 @@
+// The save facade: the live save root every feature reads and writes its member record in, the events of
+// loading and saving, and the device-only record of this install. Loading is done by LoadDataLogic, saving
+// by SavingDataLogic; this class only holds the state and raises what they ask it to.
+//
+// A feature's save-and-load component subscribes when it wakes (OnAwake) and keeps the connections:
+//
+//     _onLoad = _saveAndLoad->OnLoad.Subscribe([this](bool complete) {
+//         auto& record = _saveAndLoad->data->energy;   // copy out; a null member gets a new default record
+//         if (!record) record = std::make_shared<Energy::Data::EnergyStoredData>();
+//         ...
+//     });
+//     _onSave = _saveAndLoad->OnSave.Subscribe([this] { /* copy the feature's state into its record */ });
+//
+// OnLoad and OnAllDataLoaded run once per run, in the order their handlers were added (the order of waking);
+// OnLoadingComplete follows in every case, then dataLoaded turns true.
+#pragma once
+
+#include "core/save/ConflictResolveResult.h"
+#include "core/save/EnumDataLoadedFrom.h"
+#include "core/save/Event.h"
+#include "core/save/LocalStoredData.h"
+#include "core/save/SaveAndLoadDataSettings.h"
+
+#include "framework/Inject.h"
+#include "framework/SingleBehaviour.h"
+#include "framework/dev/DevFeature.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class KeyValueStore;
+}
+
+namespace SaveAndLoadData::Data {
+struct StoredData;
+}
+
+namespace SaveAndLoadData {
+
+class SaveAndLoadDataFeature : public framework::SingleBehaviour {
+public:
+    using StoredData = Data::StoredData;
+
+    static constexpr const char* PlayerPrefsKey = "StoredData";
+    static constexpr const char* UserDataKey = "UserData";
+    static constexpr const char* ConflictDataKey = "ConflictData";
+    static constexpr const char* ExternalOnKey = "ExternalON";
+
+    SaveAndLoadDataFeature();
+    ~SaveAndLoadDataFeature() override;
+
+    // --- events ---
+    // Every feature copies its state into its member record.
+    Core::Event<> OnSave;
+    // A save request (force); SavingDataLogic carries it out.
+    Core::Event<bool> OnInternalSave;
+    Core::Event<Data::ConflictResolveResult> OnConflictResolved;
+    // Raised once per run by LoadDataLogic.
+    Core::Event<bool> OnLoad;
+    Core::Event<bool> OnAllDataLoaded;
+    Core::Event<> OnLoadingComplete;
+    Core::Event<const std::shared_ptr<StoredData>&> OnConflictDataExtracted;
+    // The device and the cloud copy as read now; answered by LoadDataLogic.
+    std::function<std::shared_ptr<StoredData>()> OnGetActualData;
+    std::function<std::shared_ptr<StoredData>()> OnGetServerData;
+
+    // --- scene references ---
+    Settings::SaveAndLoadDataSettings settings;
+
+    // --- state ---
+    // The live save root; a new game's until the load installs the saved one.
+    std::shared_ptr<StoredData> data;
+    Data::EnumDataLoadedFrom loadedFrom = Data::EnumDataLoadedFrom::None;
+    Data::LocalStoredData localData;
+    bool dataLoaded = false;
+    // The device copy's text as found at start.
+    std::string prevJson;
+    // The last save text written.
+    std::string json;
+
+    // --- operations ---
+    // Asks for a save; a forced one goes ahead even when saving is not yet allowed.
+    void SaveData(bool force);
+    // Lets every feature copy its state into the root (OnSave).
+    void PrepareData();
+    void ResolveConflict(Data::ConflictResolveResult result);
+    // Developer external mode: developer mode is on and the device integer "ExternalON" is 1.
+    bool IsExternal() const;
+    // The device copy (none without a reader).
+    std::shared_ptr<StoredData> ActualLocalData() const;
+    // The cloud copy (none without a reader).
+    std::shared_ptr<StoredData> ServerData() const;
+    // The device string "StoredData" is not empty and reads as a record.
+    static bool IsLocalSaveExists(const platform::KeyValueStore& prefs);
+
+private:
+    framework::Inject<framework::DevFeature> _dev{this};
+};
+
+} // namespace SaveAndLoadData

@@ -1,0 +1,39 @@
+// Forces a save whenever the app is paused or resumed, loses or gains focus, or quits, and writes it at
+// once: after a pause or a quit no further update may come to hand the text over. Also carries the
+// developer console commands of the device save: "in" and "out" switch developer external mode off and on,
+// "copy_save" copies the last written save text to the copy buffer.
+#pragma once
+
+#include "core/save/FixSaveDataFeature.h"
+#include "core/save/SaveAndLoadDataFeature.h"
+
+#include "framework/Inject.h"
+#include "framework/SingleBehaviour.h"
+
+#include <string>
+
+namespace SaveAndLoadData::Logic {
+
+class SaveAndLoadSideLogic : public framework::SingleBehaviour {
+public:
+    static std::string In();
+    static std::string Out();
+    static std::string CopySave();
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void ForceSave();
+
+    static SaveAndLoadSideLogic* _instance;
+
+    framework::Inject<SaveAndLoadDataFeature> _saveAndLoadData{this};
+    framework::Inject<FixSaveData::FixSaveDataFeature> _fixSaveData{this};
+};
+
+} // namespace SaveAndLoadData::Logic

@@ -1,0 +1,137 @@
+#include "core/time/TimeFeature.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Time {
+
+TimeFeature* TimeFeature::_instance = nullptr;
+
+namespace {
+
+bool ParseFloat(const std::string& text, float& out) {
+    const size_t start = text.find_first_not_of(" \t");
+    const size_t end = text.find_last_not_of(" \t");
+    if (start == std::string::npos)
+        return false;
+    const char* first = text.data() + start;
+    const char* last = text.data() + end + 1;
+    const auto [stop, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && stop == last && std::isfinite(out);
+}
+
+int64_t SecondsToTicks(double seconds) {
+    return static_cast<int64_t>(std::llround(seconds * static_cast<double>(platform::TicksPerSecond)));
+}
+
+} // namespace
+
+int TimeFeature::AddOnTick(std::function<void()> action) {
+    const int id = _nextTickId++;
+    onTickList.emplace_back(id, std::move(action));
+    return id;
+}
+
+void TimeFeature::RemoveOnTick(int id) {
+    const auto found =
+        std::find_if(onTickList.begin(), onTickList.end(), [id](const auto& e) { return e.first == id; });
+    if (found != onTickList.end())
+        onTickList.erase(found);
+}
+
+void TimeFeature::InitializeTimeSimple() {
+    platform::Engine& engine = GetEngine();
+    const int64_t deviceUtc = engine.Clock().UtcNowTicks();
+    if (gamePausedTimeUtc == 0)
+        gamePausedTimeUtc = deviceUtc;
+    const int64_t savedGameTime = startTimeUtc + SecondsToTicks(realtimeSinceStartup);
+    startTimeUtc = deviceUtc > savedGameTime ? deviceUtc : savedGameTime;
+    realtimeSinceStartup = 0;
+    _lastRealtime = engine.GetTime().realtimeSinceStartup;
+    UpdateTimes();
+    if (firstStartGameTicks == 0)
+        firstStartGameTicks = now;
+}
+
+void TimeFeature::UpdateTimes() {
+    nowUtc = startTimeUtc + SecondsToTicks(realtimeSinceStartup) + timeShiftTicks;
+    now = platform::UtcToLocalTicks(nowUtc);
+}
+
+void TimeFeature::OnAwake() {
+    _instance = this;
+    _lastRealtime = GetEngine().GetTime().realtimeSinceStartup;
+    platform::DebugConsole& console = GetEngine().Console();
+    console.Register("time", "Skips time in minutes for the hole game", SkipTime);
+    console.Register("time_speed", "Set time scale", SetTimeSpeed);
+    console.Register("get_time_utc", "Get local time in utc", GetTimeUtc);
+    console.Register("get_time", "Get local time", GetTime);
+}
+
+void TimeFeature::OnDestroyed() {
+    if (_instance != this)
+        return;
+    _instance = nullptr;
+    platform::DebugConsole& console = GetEngine().Console();
+    for (const char* name : {"time", "time_speed", "get_time_utc", "get_time"})
+        console.Unregister(name);
+}
+
+void TimeFeature::OnUpdate() {
+    const double realtime = GetEngine().GetTime().realtimeSinceStartup;
+    realtimeSinceStartup += std::max(0.0, realtime - _lastRealtime);
+    _lastRealtime = realtime;
+    UpdateTimes();
+    // A copy, so an action may add or remove actions.
+    const auto actions = onTickList;
+    for (const auto& [id, action] : actions) {
+        if (!action)
+            continue;
+        try {
+            action();
+        } catch (const std::exception& e) {
+            platform::Log::Exception(e, this);
+        }
+    }
+}
+
+std::string TimeFeature::SkipTime(const std::string& minutes) {
+    float value = 0;
+    if (!ParseFloat(minutes, value))
+        return fmt::format("time takes minutes as a number, not '{0}'", minutes);
+    if (!_instance)
+        return "The game clock is not running";
+    // The product is formed in single precision, as the shift always has been.
+    const float ticks = value * static_cast<float>(TicksPerMinuteOfShift);
+    _instance->SetTimeShift(_instance->TimeShift() + static_cast<int64_t>(ticks));
+    return fmt::format("{0} minutes were skipped!", value);
+}
+
+std::string TimeFeature::SetTimeSpeed(const std::string& text) {
+    float value = 0;
+    if (!ParseFloat(text, value) || value < 0 || value > 10)
+        return "Value Must be between 0 and 10";
+    platform::Engine::Current().SetTimeScale(value);
+    return fmt::format("Time Scale Set To: {0}", value);
+}
+
+std::string TimeFeature::GetTimeUtc(const std::string&) {
+    return _instance ? FormatInvariant(_instance->nowUtc) : "The game clock is not running";
+}
+
+std::string TimeFeature::GetTime(const std::string&) {
+    return _instance ? FormatInvariant(_instance->now) : "The game clock is not running";
+}
+
+std::string TimeFeature::FormatInvariant(int64_t ticks) {
+    const platform::DateParts d = platform::TicksToDate(ticks);
+    return fmt::format("{0:02}/{1:02}/{2:04} {3:02}:{4:02}:{5:02}", d.month, d.day, d.year, d.hour, d.minute, d.second);
+}
+
+} // namespace Time

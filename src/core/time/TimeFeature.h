@@ -1,0 +1,79 @@
+// The game clock every timer of the game reads instead of the device's clock. At load it is anchored to
+// the later of the device's UTC time and the game time of the last save, so that turning the device's clock
+// back never moves the game back before what was saved; from there it runs on the engine's real-time clock
+// (time the device slept included, the time scale ignored). A developer shift, kept in the save, is added on
+// top. Times are ticks of 100 ns since the first day of year 1 (see platform/core/Clock.h).
+//
+// The console commands "time", "time_speed", "get_time_utc" and "get_time" are registered while the clock
+// lives; their handlers are the static methods below.
+#pragma once
+
+#include "core/save/Event.h"
+
+#include "framework/UpdateSystem.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Time {
+
+class TimeFeature : public framework::UpdateSystem {
+public:
+    static constexpr int64_t TicksPerMinuteOfShift = 600'000'000;
+
+    // The UTC anchor set at load.
+    int64_t startTimeUtc = 0;
+    // Real seconds since the anchor was set.
+    double realtimeSinceStartup = 0;
+    // The developer shift added to the game time.
+    int64_t timeShiftTicks = 0;
+    // The game time, UTC and local; recomputed every frame.
+    int64_t nowUtc = 0;
+    int64_t now = 0;
+    // The game time of the last save, restored at load.
+    int64_t gamePausedTimeUtc = 0;
+    // The local game time of the first start of the game.
+    int64_t firstStartGameTicks = 0;
+    // Raised by TimeLogic once the game time has passed the UTC midnight after the last check.
+    Core::Event<> OnDayChanged;
+
+    int64_t TimeShift() const { return timeShiftTicks; }
+    void SetTimeShift(int64_t ticks) { timeShiftTicks = ticks; }
+
+    // Actions run every frame in the order added, after the clock moved; an action that throws is logged
+    // and the next one runs. Returns the id to remove it by.
+    int AddOnTick(std::function<void()> action);
+    void RemoveOnTick(int id);
+
+    // Anchors the clock from the fields copied out of the save.
+    void InitializeTimeSimple();
+    // nowUtc and now from the fields.
+    void UpdateTimes();
+
+    // --- console commands; each returns its reply ---
+    // Adds the minutes to the shift.
+    static std::string SkipTime(const std::string& minutes);
+    // Sets the engine's time scale (0 to 10); this clock does not follow it.
+    static std::string SetTimeSpeed(const std::string& value);
+    static std::string GetTimeUtc(const std::string& args);
+    static std::string GetTime(const std::string& args);
+    // "MM/dd/yyyy HH:mm:ss".
+    static std::string FormatInvariant(int64_t ticks);
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+    void OnUpdate() override;
+
+private:
+    static TimeFeature* _instance;
+
+    double _lastRealtime = 0;
+    std::vector<std::pair<int, std::function<void()>>> onTickList;
+    int _nextTickId = 1;
+};
+
+} // namespace Time

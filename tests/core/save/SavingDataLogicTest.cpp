@@ -1,0 +1,173 @@
+// Device saving: the periodic save once loaded, the stamps of a save, the gate that keeps a new game's root
+// from replacing the player's save, the forced saves of the app's pause, focus and quit written at once,
+// the settings switch, external mode and the console commands of the device save.
+
+#include "core/save/SaveFileNames.h"
+#include "core/save/SaveTestSupport.h"
+
+#include "framework/dev/DevFeature.h"
+#include "platform/core/GameObject.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SavingDataLogicTest : public savetest::SaveSceneTest {
+protected:
+    std::string Console(const std::string& line) {
+        std::string reply;
+        EXPECT_TRUE(engine.Console().Run(line, reply)) << reply;
+        return reply;
+    }
+};
+
+bool Holds(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(SavingDataLogicTest, SavesTheRootToTheDeviceOnItsPeriodOnceLoaded) {
+    Prefs().SetString("StoredData", SaveText(4));
+    StartScene();
+    EXPECT_FLOAT_EQ(Facade().settings.savingDelayInSecondsPlayerPrefs, 5.0f);
+
+    // The loop looks for the load once a second, then waits its period.
+    Run(5.5);
+    EXPECT_EQ(OnDisk("StoredData"), "");
+    Run(1.0);
+
+    EXPECT_TRUE(Holds(OnDisk("StoredData"), "\"sessionsCount\":4"));
+    EXPECT_TRUE(log.Has(platform::LogLevel::Info, "LOCAL SAVE COMPLETE"));
+    EXPECT_EQ(Facade().json, OnDisk("StoredData"));
+}
+
+TEST_F(SavingDataLogicTest, ASaveLetsFeaturesCopyInAndStampsTheRoot) {
+    StartScene();
+    SaveAndLoadData::SaveAndLoadDataFeature& facade = Facade();
+    facade.data->overrideData = true;
+    int copies = 0;
+    Core::Connection onSave = facade.OnSave.Subscribe([&] {
+        ++copies;
+        facade.data->completeLevelsCount = 8;
+    });
+
+    const int64_t savedAt = engine.Clock().LocalNowTicks();
+    facade.SaveData(true);
+    EXPECT_EQ(OnDisk("StoredData"), "");
+    Frame();
+
+    const std::string stored = OnDisk("StoredData");
+    EXPECT_EQ(copies, 1);
+    EXPECT_FALSE(facade.data->overrideData);
+    EXPECT_EQ(facade.data->saveTime, savedAt);
+    EXPECT_TRUE(Holds(stored, "\"completeLevelsCount\":8"));
+    EXPECT_TRUE(Holds(stored, "\"saveTime\":" + std::to_string(facade.data->saveTime)));
+    EXPECT_FALSE(Holds(stored, "overrideData"));
+}
+
+TEST_F(SavingDataLogicTest, NothingIsWrittenBeforeTheSaveHasBeenLoaded) {
+    Prefs().SetString("StoredData", SaveText(4));
+    Prefs().Save();
+    LoadScene();
+    Facade().settings.loadingEnabled = false;
+    Frames(2);
+    int copies = 0;
+    Core::Connection onSave = Facade().OnSave.Subscribe([&] { ++copies; });
+
+    Facade().SaveData(true);
+    engine.SendPause(true);
+    Run(8);
+
+    EXPECT_EQ(copies, 2);
+    EXPECT_EQ(OnDisk("StoredData"), SaveText(4));
+}
+
+TEST_F(SavingDataLogicTest, EveryPauseFocusChangeAndQuitWritesASaveAtOnce) {
+    const std::vector<std::pair<const char*, std::function<void(platform::Engine&)>>> events = {
+        {"pause", [](platform::Engine& e) { e.SendPause(true); }},
+        {"resume", [](platform::Engine& e) { e.SendPause(false); }},
+        {"focus lost", [](platform::Engine& e) { e.SendFocus(false); }},
+        {"focus gained", [](platform::Engine& e) { e.SendFocus(true); }},
+        {"quit", [](platform::Engine& e) { e.Quit(); }},
+    };
+    StartScene();
+    for (const auto& [name, send] : events) {
+        SCOPED_TRACE(name);
+        Facade().data->completeLevelsCount += 1;
+        const std::string expected = "\"completeLevelsCount\":" + std::to_string(Facade().data->completeLevelsCount);
+
+        send(engine);
+
+        EXPECT_TRUE(Holds(OnDisk("StoredData"), expected));
+    }
+}
+
+TEST_F(SavingDataLogicTest, SavingSwitchedOffSkipsThePeriodicSavesButNotForcedOnes) {
+    StartScene();
+    Facade().settings.savingEnabled = false;
+    Facade().data->completeLevelsCount = 3;
+
+    Run(12);
+    EXPECT_EQ(OnDisk("StoredData"), "");
+    engine.SendFocus(false);
+
+    EXPECT_TRUE(Holds(OnDisk("StoredData"), "\"completeLevelsCount\":3"));
+}
+
+TEST_F(SavingDataLogicTest, ExternalModeWritesADatedExportFileInsteadOfTheStore) {
+    Prefs().SetInt("ExternalON", 1);
+    StartScene([](platform::Scene& scene) {
+        scene.CreateRoot("Dev")->AddComponent<framework::DevFeature>()->settings.disabled = false;
+    });
+    const std::string name = SaveAndLoadData::SaveFileNames::ExportFileName(
+        engine.Clock().LocalNowTicks(), SaveAndLoadData::SaveFileNames::DevSaveExtension);
+
+    engine.SendPause(true);
+
+    std::string text;
+    EXPECT_TRUE(engine.Files().ReadAllText(name, text));
+    EXPECT_EQ(text, Facade().json);
+    EXPECT_EQ(OnDisk("StoredData"), "");
+}
+
+TEST_F(SavingDataLogicTest, ConsoleCommandsSwitchExternalModeAndCopyTheLastSave) {
+    StartScene();
+
+    EXPECT_EQ(Console("out"), "OUTER savings are ON");
+    EXPECT_EQ(platform::KeyValueStore((folder.Path() / "data" / "prefs.sqlite").string()).GetInt("ExternalON", -1), 1);
+    EXPECT_EQ(Console("in"), "INNER savings are ON");
+    EXPECT_EQ(Prefs().GetInt("ExternalON", -1), 0);
+
+    engine.SendFocus(false);
+    EXPECT_EQ(Console("copy_save"), "Local save were copied to clipboard");
+    EXPECT_EQ(engine.GetDevice().GetClipboard(), OnDisk("StoredData"));
+}
+
+// --- the device-only record -------------------------------------------------------------------------------
+
+TEST_F(SavingDataLogicTest, TheLocalRecordIsReadAtWakeAndWrittenEveryTwoSecondsWithoutADiskSave) {
+    Prefs().SetString("LocalSaveData", "{\"saveConflictResolved\":true}");
+    StartScene();
+    EXPECT_TRUE(Facade().localData.saveConflictResolved);
+
+    Prefs().DeleteKey("LocalSaveData");
+    Run(2.1);
+
+    EXPECT_EQ(Prefs().GetString("LocalSaveData"), "{\"saveConflictResolved\":true}");
+    EXPECT_EQ(OnDisk("LocalSaveData"), "");
+}
+
+TEST_F(SavingDataLogicTest, AnUnreadableLocalRecordIsLoggedAndANewOneUsed) {
+    Prefs().SetString("LocalSaveData", "{\"saveConflictResolved\":");
+    StartScene();
+
+    EXPECT_FALSE(Facade().localData.saveConflictResolved);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "LocalSaveData"));
+}
+
+} // namespace
