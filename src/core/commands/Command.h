@@ -37,9 +37,10 @@
 #include "core/commands/EnumCommandResult.h"
 #include "core/commands/ListenerRegistry.h"
 
+#include "framework/TypeNames.h"
+
 #include "platform/core/Object.h"
 
-#include <cassert>
 #include <memory>
 #include <string>
 #include <type_traits>

@@ -21,6 +21,8 @@
 
 #include "core/commands/Command.h"
 
+#include "framework/TypeNames.h"
+
 #include "platform/json/Fields.h"
 
 #include <functional>
