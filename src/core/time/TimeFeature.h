@@ -21,6 +21,9 @@
 namespace Time {
 
 class TimeFeature : public framework::UpdateSystem {
+    // Ahead of the features, so every timer of a frame reads the clock of that frame.
+    EXECUTION_ORDER(framework::Priority::High)
+
 public:
     static constexpr int64_t TicksPerMinuteOfShift = 600'000'000;
 
