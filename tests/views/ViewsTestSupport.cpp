@@ -1,0 +1,80 @@
+#include "views/ViewsTestSupport.h"
+
+#include "views/AddressableLoadHelper.h"
+
+#include "framework/GameFrameworkHandler.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+#include <stdexcept>
+
+namespace viewstest {
+
+ViewsTest::ViewsTest() {
+    framework::GameFrameworkHandler::Initialize(engine);
+}
+
+ViewsTest::~ViewsTest() = default;
+
+void ViewsTest::Start(const std::function<void(platform::Scene&)>& extra) {
+    engine.RegisterScene("Game", [extra](platform::Scene& scene) {
+        platform::GameObject* views = scene.CreateRoot("Views");
+        views->AddComponent<Views::ViewsFeature>();
+        views->AddComponent<Views::AddressableLoadHelper>();
+        views->AddComponent<Views::Logic::ViewsBaseLogic>();
+        scene.CreateRoot("Screens");
+        if (extra)
+            extra(scene);
+    });
+    engine.LoadScene("Game");
+    Frames(2);
+    _onSetActive = Feature().OnSetActive.Subscribe([this](EnumView view, bool isActive) {
+        _events.push_back(std::string(Extensions::EnumName(view)) + (isActive ? "+" : "-"));
+    });
+}
+
+void ViewsTest::Frame() {
+    engine.Tick(1.0 / 60);
+    engine.Pool().WaitIdle();
+}
+
+void ViewsTest::Frames(int count) {
+    for (int i = 0; i < count; ++i)
+        Frame();
+}
+
+int ViewsTest::FramesUntil(const std::function<bool()>& condition, int limit) {
+    for (int frames = 0; frames <= limit; ++frames) {
+        if (condition())
+            return frames;
+        Frame();
+    }
+    return -1;
+}
+
+Views::ViewRefs& ViewsTest::AddScreen(platform::Scene& scene, EnumView type, float priority,
+                                      std::vector<EnumViewProperty> properties, bool withPanel) {
+    platform::GameObject* object = scene.Find("Screens")->CreateChild(std::string(Extensions::EnumName(type)), false);
+    auto* record = object->AddComponent<Views::ViewRefs>();
+    record->type = type;
+    record->settings = Views::Data::ViewSettings{type, priority, std::move(properties)};
+    if (withPanel)
+        record->AddView(*object->AddComponent<Views::InstantViewPanel>());
+    return *record;
+}
+
+Views::ViewsFeature& ViewsTest::Feature() {
+    auto* feature = engine.FindObjectOfType<Views::ViewsFeature>(true);
+    if (!feature)
+        throw std::runtime_error("the screen manager is not in the scene");
+    return *feature;
+}
+
+Views::Logic::ViewsBaseLogic& ViewsTest::Logic() {
+    auto* logic = engine.FindObjectOfType<Views::Logic::ViewsBaseLogic>(true);
+    if (!logic)
+        throw std::runtime_error("the screen logic is not in the scene");
+    return *logic;
+}
+
+} // namespace viewstest
