@@ -1,11 +1,15 @@
 #include "GameBoot.h"
 
 #include "core/EntryPoint.h"
+#include "core/audio/AudioBuilder.h"
 #include "core/cloud/CloudServiceLocator.h"
 #include "core/commands/CommandsActivatorLogic.h"
+#include "core/connectivity/InternetConnectionBuilder.h"
+#include "core/localization/LocalizationBuilder.h"
 #include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveScriptCommands.h"
 #include "core/time/TimeBuilder.h"
+#include "views/ViewsBuilder.h"
 
 #include "framework/GameFrameworkHandler.h"
 #include "platform/app/LaunchOptions.h"
@@ -23,6 +27,10 @@ void BuildGameScene(platform::Scene& scene) {
     SaveAndLoadData::BuildSaveObjects(scene);
     Core::BuildEntryPointObjects(scene);
     Time::BuildTimeObjects(scene);
+    Views::BuildViews(scene);
+    Localization::BuildLocalization(scene);
+    Audio::BuildAudio(scene);
+    InternetConnection::BuildInternetConnection(scene);
 }
 
 } // namespace
