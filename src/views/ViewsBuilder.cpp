@@ -55,6 +55,7 @@ void BuildDialogPopUp(platform::Scene& scene, platform::GameObject& canvas) {
     platform::GameObject* window = Centered(screen, "Window", {900, 900});
     AddImage(*window, "panel");
     platform::ui::Image* character = AddImage(*Centered(*window, "Character", {260, 260}, {0, -250}), "");
+    character->SetEnabled(false);
     platform::ui::Text* message = AddText(*Centered(*window, "Message", {800, 280}, {0, 40}), 48, Ink);
     platform::GameObject* left = Centered(*window, "ButtonLeft", {360, 120}, {-200, 330});
     platform::GameObject* right = Centered(*window, "ButtonRight", {360, 120}, {200, 330});

@@ -71,6 +71,7 @@ TEST_F(PopUpsTest, DialogRequestOpensThePopUpWithLocalisedTextsAndTheCharacter) 
     EXPECT_EQ(TextAt("Popups/DialogPopUp/Window/ButtonLeft/Label"), "No");
     EXPECT_EQ(TextAt("Popups/DialogPopUp/Window/ButtonRight/Label"), "Yes");
     EXPECT_EQ(At("Popups/DialogPopUp/Window/Character").GetComponent<platform::ui::Image>()->sprite, "star");
+    EXPECT_TRUE(At("Popups/DialogPopUp/Window/Character").GetComponent<platform::ui::Image>()->IsEnabled());
     EXPECT_FALSE(Find<Views::ViewsFeature>().IsFieldVisible());
 }
 

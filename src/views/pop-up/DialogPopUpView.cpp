@@ -31,8 +31,11 @@ void DialogPopUpView::OnChangeDialogPop(const Data::DialogPopUpData& data) {
         label->text = Loc::Localize(data.translateMessageRightButton);
     Replace(_left, _buttonLeft, data.leftButton);
     Replace(_right, _buttonRight, data.rightButton);
-    if (platform::ui::Image* image = _character.Get())
+    if (platform::ui::Image* image = _character.Get()) {
         image->sprite = data.character;
+        // Without a sprite an image draws a plain rectangle; a request without a character shows none.
+        image->SetEnabled(!data.character.empty());
+    }
 }
 
 void DialogPopUpView::Replace(Bound& bound, const platform::Ref<platform::ui::Button>& button,
