@@ -4,9 +4,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/ui/Button.h"
-#include "views/ViewsTestSupport.h"
+#include "views/ScreensTestSupport.h"
 
-namespace viewstest {
+namespace screenstest {
 namespace {
 
 constexpr std::initializer_list<EnumViewProperty> PopUp = {EnumViewProperty::HidesField,
@@ -14,7 +14,7 @@ constexpr std::initializer_list<EnumViewProperty> PopUp = {EnumViewProperty::Hid
 
 // --- waiting screens ---------------------------------------------------------------------------------------
 
-TEST_F(ViewsTest, WaitingPopUpsOpenHigherPriorityFirstAndTheOtherAfterItCloses) {
+TEST_F(ScreensTest, WaitingPopUpsOpenHigherPriorityFirstAndTheOtherAfterItCloses) {
     Start([this](platform::Scene& scene) {
         AddScreen(scene, EnumView::Shop, 5, PopUp);
         AddScreen(scene, EnumView::Quests, 10, PopUp);
@@ -36,7 +36,7 @@ TEST_F(ViewsTest, WaitingPopUpsOpenHigherPriorityFirstAndTheOtherAfterItCloses) 
     EXPECT_EQ(Events(), (std::vector<std::string>{"Quests+", "Quests-", "Shop+"}));
 }
 
-TEST_F(ViewsTest, HigherPriorityOpensAtOnePassAndLowerAtTheNextWhenNeitherMindsTheField) {
+TEST_F(ScreensTest, HigherPriorityOpensAtOnePassAndLowerAtTheNextWhenNeitherMindsTheField) {
     Start([this](platform::Scene& scene) {
         AddScreen(scene, EnumView::Shop, 5);
         AddScreen(scene, EnumView::Quests, 10);
@@ -53,7 +53,7 @@ TEST_F(ViewsTest, HigherPriorityOpensAtOnePassAndLowerAtTheNextWhenNeitherMindsT
     EXPECT_EQ(Events(), (std::vector<std::string>{"Quests+", "Shop+"}));
 }
 
-TEST_F(ViewsTest, EqualPrioritiesOpenInOrderOfArrival) {
+TEST_F(ScreensTest, EqualPrioritiesOpenInOrderOfArrival) {
     Start([this](platform::Scene& scene) {
         AddScreen(scene, EnumView::Storage, 7, PopUp);
         AddScreen(scene, EnumView::Shop, 7, PopUp);
@@ -70,7 +70,7 @@ TEST_F(ViewsTest, EqualPrioritiesOpenInOrderOfArrival) {
     EXPECT_EQ(Events(), (std::vector<std::string>{"Shop+", "Shop-", "Quests+", "Quests-", "Storage+", "Storage-"}));
 }
 
-TEST_F(ViewsTest, ScreenThatNeedsTheFieldWaitsWhileAFieldHidingScreenIsOpen) {
+TEST_F(ScreensTest, ScreenThatNeedsTheFieldWaitsWhileAFieldHidingScreenIsOpen) {
     Start([this](platform::Scene& scene) {
         AddScreen(scene, EnumView::Storage, 1, {EnumViewProperty::HidesField});
         AddScreen(scene, EnumView::LevelUp, 50, {EnumViewProperty::NeedFieldVisible});
@@ -88,7 +88,7 @@ TEST_F(ViewsTest, ScreenThatNeedsTheFieldWaitsWhileAFieldHidingScreenIsOpen) {
     EXPECT_LE(frames, 5);
 }
 
-TEST_F(ViewsTest, ActiveYieldingScreenClosesAtTheNextPassWhenAHigherPriorityScreenWaits) {
+TEST_F(ScreensTest, ActiveYieldingScreenClosesAtTheNextPassWhenAHigherPriorityScreenWaits) {
     Start([this](platform::Scene& scene) {
         AddScreen(scene, EnumView::OpenShopHint, 1, {EnumViewProperty::HideWhenHigherPriorityViewIsActiveOrWaiting});
         AddScreen(scene, EnumView::Storage, 2, {EnumViewProperty::HidesField});
@@ -106,7 +106,7 @@ TEST_F(ViewsTest, ActiveYieldingScreenClosesAtTheNextPassWhenAHigherPriorityScre
     EXPECT_LE(frames, 5);
 }
 
-TEST_F(ViewsTest, QueueingAnActiveScreenIsIgnoredAndClosingAWaitingOneKeepsItQueued) {
+TEST_F(ScreensTest, QueueingAnActiveScreenIsIgnoredAndClosingAWaitingOneKeepsItQueued) {
     Start([this](platform::Scene& scene) {
         AddScreen(scene, EnumView::Shop, 1);
         AddScreen(scene, EnumView::Quests, 1, {EnumViewProperty::NeedFieldVisible});
@@ -124,7 +124,7 @@ TEST_F(ViewsTest, QueueingAnActiveScreenIsIgnoredAndClosingAWaitingOneKeepsItQue
     EXPECT_LE(FramesUntil([&] { return Feature().IsActive(EnumView::Quests); }), 5);
 }
 
-TEST_F(ViewsTest, OnlyFieldActiveMeansNoScreenOrJustThatOne) {
+TEST_F(ScreensTest, OnlyFieldActiveMeansNoScreenOrJustThatOne) {
     Start([this](platform::Scene& scene) {
         AddScreen(scene, EnumView::Shop, 1);
         AddScreen(scene, EnumView::Quests, 1);
@@ -139,7 +139,7 @@ TEST_F(ViewsTest, OnlyFieldActiveMeansNoScreenOrJustThatOne) {
 
 // --- the back key ------------------------------------------------------------------------------------------
 
-TEST_F(ViewsTest, BackKeyClosesTheMostRecentScreenThatAllowsIt) {
+TEST_F(ScreensTest, BackKeyClosesTheMostRecentScreenThatAllowsIt) {
     Start([this](platform::Scene& scene) {
         AddScreen(scene, EnumView::Shop, 1, {EnumViewProperty::BackBtnEnabled});
         AddScreen(scene, EnumView::Quests, 1, {EnumViewProperty::BackBtnEnabled});
@@ -218,7 +218,7 @@ TEST(ViewsBackKey, LeavesScreensOpenWhereTheyDoNotAllowIt) {
 
 // --- records, buttons and request flags --------------------------------------------------------------------
 
-TEST_F(ViewsTest, OpenButtonTogglesTheFlagAndTheNextReconciliationFollowsIt) {
+TEST_F(ScreensTest, OpenButtonTogglesTheFlagAndTheNextReconciliationFollowsIt) {
     platform::ui::Button* open = nullptr;
     Start([&](platform::Scene& scene) {
         Views::ViewRefs& record = AddScreen(scene, EnumView::Storage, 1);
@@ -237,7 +237,7 @@ TEST_F(ViewsTest, OpenButtonTogglesTheFlagAndTheNextReconciliationFollowsIt) {
     EXPECT_EQ(Events(), (std::vector<std::string>{"Storage+", "Storage-"}));
 }
 
-TEST_F(ViewsTest, RecordWithoutPanelsOpensOnlyByRequestAndClosesWhenItsFlagIsCleared) {
+TEST_F(ScreensTest, RecordWithoutPanelsOpensOnlyByRequestAndClosesWhenItsFlagIsCleared) {
     Views::ViewRefs* record = nullptr;
     Start([&](platform::Scene& scene) { record = &AddScreen(scene, EnumView::FieldCover, 1, {}, false); });
     record->isActive = true;
@@ -253,7 +253,7 @@ TEST_F(ViewsTest, RecordWithoutPanelsOpensOnlyByRequestAndClosesWhenItsFlagIsCle
     EXPECT_FALSE(record->GetGameObject().ActiveSelf());
 }
 
-TEST_F(ViewsTest, ScreenWithoutRecordStillEntersTheActiveList) {
+TEST_F(ScreensTest, ScreenWithoutRecordStillEntersTheActiveList) {
     Start();
     Feature().SetActive(EnumView::CollectingCollectables, true);
     EXPECT_TRUE(Feature().IsActive(EnumView::CollectingCollectables));
@@ -261,7 +261,7 @@ TEST_F(ViewsTest, ScreenWithoutRecordStillEntersTheActiveList) {
     EXPECT_EQ(Events(), (std::vector<std::string>{"CollectingCollectables+"}));
 }
 
-TEST_F(ViewsTest, RequestsDoNothingAndQueriesAnswerFalseWithoutTheLogic) {
+TEST_F(ScreensTest, RequestsDoNothingAndQueriesAnswerFalseWithoutTheLogic) {
     platform::GameObject* object = engine.CreateGameObject("Views");
     auto* feature = object->AddComponent<Views::ViewsFeature>();
     feature->SetActive(EnumView::Shop, true);
@@ -274,7 +274,7 @@ TEST_F(ViewsTest, RequestsDoNothingAndQueriesAnswerFalseWithoutTheLogic) {
 
 // --- screens created on demand -----------------------------------------------------------------------------
 
-class ViewsForLoadTest : public ViewsTest {
+class ViewsForLoadTest : public ScreensTest {
 protected:
     // Registers a template for `type` that builds a screen record (with a panel) under the scene root
     // "Screens"; `during` runs inside the template, while the screen is being created.
@@ -355,4 +355,4 @@ TEST_F(ViewsForLoadTest, TemplateThatGivesNothingDropsTheRequestWithAnError) {
 }
 
 } // namespace
-} // namespace viewstest
+} // namespace screenstest

@@ -1,4 +1,4 @@
-#include "views/ViewsTestSupport.h"
+#include "views/ScreensTestSupport.h"
 
 #include "views/AddressableLoadHelper.h"
 
@@ -8,15 +8,15 @@
 
 #include <stdexcept>
 
-namespace viewstest {
+namespace screenstest {
 
-ViewsTest::ViewsTest() {
+ScreensTest::ScreensTest() {
     framework::GameFrameworkHandler::Initialize(engine);
 }
 
-ViewsTest::~ViewsTest() = default;
+ScreensTest::~ScreensTest() = default;
 
-void ViewsTest::Start(const std::function<void(platform::Scene&)>& extra) {
+void ScreensTest::Start(const std::function<void(platform::Scene&)>& extra) {
     engine.RegisterScene("Game", [extra](platform::Scene& scene) {
         platform::GameObject* views = scene.CreateRoot("Views");
         views->AddComponent<Views::ViewsFeature>();
@@ -33,17 +33,17 @@ void ViewsTest::Start(const std::function<void(platform::Scene&)>& extra) {
     });
 }
 
-void ViewsTest::Frame() {
+void ScreensTest::Frame() {
     engine.Tick(1.0 / 60);
     engine.Pool().WaitIdle();
 }
 
-void ViewsTest::Frames(int count) {
+void ScreensTest::Frames(int count) {
     for (int i = 0; i < count; ++i)
         Frame();
 }
 
-int ViewsTest::FramesUntil(const std::function<bool()>& condition, int limit) {
+int ScreensTest::FramesUntil(const std::function<bool()>& condition, int limit) {
     for (int frames = 0; frames <= limit; ++frames) {
         if (condition())
             return frames;
@@ -52,7 +52,7 @@ int ViewsTest::FramesUntil(const std::function<bool()>& condition, int limit) {
     return -1;
 }
 
-Views::ViewRefs& ViewsTest::AddScreen(platform::Scene& scene, EnumView type, float priority,
+Views::ViewRefs& ScreensTest::AddScreen(platform::Scene& scene, EnumView type, float priority,
                                       std::vector<EnumViewProperty> properties, bool withPanel) {
     platform::GameObject* object = scene.Find("Screens")->CreateChild(std::string(Extensions::EnumName(type)), false);
     auto* record = object->AddComponent<Views::ViewRefs>();
@@ -63,18 +63,18 @@ Views::ViewRefs& ViewsTest::AddScreen(platform::Scene& scene, EnumView type, flo
     return *record;
 }
 
-Views::ViewsFeature& ViewsTest::Feature() {
+Views::ViewsFeature& ScreensTest::Feature() {
     auto* feature = engine.FindObjectOfType<Views::ViewsFeature>(true);
     if (!feature)
         throw std::runtime_error("the screen manager is not in the scene");
     return *feature;
 }
 
-Views::Logic::ViewsBaseLogic& ViewsTest::Logic() {
+Views::Logic::ViewsBaseLogic& ScreensTest::Logic() {
     auto* logic = engine.FindObjectOfType<Views::Logic::ViewsBaseLogic>(true);
     if (!logic)
         throw std::runtime_error("the screen logic is not in the scene");
     return *logic;
 }
 
-} // namespace viewstest
+} // namespace screenstest

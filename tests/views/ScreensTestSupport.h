@@ -20,15 +20,15 @@
 #include <utility>
 #include <vector>
 
-namespace viewstest {
+namespace screenstest {
 
 using Views::Data::EnumView;
 using Views::Data::EnumViewProperty;
 
-class ViewsTest : public ::testing::Test {
+class ScreensTest : public ::testing::Test {
 protected:
-    ViewsTest();
-    ~ViewsTest() override;
+    ScreensTest();
+    ~ScreensTest() override;
 
     // Builds the scene with the screen manager and then `extra`, loads it and runs the two frames after which
     // its components have woken.
@@ -56,4 +56,4 @@ private:
     Core::Connection _onSetActive;
 };
 
-} // namespace viewstest
+} // namespace screenstest
