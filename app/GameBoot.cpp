@@ -10,6 +10,7 @@
 #include "core/save/SaveScriptCommands.h"
 #include "core/time/TimeBuilder.h"
 #include "views/ViewsBuilder.h"
+#include "views/showcase/ComponentsShowcase.h"
 
 #include "framework/GameFrameworkHandler.h"
 #include "platform/app/LaunchOptions.h"
@@ -45,6 +46,7 @@ void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
     Commands::CommandsActivatorLogic::AddStartupHook(engine);
     PlayFab::CloudServiceLocator::Install(engine, options);
     engine.RegisterScene("Game", BuildGameScene);
+    Views::RegisterComponentsShowcase(engine);
 }
 
 void RegisterScriptCommands(platform::Engine&, platform::ScriptRunner& runner) {

@@ -74,9 +74,14 @@ int main(int argc, char** argv) {
     }
 
     game::Boot(engine, options);
+    const std::string firstScene = options.scene.empty() ? game::FirstScene() : options.scene;
+    if (!engine.HasScene(firstScene)) {
+        std::cerr << "merge-game: there is no scene named '" << firstScene << "'\n";
+        return 2;
+    }
     engine.RunStartupPhase(platform::StartupPhase::BeforeSplash);
     engine.RunStartupPhase(platform::StartupPhase::BeforeSceneLoad);
-    engine.LoadScene(game::FirstScene());
+    engine.LoadScene(firstScene);
     engine.RunStartupPhase(platform::StartupPhase::AfterSceneLoad);
 
     if (options.headless)

@@ -1,5 +1,7 @@
 #include "common/VectorsHelper.h"
 
+#include "platform/core/Transform.h"
+
 namespace Helpers {
 
 Common::Vec2 VectorsHelper::SetY(Common::Vec2 vector, float y) {
@@ -9,6 +11,10 @@ Common::Vec2 VectorsHelper::SetY(Common::Vec2 vector, float y) {
 
 bool VectorsHelper::Has(Common::Vec2Int range, int value) {
     return range.x <= value && value <= range.y;
+}
+
+void VectorsHelper::SetLocalY(platform::Transform& transform, float y) {
+    transform.localPosition.y = y;
 }
 
 } // namespace Helpers

@@ -7,8 +7,7 @@
 namespace platform {
 
 namespace {
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+template <class T> bool ParseNumber(const std::string& text, T& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && p == text.data() + text.size();
 }
@@ -40,6 +39,9 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& out
                 return false;
         } else if (a == "--script") {
             if (!value(out.script))
+                return false;
+        } else if (a == "--scene") {
+            if (!value(out.scene))
                 return false;
         } else if (a == "--seed") {
             if (!value(v))
@@ -76,7 +78,7 @@ bool ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& out
 
 std::string LaunchOptionsUsage() {
     return "usage: merge-game [--headless] [--data-dir DIR] [--cloud-dir DIR] [--offline] [--seed N]\n"
-           "                  [--start-time ISO-8601] [--frames N] [--script FILE]\n"
+           "                  [--start-time ISO-8601] [--frames N] [--script FILE] [--scene NAME]\n"
            "  --headless     run without a window on a manual clock (fixed 1/60 s steps)\n"
            "  --data-dir     persistent data folder (default: $XDG_DATA_HOME/merge-game)\n"
            "  --cloud-dir    folder of the local cloud account (default: <data-dir>/../merge-game-cloud)\n"
@@ -84,7 +86,8 @@ std::string LaunchOptionsUsage() {
            "  --seed         seed of the random source\n"
            "  --start-time   start of the manual clock in headless runs (local zone from TZ)\n"
            "  --frames       run this many frames, then exit\n"
-           "  --script       run the commands of FILE (headless)\n";
+           "  --script       run the commands of FILE (headless)\n"
+           "  --scene        open the scene NAME first instead of the game's first scene\n";
 }
 
 } // namespace platform

@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::optional<int64_t> startUtcTicks; // manual clock start (headless)
     std::optional<int64_t> frames;
     std::string script;
+    std::string scene; // the first scene to open; empty for the game's own
     bool help = false;
 };
 
