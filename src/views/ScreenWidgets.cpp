@@ -1,7 +1,12 @@
 #include "views/ScreenWidgets.h"
 
+#include "views/View.h"
+#include "views/ViewAnimation.h"
+#include "views/ViewFadeAnimation.h"
+#include "views/components/MyButton.h"
+
 #include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -43,9 +48,9 @@ platform::ui::Text* AddText(platform::GameObject& object, float fontSize, platfo
     return text;
 }
 
-platform::ui::Button* AddButton(platform::GameObject& object, const std::string& sprite, float captionSize) {
+Common::MyButton* AddButton(platform::GameObject& object, const std::string& sprite, float captionSize) {
     AddImage(object, sprite);
-    auto* button = object.AddComponent<platform::ui::Button>();
+    auto* button = object.AddComponent<Common::MyButton>();
     if (captionSize > 0)
         AddText(*Stretched(object, "Label"), captionSize, platform::Color::White());
     return button;
@@ -54,6 +59,26 @@ platform::ui::Button* AddButton(platform::GameObject& object, const std::string&
 platform::ui::Text* Caption(platform::GameObject& button) {
     platform::GameObject* label = button.Find("Label");
     return label ? label->GetComponent<platform::ui::Text>() : nullptr;
+}
+
+Views::View* AddFadingPanel(platform::GameObject& object, float showSeconds, float hideSeconds) {
+    object.AddComponent<platform::ui::CanvasGroup>();
+    auto* fadeIn = object.AddComponent<ViewFadeAnimation>();
+    fadeIn->animationType = EnumViewAnimationType::Show;
+    fadeIn->fadeFrom = 0;
+    fadeIn->fadeTo = 1;
+    fadeIn->duration = showSeconds;
+    fadeIn->Validate();
+    auto* fadeOut = object.AddComponent<ViewFadeAnimation>();
+    fadeOut->animationType = EnumViewAnimationType::Hide;
+    fadeOut->fadeFrom = 1;
+    fadeOut->fadeTo = 0;
+    fadeOut->duration = hideSeconds;
+    fadeOut->Validate();
+    object.AddComponent<ViewAnimation>()->Validate();
+    auto* view = object.AddComponent<View>();
+    view->Validate();
+    return view;
 }
 
 } // namespace Views::ScreenWidgets

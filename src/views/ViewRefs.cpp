@@ -2,17 +2,17 @@
 
 namespace Views {
 
-std::vector<IViewPanel*> ViewRefs::Panels() const {
-    std::vector<IViewPanel*> panels;
+std::vector<View*> ViewRefs::Panels() const {
+    std::vector<View*> panels;
     for (const auto& view : views)
-        if (auto* panel = dynamic_cast<IViewPanel*>(view.Get()))
+        if (View* panel = view.Get())
             panels.push_back(panel);
     return panels;
 }
 
-IViewPanel* ViewRefs::FirstPanel() const {
+View* ViewRefs::FirstPanel() const {
     for (const auto& view : views)
-        if (auto* panel = dynamic_cast<IViewPanel*>(view.Get()))
+        if (View* panel = view.Get())
             return panel;
     return nullptr;
 }

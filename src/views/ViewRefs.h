@@ -4,7 +4,7 @@
 #pragma once
 
 #include "views/EnumView.h"
-#include "views/IViewPanel.h"
+#include "views/View.h"
 #include "views/ViewSettings.h"
 
 #include "platform/core/Component.h"
@@ -23,8 +23,7 @@ namespace Views {
 class ViewRefs : public platform::Component {
 public:
     Data::EnumView type = Data::EnumView::None;
-    // The panels, components that are IViewPanel; added with AddView.
-    std::vector<platform::Ref<platform::Component>> views;
+    std::vector<platform::Ref<View>> views;
     std::vector<platform::Ref<platform::ui::Button>> openBtns;
     std::vector<platform::Ref<platform::ui::Button>> closeBtns;
     // An authored record always has settings; the views settings asset stands in for missing ones.
@@ -36,15 +35,10 @@ public:
     // Device-local ticks of the manager's last change of the screen's active state.
     int64_t isActiveChangedTime = 0;
 
-    template <class Panel> void AddView(Panel& panel) {
-        static_assert(std::is_base_of_v<platform::Component, Panel> && std::is_base_of_v<IViewPanel, Panel>,
-                      "a panel is a component that is an IViewPanel");
-        views.emplace_back(&panel);
-    }
     // The live panels, in order.
-    std::vector<IViewPanel*> Panels() const;
+    std::vector<View*> Panels() const;
     bool HasPanels() const { return FirstPanel() != nullptr; }
-    IViewPanel* FirstPanel() const;
+    View* FirstPanel() const;
 };
 
 } // namespace Views

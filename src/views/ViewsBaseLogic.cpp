@@ -39,6 +39,11 @@ ViewList Without(const ViewList& list, Data::EnumView view) {
     return copy;
 }
 
+// The first panel's state stands for the screen's.
+bool IsShowingOrVisible(const View& panel) {
+    return panel.IsShowing() || panel.IsVisible();
+}
+
 } // namespace
 
 // --- wake-up and destruction -------------------------------------------------------------------------------
@@ -275,7 +280,7 @@ void ViewsBaseLogic::RemoveActiveView(EnumView view) {
     if (ViewRefs* record = FirstRecord(view)) {
         record->isActive = false;
         if (record->HasPanels()) {
-            for (IViewPanel* panel : record->Panels())
+            for (View* panel : record->Panels())
                 panel->Hide();
         } else {
             record->GetGameObject().SetActive(false);
@@ -392,9 +397,9 @@ void ViewsBaseLogic::MoveViewsFromWaitingToActive() {
 }
 
 void ViewsBaseLogic::ShowHideViewsOnIsActiveSet() {
-    std::vector<IViewPanel*> toShow;
-    std::vector<IViewPanel*> toHide;
-    auto contains = [](const std::vector<IViewPanel*>& list, IViewPanel* panel) {
+    std::vector<View*> toShow;
+    std::vector<View*> toHide;
+    auto contains = [](const std::vector<View*>& list, View* panel) {
         return std::find(list.begin(), list.end(), panel) != list.end();
     };
 
@@ -403,28 +408,28 @@ void ViewsBaseLogic::ShowHideViewsOnIsActiveSet() {
         ViewRefs* record = ref.Get();
         if (!record)
             continue;
-        IViewPanel* first = record->FirstPanel();
+        View* first = record->FirstPanel();
         if (!record->isActive) {
-            if (first && first->IsShowingOrVisible())
-                for (IViewPanel* panel : record->Panels())
+            if (first && IsShowingOrVisible(*first))
+                for (View* panel : record->Panels())
                     if (!contains(toHide, panel))
                         toHide.push_back(panel);
             SetActive(record->type, false);
-        } else if (first && !first->IsShowingOrVisible()) {
-            for (IViewPanel* panel : record->Panels())
+        } else if (first && !IsShowingOrVisible(*first)) {
+            for (View* panel : record->Panels())
                 toShow.push_back(panel);
             if (!IsActive(record->type) && record->type != EnumView::None)
                 SetActive(record->type, true);
         }
     }
 
-    for (IViewPanel* panel : toShow)
+    for (View* panel : toShow)
         panel->Show();
     for (const auto& ref : _viewsFeature->views)
         if (ViewRefs* record = ref.Get(); record && record->isActive)
-            for (IViewPanel* panel : record->Panels())
+            for (View* panel : record->Panels())
                 std::erase(toHide, panel);
-    for (IViewPanel* panel : toHide)
+    for (View* panel : toHide)
         panel->Hide();
 }
 

@@ -1,13 +1,13 @@
 #include "views/ViewsBuilder.h"
 
 #include "views/AddressableLoadHelper.h"
-#include "views/InstantViewPanel.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
 #include "views/ViewsBaseLogic.h"
 #include "views/ViewsConsoleLogic.h"
 #include "views/ViewsCustomLogic.h"
 #include "views/ViewsFeature.h"
+#include "views/components/MyButton.h"
 #include "views/message-box/InfoBoxViewRefs.h"
 #include "views/message-box/MessageBoxFeature.h"
 #include "views/message-box/MessageBoxLogic.h"
@@ -44,7 +44,7 @@ ViewRefs& Screen(platform::GameObject& parent, const std::string& name, EnumView
     auto* record = object->AddComponent<ViewRefs>();
     record->type = type;
     record->settings = Data::ViewSettings{type, priority, std::move(properties)};
-    record->AddView(*object->AddComponent<InstantViewPanel>());
+    record->views.emplace_back(AddFadingPanel(*object));
     return *record;
 }
 
@@ -59,8 +59,8 @@ void BuildDialogPopUp(platform::Scene& scene, platform::GameObject& canvas) {
     platform::ui::Text* message = AddText(*Centered(*window, "Message", {800, 280}, {0, 40}), 48, Ink);
     platform::GameObject* left = Centered(*window, "ButtonLeft", {360, 120}, {-200, 330});
     platform::GameObject* right = Centered(*window, "ButtonRight", {360, 120}, {200, 330});
-    platform::ui::Button* leftButton = AddButton(*left, "button_blue", 44);
-    platform::ui::Button* rightButton = AddButton(*right, "button", 44);
+    Common::MyButton* leftButton = AddButton(*left, "button_blue", 44);
+    Common::MyButton* rightButton = AddButton(*right, "button", 44);
 
     // On an object that is always active, so the view hears the first request even while the window is shut.
     platform::GameObject* popUp = scene.CreateRoot("PopUp");

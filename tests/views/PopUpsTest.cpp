@@ -107,7 +107,8 @@ TEST_F(PopUpsTest, DialogStaysOpenUntilTheRequestersActionClosesIt) {
     Click("Popups/DialogPopUp/Window/ButtonRight");
     Frames(1);
     EXPECT_FALSE(views.IsActive(EnumView::DialogPopUp));
-    EXPECT_FALSE(At("Popups/DialogPopUp").ActiveSelf());
+    Frames(15);
+    EXPECT_FALSE(At("Popups/DialogPopUp").ActiveSelf()) << "once its fade has ended";
 }
 
 TEST_F(PopUpsTest, KeyWithoutTextShowsTheKey) {
@@ -142,6 +143,7 @@ TEST_F(PopUpsTest, MessageBoxClosesByItsCloseButtonOrTheBackKey) {
     Click("Popups/InfoBox/Window/Close");
     Frames(1);
     EXPECT_FALSE(views.IsActive(EnumView::InfoBox));
+    Frames(15);
     EXPECT_FALSE(At("Popups/InfoBox").ActiveSelf());
 
     messageBox.ShowInfoBox("Hello again");

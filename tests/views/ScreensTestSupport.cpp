@@ -53,13 +53,13 @@ int ScreensTest::FramesUntil(const std::function<bool()>& condition, int limit) 
 }
 
 Views::ViewRefs& ScreensTest::AddScreen(platform::Scene& scene, EnumView type, float priority,
-                                      std::vector<EnumViewProperty> properties, bool withPanel) {
+                                        std::vector<EnumViewProperty> properties, bool withPanel) {
     platform::GameObject* object = scene.Find("Screens")->CreateChild(std::string(Extensions::EnumName(type)), false);
     auto* record = object->AddComponent<Views::ViewRefs>();
     record->type = type;
     record->settings = Views::Data::ViewSettings{type, priority, std::move(properties)};
     if (withPanel)
-        record->AddView(*object->AddComponent<Views::InstantViewPanel>());
+        record->views.emplace_back(object->AddComponent<Views::View>());
     return *record;
 }
 

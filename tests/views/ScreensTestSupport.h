@@ -1,10 +1,10 @@
 // Shared by the screen tests: a headless engine with the framework started and a scene holding the screen
 // manager as the game builds it (facade, logic, template loader), records made to order with their
-// settings and a panel that appears at once, frame helpers that wait for the injection pass a frame queued,
-// and a recorder of the manager's OnSetActive events.
+// settings and a panel without effects (it shows and hides at once), frame helpers that wait for the injection pass a
+// frame queued, and a recorder of the manager's OnSetActive events.
 #pragma once
 
-#include "views/InstantViewPanel.h"
+#include "views/View.h"
 #include "views/ViewRefs.h"
 #include "views/ViewsBaseLogic.h"
 #include "views/ViewsFeature.h"

@@ -186,7 +186,7 @@ TEST(ViewsBackKey, LeavesScreensOpenWhereTheyDoNotAllowIt) {
             auto* record = scene.CreateRoot("Shop", false)->AddComponent<Views::ViewRefs>();
             record->type = EnumView::Shop;
             record->settings = Views::Data::ViewSettings{EnumView::Shop, 1, c.properties};
-            record->AddView(*record->GetGameObject().AddComponent<Views::InstantViewPanel>());
+            record->views.emplace_back(record->GetGameObject().AddComponent<Views::View>());
         });
         run.LoadScene("Game");
         auto frame = [&run] {
@@ -292,7 +292,7 @@ protected:
             auto* record = object->AddComponent<Views::ViewRefs>();
             record->type = type;
             record->settings = Views::Data::ViewSettings{type, 1, {EnumViewProperty::BackBtnEnabled}};
-            record->AddView(*object->AddComponent<Views::InstantViewPanel>());
+            record->views.emplace_back(object->AddComponent<Views::View>());
             return object;
         };
         Feature()._viewsForLoad.push_back(entry);

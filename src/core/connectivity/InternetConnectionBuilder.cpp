@@ -5,15 +5,15 @@
 #include "core/connectivity/InternetConnectionLogic.h"
 #include "core/connectivity/NoInternetConnectionViewRefs.h"
 
-#include "views/InstantViewPanel.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
 #include "views/ViewsBuilder.h"
+#include "views/components/MyButton.h"
+#include "views/components/SpriteTapCatcher.h"
 
 #include "core/localization/LocalizedText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace InternetConnection {
@@ -32,10 +32,10 @@ void AddLocalizedText(platform::GameObject& object, const char* key, float fontS
 NoInternetConnectionViewRefs* BuildPopup(platform::GameObject& canvas) {
     platform::GameObject* popup = Stretched(canvas, "NoInternetConnection", false);
     auto* refs = popup->AddComponent<NoInternetConnectionViewRefs>();
-    refs->views.emplace_back(popup->AddComponent<Views::InstantViewPanel>());
+    refs->views.emplace_back(AddFadingPanel(*popup));
     platform::GameObject* shade = Stretched(*popup, "Shade");
     AddImage(*shade, "shade");
-    refs->tapCatcher = shade->AddComponent<platform::ui::Button>();
+    refs->tapCatcher = shade->AddComponent<Common::SpriteTapCatcher>();
     platform::GameObject* window = Centered(*popup, "Window", {820, 520});
     AddImage(*window, "panel");
     AddLocalizedText(*Centered(*window, "Title", {720, 90}, {0, -180}), "no_internet_connection_title", 56);
@@ -48,7 +48,10 @@ ConnectingViewRefs* BuildConnecting(platform::GameObject& canvas) {
     platform::GameObject* connecting = Centered(canvas, "Connecting", {520, 120}, {0, 700});
     connecting->SetActive(false);
     auto* record = connecting->AddComponent<Views::ViewRefs>();
-    record->AddView(*connecting->AddComponent<Views::InstantViewPanel>());
+    Views::View* panel = AddFadingPanel(*connecting);
+    // The indicator rests near the top of the screen, not at its parent's centre.
+    panel->dontSetZeroPos = true;
+    record->views.emplace_back(panel);
     AddImage(*connecting, "panel");
     AddLocalizedText(*Stretched(*connecting, "Label"), "connecting", 44);
     auto* refs = connecting->AddComponent<ConnectingViewRefs>();

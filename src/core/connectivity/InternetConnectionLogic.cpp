@@ -3,8 +3,10 @@
 #include "core/connectivity/ConnectingViewRefs.h"
 #include "core/connectivity/NoInternetConnectionViewRefs.h"
 
-#include "views/IViewPanel.h"
+#include "views/View.h"
 #include "views/ViewRefs.h"
+#include "views/components/MyButton.h"
+#include "views/components/SpriteTapCatcher.h"
 
 #include "common/Yield.h"
 #include "framework/StaticContainer.h"
@@ -12,7 +14,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Button.h"
 
 namespace InternetConnection::Logic {
 
@@ -24,9 +25,9 @@ namespace {
 
 constexpr const char* PlayerIdCommand = "player_id";
 
-template <class Each> void ForEachPanel(const std::vector<platform::Ref<platform::Component>>& views, Each each) {
+template <class Each> void ForEachPanel(const std::vector<platform::Ref<Views::View>>& views, Each each) {
     for (const auto& view : views)
-        if (auto* panel = dynamic_cast<Views::IViewPanel*>(view.Get()))
+        if (Views::View* panel = view.Get())
             each(*panel);
 }
 
@@ -54,10 +55,7 @@ void InternetConnectionLogic::OnAwake() {
 
 void InternetConnectionLogic::OnDestroyed() {
     _connections.clear();
-    for (const auto& [button, listener] : _popupListeners)
-        if (platform::ui::Button* b = button.Get())
-            b->onClick.RemoveListener(listener);
-    _popupListeners.clear();
+    DisconnectPopupButtons();
     if (_this == this) {
         _this = nullptr;
         GetEngine().Console().Unregister(PlayerIdCommand);
@@ -79,7 +77,7 @@ void InternetConnectionLogic::OnUpdate() {
 
     NoInternetConnectionViewRefs* popup = feature.view.Get();
     if (popup && GetEngine().GetInput().GetKeyDown(platform::KeyCode::Escape)) {
-        platform::ui::Button* close = popup->closeBtn.Get();
+        Common::MyButton* close = popup->closeBtn.Get();
         if (close && close->GetGameObject().ActiveSelf())
             HidePopup();
     }
@@ -168,11 +166,23 @@ ConnectingViewRefs* InternetConnectionLogic::Connecting() {
     return _feature->connectingRefs.Get();
 }
 
+void InternetConnectionLogic::DisconnectPopupButtons() {
+    if (NoInternetConnectionViewRefs* popup = _connectedPopup.Get()) {
+        if (Common::MyButton* close = popup->closeBtn.Get())
+            close->OnClick.RemoveListener(_closeListener);
+        if (Common::SpriteTapCatcher* catcher = popup->tapCatcher.Get())
+            catcher->OnClick.RemoveListener(_tapListener);
+    }
+    _connectedPopup = nullptr;
+}
+
 void InternetConnectionLogic::ConnectPopupButtons(NoInternetConnectionViewRefs& popup) {
+    DisconnectPopupButtons();
     _connectedPopup = &popup;
-    for (const auto& ref : {popup.closeBtn, popup.tapCatcher})
-        if (platform::ui::Button* button = ref.Get())
-            _popupListeners.emplace_back(ref, button->onClick.AddListener([this] { HidePopup(); }));
+    if (Common::MyButton* close = popup.closeBtn.Get())
+        _closeListener = close->OnClick.AddListener([this] { HidePopup(); });
+    if (Common::SpriteTapCatcher* catcher = popup.tapCatcher.Get())
+        _tapListener = catcher->OnClick.AddListener([this] { HidePopup(); });
 }
 
 void InternetConnectionLogic::ShowPopup(bool closeBtnActive) {
@@ -180,15 +190,16 @@ void InternetConnectionLogic::ShowPopup(bool closeBtnActive) {
     SetConnectionViewActive(false);
     if (!popup)
         return;
-    for (const auto& ref : {popup->closeBtn, popup->tapCatcher})
-        if (platform::ui::Button* button = ref.Get())
-            button->GetGameObject().SetActive(closeBtnActive);
-    ForEachPanel(popup->views, [](Views::IViewPanel& panel) { panel.Show(); });
+    if (Common::MyButton* close = popup->closeBtn.Get())
+        close->GetGameObject().SetActive(closeBtnActive);
+    if (Common::SpriteTapCatcher* catcher = popup->tapCatcher.Get())
+        catcher->SetActive(closeBtnActive);
+    ForEachPanel(popup->views, [](Views::View& panel) { panel.Show(); });
 }
 
 void InternetConnectionLogic::HidePopup() {
     if (NoInternetConnectionViewRefs* popup = Popup())
-        ForEachPanel(popup->views, [](Views::IViewPanel& panel) { panel.Hide(); });
+        ForEachPanel(popup->views, [](Views::View& panel) { panel.Hide(); });
 }
 
 void InternetConnectionLogic::SetConnectionViewActive(bool isActive) {
@@ -197,7 +208,7 @@ void InternetConnectionLogic::SetConnectionViewActive(bool isActive) {
     if (!record)
         return;
     record->isActive = isActive;
-    for (Views::IViewPanel* panel : record->Panels()) {
+    for (Views::View* panel : record->Panels()) {
         if (isActive)
             panel->Show();
         else

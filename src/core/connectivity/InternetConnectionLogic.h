@@ -22,10 +22,6 @@
 #include <string>
 #include <vector>
 
-namespace platform::ui {
-class Button;
-}
-
 namespace InternetConnection::Logic {
 
 class InternetConnectionLogic : public framework::UpdateSystem {
@@ -53,6 +49,7 @@ private:
     NoInternetConnectionViewRefs* Popup();
     ConnectingViewRefs* Connecting();
     void ConnectPopupButtons(NoInternetConnectionViewRefs& popup);
+    void DisconnectPopupButtons();
 
     static InternetConnectionLogic* _this;
 
@@ -62,7 +59,8 @@ private:
     std::vector<std::function<void()>> _reconnectCallbacksStack;
     platform::NetworkReachability _reachability = platform::NetworkReachability::NotReachable;
     platform::Ref<NoInternetConnectionViewRefs> _connectedPopup;
-    std::vector<std::pair<platform::Ref<platform::ui::Button>, int>> _popupListeners;
+    int _closeListener = 0;
+    int _tapListener = 0;
     std::vector<Core::Connection> _connections;
 };
 

@@ -3,23 +3,26 @@
 #pragma once
 
 #include "framework/DefaultBehaviour.h"
-#include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
 #include <vector>
 
-namespace platform::ui {
-class Button;
+namespace Common {
+class MyButton;
+class SpriteTapCatcher;
+} // namespace Common
+
+namespace Views {
+class View;
 }
 
 namespace InternetConnection {
 
 class NoInternetConnectionViewRefs : public framework::DefaultBehaviour {
 public:
-    // Components that are Views::IViewPanel.
-    std::vector<platform::Ref<platform::Component>> views;
-    platform::Ref<platform::ui::Button> closeBtn;
-    platform::Ref<platform::ui::Button> tapCatcher;
+    std::vector<platform::Ref<Views::View>> views;
+    platform::Ref<Common::MyButton> closeBtn;
+    platform::Ref<Common::SpriteTapCatcher> tapCatcher;
 };
 
 } // namespace InternetConnection

@@ -2,7 +2,8 @@
 
 #include "core/localization/Loc.h"
 
-#include "platform/ui/Button.h"
+#include "views/components/MyButton.h"
+
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -38,16 +39,16 @@ void DialogPopUpView::OnChangeDialogPop(const Data::DialogPopUpData& data) {
     }
 }
 
-void DialogPopUpView::Replace(Bound& bound, const platform::Ref<platform::ui::Button>& button,
+void DialogPopUpView::Replace(Bound& bound, const platform::Ref<Common::MyButton>& button,
                               std::function<void()> action) {
-    if (platform::ui::Button* previous = bound.button.Get())
-        previous->onClick.RemoveListener(bound.listener);
+    if (Common::MyButton* previous = bound.button.Get())
+        previous->OnClick.RemoveListener(bound.listener);
     bound = {};
-    platform::ui::Button* target = button.Get();
+    Common::MyButton* target = button.Get();
     if (!target || !action)
         return;
     bound.button = button;
-    bound.listener = target->onClick.AddListener(std::move(action));
+    bound.listener = target->OnClick.AddListener(std::move(action));
 }
 
 } // namespace PopUp

@@ -10,8 +10,11 @@
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
 
+namespace Common {
+class MyButton;
+}
+
 namespace platform::ui {
-class Button;
 class Image;
 class Text;
 } // namespace platform::ui
@@ -24,8 +27,8 @@ public:
     platform::Ref<platform::ui::Text> _labelButtonLeft;
     platform::Ref<platform::ui::Text> _labelButtonRight;
     platform::Ref<platform::ui::Image> _character;
-    platform::Ref<platform::ui::Button> _buttonLeft;
-    platform::Ref<platform::ui::Button> _buttonRight;
+    platform::Ref<Common::MyButton> _buttonLeft;
+    platform::Ref<Common::MyButton> _buttonRight;
 
     void OnChangeDialogPop(const Data::DialogPopUpData& data);
 
@@ -35,10 +38,10 @@ protected:
 
 private:
     struct Bound {
-        platform::Ref<platform::ui::Button> button;
+        platform::Ref<Common::MyButton> button;
         int listener = 0;
     };
-    void Replace(Bound& bound, const platform::Ref<platform::ui::Button>& button, std::function<void()> action);
+    void Replace(Bound& bound, const platform::Ref<Common::MyButton>& button, std::function<void()> action);
 
     framework::Inject<PopUpFeature> _popUpFeature{this};
     Core::Connection _onSetDialogPopUp;

@@ -10,7 +10,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
-#include "platform/ui/Button.h"
+#include "views/components/MyButton.h"
+#include "views/components/SpriteTapCatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,7 @@ TEST_F(InternetConnectionLogicTest, FailedConnectionShowsThePopUpThatTheBackKeyH
     Connection().ShowConnectionView();
     EXPECT_TRUE(At("Popups/Connecting").ActiveSelf());
     Connection().HandleConnectionFailed();
+    Run(0.3);
     EXPECT_FALSE(At("Popups/Connecting").ActiveSelf()) << "the indicator gives way to the pop-up";
     EXPECT_TRUE(At("Popups/NoInternetConnection").ActiveSelf());
     EXPECT_TRUE(At("Popups/NoInternetConnection/Window/Close").ActiveSelf());
@@ -161,14 +163,21 @@ TEST_F(InternetConnectionLogicTest, FailedConnectionShowsThePopUpThatTheBackKeyH
     EXPECT_TRUE(At("Popups/NoInternetConnection").ActiveSelf());
     At("Popups/NoInternetConnection/Window/Close").SetActive(true);
     engine.GetInput().QueueKeyDown(platform::KeyCode::Escape);
-    Frame();
+    Run(0.3);
     EXPECT_FALSE(At("Popups/NoInternetConnection").ActiveSelf());
 }
 
-TEST_F(InternetConnectionLogicTest, TapBesideThePopUpHidesIt) {
+TEST_F(InternetConnectionLogicTest, TapBesideThePopUpOrItsCloseButtonHidesIt) {
     Start(NetworkReachability::NotReachable);
     Connection().HandleConnectionFailed();
-    At("Popups/NoInternetConnection/Shade").GetComponent<platform::ui::Button>()->onClick.Invoke();
+    Run(0.3);
+    At("Popups/NoInternetConnection/Shade").GetComponent<Common::SpriteTapCatcher>()->OnClick.Invoke();
+    Run(0.3);
+    EXPECT_FALSE(At("Popups/NoInternetConnection").ActiveSelf());
+    Connection().HandleConnectionFailed();
+    Run(0.3);
+    At("Popups/NoInternetConnection/Window/Close").GetComponent<Common::MyButton>()->OnClick.Invoke();
+    Run(0.3);
     EXPECT_FALSE(At("Popups/NoInternetConnection").ActiveSelf());
 }
 
@@ -178,7 +187,7 @@ TEST_F(InternetConnectionLogicTest, ConnectingIndicatorFollowsItsRequests) {
     Frame();
     EXPECT_TRUE(At("Popups/Connecting").ActiveSelf());
     Connection().HideConnectionView();
-    Frame();
+    Run(0.3);
     EXPECT_FALSE(At("Popups/Connecting").ActiveSelf());
 }
 
