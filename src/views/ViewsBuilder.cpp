@@ -15,6 +15,7 @@
 #include "views/pop-up/PopUpFeature.h"
 #include "views/pop-up/PopUpLogic.h"
 
+#include "core/audio/ViewSoundsComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -45,6 +46,7 @@ ViewRefs& Screen(platform::GameObject& parent, const std::string& name, EnumView
     record->type = type;
     record->settings = Data::ViewSettings{type, priority, std::move(properties)};
     record->views.emplace_back(AddFadingPanel(*object));
+    object->AddComponent<Audio::ViewSoundsComponent>();
     return *record;
 }
 

@@ -11,6 +11,7 @@
 #include "views/components/MyButton.h"
 #include "views/components/SpriteTapCatcher.h"
 
+#include "core/audio/ViewSoundsComponent.h"
 #include "core/localization/LocalizedText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -33,6 +34,7 @@ NoInternetConnectionViewRefs* BuildPopup(platform::GameObject& canvas) {
     platform::GameObject* popup = Stretched(canvas, "NoInternetConnection", false);
     auto* refs = popup->AddComponent<NoInternetConnectionViewRefs>();
     refs->views.emplace_back(AddFadingPanel(*popup));
+    popup->AddComponent<Audio::ViewSoundsComponent>();
     platform::GameObject* shade = Stretched(*popup, "Shade");
     AddImage(*shade, "shade");
     refs->tapCatcher = shade->AddComponent<Common::SpriteTapCatcher>();
