@@ -1,10 +1,13 @@
 #include "views/ScreensTestSupport.h"
 
 #include "views/AddressableLoadHelper.h"
+#include "views/ViewsBuilder.h"
 
 #include "framework/GameFrameworkHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 #include <stdexcept>
 
@@ -75,6 +78,50 @@ Views::Logic::ViewsBaseLogic& ScreensTest::Logic() {
     if (!logic)
         throw std::runtime_error("the screen logic is not in the scene");
     return *logic;
+}
+
+GameScreensTest::GameScreensTest() {
+    framework::GameFrameworkHandler::Initialize(engine);
+}
+
+GameScreensTest::~GameScreensTest() = default;
+
+void GameScreensTest::Start(const std::function<void(platform::Scene&)>& extra) {
+    engine.RegisterScene("Game", [extra](platform::Scene& scene) {
+        Views::BuildViews(scene);
+        if (extra)
+            extra(scene);
+    });
+    engine.LoadScene("Game");
+    Frames(2);
+}
+
+void GameScreensTest::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        engine.Tick(1.0 / 60);
+        engine.Pool().WaitIdle();
+    }
+}
+
+platform::GameObject& GameScreensTest::At(const char* path) {
+    platform::GameObject* object = engine.FindByPath(path);
+    if (!object)
+        throw std::runtime_error(std::string("no object at ") + path);
+    return *object;
+}
+
+std::string GameScreensTest::TextAt(const char* path) {
+    return At(path).GetComponent<platform::ui::Text>()->text;
+}
+
+void GameScreensTest::Click(const char* path) {
+    At(path).GetComponent<platform::ui::Button>()->onClick.Invoke();
+}
+
+std::string GameScreensTest::Console(const std::string& line) {
+    std::string reply;
+    engine.Console().Run(line, reply);
+    return reply;
 }
 
 } // namespace screenstest

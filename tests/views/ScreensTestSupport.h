@@ -56,4 +56,26 @@ private:
     Core::Connection _onSetActive;
 };
 
+class GameScreensTest : public ::testing::Test {
+protected:
+    GameScreensTest();
+    ~GameScreensTest() override;
+
+    // Builds the screens' scene with the game's builder and then `extra`, and runs the frames after which its
+    // components have woken.
+    void Start(const std::function<void(platform::Scene&)>& extra = {});
+    void Frames(int count);
+
+    template <class T> T& Find() { return *engine.FindObjectOfType<T>(true); }
+    platform::GameObject& At(const char* path);
+    std::string TextAt(const char* path);
+    // Clicks the button at that path as the pointer would.
+    void Click(const char* path);
+    // A debug-console line and its reply.
+    std::string Console(const std::string& line);
+
+    platform::LogCapture log;
+    platform::Engine engine;
+};
+
 } // namespace screenstest
