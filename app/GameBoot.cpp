@@ -9,10 +9,13 @@
 #include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveScriptCommands.h"
 #include "core/time/TimeBuilder.h"
+#include "items/BoardBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
 
 #include "framework/GameFrameworkHandler.h"
+#include "framework/ObjectPoolLogic.h"
+#include "framework/dev/DevToolsBuilder.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/runner/ScriptRunner.h"
@@ -25,9 +28,11 @@ namespace {
 // command replay in it) runs after the load handlers of the features built behind it.
 void BuildGameScene(platform::Scene& scene) {
     scene.CreateRoot("Canvas");
+    framework::BuildDevObjects(scene);
     SaveAndLoadData::BuildSaveObjects(scene);
     Core::BuildEntryPointObjects(scene);
     Time::BuildTimeObjects(scene);
+    Items::BuildBoard(scene);
     Views::BuildViews(scene);
     Localization::BuildLocalization(scene);
     Audio::BuildAudio(scene);
@@ -43,6 +48,8 @@ void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
     // frames; waiting for it at the end of each frame keeps a scripted run the same on every machine.
     if (engine.IsHeadless())
         engine.AddFrameHook(platform::FrameStage::Render, [&engine] { engine.Pool().WaitIdle(); });
+    engine.AddStartupHook(platform::StartupPhase::AfterSceneLoad,
+                          [&engine] { framework::ObjectPoolLogic::Initialize(engine); });
     Commands::CommandsActivatorLogic::AddStartupHook(engine);
     PlayFab::CloudServiceLocator::Install(engine, options);
     engine.RegisterScene("Game", BuildGameScene);

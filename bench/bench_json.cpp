@@ -1,4 +1,6 @@
-// Writing and reading both JSON forms of a save-sized record (about 200 KB of text, a few thousand items).
+// Writing and reading both JSON forms of a save-sized record (about 200 KB of text, a few thousand items):
+// the direct paths the game uses (ToSaveJson, ToPlainJson, FromJson), and the tree paths (ToSaveTree and
+// Dump, Parse and FromTree) for comparison.
 #include "platform/json/Fields.h"
 
 #include <benchmark/benchmark.h>
@@ -83,10 +85,10 @@ const BenchRoot& Root() {
     return root;
 }
 
-void BM_WriteSaveForm(benchmark::State& state) {
+template <class Write> void WriteForm(benchmark::State& state, Write write) {
     size_t bytes = 0;
     for (auto _ : state) {
-        std::string text = platform::json::ToSaveJson(Root());
+        std::string text = write(Root());
         bytes = text.size();
         benchmark::DoNotOptimize(text);
     }
@@ -94,33 +96,83 @@ void BM_WriteSaveForm(benchmark::State& state) {
     state.counters["text_bytes"] = static_cast<double>(bytes);
 }
 
-void BM_WritePlainForm(benchmark::State& state) {
-    size_t bytes = 0;
+template <class Read> void ReadForm(benchmark::State& state, const std::string& text, Read read) {
     for (auto _ : state) {
-        std::string text = platform::json::ToPlainJson(Root());
-        bytes = text.size();
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
-    state.counters["text_bytes"] = static_cast<double>(bytes);
-}
-
-void ReadForm(benchmark::State& state, const std::string& text) {
-    for (auto _ : state) {
-        BenchRoot read;
-        const bool ok = platform::json::FromJson(text, read);
+        BenchRoot record;
+        const bool ok = read(text, record);
         benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(read);
+        benchmark::DoNotOptimize(record);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
     state.counters["text_bytes"] = static_cast<double>(text.size());
 }
 
+bool ReadDirect(const std::string& text, BenchRoot& record) {
+    return platform::json::FromJson(text, record);
+}
+
+bool ReadByTree(const std::string& text, BenchRoot& record) {
+    platform::json::Tree tree;
+    return platform::json::Parse(platform::json::StripWhitespace(text), tree) && platform::json::FromTree(tree, record);
+}
+
+const std::string& SaveText() {
+    static const std::string text = platform::json::ToSaveJson(Root());
+    return text;
+}
+
+const std::string& PlainText() {
+    static const std::string text = platform::json::ToPlainJson(Root());
+    return text;
+}
+
+// The save text as a person would lay it out: a member a line, indented.
+const std::string& SpreadOutSaveText() {
+    static const std::string text = [] {
+        platform::json::Tree tree;
+        platform::json::Parse(SaveText(), tree);
+        return tree.dump(2);
+    }();
+    return text;
+}
+
+void BM_WriteSaveForm(benchmark::State& state) {
+    WriteForm(state, [](const BenchRoot& r) { return platform::json::ToSaveJson(r); });
+}
+void BM_WritePlainForm(benchmark::State& state) {
+    WriteForm(state, [](const BenchRoot& r) { return platform::json::ToPlainJson(r); });
+}
 void BM_ReadSaveForm(benchmark::State& state) {
-    ReadForm(state, platform::json::ToSaveJson(Root()));
+    ReadForm(state, SaveText(), ReadDirect);
 }
 void BM_ReadPlainForm(benchmark::State& state) {
-    ReadForm(state, platform::json::ToPlainJson(Root()));
+    ReadForm(state, PlainText(), ReadDirect);
+}
+void BM_ReadSpreadOutSaveForm(benchmark::State& state) {
+    ReadForm(state, SpreadOutSaveText(), ReadDirect);
+}
+
+void BM_WriteSaveFormByTree(benchmark::State& state) {
+    WriteForm(state, [](const BenchRoot& r) { return platform::json::Dump(platform::json::ToSaveTree(r)); });
+}
+void BM_WritePlainFormByTree(benchmark::State& state) {
+    WriteForm(state, [](const BenchRoot& r) { return platform::json::Dump(platform::json::ToPlainTree(r)); });
+}
+void BM_ReadSaveFormByTree(benchmark::State& state) {
+    ReadForm(state, SaveText(), ReadByTree);
+}
+void BM_ReadPlainFormByTree(benchmark::State& state) {
+    ReadForm(state, PlainText(), ReadByTree);
+}
+
+void BM_ParseSaveForm(benchmark::State& state) {
+    for (auto _ : state) {
+        platform::json::Tree tree;
+        const bool ok = platform::json::Parse(SaveText(), tree);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(tree);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * SaveText().size()));
 }
 
 } // namespace
@@ -129,4 +181,10 @@ BENCHMARK(BM_WriteSaveForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePlainForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSaveForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPlainForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSpreadOutSaveForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSaveFormByTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePlainFormByTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSaveFormByTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPlainFormByTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseSaveForm)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -6,11 +6,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace Core {
 
 void EntryPoint::OnAwake() {
     platform::Engine& engine = GetEngine();
+    // The engine's tweens recycle their slots, have no fixed capacity and stop by themselves when their
+    // target is gone; starting them here is all they need.
+    platform::tween::TweenSystem::Of(engine);
     platform::AppSettings& settings = engine.Settings();
     settings.screenNeverSleeps = true;
     settings.physicsAutoSimulation = false;

@@ -1,6 +1,6 @@
-// The game scene's entry point: sets the engine options of a running game when it wakes (60 frames a
-// second, the screen kept awake, no physics simulation, no multi-touch) and, when the save has been loaded,
-// counts the session, stamps the app's version into the save root and starts the command log, which runs
+// The game scene's entry point: sets the engine options of a running game when it wakes (the tweens
+// started, 60 frames a second, the screen kept awake, no physics simulation, no multi-touch) and, when the save has
+// been loaded, counts the session, stamps the app's version into the save root and starts the command log, which runs
 // again what the previous run left unfinished. Its load handler runs at its place among the OnLoad
 // handlers: features that woke before it have loaded their records when a replayed command runs.
 #pragma once

@@ -35,6 +35,7 @@ void View::Validate() {
 }
 
 void View::Show() {
+    const uint64_t request = ++_requests;
     DetachHideHandler();
     platform::GameObject& go = GetGameObject();
     if (fadeNotDisable && go.ActiveSelf()) {
@@ -47,6 +48,8 @@ void View::Show() {
     }
     if (_visibility != State::Showing && _visibility != State::Visible)
         ChangeVisibilityState(State::Showing);
+    if (request != _requests)
+        return;
 
     ViewAnimation* animation = viewAnimation.Get();
     if (!animation) {
@@ -55,6 +58,9 @@ void View::Show() {
         return;
     }
     animation->PlayShowAnimation();
+    // A listener reacting to the end of the interrupted effects showed or hid the panel anew: that stands.
+    if (request != _requests)
+        return;
     AttachShowHandler();
     // An entrance without effects has reported its end inside the play, before the handler was attached.
     if (!animation->IsPlaying())
@@ -62,9 +68,12 @@ void View::Show() {
 }
 
 void View::Hide() {
+    const uint64_t request = ++_requests;
     DetachShowHandler();
     if (_visibility != State::None && _visibility != State::Hiding && _visibility != State::Hidden)
         ChangeVisibilityState(State::Hiding);
+    if (request != _requests)
+        return;
 
     ViewAnimation* animation = viewAnimation.Get();
     if (!animation) {
@@ -74,6 +83,8 @@ void View::Hide() {
         return;
     }
     animation->PlayHideAnimation();
+    if (request != _requests)
+        return;
     AttachHideHandler();
     if (!animation->IsPlaying())
         OnHideAnimationComplete(*animation);

@@ -4,6 +4,8 @@
 // during the exit switch at once; the interrupted effects jump to their end without reaching the panel.
 // A hidden panel's object is deactivated, or with fadeNotDisable kept active, transparent and click-through.
 // A panel whose list of effects is empty (or that has no ViewAnimation) completes its show or hide at once.
+// When a listener of the panel's reports shows or hides it again while Show or Hide runs, the later call
+// stands.
 #pragma once
 
 #include "views/EnumViewVisibilityState.h"
@@ -11,6 +13,8 @@
 #include "framework/DefaultBehaviour.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiEvent.h"
+
+#include <cstdint>
 
 namespace platform::ui {
 class CanvasGroup;
@@ -67,6 +71,8 @@ private:
     EnumViewVisibilityState _visibility = EnumViewVisibilityState::None;
     int _showHandler = 0; // listener ids on viewAnimation's OnComplete; 0 when detached
     int _hideHandler = 0;
+    // Show and Hide calls so far: a call made by a listener while another runs is the one that stands.
+    uint64_t _requests = 0;
 };
 
 } // namespace Views

@@ -20,11 +20,15 @@ void ViewAnimation::PlayHideAnimation() {
 void ViewAnimation::PlayAnimation(const Collection& collection) {
     // Copied first: the completions below may reach listeners that change the lists.
     const Collection next = collection;
+    const uint64_t play = ++_plays;
     if (_isPlaying) {
         const Collection running = _playingAnimations;
         for (const auto& ref : running)
             if (ViewAnimationBase* effect = ref.Get(); effect && effect->HasSequence())
                 effect->CompleteAnimation();
+        // A listener of that completion started another list: being the later request, it stands.
+        if (play != _plays)
+            return;
     }
 
     _completeAnimationsAmount = 0;

@@ -1,6 +1,7 @@
 // Plays a panel's entrance or exit: all effects of one list in parallel, reporting OnComplete once every one
 // of them has ended. Starting a list while another still plays first drives the running effects to their end,
-// so the earlier list reports its completion before the new one starts. An empty list completes at once.
+// so the earlier list reports its completion before the new one starts; when a listener of that completion
+// starts yet another list, that one stands and the first request is dropped. An empty list completes at once.
 // Lives on the panel's object; Validate sorts the object's effects into the two lists.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/UiEvent.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,7 @@ protected:
 private:
     void Detach(ViewAnimationBase& animation);
 
+    uint64_t _plays = 0; // PlayAnimation calls so far
     bool _isPlaying = false;
     int _completeAnimationsAmount = 0;
     Collection _playingAnimations;

@@ -171,3 +171,20 @@ TEST_F(EngineTest, FrameTimeScalesCapsAndFollowsTheManualClock) {
     EXPECT_EQ(engine.Clock().UtcNowTicks() - start, 101 * TicksPerSecond / 10);
     EXPECT_EQ(engine.GetTime().frameCount, 2);
 }
+
+TEST_F(EngineTest, InstantiatedObjectsWakeTogetherAndKeepTheTemplatesActiveState) {
+    GameObject* parent = engine.CreateGameObject("Parent");
+    ObjectTemplate tile{"Tile", true, [](GameObject& go) {
+                            go.AddComponent<Recorder>("first");
+                            go.CreateChild("Label")->AddComponent<Recorder>("label");
+                            go.AddComponent<Recorder>("second");
+                        }};
+    GameObject* made = parent->Instantiate(tile);
+    EXPECT_EQ(made->Parent(), parent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first.Awake", "first.OnEnable", "second.Awake", "second.OnEnable",
+                                               "label.Awake", "label.OnEnable"}));
+    calls.clear();
+    GameObject* hidden = parent->Instantiate({"Hidden", false, [](GameObject& go) { go.AddComponent<Recorder>("h"); }});
+    EXPECT_FALSE(hidden->ActiveSelf());
+    EXPECT_TRUE(calls.empty());
+}

@@ -4,6 +4,8 @@
 # A script whose name starts with "fail-" must exit non-zero with the message in NAME.expect.
 set -u
 game="$1"
+# Checks that start the game again find it here.
+export GAME="$game"
 dir="$2"
 status=0
 passed=0

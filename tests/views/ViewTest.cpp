@@ -376,3 +376,33 @@ TEST_F(ViewTest, EffectsRunOnRealTime) {
     Wait(0.6);
     EXPECT_TRUE(view->IsVisible());
 }
+
+TEST_F(ViewTest, AListenerThatHidesOnTheReplayedEntrancesVisibleReportWins) {
+    View* view = MakePanel();
+    view->OnVisibilityChanged.AddListener([view](State s) {
+        if (s == State::Visible)
+            view->Hide();
+    });
+    view->Show();
+    Wait(0.2);
+
+    // The second Show ends the running entrance at once; its Visible report makes the listener hide the panel.
+    view->Show();
+    EXPECT_EQ(reports, (std::vector<State>{State::Showing, State::Visible, State::Hiding}));
+    Wait(0.6);
+    EXPECT_EQ(reports, (std::vector<State>{State::Showing, State::Visible, State::Hiding, State::Hidden}));
+    EXPECT_FALSE(view->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(animation->IsPlaying());
+}
+
+TEST_F(ViewTest, AListenerThatHidesOnShowingWins) {
+    View* view = MakePanel();
+    view->OnVisibilityChanged.AddListener([view](State s) {
+        if (s == State::Showing)
+            view->Hide();
+    });
+    view->Show();
+    Wait(0.6);
+    EXPECT_EQ(reports, (std::vector<State>{State::Showing, State::Hiding, State::Hidden}));
+    EXPECT_FALSE(view->GetGameObject().ActiveSelf());
+}

@@ -2,7 +2,7 @@
 // Initialize and waits for OnInitializationComplete (true when it is ready, false when it could not be).
 #pragma once
 
-#include "core/cloud/PlayFabEvent.h"
+#include "core/save/Event.h"
 
 namespace PlayFab {
 
@@ -10,7 +10,7 @@ class IPlayFabInitializable {
 public:
     virtual ~IPlayFabInitializable() = default;
 
-    PlayFabEvent<bool> OnInitializationComplete;
+    Core::Event<bool> OnInitializationComplete;
 
     virtual void Initialize() = 0;
 };

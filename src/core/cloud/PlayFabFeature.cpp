@@ -41,8 +41,8 @@ void PlayFabFeature::Initialize(bool enableAnyway) {
     _status = PlayFabStatus::Initializing;
     _enableAnyway = enableAnyway;
     LogStatus();
-    OnInitializeCallback.Raise();
-    OnInitializationStart.Raise();
+    OnInitializeCallback.Invoke();
+    OnInitializationStart.Invoke();
 }
 
 void PlayFabFeature::OnInitializationComplete(PlayFabStatus result) {
@@ -50,19 +50,19 @@ void PlayFabFeature::OnInitializationComplete(PlayFabStatus result) {
         _isInitialized = true;
     _status = result;
     LogStatus();
-    OnInitializationCompleteCallback.Raise(_status);
+    OnInitializationCompleteCallback.Invoke(_status);
 }
 
 void PlayFabFeature::AddInitializationListener(IPlayFabInitializable* initializable) {
-    OnAddInitializationListenerCallback.Raise(initializable);
+    OnAddInitializationListenerCallback.Invoke(initializable);
 }
 
 void PlayFabFeature::InvokeAfterInitialize(std::function<void()> action) {
-    OnInvokeAfterInitializeCallback.Raise(action);
+    OnInvokeAfterInitializeCallback.Invoke(action);
 }
 
 void PlayFabFeature::InvokeAfterInitializationAttempt(std::function<void()> action) {
-    OnInvokeAfterInitializationAttemptCallback.Raise(action);
+    OnInvokeAfterInitializationAttemptCallback.Invoke(action);
 }
 
 } // namespace PlayFab

@@ -9,7 +9,7 @@
 // that could not start); a later Initialize tries again from where it stopped.
 #pragma once
 
-#include "core/cloud/PlayFabEvent.h"
+#include "core/save/Event.h"
 #include "core/cloud/PlayFabRequestsQueueFeature.h"
 #include "core/cloud/PlayFabServices.h"
 #include "core/cloud/PlayFabStatus.h"
@@ -75,13 +75,13 @@ public:
     void InvokeAfterInitializationAttempt(std::function<void()> action);
 
     // --- events ---
-    PlayFabEvent<PlayFabStatus> OnInitializationCompleteCallback;
-    PlayFabEvent<> OnInitializationStart;
+    Core::Event<PlayFabStatus> OnInitializationCompleteCallback;
+    Core::Event<> OnInitializationStart;
     // The requests answered by PlayFabInitializationLogic.
-    PlayFabEvent<> OnInitializeCallback;
-    PlayFabEvent<IPlayFabInitializable*> OnAddInitializationListenerCallback;
-    PlayFabEvent<const std::function<void()>&> OnInvokeAfterInitializeCallback;
-    PlayFabEvent<const std::function<void()>&> OnInvokeAfterInitializationAttemptCallback;
+    Core::Event<> OnInitializeCallback;
+    Core::Event<IPlayFabInitializable*> OnAddInitializationListenerCallback;
+    Core::Event<const std::function<void()>&> OnInvokeAfterInitializeCallback;
+    Core::Event<const std::function<void()>&> OnInvokeAfterInitializationAttemptCallback;
 
 private:
     void LogStatus() const;

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/cloud/LogInData.h"
-#include "core/cloud/PlayFabEvent.h"
+#include "core/save/Event.h"
 #include "core/cloud/PlayFabStatus.h"
 
 #include "framework/SingleBehaviour.h"
@@ -72,8 +72,8 @@ private:
     bool _isInitializing = false;
     bool _availableInCountry = true;
 
-    std::vector<EventConnection> _connections;
-    EventConnection _logicConnection;
+    std::vector<Core::Connection> _connections;
+    Core::Connection _logicConnection;
 };
 
 } // namespace PlayFab

@@ -3,27 +3,27 @@
 namespace PlayFab {
 
 void PlayFabRequestsQueueFeature::AddRequestInQueue(const PlayFabRequestPtr& request) {
-    OnRequestAddedInQueueCallback.Raise(request);
+    OnRequestAddedInQueueCallback.Invoke(request);
 }
 
 void PlayFabRequestsQueueFeature::ContinueExecution() {
-    OnContinueExecutionCallback.Raise();
+    OnContinueExecutionCallback.Invoke();
 }
 
 void PlayFabRequestsQueueFeature::Clear() {
-    OnClear.Raise();
+    OnClear.Invoke();
 }
 
 void PlayFabRequestsQueueFeature::OnCompleteRequest(const PlayFabRequestPtr& request) {
-    OnCompleteRequestCallback.Raise(request);
+    OnCompleteRequestCallback.Invoke(request);
 }
 
 void PlayFabRequestsQueueFeature::OnRequestFailed(const PlayFabRequestPtr& request) {
-    OnRequestFailedCallback.Raise(request);
+    OnRequestFailedCallback.Invoke(request);
 }
 
 void PlayFabRequestsQueueFeature::OnRequestCanceled(const PlayFabRequestPtr& request) {
-    OnRequestCanceledCallback.Raise(request);
+    OnRequestCanceledCallback.Invoke(request);
 }
 
 } // namespace PlayFab

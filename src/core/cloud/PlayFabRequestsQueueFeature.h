@@ -4,7 +4,7 @@
 // does the work; these operations only tell it.
 #pragma once
 
-#include "core/cloud/PlayFabEvent.h"
+#include "core/save/Event.h"
 
 #include "framework/SingleBehaviour.h"
 
@@ -27,12 +27,12 @@ public:
     void OnRequestFailed(const PlayFabRequestPtr& request);
     void OnRequestCanceled(const PlayFabRequestPtr& request);
 
-    PlayFabEvent<const PlayFabRequestPtr&> OnRequestAddedInQueueCallback;
-    PlayFabEvent<> OnContinueExecutionCallback;
-    PlayFabEvent<const PlayFabRequestPtr&> OnCompleteRequestCallback;
-    PlayFabEvent<const PlayFabRequestPtr&> OnRequestFailedCallback;
-    PlayFabEvent<const PlayFabRequestPtr&> OnRequestCanceledCallback;
-    PlayFabEvent<> OnClear;
+    Core::Event<const PlayFabRequestPtr&> OnRequestAddedInQueueCallback;
+    Core::Event<> OnContinueExecutionCallback;
+    Core::Event<const PlayFabRequestPtr&> OnCompleteRequestCallback;
+    Core::Event<const PlayFabRequestPtr&> OnRequestFailedCallback;
+    Core::Event<const PlayFabRequestPtr&> OnRequestCanceledCallback;
+    Core::Event<> OnClear;
 };
 
 } // namespace PlayFab

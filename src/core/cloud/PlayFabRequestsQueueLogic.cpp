@@ -9,7 +9,7 @@
 namespace PlayFab {
 
 void PlayFabRequestsQueueLogic::Initialize() {
-    OnInitializationComplete.Raise(true);
+    OnInitializationComplete.Invoke(true);
 }
 
 void PlayFabRequestsQueueLogic::OnAwake() {

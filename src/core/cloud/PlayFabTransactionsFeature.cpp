@@ -9,7 +9,7 @@ void PlayFabTransactionsFeature::RegisterCurrencyTransactionRequest(const std::s
             callback(EnumPlayFabRequestResult::Failed);
         return;
     }
-    OnRegisterCurrencyTransactionRequest.Raise(currency, delta, callback);
+    OnRegisterCurrencyTransactionRequest.Invoke(currency, delta, callback);
 }
 
 void PlayFabTransactionsFeature::GetCurrencyAmountRequest(const std::string& currency, PlayFabAmountCallback callback) {
@@ -18,7 +18,7 @@ void PlayFabTransactionsFeature::GetCurrencyAmountRequest(const std::string& cur
             callback(EnumPlayFabRequestResult::Failed, 0);
         return;
     }
-    OnGetCurrencyAmountRequest.Raise(currency, callback);
+    OnGetCurrencyAmountRequest.Invoke(currency, callback);
 }
 
 } // namespace PlayFab

@@ -14,7 +14,7 @@
 namespace PlayFab {
 
 void PlayFabTransactionsLogic::Initialize() {
-    OnInitializationComplete.Raise(true);
+    OnInitializationComplete.Invoke(true);
 }
 
 void PlayFabTransactionsLogic::OnAwake() {

@@ -15,7 +15,7 @@ void PlayFabUserDataFeature::ModifyUserDataOnServer(const std::string& key, cons
             callback(EnumPlayFabRequestResult::Failed);
         return;
     }
-    OnModifyUserData.Raise(key, value, callback);
+    OnModifyUserData.Invoke(key, value, callback);
 }
 
 void PlayFabUserDataFeature::ConsumeServerGrant(const std::string& key, const std::string& valueRead,
@@ -25,7 +25,7 @@ void PlayFabUserDataFeature::ConsumeServerGrant(const std::string& key, const st
             callback(EnumPlayFabRequestResult::Failed);
         return;
     }
-    OnConsumeServerGrant.Raise(key, valueRead, callback);
+    OnConsumeServerGrant.Invoke(key, valueRead, callback);
 }
 
 } // namespace PlayFab

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "core/cloud/EnumPlayFabRequestResult.h"
-#include "core/cloud/PlayFabEvent.h"
+#include "core/save/Event.h"
 
 #include "framework/SingleBehaviour.h"
 
@@ -36,8 +36,8 @@ public:
 
     // Answered by PlayFabUserDataLogic.
     std::function<const UserDataMap*()> OnGetUserDataFromServer;
-    PlayFabEvent<const std::string&, const std::string&, const PlayFabResultCallback&> OnModifyUserData;
-    PlayFabEvent<const std::string&, const std::string&, const PlayFabResultCallback&> OnConsumeServerGrant;
+    Core::Event<const std::string&, const std::string&, const PlayFabResultCallback&> OnModifyUserData;
+    Core::Event<const std::string&, const std::string&, const PlayFabResultCallback&> OnConsumeServerGrant;
 };
 
 } // namespace PlayFab

@@ -57,7 +57,7 @@ platform::ICloudService* PlayFabUserDataLogic::Cloud() const {
 void PlayFabUserDataLogic::Initialize() {
     platform::ICloudService* cloud = Cloud();
     if (!cloud || !_feature->HasInternetReachability()) {
-        OnInitializationComplete.Raise(false);
+        OnInitializationComplete.Invoke(false);
         return;
     }
     platform::Ref<PlayFabUserDataLogic> self(this);
@@ -67,11 +67,11 @@ void PlayFabUserDataLogic::Initialize() {
             return;
         if (!answer.Ok()) {
             Log::Warning("PlayFab: the user data could not be read: " + ErrorReport(*answer.error), logic);
-            logic->OnInitializationComplete.Raise(false);
+            logic->OnInitializationComplete.Invoke(false);
             return;
         }
         logic->FillCache(answer.value);
-        logic->OnInitializationComplete.Raise(true);
+        logic->OnInitializationComplete.Invoke(true);
     });
 }
 

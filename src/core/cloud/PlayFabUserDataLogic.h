@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/cloud/IPlayFabInitializable.h"
-#include "core/cloud/PlayFabEvent.h"
+#include "core/save/Event.h"
 #include "core/cloud/PlayFabUserDataFeature.h"
 
 #include "framework/Inject.h"
@@ -62,7 +62,7 @@ private:
     std::set<std::string> _changedKeys;       // written since the last update was sent
     std::map<std::string, int> _keysInFlight; // key -> updates sent with it and not answered yet
     bool _writePending = false;
-    std::vector<EventConnection> _connections;
+    std::vector<Core::Connection> _connections;
 };
 
 } // namespace PlayFab

@@ -38,7 +38,7 @@ void RegisterSaveScriptCommands(platform::ScriptRunner& runner) {
         if (!CurrentSaveText(text, error))
             return false;
         std::ofstream file(args[0], std::ios::binary | std::ios::trunc);
-        if (!(file << text << '\n')) {
+        if (!(file << text)) {
             error = "cannot write '" + args[0] + "'";
             return false;
         }

@@ -1,5 +1,7 @@
 #include "core/save/SavingDataLogic.h"
 
+#include "items/logic/ItemsFeature.h"
+
 #include "core/save/SaveFileNames.h"
 #include "core/save/StoredData.h"
 
@@ -36,6 +38,11 @@ bool SavingDataLogic::IsSaveCanBeCompleted() const {
         return true;
     // The loader's "loaded" check joins here with the loading scene.
     return _saveAndLoad && _saveAndLoad->settings.savingEnabled && _saveAndLoad->dataLoaded;
+}
+
+bool SavingDataLogic::IsBoardPlaced() const {
+    auto* board = GetEngine().FindObjectOfType<Items::Logic::ItemsFeature>(true);
+    return !board || board->isItemsSpawnedAtGameStart;
 }
 
 bool SavingDataLogic::IsDataReadyToWrite() const {

@@ -43,8 +43,9 @@ private:
     platform::Routine SaveLocalRoutine();
     // The root may be written: it is the loaded save, not a new game's stand-in.
     bool IsDataReadyToWrite() const;
-    // Board seam: the board's "items spawned at game start" flag joins this check once the board exists.
-    bool IsBoardPlaced() const { return true; }
+    // The board has placed its items once (a scene without a board, as in tests of saving alone, counts as
+    // placed), so a quit before the first spawn pass never saves an empty board over the player's.
+    bool IsBoardPlaced() const;
     bool IsCloudDisabled() const;
     void SaveLocal(const std::string& json);
 

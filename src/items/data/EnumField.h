@@ -1,6 +1,8 @@
 // The board an item lies on: the main board and the boards of the timed game events.
 #pragma once
 
+#include "common/EnumNames.h"
+
 namespace Items::Data {
 
 // Persisted: the numbers are stored in saved games and authored tables and never change.
@@ -15,3 +17,12 @@ enum class EnumField {
 };
 
 } // namespace Items::Data
+
+// Names for text conversion (server gifts name their board, errors name the board they missed).
+template <> struct Extensions::EnumNames<Items::Data::EnumField> {
+    using E = Items::Data::EnumField;
+    static constexpr EnumNameEntry<E> entries[] = {
+        MERGE_ENUM_NAME(E, None),      MERGE_ENUM_NAME(E, Main), MERGE_ENUM_NAME(E, Bakery),
+        MERGE_ENUM_NAME(E, Astronomy), MERGE_ENUM_NAME(E, Xmas), MERGE_ENUM_NAME(E, Any),
+    };
+};

@@ -1,7 +1,7 @@
 // One item on a board (or in the inventory): its identity, board and cell, access state and the state of
 // the rules that act on it: generator stock and cooldowns, recipes, repairs, limited uses. The board's
 // views and lists share one record per item, so it is held by shared pointer wherever it is kept.
-// Ticks are 100-nanosecond counts of the game clock; 0 means never.
+// Ticks are 100-nanosecond counts of the game clock in UTC (the board's clock, ItemsClock); 0 means never.
 #pragma once
 
 #include "common/Vec2Int.h"
@@ -13,11 +13,24 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Items::Data {
 
 struct ItemData {
+    ItemData() = default;
+    ItemData(ItemTypeAndLevel typeAndLevel, EnumField field, Common::Vec2Int position, EnumItemAccessState accessState);
+    ItemData(ItemTypeAndLevel typeAndLevel, EnumField field, Common::Vec2Int position, Common::Vec2Int direction,
+             EnumItemAccessState accessState);
+
+    // The generator's stock: credit plus balance. Setting it keeps the credit and puts the rest in the
+    // balance; a balance that would go below zero folds the credit into it (logged when there was no credit).
+    int32_t StoredItemsCountLeft() const { return storedCreditItemsCountLeft + storedBalanceItemsCountLeft; }
+    void SetStoredItemsCountLeft(int32_t value);
+    // The text form of its identity ("3-Apple").
+    std::string ToString() const;
+
     ItemTypeAndLevel typeAndLevel;
     EnumField field = EnumField::None;
     Common::Vec2Int position;

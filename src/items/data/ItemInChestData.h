@@ -7,6 +7,9 @@
 namespace Items::Data {
 
 struct ItemInChestData {
+    ItemInChestData() = default;
+    ItemInChestData(ItemTypeAndLevel item, EnumField field) : item(item), field(field) {}
+
     ItemTypeAndLevel item;
     EnumField field = EnumField::None;
 

@@ -11,6 +11,9 @@
 namespace Items::Data {
 
 struct ItemLevelSpawnedTimes {
+    ItemLevelSpawnedTimes() = default;
+    ItemLevelSpawnedTimes(int32_t level, int32_t times) : level(level), times(times) {}
+
     int32_t level = 0;
     int32_t times = 0;
 
@@ -21,11 +24,16 @@ struct ItemLevelSpawnedTimes {
 };
 
 struct ItemMetaData {
+    ItemMetaData() = default;
+    explicit ItemMetaData(EnumItemType type) : type(type) {}
+
     EnumItemType type = EnumItemType::None;
     int32_t openedTimes = 0;
     int32_t storedItemGivenTimes = 0;
     int32_t maxSpawnedLevel = 0;
+    // Never below maxSpawnedLevel.
     int32_t maxKnownLevel = 0;
+    // Empty until the first item of the type is put on a board.
     std::vector<ItemLevelSpawnedTimes> spawnedTimesByLevels;
 
     template <class V> void Fields(V& v) {

@@ -21,6 +21,12 @@ struct RecipeSettings {
     int32_t requiredPlayerLevel = 0;
     std::string name;
 
+    RecipeSettings() = default;
+    RecipeSettings(std::vector<Data::ItemTypeAndLevel> ingredients, std::vector<Data::ItemTypeAndLevel> results,
+                   float cookTimeInSeconds, int32_t requiredPlayerLevel, std::string name);
+    // The copy a mortar keeps while it cooks: everything but the several results.
+    static RecipeSettings CookingCopy(const RecipeSettings& recipe);
+
     template <class V> void Fields(V& v) {
         v("ingredients", ingredients);
         v("result", result);

@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 
+#include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 #include "platform/core/Profiler.h"
 #include "platform/storage/FileSystem.h"
@@ -14,16 +15,6 @@ namespace platform {
 namespace {
 Engine* current = nullptr;
 
-template <class F>
-void Guarded(Component& c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Exception(e, &c);
-    } catch (...) {
-        Log::Exception("unknown exception", &c);
-    }
-}
 } // namespace
 
 // --- construction ------------------------------------------------------------------------------
@@ -128,11 +119,11 @@ void Engine::UpdateComponents() {
             continue;
         if (!c->_started) {
             c->_started = true;
-            Guarded(*c, [&] { c->Start(); });
+            GuardedCall(*c, [&] { c->Start(); });
             if (!_components[i] || !c->IsActiveAndEnabled())
                 continue;
         }
-        Guarded(*c, [&] { c->Update(); });
+        GuardedCall(*c, [&] { c->Update(); });
     }
 }
 
@@ -185,7 +176,7 @@ void Engine::Broadcast(const std::function<void(Component&)>& call) {
         Component* c = _components[i];
         if (!c || c->_destroying || !c->_awoken || !c->GetGameObject().ActiveInHierarchy())
             continue;
-        Guarded(*c, [&] { call(*c); });
+        GuardedCall(*c, [&] { call(*c); });
     }
 }
 
@@ -408,11 +399,11 @@ void Engine::DestroyComponentImmediate(Component* c) {
     c->_destroying = true;
     if (c->_enabledCalled) {
         c->_enabledCalled = false;
-        Guarded(*c, [&] { c->OnDisable(); });
+        GuardedCall(*c, [&] { c->OnDisable(); });
     }
     _routines.StopAll(*c);
     if (c->_awoken)
-        Guarded(*c, [&] { c->OnDestroy(); });
+        GuardedCall(*c, [&] { c->OnDestroy(); });
     UnregisterComponent(c);
     auto& list = go._components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
@@ -434,7 +425,7 @@ void Engine::DestroyObjectImmediate(GameObject* go) {
             c._destroying = true;
             if (c._enabledCalled) {
                 c._enabledCalled = false;
-                Guarded(c, [&] { c.OnDisable(); });
+                GuardedCall(c, [&] { c.OnDisable(); });
             }
         }
         return true;
@@ -444,7 +435,7 @@ void Engine::DestroyObjectImmediate(GameObject* go) {
             Component& c = *g._components[i];
             _routines.StopAll(c);
             if (c._awoken)
-                Guarded(c, [&] { c.OnDestroy(); });
+                GuardedCall(c, [&] { c.OnDestroy(); });
             UnregisterComponent(&c);
         }
         return true;

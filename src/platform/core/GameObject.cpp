@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
@@ -8,19 +9,6 @@
 #include <charconv>
 
 namespace platform {
-
-namespace {
-template <class F>
-void Guarded(Component& c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Exception(e, &c);
-    } catch (...) {
-        Log::Exception("unknown exception", &c);
-    }
-}
-} // namespace
 
 GameObject::GameObject(Scene* scene, std::string name, bool active)
     : _name(std::move(name)), _scene(scene), _activeSelf(active) {}
@@ -94,6 +82,19 @@ GameObject* GameObject::CreateChild(std::string name, bool active) {
     return raw;
 }
 
+GameObject* GameObject::Instantiate(const ObjectTemplate& objectTemplate) {
+    GameObject* child = CreateChild(objectTemplate.name, false);
+    if (objectTemplate.build) {
+        try {
+            objectTemplate.build(*child);
+        } catch (const std::exception& e) {
+            Log::Exception(e, child);
+        }
+    }
+    child->SetActive(objectTemplate.active);
+    return child;
+}
+
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* current = this;
     while (!path.empty() && current) {
@@ -156,19 +157,19 @@ void GameObject::AwakeAndEnable(Component& c) {
         return;
     if (!c._awoken) {
         c._awoken = true;
-        Guarded(c, [&] { c.Awake(); });
+        GuardedCall(c, [&] { c.Awake(); });
     }
     // Awake may have disabled the component or deactivated the object.
     if (c._enabled && !c._enabledCalled && ActiveInHierarchy() && !c.IsDestroyed()) {
         c._enabledCalled = true;
-        Guarded(c, [&] { c.OnEnable(); });
+        GuardedCall(c, [&] { c.OnEnable(); });
     }
 }
 
 void GameObject::DisableAndStop(Component& c) {
     if (c._enabledCalled) {
         c._enabledCalled = false;
-        Guarded(c, [&] { c.OnDisable(); });
+        GuardedCall(c, [&] { c.OnDisable(); });
     }
     GetEngine().Routines().StopAll(c);
 }

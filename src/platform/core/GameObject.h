@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,14 @@ namespace platform {
 
 class Scene;
 class Engine;
+class GameObject;
+
+// What a scene object is made from: the engine has no asset files, so a template is a builder.
+struct ObjectTemplate {
+    std::string name;
+    bool active = true;
+    std::function<void(GameObject&)> build;
+};
 
 class GameObject final : public Object {
 public:
@@ -43,6 +52,9 @@ public:
     // Moves this object under another parent (nullptr: a root of its scene), at the end of the children.
     void SetParent(GameObject* parent);
     GameObject* CreateChild(std::string name, bool active = true);
+    // A new child made from a template: built while asleep, then woken together, so every component
+    // of it is created before the first Awake runs; the result keeps the template's active state.
+    GameObject* Instantiate(const struct ObjectTemplate& objectTemplate);
     // The child of this name, or a path of names separated by '/'; "#N" is the N-th child.
     GameObject* Find(std::string_view path) const;
     bool IsChildOf(const GameObject* ancestor) const;

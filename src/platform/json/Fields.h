@@ -1,15 +1,17 @@
 // The JSON forms of records: the save form, the plain form and the reader of both, generic over one list of
 // fields per record. This header is template code by necessity: every writer and the reader are
-// instantiated for each record type; the non-template helpers live in JsonText.cpp.
+// instantiated for each record type; the non-template helpers live in JsonText.cpp. The tree forms here
+// are the reference; the text entry points go the direct way, without a tree: TextWriter.h writes, Tape.h
+// and TapeReader.h read, with the same results. Field type traits are in FieldTraits.h.
 //
 // Sections:
 //   1. How a record lists its fields
 //   2. The two forms and the reader's rules
-//   3. Type traits
+//   3. Field addresses
 //   4. Equality (the save form's "equals the start value")
-//   5. Plain writer
-//   6. Save writer
-//   7. Reader
+//   5. Plain writer (tree)
+//   6. Save writer (tree)
+//   7. Reader (tree)
 //   8. Entry points
 //
 // 1. A record lists its fields once, in declaration order, with a member template that works for every
@@ -58,7 +60,11 @@
 //    the field's value and is reported (error text, or the log), naming the field; the rest is still read.
 #pragma once
 
+#include "platform/json/FieldTraits.h"
 #include "platform/json/JsonText.h"
+#include "platform/json/TapeLease.h"
+#include "platform/json/TapeReader.h"
+#include "platform/json/TextWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -74,50 +80,8 @@
 
 namespace platform::json {
 
-// ---- 3. Type traits ------------------------------------------------------------------------------------
+// ---- 3. Field addresses ---------------------------------------------------------------------------------
 namespace detail {
-
-struct ProbeVisitor {
-    template <class F> void operator()(std::string_view, F&) {}
-};
-
-template <class T>
-concept Record = std::is_class_v<T> && requires(T& t, ProbeVisitor& v) {
-    t.Fields(v);
-};
-
-template <class T>
-concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
-
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsMap : std::false_type {};
-template <class K, class T, class C, class A> struct IsMap<std::map<K, T, C, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsSharedPtr : std::false_type {};
-template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-template <class T> struct IsUniquePtr : std::false_type {};
-template <class T, class D> struct IsUniquePtr<std::unique_ptr<T, D>> : std::true_type {};
-
-template <class T>
-concept Nullable = IsOptional<T>::value || IsSharedPtr<T>::value || IsUniquePtr<T>::value;
-
-template <class T>
-concept Scalar = std::is_same_v<T, bool> || Integer<T> || std::is_enum_v<T> || std::is_floating_point_v<T> ||
-    std::is_same_v<T, std::string>;
-
-template <class T> inline constexpr bool Unsupported = false;
-
-// The record every absent key falls back to: constructed once per type.
-template <class T> const T& FreshDefault() {
-    static const T value{};
-    return value;
-}
-
-template <class T> T& Mutable(const T& value) {
-    return const_cast<T&>(value);
-}
 
 // Addresses of a record's fields in visiting order, so a second record of the type can be walked in step.
 struct AddressCollector {
@@ -133,7 +97,7 @@ template <Record T> std::vector<const void*> FieldAddresses(const T& record) {
     return out;
 }
 
-// ---- 4. Equality ---------------------------------------------------------------------------------------
+// ---- 4. Equality ----------------------------------------------------------------------------------------
 
 template <class T> bool Equal(const T& a, const T& b);
 
@@ -183,22 +147,13 @@ template <class T> bool Equal(const T& a, const T& b) {
     }
 }
 
-// ---- 5. Plain writer -----------------------------------------------------------------------------------
+// ---- 5. Plain writer (tree) -----------------------------------------------------------------------------
 
 template <class T> Tree ToPlain(const T& value);
 
 inline void AppendMember(Tree& object, std::string_view name, Tree&& value) {
     // Names within one record (or keys within one map) are unique, so no search for an existing key.
     object.get_ref<Tree::object_t&>().emplace_back(std::string(name), std::move(value));
-}
-
-template <class K> std::string KeyText(const K& key) {
-    if constexpr (std::is_same_v<K, std::string>)
-        return key;
-    else if constexpr (std::is_enum_v<K>)
-        return std::to_string(static_cast<std::underlying_type_t<K>>(key));
-    else
-        return std::to_string(key);
 }
 
 struct PlainVisitor {
@@ -243,7 +198,7 @@ template <class T> Tree ToPlain(const T& value) {
     }
 }
 
-// ---- 6. Save writer ------------------------------------------------------------------------------------
+// ---- 6. Save writer (tree) ------------------------------------------------------------------------------
 
 // Writes value into out and returns true, or returns false when the member is left out. start is what the
 // reader would leave in the member when its key is absent; null for array elements and map values, which
@@ -304,7 +259,7 @@ template <class T> bool ToSave(const T& value, const T* start, Tree& out) {
     }
 }
 
-// ---- 7. Reader -----------------------------------------------------------------------------------------
+// ---- 7. Reader (tree) -----------------------------------------------------------------------------------
 
 template <class T> void Read(const Tree& json, T& value, ReadErrors& errors);
 
@@ -327,31 +282,6 @@ template <class I> bool ReadInteger(const Tree& json, I& value, ReadErrors& erro
     }
     errors.Add("integer out of range");
     return false;
-}
-
-template <class K> bool ParseKey(const std::string& text, K& key) {
-    if constexpr (std::is_same_v<K, std::string>) {
-        key = text;
-        return true;
-    } else if constexpr (std::is_enum_v<K>) {
-        std::underlying_type_t<K> number{};
-        if (!ParseKey(text, number))
-            return false;
-        key = static_cast<K>(number);
-        return true;
-    } else if constexpr (std::is_signed_v<K>) {
-        int64_t number = 0;
-        if (!ParseIntegerKey(text, number) || !std::in_range<K>(number))
-            return false;
-        key = static_cast<K>(number);
-        return true;
-    } else {
-        uint64_t number = 0;
-        if (!ParseUnsignedKey(text, number) || !std::in_range<K>(number))
-            return false;
-        key = static_cast<K>(number);
-        return true;
-    }
 }
 
 struct ReadVisitor {
@@ -455,9 +385,10 @@ template <class T> void Read(const Tree& json, T& value, ReadErrors& errors) {
 
 } // namespace detail
 
-// ---- 8. Entry points -----------------------------------------------------------------------------------
+// ---- 8. Entry points ------------------------------------------------------------------------------------
 
-// The save form as a tree (for code that edits it before it is printed) and as compact text.
+// The save form as a tree (for code that edits it before it is printed) and as compact text. The text is
+// written directly (TextWriter.h) and is the tree's Dump byte for byte.
 template <class T> Tree ToSaveTree(const T& record) {
     static_assert(detail::Record<T>, "a record needs a Fields visitor");
     Tree out;
@@ -465,7 +396,10 @@ template <class T> Tree ToSaveTree(const T& record) {
     return out;
 }
 template <class T> std::string ToSaveJson(const T& record) {
-    return Dump(ToSaveTree(record));
+    static_assert(detail::Record<T>, "a record needs a Fields visitor");
+    detail::TextOut out(detail::ExpectedTextSize<T>());
+    detail::WriteSave<T>(record, nullptr, out);
+    return detail::TakeText<T>(out);
 }
 
 // The plain form: every field in declaration order, null as null.
@@ -474,7 +408,10 @@ template <class T> Tree ToPlainTree(const T& record) {
     return detail::ToPlain<T>(record);
 }
 template <class T> std::string ToPlainJson(const T& record) {
-    return Dump(ToPlainTree(record));
+    static_assert(detail::Record<T>, "a record needs a Fields visitor");
+    detail::TextOut out(detail::ExpectedTextSize<T>());
+    detail::WritePlain<T>(record, out);
+    return detail::TakeText<T>(out);
 }
 
 // Fills record from a tree of either form. A null tree (empty text) changes nothing and succeeds; any other
@@ -497,10 +434,21 @@ template <class T> bool FromTree(const Tree& tree, T& record, std::string* error
     return errors.Report(error);
 }
 
-// Strips whitespace outside strings, parses and fills record as FromTree does.
+// Strips whitespace outside strings, parses and fills record as FromTree does, with the same result and
+// complaints, but without building the tree (TapeReader.h). Compact text, as the writers make it, is read
+// as it is; spread-out text is stripped first; malformed text is left to Parse for its complaint, and the
+// record is not touched.
 template <class T> bool FromJson(std::string_view text, T& record, std::string* error = nullptr) {
+    static_assert(detail::Record<T>, "a record needs a Fields visitor");
+    detail::TapeLease lease;
+    detail::Tape& tape = *lease;
+    if (tape.Build(text))
+        return detail::FromTape(tape, record, error);
+    const std::string stripped = StripWhitespace(text);
+    if (tape.Build(stripped))
+        return detail::FromTape(tape, record, error);
     Tree tree;
-    if (!Parse(StripWhitespace(text), tree, error))
+    if (!Parse(stripped, tree, error))
         return false;
     return FromTree(tree, record, error);
 }

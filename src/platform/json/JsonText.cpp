@@ -1,11 +1,15 @@
 // Whitespace stripping, parsing and printing for the JSON record forms.
 #include "platform/json/JsonText.h"
+#include "platform/json/ByteScan.h"
+#include "platform/json/TapeLease.h"
+#include "platform/json/TextOut.h"
 
 #include "platform/core/Log.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstring>
 
 namespace platform::json {
 
@@ -86,6 +90,15 @@ bool Parse(std::string_view text, Tree& out, std::string* error) {
     if (blank)
         return true;
     try {
+        // The token tape takes the usual text and makes the library's tree of it faster; the library itself
+        // parses the rest, and its complaint about malformed text is the one reported.
+        {
+            detail::TapeLease lease;
+            if ((*lease).Build(text, true)) {
+                (*lease).ToTree(out);
+                return true;
+            }
+        }
         out = Tree::parse(text.begin(), text.end());
         return true;
     } catch (const std::exception& e) {
@@ -101,12 +114,12 @@ bool Parse(std::string_view text, Tree& out, std::string* error) {
 
 namespace {
 
-void AppendReplacement(std::string& out) {
-    out += "\xEF\xBF\xBD";
+void AppendReplacement(detail::TextOut& out) {
+    out.Put("\xEF\xBF\xBD");
 }
 
 // Length of the valid UTF-8 sequence at s[i], or 0 with skip set to the bytes of the maximal invalid part.
-size_t Utf8Sequence(const std::string& s, size_t i, size_t& skip) {
+size_t Utf8Sequence(std::string_view s, size_t i, size_t& skip) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char lead = byte(i);
     size_t length = 0;
@@ -140,101 +153,25 @@ size_t Utf8Sequence(const std::string& s, size_t i, size_t& skip) {
     return length;
 }
 
-void AppendString(const std::string& s, std::string& out) {
-    static const char hex[] = "0123456789abcdef";
-    out += '"';
-    size_t i = 0;
-    while (i < s.size()) {
-        const size_t run = i;
-        while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 && static_cast<unsigned char>(s[i]) < 0x80 &&
-               s[i] != '"' && s[i] != '\\')
-            ++i;
-        out.append(s, run, i - run);
-        if (i == s.size())
-            break;
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x80) {
-            size_t skip = 0;
-            const size_t length = Utf8Sequence(s, i, skip);
-            if (length == 0) {
-                AppendReplacement(out);
-                i += skip;
-            } else {
-                out.append(s, i, length);
-                i += length;
-            }
-            continue;
-        }
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 0xF];
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-        ++i;
-    }
-    out += '"';
-}
-
-void AppendScalar(const Tree& value, std::string& out) {
-    char buffer[40];
+void AppendScalar(const Tree& value, detail::TextOut& out) {
     switch (value.type()) {
     case Tree::value_t::boolean:
-        out += value.get<bool>() ? "true" : "false";
+        out.Put(value.get<bool>() ? "true" : "false");
         return;
     case Tree::value_t::string:
-        AppendString(value.get_ref<const std::string&>(), out);
+        detail::AppendString(value.get_ref<const std::string&>(), out);
         return;
-    case Tree::value_t::number_integer: {
-        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value.get<int64_t>());
-        out.append(buffer, r.ptr);
+    case Tree::value_t::number_integer:
+        detail::AppendInteger(value.get<int64_t>(), out);
         return;
-    }
-    case Tree::value_t::number_unsigned: {
-        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value.get<uint64_t>());
-        out.append(buffer, r.ptr);
+    case Tree::value_t::number_unsigned:
+        detail::AppendUnsigned(value.get<uint64_t>(), out);
         return;
-    }
-    case Tree::value_t::number_float: {
-        const double number = value.get<double>();
-        if (!std::isfinite(number)) {
-            out += "null";
-            return;
-        }
-        // std::to_chars gives the shortest text that reads back to the same double, every time.
-        const auto r = std::to_chars(buffer, buffer + sizeof buffer, number);
-        out.append(buffer, r.ptr);
-        if (std::string_view(buffer, r.ptr - buffer).find_first_of(".e") == std::string_view::npos)
-            out += ".0"; // keeps a float a float when it is read again
+    case Tree::value_t::number_float:
+        detail::AppendDouble(value.get<double>(), out);
         return;
-    }
     default:
-        out += "null";
+        out.Put("null");
         return;
     }
 }
@@ -243,7 +180,7 @@ void AppendScalar(const Tree& value, std::string& out) {
 
 std::string Dump(const Tree& tree) {
     // Iterative, so a deeply nested tree cannot exhaust the stack.
-    std::string out;
+    detail::TextOut out;
     struct Frame {
         const Tree* node;
         size_t next;
@@ -251,10 +188,10 @@ std::string Dump(const Tree& tree) {
     std::vector<Frame> open;
     const auto start = [&](const Tree& value) {
         if (value.is_object()) {
-            out += '{';
+            out.Put('{');
             open.push_back({&value, 0});
         } else if (value.is_array()) {
-            out += '[';
+            out.Put('[');
             open.push_back({&value, 0});
         } else {
             AppendScalar(value, out);
@@ -265,22 +202,22 @@ std::string Dump(const Tree& tree) {
         const Tree& node = *open.back().node;
         const size_t i = open.back().next++;
         if (i == node.size()) {
-            out += node.is_object() ? '}' : ']';
+            out.Put(node.is_object() ? '}' : ']');
             open.pop_back();
             continue;
         }
         if (i > 0)
-            out += ',';
+            out.Put(',');
         if (node.is_object()) {
             const auto& member = *(node.get_ref<const Tree::object_t&>().begin() + static_cast<std::ptrdiff_t>(i));
-            AppendString(member.first, out);
-            out += ':';
+            detail::AppendString(member.first, out);
+            out.Put(':');
             start(member.second);
         } else {
             start(node[i]);
         }
     }
-    return out;
+    return out.Take();
 }
 
 bool HasMembers(const Tree& tree) {
@@ -288,6 +225,192 @@ bool HasMembers(const Tree& tree) {
 }
 
 namespace detail {
+
+void AppendString(std::string_view s, TextOut& out) {
+    static const char hex[] = "0123456789abcdef";
+    out.Put('"');
+    size_t i = 0;
+    while (i < s.size()) {
+        // A run of printable ASCII but the quote and the backslash goes out as it is.
+        const size_t run = i;
+        for (;;) {
+            if (i + 8 <= s.size()) {
+                const uint64_t special = SpecialBytes(s.data() + i);
+                if (special == 0) {
+                    i += 8;
+                    continue;
+                }
+                i += FirstSpecial(special);
+            } else {
+                while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20 &&
+                       static_cast<unsigned char>(s[i]) < 0x80 && s[i] != '"' && s[i] != '\\')
+                    ++i;
+            }
+            break;
+        }
+        out.Put(s.substr(run, i - run));
+        if (i == s.size())
+            break;
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            size_t skip = 0;
+            const size_t length = Utf8Sequence(s, i, skip);
+            if (length == 0) {
+                AppendReplacement(out);
+                i += skip;
+            } else {
+                out.Put(s.substr(i, length));
+                i += length;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"':
+            out.Put("\\\"");
+            break;
+        case '\\':
+            out.Put("\\\\");
+            break;
+        case '\b':
+            out.Put("\\b");
+            break;
+        case '\f':
+            out.Put("\\f");
+            break;
+        case '\n':
+            out.Put("\\n");
+            break;
+        case '\r':
+            out.Put("\\r");
+            break;
+        case '\t':
+            out.Put("\\t");
+            break;
+        default:
+            if (c < 0x20) {
+                out.Put("\\u00");
+                out.Put(hex[c >> 4]);
+                out.Put(hex[c & 0xF]);
+            } else {
+                out.Put(static_cast<char>(c));
+            }
+        }
+        ++i;
+    }
+    out.Put('"');
+}
+
+namespace {
+
+// True when the shortest text of a number shows it is not whole; else ".0" keeps it a float when read again.
+bool ShowsFraction(const char* begin, const char* end) {
+    for (const char* p = begin; p < end; ++p)
+        if (*p == '.' || *p == 'e')
+            return true;
+    return false;
+}
+
+constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                              "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                              "8081828384858687888990919293949596979899";
+
+void PutPair(uint32_t pair, char* at) {
+    std::memcpy(at, DigitPairs + 2 * pair, 2);
+}
+
+// Writes the decimal digits of value so that they end at end; returns where they begin.
+char* DigitsBefore(uint64_t value, char* end) {
+    // Eight digits at a time in 32-bit arithmetic: cheaper divisions, and the pairs do not wait on each other.
+    while (value >= 100'000'000) {
+        const uint64_t rest = value / 100'000'000;
+        const auto chunk = static_cast<uint32_t>(value - rest * 100'000'000);
+        value = rest;
+        const uint32_t high = chunk / 10000, low = chunk % 10000;
+        end -= 8;
+        PutPair(high / 100, end);
+        PutPair(high % 100, end + 2);
+        PutPair(low / 100, end + 4);
+        PutPair(low % 100, end + 6);
+    }
+    auto small = static_cast<uint32_t>(value);
+    while (small >= 100) {
+        end -= 2;
+        PutPair(small % 100, end);
+        small /= 100;
+    }
+    if (small >= 10) {
+        end -= 2;
+        PutPair(small, end);
+    } else {
+        *--end = static_cast<char>('0' + small);
+    }
+    return end;
+}
+
+size_t DigitCount(uint64_t value) {
+    static constexpr auto powers = [] {
+        std::array<uint64_t, 20> out{};
+        out[0] = 1;
+        for (size_t i = 1; i < out.size(); ++i)
+            out[i] = out[i - 1] * 10;
+        return out;
+    }();
+    if (value == 0)
+        return 1;
+    // 1233 / 4096 is just above log10(2): the estimate is the count or one below it.
+    const auto estimate = static_cast<size_t>((64 - __builtin_clzll(value)) * 1233 >> 12);
+    return estimate + (value >= powers[estimate] ? 1 : 0);
+}
+
+// The digits go straight where they belong: written aside and copied in, they would stall the copy.
+void PutNumber(uint64_t magnitude, bool minus, TextOut& out) {
+    const size_t length = DigitCount(magnitude) + (minus ? 1 : 0);
+    char* room = out.Room(length);
+    DigitsBefore(magnitude, room + length);
+    if (minus)
+        room[0] = '-';
+    out.Commit(length);
+}
+
+} // namespace
+
+void AppendDouble(double value, TextOut& out) {
+    if (!std::isfinite(value)) {
+        out.Put("null");
+        return;
+    }
+    // std::to_chars gives the shortest text that reads back to the same double, every time.
+    char* room = out.Room(40);
+    const auto r = std::to_chars(room, room + 40, value);
+    const bool whole = !ShowsFraction(room, r.ptr);
+    out.Commit(static_cast<size_t>(r.ptr - room));
+    if (whole)
+        out.Put(".0"); // keeps a float a float when it is read again
+}
+
+void AppendFloat(float value, TextOut& out) {
+    if (!std::isfinite(value)) {
+        out.Put("null");
+        return;
+    }
+    // The float's own shortest text is the shortest text of the double FloatToTree makes of it (checked over
+    // every float bit pattern), so the detour through the double is not needed.
+    char* room = out.Room(40);
+    const auto r = std::to_chars(room, room + 40, value);
+    const bool whole = !ShowsFraction(room, r.ptr);
+    out.Commit(static_cast<size_t>(r.ptr - room));
+    if (whole)
+        out.Put(".0");
+}
+
+void AppendInteger(int64_t value, TextOut& out) {
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    PutNumber(magnitude, value < 0, out);
+}
+
+void AppendUnsigned(uint64_t value, TextOut& out) {
+    PutNumber(value, false, out);
+}
 
 Tree FloatToTree(float value) {
     if (!std::isfinite(value))
@@ -306,9 +429,10 @@ bool FloatFromNumber(double number, float& out) {
         out = static_cast<float>(number);
         return true;
     }
-    // The shortest text of the largest float ("3.4028235e38") reads back as a double a little above it;
-    // everything below the largest float plus half a step still rounds to it.
-    if (std::fabs(number) >= static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103)
+    // Out of range is what rounds to infinity: from halfway between the largest float and 2^128 up. The
+    // largest float itself prints as 3.4028235e+38, a little above it, and must read back.
+    const double halfwayToInfinity = 0x1.ffffffp127;
+    if (std::fabs(number) >= halfwayToInfinity)
         return false;
     // Going through the shortest text (not a plain cast) gives back exactly the float that was written,
     // with no double rounding.
@@ -321,6 +445,10 @@ bool FloatFromNumber(double number, float& out) {
 }
 
 void ReadErrors::Add(std::string_view what, const Tree* found) {
+    AddFound(what, found ? std::string_view(found->type_name()) : std::string_view());
+}
+
+void ReadErrors::AddFound(std::string_view what, std::string_view foundType) {
     if (!_text.empty())
         _text += "; ";
     bool first = true;
@@ -339,9 +467,9 @@ void ReadErrors::Add(std::string_view what, const Tree* found) {
     if (!path.empty())
         _text += ": ";
     _text += what;
-    if (found) {
+    if (!foundType.empty()) {
         _text += ", found ";
-        _text += found->type_name();
+        _text += foundType;
     }
 }
 

@@ -37,9 +37,18 @@ bool HasMembers(const Tree& tree);
 // Small non-template helpers of the record forms in Fields.h.
 namespace platform::json::detail {
 
+// The printer's pieces, shared by Dump and the direct record writers so both write the same bytes.
+class TextOut;
+void AppendString(std::string_view text, TextOut& out); // quoted and escaped, bad UTF-8 as U+FFFD
+void AppendDouble(double value, TextOut& out);          // shortest round trip, ".0" on whole numbers
+void AppendFloat(float value, TextOut& out);            // as AppendDouble(FloatToTree(value)) prints
+void AppendInteger(int64_t value, TextOut& out);
+void AppendUnsigned(uint64_t value, TextOut& out);
+
 // A float as a tree number that prints as the float's shortest round-trip text (0.1f prints as 0.1).
 Tree FloatToTree(float value);
-// The float a tree number written by FloatToTree came from; false when the number is beyond float range.
+// The float a tree number written by FloatToTree came from; false when the number is beyond float range
+// (rounds to infinity as a float).
 bool FloatFromNumber(double number, float& out);
 
 // Where the reader is inside the record, for error texts such as "items.list[3].id".
@@ -54,7 +63,12 @@ public:
     std::vector<PathSegment> path;
 
     void Add(std::string_view what, const Tree* found = nullptr);
+    // As Add, with the JSON type name of what was found ("number", "string", ...).
+    void AddFound(std::string_view what, std::string_view foundType);
     bool Empty() const { return _text.empty(); }
+    // A reader that tries a shortcut and falls back takes back the complaints made since Mark.
+    size_t Mark() const { return _text.size(); }
+    void Rewind(size_t mark) { _text.resize(mark); }
     // Hands the complaints to error (or to the log when error is null); true when there were none.
     bool Report(std::string* error) const;
 

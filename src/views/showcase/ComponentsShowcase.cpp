@@ -269,6 +269,9 @@ void BuildComponentsShowcase(platform::Scene& scene) {
     screen->barValue = Words(Box(canvas, "BarValue", {0, 510, 1080, 70}), "0%", 40, Color::White());
 
     GameObject* catcherObject = Box(canvas, "Catcher", {60, 700, 300, 300});
+    // It grows about its centre under the mouse.
+    catcherObject->GetTransform().pivot = {0.5f, 0.5f};
+    catcherObject->GetTransform().localPosition += Vector2{150, 150};
     Picture(catcherObject, "cell");
     Picture(Box(catcherObject, "Icon", {75, 40, 150, 150}), "star")->raycastTarget = false;
     screen->tapCount = Words(Box(catcherObject, "TapCount", {0, 200, 300, 80}), "0", 48, Ink);

@@ -7,8 +7,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-#include <string>
-
 namespace platform {
 class Engine;
 class Scene;

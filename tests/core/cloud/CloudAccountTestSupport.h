@@ -122,7 +122,7 @@ protected:
     std::unique_ptr<platform::CountryLookup> lookup;
     PlayFab::PlayFabFeature* playFab = nullptr;
     std::vector<PlayFab::PlayFabStatus> completions; // every status an attempt ended with, this run
-    PlayFab::EventConnection completionsConnection;
+    Core::Connection completionsConnection;
 };
 
 // True when any log entry written so far contains the text.

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 using namespace platform;
 using namespace platform::json;
@@ -329,4 +330,32 @@ TEST(JsonFields, WrongTypesAreReportedByFieldAndTheRestIsStillRead) {
     EXPECT_FALSE(FromJson(R"({"count":)", r));
     EXPECT_TRUE(log.Has(LogLevel::Error, "top level is not an object"));
     EXPECT_TRUE(log.Has(LogLevel::Error, "Malformed JSON text"));
+}
+
+TEST(JsonFields, LargestFloatsReadBackAndOnlyWhatRoundsToInfinityIsOutOfRange) {
+    struct Case {
+        const char* text;
+        bool inRange;
+        float read;
+    };
+    const float largest = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {"3.4028235e+38", true, largest}, // how the largest float is written
+        {"-3.4028235e+38", true, -largest},
+        {"3.4028235677973362e+38", true, largest}, // just below halfway to 2^128
+        {"3.4028235677973366e+38", false, 0.0f},   // halfway rounds to infinity
+        {"3.5e+38", false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SampleRecord r;
+        std::string error;
+        EXPECT_EQ(FromJson(std::string(R"({"ratio":)") + c.text + "}", r, &error), c.inRange) << c.text;
+        EXPECT_EQ(r.ratio, c.read) << c.text;
+        EXPECT_EQ(error, c.inRange ? "" : "ratio: number out of range") << c.text;
+    }
+    SampleRecord r;
+    r.ratio = -largest;
+    SampleRecord read;
+    ASSERT_TRUE(FromJson(ToSaveJson(r), read));
+    EXPECT_EQ(read.ratio, -largest);
 }

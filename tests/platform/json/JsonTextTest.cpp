@@ -1,12 +1,15 @@
 // Whitespace stripping, parsing and the empty-record checks.
 #include "platform/json/JsonText.h"
+#include "RandomRecords.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
+#include <limits>
 #include <regex>
 
 using namespace platform;
@@ -69,6 +72,81 @@ TEST(JsonText, ParseGivesNoTreeForEmptyTextAndReportsMalformedText) {
     EXPECT_TRUE(log.Has(LogLevel::Error, "Malformed JSON text"));
 }
 
+namespace {
+
+// Equal trees of equal types throughout: 1 and 1.0, or 0.0 and -0.0, differ here. Iterative, for deep trees.
+bool SameTree(const Tree& first, const Tree& second) {
+    std::vector<std::pair<const Tree*, const Tree*>> pending{{&first, &second}};
+    while (!pending.empty()) {
+        const auto [a, b] = pending.back();
+        pending.pop_back();
+        if (a->type() != b->type() || a->size() != b->size())
+            return false;
+        if (a->is_object()) {
+            for (auto ia = a->items().begin(), ib = b->items().begin(); ia != a->items().end(); ++ia, ++ib) {
+                if (ia.key() != ib.key())
+                    return false;
+                pending.emplace_back(&ia.value(), &ib.value());
+            }
+        } else if (a->is_array()) {
+            for (size_t i = 0; i < a->size(); ++i)
+                pending.emplace_back(&(*a)[i], &(*b)[i]);
+        } else if (a->is_number_float()) {
+            const double x = a->get<double>(), y = b->get<double>();
+            if (std::memcmp(&x, &y, sizeof x) != 0)
+                return false;
+        } else if (*a != *b) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ExpectLibrarysParse(const std::string& text) {
+    Tree expected;
+    std::string expectedError;
+    try {
+        expected = Tree::parse(text);
+    } catch (const std::exception& e) {
+        expectedError = std::string("Malformed JSON text: ") + e.what();
+    }
+    Tree parsed;
+    std::string error;
+    EXPECT_EQ(Parse(text, parsed, &error), expectedError.empty()) << text;
+    EXPECT_EQ(error, expectedError) << text;
+    EXPECT_TRUE(SameTree(parsed, expected)) << text;
+}
+
+} // namespace
+
+TEST(JsonText, ParseGivesTheLibrarysTreeOrComplaintForAnyText) {
+    jsontest::Draw draw(5);
+    for (int round = 0; round < 600; ++round) {
+        jsontest::Root root;
+        draw.Fill(root);
+        Tree tree;
+        ASSERT_TRUE(Parse(Dump(ToPlainTree(root)), tree));
+        std::string text = jsontest::Rewrite(tree, draw);
+        if (draw.Chance(30))
+            text = jsontest::Damage(text, draw);
+        if (!text.empty())
+            ExpectLibrarysParse(text);
+    }
+    for (const char* text : {" [ 1 , { \"a\" : [ ] , \"a\" : { } } ] ", "\xEF\xBB\xBF \n{}", "{\"a\":1}\t", "[1,]",
+                             "\v[]", "{\"a\" 1}", "[1e400]", "[-0,-0.0,0,18446744073709551616]", "\"\\ud800\""})
+        ExpectLibrarysParse(text);
+    std::string object = "{";
+    for (int i = 0; i < 40; ++i) {
+        object += "\"k";
+        object += std::to_string(i % 25);
+        object += "\":";
+        object += std::to_string(i);
+        object += ',';
+    }
+    ExpectLibrarysParse(object + "\"k3\":[]}"); // repeats past the size where keys are looked up by hash
+    ExpectLibrarysParse(std::string(100000, '[') + std::string(100000, ']'));
+}
+
 TEST(JsonText, DumpIsCompactAndKeepsKeyOrder) {
     Tree tree;
     ASSERT_TRUE(Parse(R"({ "z" : 1, "a" : { "y" : [ true , null ] , "b" : 638000000000000000 } })", tree));
@@ -76,6 +154,19 @@ TEST(JsonText, DumpIsCompactAndKeepsKeyOrder) {
     EXPECT_EQ(Dump(Tree(1.0)), "1.0");
     EXPECT_EQ(Dump(Tree(1e21)), "1e+21");
     EXPECT_EQ(Dump(Tree(std::nan(""))), "null");
+}
+
+TEST(JsonText, DumpPrintsIntegersAsTheJsonLibraryDoes) {
+    std::vector<uint64_t> magnitudes = {0, 9, 10, 99, 100, 99'999'999, 100'000'000, 18'446'744'073'709'551'615u};
+    jsontest::Draw draw(8);
+    for (int k = 0; k < 4000; ++k)
+        magnitudes.push_back(draw.Bits64() >> draw.Below(64)); // every number of digits
+    for (uint64_t magnitude : magnitudes) {
+        ASSERT_EQ(Dump(Tree(magnitude)), Tree(magnitude).dump());
+        const auto value = static_cast<int64_t>(magnitude);
+        ASSERT_EQ(Dump(Tree(value)), Tree(value).dump());
+    }
+    EXPECT_EQ(Dump(Tree(std::numeric_limits<int64_t>::min())), "-9223372036854775808");
 }
 
 TEST(JsonText, DumpEscapesStringsAsTheJsonLibraryDoes) {

@@ -34,6 +34,11 @@ public:
     void Start() {
         _port = _server.bind_to_any_port("127.0.0.1");
         _listener = std::thread([this] { _server.listen_after_bind(); });
+        // httplib's stop() does nothing until the listener is running, so a stop that came too early would
+        // leave the listener (and the join in Stop) waiting for ever: wait here until it runs.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!_server.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
         _watchdog = std::thread([this] {
             std::unique_lock lock(_mutex);
             _stopWake.wait_for(lock, std::chrono::seconds(30), [this] { return _stopping; });

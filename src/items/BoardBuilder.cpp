@@ -1,0 +1,197 @@
+#include "items/BoardBuilder.h"
+
+#include "items/data/EnumText.h"
+#include "items/logic/CanvasScalerLogic.h"
+#include "items/logic/GridLogic.h"
+#include "items/logic/ItemsDefaultQueriesLogic.h"
+#include "items/logic/ItemsFeature.h"
+#include "items/logic/ItemsSaveAndLoadDataLogic.h"
+#include "items/logic/SpawnItemsLogic.h"
+#include "items/refs/CellLayer1Refs.h"
+#include "items/refs/CellRefs.h"
+#include "items/refs/FieldLayersRefs.h"
+#include "items/refs/ItemLayer1Refs.h"
+#include "items/refs/ItemRefs.h"
+#include "items/refs/MainViewRefs.h"
+#include "items/views/ItemViewBuilder.h"
+#include "items/views/TopBarLogic.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+#include <utility>
+
+namespace Items {
+
+using platform::GameObject;
+using platform::Rect;
+using platform::Vector2;
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr float CellSpacing = 8.0f;
+constexpr Rect BoardRect{26, 300, 1028, 1324};
+
+// A child whose rectangle is r in its parent's space, measured from the parent's top left corner.
+GameObject* Box(GameObject& parent, const std::string& name, Rect r) {
+    GameObject* child = parent.CreateChild(name);
+    platform::Transform& t = child->GetTransform();
+    t.anchorMin = t.anchorMax = t.pivot = {0, 0};
+    t.localPosition = {r.x, r.y};
+    t.size = {r.width, r.height};
+    return child;
+}
+
+// A child covering its parent.
+GameObject* Layer(GameObject& parent, const std::string& name) {
+    GameObject* child = parent.CreateChild(name);
+    platform::Transform& t = child->GetTransform();
+    t.anchorMin = {0, 0};
+    t.anchorMax = {1, 1};
+    t.size = {0, 0};
+    return child;
+}
+
+ui::Image* Picture(GameObject& object, const std::string& sprite, bool takesPointer = false) {
+    auto* image = object.AddComponent<ui::Image>();
+    image->sprite = sprite;
+    image->raycastTarget = takesPointer;
+    return image;
+}
+
+ui::Text* TopBarValue(GameObject& bar, const std::string& name, const std::string& icon, float x) {
+    GameObject* group = Box(bar, name, {x, 0, 240, 110});
+    Picture(*group, "topbar_panel");
+    Picture(*Box(*group, "Icon", {10, 15, 80, 80}), icon);
+    auto* value = Box(*group, "Value", {96, 0, 134, 110})->AddComponent<ui::Text>();
+    value->text = Views::TopBarLogic::Placeholder;
+    value->fontSize = 44;
+    value->alignment = ui::TextAnchor::MiddleLeft;
+    value->color = {0.2f, 0.15f, 0.1f, 1.0f};
+    value->raycastTarget = false;
+    return value;
+}
+
+// Cell i of the board at its grid position: row 0 at the bottom.
+Vector2 CellCentre(int index, int width, int rows) {
+    const float step = Views::ItemViewBuilder::TileSize + CellSpacing;
+    const int column = index % width;
+    const int row = index / width;
+    return {column * step + Views::ItemViewBuilder::TileSize / 2,
+            (rows - 1 - row) * step + Views::ItemViewBuilder::TileSize / 2};
+}
+
+GameObject* CellNode(GameObject& layer, int index, int width, int rows) {
+    GameObject* cell = layer.CreateChild("Cell" + std::to_string(index));
+    platform::Transform& t = cell->GetTransform();
+    t.anchorMin = t.anchorMax = {0, 0};
+    t.localPosition = CellCentre(index, width, rows);
+    t.size = {Views::ItemViewBuilder::TileSize, Views::ItemViewBuilder::TileSize};
+    return cell;
+}
+
+void BuildCells(GameObject& cellsLayer, GameObject& companionsLayer, Data::EnumField field, int width, int rows) {
+    for (int i = 0; i < width * rows; ++i) {
+        GameObject* cellObject = CellNode(cellsLayer, i, width, rows);
+        auto* cell = cellObject->AddComponent<Refs::CellRefs>();
+        cell->img = Picture(*cellObject, "cell");
+        cell->field = field;
+        cell->collectablesSpawnZone = cellObject;
+
+        GameObject* companionObject = CellNode(companionsLayer, i, width, rows);
+        auto* companion = companionObject->AddComponent<Refs::CellLayer1Refs>();
+        GameObject* selected = Layer(*companionObject, "Selected");
+        selected->SetActive(false);
+        companion->selectedImage = Picture(*selected, "cell_selected");
+        GameObject* selectedGray = Layer(*companionObject, "SelectedGray");
+        selectedGray->SetActive(false);
+        companion->selectedGrayImage = Picture(*selectedGray, "cell_selected_gray");
+        GameObject* info = Box(*companionObject, "Info", {96, 4, 40, 40});
+        info->SetActive(false);
+        Picture(*info, "hint");
+        companion->infoBtn = info;
+        GameObject* catcherParent = Layer(*companionObject, "TapCatcherParent");
+        GameObject* catcher = Layer(*catcherParent, "TapCatcher");
+        // Transparent, but it takes the pointer for the cell.
+        Picture(*catcher, "white", true)->color = platform::Color::Clear();
+        companion->tapCatcherParent = catcherParent;
+        companion->tapCatcher = catcher;
+    }
+}
+
+Refs::FieldLayersRefs* Layers(GameObject& holder, Data::EnumField field, GameObject& layer0, GameObject& layer1) {
+    auto* layers = holder.AddComponent<Refs::FieldLayersRefs>();
+    layers->field = field;
+    layers->layers = {&layer0, &layer1};
+    return layers;
+}
+
+} // namespace
+
+void BuildBoard(platform::Scene& scene) {
+    BuildBoard(scene, Settings::ItemsSettings::FromPackage(scene.GetEngine().Packaged()));
+}
+
+void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
+    // The pools' templates: inactive, so they never act themselves.
+    GameObject* templates = scene.CreateRoot("ItemTemplates", false);
+    settings.itemPrefab = Views::ItemViewBuilder::BuildItemView(*templates->CreateChild("Item"));
+    settings.itemLayer1Prefab = Views::ItemViewBuilder::BuildItemLayer1View(*templates->CreateChild("ItemLayer1"));
+
+    GameObject* screen = scene.CreateRoot("Board");
+    screen->AddComponent<ui::Canvas>();
+    auto* scaler = screen->AddComponent<ui::CanvasScaler>();
+    Picture(*Layer(*screen, "Background"), "board_background");
+
+    GameObject* topBar = Box(*screen, "TopBar", {30, 90, 1020, 110});
+    auto* level = TopBarValue(*topBar, "Level", "star", 0);
+    auto* energy = TopBarValue(*topBar, "Energy", "energy", 260);
+    auto* coins = TopBarValue(*topBar, "Coins", "coin", 520);
+    auto* emeralds = TopBarValue(*topBar, "Emeralds", "gem", 780);
+
+    GameObject* logic = scene.CreateRoot("Items");
+    auto* items = logic->AddComponent<Logic::ItemsFeature>();
+    items->settings = std::move(settings);
+    items->canvasScalers = {scaler};
+    const Common::Vec2Int grid = items->settings.gridSize;
+    for (Data::EnumField field : items->settings.activeFields) {
+        const bool main = field == Data::EnumField::Main;
+        GameObject* view = Box(*screen, main ? "MainView" : Data::EnumText(field) + "View", BoardRect);
+        view->SetActive(main);
+        Picture(*Layer(*view, "Frame"), "board_frame");
+        GameObject* cellsLayer0 = Layer(*view, "CellsLayer0");
+        GameObject* itemsLayer0 = Layer(*view, "ItemsLayer0");
+        GameObject* itemsLayer1 = Layer(*view, "ItemsLayer1");
+        GameObject* cellsLayer1 = Layer(*view, "CellsLayer1");
+        BuildCells(*cellsLayer0, *cellsLayer1, field, grid.x, grid.y);
+        items->fieldCellsLayers.emplace_back(Layers(*view, field, *cellsLayer0, *cellsLayer1));
+        items->fieldItemsLayers.emplace_back(Layers(*view, field, *itemsLayer0, *itemsLayer1));
+        if (main) {
+            auto* mainView = view->AddComponent<Refs::MainViewRefs>();
+            mainView->rect = view;
+            items->mainView = mainView;
+        }
+    }
+
+    logic->AddComponent<Logic::GridLogic>();
+    // Created after the spawn logic so that it wakes, and so answers the end of loading, before it: the
+    // saved items are repaired before they are placed.
+    logic->AddComponent<Logic::SpawnItemsLogic>();
+    logic->AddComponent<Logic::ItemsSaveAndLoadDataLogic>();
+    logic->AddComponent<Logic::ItemsDefaultQueriesLogic>();
+    logic->AddComponent<Logic::CanvasScalerLogic>();
+    auto* topBarLogic = logic->AddComponent<Views::TopBarLogic>();
+    topBarLogic->levelText = level;
+    topBarLogic->energyText = energy;
+    topBarLogic->coinsText = coins;
+    topBarLogic->emeraldsText = emeralds;
+}
+
+} // namespace Items

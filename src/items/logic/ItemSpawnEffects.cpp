@@ -1,0 +1,292 @@
+#include "items/logic/ItemSpawnEffects.h"
+
+#include "common/DelayedCallUtil.h"
+#include "common/RandomHelper.h"
+#include "items/logic/ItemsFeature.h"
+#include "items/refs/FieldLayersRefs.h"
+#include "items/refs/ItemLayer1Refs.h"
+#include "items/refs/ItemRefs.h"
+#include "items/views/ItemViewBuilder.h"
+
+#include "framework/ObjectPoolFeature.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+
+namespace Items::Logic {
+
+using Data::EnumField;
+using Data::EnumItemAccessState;
+using Data::EnumItemSpawnReason;
+using Data::EnumItemType;
+using platform::GameObject;
+using platform::tween::Tweens;
+namespace ui = platform::ui;
+
+namespace {
+
+// An object of the pool of T (or, without one, a new copy of the template) under the layer, at scale 1.
+template <class T, class Copy>
+T* TakeFromPool(framework::ObjectPoolFeature* pools, T* templ, GameObject& layer, Copy copy) {
+    T* instance = nullptr;
+    if (pools && templ && pools->IsPoolInitialized(templ))
+        instance = pools->GetObject<T>(true);
+    if (!instance) {
+        GameObject* object = layer.CreateChild(templ ? templ->GetGameObject().Name() : "Item", false);
+        instance = copy(*templ, *object);
+    }
+    instance->GetGameObject().SetParent(&layer);
+    instance->GetGameObject().GetTransform().localScale = {1, 1};
+    return instance;
+}
+
+void SetActive(const platform::Ref<GameObject>& object, bool active) {
+    if (GameObject* go = object.Get())
+        go->SetActive(active);
+}
+
+} // namespace
+
+const Refs::FieldLayersRefs* ItemSpawnEffects::ItemLayers(const ItemsFeature& items, EnumField field) {
+    for (const auto& entry : items.fieldItemsLayers)
+        if (entry && entry->field == field && entry->layers.size() >= 2 && entry->layers[0] && entry->layers[1])
+            return entry.Get();
+    return nullptr;
+}
+
+Refs::ItemRefs* ItemSpawnEffects::TakeViews(ItemsFeature& items, framework::ObjectPoolFeature* pools, EnumField field) {
+    const Refs::FieldLayersRefs* layers = ItemLayers(items, field);
+    Refs::ItemRefs* templ = items.settings.itemPrefab.Get();
+    Refs::ItemLayer1Refs* layerTempl = items.settings.itemLayer1Prefab.Get();
+    if (!layers || !templ || !layerTempl)
+        return nullptr;
+    Refs::ItemRefs* view = TakeFromPool(pools, templ, *layers->layers[0], Views::ItemViewBuilder::CopyItemView);
+    Refs::ItemLayer1Refs* companion =
+        TakeFromPool(pools, layerTempl, *layers->layers[1], Views::ItemViewBuilder::CopyItemLayer1View);
+
+    view->toScale = {view->toScaleLayer0, companion->toScale};
+    view->toMove = {&view->GetGameObject(), &companion->GetGameObject()};
+    view->toSetActive = {&view->GetGameObject(), &companion->GetGameObject()};
+    view->layer1Refs = companion;
+    companion->CopyFields(*view);
+    for (const auto& object : view->toSetActive)
+        SetActive(object, false);
+    view->gameObjectIsActive = false;
+    ++view->spawnId;
+    return view;
+}
+
+void ItemSpawnEffects::Place(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request) {
+    const Data::ItemData& item = *request.data;
+    const platform::Vector2 to = items.GetCellPosition(item.field, item.position);
+    const bool flies = request.moveFromPosition != item.position;
+    if (!flies)
+        for (const auto& node : view.toMove)
+            if (GameObject* object = node.Get())
+                ui::RectTransform::SetWorldPosition(*object, to);
+
+    const platform::Ref<Refs::ItemRefs> ref(&view);
+    const uint64_t spawnId = view.spawnId;
+    const float showDelay = request.showDelay;
+    const platform::Vector2 from = flies ? items.GetCellPosition(item.field, request.moveFromPosition) : to;
+    const float speed = items.settings.itemsMovementSpeed;
+    const platform::tween::AnimationCurve curve = items.settings.itemFromGeneratorMovementCurve;
+    Common::DelayedCallUtil::SkipFrame(_host, [this, ref, spawnId, flies, from, to, speed, curve, showDelay] {
+        Refs::ItemRefs* target = ref.Get();
+        if (!target || target->spawnId != spawnId)
+            return;
+        if (flies) {
+            target->isReturning = true;
+            const float duration = platform::Vector2::Distance(from, to) / speed;
+            std::erase_if(_tweenList, [](const platform::tween::Tween& t) { return !t.IsActive(); });
+            for (const auto& node : target->toMove) {
+                GameObject* object = node.Get();
+                if (!object)
+                    continue;
+                ui::RectTransform::SetWorldPosition(*object, from);
+                Tweens::Kill(*object);
+                platform::tween::Tween move = Tweens::Move(*object, to, duration);
+                move.SetEase(curve).SetDelay(showDelay).SetUpdate(true).OnComplete([ref, spawnId] {
+                    if (Refs::ItemRefs* moved = ref.Get(); moved && moved->spawnId == spawnId)
+                        moved->isReturning = false;
+                });
+                _tweenList.push_back(move);
+            }
+        }
+        if (showDelay > 0)
+            Common::DelayedCallUtil::DelayedCall(_host, showDelay, [this, ref, spawnId] {
+                if (Refs::ItemRefs* shown = ref.Get())
+                    Show(*shown, spawnId);
+            });
+        else
+            Show(*target, spawnId);
+    });
+}
+
+void ItemSpawnEffects::Show(Refs::ItemRefs& view, uint64_t spawnId) const {
+    if (view.spawnId != spawnId)
+        return;
+    for (const auto& object : view.toSetActive)
+        SetActive(object, true);
+    view.gameObjectIsActive = true;
+}
+
+void ItemSpawnEffects::PrepareWidgets(Refs::ItemRefs& view) const {
+    SetActive(view.recipeProgressObj, false);
+    SetActive(view.cooldownObj, false);
+    if (view.energyImage)
+        view.energyImage->GetGameObject().SetActive(false);
+    SetActive(view.readyBlueObj, false);
+    SetActive(view.readyYellowObj, false);
+    SetActive(view.readyGreenObj, false);
+
+    const EnumItemType type = view.data->typeAndLevel.type;
+    SetActive(view.expEffect, type == EnumItemType::Apple);
+    SetActive(view.boosterEffect, type == EnumItemType::Booster);
+    SetActive(view.xmasBoosterEffect, type == EnumItemType::XmasBooster);
+    SetActive(view.energyEffect, type == EnumItemType::Bean || type == EnumItemType::InfiniteEnergy ||
+                                     type == EnumItemType::Energy3 || type == EnumItemType::Energy5);
+    SetActive(view.energyEffectWhite, type == EnumItemType::InfiniteEnergy5Minutes);
+}
+
+void ItemSpawnEffects::Dress(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request) {
+    const Data::ItemTypeAndLevel identity = view.data->typeAndLevel;
+    const bool shines = identity.type == EnumItemType::MetalCoin || identity.type == EnumItemType::Emerald;
+    if (shines && view.settings && identity.level == view.settings->maxLevel)
+        StartShine(view);
+    Draw(items, view);
+    PlayReasonEffect(view, request.spawnReason);
+}
+
+void ItemSpawnEffects::StartShine(Refs::ItemRefs& view) {
+    std::vector<GameObject*> scaled;
+    for (const auto& node : view.toScale)
+        if (GameObject* object = node.Get()) {
+            object->GetTransform().localScale = {0.8f, 0.8f};
+            scaled.push_back(object);
+        }
+    if (!view.light)
+        return;
+    GameObject& light = view.light->GetGameObject();
+    light.SetActive(true);
+    light.GetTransform().localScale = {1, 1};
+    _host.StartRoutine(ScalePulse(&view, view.spawnId, scaled, 0.8f, 1.0f, 0.7f));
+    _host.StartRoutine(ScalePulse(&view, view.spawnId, {&light}, 1.0f, 3.0f, 0.7f));
+
+    const platform::Ref<Refs::ItemRefs> ref(&view);
+    const uint64_t spawnId = view.spawnId;
+    const platform::Ref<GameObject> lightRef(&light);
+    platform::tween::Tween spin = Tweens::To(
+        _host.GetEngine(), [lightRef] { return lightRef ? lightRef->GetTransform().localRotation : 0.0f; },
+        [lightRef](float angle) {
+            if (GameObject* object = lightRef.Get())
+                object->GetTransform().localRotation = angle;
+        },
+        180.0f, 0.7f);
+    spin.SetEase(platform::tween::Ease::Linear).SetLoops(-1, platform::tween::LoopType::Restart).SetTarget(&light);
+    spin.OnUpdate([spin, ref, spawnId]() mutable {
+        const Refs::ItemRefs* shining = ref.Get();
+        if (!shining || shining->spawnId != spawnId)
+            spin.Kill();
+    });
+}
+
+platform::Routine ItemSpawnEffects::ScalePulse(Refs::ItemRefs* view, uint64_t spawnId, std::vector<GameObject*> targets,
+                                               float from, float to, float sweepSeconds) {
+    const platform::Ref<Refs::ItemRefs> ref(view);
+    std::vector<platform::Ref<GameObject>> nodes(targets.begin(), targets.end());
+    float t = 0;
+    bool rising = true;
+    for (;;) {
+        const Refs::ItemRefs* pulsing = ref.Get();
+        if (!pulsing || pulsing->spawnId != spawnId || pulsing->toScale.empty() || nodes.empty())
+            co_return;
+        const float value = from + (to - from) * t;
+        for (const auto& node : nodes) {
+            GameObject* object = node.Get();
+            if (!object)
+                co_return;
+            object->GetTransform().localScale = {value, value};
+        }
+        co_yield nullptr;
+        const float step = static_cast<float>(_host.GetEngine().GetTime().deltaTime) / sweepSeconds;
+        t += rising ? step : -step;
+        if (rising && t > 1) {
+            t = 1;
+            rising = false;
+        } else if (!rising && t < 0) {
+            t = 0;
+            rising = true;
+        }
+    }
+}
+
+void ItemSpawnEffects::Draw(ItemsFeature& items, Refs::ItemRefs& view) const {
+    const Data::ItemData& item = *view.data;
+    const bool locked = item.accessState == EnumItemAccessState::Locked;
+    const bool closed = item.accessState == EnumItemAccessState::Closed;
+    const bool onXmas = item.field == EnumField::Xmas;
+    if (ui::Image* image = view.itemImage.Get()) {
+        image->sprite = items.GetItemSprite(item, false);
+        image->color = !locked  ? platform::Color::White()
+                       : onXmas ? items.settings.lockedItemIceColor.ToColor()
+                                : items.settings.lockedItemColor.ToColor();
+        image->SetNativeSize();
+        image->GetGameObject().GetTransform().localPosition = {0, 0};
+        image->GetGameObject().SetActive(!closed);
+    }
+    if (ui::Image* fog = view.closedImage.Get()) {
+        if (closed) {
+            auto config = items.settings.fields.find(item.field);
+            const size_t count = config == items.settings.fields.end() ? 0 : config->second.closedItemSprites.size();
+            if (count == 0) {
+                platform::Log::Error(fmt::format("The board of {0} has no pictures for items in fog", item.ToString()));
+            } else {
+                if (view.data->closedSpriteId == 0)
+                    view.data->closedSpriteId = 1 + Helpers::RandomHelper::Random(static_cast<int>(count));
+                const size_t index = static_cast<size_t>(std::clamp<int32_t>(view.data->closedSpriteId, 1,
+                                                                             static_cast<int32_t>(count))) -
+                                     1;
+                fog->sprite = config->second.closedItemSprites[index];
+            }
+        }
+        fog->GetGameObject().SetActive(closed);
+    }
+    if (view.lockedImage)
+        view.lockedImage->GetGameObject().SetActive(locked && !onXmas);
+    if (view.lockedIceImage)
+        view.lockedIceImage->GetGameObject().SetActive(locked && onXmas);
+    if (ui::Text* level = view.levelText.Get()) {
+        level->text = std::to_string(item.typeAndLevel.level);
+        level->GetGameObject().SetActive(!closed);
+    }
+}
+
+void ItemSpawnEffects::PlayReasonEffect(Refs::ItemRefs& view, EnumItemSpawnReason reason) const {
+    if (reason != EnumItemSpawnReason::Booster)
+        return;
+    for (const auto& node : view.toScale)
+        if (GameObject* object = node.Get()) {
+            Tweens::Kill(*object, true);
+            Tweens::PunchScale(*object, {0.18f, 0.18f}, 3.0f, 5, 1.0f);
+        }
+}
+
+void ItemSpawnEffects::CompleteFlyIns() {
+    // Completing a move runs its callbacks, which never add fly-ins; still, walk a copy.
+    const std::vector<platform::tween::Tween> running = std::move(_tweenList);
+    _tweenList.clear();
+    for (platform::tween::Tween tween : running)
+        if (tween.IsActive())
+            tween.Complete();
+}
+
+} // namespace Items::Logic

@@ -1,0 +1,69 @@
+// The look of a spawned item, set up step by step as the spawn pass calls it: a pooled view and its upper
+// layer under the board's item layers, placed in the cell or flying in from another one and shown a frame
+// later (or after the request's delay), the widgets the item's logics own hidden, the effect objects of its
+// type, the shine of a top-level coin or emerald, the pictures for its access state and the effect of the
+// reason it came. It keeps the fly-ins still running, so that a change of board can finish them.
+//
+// Delayed steps run from routines and delayed calls on the host (the spawn logic). Each checks that the
+// view still serves the same spawn, since a view can go back to its pool and come out again meanwhile.
+#pragma once
+
+#include "items/data/EnumField.h"
+#include "items/data/ItemSpawnData.h"
+
+#include "platform/core/Routine.h"
+#include "platform/tween/Tween.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+class Component;
+class GameObject;
+} // namespace platform
+
+namespace framework {
+class ObjectPoolFeature;
+}
+
+namespace Items::Refs {
+class FieldLayersRefs;
+class ItemRefs;
+} // namespace Items::Refs
+
+namespace Items::Logic {
+
+class ItemsFeature;
+
+class ItemSpawnEffects {
+public:
+    explicit ItemSpawnEffects(platform::Component& host) : _host(host) {}
+
+    // The item layers of the board, or none.
+    static const Refs::FieldLayersRefs* ItemLayers(const ItemsFeature& items, Data::EnumField field);
+    // A view paired with its upper layer, under the board's layers 0 and 1, its lists filled and everything
+    // hidden; none when the board has no item layers.
+    Refs::ItemRefs* TakeViews(ItemsFeature& items, framework::ObjectPoolFeature* pools, Data::EnumField field);
+    // Puts the view in its cell now or flies it in from moveFromPosition in the next frame, and shows it in
+    // the next frame or after the request's delay.
+    void Place(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request);
+    // Hides the widgets the item's logics own and shows the effect objects of its type.
+    void PrepareWidgets(Refs::ItemRefs& view) const;
+    // The shine, the pictures for the item's access state and the effect of the reason it came.
+    void Dress(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request);
+    // Finishes every fly-in still running at once.
+    void CompleteFlyIns();
+
+private:
+    void StartShine(Refs::ItemRefs& view);
+    void Draw(ItemsFeature& items, Refs::ItemRefs& view) const;
+    void PlayReasonEffect(Refs::ItemRefs& view, Data::EnumItemSpawnReason reason) const;
+    void Show(Refs::ItemRefs& view, uint64_t spawnId) const;
+    platform::Routine ScalePulse(Refs::ItemRefs* view, uint64_t spawnId, std::vector<platform::GameObject*> targets,
+                                 float from, float to, float sweepSeconds);
+
+    platform::Component& _host;
+    std::vector<platform::tween::Tween> _tweenList;
+};
+
+} // namespace Items::Logic

@@ -1,0 +1,283 @@
+// The merge board's facade: the one object through which the game sees the board. It holds the board's
+// settings and scene references, the shared state (the board shown, the cells and live item views of every
+// board, selection and drag, the spawn queue, the latest merge and generator results, the chests), the
+// indexes, the veto lists, the events and the slots that the board's logics bind when they wake; its
+// operations forward to those slots. It has almost no behaviour of its own.
+//
+// State that others poll is replaced, never changed in place: `items`, `matchResult`,
+// `itemGenerationResult` and the chest arrays are new objects after every change, so a poller keeps the
+// pointer it saw and acts when it differs. Item views and cells are handed out as plain pointers: they live
+// as long as the board's scene, and a view leaves every list and index before it goes back to its pool.
+// The lists returned by the GetItems queries are the live index lists; walk a copy to spawn or destroy.
+//
+// Sections: settings and scene references; shared state; indexes; vetoes; events; slots; operations.
+#pragma once
+
+#include "core/save/Event.h"
+#include "items/data/EnumField.h"
+#include "items/data/EnumItemAccessState.h"
+#include "items/data/EnumItemType.h"
+#include "items/data/IndexKeys.h"
+#include "items/data/ItemData.h"
+#include "items/data/ItemGenerationResult.h"
+#include "items/data/ItemInChestData.h"
+#include "items/data/ItemMetaData.h"
+#include "items/data/ItemSpawnData.h"
+#include "items/data/ItemsToChestTransaction.h"
+#include "items/data/MatchResult.h"
+#include "items/settings/ItemsSettings.h"
+
+#include "framework/SingleBehaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::ui {
+class CanvasScaler;
+}
+
+namespace Items::Refs {
+class CellRefs;
+class FieldLayersRefs;
+class ItemRefs;
+class MainViewRefs;
+} // namespace Items::Refs
+
+namespace Items::Logic {
+
+class ItemsFeature : public framework::SingleBehaviour {
+public:
+    using ItemViews = std::vector<Refs::ItemRefs*>;
+    using ItemViewsArray = std::shared_ptr<const ItemViews>;
+    using Cells = std::vector<Refs::CellRefs*>;
+    using ChestItems = std::shared_ptr<const std::vector<Data::ItemInChestData>>;
+    using ItemDataPtr = std::shared_ptr<Data::ItemData>;
+    using MatchResultPtr = std::shared_ptr<Data::MatchResult>;
+    using Recipes = std::vector<Settings::RecipeSettings>;
+
+    ItemsFeature();
+    ~ItemsFeature() override;
+
+    // --- settings and scene references ---
+    Settings::ItemsSettings settings;
+    platform::Ref<Refs::MainViewRefs> mainView;
+    std::vector<platform::Ref<platform::ui::CanvasScaler>> canvasScalers;
+    // Per board: the item layers and the cell layers.
+    std::vector<platform::Ref<Refs::FieldLayersRefs>> fieldItemsLayers;
+    std::vector<platform::Ref<Refs::FieldLayersRefs>> fieldCellsLayers;
+
+    // --- shared state ---
+    // Set by the first spawn pass that put an item on a board; the board's save copies nothing before.
+    bool isItemsSpawnedAtGameStart = false;
+    Data::EnumField field = Data::EnumField::Main;
+    Data::EnumField prevField = Data::EnumField::None;
+    // Every cell of every active board, board after board, each in grid order.
+    Cells cells;
+    // Every live item view of every board; never null.
+    ItemViewsArray items;
+    // The spawn queue, oldest first.
+    std::vector<std::shared_ptr<Data::ItemSpawnData>> itemsToSpawn;
+    // The views of the latest spawn pass that created any; null at the start of every pass.
+    ItemViewsArray lastSpawnedItems;
+    Refs::CellRefs* prevSelectedCell = nullptr;
+    Refs::CellRefs* selectedCell = nullptr;
+    Refs::ItemRefs* selectedItem = nullptr;
+    // Grows by one at every selection and deselection.
+    int32_t cellSelectionsCount = 0;
+    Refs::ItemRefs* draggingItem = nullptr;
+    Refs::ItemRefs* prevDraggingItem = nullptr;
+    // What is known per item type, at most one entry per type; shared with the save.
+    std::vector<std::shared_ptr<Data::ItemMetaData>> itemsMetaDatas;
+    MatchResultPtr matchResult;
+    std::shared_ptr<Data::ItemGenerationResult> itemGenerationResult;
+    bool isUsingAccelerator = false;
+    bool recipeCompleteBtnClicked = false;
+    // Every batch sent to the chests since the game started; producers append, nothing removes.
+    std::vector<std::shared_ptr<Data::ItemsToChestTransaction>> itemsToChestTransactions;
+    // The chests' content on every board, and what the chest buttons show; never null.
+    ChestItems itemsInChests;
+    ChestItems itemsInChestsVisible;
+
+    // --- indexes: item views by key (filled by the spawn logic), cells (by the grid), settings ---
+    std::unordered_map<Data::EnumField, ItemViews> ItemsByField;
+    std::unordered_map<Data::FieldAndPosition, Refs::ItemRefs*, Data::IndexKeyHash> ItemsByPositions;
+    std::unordered_map<Data::FieldAndAccessState, ItemViews, Data::IndexKeyHash> ItemsAccessState;
+    std::unordered_map<Data::FieldAndTypeAndAccessState, ItemViews, Data::IndexKeyHash> ItemsByTypeAndAccessState;
+    std::unordered_map<Data::FieldAndTypeAndLevelAndAccessState, ItemViews, Data::IndexKeyHash>
+        ItemsByTypeAndLevelAndAccessState;
+    std::unordered_map<Data::EnumField, Cells> CellsByField;
+    std::unordered_map<Data::EnumField, std::unordered_map<Common::Vec2Int, Refs::CellRefs*>> CellsByPositions;
+    std::unordered_map<Data::EnumItemType, const Settings::ItemSettings*> ItemsSettingsByTypes;
+
+    // --- vetoes; entries are only ever added ---
+    using GenerateItemPredicate = std::function<bool(Refs::ItemRefs*)>;
+    using MatchPredicate = std::function<bool(const ItemDataPtr&, const ItemDataPtr&, bool isShakeCheck)>;
+    // Asked before a generator tap is served; any false vetoes it.
+    std::vector<GenerateItemPredicate> GenerateItemResultListeners;
+    // Every one must answer true for a merge.
+    std::vector<MatchPredicate> MatchResultListeners;
+
+    // --- events ---
+    Core::Event<Data::EnumItemType> OnAutoGenerate;
+    Core::Event<Refs::CellRefs*> OnCellDoubleTapped;
+    Core::Event<Refs::ItemRefs*> OnItemDoubleTapped;
+    // While a merge result is computed; an event board's rules may change it.
+    Core::Event<const MatchResultPtr&> OnMatchResultCheck;
+    Core::Event<const MatchResultPtr&> OnMatchResultChecked;
+    // (previous board, new board)
+    Core::Event<Data::EnumField, Data::EnumField> OnFieldChanged;
+    Core::Event<Refs::ItemRefs*> OnBeforeItemDestroyed;
+    // After the view went back to its pool (later by the delay when one was given).
+    Core::Event<Refs::ItemRefs*> OnItemDestroyed;
+    Core::Event<Refs::ItemRefs*> OnItemEmptified;
+    // Before the request gets its view; a subscriber may still change the request's data.
+    Core::Event<Data::ItemSpawnData&> OnBeforeItemSpawned;
+    Core::Event<Refs::ItemRefs*> OnAfterItemSpawned;
+    Core::Event<const std::shared_ptr<Data::ItemMetaData>&> OnMaxKnownLevelChanged;
+    // (item, old level, new level)
+    Core::Event<const ItemDataPtr&, int32_t, int32_t> OnItemKnownLevelUpdated;
+    Core::Event<> OnItemsListChanged;
+    Core::Event<Refs::ItemRefs*> OnBeginDrag;
+    Core::Event<Refs::ItemRefs*> OnEndDrag;
+    // With the selected view, or none.
+    Core::Event<Refs::ItemRefs*> OnItemSelected;
+    Core::Event<Refs::ItemRefs*> OnItemDeselected;
+    Core::Event<const Data::ItemInChestData&> OnItemPlacedToChest;
+    // (item, from cell, to cell)
+    Core::Event<Refs::ItemRefs*, Refs::CellRefs*, Refs::CellRefs*> OnItemCellChanged;
+
+    // --- slots, bound by the board's logics when they wake ---
+    std::function<void(Refs::ItemRefs*, float delay)> DestroyItemByRefsCallback;
+    std::function<void(const ItemDataPtr&, float delay)> DestroyItemByDataCallback;
+    std::function<void(std::shared_ptr<Data::ItemSpawnData>)> AddItemInSpawnOrderCallback;
+    std::function<MatchResultPtr(Refs::ItemRefs*, Refs::ItemRefs*, bool withBooster, bool isShakeCheck)>
+        ItemsCanBeMatchedEvent;
+    std::function<bool(const ItemDataPtr&, const ItemDataPtr&, bool isShakeCheck)> OnAdditionalMatchValidate;
+    std::function<Recipes(Data::EnumItemType, const std::vector<Data::ItemTypeAndLevel>&, bool onlyIngredients)>
+        GetPossibleRecipesEvent;
+    std::function<void(Data::EnumField)> OnChangeFieldCallback;
+    std::function<const ItemViews&(Data::EnumField)> GetItemsByFieldCallback;
+    std::function<const ItemViews&(Data::EnumField, Data::EnumItemAccessState)> GetItemsByAccessStateCallback;
+    std::function<const ItemViews&(Data::EnumField, Data::EnumItemType, Data::EnumItemAccessState)>
+        GetItemsByTypeAndAccessStateCallback;
+    std::function<Refs::ItemRefs*(Data::EnumField, Common::Vec2Int)> GetItemByPositionCallback;
+    std::function<const ItemViews*(Data::EnumField, Data::ItemTypeAndLevel, Data::EnumItemAccessState)>
+        GetItemByTypeAndLevelAndAccessStateCallback;
+    std::function<Cells(Data::EnumField)> GetCellsByFieldCallback;
+    std::function<Refs::CellRefs*(Data::EnumField, Common::Vec2Int)> GetCellByPositionCallback;
+    std::function<const Settings::ItemSettings*(Data::EnumItemType)> GetItemSettingsByTypeCallback;
+    // Called directly: the world position of a board's cell (the cell must exist).
+    std::function<platform::Vector2(Data::EnumField, Common::Vec2Int)> GetCellPosition;
+    // Called directly: the live view of a record, or none.
+    std::function<Refs::ItemRefs*(const Data::ItemData*)> ToRefs;
+    std::function<std::string(Data::ItemTypeAndLevel, bool onlyClosed)> GetItemSpriteByTypeAndLevel;
+    std::function<std::string(const Data::ItemData&, bool onlyClosed)> GetItemSpriteByData;
+    // Called directly: whether the Midas hand may turn the item.
+    std::function<bool(Refs::ItemRefs*)> IsItemCanBeTransformed;
+    std::function<std::string(float seconds, bool textFormat, bool shortTextFormat)> SecondsToStringEvent;
+    std::function<std::string(Data::ItemTypeAndLevel)> ItemTypeAndLevelToString;
+    std::function<std::string(const Data::ItemData&)> ItemDataToString;
+    std::function<std::string(const Refs::ItemRefs&)> ItemRefsToString;
+    std::function<std::string(Data::ItemTypeAndLevel, bool isShort)> GetItemNameCallback;
+    std::function<Refs::CellRefs*(Data::EnumField, Common::Vec2Int position, Common::Vec2Int positionToIgnore)>
+        GetClosestEmptyCellEvent;
+    std::function<int32_t(Data::ItemTypeAndLevel)> GetItemTypeAndLevelSellCost;
+    std::function<int32_t(const Data::ItemData&)> GetItemDataSellCost;
+    std::function<const Settings::StoredItemsSettings*(const Refs::ItemRefs&)> GetStoredSettingsByRefs;
+    std::function<const Settings::StoredItemsSettings*(const Data::ItemData&)> GetStoredSettingsByData;
+    std::function<const Settings::StoredItemsSettings*(Data::ItemTypeAndLevel)> GetStoredSettingsByTypeAndLevel;
+    std::function<void(Refs::ItemRefs*)> ShowItemOnOverlayCallback;
+    std::function<void(Refs::ItemRefs*)> HideItemFromOverlayCallback;
+    std::function<void(Refs::CellRefs*)> ShowCellOnOverlayCallback;
+    std::function<void(Refs::CellRefs*)> HideCellFromOverlayCallback;
+    std::function<int32_t(Data::ItemTypeAndLevel)> GetConsumeItemResultAmountCallback;
+    std::function<Refs::CellRefs*(Data::EnumField)> GetFreeCellCallback;
+    std::function<int32_t(Data::EnumField)> GetFreeCellsCountCallback;
+    std::function<void(Refs::ItemRefs*, Data::ItemTypeAndLevel replaceTo)> ReplaceItemCallback;
+
+    // --- operations ---
+    // The boards that exist in the scene.
+    const std::vector<Data::EnumField>& AllFields() const { return settings.activeFields; }
+    // Shows another board: prevField and field change and OnFieldChanged is raised; the same board does nothing.
+    void ChangeField(Data::EnumField newField);
+    // The board's item views in order of arrival (the live index list); empty when it never had items.
+    const ItemViews& GetItems(Data::EnumField field) const;
+    const ItemViews& GetItems(Data::EnumField field, Data::EnumItemAccessState accessState) const;
+    const ItemViews& GetItems(Data::EnumField field, Data::EnumItemType type,
+                              Data::EnumItemAccessState accessState) const;
+    // None when that identity never had items on the board in that state.
+    const ItemViews* GetItems(Data::EnumField field, Data::ItemTypeAndLevel typeAndLevel,
+                              Data::EnumItemAccessState accessState) const;
+    // The item view in that cell, or none.
+    Refs::ItemRefs* GetItem(Data::EnumField field, Common::Vec2Int position) const;
+    // The first view of the board (order of arrival) with that identity, in any access state.
+    Refs::ItemRefs* GetItem(Data::EnumItemType type, int32_t level, Data::EnumField field) const;
+    // A new array of the board's cells in grid order.
+    Cells GetCells(Data::EnumField field) const;
+    Refs::CellRefs* GetCell(Data::EnumField field, Common::Vec2Int position) const;
+    // None for None or while unbound; a type without settings is not found (ItemNotFoundException).
+    const Settings::ItemSettings* GetSettings(Data::EnumItemType type) const;
+    // The board's configuration; a board without one is a lookup failure (std::out_of_range).
+    const Settings::FieldConfig& GetSettings(Data::EnumField field) const;
+    // The first free cell of the board in the order of cells, not targeted by a queued spawn; none when full.
+    Refs::CellRefs* GetFreeCell(Data::EnumField field) const;
+    int32_t GetFreeCellsCount(Data::EnumField field) const;
+    // The free cell nearest to position, never positionToIgnore; none when there is none.
+    Refs::CellRefs* GetClosestEmptyCell(Data::EnumField field, Common::Vec2Int position,
+                                        Common::Vec2Int positionToIgnore) const;
+    void AddItemInSpawnOrder(std::shared_ptr<Data::ItemSpawnData> request);
+    void DestroyItem(Refs::ItemRefs* item, float delay);
+    // Destroys the view of this very record; nothing when there is none.
+    void DestroyItem(const ItemDataPtr& item, float delay);
+    // Destroys every view of the type on every board, without delay.
+    void DeleteAllItemByType(Data::EnumItemType type);
+    // Destroys the view and queues an Opened item of another kind in its cell.
+    void ReplaceItem(Refs::ItemRefs* item, Data::ItemTypeAndLevel replaceTo);
+    MatchResultPtr ItemsCanBeMatched(bool isShakeCheck, Refs::ItemRefs* item1, Refs::ItemRefs* item2) const;
+    MatchResultPtr ItemsCanBeMatchedWithoutBooster(bool isShakeCheck, Refs::ItemRefs* item1,
+                                                   Refs::ItemRefs* item2) const;
+    // True when every merge veto answers true (asked in order, stopping at the first false).
+    bool AdditionalMatchValidate(const ItemDataPtr& item1, const ItemDataPtr& item2, bool isShakeCheck) const;
+    void AddMatchResultListener(MatchPredicate predicate);
+    void AddGenerateItemResultListener(GenerateItemPredicate predicate);
+    // Sprite names.
+    std::string GetItemSprite(Data::ItemTypeAndLevel typeAndLevel, bool onlyClosed) const;
+    std::string GetItemSprite(const Data::ItemData& item, bool onlyClosed) const;
+    // The localised name; the level-1 name for a type.
+    std::string GetItemName(Data::ItemTypeAndLevel typeAndLevel, bool isShort) const;
+    std::string GetItemName(Data::EnumItemType type) const;
+    // "3-Apple" with the type's text id: an item's identifier in analytics and transactions.
+    std::string ItemToString(Data::ItemTypeAndLevel typeAndLevel) const;
+    std::string ItemToString(const Data::ItemData& item) const;
+    std::string ItemToString(const Refs::ItemRefs& item) const;
+    std::string SecondsToString(float seconds, bool textFormat, bool shortTextFormat) const;
+    int32_t GetItemSellCost(Data::ItemTypeAndLevel typeAndLevel) const;
+    int32_t GetItemSellCost(const Data::ItemData& item) const;
+    // The generator table that applies; none for an item that is no generator.
+    const Settings::StoredItemsSettings* GetStoredSettings(const Refs::ItemRefs& item) const;
+    const Settings::StoredItemsSettings* GetStoredSettings(const Data::ItemData& item) const;
+    const Settings::StoredItemsSettings* GetStoredSettings(Data::ItemTypeAndLevel typeAndLevel) const;
+    // What a double tap on the item pays.
+    int32_t GetConsumeItemResultAmount(Data::ItemTypeAndLevel typeAndLevel) const;
+    // maxKnownLevel of the type, or -1 when the type was never seen.
+    int32_t GetItemMaxKnownLevel(Data::EnumItemType type) const;
+    // The mortar's recipes of the type still possible with these ingredients; none while unbound.
+    std::optional<Recipes> GetPossibleRecipes(Data::EnumItemType type,
+                                              const std::vector<Data::ItemTypeAndLevel>& ingredients) const;
+    std::optional<Recipes> GetPossibleRecipes(Data::EnumItemType type, bool onlyIngredients,
+                                              const std::vector<Data::ItemTypeAndLevel>& ingredients) const;
+    // Lifts an item (or a cell's tap catcher) above the board's cover, and puts it back; none does nothing.
+    void ShowItemOnOverlay(Refs::ItemRefs* item);
+    void HideItemFromOverlay(Refs::ItemRefs* item);
+    void ShowCellOnOverlay(Refs::CellRefs* cell);
+    void HideCellFromOverlay(Refs::CellRefs* cell);
+};
+
+} // namespace Items::Logic

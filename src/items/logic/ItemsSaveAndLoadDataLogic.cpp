@@ -1,0 +1,128 @@
+#include "items/logic/ItemsSaveAndLoadDataLogic.h"
+
+#include "items/logic/ItemsFeature.h"
+#include "items/logic/ItemsPlayerLevel.h"
+#include "items/refs/ItemRefs.h"
+
+#include "core/save/SaveAndLoadDataFeature.h"
+#include "core/save/StoredData.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace Items::Logic {
+
+using Data::EnumField;
+using Data::ItemData;
+
+void ItemsSaveAndLoadDataLogic::OnAwake() {
+    if (!_saveAndLoad)
+        return;
+    _onSave = _saveAndLoad->OnSave.Subscribe([this] { SaveData(); });
+    _onLoad = _saveAndLoad->OnLoad.Subscribe([this](bool complete) { LoadData(complete); });
+    _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool complete) { FixData(complete); });
+}
+
+void ItemsSaveAndLoadDataLogic::OnDestroyed() {
+    _onSave.Disconnect();
+    _onLoad.Disconnect();
+    _onAllDataLoaded.Disconnect();
+}
+
+void ItemsSaveAndLoadDataLogic::SaveData() {
+    if (!_items || !_saveAndLoad->data || !_items->isItemsSpawnedAtGameStart)
+        return;
+    auto& record = _saveAndLoad->data->items;
+    if (!record)
+        record = std::make_shared<Data::ItemsStoredData>();
+    RefreshItemsDataBuffer();
+    record->items = _itemsDataBuffer;
+    record->itemsMetaDatas = _items->itemsMetaDatas;
+    record->itemsInChests = *_items->itemsInChests;
+}
+
+void ItemsSaveAndLoadDataLogic::RefreshItemsDataBuffer() {
+    const ItemsFeature& items = *_items;
+    _itemsDataBuffer.clear();
+    auto saved = [this](EnumField field) { return field == EnumField::Main || IsActiveEventField(field); };
+    auto add = [this](const std::shared_ptr<ItemData>& data) {
+        if (std::find(_itemsDataBuffer.begin(), _itemsDataBuffer.end(), data) == _itemsDataBuffer.end())
+            _itemsDataBuffer.push_back(data);
+    };
+    for (const Refs::ItemRefs* view : *items.items)
+        if (view && !view->IsDestroyed() && view->data && !view->needToDestroy && saved(view->data->field))
+            add(view->data);
+    for (const auto& request : items.itemsToSpawn)
+        if (request && request->data && saved(request->data->field))
+            add(request->data);
+
+    const auto& before = _saveAndLoad->data->items;
+    for (EnumField field : items.AllFields()) {
+        if (field == EnumField::Main || !IsActiveEventField(field) || !items.GetItems(field).empty() || !before)
+            continue;
+        for (const auto& data : before->items)
+            if (data && data->field == field)
+                add(data);
+    }
+}
+
+void ItemsSaveAndLoadDataLogic::LoadData(bool isComplete) {
+    if (!isComplete || !_items || !_saveAndLoad->data)
+        return;
+    SaveAndLoadData::Data::StoredData& root = *_saveAndLoad->data;
+    if (!root.items)
+        root.items = std::make_shared<Data::ItemsStoredData>();
+    Data::ItemsStoredData& record = *root.items;
+    for (const auto& item : record.items)
+        if (item && item->lastUseTicks == 0 && item->lastGivenFirstItemTicks != 0) {
+            item->lastUseTicks = item->lastGivenFirstItemTicks;
+            item->lastGivenFirstItemTicks = 0;
+        }
+    _items->itemsMetaDatas = record.itemsMetaDatas;
+    if (root.quests && !root.quests->itemsInChest.empty()) {
+        record.itemsInChests.clear();
+        for (const Data::ItemTypeAndLevel& item : root.quests->itemsInChest)
+            record.itemsInChests.emplace_back(item, EnumField::Main);
+        root.quests->itemsInChest.clear();
+    }
+    _items->itemsInChests = std::make_shared<const std::vector<Data::ItemInChestData>>(record.itemsInChests);
+}
+
+void ItemsSaveAndLoadDataLogic::FixData(bool isComplete) {
+    if (!isComplete || !_items || !_saveAndLoad->data || !_saveAndLoad->data->items ||
+        _saveAndLoad->data->items->items.empty())
+        return;
+    SaveAndLoadData::Data::StoredData& root = *_saveAndLoad->data;
+    const int32_t playerLevel = ItemsPlayerLevel::Current(_saveAndLoad.Get());
+    for (const auto& item : root.items->items)
+        if (item)
+            FixItem(*item, playerLevel);
+    if (root.storage)
+        for (const auto& item : root.storage->items)
+            if (item)
+                FixItem(*item, playerLevel);
+    for (const auto& meta : root.items->itemsMetaDatas)
+        if (meta)
+            meta->maxKnownLevel = std::max(meta->maxKnownLevel, meta->maxSpawnedLevel);
+}
+
+void ItemsSaveAndLoadDataLogic::FixItem(ItemData& item, int32_t playerLevel) const {
+    const int32_t given = std::accumulate(item.givenItemsCount.begin(), item.givenItemsCount.end(), 0);
+    if (given != 0 && item.openedAtPlayerLevel == 0)
+        item.openedAtPlayerLevel = playerLevel;
+    if (item.field == EnumField::None)
+        item.field = EnumField::Main;
+    if (item.storedItemsCountLeft != 0) {
+        item.storedCreditItemsCountLeft = item.storedItemsCountLeft;
+        item.storedItemsCountLeft = 0;
+        item.storedBalanceItemsCountLeft = 0;
+    }
+    const Settings::StoredItemsSettings* table =
+        _items->GetStoredSettingsByTypeAndLevel ? _items->GetStoredSettings(item.typeAndLevel) : nullptr;
+    if (table && table->itemsCountAtQuantityGroup.size() != item.givenItemsCount.size()) {
+        item.givenItemsCount.resize(table->itemsCountAtQuantityGroup.size(), 0);
+        item.storedCreditItemsCountLeft = table->FirstCreditQuantity();
+    }
+}
+
+} // namespace Items::Logic

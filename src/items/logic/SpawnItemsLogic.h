@@ -1,0 +1,93 @@
+// Items reach a board and leave it only here. Once a frame, destructions first, then spawns: it takes the
+// queued removals out of the item array and the cells and returns their views to the pools, and turns the
+// queued spawn requests into views placed in their cells, keeps the facade's item array and indexes in
+// step, records what the player has discovered, gives a new generator its first stock and raises the
+// board's spawn and destruction events. It also places the main board at the start of the game (the start
+// layout in the first session, the saved board afterwards) and an event board when it is first shown. The
+// look of a spawned item is ItemSpawnEffects'.
+//
+// No two items ever share a cell: a request whose cell is taken goes to the nearest free cell of its board,
+// or is refused when the board is full; both are logged, since a producer should have picked a free cell.
+#pragma once
+
+#include "core/save/Event.h"
+#include "core/save/SaveAndLoadDataFeature.h"
+#include "core/time/TimeFeature.h"
+#include "framework/ObjectPoolFeature.h"
+#include "items/data/EnumField.h"
+#include "items/data/EnumItemSpawnReason.h"
+#include "items/data/ItemDestroyData.h"
+#include "items/data/ItemSpawnData.h"
+#include "items/logic/ItemSpawnEffects.h"
+#include "items/logic/ItemsFeature.h"
+
+#include "framework/Inject.h"
+#include "framework/UpdateSystem.h"
+#include "platform/core/Object.h"
+
+#include <memory>
+#include <vector>
+
+namespace Items::Refs {
+class CellRefs;
+class ItemLayer1Refs;
+class ItemRefs;
+} // namespace Items::Refs
+
+namespace Items::Logic {
+
+class SpawnItemsLogic : public framework::UpdateSystem {
+public:
+    SpawnItemsLogic();
+    ~SpawnItemsLogic() override;
+
+    // Views placed in the scene in advance; they seed the pools.
+    std::vector<platform::Ref<Refs::ItemRefs>> itemsInjected;
+    std::vector<platform::Ref<Refs::ItemLayer1Refs>> layerItemInjected;
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+    void OnUpdate() override;
+
+private:
+    // --- requests (bound into the facade) ---
+    void DestroyItem(Refs::ItemRefs* item, float delay);
+    void DestroyItemByData(const std::shared_ptr<Data::ItemData>& data, float delay);
+    void AddItemInSpawnOrder(std::shared_ptr<Data::ItemSpawnData> request);
+
+    // --- passes ---
+    void DestructionPass();
+    void SpawnPass();
+    // The view of one request, or none when the request is refused.
+    Refs::ItemRefs* Spawn(Data::ItemSpawnData& request, int64_t now);
+    // The cell the request may use: its own, or the nearest free one when its own is taken.
+    Refs::CellRefs* TargetCell(Data::ItemSpawnData& request) const;
+    void InitializeStock(Refs::ItemRefs& view, Data::EnumItemSpawnReason reason, int64_t now) const;
+    void CountSpawn(Refs::ItemRefs& view, Data::EnumItemSpawnReason reason) const;
+    void UpdateKnownLevels(Refs::ItemRefs& view);
+    void ReturnToPool(Refs::ItemRefs* view);
+
+    // --- placement ---
+    void PlaceAtGameStart();
+    void PlaceShownField(Data::EnumField field);
+    void QueueSavedItems(Data::EnumField field);
+    void QueueStartLayout(Data::EnumField field);
+
+    // --- indexes ---
+    void AddToIndexes(Refs::ItemRefs* view);
+    void RemoveFromIndexes(Refs::ItemRefs* view);
+
+    framework::Inject<ItemsFeature> _items{this};
+    framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
+    framework::Inject<Time::TimeFeature> _time{this};
+    framework::Inject<framework::ObjectPoolFeature> _pools{this};
+    ItemSpawnEffects _effects;
+    std::vector<Data::ItemDestroyData> _itemsToDestroy;
+    Core::Connection _onAllDataLoaded;
+    Core::Connection _onFieldChanged;
+    // A placement that runs a pass from inside a pass's event leaves the requests to the running one.
+    bool _spawnPassRunning = false;
+};
+
+} // namespace Items::Logic

@@ -1,0 +1,42 @@
+// One cell of a board as the scene lays it out: its picture, its layers (its own and its upper-layer
+// companion's), the selection frames, information button and tap catcher taken from the companion, and
+// what the grid and the spawn logic set at run time: its board, its grid position and the item view on it.
+#pragma once
+
+#include "common/Vec2Int.h"
+#include "items/data/EnumField.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Image.h"
+
+#include <string>
+#include <vector>
+
+namespace Items::Refs {
+
+class ItemRefs;
+
+class CellRefs : public platform::Component {
+public:
+    // Where collect effects from this cell start.
+    platform::Ref<platform::GameObject> collectablesSpawnZone;
+    platform::Ref<platform::ui::Image> img;
+    // The cell's own node and its companion's.
+    std::vector<platform::Ref<platform::GameObject>> layers;
+    platform::Ref<platform::ui::Image> selectedImage;
+    // The frame for an item at its chain's end.
+    platform::Ref<platform::ui::Image> selectedGrayImage;
+    platform::Ref<platform::GameObject> tapCatcherParent;
+    platform::Ref<platform::GameObject> tapCatcher;
+    platform::Ref<platform::GameObject> infoBtn;
+    Data::EnumField field = Data::EnumField::None;
+    Common::Vec2Int position;
+    // The item view on the cell, or none.
+    ItemRefs* item = nullptr;
+    // The cell's picture as authored, for features that change it for a while.
+    std::string originalSprite;
+};
+
+} // namespace Items::Refs

@@ -1,0 +1,23 @@
+// The drawing layers of one board: for cells, layer 0 holds the cells and layer 1 their companions at the
+// same child index; for items, layer 0 holds the item views and layer 1 their upper layers. The overlay
+// layers lie above the board's cover.
+#pragma once
+
+#include "items/data/EnumField.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+
+#include <vector>
+
+namespace Items::Refs {
+
+class FieldLayersRefs : public platform::Component {
+public:
+    Data::EnumField field = Data::EnumField::None;
+    std::vector<platform::Ref<platform::GameObject>> layers;
+    std::vector<platform::Ref<platform::GameObject>> overlayLayers;
+};
+
+} // namespace Items::Refs

@@ -1,0 +1,35 @@
+#include "items/refs/ItemRefs.h"
+
+#include "items/refs/ItemLayer1Refs.h"
+
+#include "platform/tween/Tweens.h"
+
+namespace Items::Refs {
+
+void ItemRefs::OnPut() {
+    if (layer1Refs && layer1Refs->IsInitialized())
+        layer1Refs->Put();
+    layer1Refs = nullptr;
+    for (const auto& node : toScale)
+        if (platform::GameObject* object = node.Get()) {
+            object->SetActive(true);
+            platform::tween::Tweens::Kill(*object);
+            object->GetTransform().localScale = {1, 1};
+        }
+    for (const auto& node : toMove)
+        if (platform::GameObject* object = node.Get())
+            platform::tween::Tweens::Kill(*object);
+    toSetActive.clear();
+    toScale.clear();
+    toMove.clear();
+    if (light)
+        light->GetGameObject().SetActive(false);
+    if (boostObj)
+        boostObj->SetActive(false);
+    movingDisabled = false;
+    isOverCover = false;
+    isOverCoverPrev = false;
+    isReturning = false;
+}
+
+} // namespace Items::Refs

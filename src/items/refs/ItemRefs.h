@@ -1,0 +1,103 @@
+// The pooled view of one item on a board: the pictures of layer 0 (the item, its lock and fog covers, the
+// shine), the effect objects its type shows, the widget lists the spawn set-up fills, the widgets taken
+// from its upper layer, the links to its record, settings and cell, and the run-time state the board's
+// logics share through it. Returning it to its pool undoes a spawn's set-up.
+#pragma once
+
+#include "items/data/ItemData.h"
+#include "items/data/ItemMetaData.h"
+
+#include "framework/PoolObject.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Items::Settings {
+struct ItemSettings;
+struct StoredItemsSettings;
+} // namespace Items::Settings
+
+namespace Items::Refs {
+
+class CellRefs;
+class ItemLayer1Refs;
+
+class ItemRefs : public framework::PoolObject {
+public:
+    // --- pictures of layer 0 ---
+    platform::Ref<platform::GameObject> toScaleLayer0;
+    platform::Ref<platform::ui::Image> itemImage;
+    platform::Ref<platform::ui::Image> lockedImage;
+    platform::Ref<platform::ui::Image> lockedIceImage;
+    platform::Ref<platform::ui::Image> closedImage;
+    platform::Ref<platform::ui::Image> light;
+    // Our pictures are one per chain, so the tile writes its level.
+    platform::Ref<platform::ui::Text> levelText;
+
+    // --- effects shown by item type ---
+    platform::Ref<platform::GameObject> expEffect;
+    platform::Ref<platform::GameObject> energyEffect;
+    platform::Ref<platform::GameObject> energyEffectWhite;
+    platform::Ref<platform::GameObject> boosterEffect;
+    platform::Ref<platform::GameObject> xmasBoosterEffect;
+
+    // --- widget lists, filled at every spawn and emptied in the pool ---
+    std::vector<platform::Ref<platform::GameObject>> toSetActive;
+    std::vector<platform::Ref<platform::GameObject>> toScale;
+    std::vector<platform::Ref<platform::GameObject>> toMove;
+
+    // --- widgets taken from the upper layer ---
+    platform::Ref<platform::ui::Text> cooldownText;
+    platform::Ref<platform::GameObject> cooldownObj;
+    platform::Ref<platform::GameObject> forAdObj;
+    platform::Ref<platform::GameObject> forFreeObj;
+    platform::Ref<platform::GameObject> forSubscriptionObj;
+    platform::Ref<platform::ui::Image> energyImage;
+    platform::Ref<platform::GameObject> readyGreenObj;
+    platform::Ref<platform::GameObject> readyYellowObj;
+    platform::Ref<platform::GameObject> readyBlueObj;
+    platform::Ref<platform::GameObject> boostObj;
+    platform::Ref<platform::ui::Image> boostFillImage;
+    platform::Ref<platform::GameObject> recipeProgressObj;
+    platform::Ref<platform::ui::Image> recipeProgressFillImage;
+
+    // --- links ---
+    ItemLayer1Refs* layer1Refs = nullptr;
+    std::shared_ptr<Data::ItemData> data;
+    const Settings::ItemSettings* settings = nullptr;
+    const Settings::StoredItemsSettings* storedSettings = nullptr;
+    std::shared_ptr<Data::ItemMetaData> metaData;
+    CellRefs* cell = nullptr;
+
+    // --- run-time state ---
+    bool gameObjectIsActive = false;
+    bool isOverCover = false;
+    bool isOverCoverPrev = false;
+    bool isReturning = false;
+    bool canGenerate = false;
+    bool movingDisabled = false;
+    bool canBeTransformed = false;
+    bool isBakeryGeneratorActivated = false;
+    bool needToDestroy = false;
+    bool mortarAnimatorIsCooking = false;
+    float cookRecipeSecondsLeft = 0.0f;
+    // Counts the spawns of this view, so an effect started for one spawn ends when the view is reused.
+    uint64_t spawnId = 0;
+
+    // --- what the picture was last drawn for ---
+    int32_t drawnStoredItemsCountLeft = 0;
+    float drawnCooldownTimeLeftInMinutes = 0.0f;
+    bool drawnNeedRepair = false;
+    bool drawnDisabled = false;
+    bool drawnAtLeastOnce = false;
+
+protected:
+    void OnPut() override;
+};
+
+} // namespace Items::Refs

@@ -1,0 +1,28 @@
+// Checks the board's settings against the rules the board's code relies on, and repairs what would break it:
+// every problem is logged as an error naming the source and what was done, and the settings are left in a
+// state the board can run on (a broken generator table is dropped and its item stays a plain item, a start
+// cell that names an unknown item stays empty, a short picture list is padded, and so on). Nothing is
+// repaired silently.
+//
+// The rules: positive grid; active boards that exist, each with a configuration; one settings entry per
+// item type with an id, a chain length and a picture per level; start layouts of whole rows that fit the
+// grid and name known items at known levels in a real access state; fog pictures wherever a start cell is
+// in fog; generator tables whose lists agree (a weight per item, a quantity per quantity group, group
+// counts that cover the items, a first cooldown group within the quantities, at most two cooldowns, a
+// second quantity group for a second cooldown) and that give known items; recipes of known items; price
+// and boost lists long enough to be read by level.
+#pragma once
+
+#include <string>
+
+namespace Items::Settings {
+
+struct ItemsSettings;
+
+class ItemsSettingsValidator {
+public:
+    // Returns the number of problems found (each logged).
+    static int Validate(ItemsSettings& settings, const std::string& sourceName);
+};
+
+} // namespace Items::Settings

@@ -1,0 +1,34 @@
+// Builds the item view and its upper layer: the objects, widgets and reference components a pooled view is
+// made of, on a given object. The board builder makes one of each as the pools' templates; the pools (or the
+// spawn logic, while there is no pool) make every further view by the same functions.
+//
+// The item view: a scaling node holding the effect glows of its type, the shine, the item's picture, its
+// fog and lock covers and its level. The upper layer: a scaling node holding the cooldown timer, the ad,
+// free and subscription markers, the energy icon, the ready markers, the boost bar and the recipe progress,
+// all hidden until a logic shows them.
+#pragma once
+
+namespace platform {
+class GameObject;
+}
+
+namespace Items::Refs {
+class ItemLayer1Refs;
+class ItemRefs;
+} // namespace Items::Refs
+
+namespace Items::Views {
+
+class ItemViewBuilder {
+public:
+    // The side of a board cell and of an item view, in reference pixels.
+    static constexpr float TileSize = 140.0f;
+
+    static Refs::ItemRefs* BuildItemView(platform::GameObject& object);
+    static Refs::ItemLayer1Refs* BuildItemLayer1View(platform::GameObject& object);
+    // The pools' copy functions: a new view built on the object, like the template.
+    static Refs::ItemRefs* CopyItemView(const Refs::ItemRefs& templ, platform::GameObject& object);
+    static Refs::ItemLayer1Refs* CopyItemLayer1View(const Refs::ItemLayer1Refs& templ, platform::GameObject& object);
+};
+
+} // namespace Items::Views

@@ -1,0 +1,111 @@
+// How a spawned item looks: hidden in its spawn frame, flying in from another cell or placed in its own,
+// shown after its delay, the effects of its type, and the pictures of each access state on each board.
+#include "items/BoardTestSupport.h"
+
+#include "items/data/ItemSpawnData.h"
+#include "items/refs/ItemLayer1Refs.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace boardtest;
+using platform::ui::RectTransform;
+
+namespace {
+
+class SpawnLook : public BoardTest {
+protected:
+    void SetUp() override {
+        auto settings = SmallSettings(3, 3);
+        settings.activeFields = {EnumField::Main, EnumField::Xmas};
+        settings.fields[EnumField::Xmas].field = EnumField::Xmas;
+        settings.fields[EnumField::Xmas].closedItemSprites = {"item_fog_cloud"};
+        Start(settings);
+    }
+    void QueueRequest(EnumItemType type, Common::Vec2Int cell, Common::Vec2Int from, float showDelay,
+                      EnumItemAccessState state = EnumItemAccessState::Opened, EnumField field = EnumField::Main) {
+        auto data = std::make_shared<ItemData>(ItemTypeAndLevel(type, 1), field, cell, state);
+        Items().AddItemInSpawnOrder(
+            std::make_shared<Items::Data::ItemSpawnData>(data, EnumItemSpawnReason::Generator, from, showDelay));
+    }
+    platform::Vector2 CellCentre(Common::Vec2Int cell, EnumField field = EnumField::Main) {
+        return RectTransform::WorldPosition(Items().GetCell(field, cell)->GetGameObject());
+    }
+    static bool Shown(const ItemRefs* view) { return view->GetGameObject().ActiveSelf(); }
+};
+
+} // namespace
+
+TEST_F(SpawnLook, AGeneratorsItemIsHiddenInItsSpawnFrameThenFliesFromTheGeneratorsCell) {
+    QueueRequest(EnumItemType::Apple, {2, 2}, {0, 0}, 0.0f);
+    Frame();
+    ItemRefs* view = ViewAt({2, 2});
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Shown(view));
+    EXPECT_FALSE(view->gameObjectIsActive);
+
+    Frame();
+    EXPECT_TRUE(Shown(view));
+    EXPECT_TRUE(view->isReturning);
+    const platform::Vector2 start = RectTransform::WorldPosition(view->GetGameObject());
+    EXPECT_LT(platform::Vector2::Distance(start, CellCentre({2, 2})),
+              platform::Vector2::Distance(CellCentre({0, 0}), CellCentre({2, 2})));
+    for (int i = 0; i < 60 && view->isReturning; ++i)
+        Frame();
+    EXPECT_FALSE(view->isReturning);
+    EXPECT_EQ(RectTransform::WorldPosition(view->GetGameObject()), CellCentre({2, 2}));
+    EXPECT_EQ(RectTransform::WorldPosition(view->layer1Refs->GetGameObject()), CellCentre({2, 2}))
+        << "its upper layer moves with it";
+}
+
+TEST_F(SpawnLook, AnItemWithADelayIsPlacedAtOnceButShownOneFrameAndTheDelayLater) {
+    QueueRequest(EnumItemType::Herb, {1, 1}, {1, 1}, 1.0f);
+    Frame();
+    ItemRefs* view = ViewAt({1, 1});
+    EXPECT_EQ(RectTransform::WorldPosition(view->GetGameObject()), CellCentre({1, 1}));
+    Frames(30);
+    EXPECT_FALSE(Shown(view));
+    Frames(40);
+    EXPECT_TRUE(Shown(view));
+    EXPECT_TRUE(view->gameObjectIsActive);
+    EXPECT_FALSE(view->isReturning) << "it did not fly";
+}
+
+TEST_F(SpawnLook, EachAccessStateHasItsPicturesAndTheChristmasBoardItsIce) {
+    QueueRequest(EnumItemType::Apple, {0, 0}, {0, 0}, 0.0f);
+    QueueRequest(EnumItemType::Apple, {1, 0}, {1, 0}, 0.0f, EnumItemAccessState::Locked);
+    QueueRequest(EnumItemType::Apple, {2, 0}, {2, 0}, 0.0f, EnumItemAccessState::Closed);
+    QueueRequest(EnumItemType::Apple, {0, 0}, {0, 0}, 0.0f, EnumItemAccessState::Locked, EnumField::Xmas);
+    Frames(2);
+    const ItemsFeature& items = Items();
+    struct Case {
+        const char* name;
+        ItemRefs* view;
+        bool picture, lock, ice, fog;
+        platform::Color tint;
+    };
+    const platform::Color white = platform::Color::White();
+    const Case cases[] = {
+        {"opened", ViewAt({0, 0}), true, false, false, false, white},
+        {"locked", ViewAt({1, 0}), true, true, false, false, items.settings.lockedItemColor.ToColor()},
+        {"closed", ViewAt({2, 0}), false, false, false, true, white},
+        {"locked on the Christmas board", ViewAt({0, 0}, EnumField::Xmas), true, false, true, false,
+         items.settings.lockedItemIceColor.ToColor()},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.view, nullptr) << c.name;
+        EXPECT_EQ(c.view->itemImage->GetGameObject().ActiveSelf(), c.picture) << c.name;
+        EXPECT_EQ(c.view->lockedImage->GetGameObject().ActiveSelf(), c.lock) << c.name;
+        EXPECT_EQ(c.view->lockedIceImage->GetGameObject().ActiveSelf(), c.ice) << c.name;
+        EXPECT_EQ(c.view->closedImage->GetGameObject().ActiveSelf(), c.fog) << c.name;
+        EXPECT_EQ(c.view->levelText->GetGameObject().ActiveSelf(), !c.fog) << c.name;
+        if (c.picture) {
+            EXPECT_EQ(c.view->itemImage->color, c.tint) << c.name;
+        }
+    }
+    EXPECT_EQ(ViewAt({0, 0})->itemImage->sprite, "item_apple");
+    EXPECT_EQ(ViewAt({0, 0})->levelText->text, "1");
+    EXPECT_TRUE(ViewAt({0, 0})->expEffect->ActiveSelf()) << "an apple shows its experience glow";
+    const int32_t fog = ViewAt({2, 0})->data->closedSpriteId;
+    EXPECT_TRUE(fog == 1 || fog == 2) << "drawn once from the board's fog pictures and kept in the item";
+}
