@@ -77,7 +77,7 @@ protected:
 
 private:
     std::vector<Core::Connection> _connections;
-    std::vector<PlayFab::EventConnection> _cloud;
+    std::vector<Core::Connection> _cloud;
 };
 
 TEST_F(InternetConnectionLogicTest, OnlineDeviceAnnouncesItsReachabilityOnceAndStartsTheCloudAccount) {
