@@ -1,12 +1,16 @@
 #include "GameBoot.h"
 
 #include "core/EntryPoint.h"
+#include "core/audio/AudioBuilder.h"
 #include "core/cloud/CloudServiceLocator.h"
 #include "core/commands/CommandsActivatorLogic.h"
+#include "core/connectivity/InternetConnectionBuilder.h"
+#include "core/localization/LocalizationBuilder.h"
 #include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveScriptCommands.h"
 #include "core/time/TimeBuilder.h"
 #include "items/BoardBuilder.h"
+#include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
 
 #include "framework/GameFrameworkHandler.h"
@@ -29,6 +33,10 @@ void BuildGameScene(platform::Scene& scene) {
     Core::BuildEntryPointObjects(scene);
     Time::BuildTimeObjects(scene);
     Items::BuildBoard(scene);
+    Views::BuildViews(scene);
+    Localization::BuildLocalization(scene);
+    Audio::BuildAudio(scene);
+    InternetConnection::BuildInternetConnection(scene);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+// Silences all audio while an advertisement is on screen: an advertisement that shows turns the audio off,
+// and its end, whatever its result, turns it on again at once and once more a second later (the ad service
+// may restore its own volume late).
+#pragma once
+
+#include "core/audio/AudioFeature.h"
+
+#include "framework/Inject.h"
+#include "framework/SingleBehaviour.h"
+
+namespace Audio::Logic {
+
+class AudioAdsLogic : public framework::SingleBehaviour {
+public:
+    // The ad feature's OnDisplayed(success).
+    void OnAdDisplayed(bool success);
+    // The ad feature's OnWatched(watched).
+    void OnAdWatched(bool watched);
+
+private:
+    void Enable();
+
+    framework::Inject<AudioFeature> _audio{this};
+};
+
+} // namespace Audio::Logic

@@ -1,0 +1,35 @@
+// The audio service's per-frame work, in this order: apply the volumes when they changed, play every queued
+// sound request (then empty the queue), and switch the music when the wanted track changed. A request
+// finds the first free sound source; when every source is busy, it and the rest of that frame's requests
+// are dropped with a warning. A dontOverlap sound is skipped while the same sound still plays, also when
+// the first one started earlier in the same update.
+#pragma once
+
+#include "core/audio/AudioFeature.h"
+
+#include "framework/Inject.h"
+#include "framework/UpdateSystem.h"
+#include "platform/core/Routine.h"
+
+namespace Audio::Logic {
+
+class AudioLogic : public framework::UpdateSystem {
+protected:
+    void OnUpdate() override;
+
+private:
+    void ApplyVolumes();
+    void PlaySounds();
+    void ApplyTrack();
+    static platform::Routine RemoveWhenEnded(platform::Ref<AudioFeature> feature, Data::SoundData request,
+                                             float seconds);
+    static platform::Routine ClearTrackWhenEnded(platform::Ref<AudioFeature> feature, float seconds);
+
+    framework::Inject<AudioFeature> _audio{this};
+    Data::EnumTrack _track = Data::EnumTrack::None;
+    bool _audioDisabled = false;
+    float _soundsVolume = -1;
+    float _trackVolume = -1;
+};
+
+} // namespace Audio::Logic

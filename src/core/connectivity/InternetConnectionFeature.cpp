@@ -1,0 +1,25 @@
+#include "core/connectivity/InternetConnectionFeature.h"
+
+namespace InternetConnection {
+
+void InternetConnectionFeature::AddReconnectListener(const std::function<void()>& action) {
+    OnAddReconnectListenerCallback.Invoke(action);
+}
+
+void InternetConnectionFeature::HandleConnectionFailed() {
+    OnConnectionFailedCallback.Invoke();
+}
+
+void InternetConnectionFeature::ShowConnectionView() {
+    OnConnectionViewSetActive.Invoke(true);
+}
+
+void InternetConnectionFeature::HideConnectionView() {
+    OnConnectionViewSetActive.Invoke(false);
+}
+
+void InternetConnectionFeature::HandleReachabilityChange(platform::NetworkReachability reachability) {
+    OnReachabilityChanged.Invoke(reachability);
+}
+
+} // namespace InternetConnection

@@ -1,0 +1,43 @@
+// The connectivity facade: whether the device has a network connection (isConnected, refreshed every
+// frame), the events of a reachability change, and the requests other features make: run an action after
+// the next reconnection, show the "no connection" pop-up, show or hide the connecting indicator.
+// InternetConnectionLogic answers the requests and starts the cloud account whenever the network is there.
+#pragma once
+
+#include "core/save/Event.h"
+#include "framework/SingleBehaviour.h"
+#include "platform/core/Device.h"
+#include "platform/core/Object.h"
+
+#include <functional>
+
+namespace InternetConnection {
+
+class NoInternetConnectionViewRefs;
+class ConnectingViewRefs;
+
+class InternetConnectionFeature : public framework::SingleBehaviour {
+public:
+    // The pop-up and the indicator; looked up through the service locator while empty.
+    platform::Ref<NoInternetConnectionViewRefs> view;
+    platform::Ref<ConnectingViewRefs> connectingRefs;
+    // The device's reachability is anything but not reachable.
+    bool isConnected = false;
+
+    Core::Event<const std::function<void()>&> OnAddReconnectListenerCallback;
+    Core::Event<> OnConnectionFailedCallback;
+    Core::Event<bool> OnConnectionViewSetActive;
+    Core::Event<platform::NetworkReachability> OnReachabilityChanged;
+
+    // Runs the action after the next reconnection, once the cloud account is initialised; the latest action
+    // runs first.
+    void AddReconnectListener(const std::function<void()>& action);
+    // Shows the "no connection" pop-up with its close button.
+    void HandleConnectionFailed();
+    void ShowConnectionView();
+    void HideConnectionView();
+    // Announces a reachability change as the logic does.
+    void HandleReachabilityChange(platform::NetworkReachability reachability);
+};
+
+} // namespace InternetConnection

@@ -1,0 +1,219 @@
+#include "core/connectivity/InternetConnectionLogic.h"
+
+#include "core/connectivity/ConnectingViewRefs.h"
+#include "core/connectivity/NoInternetConnectionViewRefs.h"
+
+#include "views/View.h"
+#include "views/ViewRefs.h"
+#include "views/components/MyButton.h"
+#include "views/components/SpriteTapCatcher.h"
+
+#include "common/Yield.h"
+#include "framework/StaticContainer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+
+namespace InternetConnection::Logic {
+
+using platform::NetworkReachability;
+
+InternetConnectionLogic* InternetConnectionLogic::_this = nullptr;
+
+namespace {
+
+constexpr const char* PlayerIdCommand = "player_id";
+
+template <class Each> void ForEachPanel(const std::vector<platform::Ref<Views::View>>& views, Each each) {
+    for (const auto& view : views)
+        if (Views::View* panel = view.Get())
+            each(*panel);
+}
+
+} // namespace
+
+// --- wake-up and destruction -------------------------------------------------------------------------------
+
+void InternetConnectionLogic::OnAwake() {
+    _this = this;
+    GetEngine().Console().Register(PlayerIdCommand, "Returns User Id", PlayerId);
+    if (!_feature)
+        return;
+    InternetConnectionFeature& feature = *_feature;
+    if (NoInternetConnectionViewRefs* popup = feature.view.Get())
+        ConnectPopupButtons(*popup);
+    feature.isConnected = GetEngine().GetDevice().reachability != NetworkReachability::NotReachable;
+    _connections.push_back(feature.OnAddReconnectListenerCallback.Subscribe(
+        [this](const std::function<void()>& action) { _reconnectCallbacksStack.push_back(action); }));
+    _connections.push_back(feature.OnConnectionFailedCallback.Subscribe([this] { ShowPopup(true); }));
+    _connections.push_back(
+        feature.OnConnectionViewSetActive.Subscribe([this](bool isActive) { SetConnectionViewActive(isActive); }));
+    _connections.push_back(feature.OnReachabilityChanged.Subscribe(
+        [this](NetworkReachability reachability) { OnReachabilityChanged(reachability); }));
+}
+
+void InternetConnectionLogic::OnDestroyed() {
+    _connections.clear();
+    DisconnectPopupButtons();
+    if (_this == this) {
+        _this = nullptr;
+        GetEngine().Console().Unregister(PlayerIdCommand);
+    }
+}
+
+// --- reachability ------------------------------------------------------------------------------------------
+
+void InternetConnectionLogic::OnUpdate() {
+    if (!_feature)
+        return;
+    InternetConnectionFeature& feature = *_feature;
+    const NetworkReachability reachability = GetEngine().GetDevice().reachability;
+    if (reachability != _reachability) {
+        _reachability = reachability;
+        feature.OnReachabilityChanged.Invoke(reachability);
+    }
+    feature.isConnected = reachability != NetworkReachability::NotReachable;
+
+    NoInternetConnectionViewRefs* popup = feature.view.Get();
+    if (popup && GetEngine().GetInput().GetKeyDown(platform::KeyCode::Escape)) {
+        Common::MyButton* close = popup->closeBtn.Get();
+        if (close && close->GetGameObject().ActiveSelf())
+            HidePopup();
+    }
+}
+
+void InternetConnectionLogic::OnReachabilityChanged(NetworkReachability reachability) {
+    if (reachability == NetworkReachability::NotReachable)
+        return;
+    PlayFab::PlayFabFeature* playFab = _playFab.Get();
+    if (!playFab)
+        return;
+    const PlayFab::PlayFabStatus status = playFab->Status();
+    if (status != PlayFab::PlayFabStatus::Initialized && status != PlayFab::PlayFabStatus::Disabled)
+        InitializeCloudAccount();
+    platform::Ref<InternetConnectionLogic> self(this);
+    playFab->InvokeAfterInitialize([self] {
+        InternetConnectionLogic* logic = self.Get();
+        if (!logic)
+            return;
+        logic->RunReconnectActions();
+        if (logic->_playFab)
+            logic->StartRoutine(ContinueRequestsLater(logic->_playFab.Get()));
+    });
+}
+
+void InternetConnectionLogic::InitializeCloudAccount() {
+    if (PlayFab::PlayFabFeature* playFab = _playFab.Get())
+        playFab->Initialize(EnableAnyway());
+}
+
+bool InternetConnectionLogic::EnableAnyway() const {
+    // Payers always get the cloud account; the store is not part of the game yet, so only developer mode
+    // counts here.
+    const framework::DevFeature* dev = _dev.Get();
+    return dev && !dev->IsDisabled();
+}
+
+void InternetConnectionLogic::RunReconnectActions() {
+    while (!_reconnectCallbacksStack.empty()) {
+        std::function<void()> action = std::move(_reconnectCallbacksStack.back());
+        _reconnectCallbacksStack.pop_back();
+        if (!action)
+            continue;
+        try {
+            action();
+        } catch (const std::exception& e) {
+            platform::Log::Exception(e, this);
+        }
+    }
+}
+
+platform::Routine InternetConnectionLogic::ContinueRequestsLater(platform::Ref<PlayFab::PlayFabFeature> playFab) {
+    co_yield Utils::Yield::WaitForSeconds(ContinueRequestsDelaySeconds);
+    if (PlayFab::PlayFabFeature* feature = playFab.Get())
+        if (PlayFab::PlayFabRequestsQueueFeature* queue = feature->RequestsQueue.Get())
+            queue->ContinueExecution();
+}
+
+std::string InternetConnectionLogic::PlayerId(const std::string&) {
+    PlayFab::PlayFabFeature* playFab = _this ? _this->_playFab.Get() : nullptr;
+    if (!playFab)
+        return "The cloud account is not running";
+    const std::string id = playFab->UserID();
+    _this->GetEngine().GetDevice().SetClipboard(id);
+    return id;
+}
+
+// --- the pop-up and the indicator --------------------------------------------------------------------------
+
+NoInternetConnectionViewRefs* InternetConnectionLogic::Popup() {
+    if (!_feature)
+        return nullptr;
+    if (!_feature->view)
+        _feature->view = framework::StaticContainer::GetObjectOfType<NoInternetConnectionViewRefs>();
+    NoInternetConnectionViewRefs* popup = _feature->view.Get();
+    if (popup && _connectedPopup.Get() != popup)
+        ConnectPopupButtons(*popup);
+    return popup;
+}
+
+ConnectingViewRefs* InternetConnectionLogic::Connecting() {
+    if (!_feature)
+        return nullptr;
+    if (!_feature->connectingRefs)
+        _feature->connectingRefs = framework::StaticContainer::GetObjectOfType<ConnectingViewRefs>();
+    return _feature->connectingRefs.Get();
+}
+
+void InternetConnectionLogic::DisconnectPopupButtons() {
+    if (NoInternetConnectionViewRefs* popup = _connectedPopup.Get()) {
+        if (Common::MyButton* close = popup->closeBtn.Get())
+            close->OnClick.RemoveListener(_closeListener);
+        if (Common::SpriteTapCatcher* catcher = popup->tapCatcher.Get())
+            catcher->OnClick.RemoveListener(_tapListener);
+    }
+    _connectedPopup = nullptr;
+}
+
+void InternetConnectionLogic::ConnectPopupButtons(NoInternetConnectionViewRefs& popup) {
+    DisconnectPopupButtons();
+    _connectedPopup = &popup;
+    if (Common::MyButton* close = popup.closeBtn.Get())
+        _closeListener = close->OnClick.AddListener([this] { HidePopup(); });
+    if (Common::SpriteTapCatcher* catcher = popup.tapCatcher.Get())
+        _tapListener = catcher->OnClick.AddListener([this] { HidePopup(); });
+}
+
+void InternetConnectionLogic::ShowPopup(bool closeBtnActive) {
+    NoInternetConnectionViewRefs* popup = Popup();
+    SetConnectionViewActive(false);
+    if (!popup)
+        return;
+    if (Common::MyButton* close = popup->closeBtn.Get())
+        close->GetGameObject().SetActive(closeBtnActive);
+    if (Common::SpriteTapCatcher* catcher = popup->tapCatcher.Get())
+        catcher->SetActive(closeBtnActive);
+    ForEachPanel(popup->views, [](Views::View& panel) { panel.Show(); });
+}
+
+void InternetConnectionLogic::HidePopup() {
+    if (NoInternetConnectionViewRefs* popup = Popup())
+        ForEachPanel(popup->views, [](Views::View& panel) { panel.Hide(); });
+}
+
+void InternetConnectionLogic::SetConnectionViewActive(bool isActive) {
+    ConnectingViewRefs* connecting = Connecting();
+    Views::ViewRefs* record = connecting ? connecting->view.Get() : nullptr;
+    if (!record)
+        return;
+    record->isActive = isActive;
+    for (Views::View* panel : record->Panels()) {
+        if (isActive)
+            panel->Show();
+        else
+            panel->Hide();
+    }
+}
+
+} // namespace InternetConnection::Logic

@@ -1,0 +1,67 @@
+// Connectivity's behaviour. Every frame it compares the device's reachability with the last one seen and
+// raises OnReachabilityChanged on a change (once in the first frame of a connected device). A change to a
+// reachable kind starts the cloud account unless it is initialised or disabled, and once the account is
+// initialised runs the actions queued for the reconnection (newest first) and, five seconds later, lets the
+// cloud's request queue go on. It also shows and hides the "no connection" pop-up (its close button, a tap
+// beside it and the back key hide it) and the connecting indicator, and offers the console command
+// "player_id".
+#pragma once
+
+#include "core/connectivity/InternetConnectionFeature.h"
+
+#include "core/cloud/PlayFabFeature.h"
+#include "core/save/Event.h"
+#include "framework/Inject.h"
+#include "framework/UpdateSystem.h"
+#include "framework/dev/DevFeature.h"
+#include "platform/core/Device.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace InternetConnection::Logic {
+
+class InternetConnectionLogic : public framework::UpdateSystem {
+public:
+    static constexpr float ContinueRequestsDelaySeconds = 5.0f;
+
+    // "player_id": the cloud account's player id, also copied to the device's copy buffer.
+    static std::string PlayerId(const std::string& args);
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+    void OnUpdate() override;
+
+private:
+    void OnReachabilityChanged(platform::NetworkReachability reachability);
+    void InitializeCloudAccount();
+    bool EnableAnyway() const;
+    void RunReconnectActions();
+    static platform::Routine ContinueRequestsLater(platform::Ref<PlayFab::PlayFabFeature> playFab);
+
+    void ShowPopup(bool closeBtnActive);
+    void HidePopup();
+    void SetConnectionViewActive(bool isActive);
+    NoInternetConnectionViewRefs* Popup();
+    ConnectingViewRefs* Connecting();
+    void ConnectPopupButtons(NoInternetConnectionViewRefs& popup);
+    void DisconnectPopupButtons();
+
+    static InternetConnectionLogic* _this;
+
+    framework::Inject<InternetConnectionFeature> _feature{this};
+    framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
+    framework::Inject<framework::DevFeature> _dev{this};
+    std::vector<std::function<void()>> _reconnectCallbacksStack;
+    platform::NetworkReachability _reachability = platform::NetworkReachability::NotReachable;
+    platform::Ref<NoInternetConnectionViewRefs> _connectedPopup;
+    int _closeListener = 0;
+    int _tapListener = 0;
+    std::vector<Core::Connection> _connections;
+};
+
+} // namespace InternetConnection::Logic

@@ -1,0 +1,72 @@
+#include "core/localization/LocalizationConsoleLogic.h"
+
+#include "core/localization/LocalizationLogic.h"
+
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace Localization::Logic {
+
+using Data::EnumLanguage;
+
+LocalizationConsoleLogic* LocalizationConsoleLogic::_this = nullptr;
+
+namespace {
+
+constexpr const char* Command = "language";
+
+constexpr std::array<std::pair<std::string_view, EnumLanguage>, 11> Codes = {{
+    {"en", EnumLanguage::English},
+    {"de", EnumLanguage::German},
+    {"fr", EnumLanguage::French},
+    {"es", EnumLanguage::Spanish},
+    {"pt", EnumLanguage::Brazilian},
+    {"ko", EnumLanguage::Korean},
+    {"ja", EnumLanguage::Japanese},
+    {"it", EnumLanguage::Italian},
+    {"tr", EnumLanguage::Turkish},
+    {"id", EnumLanguage::Indonesian},
+    {"ru", EnumLanguage::Russian},
+}};
+
+} // namespace
+
+void LocalizationConsoleLogic::OnAwake() {
+    _this = this;
+    GetEngine().Console().Register(Command, "Set game language. Codes: en, de, fr, es, pt, ko, ja, it, tr, id, ru",
+                                   SetLanguage);
+}
+
+void LocalizationConsoleLogic::OnDestroyed() {
+    if (_this != this)
+        return;
+    _this = nullptr;
+    GetEngine().Console().Unregister(Command);
+}
+
+EnumLanguage LocalizationConsoleLogic::LanguageOfCode(std::string_view code) {
+    std::string trimmed;
+    for (char c : code)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            trimmed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto it = std::find_if(Codes.begin(), Codes.end(), [&](const auto& entry) { return entry.first == trimmed; });
+    return it != Codes.end() ? it->second : EnumLanguage::English;
+}
+
+std::string LocalizationConsoleLogic::SetLanguage(const std::string& code) {
+    LocalizationFeature* localization = _this ? _this->_localization.Get() : nullptr;
+    LocalizationLogic* logic = localization ? localization->logic.Get() : nullptr;
+    if (!logic)
+        return "Localization is not running";
+    const EnumLanguage language = LanguageOfCode(code);
+    // The selected language wins over every request, so the command changes the selection itself.
+    localization->selectedLanguage = language;
+    logic->SetLanguage(language);
+    return std::string("Language set to ") + LocalizationFeature::PackageLanguageName(language);
+}
+
+} // namespace Localization::Logic

@@ -1,0 +1,88 @@
+#include "views/ViewsConsoleLogic.h"
+
+#include "common/EnumNames.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Views::Logic {
+
+ViewsConsoleLogic* ViewsConsoleLogic::_this = nullptr;
+
+namespace {
+
+constexpr const char* Commands[] = {"deactivate", "activate", "open_view"};
+
+std::string WithBlanks(std::string name) {
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return name;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    auto begin = std::find_if_not(text.begin(), text.end(), blank);
+    auto end = std::find_if_not(text.rbegin(), std::string::const_reverse_iterator(begin), blank).base();
+    return std::string(begin, end);
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+} // namespace
+
+void ViewsConsoleLogic::OnAwake() {
+    _this = this;
+    platform::DebugConsole& console = GetEngine().Console();
+    console.Register("deactivate", "Deactivates game object by name", SetActiveFalse);
+    console.Register("activate", "Activates object by name", SetActiveTrue);
+    console.Register("open_view", "Opens a screen by the name of its id", OpenView);
+}
+
+void ViewsConsoleLogic::OnDestroyed() {
+    if (_this != this)
+        return;
+    _this = nullptr;
+    for (const char* name : Commands)
+        GetEngine().Console().Unregister(name);
+}
+
+std::string ViewsConsoleLogic::SetActiveFalse(const std::string& objName) {
+    const std::string name = WithBlanks(objName);
+    platform::GameObject* object = _this ? _this->GetEngine().FindActive(name) : nullptr;
+    if (!object)
+        return "Object " + name + " not found";
+    object->SetActive(false);
+    _this->_dict.try_emplace(name, object);
+    return "Object " + name + " set active false";
+}
+
+std::string ViewsConsoleLogic::SetActiveTrue(const std::string& objName) {
+    const std::string name = WithBlanks(objName);
+    platform::GameObject* object = nullptr;
+    if (_this)
+        if (auto it = _this->_dict.find(name); it != _this->_dict.end())
+            object = it->second.Get();
+    if (!object)
+        return "Object " + name + " not found";
+    object->SetActive(true);
+    return "Object " + name + " set active true";
+}
+
+std::string ViewsConsoleLogic::OpenView(const std::string& viewName) {
+    const std::string name = Trimmed(viewName);
+    const auto& entries = Extensions::EnumNames<Data::EnumView>::entries;
+    auto entry = std::find_if(std::begin(entries), std::end(entries),
+                              [&](const auto& e) { return SameIgnoringCase(e.name, name); });
+    if (entry == std::end(entries) || entry->value == Data::EnumView::None || !_this || !_this->_viewsFeature)
+        return "View " + name + " not found";
+    _this->_viewsFeature->SetActive(entry->value, true);
+    return "View " + std::string(entry->name) + " opened";
+}
+
+} // namespace Views::Logic

@@ -1,0 +1,90 @@
+// Term lookup: the current language, the English fallback, the key itself, composite formats, broken tables
+// and the packaged tables.
+#include "core/localization/Loc.h"
+#include "core/localization/LanguageSource.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/PackagedData.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Localization::Loc;
+
+class LocTest : public ::testing::Test {
+protected:
+    LocTest() {
+        source->AddTable("English", R"({"accept": "Accept", "level": "Level {0}", "pair": "{0} and {1}",
+                                        "broken": "Level {0", "only_english": "Only in English"})",
+                         "English.json");
+        source->AddTable("German", R"({"accept": "Akzeptieren", "level": "Stufe {0}", "only_english": ""})",
+                         "German.json");
+        source->SetCurrentLanguage("German");
+        Loc::SetSource(source);
+    }
+    ~LocTest() override { Loc::SetSource(nullptr); }
+
+    platform::LogCapture log;
+    std::shared_ptr<Localization::LanguageSource> source = std::make_shared<Localization::LanguageSource>();
+};
+
+TEST_F(LocTest, MissingTermShowsTheEnglishTextThenTheKey) {
+    EXPECT_EQ(Loc::Localize("accept"), "Akzeptieren");
+    EXPECT_EQ(Loc::Localize("only_english"), "Only in English") << "an empty text counts as missing";
+    EXPECT_EQ(Loc::Localize("pair", std::vector<std::string>{"a", "b"}), "a and b");
+    EXPECT_EQ(Loc::Localize("no_such_key"), "no_such_key");
+    EXPECT_EQ(Loc::Localize("no_such_{0}", "x"), "no_such_{0}") << "a key is shown unformatted";
+}
+
+TEST_F(LocTest, ParametersFillThePlaceholdersOfTheCurrentLanguage) {
+    EXPECT_EQ(Loc::Localize("level", "7"), "Stufe 7");
+    source->SetCurrentLanguage("Korean");
+    EXPECT_EQ(Loc::Localize("level", "7"), "Level 7") << "a language without a table falls back to English";
+}
+
+TEST_F(LocTest, TextThatIsNotAValidFormatIsShownAsWrittenWithAnError) {
+    EXPECT_EQ(Loc::Localize("broken", "7"), "Level {0");
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "\"broken\""));
+}
+
+TEST_F(LocTest, BrokenTablesAreRefusedAndTermsThatAreNoTextAreLeftOut) {
+    EXPECT_FALSE(source->AddTable("French", "[1, 2]", "French.json"));
+    EXPECT_FALSE(source->AddTable("French", "{\"accept\": ", "French.json"));
+    EXPECT_TRUE(source->AddTable("Italian", R"({"accept": 5, "level": "Livello {0}"})", "Italian.json"));
+    source->SetCurrentLanguage("Italian");
+    EXPECT_EQ(Loc::Localize("accept"), "Accept");
+    EXPECT_EQ(Loc::Localize("level", "2"), "Livello 2");
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, "French.json"), 2);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "\"accept\" of \"Italian.json\""));
+}
+
+TEST(LocWithoutTables, EveryKeyShowsItself) {
+    EXPECT_EQ(Loc::Localize("accept"), "accept");
+}
+
+TEST(LocalizationPackage, EnglishHoldsEveryTermOfTheOtherTables) {
+    platform::LogCapture log;
+    const platform::PackagedData package;
+    auto packaged = Localization::LanguageSource::FromPackage(package);
+    ASSERT_TRUE(packaged->HasLanguage("English"));
+    EXPECT_TRUE(packaged->HasLanguage("German"));
+    EXPECT_TRUE(packaged->HasLanguage("French"));
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+    const std::string text = [&] {
+        std::string out;
+        package.ReadText("localization/German.json", out);
+        return out;
+    }();
+    const auto german = nlohmann::json::parse(text);
+    packaged->SetCurrentLanguage("Spanish");
+    for (const auto& [key, value] : german.items())
+        EXPECT_NE(packaged->Translate(key), std::nullopt) << key << " has no English text";
+}
+
+} // namespace
