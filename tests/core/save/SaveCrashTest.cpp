@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/KilledChild.h"
+
 #include <csignal>
 #include <poll.h>
 #include <sys/wait.h>
@@ -66,29 +68,9 @@ TEST(SaveCrash, EveryRestartAfterAKillMidSaveLoadsAWholeSave) {
     int lastSessions = 0;
     for (int round = 0; round < 200; ++round) {
         const int savesBeforeKill = schedule.Range(1, 4);
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            PlayAndSave(dataDir, fds[1]);
-        }
-        close(fds[1]);
-        int reported = 0;
-        while (reported < savesBeforeKill) {
-            pollfd waitFor{fds[0], POLLIN, 0};
-            ASSERT_EQ(poll(&waitFor, 1, 30000), 1) << "the game stopped saving in round " << round;
-            char buffer[16];
-            const ssize_t got = read(fds[0], buffer, sizeof buffer);
-            ASSERT_GT(got, 0) << "the game ended early in round " << round;
-            reported += static_cast<int>(got);
-        }
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        close(fds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status) << " in round " << round;
+        const auto run = testsupport::RunChildUntilReportsThenKill(
+            savesBeforeKill, [&](int reportFd) { PlayAndSave(dataDir, reportFd); });
+        ASSERT_TRUE(run.killed) << run.problem << " in round " << round;
 
         platform::KeyValueStore store(dataDir + "/prefs.sqlite");
         ASSERT_FALSE(store.HasKey("StoredData_corrupt")) << "round " << round;

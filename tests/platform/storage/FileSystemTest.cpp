@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/KilledChild.h"
+
 #include <csignal>
 #include <poll.h>
 #include <sys/wait.h>
@@ -187,28 +189,10 @@ TEST(FileSystem, WriterKilledMidWriteLeavesWholeFiles) {
     int nextGeneration = 1;
     for (int round = 0; round < 30; ++round) {
         const int writesBeforeKill = schedule.Range(1, 4);
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            WriteGenerations(folder.Path(), nextGeneration, fds[1]);
-        }
-        close(fds[1]);
-        int reported = 0;
-        while (reported < writesBeforeKill) {
-            pollfd waitFor{fds[0], POLLIN, 0};
-            ASSERT_EQ(poll(&waitFor, 1, 20000), 1) << "the writer stopped reporting";
-            char buffer[16];
-            const ssize_t got = read(fds[0], buffer, sizeof buffer);
-            ASSERT_GT(got, 0) << "the writer ended early";
-            reported += static_cast<int>(got);
-        }
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        close(fds[0]);
+        const auto run = testsupport::RunChildUntilReportsThenKill(
+            writesBeforeKill, [&](int reportFd) { WriteGenerations(folder.Path(), nextGeneration, reportFd); });
+        ASSERT_TRUE(run.killed) << run.problem << " in round " << round;
+        const int reported = run.reported;
 
         FileSystem files(folder.Path());
         std::string text;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/KilledChild.h"
+
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -190,29 +192,10 @@ TEST(KeyValueStore, WriterKilledMidSaveLeavesEveryKeyAtOneWholeSave) {
     int lastGeneration = 0;
     for (int round = 0; round < 50; ++round) {
         const int savesBeforeKill = schedule.Range(1, 5);
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            WriteGenerations(path, fds[1]);
-        }
-        close(fds[1]);
-        int reported = 0;
-        while (reported < savesBeforeKill) {
-            pollfd waitFor{fds[0], POLLIN, 0};
-            ASSERT_EQ(poll(&waitFor, 1, 20000), 1) << "the writer stopped reporting";
-            char buffer[16];
-            const ssize_t got = read(fds[0], buffer, sizeof buffer);
-            ASSERT_GT(got, 0) << "the writer ended early";
-            reported += static_cast<int>(got);
-        }
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        close(fds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exit status " << WEXITSTATUS(status);
+        const auto run = testsupport::RunChildUntilReportsThenKill(
+            savesBeforeKill, [&](int reportFd) { WriteGenerations(path, reportFd); });
+        ASSERT_TRUE(run.killed) << run.problem << " in round " << round;
+        const int reported = run.reported;
 
         KeyValueStore store(path);
         const int generation = store.GetInt("generation");
