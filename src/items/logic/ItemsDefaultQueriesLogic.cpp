@@ -27,11 +27,6 @@ using Data::ItemTypeAndLevel;
 
 namespace {
 
-const ItemsFeature::ItemViews& NoItems() {
-    static const ItemsFeature::ItemViews empty;
-    return empty;
-}
-
 // Binds a slot only when no other logic has; remembers how to unbind it.
 template <class Slot, class Function>
 void BindIfEmpty(Slot& slot, Function&& function, std::vector<std::function<void()>>& unbind) {
@@ -172,20 +167,20 @@ void ItemsDefaultQueriesLogic::BindSlots(ItemsFeature& items) {
 
 const ItemsFeature::ItemViews& ItemsDefaultQueriesLogic::GetItemsByField(EnumField field) const {
     auto it = _items->ItemsByField.find(field);
-    return it == _items->ItemsByField.end() ? NoItems() : it->second;
+    return it == _items->ItemsByField.end() ? ItemsFeature::NoItems() : it->second;
 }
 
 const ItemsFeature::ItemViews& ItemsDefaultQueriesLogic::GetItemsByAccessState(EnumField field,
                                                                                EnumItemAccessState accessState) const {
     auto it = _items->ItemsAccessState.find({field, accessState});
-    return it == _items->ItemsAccessState.end() ? NoItems() : it->second;
+    return it == _items->ItemsAccessState.end() ? ItemsFeature::NoItems() : it->second;
 }
 
 const ItemsFeature::ItemViews&
 ItemsDefaultQueriesLogic::GetItemsByTypeAndAccessState(EnumField field, EnumItemType type,
                                                        EnumItemAccessState accessState) const {
     auto it = _items->ItemsByTypeAndAccessState.find({field, type, accessState});
-    return it == _items->ItemsByTypeAndAccessState.end() ? NoItems() : it->second;
+    return it == _items->ItemsByTypeAndAccessState.end() ? ItemsFeature::NoItems() : it->second;
 }
 
 const ItemsFeature::ItemViews*

@@ -16,15 +16,10 @@ using Data::EnumItemAccessState;
 using Data::EnumItemType;
 using Data::ItemTypeAndLevel;
 
-namespace {
-
-// What a query answers for a key that never had a list; read-only, like the index lists it stands in for.
-const ItemsFeature::ItemViews& NoItems() {
-    static const ItemsFeature::ItemViews empty;
+const ItemsFeature::ItemViews& ItemsFeature::NoItems() {
+    static const ItemViews empty;
     return empty;
 }
-
-} // namespace
 
 ItemsFeature::ItemsFeature()
     : items(std::make_shared<const ItemViews>()),

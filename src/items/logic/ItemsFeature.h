@@ -56,6 +56,8 @@ class ItemsFeature : public framework::SingleBehaviour {
 public:
     using ItemViews = std::vector<Refs::ItemRefs*>;
     using ItemViewsArray = std::shared_ptr<const ItemViews>;
+    // What a query answers for a key that never had a list; read-only, like the index lists it stands in for.
+    static const ItemViews& NoItems();
     using Cells = std::vector<Refs::CellRefs*>;
     using ChestItems = std::shared_ptr<const std::vector<Data::ItemInChestData>>;
     using ItemDataPtr = std::shared_ptr<Data::ItemData>;
