@@ -3,31 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include "platform/storage/TempFolder.h"
+
 
 namespace {
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "merge-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        _path = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    std::string File(const char* name) const { return (_path / name).string(); }
-
-private:
-    std::filesystem::path _path;
-};
-
 void BM_SaveLargeValue(benchmark::State& state) {
-    BenchFolder folder;
+    TempFolder folder;
     platform::KeyValueStore store(folder.File("prefs.sqlite"));
     std::string value(200 * 1024, 'x');
     int generation = 0;
@@ -40,7 +22,7 @@ void BM_SaveLargeValue(benchmark::State& state) {
 }
 
 void BM_SaveOneSmallChange(benchmark::State& state) {
-    BenchFolder folder;
+    TempFolder folder;
     platform::KeyValueStore store(folder.File("prefs.sqlite"));
     for (int i = 0; i < 100; ++i)
         store.SetString("key" + std::to_string(i), std::string(100, 'k'));

@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/storage/TempFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -206,24 +208,6 @@ constexpr size_t MemberRecords = 30;
 
 // --- the running save system ---------------------------------------------------------------------------
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "merge-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        _path = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
 class SaveSystem {
 public:
     SaveSystem() : state(LateGameRoot()) {
@@ -253,7 +237,7 @@ public:
     }
     ~SaveSystem() { platform::Log::SetEnabled(true); }
 
-    BenchFolder folder;
+    TempFolder folder;
     platform::Engine engine;
     StoredData state;
     StoredData loadedState;
