@@ -125,6 +125,11 @@ public:
     std::vector<GenerateItemPredicate> GenerateItemResultListeners;
     // Every one must answer true for a merge.
     std::vector<MatchPredicate> MatchResultListeners;
+    // A drop has one owner. Asked in order, before the drop is judged, with the released view; the first
+    // that answers true has taken it (the inventory, when the finger was lifted over its button), and the
+    // drop is then neither merged, swapped nor slid back. Answering true for a view already taken is fine.
+    using DropClaimPredicate = std::function<bool(Refs::ItemRefs*)>;
+    std::vector<DropClaimPredicate> DropClaimListeners;
 
     // --- events ---
     Core::Event<Data::EnumItemType> OnAutoGenerate;
