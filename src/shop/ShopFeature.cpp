@@ -3,7 +3,7 @@
 namespace Shop {
 
 bool ShopFeature::ShowOfferOnStart() {
-    return false;
+    return ShowOfferOnStartCallback && ShowOfferOnStartCallback();
 }
 
 } // namespace Shop

@@ -3,15 +3,15 @@
 namespace Dungeons {
 
 bool DungeonsFeature::TryFinishEventOnTimerAfterStart() {
-    return false;
+    return TryFinishEventOnTimerAfterStartCallback && TryFinishEventOnTimerAfterStartCallback();
 }
 
 bool DungeonsFeature::TryShowDungeonBubbleForWeeklyDungeonEvent() {
-    return false;
+    return TryShowDungeonBubbleForWeeklyDungeonEventCallback && TryShowDungeonBubbleForWeeklyDungeonEventCallback();
 }
 
 bool DungeonsFeature::TryShowTutorialOpenDungeon() {
-    return false;
+    return TryShowTutorialOpenDungeonCallback && TryShowTutorialOpenDungeonCallback();
 }
 
 } // namespace Dungeons

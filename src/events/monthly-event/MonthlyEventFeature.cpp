@@ -3,19 +3,19 @@
 namespace MonthlyEvent {
 
 bool MonthlyEventFeature::TryShowMonthlyEventLastChance() {
-    return false;
+    return TryShowMonthlyEventLastChanceCallback && TryShowMonthlyEventLastChanceCallback();
 }
 
 bool MonthlyEventFeature::TryShowMonthlyEventStartDialogOnStart() {
-    return false;
+    return TryShowMonthlyEventStartDialogOnStartCallback && TryShowMonthlyEventStartDialogOnStartCallback();
 }
 
 bool MonthlyEventFeature::TryShowMonthlyEventInfoOnStart() {
-    return false;
+    return TryShowMonthlyEventInfoOnStartCallback && TryShowMonthlyEventInfoOnStartCallback();
 }
 
 bool MonthlyEventFeature::TryShowMonthlyEventDailyRewardOnStart() {
-    return false;
+    return TryShowMonthlyEventDailyRewardOnStartCallback && TryShowMonthlyEventDailyRewardOnStartCallback();
 }
 
 void MonthlyEventFeature::CompleteStartCheck() {
