@@ -37,6 +37,8 @@ namespace {
     engineOptions.headless = true;
     platform::Engine engine(engineOptions);
     engine.MountDataFolder(dataDir);
+    // The player answered the consent window in an earlier run, so the game scene follows the loading scene.
+    engine.Prefs().SetInt("cons", 1);
     game::Boot(engine, options);
     engine.RunStartupPhase(platform::StartupPhase::BeforeSplash);
     engine.RunStartupPhase(platform::StartupPhase::BeforeSceneLoad);
