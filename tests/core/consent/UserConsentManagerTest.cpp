@@ -231,6 +231,40 @@ TEST_F(ConsentFlowTest, WindowSpeaksTheShownLanguageAndNeverChangesIt) {
     EXPECT_FALSE(manager->HasUserConsent());
 }
 
+TEST_F(ConsentFlowTest, PrivacyOptionsFromTheSettingsReportWhetherTheFormWasShown) {
+    struct Case {
+        const char* name;
+        bool offline;
+        bool consentRequired;
+        bool failForm;
+        std::optional<bool> answer; // none: the callback is not called
+    };
+    const Case cases[] = {
+        {"shown", false, true, false, true},
+        {"no connection", true, true, false, false},
+        {"form error", false, true, true, false},
+        {"not required", false, false, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove((folder.Path() / "data" / platform::LocalConsentService::FileName).c_str());
+        web.SetOffline(c.offline);
+        MakeManager(c.consentRequired);
+        // The platform learns its status first, as the start-up flow leaves it.
+        consent->RequestConsentInfoUpdate({}, [](const auto&) {});
+        Frames(2);
+        if (c.failForm)
+            consent->FailNext(platform::ConsentCall::PrivacyOptionsForm, {3, "form broke"});
+        std::optional<bool> answer;
+        manager->ShowCMPFromSettings([&](bool shown) { answer = shown; });
+        Frames(10);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(log.Has(platform::LogLevel::Error, "CMP flow error! Code 3. Message: form broke"), c.failForm);
+        log.Clear();
+        manager.reset();
+    }
+}
+
 TEST_F(ConsentFlowTest, ConnectionCheckSendsHeadAndReadsTheStatus) {
     struct Case {
         int status;

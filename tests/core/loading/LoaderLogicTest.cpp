@@ -1,4 +1,5 @@
 #include "core/loading/LoaderLogic.h"
+#include "core/consent/ConsentServiceLocator.h"
 #include "core/loading/CandleRefs.h"
 #include "core/loading/LoaderBuilder.h"
 #include "core/loading/LoaderFeature.h"
@@ -6,6 +7,7 @@
 #include "platform/storage/TempFolder.h"
 
 #include "framework/GameFrameworkHandler.h"
+#include "platform/ads/IAdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -83,6 +85,7 @@ TEST_F(LoaderTest, FirstAnswerActivatesTheGameSceneOneSecondAfterAccept) {
     EXPECT_TRUE(Feature().isLoaded);
     EXPECT_TRUE(GameActive());
     EXPECT_EQ(engine.Prefs().GetInt("cons"), 1);
+    EXPECT_TRUE(Consent::ConsentServiceLocator::Of(engine).Ads().HasUserConsent());
     // The loading screen survives the switch and stays until the board asks.
     ASSERT_NE(engine.FindByPath("Loader/Screen"), nullptr);
     EXPECT_TRUE(engine.FindByPath("Loader/Screen")->ActiveSelf());
