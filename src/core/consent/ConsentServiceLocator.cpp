@@ -10,19 +10,7 @@
 #include "platform/storage/FileSystem.h"
 #include "platform/web/HttpWebRequests.h"
 
-#include <map>
-
 namespace Consent {
-
-namespace {
-
-// Per engine, set by Install before the first scene loads.
-std::map<const platform::Engine*, ConsentServiceLocator::Options>& InstalledOptions() {
-    static std::map<const platform::Engine*, ConsentServiceLocator::Options> options;
-    return options;
-}
-
-} // namespace
 
 ConsentServiceLocator::ConsentServiceLocator() = default;
 
@@ -32,22 +20,26 @@ ConsentServiceLocator::~ConsentServiceLocator() {
     _web.reset();
     _consent.reset();
     _ads.reset();
-    InstalledOptions().erase(&GetEngine());
 }
 
 void ConsentServiceLocator::Install(platform::Engine& engine, const platform::LaunchOptions& launch) {
-    InstalledOptions()[&engine] = Options{launch.offline, UserConsentSettings::Load(engine.Packaged())};
+    Options options{launch.offline, UserConsentSettings::Load(engine.Packaged())};
+    engine.AddStartupHook(platform::StartupPhase::AfterSceneLoad, [&engine, options] { Create(engine, options); });
 }
 
 ConsentServiceLocator& ConsentServiceLocator::Of(platform::Engine& engine) {
     if (auto* existing = engine.FindObjectOfType<ConsentServiceLocator>(true))
         return *existing;
+    return Create(engine, Options{false, UserConsentSettings::Load(engine.Packaged())});
+}
+
+ConsentServiceLocator& ConsentServiceLocator::Create(platform::Engine& engine, const Options& options) {
+    if (auto* existing = engine.FindObjectOfType<ConsentServiceLocator>(true))
+        return *existing;
     platform::GameObject* object = engine.CreateGameObject(ObjectName);
     engine.DontDestroyOnLoad(object);
     auto* locator = object->AddComponent<ConsentServiceLocator>();
-    auto installed = InstalledOptions().find(&engine);
-    locator->Open(installed != InstalledOptions().end() ? installed->second
-                                                        : Options{false, UserConsentSettings::Load(engine.Packaged())});
+    locator->Open(options);
     return *locator;
 }
 

@@ -3,7 +3,8 @@
 // data folder), the web requests of the connection check, and the ad mediation service whose
 // has-user-consent flag the loading screen sets. The flows of the manager run on this component.
 //
-// The app calls Install once at boot with its launch options (--offline switches the web requests off).
+// The app calls Install once at boot with its launch options (--offline switches the web requests off);
+// the locator is made right after the first scene has loaded.
 // Headless runs get no web requests unless the consent settings allow it, so they count as offline.
 #pragma once
 
@@ -39,9 +40,12 @@ public:
     ConsentServiceLocator();
     ~ConsentServiceLocator() override;
 
+    // Makes the locator once the first scene has loaded, with the launch options.
     static void Install(platform::Engine& engine, const platform::LaunchOptions& options);
-    // The engine's locator, made with the installed options (or the packaged settings) on first use.
+    // The engine's locator; made with the packaged settings when it is not there yet.
     static ConsentServiceLocator& Of(platform::Engine& engine);
+    // The engine's locator, made with these options when it is not there yet.
+    static ConsentServiceLocator& Create(platform::Engine& engine, const Options& options);
 
     UserConsentManager& Manager();
     platform::IConsentService& ConsentPlatform();
