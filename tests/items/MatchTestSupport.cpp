@@ -3,6 +3,8 @@
 #include "items/BoardBuilder.h"
 #include "items/data/EnumText.h"
 
+#include "framework/dev/DevFeature.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
@@ -30,10 +32,11 @@ Items::Settings::ItemsSettings MergeSettings() {
     return settings;
 }
 
-void MergeTest::StartMerge(Items::Settings::ItemsSettings settings, int32_t playerLevel) {
+void MergeTest::StartMerge(Items::Settings::ItemsSettings settings, int32_t playerLevel, bool developerMode) {
     auto shared = std::make_shared<Items::Settings::ItemsSettings>(std::move(settings));
-    engine.RegisterScene("Game", [shared, playerLevel](platform::Scene& scene) {
+    engine.RegisterScene("Game", [shared, playerLevel, developerMode](platform::Scene& scene) {
         platform::GameObject* others = scene.CreateRoot("Others");
+        others->AddComponent<framework::DevFeature>()->settings.disabled = !developerMode;
         others->AddComponent<Experience::ExperienceFeature>()->playerLevel = playerLevel;
         others->AddComponent<Tutorial::TutorialFeature>();
         Items::BuildBoard(scene, *shared);

@@ -21,8 +21,10 @@ public:
     using BoardTest::Items;
     using BoardTest::Queue;
 
-    // The board, the experience feature at the given level and the tutorial with no step running.
-    void StartMerge(Items::Settings::ItemsSettings settings = MergeSettings(), int32_t playerLevel = 1);
+    // The board, the experience feature at the given level, the tutorial with no step running and the
+    // developer switch.
+    void StartMerge(Items::Settings::ItemsSettings settings = MergeSettings(), int32_t playerLevel = 1,
+                    bool developerMode = false);
 
     Experience::ExperienceFeature& Experience() const;
     Tutorial::TutorialFeature& TutorialSteps() const;
