@@ -13,6 +13,7 @@
 #include "core/save/SaveScriptCommands.h"
 #include "core/time/TimeBuilder.h"
 #include "items/BoardBuilder.h"
+#include "resources/experience/ExperienceBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
 #include "views/start-up/StartUpBuilder.h"
@@ -36,6 +37,7 @@ void BuildGameScene(platform::Scene& scene) {
     SaveAndLoadData::BuildSaveObjects(scene);
     Core::BuildEntryPointObjects(scene);
     Time::BuildTimeObjects(scene);
+    Experience::BuildExperience(scene);
     Items::BuildBoard(scene);
     Views::BuildViews(scene);
     Localization::BuildLocalization(scene);

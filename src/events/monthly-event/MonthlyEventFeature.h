@@ -1,21 +1,34 @@
-// The monthly event's facade, as far as the game has it: its four start-up checks and the notice that the
-// start-up checks are over. The event is not in the game yet: until its logic binds a check, it has nothing to show.
+// The monthly event as the board sees it: the settings of the running event (none while no event runs)
+// and whether a merge drops the event's item. The event's own logic starts and ends events; until it is in
+// the game no event runs. Its start-up checks answer through slots the event's logic binds; a check without
+// one has nothing to show.
 #pragma once
+
+#include "events/monthly-event/MonthlyEventSettings.h"
+#include "items/data/ItemTypeAndLevel.h"
 
 #include "framework/SingleBehaviour.h"
 
 #include <functional>
+#include <memory>
 
 namespace MonthlyEvent {
 
 class MonthlyEventFeature : public framework::SingleBehaviour {
 public:
-    // Bound by the feature's logic; a check without one has nothing to show.
+    // The running event's settings, or none.
+    std::shared_ptr<const Settings::MonthlyEventSettings> currentEvent;
+
+    bool ExistActiveEvent() const { return currentEvent != nullptr; }
+    // False without a running event or for the event's own item type; otherwise one uniform draw per
+    // chance entry whose level range holds the merged level, in order, true at the first draw within it.
+    bool CanSpawnEventItem(Items::Data::ItemTypeAndLevel merged) const;
+
+    // --- start-up checks ---
     std::function<bool()> TryShowMonthlyEventLastChanceCallback;
     std::function<bool()> TryShowMonthlyEventStartDialogOnStartCallback;
     std::function<bool()> TryShowMonthlyEventInfoOnStartCallback;
     std::function<bool()> TryShowMonthlyEventDailyRewardOnStartCallback;
-
     // The start-up checks of every feature have run.
     bool startCheckCompleted = false;
 
