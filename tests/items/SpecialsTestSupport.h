@@ -25,6 +25,7 @@ using boardtest::EnumItemSpawnReason;
 using boardtest::EnumItemType;
 using boardtest::ItemData;
 using boardtest::ItemRefs;
+using boardtest::ItemsFeature;
 using boardtest::ItemTypeAndLevel;
 using Items::Settings::ItemSettings;
 using Items::Settings::ItemsSettings;
