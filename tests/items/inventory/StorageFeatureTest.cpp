@@ -200,9 +200,11 @@ TEST_F(StorageTest, ADropOverTheButtonBesideATwinIsStoredAndNotAlsoMerged) {
     EXPECT_EQ(engine.FindObjectOfType<FakeMatchStep>(true)->merges, 0);
     ASSERT_EQ(storage.storedItems.size(), 1u);
     EXPECT_EQ(Occupancy(), std::vector<std::string>{"1,0"}) << "the twin stays, nothing merged";
-    if (dropped->data == storage.storedItems.front())
-        for (const auto& claims : Items().DropClaimListeners)
+    if (dropped->data == storage.storedItems.front()) {
+        for (const auto& claims : Items().DropClaimListeners) {
             EXPECT_TRUE(claims(dropped)) << "asked again about the same release";
+        }
+    }
     EXPECT_EQ(storage.storedItems.size(), 1u) << "a release is stored once, however often it is asked about";
 }
 
