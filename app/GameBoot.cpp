@@ -5,11 +5,14 @@
 #include "core/cloud/CloudServiceLocator.h"
 #include "core/commands/CommandsActivatorLogic.h"
 #include "core/connectivity/InternetConnectionBuilder.h"
+#include "core/haptics/VibrationsBuilder.h"
 #include "core/localization/LocalizationBuilder.h"
 #include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveScriptCommands.h"
 #include "core/time/TimeBuilder.h"
 #include "items/BoardBuilder.h"
+#include "items/inventory/StorageBuilder.h"
+#include "items/logic/SpecialItemsBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
 
@@ -37,6 +40,9 @@ void BuildGameScene(platform::Scene& scene) {
     Localization::BuildLocalization(scene);
     Audio::BuildAudio(scene);
     InternetConnection::BuildInternetConnection(scene);
+    Items::BuildSpecialItems(scene);
+    Storage::BuildStorage(scene);
+    Vibrations::BuildVibrations(scene);
 }
 
 } // namespace

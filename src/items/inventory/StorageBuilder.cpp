@@ -87,7 +87,7 @@ void BuildStorage(platform::Scene& scene) {
     GameObject& buttonParent = board ? *board : *root;
     GameObject* buttonObject = Centered(buttonParent, "StorageButton", {180, 180}, {-400, 760});
     auto* button = buttonObject->AddComponent<Refs::OpenStorageBtnRefs>();
-    button->btn = AddButton(*buttonObject, "storage");
+    button->btn = AddButton(*buttonObject, "inventory");
     button->zone = buttonObject;
     button->greenCheckMark = Hidden(Centered(*buttonObject, "GreenCheckMark", {48, 48}, {60, -60}));
     AddImage(*button->greenCheckMark, "check_green");

@@ -1,5 +1,6 @@
 #include "items/logic/SpecialItemsBuilder.h"
 
+#include "core/localization/LocalizedText.h"
 #include "items/logic/AmuletLogic.h"
 #include "items/logic/ArrowsOnJuiceLogic.h"
 #include "items/logic/ArrowsOnMortarsLogic.h"
@@ -59,8 +60,12 @@ Refs::UseBoosterViewRefs* BuildBoosterWindow(GameObject& canvas) {
     refs->sourceItemImage = AddImage(*Centered(*panel, "Source", {160, 160}, {-240, -20}), "white");
     refs->boosterImage = AddImage(*Centered(*panel, "Booster", {120, 120}, {0, -20}), "white");
     refs->resultItemImage = AddImage(*Centered(*panel, "Result", {160, 160}, {240, -20}), "white");
-    refs->cancelBtn = AddButton(*Centered(*panel, "Cancel", {300, 110}, {-170, 220}), "button_grey", 40);
-    refs->yesBtn = AddButton(*Centered(*panel, "Yes", {300, 110}, {170, 220}), "button_green", 40);
+    GameObject* cancel = Centered(*panel, "Cancel", {300, 110}, {-170, 220});
+    refs->cancelBtn = AddButton(*cancel, "button_blue", 40);
+    Caption(*cancel)->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "no";
+    GameObject* yes = Centered(*panel, "Yes", {300, 110}, {170, 220});
+    refs->yesBtn = AddButton(*yes, "button", 40);
+    Caption(*yes)->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "yes";
     return refs;
 }
 
