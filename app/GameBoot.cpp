@@ -13,6 +13,7 @@
 #include "items/BoardBuilder.h"
 #include "items/inventory/StorageBuilder.h"
 #include "items/logic/SpecialItemsBuilder.h"
+#include "resources/experience/ExperienceBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
 
@@ -35,6 +36,7 @@ void BuildGameScene(platform::Scene& scene) {
     SaveAndLoadData::BuildSaveObjects(scene);
     Core::BuildEntryPointObjects(scene);
     Time::BuildTimeObjects(scene);
+    Experience::BuildExperience(scene);
     Items::BuildBoard(scene);
     Views::BuildViews(scene);
     Localization::BuildLocalization(scene);

@@ -1,11 +1,14 @@
-// The tutorial's facade, as far as the board reads it: the step that runs and its type (None while no step
-// runs). The step engine that sets them comes with the tutorial itself.
+// The tutorial as the board sees it: the step running now, its type, and the settings of a step. The
+// tutorial's own logic sets the running step; until it is in the game no step runs.
 #pragma once
 
 #include "tutorial/EnumTutorialStep.h"
 #include "tutorial/EnumTutorialStepType.h"
+#include "tutorial/TutorialStepSettings.h"
 
 #include "framework/SingleBehaviour.h"
+
+#include <vector>
 
 namespace Tutorial {
 
@@ -13,6 +16,11 @@ class TutorialFeature : public framework::SingleBehaviour {
 public:
     Data::EnumTutorialStep currentStep = Data::EnumTutorialStep::None;
     Data::EnumTutorialStepType currentStepType = Data::EnumTutorialStepType::None;
+    // Every authored step.
+    std::vector<Settings::TutorialStepSettings> steps;
+
+    // The settings of a step, or none when it has none.
+    const Settings::TutorialStepSettings* ToSettings(Data::EnumTutorialStep step) const;
 };
 
 } // namespace Tutorial

@@ -8,7 +8,11 @@
 #include "core/time/TimeBuilder.h"
 #include "framework/ObjectPoolLogic.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 namespace specialstest {
@@ -56,14 +60,24 @@ void SpecialsTest::StartWith(ItemsSettings settings, SceneBuilder more, BoardSce
 }
 
 std::shared_ptr<Items::Data::MatchResult> SpecialsTest::Drop(const std::shared_ptr<ItemData>& item1,
-                                                             const std::shared_ptr<ItemData>& item2, bool success) {
-    auto result = std::make_shared<Items::Data::MatchResult>();
-    result->item1 = item1;
-    result->item2 = item2;
-    result->success = success;
-    Items().matchResult = result;
-    Items().OnMatchResultChecked.Invoke(result);
-    return result;
+                                                             const std::shared_ptr<ItemData>& item2) {
+    ItemsFeature& items = Items();
+    ItemRefs* dragged = items.ToRefs(item1.get());
+    if (!dragged)
+        throw std::runtime_error("the dragged item has no view");
+    if (items.prevDraggingItem == dragged) {
+        // The board takes a release of the view it saw released last for the same drop.
+        items.prevDraggingItem = nullptr;
+        Frame();
+    }
+    const platform::Vector2 target = items.GetCellPosition(item2->field, item2->position);
+    for (const auto& node : dragged->toMove)
+        if (platform::GameObject* object = node.Get())
+            platform::ui::RectTransform::SetWorldPosition(*object, target);
+    items.draggingItem = nullptr;
+    items.prevDraggingItem = dragged;
+    Frame();
+    return items.matchResult;
 }
 
 std::vector<Audio::Data::EnumSound> SpecialsTest::TakeSounds() {

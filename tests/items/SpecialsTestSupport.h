@@ -43,9 +43,10 @@ protected:
 
     // Like Start, with `more` building its objects after the board.
     void StartWith(ItemsSettings settings, SceneBuilder more, BoardSceneOptions options = {});
-    // Publishes a drop of item1 onto item2 as the match logic would.
+    // Drags item1's view onto item2's cell and lets go, as the movement logic records a drop, and runs the
+    // frame in which the board judges it; answers the board's result for the drop.
     std::shared_ptr<Items::Data::MatchResult> Drop(const std::shared_ptr<ItemData>& item1,
-                                                   const std::shared_ptr<ItemData>& item2, bool success = false);
+                                                   const std::shared_ptr<ItemData>& item2);
     // The sounds queued since the last call, and the queue emptied.
     std::vector<Audio::Data::EnumSound> TakeSounds();
 };

@@ -4,7 +4,6 @@
 #include "items/inventory/views/OpenStorageBtnRefs.h"
 #include "items/inventory/views/StorageItemRefs.h"
 #include "items/inventory/views/StorageViewRefs.h"
-#include "items/logic/ItemsPlayerLevel.h"
 #include "items/refs/CellRefs.h"
 #include "views/EnumView.h"
 
@@ -45,6 +44,8 @@ void StorageViewLogic::OnAwake() {
         _onTransactionComplete = _shop->OnTransactionComplete.Subscribe(
             [this](const Shop::Data::CurrencyTransactionPtr& transaction) { OnTransactionComplete(transaction); });
     _onItemsChanged = storage.OnItemsChanged.Subscribe([this](const auto&) { _storageItemsChanged = true; });
+    if (_experience)
+        _onLeveledUp = _experience->OnLeveledUp.Subscribe([this] { _storage->isUnlocked = PlayerLevel() > 0; });
 }
 
 void StorageViewLogic::OnStart() {
@@ -60,13 +61,13 @@ void StorageViewLogic::OnStart() {
     }
     if (storage.openedCellsCount == 0)
         storage.openedCellsCount = storage.settings.openedCellsCountAtStart;
-    // Level-ups come with the experience feature; until then the level is the saved one.
     storage.isUnlocked = PlayerLevel() > 0;
 }
 
 void StorageViewLogic::OnDestroyed() {
     _onItemsChanged.Disconnect();
     _onTransactionComplete.Disconnect();
+    _onLeveledUp.Disconnect();
     if (_storage && _storage->openBtn && _storage->openBtn->btn && _openBtnListener >= 0)
         _storage->openBtn->btn->onClick.RemoveListener(_openBtnListener);
 }
@@ -295,7 +296,7 @@ void StorageViewLogic::OnTransactionComplete(const Shop::Data::CurrencyTransacti
 // ---- helpers ----------------------------------------------------------------------------------------
 
 int32_t StorageViewLogic::PlayerLevel() const {
-    return Items::Logic::ItemsPlayerLevel::Current(_saveAndLoad.Get());
+    return _experience ? _experience->playerLevel : 0;
 }
 
 void StorageViewLogic::PlaySound(Audio::Data::EnumSound sound) {

@@ -8,11 +8,11 @@
 
 #include "core/audio/AudioFeature.h"
 #include "core/save/Event.h"
-#include "core/save/SaveAndLoadDataFeature.h"
 #include "events/game-events/GameEventsFeature.h"
 #include "items/inventory/StorageFeature.h"
 #include "items/logic/ItemsFeature.h"
 #include "meta/quests/QuestsFeature.h"
+#include "resources/experience/ExperienceFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "views/IViews.h"
 
@@ -72,7 +72,7 @@ private:
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};
     framework::Inject<Quests::QuestsFeature> _quests{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
-    framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
+    framework::Inject<Experience::ExperienceFeature> _experience{this};
 
     int32_t _openedCellsCount = 0;
     int32_t _moneyVisible = 0;
@@ -83,6 +83,7 @@ private:
     bool _refreshView = false;
     Core::Connection _onItemsChanged;
     Core::Connection _onTransactionComplete;
+    Core::Connection _onLeveledUp;
     int _openBtnListener = -1;
 };
 

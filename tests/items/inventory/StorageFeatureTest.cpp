@@ -143,7 +143,7 @@ TEST_F(StorageTest, ADropOnTheButtonStoresTheItemOnlyWhenEveryRuleAllowsIt) {
         DragAndRelease(ViewAt(cell), c.overButton);
         Frame();
         EXPECT_EQ(storage.storedItems.size(), c.stored ? 1u : 0u);
-        EXPECT_EQ(ViewAt(cell) == nullptr, c.stored);
+        EXPECT_EQ(Items().ToRefs(data.get()) == nullptr, c.stored) << "stored items leave the board, others stay on it";
         EXPECT_EQ(TakeSounds(), c.stored ? std::vector<EnumSound>{EnumSound::ItemToStorage} : std::vector<EnumSound>{});
     }
 }

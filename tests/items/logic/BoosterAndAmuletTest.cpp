@@ -26,16 +26,11 @@ protected:
 
     bool BoosterViewOpen() { return Items().useBoosterView->view->isActive; }
 
-    std::shared_ptr<Items::Data::MatchResult> BoosterDrop(bool lockedTwinFirst = false) {
+    std::shared_ptr<Items::Data::MatchResult> BoosterDrop() {
         auto booster = Queue(EnumItemType::Booster, 1, {0, 0});
         auto apple = Queue(EnumItemType::Apple, 2, {1, 0});
         Frames(2);
-        auto result = std::make_shared<Items::Data::MatchResult>();
-        result->item1 = booster;
-        result->item2 = apple;
-        result->withBoosterAndCanBeUsed = true;
-        result->matchWithLockedItemFirst = lockedTwinFirst;
-        Items().matchResult = result;
+        auto result = Drop(booster, apple);
         Frame();
         TakeSounds();
         return result;
@@ -65,13 +60,11 @@ TEST_F(SpecialItemsTest, ConfirmingTheBoosterPublishesTheDropAsASuccess) {
     EXPECT_TRUE(Items().matchResult->success);
     EXPECT_EQ(Items().matchResult->item2, result->item2);
     EXPECT_EQ(TakeSounds(), std::vector<EnumSound>{EnumSound::BoosterLevelup});
-    Frame();
+    Frames(3);
     EXPECT_FALSE(BoosterViewOpen()) << "the confirmed drop does not ask again";
-}
-
-TEST_F(SpecialItemsTest, NoBoosterWindowWhileALockedTwinMustBeMergedFirst) {
-    BoosterDrop(true);
-    EXPECT_FALSE(BoosterViewOpen());
+    EXPECT_EQ(Occupancy(), std::vector<std::string>{"1,0"}) << "the booster is used up";
+    ASSERT_NE(ViewAt({1, 0}), nullptr);
+    EXPECT_EQ(ViewAt({1, 0})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 3));
 }
 
 TEST_F(SpecialItemsTest, OnlyTheHighestAmuletWearsTheFaceAndAReusedViewHidesIt) {

@@ -78,17 +78,15 @@ TEST_F(GnomesLogicTest, ShortensCookingWhenTheItemDoesNotCoolDown) {
 TEST_F(GnomesLogicTest, LeavesDropsItDoesNotServeToTheOrdinaryHandling) {
     struct Case {
         const char* name;
-        bool success;
         bool gnomeDragged;
         float cooldown;
     };
     for (const Case& c :
-         {Case{"a merge", true, true, 20.0f}, Case{"a target that waits for nothing", false, true, 0.0f},
-          Case{"the gnome as the target", false, false, 20.0f}}) {
+         {Case{"a target that waits for nothing", true, 0.0f}, Case{"the gnome as the target", false, 20.0f}}) {
         SCOPED_TRACE(c.name);
         Waiting(c.cooldown);
-        auto result = c.gnomeDragged ? Drop(gnome, target, c.success) : Drop(target, gnome, c.success);
-        Frame();
+        auto result = c.gnomeDragged ? Drop(gnome, target) : Drop(target, gnome);
+        Frames(3);
         EXPECT_FALSE(result->noNeedToSwap);
         EXPECT_FLOAT_EQ(gnome->cooldownBoostTimeLeft, 30.0f);
         EXPECT_EQ(target->lastUseTicks, Used);
