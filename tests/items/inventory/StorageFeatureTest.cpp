@@ -233,3 +233,26 @@ TEST_F(StorageTest, TheSavedRecordKeepsBothListsAndCountsAndAMissingListLeavesTh
 }
 
 } // namespace
+
+namespace {
+
+using namespace storagetest;
+
+TEST_F(StorageTest, ASaveRightAfterADropWritesTheItemOnceInTheInventory) {
+    StartStorage(SpecialSettings(), {.withSave = true});
+    StorageFeature& storage = Storage();
+    storage.openedCellsCount = 5;
+    storage.isUnlocked = true;
+    auto data = Queue(EnumItemType::Apple, 2, {0, 0});
+    Frames(2);
+    DragAndRelease(ViewAt({0, 0}));
+    // As a pause would, before the board has taken the view away.
+    Save().OnSave.Invoke();
+    const auto& root = *Save().data;
+    const auto onBoard = std::count(root.items->items.begin(), root.items->items.end(), data);
+    const auto stored = std::count(root.storage->items.begin(), root.storage->items.end(), data);
+    EXPECT_EQ(onBoard, 0);
+    EXPECT_EQ(stored, 1);
+}
+
+} // namespace
