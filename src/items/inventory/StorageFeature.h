@@ -8,6 +8,7 @@
 
 #include "core/save/Event.h"
 #include "items/data/ItemData.h"
+#include "items/inventory/StorageResourcesSettings.h"
 #include "items/inventory/StorageSettings.h"
 
 #include "framework/SingleBehaviour.h"
@@ -56,6 +57,7 @@ public:
     Settings::StorageSettings settings;
     platform::Ref<Refs::OpenStorageBtnRefs> openBtn;
     platform::Ref<Refs::StorageViewRefs> view;
+    Settings::StorageResourcesSettings resourcesSettings;
 
     // --- state ---
     // The records in the opened cells and in the event cells, in cell order.

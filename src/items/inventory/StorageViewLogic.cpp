@@ -77,6 +77,7 @@ void StorageViewLogic::OnDestroyed() {
 void StorageViewLogic::OnUpdate() {
     if (NeedsRedraw())
         Redraw();
+    DrawBackgrounds();
     const StorageFeature& storage = *_storage;
     _openedCellsCount = storage.openedCellsCount;
     _moneyVisible = _shop ? _shop->moneyVisible : 0;
@@ -191,6 +192,32 @@ void StorageViewLogic::DrawCheckMarks() {
     SetActive(storage.openBtn->greenCheckMark, quest);
     SetActive(storage.openBtn->yellowCheckMark, false);
     SetActive(storage.openBtn->blueCheckMark, order && !quest);
+}
+
+void StorageViewLogic::DrawBackgrounds() {
+    const StorageFeature& storage = *_storage;
+    if (!storage.view)
+        return;
+    auto paint = [](StorageItemRefs* cell, const std::string& sprite) {
+        if (cell && cell->bgImage && !sprite.empty() && cell->bgImage->sprite != sprite)
+            cell->bgImage->sprite = sprite;
+    };
+    const std::string opened = storage.resourcesSettings.GetCellSprite(GameEvents::Data::EnumGameEventType::None);
+    for (const auto& cell : storage.view->items)
+        paint(cell.Get(), opened);
+    GameEvents::Data::EnumGameEventType type = GameEvents::Data::EnumGameEventType::None;
+    if (_gameEvents) {
+        const auto [active, activeType] = _gameEvents->IsAnyEventActive();
+        if (active)
+            type = activeType;
+        else if (const GameEvents::IGameEvent* last = _gameEvents->GetLastCompletedEvent())
+            type = last->EventType();
+    }
+    if (type == GameEvents::Data::EnumGameEventType::None)
+        return;
+    const std::string event = storage.resourcesSettings.GetCellSprite(type);
+    for (const auto& cell : storage.view->eventItems)
+        paint(cell.Get(), event);
 }
 
 bool StorageViewLogic::IsWantedByQuest(const ItemData& item, bool daily) const {

@@ -1,7 +1,8 @@
 // Drives the inventory window and the inventory button. It redraws the window only in frames in which
 // something it shows changed (the stored items, the opened cells, the coins shown, the unlock, the quests,
 // the event cells): every opened cell with its record or empty, the buy cell with its price, the event
-// cells, the button's quest and order check marks, the button's interactable state and the scrolling. It
+// cells, the button's quest and order check marks, the button's interactable state and the scrolling; the
+// cells' backgrounds follow the game event (checked every frame, set only when they differ). It
 // opens the window scrolled to the first free cell, takes an item back to a free cell of its own board,
 // and sells the next cell for coins through the wallet.
 #pragma once
@@ -57,6 +58,7 @@ private:
                    int32_t places, bool switchOn);
     void DrawRecord(Refs::StorageItemRefs& cell, const StorageFeature::ItemDataPtr& record, bool switchOn);
     void DrawCheckMarks();
+    void DrawBackgrounds();
     Refs::StorageItemRefs* CreateCellView(std::vector<platform::Ref<Refs::StorageItemRefs>>& cells);
     void BindCell(Refs::StorageItemRefs& cell);
     void OnTransactionComplete(const Shop::Data::CurrencyTransactionPtr& transaction);
@@ -73,6 +75,7 @@ private:
     framework::Inject<Quests::QuestsFeature> _quests{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<GameEvents::GameEventsFeature> _gameEvents{this};
 
     int32_t _openedCellsCount = 0;
     int32_t _moneyVisible = 0;

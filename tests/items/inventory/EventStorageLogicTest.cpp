@@ -45,6 +45,8 @@ TEST_F(EventStorageLogicTest, WhileAnEventRunsTheEventCellsTakeItemsAndShowItsNa
     EXPECT_EQ(storage.view->eventNameLabel->text, Localization::Loc::Localize("bakery_event"));
     EXPECT_TRUE(storage.view->timer->GetGameObject().ActiveSelf());
     EXPECT_EQ(storage.view->timer->text, "01:02:05");
+    EXPECT_EQ(storage.view->eventItems[0]->bgImage->sprite, "cell_bakery");
+    EXPECT_EQ(storage.view->items[0]->bgImage->sprite, "cell");
 
     for (int level = 1; level <= 3; ++level)
         ASSERT_TRUE(storage.AddItem(Record(level)));
