@@ -52,12 +52,12 @@ void StorageViewLogic::OnStart() {
     StorageFeature& storage = *_storage;
     _openedCellsCount = storage.openedCellsCount;
     if (storage.view) {
-        for (auto& cell : storage.view->items)
-            if (cell)
-                BindCell(*cell);
-        for (auto& cell : storage.view->eventItems)
-            if (cell)
-                BindCell(*cell);
+        for (auto* cells : {&storage.view->items, &storage.view->eventItems})
+            for (auto& cell : *cells)
+                if (cell) {
+                    BindInfoButton(*cell);
+                    BindCell(*cell);
+                }
     }
     if (storage.openedCellsCount == 0)
         storage.openedCellsCount = storage.settings.openedCellsCountAtStart;
@@ -241,6 +241,7 @@ StorageItemRefs* StorageViewLogic::CreateCellView(std::vector<platform::Ref<Stor
     if (!cell)
         return nullptr;
     cells.emplace_back(cell);
+    BindInfoButton(*cell);
     BindCell(*cell);
     return cell;
 }
@@ -254,7 +255,17 @@ void StorageViewLogic::BindCell(StorageItemRefs& cell) {
         });
     if (cell.buyBtn)
         cell.buyBtn->onClick.AddListener([this] { BuyCell(); });
-    // The information panel comes with the item information feature.
+}
+
+void StorageViewLogic::BindInfoButton(StorageItemRefs& cell) {
+    if (!cell.infoBtn)
+        return;
+    platform::Ref<StorageItemRefs> held(&cell);
+    cell.infoBtn->onClick.AddListener([this, held] {
+        if (held && held->data && _itemInfo)
+            _itemInfo->ShowItemInfo(held->data->typeAndLevel, ItemInfo::Data::EnumSource::Storage,
+                                    ItemInfo::Data::EnumItemInfoPage::None, held->collectableSpawnZone.Get());
+    });
 }
 
 // ---- opening, releasing, buying -----------------------------------------------------------------------

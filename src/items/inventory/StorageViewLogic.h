@@ -14,6 +14,7 @@
 #include "items/logic/ItemsFeature.h"
 #include "meta/quests/QuestsFeature.h"
 #include "resources/experience/ExperienceFeature.h"
+#include "resources/item-info/ItemInfoFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "views/IViews.h"
 
@@ -61,6 +62,8 @@ private:
     void DrawBackgrounds();
     Refs::StorageItemRefs* CreateCellView(std::vector<platform::Ref<Refs::StorageItemRefs>>& cells);
     void BindCell(Refs::StorageItemRefs& cell);
+    // Opens the item information panel for the cell's record; bound on every cell view, the scene's too.
+    void BindInfoButton(Refs::StorageItemRefs& cell);
     void OnTransactionComplete(const Shop::Data::CurrencyTransactionPtr& transaction);
     int32_t PlayerLevel() const;
     // Whether the item is asked for by a non-daily (quest) or daily (order) quest in progress.
@@ -76,6 +79,7 @@ private:
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
     framework::Inject<GameEvents::GameEventsFeature> _gameEvents{this};
+    framework::Inject<ItemInfo::ItemInfoFeature> _itemInfo{this};
 
     int32_t _openedCellsCount = 0;
     int32_t _moneyVisible = 0;

@@ -4,6 +4,7 @@
 #include "items/inventory/views/StorageItemRefs.h"
 #include "items/inventory/views/StorageViewRefs.h"
 #include "meta/quests/QuestsFeature.h"
+#include "resources/item-info/ItemInfoFeature.h"
 #include "views/ViewRefs.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,26 @@ TEST(StorageScrollTarget, ScrollsToTheRowOfTheFirstFreeCell) {
         SCOPED_TRACE(c.name);
         EXPECT_FLOAT_EQ(StorageViewLogic::ScrollTarget(c.opened, c.stored, {1, 1}), c.target);
     }
+}
+
+TEST_F(StorageTest, ACellsInformationButtonOpensTheItemPanelFromTheInventory) {
+    StartStorage(SpecialSettings(), {}, [](platform::Scene& scene) {
+        scene.CreateRoot("ItemInfo")->AddComponent<ItemInfo::ItemInfoFeature>();
+    });
+    std::vector<std::string> shown;
+    engine.FindObjectOfType<ItemInfo::ItemInfoFeature>(true)->ShowItemInfoCallback =
+        [&shown](ItemTypeAndLevel item, ItemInfo::Data::EnumSource source, ItemInfo::Data::EnumItemInfoPage page,
+                 platform::GameObject* zone) {
+            shown.push_back(item.ToString() + " " + std::to_string(static_cast<int>(source)) + " " +
+                            std::to_string(static_cast<int>(page)) + (zone ? " zone" : ""));
+        };
+    Storage().isUnlocked = true;
+    ASSERT_TRUE(Storage().AddItem(std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Herb, 3), EnumField::Main,
+                                                             Common::Vec2Int{0, 0}, EnumItemAccessState::Opened)));
+    Frame();
+    Storage().view->items.at(0)->infoBtn->onClick.Invoke();
+    Storage().view->items.at(1)->infoBtn->onClick.Invoke();
+    EXPECT_EQ(shown, std::vector<std::string>{"3-Herb 2 0 zone"}) << "an empty cell opens nothing";
 }
 
 TEST_F(StorageViewLogicTest, TheButtonOpensTheWindow) {
