@@ -7,12 +7,15 @@
 #include "core/connectivity/InternetConnectionBuilder.h"
 #include "core/consent/ConsentServiceLocator.h"
 #include "core/consent/GdprBuilder.h"
+#include "core/haptics/VibrationsBuilder.h"
 #include "core/loading/LoaderBuilder.h"
 #include "core/localization/LocalizationBuilder.h"
 #include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveScriptCommands.h"
 #include "core/time/TimeBuilder.h"
 #include "items/BoardBuilder.h"
+#include "items/inventory/StorageBuilder.h"
+#include "items/logic/SpecialItemsBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
@@ -45,6 +48,9 @@ void BuildGameScene(platform::Scene& scene) {
     InternetConnection::BuildInternetConnection(scene);
     Views::BuildStartUpQueue(scene);
     Consent::BuildGdprFeature(scene);
+    Items::BuildSpecialItems(scene);
+    Storage::BuildStorage(scene);
+    Vibrations::BuildVibrations(scene);
 }
 
 } // namespace

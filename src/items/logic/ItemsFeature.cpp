@@ -4,6 +4,7 @@
 #include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/refs/MainViewRefs.h"
+#include "items/refs/UseBoosterViewRefs.h"
 
 #include "platform/ui/CanvasScaler.h"
 

@@ -48,6 +48,7 @@ class CellRefs;
 class FieldLayersRefs;
 class ItemRefs;
 class MainViewRefs;
+class UseBoosterViewRefs;
 } // namespace Items::Refs
 
 namespace Items::Logic {
@@ -74,6 +75,8 @@ public:
     // Per board: the item layers and the cell layers.
     std::vector<platform::Ref<Refs::FieldLayersRefs>> fieldItemsLayers;
     std::vector<platform::Ref<Refs::FieldLayersRefs>> fieldCellsLayers;
+    // Special items: the booster's confirmation window.
+    platform::Ref<Refs::UseBoosterViewRefs> useBoosterView;
 
     // --- shared state ---
     // Set by the first spawn pass that put an item on a board; the board's save copies nothing before.

@@ -3,6 +3,7 @@
 // what the grid and the spawn logic set at run time: its board, its grid position and the item view on it.
 #pragma once
 
+#include "common/Vec2.h"
 #include "common/Vec2Int.h"
 #include "items/data/EnumField.h"
 
@@ -10,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +24,12 @@ class CellRefs : public platform::Component {
 public:
     // Where collect effects from this cell start.
     platform::Ref<platform::GameObject> collectablesSpawnZone;
+    // The boost timer of a selected gnome: its object, text and fill bar, whose width runs between the two
+    // widths (min, max).
+    platform::Ref<platform::GameObject> timerObj;
+    platform::Ref<platform::ui::Text> timerLeft;
+    platform::Ref<platform::GameObject> timerFillImage;
+    Common::Vec2 timerFillImageMinMaxWidth;
     platform::Ref<platform::ui::Image> img;
     // The cell's own node and its companion's.
     std::vector<platform::Ref<platform::GameObject>> layers;

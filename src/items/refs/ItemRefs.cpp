@@ -1,5 +1,6 @@
 #include "items/refs/ItemRefs.h"
 
+#include "items/refs/ArrowWithIngredientsRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
 
 #include "platform/tween/Tweens.h"
@@ -26,6 +27,8 @@ void ItemRefs::OnPut() {
         light->GetGameObject().SetActive(false);
     if (boostObj)
         boostObj->SetActive(false);
+    if (arrowWithIngredient)
+        arrowWithIngredient->GetGameObject().SetActive(false);
     movingDisabled = false;
     isOverCover = false;
     isOverCoverPrev = false;

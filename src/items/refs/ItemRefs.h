@@ -24,8 +24,14 @@ struct StoredItemsSettings;
 
 namespace Items::Refs {
 
+class ArrowWithIngredientsRefs;
 class CellRefs;
 class ItemLayer1Refs;
+
+// What the gnome logic last drew of an item's boost bar; -1 until the first drawing.
+struct GnomesLogicData {
+    float cooldownBoostTimeLeft = -1.0f;
+};
 
 class ItemRefs : public framework::PoolObject {
 public:
@@ -73,6 +79,9 @@ public:
     const Settings::StoredItemsSettings* storedSettings = nullptr;
     std::shared_ptr<Data::ItemMetaData> metaData;
     CellRefs* cell = nullptr;
+    // The ingredient arrow of a cooking item; built on first use.
+    platform::Ref<ArrowWithIngredientsRefs> arrowWithIngredient;
+    GnomesLogicData gnomesLogicData;
 
     // --- run-time state ---
     bool gameObjectIsActive = false;

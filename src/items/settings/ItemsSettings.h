@@ -16,6 +16,7 @@
 #include "items/settings/PowerUpsSettings.h"
 #include "items/settings/UniqueMatchRecipesPackSettings.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/tween/AnimationCurve.h"
 
@@ -87,6 +88,8 @@ struct ItemsSettings {
     // The pooled item view and its upper layer, built by the scene builder.
     platform::Ref<Refs::ItemRefs> itemPrefab;
     platform::Ref<Refs::ItemLayer1Refs> itemLayer1Prefab;
+    // The decoration of the highest amulet, made under the item's picture.
+    platform::ObjectTemplate amuletFace;
 
     // Rebuilds the type cache from items; of two settings of one type the first stays.
     void Initialize();

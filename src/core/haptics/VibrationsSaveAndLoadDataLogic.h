@@ -1,0 +1,27 @@
+// Keeps the haptics switch in the saved game's `isVibrationsActive`: written on every save, read back when
+// a saved game is loaded (a new game keeps the scene's value). Subscribes when its feature initialises it.
+#pragma once
+
+#include "core/haptics/VibrationsFeature.h"
+#include "core/save/Event.h"
+
+#include "framework/core/Logic.h"
+
+namespace Vibrations {
+
+class VibrationsSaveAndLoadDataLogic : public framework::Logic<VibrationsFeature> {
+public:
+    void Initialize(framework::Feature& feature) override;
+
+    void Save();
+    void Load(bool isComplete);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Core::Connection _onSave;
+    Core::Connection _onLoad;
+};
+
+} // namespace Vibrations

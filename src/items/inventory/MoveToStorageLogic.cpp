@@ -1,0 +1,73 @@
+#include "items/inventory/MoveToStorageLogic.h"
+
+#include "items/inventory/views/OpenStorageBtnRefs.h"
+#include "items/refs/ItemRefs.h"
+#include "items/settings/ItemSettings.h"
+
+#include "platform/core/Engine.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace Storage {
+
+using Items::Refs::ItemRefs;
+using Tutorial::Data::EnumTutorialStepType;
+
+void MoveToStorageLogic::OnAwake() {
+    if (_items)
+        _items->DropClaimListeners.push_back([this](ItemRefs* released) { return TryStore(released); });
+}
+
+void MoveToStorageLogic::OnUpdate() {
+    if (!_items)
+        return;
+    Items::Logic::ItemsFeature& items = *_items;
+    if (items.prevDraggingItem && !items.draggingItem && _draggingItemAtLastUpdate)
+        TryStore(items.prevDraggingItem);
+    _draggingItemAtLastUpdate = items.draggingItem;
+}
+
+bool MoveToStorageLogic::TryStore(ItemRefs* released) {
+    if (!released || released->IsDestroyed() || !released->data)
+        return false;
+    // Taken already: its record is in the inventory (a record is never on a board and stored at once).
+    const StorageFeature& storage = *_storage;
+    const auto& data = released->data;
+    if (std::find(storage.storedItems.begin(), storage.storedItems.end(), data) != storage.storedItems.end() ||
+        std::find(storage.bonusStoredItems.begin(), storage.bonusStoredItems.end(), data) !=
+            storage.bonusStoredItems.end())
+        return true;
+    if (released->needToDestroy || !CanStore(*released))
+        return false;
+    if (!_storage->AddItem(data))
+        return false;
+    _items->DestroyItem(released, 0.0f);
+    if (_audio)
+        _audio->soundsToPlay.push_back({Audio::Data::EnumSound::ItemToStorage, 1.0f});
+    return true;
+}
+
+bool MoveToStorageLogic::CanStore(const ItemRefs& released) const {
+    const StorageFeature& storage = *_storage;
+    if (!storage.isUnlocked)
+        return false;
+    if (_tutorial && _tutorial->currentStepType != EnumTutorialStepType::None &&
+        _tutorial->currentStepType != EnumTutorialStepType::DragToStorage)
+        return false;
+    const Items::Settings::ItemSettings* settings =
+        released.settings ? released.settings : _items->GetSettings(released.data->typeAndLevel.type);
+    if (settings && settings->moveToStorageDisabled)
+        return false;
+    return IsOverButton() && storage.UsedCellsCount() < storage.AvailableCellsCount();
+}
+
+bool MoveToStorageLogic::IsOverButton() const {
+    const Refs::OpenStorageBtnRefs* button = _storage->openBtn.Get();
+    if (!button || !button->zone)
+        return false;
+    const platform::Vector2 pointer = GetEngine().GetInput().PointerPosition();
+    return platform::ui::RectTransform::ContainsScreenPoint(*button->zone, pointer);
+}
+
+} // namespace Storage

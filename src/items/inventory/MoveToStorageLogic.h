@@ -1,0 +1,42 @@
+// Stores an item the player drags from a board and lets go of over the inventory button. In the first
+// update after a drag ended, and when the board asks who takes a drop (ItemsFeature::DropClaimListeners,
+// before the drop is judged), it takes the released item when the inventory is unlocked, no tutorial step
+// other than the one teaching it runs, the item may be stored, the finger was lifted inside the button's
+// drop zone and a cell is free: the record joins the inventory, its view leaves the board at once and the
+// sound plays. Both ways may see the same release: a view whose record the inventory holds answers
+// "taken" again and is not stored twice, so a dropped item is never both stored and merged.
+#pragma once
+
+#include "core/audio/AudioFeature.h"
+#include "items/inventory/StorageFeature.h"
+#include "items/logic/ItemsFeature.h"
+#include "tutorial/TutorialFeature.h"
+
+#include "framework/Inject.h"
+#include "framework/UpdateSystem.h"
+
+namespace Items::Refs {
+class ItemRefs;
+}
+
+namespace Storage {
+
+class MoveToStorageLogic : public framework::UpdateSystem {
+protected:
+    void OnAwake() override;
+    void OnUpdate() override;
+
+private:
+    // True when the inventory has taken (now or earlier) this release of the view.
+    bool TryStore(Items::Refs::ItemRefs* released);
+    bool CanStore(const Items::Refs::ItemRefs& released) const;
+    bool IsOverButton() const;
+
+    framework::Inject<StorageFeature> _storage{this};
+    framework::Inject<Items::Logic::ItemsFeature> _items{this};
+    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Audio::AudioFeature> _audio{this};
+    Items::Refs::ItemRefs* _draggingItemAtLastUpdate = nullptr;
+};
+
+} // namespace Storage

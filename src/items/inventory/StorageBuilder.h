@@ -1,0 +1,15 @@
+// Creates the inventory in the game scene: its facade with the packaged settings and its logics, the
+// inventory button at the bottom of the board screen (its drop zone is the button itself), and the window
+// on the pop-ups canvas with its scrolling cells, made from one cell template, and the event cells' block.
+// Build it after the board and the screens.
+#pragma once
+
+namespace platform {
+class Scene;
+}
+
+namespace Storage {
+
+void BuildStorage(platform::Scene& scene);
+
+} // namespace Storage

@@ -1,0 +1,86 @@
+// The inventory's facade: its settings and scene references, the records in the opened cells and in the
+// event cells, the cell counts, and the events through which the inventory's logics store, remove and
+// list items. It holds the state; StorageCallbacksLogic answers the list requests, StorageBaseLogic stops
+// and resumes the stored items' timers, the window logics draw it.
+//
+// Other features store, remove and read items only through AddItem, RemoveItem and Items.
+#pragma once
+
+#include "core/save/Event.h"
+#include "items/data/ItemData.h"
+#include "items/inventory/StorageResourcesSettings.h"
+#include "items/inventory/StorageSettings.h"
+
+#include "framework/SingleBehaviour.h"
+#include "platform/core/Object.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Storage::Refs {
+class OpenStorageBtnRefs;
+class StorageViewRefs;
+} // namespace Storage::Refs
+
+namespace Storage {
+
+class StorageFeature : public framework::SingleBehaviour {
+public:
+    using ItemDataPtr = std::shared_ptr<Items::Data::ItemData>;
+    using ItemList = std::vector<ItemDataPtr>;
+
+    // The event cells open while a game event runs.
+    static constexpr int32_t EventCellsCount = 3;
+
+    StorageFeature();
+    ~StorageFeature() override;
+
+    // --- events ---
+    // Performs or refuses a store (false refuses).
+    std::function<bool(const ItemDataPtr&)> OnAddItem;
+    Core::Event<const ItemDataPtr&> OnItemAdded;
+    // Performs or refuses a removal (false refuses).
+    std::function<bool(const ItemDataPtr&)> OnRemoveItem;
+    Core::Event<const ItemDataPtr&> OnItemRemoved;
+    // After a store or a removal.
+    Core::Event<const ItemDataPtr&> OnItemsChanged;
+    // A cell was added (a purchase or a season pass).
+    Core::Event<> OnCellUnlocked;
+    // The window has redrawn its cells.
+    Core::Event<> OnItemsViewsUpdated;
+    // Supplies Items.
+    std::function<const ItemList&()> GetItemsCallback;
+
+    // --- settings and scene references ---
+    Settings::StorageSettings settings;
+    platform::Ref<Refs::OpenStorageBtnRefs> openBtn;
+    platform::Ref<Refs::StorageViewRefs> view;
+    Settings::StorageResourcesSettings resourcesSettings;
+
+    // --- state ---
+    // The records in the opened cells and in the event cells, in cell order.
+    ItemList storedItems;
+    ItemList bonusStoredItems;
+    int32_t openedCellsCount = 0;
+    // The inventory may be used (player level above 0).
+    bool isUnlocked = false;
+    // Cells granted by season passes; they raise the number of cells that can still be bought.
+    int32_t purchasedAdditionalCells = 0;
+    // A game event runs and the event cells take items; kept up to date every frame.
+    bool isEventInventoryActive = false;
+
+    // --- operations ---
+    // Stores the record; false (and nothing raised) when the inventory refused it.
+    bool AddItem(const ItemDataPtr& data);
+    // Takes the record out; false (and nothing raised) when the inventory does not hold it.
+    bool RemoveItem(const ItemDataPtr& data);
+    // Every stored record, opened cells first. One shared list, refilled on every read: finish walking it
+    // before anything reads it again, and walk a copy to remove items.
+    const ItemList& Items() const;
+    int32_t AvailableCellsCount() const;
+    int32_t UsedCellsCount() const;
+};
+
+} // namespace Storage

@@ -1,0 +1,63 @@
+// The inventory tests' scene: the board, the screens, the inventory with its button and window, and the
+// neighbours it asks (the wallet's facade with a stand-in wallet that applies coin transactions at once,
+// the game events, the quests, the tutorial), plus helpers to drag an item onto the button and to run a
+// timed game event.
+#pragma once
+
+#include "items/SpecialsTestSupport.h"
+
+#include "events/game-events/GameEventsFeature.h"
+#include "events/game-events/IGameEvent.h"
+#include "items/inventory/StorageFeature.h"
+#include "items/inventory/StorageViewLogic.h"
+#include "shop/logic/ShopFeature.h"
+#include "tutorial/TutorialFeature.h"
+
+#include <memory>
+#include <vector>
+
+namespace storagetest {
+
+using namespace specialstest;
+using Storage::StorageFeature;
+
+// A timed game event whose state the test sets.
+class FakeGameEvent final : public GameEvents::IGameEvent {
+public:
+    explicit FakeGameEvent(GameEvents::Data::EnumGameEventType type) : type(type) {}
+    GameEvents::Data::EnumGameEventType EventType() const override { return type; }
+    GameEvents::Data::EnumEventState State() const override { return state; }
+    float EventTimeLeftInSeconds() const override { return timeLeft; }
+    int64_t CompleteTicks() const override { return completeTicks; }
+
+    GameEvents::Data::EnumGameEventType type;
+    GameEvents::Data::EnumEventState state = GameEvents::Data::EnumEventState::None;
+    float timeLeft = 0.0f;
+    int64_t completeTicks = 0;
+};
+
+class StorageTest : public SpecialsTest {
+protected:
+    void StartStorage(ItemsSettings settings = SpecialSettings(), BoardSceneOptions options = {},
+                      SceneBuilder more = {});
+
+    StorageFeature& Storage() const;
+    Storage::StorageViewLogic& ViewLogic() const;
+    Shop::Logic::ShopFeature& Shop() const;
+    GameEvents::GameEventsFeature& GameEvents() const;
+    Tutorial::TutorialFeature& Tutorial() const;
+
+    // Drags the view and lets go over the inventory button (or beside it), as the board's dragging does:
+    // one frame dragging, then the release, then the frame that sees it.
+    void DragAndRelease(ItemRefs* view, bool overButton = true);
+    // Puts the event in the given state and announces it.
+    void SetEventState(FakeGameEvent& gameEvent, GameEvents::Data::EnumEventState state);
+
+    // Every transaction the stand-in wallet was given.
+    std::vector<Shop::Data::CurrencyTransactionPtr> transactions;
+
+private:
+    Core::Connection _wallet;
+};
+
+} // namespace storagetest

@@ -1,0 +1,228 @@
+#include "items/inventory/StorageTestSupport.h"
+
+#include "items/inventory/views/OpenStorageBtnRefs.h"
+#include "items/inventory/views/StorageItemRefs.h"
+#include "items/inventory/views/StorageViewRefs.h"
+#include "meta/quests/QuestsFeature.h"
+#include "resources/item-info/ItemInfoFeature.h"
+#include "views/ViewRefs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace storagetest;
+using Audio::Data::EnumSound;
+using Storage::StorageViewLogic;
+
+constexpr int64_t Hour = 36'000'000'000;
+
+class StorageViewLogicTest : public StorageTest {
+protected:
+    void SetUp() override {
+        StartStorage();
+        Storage().isUnlocked = true;
+        Frame();
+        TakeSounds();
+    }
+
+    Storage::Refs::StorageItemRefs& CellView(size_t index) { return *Storage().view->items.at(index); }
+};
+
+TEST_F(StorageViewLogicTest, ANewGameOpensTheStartCellsAndShowsTheBuyCellAfterThem) {
+    StorageFeature& storage = Storage();
+    EXPECT_EQ(storage.openedCellsCount, storage.settings.openedCellsCountAtStart);
+    Frame();
+    const auto opened = static_cast<size_t>(storage.openedCellsCount);
+    ASSERT_GT(storage.view->items.size(), opened);
+    for (size_t i = 0; i < opened; ++i) {
+        EXPECT_TRUE(CellView(i).GetGameObject().ActiveSelf());
+        EXPECT_FALSE(CellView(i).buyCellObj->ActiveSelf()) << "an empty cell " << i;
+    }
+    EXPECT_TRUE(CellView(opened).buyCellObj->ActiveSelf());
+    EXPECT_EQ(CellView(opened).costText->text, std::to_string(storage.settings.CellCost(storage.openedCellsCount)));
+}
+
+TEST_F(StorageViewLogicTest, BuyingACellChargesItsPriceAndTheLastPriceOnceTheTableEnds) {
+    StorageFeature& storage = Storage();
+    storage.settings.cellsCosts = {10, 20};
+    storage.openedCellsCount = 1;
+    Shop().money = 100;
+    int unlocked = 0;
+    Core::Connection counting = storage.OnCellUnlocked.Subscribe([&unlocked] { ++unlocked; });
+    struct Step {
+        const char* id;
+        int32_t delta;
+        int32_t moneyAfter;
+        int32_t openedAfter;
+    };
+    for (const Step& step : {Step{"cell_1", -20, 80, 2}, Step{"cell_2", -20, 60, 3}, Step{"cell_3", -20, 40, 4}}) {
+        SCOPED_TRACE(step.id);
+        ViewLogic().BuyCell();
+        ASSERT_FALSE(transactions.empty());
+        const auto& t = *transactions.back();
+        EXPECT_EQ(t.id, step.id);
+        EXPECT_EQ(t.delta, step.delta);
+        EXPECT_EQ(t.category, Shop::Data::EnumCurrencyChangeCategory::BuyCellAtStorage);
+        EXPECT_EQ(t.currencyType, Shop::Data::EnumCurrencyType::Coins);
+        EXPECT_TRUE(t.success);
+        EXPECT_EQ(Shop().money, step.moneyAfter);
+        EXPECT_EQ(storage.openedCellsCount, step.openedAfter);
+    }
+    EXPECT_EQ(unlocked, 3);
+    EXPECT_EQ(TakeSounds(), (std::vector<EnumSound>{EnumSound::BuyStorageCell, EnumSound::BuyStorageCell,
+                                                    EnumSound::BuyStorageCell}));
+}
+
+TEST_F(StorageViewLogicTest, TooFewCoinsOpenNoCell) {
+    StorageFeature& storage = Storage();
+    storage.settings.cellsCosts = {50};
+    storage.openedCellsCount = 4;
+    Shop().money = 49;
+    ViewLogic().BuyCell();
+    ASSERT_EQ(transactions.size(), 1u);
+    EXPECT_FALSE(transactions.back()->success);
+    EXPECT_EQ(Shop().money, 49);
+    EXPECT_EQ(storage.openedCellsCount, 4);
+    EXPECT_TRUE(TakeSounds().empty());
+}
+
+TEST_F(StorageViewLogicTest, NoBuyCellOnceEveryCellThatCanBeBoughtIsOpen) {
+    StorageFeature& storage = Storage();
+    Storage::Refs::StorageViewRefs& view = *storage.view;
+    storage.purchasedAdditionalCells = 2;
+    storage.openedCellsCount = view.MaxCountSheet + 1;
+    Frame();
+    EXPECT_TRUE(CellView(static_cast<size_t>(storage.openedCellsCount)).buyCellObj->ActiveSelf());
+    storage.openedCellsCount = view.MaxCountSheet + 2;
+    Frame();
+    for (size_t i = 0; i < view.items.size(); ++i)
+        EXPECT_FALSE(CellView(i).buyCellObj->ActiveSelf()) << i;
+}
+
+TEST_F(StorageViewLogicTest, AStoredItemGoesBackToAFreeCellOfItsBoardWithItsClocksResumed) {
+    StorageFeature& storage = Storage();
+    auto data = Queue(EnumItemType::Caldron, 1, {2, 1});
+    Frames(2);
+    const int64_t lastUse = engine.Clock().UtcNowTicks() - Hour;
+    data->lastUseTicks = lastUse;
+    DragAndRelease(ViewAt({2, 1}));
+    Frames(2);
+    ASSERT_EQ(storage.storedItems.size(), 1u);
+    ASSERT_EQ(CellView(0).data, data) << "the window shows the stored item";
+
+    engine.Manual()->AdvanceSeconds(2 * 3600);
+    Queue(EnumItemType::Apple, 1, {0, 0});
+    Frames(2);
+    TakeSounds();
+    const int64_t storedFor = engine.Clock().UtcNowTicks() - data->moveToStorageTicks;
+    EXPECT_GE(storedFor, 2 * Hour);
+    ViewLogic().Release(CellView(0));
+    EXPECT_TRUE(storage.storedItems.empty());
+    EXPECT_EQ(TakeSounds(), std::vector<EnumSound>{EnumSound::ItemFromStorage});
+    Frames(2);
+    ItemRefs* back = ViewAt({1, 0});
+    ASSERT_NE(back, nullptr) << "the first free cell";
+    EXPECT_EQ(back->data, data);
+    EXPECT_EQ(data->spawnReason, EnumItemSpawnReason::Storage);
+    EXPECT_EQ(data->lastUseTicks, lastUse + storedFor);
+}
+
+TEST_F(StorageViewLogicTest, AnItemStaysStoredWhileItsBoardIsFull) {
+    StorageFeature& storage = Storage();
+    auto data = std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Apple, 2), EnumField::Main,
+                                           Common::Vec2Int{0, 0}, EnumItemAccessState::Opened);
+    ASSERT_TRUE(storage.AddItem(data));
+    const Common::Vec2Int grid = Items().settings.gridSize;
+    for (int i = 0; i < grid.x * grid.y; ++i)
+        Queue(EnumItemType::Herb, 1, {i % grid.x, i / grid.x});
+    Frames(3);
+    ViewLogic().Release(CellView(0));
+    EXPECT_EQ(storage.storedItems.size(), 1u);
+    EXPECT_TRUE(TakeSounds().empty());
+}
+
+TEST(StorageScrollTarget, ScrollsToTheRowOfTheFirstFreeCell) {
+    struct Case {
+        const char* name;
+        int32_t opened;
+        int32_t stored;
+        float target;
+    };
+    const Case cases[] = {
+        {"few stored items: the top", 30, 2, 1.0f},
+        {"the first free cell near the end: the bottom", 30, 28, 0.0f},
+        {"in between", 30, 12, 1.0f - 2.0f / 5.0f},
+        {"a new game", 5, 0, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FLOAT_EQ(StorageViewLogic::ScrollTarget(c.opened, c.stored, {1, 1}), c.target);
+    }
+}
+
+TEST_F(StorageTest, ACellsInformationButtonOpensTheItemPanelFromTheInventory) {
+    StartStorage(SpecialSettings(), {}, [](platform::Scene& scene) {
+        scene.CreateRoot("ItemInfo")->AddComponent<ItemInfo::ItemInfoFeature>();
+    });
+    std::vector<std::string> shown;
+    engine.FindObjectOfType<ItemInfo::ItemInfoFeature>(true)->ShowItemInfoCallback =
+        [&shown](ItemTypeAndLevel item, ItemInfo::Data::EnumSource source, ItemInfo::Data::EnumItemInfoPage page,
+                 platform::GameObject* zone) {
+            shown.push_back(item.ToString() + " " + std::to_string(static_cast<int>(source)) + " " +
+                            std::to_string(static_cast<int>(page)) + (zone ? " zone" : ""));
+        };
+    Storage().isUnlocked = true;
+    ASSERT_TRUE(Storage().AddItem(std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Herb, 3), EnumField::Main,
+                                                             Common::Vec2Int{0, 0}, EnumItemAccessState::Opened)));
+    Frame();
+    Storage().view->items.at(0)->infoBtn->onClick.Invoke();
+    Storage().view->items.at(1)->infoBtn->onClick.Invoke();
+    EXPECT_EQ(shown, std::vector<std::string>{"3-Herb 2 0 zone"}) << "an empty cell opens nothing";
+}
+
+TEST_F(StorageViewLogicTest, TheButtonOpensTheWindow) {
+    Storage().openBtn->btn->onClick.Invoke();
+    Frames(3);
+    EXPECT_TRUE(Storage().view->view->isActive);
+}
+
+TEST_F(StorageViewLogicTest, CheckMarksTellWhetherAQuestOrAnOrderWantsAStoredItem) {
+    auto& quests = *engine.FindObjectOfType<Quests::QuestsFeature>(true);
+    const ItemTypeAndLevel wanted(EnumItemType::Apple, 2);
+    quests.settings = {{"quest", Quests::Data::EnumQuestType::Task, {wanted}, false},
+                       {"order", Quests::Data::EnumQuestType::Order, {wanted}, true}};
+    auto stored =
+        std::make_shared<ItemData>(wanted, EnumField::Main, Common::Vec2Int{0, 0}, EnumItemAccessState::Opened);
+    ASSERT_TRUE(Storage().AddItem(stored));
+    struct Case {
+        const char* name;
+        std::vector<const char*> inProgress;
+        bool needRepair;
+        bool green;
+        bool blue;
+    };
+    const Case cases[] = {
+        {"no quest", {}, false, false, false},
+        {"a quest", {"quest"}, false, true, false},
+        {"an order", {"order"}, false, false, true},
+        {"both: the quest's mark", {"quest", "order"}, false, true, false},
+        {"an item that needs repair never counts", {"quest", "order"}, true, false, false},
+    };
+    Storage::Refs::OpenStorageBtnRefs& button = *Storage().openBtn;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quests.quests.clear();
+        for (const char* id : c.inProgress)
+            quests.quests.push_back({id, Quests::Data::EnumQuestState::InProgress});
+        stored->needRepair = c.needRepair;
+        quests.lastChangedQuests = std::make_shared<const std::vector<Quests::Data::QuestData>>(quests.quests);
+        Frame();
+        EXPECT_EQ(button.greenCheckMark->ActiveSelf(), c.green);
+        EXPECT_EQ(button.blueCheckMark->ActiveSelf(), c.blue);
+        EXPECT_EQ(CellView(0).readyGreenObj->ActiveSelf(), c.green);
+        EXPECT_EQ(CellView(0).readyBlueObj->ActiveSelf(), c.blue);
+    }
+}
+
+} // namespace
