@@ -1,0 +1,47 @@
+#include "items/logic/BoardFeaturesTestSupport.h"
+
+#include "items/BoardBuilder.h"
+#include "items/views/BoardFeaturesBuilder.h"
+
+#include "core/EntryPoint.h"
+#include "core/save/SaveAndLoadDataBuilder.h"
+#include "core/time/TimeBuilder.h"
+#include "framework/ObjectPoolLogic.h"
+#include "views/components/SpriteTapCatcher.h"
+
+#include <stdexcept>
+
+namespace boardtest {
+
+void BoardFeaturesTest::StartFeatures(Items::Settings::ItemsSettings settings, BoardSceneOptions options) {
+    auto shared = std::make_shared<Items::Settings::ItemsSettings>(std::move(settings));
+    engine.RegisterScene("Game", [shared, options](platform::Scene& scene) {
+        if (options.withSave) {
+            SaveAndLoadData::BuildSaveObjects(scene);
+            Core::BuildEntryPointObjects(scene);
+            Time::BuildTimeObjects(scene);
+        }
+        Items::BuildBoard(scene, *shared);
+        Items::BuildBoardFeatures(scene);
+    });
+    engine.LoadScene("Game");
+    if (options.withPools)
+        framework::ObjectPoolLogic::Initialize(engine);
+    Frames(2);
+}
+
+Items::Refs::CellRefs* BoardFeaturesTest::Cell(Common::Vec2Int position, EnumField field) const {
+    return Items().GetCell(field, position);
+}
+
+void BoardFeaturesTest::Tap(Common::Vec2Int position, EnumField field) {
+    Items::Refs::CellRefs* cell = Cell(position, field);
+    if (!cell || !cell->tapCatcher)
+        throw std::runtime_error("no cell to tap there");
+    auto* catcher = cell->tapCatcher->GetComponent<Common::SpriteTapCatcher>();
+    if (!catcher)
+        throw std::runtime_error("the cell's taps are not connected");
+    catcher->OnClick.Invoke();
+}
+
+} // namespace boardtest

@@ -1,0 +1,22 @@
+// Shared by the tests of the board's features: the board test's engine, clock and seeded random source
+// with a game scene holding the board and its features (and, when asked, the save system and the clock),
+// and helpers that tap a cell through its tap catcher as a finger would.
+#pragma once
+
+#include "items/BoardTestSupport.h"
+
+#include "common/Vec2Int.h"
+#include "items/refs/CellRefs.h"
+
+namespace boardtest {
+
+class BoardFeaturesTest : public BoardTest {
+protected:
+    // Builds the board and its features from the settings and runs the frames after which they have started.
+    void StartFeatures(Items::Settings::ItemsSettings settings, BoardSceneOptions options = {});
+    Items::Refs::CellRefs* Cell(Common::Vec2Int position, EnumField field = EnumField::Main) const;
+    // A click on the cell's tap catcher; no frame runs.
+    void Tap(Common::Vec2Int position, EnumField field = EnumField::Main);
+};
+
+} // namespace boardtest
