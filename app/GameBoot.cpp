@@ -10,6 +10,7 @@
 #include "core/save/SaveScriptCommands.h"
 #include "core/time/TimeBuilder.h"
 #include "items/BoardBuilder.h"
+#include "items/commands/ItemToChestTransactionCommand.h"
 #include "items/views/BoardFeaturesBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
@@ -52,6 +53,7 @@ void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
         engine.AddFrameHook(platform::FrameStage::Render, [&engine] { engine.Pool().WaitIdle(); });
     engine.AddStartupHook(platform::StartupPhase::AfterSceneLoad,
                           [&engine] { framework::ObjectPoolLogic::Initialize(engine); });
+    Items::Commands::ItemToChestTransactionCommand::RegisterKind();
     Commands::CommandsActivatorLogic::AddStartupHook(engine);
     PlayFab::CloudServiceLocator::Install(engine, options);
     engine.RegisterScene("Game", BuildGameScene);

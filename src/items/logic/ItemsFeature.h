@@ -45,9 +45,12 @@ class CanvasScaler;
 
 namespace Items::Refs {
 class CellRefs;
+class ChestBtnRefs;
 class FieldLayersRefs;
 class ItemRefs;
 class MainViewRefs;
+class SkipCooldownsViewRefs;
+class SkipTimeEffectRefs;
 } // namespace Items::Refs
 
 namespace Items::Logic {
@@ -74,6 +77,10 @@ public:
     // Per board: the item layers and the cell layers.
     std::vector<platform::Ref<Refs::FieldLayersRefs>> fieldItemsLayers;
     std::vector<platform::Ref<Refs::FieldLayersRefs>> fieldCellsLayers;
+    // The board's features: the cooldown skip pop-up, the accelerator's effect, one chest button per board.
+    platform::Ref<Refs::SkipCooldownsViewRefs> skipCooldownsView;
+    platform::Ref<Refs::SkipTimeEffectRefs> skipTimeEffect;
+    std::vector<platform::Ref<Refs::ChestBtnRefs>> chestsBtns;
 
     // --- shared state ---
     // Set by the first spawn pass that put an item on a board; the board's save copies nothing before.

@@ -4,6 +4,7 @@
 #include "items/views/BoardFeaturesBuilder.h"
 
 #include "core/EntryPoint.h"
+#include "core/audio/AudioFeature.h"
 #include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/time/TimeBuilder.h"
 #include "framework/ObjectPoolLogic.h"
@@ -13,9 +14,12 @@
 
 namespace boardtest {
 
-void BoardFeaturesTest::StartFeatures(Items::Settings::ItemsSettings settings, BoardSceneOptions options) {
+void BoardFeaturesTest::StartFeatures(Items::Settings::ItemsSettings settings, FeaturesSceneOptions features) {
     auto shared = std::make_shared<Items::Settings::ItemsSettings>(std::move(settings));
-    engine.RegisterScene("Game", [shared, options](platform::Scene& scene) {
+    const BoardSceneOptions options = features.board;
+    engine.RegisterScene("Game", [shared, options, features](platform::Scene& scene) {
+        if (features.withAudioQueue)
+            scene.CreateRoot("Audio")->AddComponent<Audio::AudioFeature>();
         if (options.withSave) {
             SaveAndLoadData::BuildSaveObjects(scene);
             Core::BuildEntryPointObjects(scene);
@@ -28,6 +32,13 @@ void BoardFeaturesTest::StartFeatures(Items::Settings::ItemsSettings settings, B
     if (options.withPools)
         framework::ObjectPoolLogic::Initialize(engine);
     Frames(2);
+}
+
+std::vector<Audio::Data::SoundData>& BoardFeaturesTest::Sounds() const {
+    auto* audio = engine.FindObjectOfType<Audio::AudioFeature>(true);
+    if (!audio)
+        throw std::runtime_error("the scene has no audio queue");
+    return audio->soundsToPlay;
 }
 
 Items::Refs::CellRefs* BoardFeaturesTest::Cell(Common::Vec2Int position, EnumField field) const {

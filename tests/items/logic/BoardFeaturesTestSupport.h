@@ -6,14 +6,25 @@
 #include "items/BoardTestSupport.h"
 
 #include "common/Vec2Int.h"
+#include "core/audio/SoundData.h"
 #include "items/refs/CellRefs.h"
 
+#include <vector>
+
 namespace boardtest {
+
+struct FeaturesSceneOptions {
+    BoardSceneOptions board;
+    // An audio facade whose sound queue nothing empties, so a test reads what was queued.
+    bool withAudioQueue = false;
+};
 
 class BoardFeaturesTest : public BoardTest {
 protected:
     // Builds the board and its features from the settings and runs the frames after which they have started.
-    void StartFeatures(Items::Settings::ItemsSettings settings, BoardSceneOptions options = {});
+    void StartFeatures(Items::Settings::ItemsSettings settings, FeaturesSceneOptions options = {});
+    // The queued sounds (with withAudioQueue).
+    std::vector<Audio::Data::SoundData>& Sounds() const;
     Items::Refs::CellRefs* Cell(Common::Vec2Int position, EnumField field = EnumField::Main) const;
     // A click on the cell's tap catcher; no frame runs.
     void Tap(Common::Vec2Int position, EnumField field = EnumField::Main);
