@@ -1,9 +1,11 @@
 #include "items/views/BoardFeaturesBuilder.h"
 
+#include "items/cooldowns/ItemsCooldownsLogic.h"
 #include "items/data/EnumText.h"
 #include "items/logic/ChestsLogic.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/logic/SelectionLogic.h"
+#include "items/logic/StoredItemsLogic.h"
 #include "items/refs/ChestBtnRefs.h"
 
 #include "platform/core/GameObject.h"
@@ -79,6 +81,8 @@ void BuildBoardFeatures(platform::Scene& scene) {
 
     logic->AddComponent<Logic::SelectionLogic>();
     logic->AddComponent<Logic::ChestsLogic>();
+    logic->AddComponent<Logic::StoredItemsLogic>();
+    logic->AddComponent<Logic::ItemsCooldownsLogic>();
 }
 
 } // namespace Items

@@ -20,6 +20,8 @@ void BoardFeaturesTest::StartFeatures(Items::Settings::ItemsSettings settings, F
     engine.RegisterScene("Game", [shared, options, features](platform::Scene& scene) {
         if (features.withAudioQueue)
             scene.CreateRoot("Audio")->AddComponent<Audio::AudioFeature>();
+        if (features.withEnergy)
+            scene.CreateRoot("Energy")->AddComponent<Energy::EnergyFeature>();
         if (options.withSave) {
             SaveAndLoadData::BuildSaveObjects(scene);
             Core::BuildEntryPointObjects(scene);
@@ -39,6 +41,13 @@ std::vector<Audio::Data::SoundData>& BoardFeaturesTest::Sounds() const {
     if (!audio)
         throw std::runtime_error("the scene has no audio queue");
     return audio->soundsToPlay;
+}
+
+Energy::EnergyFeature& BoardFeaturesTest::EnergyMeter() const {
+    auto* energy = engine.FindObjectOfType<Energy::EnergyFeature>(true);
+    if (!energy)
+        throw std::runtime_error("the scene has no energy meter");
+    return *energy;
 }
 
 Items::Refs::CellRefs* BoardFeaturesTest::Cell(Common::Vec2Int position, EnumField field) const {

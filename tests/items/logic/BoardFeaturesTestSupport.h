@@ -8,6 +8,8 @@
 #include "common/Vec2Int.h"
 #include "core/audio/SoundData.h"
 #include "items/refs/CellRefs.h"
+#include "resources/energy/EnergyFeature.h"
+#include "shop/subscription/SubscriptionFeature.h"
 
 #include <vector>
 
@@ -17,6 +19,8 @@ struct FeaturesSceneOptions {
     BoardSceneOptions board;
     // An audio facade whose sound queue nothing empties, so a test reads what was queued.
     bool withAudioQueue = false;
+    // An energy meter whose posted transactions nothing applies, so a test reads what was charged.
+    bool withEnergy = false;
 };
 
 class BoardFeaturesTest : public BoardTest {
@@ -25,6 +29,8 @@ protected:
     void StartFeatures(Items::Settings::ItemsSettings settings, FeaturesSceneOptions options = {});
     // The queued sounds (with withAudioQueue).
     std::vector<Audio::Data::SoundData>& Sounds() const;
+    // The energy meter (with withEnergy).
+    Energy::EnergyFeature& EnergyMeter() const;
     Items::Refs::CellRefs* Cell(Common::Vec2Int position, EnumField field = EnumField::Main) const;
     // A click on the cell's tap catcher; no frame runs.
     void Tap(Common::Vec2Int position, EnumField field = EnumField::Main);
