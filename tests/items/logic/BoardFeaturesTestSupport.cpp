@@ -8,6 +8,8 @@
 #include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/time/TimeBuilder.h"
 #include "framework/ObjectPoolLogic.h"
+#include "shop/ads/AdsFeature.h"
+#include "shop/logic/ShopFeature.h"
 #include "views/components/SpriteTapCatcher.h"
 
 #include <stdexcept>
@@ -22,6 +24,12 @@ void BoardFeaturesTest::StartFeatures(Items::Settings::ItemsSettings settings, F
             scene.CreateRoot("Audio")->AddComponent<Audio::AudioFeature>();
         if (features.withEnergy)
             scene.CreateRoot("Energy")->AddComponent<Energy::EnergyFeature>();
+        if (features.withShop)
+            scene.CreateRoot("Shop")->AddComponent<Shop::Logic::ShopFeature>();
+        if (features.withSubscription)
+            scene.CreateRoot("Subscription")->AddComponent<Subscription::SubscriptionFeature>();
+        if (features.adService)
+            scene.CreateRoot("Ads")->AddComponent<Ads::AdsFeature>()->SetService(features.adService);
         if (options.withSave) {
             SaveAndLoadData::BuildSaveObjects(scene);
             Core::BuildEntryPointObjects(scene);

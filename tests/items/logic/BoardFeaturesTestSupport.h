@@ -13,6 +13,10 @@
 
 #include <vector>
 
+namespace platform {
+class IAdService;
+}
+
 namespace boardtest {
 
 struct FeaturesSceneOptions {
@@ -21,6 +25,11 @@ struct FeaturesSceneOptions {
     bool withAudioQueue = false;
     // An energy meter whose posted transactions nothing applies, so a test reads what was charged.
     bool withEnergy = false;
+    // The wallet's facade (no wallet applies its transactions), the subscription, and the ads facade over
+    // this service.
+    bool withShop = false;
+    bool withSubscription = false;
+    platform::IAdService* adService = nullptr;
 };
 
 class BoardFeaturesTest : public BoardTest {
