@@ -7,6 +7,7 @@
 #include "items/logic/SelectionLogic.h"
 #include "items/logic/SkipCooldownsViewLogic.h"
 #include "items/logic/StoredItemsLogic.h"
+#include "items/power-ups/PowerUpsLogic.h"
 #include "items/refs/ChestBtnRefs.h"
 #include "items/refs/SkipCooldownsViewRefs.h"
 #include "items/refs/SkipTimeEffectRefs.h"
@@ -183,6 +184,7 @@ void BuildBoardFeatures(platform::Scene& scene) {
     logic->AddComponent<Logic::StoredItemsLogic>();
     logic->AddComponent<Logic::ItemsCooldownsLogic>();
     logic->AddComponent<Logic::SkipCooldownsViewLogic>();
+    logic->AddComponent<Logic::PowerUpsLogic>();
 }
 
 } // namespace Items
