@@ -10,6 +10,7 @@
 #include "core/save/SaveScriptCommands.h"
 #include "core/time/TimeBuilder.h"
 #include "items/BoardBuilder.h"
+#include "resources/ResourcesBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
 
@@ -33,6 +34,7 @@ void BuildGameScene(platform::Scene& scene) {
     Core::BuildEntryPointObjects(scene);
     Time::BuildTimeObjects(scene);
     Items::BuildBoard(scene);
+    Resources::BuildResources(scene);
     Views::BuildViews(scene);
     Localization::BuildLocalization(scene);
     Audio::BuildAudio(scene);

@@ -5,7 +5,7 @@
 // transaction's own callback have run by the time CreateTransaction returns.
 //
 // Transactions created before the wallet has woken are held here and handed over, in order, as soon as it
-// subscribes, so none is lost at start-up.
+// says it is ready (TakeWaitingTransactions), so none is lost at start-up.
 #pragma once
 
 #include "shop/data/CurrencyTransaction.h"
@@ -51,6 +51,8 @@ public:
     platform::Ref<platform::GameObject> moneySource;
     platform::Ref<platform::GameObject> emeraldsSource;
     int32_t emeraldsSpent = 0;
+    // The id of the last server grant of currency that the balances hold; saved with them.
+    int32_t currencyGrantsApplied = 0;
 
     // --- the counters in the top bar ---
     platform::Ref<platform::ui::Text> moneyText;
@@ -89,6 +91,7 @@ public:
 
 private:
     std::vector<TransactionPtr> _waitingTransactions;
+    bool _walletReady = false;
 };
 
 } // namespace Shop::Logic
