@@ -60,7 +60,9 @@ void MoneyAndEmeraldsLogic::OnAwake() {
         _shop->OnSetCurrencyAmountCallback.Subscribe([this](EnumCurrencyType type, int32_t amount, bool withEffect) {
             OnSetCurrencyAmount(type, amount, withEffect);
         });
-    _shop->TakeWaitingTransactions();
+    // Without a save nothing will set the balances outright, so the early transactions can go now.
+    if (!_saveAndLoad)
+        _shop->TakeWaitingTransactions();
 }
 
 void MoneyAndEmeraldsLogic::OnDestroyed() {
@@ -145,6 +147,9 @@ void MoneyAndEmeraldsLogic::TryPickUpMoneyAndEmeralds(Items::Refs::ItemRefs* ite
 }
 
 void MoneyAndEmeraldsLogic::OnAllDataLoaded() {
+    // Only now: the load sets the balances outright and would overwrite what came before.
+    if (_shop)
+        _shop->TakeWaitingTransactions();
     TryRefreshView(true);
     ApplyUnsavedGrant();
     StartRoutine(StartUpRoutine());

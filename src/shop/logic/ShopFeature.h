@@ -4,8 +4,9 @@
 // which applies it at once through a logged, undoable command; the complete or failed event and the
 // transaction's own callback have run by the time CreateTransaction returns.
 //
-// Transactions created before the wallet has woken are held here and handed over, in order, as soon as it
-// says it is ready (TakeWaitingTransactions), so none is lost at start-up.
+// Transactions created before the wallet is ready (it has woken and the saved balances are loaded) are held
+// here and handed over, in order, when it is (TakeWaitingTransactions), so none is lost at start-up. Their
+// created callbacks run then.
 #pragma once
 
 #include "shop/data/CurrencyTransaction.h"
