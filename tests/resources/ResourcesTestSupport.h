@@ -1,6 +1,6 @@
 // Shared by the wallet, energy, golden-tool and collect-effect tests: the game's scene as the game builds it
-// (save, entry point, clock, the board from the packaged settings, the player's resources) on a headless
-// engine with a manual clock and a data folder that survives a restart, the command system and the pools
+// (developer tools, save, entry point, clock, the board from the packaged settings, the player's resources) on a
+// headless engine with a manual clock and a data folder that survives a restart, the command system and the pools
 // started as at boot, a seeded random source, and frame helpers that wait for the injection pass. Header
 // only, so that every test folder can use it.
 #pragma once
@@ -24,6 +24,7 @@
 #include "core/time/TimeBuilder.h"
 #include "framework/GameFrameworkHandler.h"
 #include "framework/ObjectPoolLogic.h"
+#include "framework/dev/DevToolsBuilder.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -55,6 +57,7 @@ protected:
     // Builds the game scene (then `tweak`, before anything wakes), loads it and runs the first frames.
     void Start(const SceneTweak& tweak = {}) {
         engine->RegisterScene("Game", [tweak](platform::Scene& scene) {
+            framework::BuildDevObjects(scene);
             SaveAndLoadData::BuildSaveObjects(scene);
             Core::BuildEntryPointObjects(scene);
             Time::BuildTimeObjects(scene);
@@ -73,8 +76,11 @@ protected:
     void Stop() {
         if (!engine)
             return;
-        if (auto* save = engine->FindObjectOfType<SaveAndLoadData::SaveAndLoadDataFeature>(true))
+        if (auto* save = engine->FindObjectOfType<SaveAndLoadData::SaveAndLoadDataFeature>(true)) {
             save->SaveData(true);
+            // The save text is prepared off the main thread and written in a later frame.
+            Frames(3);
+        }
         Helpers::RandomHelper::SetSource(nullptr);
         engine.reset();
     }
@@ -86,6 +92,13 @@ protected:
         Stop();
         MakeEngine(next);
         Start(tweak);
+    }
+
+    // Ends the run and throws its data folder away: the next Start is a new game.
+    void StartOver() {
+        Stop();
+        std::filesystem::remove_all(folder.Path() / "data");
+        MakeEngine(StartTicks());
     }
 
     void Frame(double seconds = 1.0 / 60.0) {
