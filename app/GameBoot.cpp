@@ -12,6 +12,7 @@
 #include "items/BoardBuilder.h"
 #include "items/commands/ItemToChestTransactionCommand.h"
 #include "items/views/BoardFeaturesBuilder.h"
+#include "resources/ResourcesBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
@@ -38,6 +39,7 @@ void BuildGameScene(platform::Scene& scene) {
     Items::BuildBoard(scene);
     Items::BuildBoardFeatures(scene);
     Ads::BuildAds(scene);
+    Resources::BuildResources(scene);
     Views::BuildViews(scene);
     Localization::BuildLocalization(scene);
     Audio::BuildAudio(scene);
