@@ -15,9 +15,9 @@
 #include "shop/logic/ShopFeature.h"
 
 using namespace boardtest;
+using Ads::Data::EnumAdPlacementType;
 using Items::Logic::SkipCooldownsViewLogic;
 using Items::Refs::SkipCooldownsViewRefs;
-using Ads::Data::EnumAdPlacementType;
 
 namespace {
 
