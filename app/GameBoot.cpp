@@ -13,6 +13,7 @@
 #include "items/commands/ItemToChestTransactionCommand.h"
 #include "items/views/BoardFeaturesBuilder.h"
 #include "resources/ResourcesBuilder.h"
+#include "resources/experience/ExperienceBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
@@ -36,6 +37,7 @@ void BuildGameScene(platform::Scene& scene) {
     SaveAndLoadData::BuildSaveObjects(scene);
     Core::BuildEntryPointObjects(scene);
     Time::BuildTimeObjects(scene);
+    Experience::BuildExperience(scene);
     Items::BuildBoard(scene);
     Items::BuildBoardFeatures(scene);
     Ads::BuildAds(scene);

@@ -4,7 +4,6 @@
 #include "items/data/ItemSpawnData.h"
 #include "items/logic/GeneratorItemChoice.h"
 #include "items/logic/ItemsClock.h"
-#include "items/logic/ItemsPlayerLevel.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/settings/ItemSettings.h"
@@ -288,7 +287,7 @@ void StoredItemsLogic::GenerateGingerbreadHouses() {
 // ---- helpers ------------------------------------------------------------------------------------------
 
 int32_t StoredItemsLogic::PlayerLevel() const {
-    return ItemsPlayerLevel::Current(_saveAndLoad.Get());
+    return _experience ? _experience->playerLevel : 1;
 }
 
 int64_t StoredItemsLogic::Now() const {

@@ -13,11 +13,11 @@
 #include "items/logic/ItemsFeature.h"
 
 #include "core/save/Event.h"
-#include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "resources/energy/EnergyFeature.h"
+#include "resources/experience/ExperienceFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
 
 #include <cstdint>
@@ -57,8 +57,8 @@ private:
 
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};
-    framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<Energy::EnergyFeature> _energy{this};
+    framework::Inject<Experience::ExperienceFeature> _experience{this};
 
     int64_t _cellSelectionsCount = 0;
     int32_t _playerLevel = 0;

@@ -175,6 +175,7 @@ TEST_F(SkipCooldowns, EmeraldsEndTheWaitOnlyWhenTheWalletTakesThem) {
             shop.FailTransaction(transaction);
         }
     });
+    shop.TakeWaitingTransactions();
     Resting(58); // 2 minutes left: the middle price
     Select();
     ASSERT_TRUE(Open());
