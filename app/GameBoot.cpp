@@ -14,9 +14,13 @@
 #include "core/save/SaveScriptCommands.h"
 #include "core/time/TimeBuilder.h"
 #include "items/BoardBuilder.h"
+#include "items/commands/ItemToChestTransactionCommand.h"
 #include "items/inventory/StorageBuilder.h"
 #include "items/logic/SpecialItemsBuilder.h"
+#include "items/views/BoardFeaturesBuilder.h"
+#include "resources/ResourcesBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
+#include "shop/ads/AdsBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
 #include "views/start-up/StartUpBuilder.h"
@@ -42,6 +46,9 @@ void BuildGameScene(platform::Scene& scene) {
     Time::BuildTimeObjects(scene);
     Experience::BuildExperience(scene);
     Items::BuildBoard(scene);
+    Items::BuildBoardFeatures(scene);
+    Ads::BuildAds(scene);
+    Resources::BuildResources(scene);
     Views::BuildViews(scene);
     Localization::BuildLocalization(scene);
     Audio::BuildAudio(scene);
@@ -64,6 +71,7 @@ void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
         engine.AddFrameHook(platform::FrameStage::Render, [&engine] { engine.Pool().WaitIdle(); });
     engine.AddStartupHook(platform::StartupPhase::AfterSceneLoad,
                           [&engine] { framework::ObjectPoolLogic::Initialize(engine); });
+    Items::Commands::ItemToChestTransactionCommand::RegisterKind();
     Commands::CommandsActivatorLogic::AddStartupHook(engine);
     PlayFab::CloudServiceLocator::Install(engine, options);
     Consent::ConsentServiceLocator::Install(engine, options);

@@ -8,6 +8,9 @@
 #include "platform/core/Log.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 namespace framework {
@@ -110,7 +113,16 @@ void ObjectPoolLogic::OnPutObject(DefaultBehaviour& instance) {
     auto it = _objectPools.find(std::type_index(typeid(instance)));
     if (it == _objectPools.end())
         ThrowNotInitialized(instance.TypeName());
-    it->second.idle.emplace_back(&instance);
+    std::vector<platform::Ref<DefaultBehaviour>>& idle = it->second.idle;
+    // An instance that is already idle would be handed out twice, to two users at once.
+    const bool alreadyIdle =
+        std::any_of(idle.begin(), idle.end(), [&](const auto& held) { return held.Get() == &instance; });
+    assert(!alreadyIdle && "an idle instance was put into its pool again");
+    if (alreadyIdle) {
+        platform::Log::Error(fmt::format("An idle {0} was put into its pool again", instance.TypeName()), &instance);
+        return;
+    }
+    idle.emplace_back(&instance);
     Park(instance);
 }
 

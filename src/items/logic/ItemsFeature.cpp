@@ -1,10 +1,13 @@
 #include "items/logic/ItemsFeature.h"
 
 #include "items/refs/CellRefs.h"
+#include "items/refs/ChestBtnRefs.h"
 #include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/refs/MainViewRefs.h"
 #include "items/refs/UseBoosterViewRefs.h"
+#include "items/refs/SkipCooldownsViewRefs.h"
+#include "items/refs/SkipTimeEffectRefs.h"
 
 #include "platform/ui/CanvasScaler.h"
 

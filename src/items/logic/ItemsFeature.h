@@ -45,9 +45,12 @@ class CanvasScaler;
 
 namespace Items::Refs {
 class CellRefs;
+class ChestBtnRefs;
 class FieldLayersRefs;
 class ItemRefs;
 class MainViewRefs;
+class SkipCooldownsViewRefs;
+class SkipTimeEffectRefs;
 class UseBoosterViewRefs;
 } // namespace Items::Refs
 
@@ -77,6 +80,10 @@ public:
     std::vector<platform::Ref<Refs::FieldLayersRefs>> fieldCellsLayers;
     // Special items: the booster's confirmation window.
     platform::Ref<Refs::UseBoosterViewRefs> useBoosterView;
+    // The board's features: the cooldown skip pop-up, the accelerator's effect, one chest button per board.
+    platform::Ref<Refs::SkipCooldownsViewRefs> skipCooldownsView;
+    platform::Ref<Refs::SkipTimeEffectRefs> skipTimeEffect;
+    std::vector<platform::Ref<Refs::ChestBtnRefs>> chestsBtns;
 
     // --- shared state ---
     // Set by the first spawn pass that put an item on a board; the board's save copies nothing before.

@@ -12,8 +12,12 @@ EnergyFeature::EnergyFeature() = default;
 EnergyFeature::~EnergyFeature() = default;
 
 int32_t EnergyFeature::MaxEnergy() const {
+    return IsSubscriptionActive() ? settings.maxEnergyWithSubscription : settings.maxEnergy;
+}
+
+bool EnergyFeature::IsSubscriptionActive() const {
     const Subscription::SubscriptionFeature* subscription = _subscription.Get();
-    return subscription && subscription->isActive ? settings.maxEnergyWithSubscription : settings.maxEnergy;
+    return subscription && subscription->isActive;
 }
 
 void EnergyFeature::PostTransaction(Data::EnergyTransactionPtr transaction,

@@ -12,6 +12,8 @@
 #include "resources/energy/EnergySettings.h"
 #include "resources/energy/EnergyTransaction.h"
 
+#include "shop/subscription/SubscriptionFeature.h"
+
 #include "core/save/Event.h"
 
 #include "framework/Inject.h"
@@ -23,9 +25,6 @@
 
 namespace platform {
 class GameObject;
-}
-namespace Subscription {
-class SubscriptionFeature;
 }
 
 namespace Energy {
@@ -90,6 +89,7 @@ public:
 
     // The maximum the refill fills up to: the subscription's while it is active.
     int32_t MaxEnergy() const;
+    bool IsSubscriptionActive() const;
 
     // Posts a change of energy; it is applied at the energy logic's next update, after every earlier one.
     void PostTransaction(Data::EnergyTransactionPtr transaction, platform::Ref<platform::GameObject> source = {});

@@ -31,7 +31,7 @@ ShopFeature::~ShopFeature() = default;
 void ShopFeature::CreateTransaction(const TransactionPtr& transaction) {
     if (!transaction)
         return;
-    if (!OnTransactionCreated.HasSubscribers()) {
+    if (!_walletReady) {
         // The wallet has not woken yet: it takes these over, in order, when it does.
         _waitingTransactions.push_back(transaction);
         return;
@@ -41,6 +41,7 @@ void ShopFeature::CreateTransaction(const TransactionPtr& transaction) {
 }
 
 void ShopFeature::TakeWaitingTransactions() {
+    _walletReady = true;
     auto waiting = std::exchange(_waitingTransactions, {});
     for (const TransactionPtr& transaction : waiting)
         CreateTransaction(transaction);

@@ -4,8 +4,9 @@
 // which applies it at once through a logged, undoable command; the complete or failed event and the
 // transaction's own callback have run by the time CreateTransaction returns.
 //
-// Transactions created before the wallet has woken are held here and handed over, in order, as soon as it
-// subscribes, so none is lost at start-up.
+// Transactions created before the wallet is ready (it has woken and the saved balances are loaded) are held
+// here and handed over, in order, when it is (TakeWaitingTransactions), so none is lost at start-up. Their
+// created callbacks run then.
 #pragma once
 
 #include "shop/data/CurrencyTransaction.h"
@@ -51,6 +52,8 @@ public:
     platform::Ref<platform::GameObject> moneySource;
     platform::Ref<platform::GameObject> emeraldsSource;
     int32_t emeraldsSpent = 0;
+    // The id of the last server grant of currency that the balances hold; saved with them.
+    int32_t currencyGrantsApplied = 0;
 
     // --- the counters in the top bar ---
     platform::Ref<platform::ui::Text> moneyText;
@@ -89,6 +92,7 @@ public:
 
 private:
     std::vector<TransactionPtr> _waitingTransactions;
+    bool _walletReady = false;
 };
 
 } // namespace Shop::Logic

@@ -48,6 +48,8 @@ void StorageTest::StartStorage(ItemsSettings settings, BoardSceneOptions options
         shop.money += t->delta;
         shop.CompleteTransaction(t);
     });
+    // The stand-in is the wallet: it is awake now.
+    shop.TakeWaitingTransactions();
 }
 
 StorageFeature& StorageTest::Storage() const {

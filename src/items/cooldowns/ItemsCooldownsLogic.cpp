@@ -1,0 +1,100 @@
+#include "items/cooldowns/ItemsCooldownsLogic.h"
+
+#include "items/logic/ItemsClock.h"
+#include "items/refs/CellRefs.h"
+#include "items/refs/ItemRefs.h"
+#include "items/settings/ItemSettings.h"
+#include "items/settings/StoredItemsSettings.h"
+
+#include "core/audio/SoundData.h"
+
+#include <algorithm>
+
+namespace Items::Logic {
+
+using Refs::ItemRefs;
+
+namespace {
+
+constexpr float TicksPerMinute = 600'000'000.0f;
+
+} // namespace
+
+void ItemsCooldownsLogic::OnUpdate() {
+    if (!_items)
+        return;
+    TrySkipCooldown();
+    CalculateItemsCooldownTimeTotalInMinutes();
+    CalculateItemsCooldownTimeLeftInMinutes();
+}
+
+void ItemsCooldownsLogic::TrySkipCooldown() {
+    ItemsFeature& items = *_items;
+    if (items.cellSelectionsCount == _prevCellSelectionsCount)
+        return;
+    _prevCellSelectionsCount = items.cellSelectionsCount;
+    const Refs::CellRefs* cell = items.selectedCell;
+    if (!cell)
+        return;
+    for (ItemRefs* item : *items.items) {
+        if (!item || !item->data || item->needToDestroy || item->data->field != cell->field ||
+            item->data->position != cell->position)
+            continue;
+        const float left = item->data->cooldownTimeLeftInMinutes;
+        if (left == 0 || 60 * left > items.settings.skipGeneratorCooldownForFreeSeconds)
+            return;
+        item->data->lastUseTicks -= static_cast<int64_t>(TicksPerMinute * left);
+        if (_audio)
+            _audio->soundsToPlay.push_back({Audio::Data::EnumSound::TimeSkip, 1.0f});
+        return;
+    }
+}
+
+void ItemsCooldownsLogic::CalculateItemsCooldownTimeTotalInMinutes() {
+    ItemsFeature& items = *_items;
+    for (ItemRefs* item : *items.items) {
+        if (!item || !item->data || !item->storedSettings || item->storedSettings->cooldowns.empty())
+            continue;
+        const Settings::StoredItemsSettings& table = *item->storedSettings;
+        Data::ItemData& data = *item->data;
+        // Once at the regular rest, the length never changes again.
+        if (data.cooldownTimeTotalInMinutes == table.cooldowns[0])
+            continue;
+        const auto meta = std::find_if(items.itemsMetaDatas.begin(), items.itemsMetaDatas.end(),
+                                       [&](const auto& m) { return m && m->type == data.typeAndLevel.type; });
+        if (meta == items.itemsMetaDatas.end())
+            continue;
+        int32_t n = (*meta)->openedTimes;
+        if (table.spawnEmpty) {
+            n = 0;
+            for (const auto& spawned : (*meta)->spawnedTimesByLevels)
+                if (spawned.level == data.typeAndLevel.level)
+                    n = spawned.times;
+        }
+        if (n == 0)
+            continue;
+        data.cooldownTimeTotalInMinutes = static_cast<size_t>(n) <= table.firstCooldowns.size()
+                                              ? table.firstCooldowns[static_cast<size_t>(n - 1)]
+                                              : table.cooldowns[0];
+    }
+}
+
+void ItemsCooldownsLogic::CalculateItemsCooldownTimeLeftInMinutes() {
+    const int64_t now = ItemsClock::Now(_time.Get());
+    for (ItemRefs* item : *_items->items) {
+        if (!item || !item->data || (item->settings && item->settings->customCooldownLogic))
+            continue;
+        Data::ItemData& data = *item->data;
+        if (data.cooldownTimeTotalInMinutes <= 0) {
+            data.cooldownTimeLeftInMinutes = 0;
+        } else if (data.StoredItemsCountLeft() < 1) {
+            const float elapsed = static_cast<float>(now - data.lastUseTicks) / TicksPerMinute;
+            data.cooldownTimeLeftInMinutes = std::max(0.0f, data.cooldownTimeTotalInMinutes - elapsed);
+            data.cooldownReset = true;
+        } else {
+            data.cooldownTimeLeftInMinutes = 0;
+        }
+    }
+}
+
+} // namespace Items::Logic

@@ -1,0 +1,123 @@
+#include "items/logic/ChestsLogic.h"
+
+#include "items/data/ItemSpawnData.h"
+#include "items/refs/CellRefs.h"
+#include "items/refs/ChestBtnRefs.h"
+
+#include "core/audio/SoundData.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Items::Logic {
+
+using Data::ItemInChestData;
+
+bool ChestsLogic::RemoveFirst(ItemsFeature::ChestItems& chest, const ItemInChestData& entry) {
+    const auto& entries = *chest;
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](const ItemInChestData& e) {
+        return e.item == entry.item && e.field == entry.field;
+    });
+    if (it == entries.end())
+        return false;
+    auto remaining = std::make_shared<std::vector<ItemInChestData>>(entries.begin(), it);
+    remaining->insert(remaining->end(), it + 1, entries.end());
+    chest = std::move(remaining);
+    return true;
+}
+
+void ChestsLogic::OnAwake() {
+    if (!_items)
+        return;
+    for (const auto& button : _items->chestsBtns) {
+        if (!button || !button->btn)
+            continue;
+        const platform::Ref<Refs::ChestBtnRefs> held = button;
+        const int id = button->btn->onClick.AddListener([this, held] {
+            if (Refs::ChestBtnRefs* tapped = held.Get())
+                ReleaseItem(tapped->field);
+        });
+        _clickListeners.emplace_back(button, id);
+    }
+}
+
+void ChestsLogic::OnStart() {
+    // What was saved has landed long ago.
+    if (_items)
+        _items->itemsInChestsVisible = _items->itemsInChests;
+}
+
+void ChestsLogic::OnDestroyed() {
+    for (auto& [button, id] : _clickListeners)
+        if (button && button->btn)
+            button->btn->onClick.RemoveListener(id);
+    _clickListeners.clear();
+}
+
+void ChestsLogic::OnUpdate() {
+    if (!_items)
+        return;
+    RegisterTransactions();
+    if (_items->itemsInChests != _itemsInChests || _items->itemsInChestsVisible != _itemsInChestsVisible)
+        RefreshButtons();
+    _itemsInChests = _items->itemsInChests;
+    _itemsInChestsVisible = _items->itemsInChestsVisible;
+}
+
+void ChestsLogic::RegisterTransactions() {
+    ItemsFeature& items = *_items;
+    const size_t count = items.itemsToChestTransactions.size();
+    // A listener may append a further batch; it is registered in the next frame.
+    for (size_t i = _registeredTransactions; i < count; ++i) {
+        const auto transaction = items.itemsToChestTransactions[i];
+        _registeredTransactions = i + 1;
+        if (!transaction || transaction->items.empty())
+            continue;
+        auto all = std::make_shared<std::vector<ItemInChestData>>(*items.itemsInChests);
+        all->insert(all->end(), transaction->items.begin(), transaction->items.end());
+        items.itemsInChests = std::move(all);
+        for (const ItemInChestData& entry : transaction->items)
+            items.OnItemPlacedToChest.Invoke(entry);
+    }
+}
+
+void ChestsLogic::RefreshButtons() {
+    const ItemsFeature& items = *_items;
+    for (const auto& button : items.chestsBtns) {
+        if (!button)
+            continue;
+        const auto& visible = *items.itemsInChestsVisible;
+        const auto next = std::find_if(visible.begin(), visible.end(),
+                                       [&](const ItemInChestData& e) { return e.field == button->field; });
+        const bool has = next != visible.end();
+        if (button->btn)
+            button->btn->GetGameObject().SetActive(has);
+        if (button->hasRewardObj)
+            button->hasRewardObj->SetActive(has);
+        if (has && button->itemImage)
+            button->itemImage->sprite = items.GetItemSprite(next->item, true);
+    }
+}
+
+void ChestsLogic::ReleaseItem(Data::EnumField field) {
+    if (!_items)
+        return;
+    ItemsFeature& items = *_items;
+    const auto& visible = *items.itemsInChestsVisible;
+    const auto oldest =
+        std::find_if(visible.begin(), visible.end(), [&](const ItemInChestData& e) { return e.field == field; });
+    if (oldest == visible.end())
+        return;
+    Refs::CellRefs* cell = items.GetFreeCell(field);
+    if (!cell)
+        return;
+    const ItemInChestData entry = *oldest;
+    RemoveFirst(items.itemsInChests, entry);
+    RemoveFirst(items.itemsInChestsVisible, entry);
+    auto data = std::make_shared<Data::ItemData>(entry.item, field, cell->position, Data::EnumItemAccessState::Opened);
+    items.AddItemInSpawnOrder(std::make_shared<Data::ItemSpawnData>(data, Data::EnumItemSpawnReason::Chest, 0.0f));
+    if (_audio)
+        _audio->soundsToPlay.push_back({Audio::Data::EnumSound::DropFromChest, 1.0f});
+}
+
+} // namespace Items::Logic

@@ -1,0 +1,55 @@
+// The reward chests. Items earned outside the board (quests, level-ups, purchases, event prizes) wait in
+// the chest of their board: every batch appended to the board's itemsToChestTransactions is registered once,
+// its items join itemsInChests, and once they have landed (itemsInChestsVisible, filled by the fly-in
+// effect) a tap on the board's chest button releases the oldest into the board's first free cell. The chest
+// buttons show whether their chest holds a landed reward, and the picture of the next one.
+#pragma once
+
+#include "items/data/EnumField.h"
+#include "items/data/ItemInChestData.h"
+#include "items/logic/ItemsFeature.h"
+
+#include "core/audio/AudioFeature.h"
+#include "framework/Inject.h"
+#include "framework/UpdateSystem.h"
+
+#include "platform/core/Object.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace Items::Refs {
+class ChestBtnRefs;
+}
+
+namespace Items::Logic {
+
+class ChestsLogic : public framework::UpdateSystem {
+public:
+    // A tap on the board's chest button: the oldest landed reward of that board goes to its first free
+    // cell; nothing when none has landed or the board is full.
+    void ReleaseItem(Data::EnumField field);
+
+    // Removes the first entry equal to `entry`; the array itself is replaced. False when there is none.
+    static bool RemoveFirst(ItemsFeature::ChestItems& chest, const Data::ItemInChestData& entry);
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+    void OnDestroyed() override;
+    void OnUpdate() override;
+
+private:
+    void RegisterTransactions();
+    void RefreshButtons();
+
+    framework::Inject<ItemsFeature> _items{this};
+    framework::Inject<Audio::AudioFeature> _audio{this};
+    ItemsFeature::ChestItems _itemsInChests;
+    ItemsFeature::ChestItems _itemsInChestsVisible;
+    size_t _registeredTransactions = 0;
+    std::vector<std::pair<platform::Ref<Refs::ChestBtnRefs>, int>> _clickListeners;
+};
+
+} // namespace Items::Logic

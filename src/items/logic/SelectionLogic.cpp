@@ -1,0 +1,163 @@
+#include "items/logic/SelectionLogic.h"
+
+#include "items/logic/ItemsClock.h"
+#include "items/refs/CellRefs.h"
+#include "items/refs/ItemRefs.h"
+#include "items/settings/ItemSettings.h"
+
+#include "views/EnumView.h"
+#include "views/components/SpriteTapCatcher.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+
+namespace Items::Logic {
+
+using Refs::CellRefs;
+using Refs::ItemRefs;
+
+namespace {
+
+double SecondsBetween(int64_t from, int64_t to) {
+    return static_cast<double>(to - from) / static_cast<double>(platform::TicksPerSecond);
+}
+
+void Show(const platform::Ref<platform::ui::Image>& image, bool shown) {
+    if (image && image->GetGameObject().ActiveSelf() != shown)
+        image->GetGameObject().SetActive(shown);
+}
+
+} // namespace
+
+void SelectionLogic::OnAwake() {
+    if (_items)
+        _onItemDestroyed = _items->OnItemDestroyed.Subscribe([this](ItemRefs* item) { OnItemDestroyed(item); });
+}
+
+void SelectionLogic::OnDestroyed() {
+    _onItemDestroyed.Disconnect();
+    for (auto& [catcher, id] : _tapListeners)
+        if (catcher)
+            catcher->OnClick.RemoveListener(id);
+    _tapListeners.clear();
+}
+
+void SelectionLogic::OnUpdate() {
+    if (!_items)
+        return;
+    ItemsFeature& items = *_items;
+    if (!_connectedToEvents && !items.cells.empty())
+        ConnectCells();
+    if (items.prevSelectedCell != items.selectedCell)
+        DrawFrames();
+    if (items.draggingItem != _prevDraggingItem)
+        Deselect();
+    const bool coverOpen = IsFieldCoverOpen();
+    if (coverOpen && !_isTutorialActive)
+        Deselect();
+    if (items.field != _field)
+        Deselect();
+    _isTutorialActive = coverOpen;
+    _prevDraggingItem = items.draggingItem;
+    _field = items.field;
+}
+
+void SelectionLogic::ConnectCells() {
+    for (CellRefs* cell : _items->cells) {
+        if (!cell || !cell->tapCatcher)
+            continue;
+        platform::GameObject& object = *cell->tapCatcher;
+        // The board's scene may leave the catcher to us; one catcher per object either way.
+        auto* catcher = object.GetComponent<Common::SpriteTapCatcher>();
+        if (!catcher)
+            catcher = object.AddComponent<Common::SpriteTapCatcher>();
+        const platform::Ref<CellRefs> held(cell);
+        const int id = catcher->OnClick.AddListener([this, held] {
+            if (CellRefs* tapped = held.Get())
+                OnCellClicked(tapped);
+        });
+        _tapListeners.emplace_back(catcher, id);
+    }
+    _connectedToEvents = true;
+}
+
+void SelectionLogic::OnCellClicked(CellRefs* cell) {
+    if (!_items || !cell)
+        return;
+    ItemsFeature& items = *_items;
+    if (items.draggingItem)
+        return;
+    const int64_t now = ItemsClock::Now(_time.Get());
+    const bool quick = SecondsBetween(_lastSelectCellTime, now) < items.settings.doubleTapTime;
+    const bool again = cell == items.selectedCell;
+    if (quick && again)
+        items.OnCellDoubleTapped.Invoke(cell);
+    ItemRefs* item = ItemOn(*cell);
+    const bool settled = item && item->data &&
+                         SecondsBetween(item->data->spawnTimeTicks, now) >= items.settings.itemDoubleTapDelayFromSpawn;
+    if (quick && settled && again)
+        items.OnItemDoubleTapped.Invoke(item);
+    _lastSelectCellTime = now;
+    SelectCell(cell);
+}
+
+void SelectionLogic::SelectCell(CellRefs* cell) {
+    ItemsFeature& items = *_items;
+    items.prevSelectedCell = items.selectedCell;
+    items.selectedCell = cell;
+    ++items.cellSelectionsCount;
+    items.selectedItem = cell ? items.GetItem(cell->field, cell->position) : nullptr;
+    items.OnItemSelected.Invoke(items.selectedItem);
+}
+
+void SelectionLogic::Deselect() {
+    ItemsFeature& items = *_items;
+    items.prevSelectedCell = items.selectedCell;
+    items.selectedCell = nullptr;
+    ++items.cellSelectionsCount;
+    items.OnItemDeselected.Invoke(items.selectedItem);
+    items.selectedItem = nullptr;
+}
+
+void SelectionLogic::DrawFrames() {
+    const ItemsFeature& items = *_items;
+    for (CellRefs* cell : items.cells) {
+        if (!cell)
+            continue;
+        const bool selected = cell == items.selectedCell;
+        const bool gray = selected && IsAtMaxLevel(items.GetItem(cell->field, cell->position));
+        Show(cell->selectedGrayImage, selected && gray);
+        Show(cell->selectedImage, selected && !gray);
+    }
+}
+
+void SelectionLogic::OnItemDestroyed(ItemRefs* item) {
+    ItemsFeature& items = *_items;
+    if (!item || item != items.selectedItem)
+        return;
+    items.OnItemDeselected.Invoke(item);
+    items.selectedItem = nullptr;
+}
+
+ItemRefs* SelectionLogic::ItemOn(const CellRefs& cell) const {
+    for (ItemRefs* view : *_items->items)
+        if (view && view->data && !view->needToDestroy && view->data->field == cell.field &&
+            view->data->position == cell.position)
+            return view;
+    return nullptr;
+}
+
+bool SelectionLogic::IsAtMaxLevel(const ItemRefs* item) const {
+    if (!item || !item->data)
+        return false;
+    const Settings::ItemSettings* settings = item->settings;
+    if (!settings)
+        settings = _items->settings.GetSetting(item->data->typeAndLevel.type);
+    return settings && item->data->typeAndLevel.level == settings->maxLevel;
+}
+
+bool SelectionLogic::IsFieldCoverOpen() const {
+    return _views && _views->IsActive(Views::Data::EnumView::FieldCover);
+}
+
+} // namespace Items::Logic

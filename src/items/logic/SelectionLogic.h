@@ -1,0 +1,67 @@
+// Cell selection and double taps. A tap on a board cell selects it: the cell is framed, the item in it
+// becomes the board's selectedItem and the selection count grows (the generators and the cooldown skip
+// read it). A second tap on the selected cell within the double-tap time is a double tap of the cell, and
+// of its item once that has lain on the board long enough; consumable items answer it. Starting or ending a
+// drag, the field cover opening and a switch of the shown board deselect.
+//
+// It writes only the selection fields of the board facade and raises its selection and double-tap events.
+// Taps come from each cell's tap catcher, connected once the grid has filled the cells.
+#pragma once
+
+#include "items/data/EnumField.h"
+#include "items/logic/ItemsFeature.h"
+
+#include "core/save/Event.h"
+#include "core/time/TimeFeature.h"
+#include "framework/Inject.h"
+#include "framework/UpdateSystem.h"
+#include "views/IViews.h"
+
+#include "platform/core/Object.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Common {
+class SpriteTapCatcher;
+}
+
+namespace Items::Logic {
+
+class SelectionLogic : public framework::UpdateSystem {
+public:
+    // What a tap on the cell does (the tap catchers call it).
+    void OnCellClicked(Refs::CellRefs* cell);
+    void SelectCell(Refs::CellRefs* cell);
+    void Deselect();
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+    void OnUpdate() override;
+
+private:
+    void ConnectCells();
+    void DrawFrames();
+    void OnItemDestroyed(Refs::ItemRefs* item);
+    // The live view on the cell (one being removed is no longer there), or none.
+    Refs::ItemRefs* ItemOn(const Refs::CellRefs& cell) const;
+    bool IsAtMaxLevel(const Refs::ItemRefs* item) const;
+    bool IsFieldCoverOpen() const;
+
+    framework::Inject<ItemsFeature> _items{this};
+    framework::Inject<Time::TimeFeature> _time{this};
+    framework::Inject<Views::IViews> _views{this};
+
+    // Game-clock ticks of the latest tap on any cell; 0 before the first.
+    int64_t _lastSelectCellTime = 0;
+    Refs::ItemRefs* _prevDraggingItem = nullptr;
+    bool _connectedToEvents = false;
+    bool _isTutorialActive = false;
+    Data::EnumField _field = Data::EnumField::None;
+    Core::Connection _onItemDestroyed;
+    std::vector<std::pair<platform::Ref<Common::SpriteTapCatcher>, int>> _tapListeners;
+};
+
+} // namespace Items::Logic

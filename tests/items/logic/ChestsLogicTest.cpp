@@ -1,0 +1,152 @@
+// Reward chests: batches are registered in order, a tap releases the oldest landed reward of its board
+// into the first free cell, and the command that sends purchases to the chest is undone entry by entry.
+#include "items/logic/BoardFeaturesTestSupport.h"
+
+#include "items/commands/ItemToChestTransactionCommand.h"
+#include "items/data/ItemInChestData.h"
+#include "items/data/ItemsToChestTransaction.h"
+#include "items/refs/ChestBtnRefs.h"
+
+#include "platform/json/Fields.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+#include <fmt/format.h>
+
+using namespace boardtest;
+using Items::Data::ItemInChestData;
+using Items::Data::ItemsToChestTransaction;
+
+namespace {
+
+class Chests : public BoardFeaturesTest {
+protected:
+    void SetUp() override {
+        StartFeatures(SmallSettings(2, 2), {.board = {}, .withAudioQueue = true});
+        placed = Items().OnItemPlacedToChest.Subscribe(
+            [this](const ItemInChestData& entry) { placedLines.push_back(Line(entry)); });
+    }
+    static std::string Line(const ItemInChestData& entry) {
+        return fmt::format("{0}@{1}", entry.item.ToString(), static_cast<int>(entry.field));
+    }
+    std::vector<std::string> Lines(const ItemsFeature::ChestItems& chest) const {
+        std::vector<std::string> lines;
+        for (const ItemInChestData& entry : *chest)
+            lines.push_back(Line(entry));
+        return lines;
+    }
+    void Send(std::vector<ItemTypeAndLevel> identities, EnumField field = EnumField::Main) {
+        Items().itemsToChestTransactions.push_back(
+            std::make_shared<ItemsToChestTransaction>(identities, field, platform::Rect{}, false));
+    }
+    // What the fly-in does when every flying reward has landed.
+    void Land() { Items().itemsInChestsVisible = Items().itemsInChests; }
+    Items::Refs::ChestBtnRefs& Button() const { return *Items().chestsBtns.front(); }
+    void TapChest() { Button().btn->onClick.Invoke(); }
+
+    Core::Connection placed;
+    std::vector<std::string> placedLines;
+};
+
+const ItemTypeAndLevel Apple1{EnumItemType::Apple, 1};
+const ItemTypeAndLevel Apple2{EnumItemType::Apple, 2};
+const ItemTypeAndLevel Herb1{EnumItemType::Herb, 1};
+
+} // namespace
+
+TEST_F(Chests, BatchesAppendedInOneFrameAreRegisteredInOrderOnce) {
+    Send({Apple1, Herb1});
+    Send({Apple2});
+    Frame();
+    Frame();
+
+    EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1", "1-Herb@1", "2-Apple@1"}));
+    EXPECT_EQ(placedLines, (std::vector<std::string>{"1-Apple@1", "1-Herb@1", "2-Apple@1"}));
+    EXPECT_TRUE(Lines(Items().itemsInChestsVisible).empty()) << "nothing has landed yet";
+}
+
+TEST_F(Chests, ATapReleasesTheOldestLandedRewardOfItsBoardIntoTheFirstFreeCell) {
+    Send({Apple2, Herb1});
+    Send({Apple1}, EnumField::Bakery);
+    Send({Apple1});
+    Frame();
+    Land();
+    Frame();
+    ASSERT_TRUE(Button().btn->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Button().hasRewardObj->ActiveSelf());
+    EXPECT_EQ(Button().itemImage->sprite, "item_apple");
+
+    Queue(EnumItemType::Herb, 3, {0, 0});
+    Frame();
+    TapChest();
+    Frame();
+
+    ItemRefs* released = ViewAt({1, 0});
+    ASSERT_NE(released, nullptr);
+    EXPECT_EQ(released->data->ToString(), "2-Apple");
+    EXPECT_EQ(released->data->spawnReason, EnumItemSpawnReason::Chest);
+    EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Herb@1", "1-Apple@2", "1-Apple@1"}));
+    EXPECT_EQ(Lines(Items().itemsInChestsVisible), Lines(Items().itemsInChests));
+    ASSERT_EQ(Sounds().size(), 1u);
+    EXPECT_EQ(Sounds().front().type, Audio::Data::EnumSound::DropFromChest);
+}
+
+TEST_F(Chests, ATapOnAFullBoardOrBeforeTheRewardLandedKeepsItAndPlaysNothing) {
+    Send({Apple1});
+    Frame();
+    TapChest();
+    Frame();
+    EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1"})) << "still flying";
+
+    Land();
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y)
+            Queue(EnumItemType::Herb, 1, {x, y});
+    Frame();
+    TapChest();
+    Frame();
+    EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1"})) << "the board is full";
+    EXPECT_EQ(Lines(Items().itemsInChestsVisible), (std::vector<std::string>{"1-Apple@1"}));
+    EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(Chests, TheButtonHidesOnceItsBoardsChestIsEmpty) {
+    Send({Herb1});
+    Frame();
+    Land();
+    Frame();
+    ASSERT_TRUE(Button().btn->GetGameObject().ActiveSelf());
+    TapChest();
+    Frame();
+    EXPECT_FALSE(Button().btn->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Button().hasRewardObj->ActiveSelf());
+}
+
+TEST_F(Chests, TheChestCommandSendsItsBatchAndItsUndoTakesOneEntryPerIdentityOldestFirst) {
+    Send({Apple1});
+    Frame();
+    auto command = std::make_shared<Items::Commands::ItemToChestTransactionCommand>(
+        ItemsToChestTransaction(std::vector<ItemTypeAndLevel>{Herb1, Herb1}, EnumField::Main, platform::Rect{}, true));
+    command->InjectServices();
+    command->ExecuteCommand();
+    EXPECT_TRUE(command->IsCompleted());
+    Send({Herb1});
+    Frame();
+    Land();
+    ASSERT_EQ(Lines(Items().itemsInChests),
+              (std::vector<std::string>{"1-Apple@1", "1-Herb@1", "1-Herb@1", "1-Herb@1"}));
+
+    command->UndoCommand();
+    EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1", "1-Herb@1"}));
+    EXPECT_EQ(Lines(Items().itemsInChestsVisible), (std::vector<std::string>{"1-Apple@1", "1-Herb@1"}));
+    EXPECT_EQ(Items().itemsToChestTransactions.size(), 3u) << "the batch list is never shortened";
+}
+
+TEST_F(Chests, TheCommandLogKeepsTheBatchButNotItsScreenZones) {
+    ItemsToChestTransaction batch(std::vector<ItemTypeAndLevel>{Apple2}, EnumField::Main,
+                                  std::vector<platform::Rect>{{1, 2, 3, 4}});
+    Items::Commands::ItemToChestTransactionCommand command(batch);
+    EXPECT_EQ(
+        platform::json::ToPlainJson(command),
+        R"({"_transaction":{"items":[{"item":{"level":2,"type":17},"field":1}],"field":1,"withAnimation":true}})");
+}

@@ -1,0 +1,159 @@
+// Cell selection and double taps: what a tap selects, which quick second taps are double taps of the cell
+// and of its item, the frames, and what deselects.
+#include "items/logic/BoardFeaturesTestSupport.h"
+
+#include "platform/ui/Image.h"
+
+#include <fmt/format.h>
+
+using namespace boardtest;
+
+namespace {
+
+class Selection : public BoardFeaturesTest {
+protected:
+    void SetUp() override {
+        StartFeatures(SmallSettings(3, 3));
+        Items::Logic::ItemsFeature& items = Items();
+        auto name = [](ItemRefs* view) { return view && view->data ? view->data->ToString() : std::string("none"); };
+        connections.push_back(items.OnCellDoubleTapped.Subscribe([this](Items::Refs::CellRefs* cell) {
+            events.push_back(fmt::format("CellDoubleTapped({0},{1})", cell->position.x, cell->position.y));
+        }));
+        connections.push_back(items.OnItemDoubleTapped.Subscribe(
+            [this, name](ItemRefs* view) { events.push_back("ItemDoubleTapped(" + name(view) + ")"); }));
+        connections.push_back(items.OnItemSelected.Subscribe(
+            [this, name](ItemRefs* view) { events.push_back("Selected(" + name(view) + ")"); }));
+        connections.push_back(items.OnItemDeselected.Subscribe(
+            [this, name](ItemRefs* view) { events.push_back("Deselected(" + name(view) + ")"); }));
+    }
+    bool FrameShown(Common::Vec2Int position, bool gray) const {
+        const auto* cell = Cell(position);
+        const auto& image = gray ? cell->selectedGrayImage : cell->selectedImage;
+        return image && image->GetGameObject().ActiveSelf();
+    }
+
+    std::vector<std::string> events;
+    std::vector<Core::Connection> connections;
+};
+
+} // namespace
+
+TEST_F(Selection, TheFirstUpdateDeselectsOnceAndATapOnAnotherCellIsNoDoubleTap) {
+    EXPECT_EQ(Items().cellSelectionsCount, 1) << "the shown board was not seen yet";
+    Tap({0, 0});
+    Frame();
+    Tap({1, 0});
+
+    EXPECT_EQ(Items().prevSelectedCell, Cell({0, 0}));
+    EXPECT_EQ(Items().selectedCell, Cell({1, 0}));
+    EXPECT_EQ(Items().cellSelectionsCount, 3);
+    EXPECT_EQ(events, (std::vector<std::string>{"Selected(none)", "Selected(none)"}));
+}
+
+TEST_F(Selection, ASecondTapOnTheSelectedCellSelectsItAgainAndWithinTheTimeIsADoubleTap) {
+    // doubleTapTime 0.35 s, itemDoubleTapDelayFromSpawn 0.3 s.
+    struct Case {
+        double itemAge;
+        double gap;
+        std::vector<std::string> doubleTaps;
+    };
+    const Case cases[] = {
+        {1.0, 0.1, {"CellDoubleTapped(1,1)", "ItemDoubleTapped(1-Apple)"}},
+        {1.0, 1.0, {}},
+        {0.1, 0.1, {"CellDoubleTapped(1,1)"}},
+    };
+    for (const Case& c : cases) {
+        Queue(EnumItemType::Apple, 1, {1, 1});
+        Frame();
+        Frame(c.itemAge - 0.1);
+        Tap({1, 1});
+        Frame(c.gap);
+        events.clear();
+        const int32_t count = Items().cellSelectionsCount;
+        Tap({1, 1});
+
+        std::vector<std::string> expected = c.doubleTaps;
+        expected.push_back("Selected(1-Apple)");
+        EXPECT_EQ(events, expected) << "age " << c.itemAge << ", gap " << c.gap;
+        EXPECT_EQ(Items().cellSelectionsCount, count + 1);
+        EXPECT_EQ(Items().prevSelectedCell, Items().selectedCell);
+
+        Items().DestroyItem(ViewAt({1, 1}), 0.0f);
+        Tap({2, 2});
+        Frames(2);
+    }
+}
+
+TEST_F(Selection, EveryFurtherQuickTapIsAnotherDoubleTap) {
+    Tap({0, 1});
+    for (int i = 0; i < 3; ++i) {
+        Frame(0.1);
+        Tap({0, 1});
+    }
+    EXPECT_EQ(std::count(events.begin(), events.end(), "CellDoubleTapped(0,1)"), 3);
+}
+
+TEST_F(Selection, TheSelectedCellIsFramedGrayForAnItemAtTheEndOfItsChain) {
+    Queue(EnumItemType::Apple, 5, {2, 0});
+    Queue(EnumItemType::Apple, 2, {0, 0});
+    Frame();
+    Tap({2, 0});
+    Frame();
+    EXPECT_TRUE(FrameShown({2, 0}, true));
+    EXPECT_FALSE(FrameShown({2, 0}, false));
+
+    Tap({0, 0});
+    Frame();
+    EXPECT_TRUE(FrameShown({0, 0}, false));
+    EXPECT_FALSE(FrameShown({0, 0}, true));
+    EXPECT_FALSE(FrameShown({2, 0}, true)) << "the frame moved";
+}
+
+TEST_F(Selection, StartingADragDeselectsTheDropDeselectsAgainAndSoDoesABoardSwitch) {
+    Queue(EnumItemType::Apple, 1, {1, 1});
+    Frame();
+    Tap({1, 1});
+    events.clear();
+    Items().draggingItem = ViewAt({1, 1});
+    Frame();
+    EXPECT_EQ(Items().selectedCell, nullptr);
+    EXPECT_EQ(Items().selectedItem, nullptr);
+    Items().draggingItem = nullptr;
+    const int32_t count = Items().cellSelectionsCount;
+    Frame();
+    EXPECT_EQ(Items().cellSelectionsCount, count + 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Deselected(1-Apple)", "Deselected(none)"}));
+
+    Tap({1, 1});
+    events.clear();
+    Items().field = EnumField::Bakery;
+    Frame();
+    EXPECT_EQ(Items().selectedCell, nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"Deselected(1-Apple)"}));
+}
+
+TEST_F(Selection, ATapWhileAnItemIsDraggedIsIgnored) {
+    Queue(EnumItemType::Apple, 1, {1, 1});
+    Frame();
+    Items().draggingItem = ViewAt({1, 1});
+    Frame();
+    const int32_t count = Items().cellSelectionsCount;
+    Tap({0, 0});
+    EXPECT_EQ(Items().cellSelectionsCount, count);
+    EXPECT_EQ(Items().selectedCell, nullptr);
+}
+
+TEST_F(Selection, DestroyingTheSelectedItemKeepsItsCellSelectedButEmptiesTheSelectedItem) {
+    Queue(EnumItemType::Herb, 2, {0, 2});
+    Frame();
+    Tap({0, 2});
+    ASSERT_EQ(Items().selectedItem, ViewAt({0, 2}));
+    events.clear();
+    Items().DestroyItem(Items().selectedItem, 0.0f);
+    Frame();
+
+    EXPECT_EQ(events, (std::vector<std::string>{"Deselected(2-Herb)"}));
+    EXPECT_EQ(Items().selectedItem, nullptr);
+    EXPECT_EQ(Items().selectedCell, Cell({0, 2}));
+    EXPECT_TRUE(FrameShown({0, 2}, false));
+}

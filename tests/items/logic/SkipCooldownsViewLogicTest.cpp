@@ -1,0 +1,203 @@
+// The wait's pop-up: the emerald price by thresholds, when selecting an item opens it, which skip buttons
+// it shows, and what each skip takes off the wait.
+#include "items/logic/BoardFeaturesTestSupport.h"
+
+#include "items/logic/SkipCooldownsViewLogic.h"
+#include "items/refs/SkipCooldownsViewRefs.h"
+#include "items/settings/ItemSettings.h"
+#include "items/settings/StoredItemsSettings.h"
+
+#include "platform/ads/LocalAdService.h"
+#include "platform/core/Clock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "shop/ads/AdsFeature.h"
+#include "shop/logic/ShopFeature.h"
+
+using namespace boardtest;
+using Ads::Data::EnumAdPlacementType;
+using Items::Logic::SkipCooldownsViewLogic;
+using Items::Refs::SkipCooldownsViewRefs;
+
+namespace {
+
+class SkipCooldowns : public BoardFeaturesTest {
+protected:
+    ~SkipCooldowns() override {
+        // The ads facade lets go of the service before the service goes.
+        if (platform::GameObject* ads = engine.FindByPath("Ads"))
+            engine.DestroyImmediate(ads);
+    }
+    void Start(bool subscribed = false) {
+        Items::Settings::ItemsSettings settings = SmallSettings(3, 3);
+        settings.skipGeneratorCooldownForFreeSeconds = 30;
+        settings.minutesSkippedOfCooldown = 30;
+        settings.generatorTimeLeftForSkipCooldownCost = {60, 300};
+        settings.generatorSkipCooldownCostInEmeralds = {1, 3, 5};
+        StartFeatures(settings, {.board = {},
+                                 .withAudioQueue = true,
+                                 .withEnergy = false,
+                                 .withShop = true,
+                                 .withSubscription = true,
+                                 .adService = &ads});
+        engine.FindObjectOfType<Subscription::SubscriptionFeature>(true)->isActive = subscribed;
+        Frames(2);
+        Queue(EnumItemType::Caldron, 1, {1, 1});
+        Frame();
+        caldron = ViewAt({1, 1});
+        caldron->metaData->openedTimes = 1; // its rest is the regular 60 minutes
+    }
+    // Empties the caldron as if its rest began `minutesAgo` ago and it gave its last item `emptiedSecondsAgo`.
+    void Resting(double minutesAgo, double emptiedSecondsAgo = 600) {
+        const int64_t now = engine.Clock().UtcNowTicks();
+        caldron->data->storedCreditItemsCountLeft = 0;
+        caldron->data->storedBalanceItemsCountLeft = 0;
+        caldron->data->lastUseTicks = now - static_cast<int64_t>(minutesAgo * platform::TicksPerMinute);
+        caldron->data->lastEmptyfiedTicks = now - static_cast<int64_t>(emptiedSecondsAgo * platform::TicksPerSecond);
+        Frame();
+    }
+    SkipCooldownsViewRefs& Popup() const { return *Items().skipCooldownsView; }
+    bool Open() const { return Popup().view->isActive; }
+    bool Shown(const platform::Ref<platform::ui::Button>& button) const { return button->GetGameObject().ActiveSelf(); }
+    float Left() const { return caldron->data->cooldownTimeLeftInMinutes; }
+    void Select() {
+        Tap({1, 1});
+        Frame();
+    }
+    void WatchAd(EnumAdPlacementType placement) {
+        ads.SetShowOutcome(platform::AdType::Rewarded, platform::AdShowOutcome::Watched);
+        engine.FindObjectOfType<Ads::AdsFeature>(true)->TryShowAd(Ads::Data::EnumAdType::Rewarded, placement, false);
+        Frames(4);
+    }
+
+    platform::LocalAdService ads{engine, platform::LocalAdOptions{0, 0, 1}};
+    ItemRefs* caldron = nullptr;
+};
+
+} // namespace
+
+TEST(SkipCooldownPrice, TheFirstThresholdNotExceededPicksThePriceAndLongerWaitsTheLast) {
+    const std::vector<int32_t> thresholds{60, 300};
+    const std::vector<int32_t> prices{1, 3, 5};
+    struct Case {
+        float seconds;
+        int32_t price;
+    };
+    const Case cases[] = {{45, 1}, {60, 1}, {61, 3}, {300, 3}, {301, 5}, {100000, 5}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SkipCooldownsViewLogic::SkipPriceInEmeralds(c.seconds, thresholds, prices), c.price) << c.seconds;
+}
+
+TEST(SkipCooldownPrice, BrokenPriceListsAreLoggedAndNeverMakeASkipFree) {
+    platform::LogCapture log;
+    EXPECT_EQ(SkipCooldownsViewLogic::SkipPriceInEmeralds(500, {60, 300}, {}), -1);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "no emerald prices"));
+    EXPECT_EQ(SkipCooldownsViewLogic::SkipPriceInEmeralds(500, {60, 300}, {1, 3}), 3);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "no emerald price for threshold 2"));
+}
+
+TEST_F(SkipCooldowns, SelectingAWaitingItemOpensItUnlessTheWaitIsShortOrTheTapEmptiedIt) {
+    Start();
+    struct Case {
+        const char* what;
+        double restStartedMinutesAgo, emptiedSecondsAgo;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"30 minutes left", 30, 600, true},
+        {"20 seconds left: skipped for free by the tap", 59.67, 600, false},
+        {"emptied half a second ago", 30, 0.5, false},
+    };
+    for (const Case& c : cases) {
+        Resting(c.restStartedMinutesAgo, c.emptiedSecondsAgo);
+        ASSERT_GT(Left(), 0.0f) << c.what;
+        Select();
+        EXPECT_EQ(Open(), c.opens) << c.what;
+        Tap({0, 0});
+        Frame();
+        EXPECT_FALSE(Open()) << c.what << ": closed once nothing waiting is selected";
+    }
+}
+
+TEST_F(SkipCooldowns, AnAdvertTakesOffItsMinutesAndTheWholeWaitWhenLittleIsLeft) {
+    Start();
+    Resting(20); // 40 minutes left
+    Select();
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(Shown(Popup().skipPartByAdBtn));
+    EXPECT_FALSE(Shown(Popup().skipFullByAdBtn));
+    EXPECT_TRUE(Shown(Popup().skipByEmeraldsBtn));
+    EXPECT_EQ(Popup().skipPartTimeText->text, "-30 min");
+    EXPECT_EQ(Popup().costInEmeraldsText->text, "5");
+
+    Popup().skipPartByAdBtn->onClick.Invoke();
+    Frames(4);
+    EXPECT_NEAR(Left(), 10.0f, 0.1f);
+    EXPECT_TRUE(caldron->data->cooldownSkipped);
+    Frames(10);
+    EXPECT_TRUE(Open()) << "ten minutes are still left";
+    EXPECT_TRUE(Shown(Popup().skipFullByAdBtn));
+    EXPECT_EQ(Sounds().back().type, Audio::Data::EnumSound::TimeSkip);
+
+    WatchAd(EnumAdPlacementType::GetMoreEnergy);
+    EXPECT_NEAR(Left(), 10.0f, 0.1f) << "an advert of another placement changes no wait";
+
+    Popup().skipFullByAdBtn->onClick.Invoke();
+    Frames(12);
+    EXPECT_EQ(Left(), 0.0f);
+    EXPECT_FALSE(Open());
+}
+
+TEST_F(SkipCooldowns, WithASubscriptionTheAdvertEndsTheWholeWait) {
+    Start(true);
+    Resting(5); // 55 minutes left
+    Select();
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(Shown(Popup().skipFullBySubscriptionBtn));
+    EXPECT_FALSE(Shown(Popup().skipPartByAdBtn));
+    Popup().skipFullBySubscriptionBtn->onClick.Invoke();
+    Frames(12);
+    EXPECT_EQ(Left(), 0.0f);
+    EXPECT_FALSE(Open());
+}
+
+TEST_F(SkipCooldowns, EmeraldsEndTheWaitOnlyWhenTheWalletTakesThem) {
+    Start();
+    auto& shop = *engine.FindObjectOfType<Shop::Logic::ShopFeature>(true);
+    std::vector<Shop::Data::CurrencyTransactionPtr> created;
+    // A wallet that applies what it may.
+    Core::Connection wallet = shop.OnTransactionCreated.Subscribe([&](const auto& transaction) {
+        created.push_back(transaction);
+        if (transaction->success) {
+            shop.emeralds += transaction->delta;
+            shop.CompleteTransaction(transaction);
+        } else {
+            shop.FailTransaction(transaction);
+        }
+    });
+    shop.TakeWaitingTransactions();
+    Resting(58); // 2 minutes left: the middle price
+    Select();
+    ASSERT_TRUE(Open());
+
+    shop.emeralds = 2;
+    Popup().skipByEmeraldsBtn->onClick.Invoke();
+    Frame();
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_FALSE(created[0]->success);
+    EXPECT_GT(Left(), 1.0f);
+    EXPECT_TRUE(Open());
+
+    shop.emeralds = 3;
+    Popup().skipByEmeraldsBtn->onClick.Invoke();
+    Frame();
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_EQ(created[1]->id, "skip_item_cooldown");
+    EXPECT_EQ(created[1]->category, Shop::Data::EnumCurrencyChangeCategory::SkipCooldown);
+    EXPECT_EQ(created[1]->currencyType, Shop::Data::EnumCurrencyType::Emeralds);
+    EXPECT_EQ(created[1]->delta, -3);
+    EXPECT_EQ(shop.emeralds, 0);
+    EXPECT_EQ(Left(), 0.0f);
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(caldron->data->cooldownSkipped) << "a paid skip is not marked";
+}
