@@ -8,6 +8,7 @@
 #include "core/localization/LocalizationBuilder.h"
 #include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveScriptCommands.h"
+#include "core/save/conflict/SaveConflictBuilder.h"
 #include "core/time/TimeBuilder.h"
 #include "items/BoardBuilder.h"
 #include "views/ViewsBuilder.h"
@@ -34,6 +35,7 @@ void BuildGameScene(platform::Scene& scene) {
     Time::BuildTimeObjects(scene);
     Items::BuildBoard(scene);
     Views::BuildViews(scene);
+    SaveAndLoadData::BuildSaveConflict(scene);
     Localization::BuildLocalization(scene);
     Audio::BuildAudio(scene);
     InternetConnection::BuildInternetConnection(scene);
