@@ -65,8 +65,9 @@ bool SavingDataLogic::IsConnected() const {
 bool SavingDataLogic::IsSaveCanBeCompleted() const {
     if (IsCloudDisabled())
         return true;
-    // The loader's "loaded" check joins here with the loading scene.
-    return _saveAndLoad && _saveAndLoad->settings.savingEnabled && _saveAndLoad->dataLoaded;
+    // No save while a loading screen still holds the game scene back (there is none in tests of saving alone).
+    const bool loaded = !_loader || _loader->isLoaded;
+    return _saveAndLoad && loaded && _saveAndLoad->settings.savingEnabled && _saveAndLoad->dataLoaded;
 }
 
 bool SavingDataLogic::IsBoardPlaced() const {
@@ -137,8 +138,7 @@ void SavingDataLogic::SaveDataOnServer(const std::string& json) {
     if (!_saveAndLoad->localData.saveConflictResolved)
         return;
     _savingOnServer = true;
-    auto command =
-        std::make_shared<Commands::ModifyServerSaveDataCommand>(SaveAndLoadDataFeature::UserDataKey, json);
+    auto command = std::make_shared<Commands::ModifyServerSaveDataCommand>(SaveAndLoadDataFeature::UserDataKey, json);
     command->AddCompleteListener(this, &SavingDataLogic::OnSaveComplete);
     ::Commands::CommandExtensions::Execute(command);
 }

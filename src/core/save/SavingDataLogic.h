@@ -17,6 +17,7 @@
 #include "core/cloud/PlayFabFeature.h"
 #include "core/commands/Command.h"
 #include "core/connectivity/InternetConnectionFeature.h"
+#include "core/loading/LoaderFeature.h"
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
@@ -80,6 +81,7 @@ private:
     framework::Inject<FixSaveData::FixSaveDataFeature> _saveData{this};
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     framework::Inject<InternetConnection::InternetConnectionFeature> _internetConnection{this};
+    framework::Inject<Loader::LoaderFeature> _loader{this};
     Core::Connection _onInternalSave;
     Core::Connection _onFixedJsonPrepared;
     platform::RoutineHandle _deviceLoop;

@@ -55,7 +55,10 @@ Views::SaveConflictBoxRefs* BuildBox(platform::GameObject& window, const char* n
     box->saveTime = Label(*object, "Time", {380, 70}, {0, -120}, 38);
     for (int i = 0; i < 3; ++i) {
         const float y = -20 + 110.0f * i;
-        platform::GameObject* row = Centered(*object, i == 0 ? "Experience" : i == 1 ? "Coins" : "Emeralds",
+        platform::GameObject* row = Centered(*object,
+                                             i == 0   ? "Experience"
+                                             : i == 1 ? "Coins"
+                                                      : "Emeralds",
                                              {380, 100}, {0, y});
         auto* item = row->AddComponent<Views::SaveCompareItemRefs>();
         item->itemDisplay = AddImage(*Centered(*row, "Icon", {80, 80}, {-130, 0}), "");

@@ -191,10 +191,13 @@ std::string SaveConflictLogic::AgeText(int64_t ageTicks) {
     const int64_t minutes = totalSeconds / 60 % 60;
     const int64_t seconds = totalSeconds % 60;
     if (days >= 1)
-        return fmt::format("{0}{1} {2}{3}", days, Localization::Loc::Localize("d"), hours, Localization::Loc::Localize("h"));
+        return fmt::format("{0}{1} {2}{3}", days, Localization::Loc::Localize("d"), hours,
+                           Localization::Loc::Localize("h"));
     if (totalSeconds >= 3600)
-        return fmt::format("{0}{1} {2}{3}", hours, Localization::Loc::Localize("h"), minutes, Localization::Loc::Localize("m"));
-    return fmt::format("{0}{1} {2}{3}", minutes, Localization::Loc::Localize("m"), seconds, Localization::Loc::Localize("s"));
+        return fmt::format("{0}{1} {2}{3}", hours, Localization::Loc::Localize("h"), minutes,
+                           Localization::Loc::Localize("m"));
+    return fmt::format("{0}{1} {2}{3}", minutes, Localization::Loc::Localize("m"), seconds,
+                       Localization::Loc::Localize("s"));
 }
 
 void SaveConflictLogic::ApplyLiveWallet(StoredData&) const {
@@ -234,7 +237,8 @@ void SaveConflictLogic::FillBox(Views::SaveConflictBoxRefs& box, const StoredDat
     if (platform::ui::Image* image = box.saveTypeDisplay.Get())
         image->sprite = isLocal ? settings.localSaveSprite : settings.serverSaveSprite;
     if (platform::ui::Text* text = box.saveSelectButtonLabel.Get())
-        text->text = Localization::Loc::Localize(isLocal ? settings.deviceSaveLocalizeKey : settings.cloudSaveLocalizeKey);
+        text->text =
+            Localization::Loc::Localize(isLocal ? settings.deviceSaveLocalizeKey : settings.cloudSaveLocalizeKey);
     const struct {
         const std::string& sprite;
         const char* label;
@@ -308,14 +312,19 @@ void SaveConflictLogic::OnConflictResolveAccept() {
         confirm->view->isActive = false;
     ::Commands::CommandExtensions::Execute(std::make_shared<Commands::ResolveSaveConflictCommand>(text));
     _conflictResolved = true;
-    const ConflictResolveResult result = _isSaveLocal ? ConflictResolveResult::LocalData : ConflictResolveResult::ServerData;
+    const ConflictResolveResult result =
+        _isSaveLocal ? ConflictResolveResult::LocalData : ConflictResolveResult::ServerData;
     facade.localData.saveConflictResolved = true;
     ReloadGameScene();
     facade.ResolveConflict(result);
 }
 
 void SaveConflictLogic::ReloadGameScene() {
-    // The loading screen's reload joins here with the loading scene; until then the scene loads again itself.
+    if (_loader && _loader->OnReloadCallback.HasSubscribers()) {
+        _loader->Reload();
+        return;
+    }
+    // No loading screen to do it (a start straight into the game scene): the scene loads again by itself.
     platform::Engine& engine = GetEngine();
     engine.LoadSceneAsync(engine.ActiveScene().Name());
 }

@@ -11,6 +11,7 @@
 
 #include "core/cloud/PlayFabFeature.h"
 #include "core/commands/CommandsFeature.h"
+#include "core/loading/LoaderFeature.h"
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
@@ -89,6 +90,7 @@ private:
     framework::Inject<Purchases::PurchasesFeature> _purchases{this};
     framework::Inject<::Views::IViews> _views{this};
     framework::Inject<::Commands::CommandsFeature> _commands{this};
+    framework::Inject<Loader::LoaderFeature> _loader{this};
     std::vector<std::pair<platform::Ref<Common::MyButton>, int>> _buttonListeners;
     std::vector<Core::Connection> _connections;
     platform::RoutineHandle _check;
