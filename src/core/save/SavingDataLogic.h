@@ -35,7 +35,7 @@ class SavingDataLogic : public framework::SingleBehaviour {
 
 public:
     // The listener id of OnSaveComplete in the command log; never changes.
-    static constexpr const char* SaveCompleteListenerId = "SavingDataLogic.OnSaveComplete";
+    static constexpr const char* SaveCompleteListenerId = "SaveAndLoadData.SavingDataLogic.OnSaveComplete";
 
     // Every SaveData(force) of the facade lands here.
     void InternalSaveData(bool force);
