@@ -1,6 +1,9 @@
 #include "core/save/commands/ResolveSaveConflictCommand.h"
 
 #include "core/commands/CommandsLogger.h"
+#include "core/save/LocalSaveAndLoadDataLogic.h"
+
+#include "platform/json/Fields.h"
 
 #include "platform/core/Engine.h"
 #include "platform/storage/KeyValueStore.h"
@@ -20,13 +23,15 @@ void ResolveSaveConflictCommand::OnExecute() {
         if (_playFab)
             _playFab->EnableDataEdit();
     }
+    // The settled record goes to disk with the pending copy, in one save of the store.
+    if (_saveAndLoadDataFeature)
+        prefs.SetString(Logic::LocalSaveAndLoadDataLogic::SAVE_PATH,
+                        platform::json::ToPlainJson(_saveAndLoadDataFeature->localData));
     if (!_isJsonLocalSaved) {
         prefs.SetString(SaveAndLoadDataFeature::ConflictDataKey, _jsonToSave);
-        prefs.Save();
         _isJsonLocalSaved = true;
-    } else {
-        prefs.Save();
     }
+    prefs.Save();
     if (_jsonSaved) {
         CompleteCommand(EnumCommandResult::Success);
         return;

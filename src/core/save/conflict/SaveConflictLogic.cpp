@@ -1,5 +1,6 @@
 #include "core/save/conflict/SaveConflictLogic.h"
 
+#include "core/save/LocalSaveAndLoadDataLogic.h"
 #include "core/save/StoredData.h"
 #include "core/save/commands/ResolveSaveConflictCommand.h"
 #include "core/save/conflict/SaveConflictResolveViewRefs.h"
@@ -179,6 +180,7 @@ void SaveConflictLogic::Fallback() {
 
 void SaveConflictLogic::Settle(ConflictResolveResult result) {
     _saveAndLoadDataFeature->localData.saveConflictResolved = true;
+    LocalSaveAndLoadDataLogic::WriteNow(GetEngine().Prefs(), _saveAndLoadDataFeature->localData);
     _saveAndLoadDataFeature->ResolveConflict(result);
 }
 
