@@ -11,6 +11,7 @@
 #include "core/save/conflict/SaveConflictBuilder.h"
 #include "core/time/TimeBuilder.h"
 #include "items/BoardBuilder.h"
+#include "resources/ResourcesBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
 
@@ -34,6 +35,7 @@ void BuildGameScene(platform::Scene& scene) {
     Core::BuildEntryPointObjects(scene);
     Time::BuildTimeObjects(scene);
     Items::BuildBoard(scene);
+    Resources::BuildResources(scene);
     Views::BuildViews(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Localization::BuildLocalization(scene);

@@ -43,6 +43,8 @@ struct ShopStoredData {
     std::string specialOffersGroup;
     int64_t nextFlashSalesRefreshDate = 0;
     int64_t lastShowOnStartSpecialOffersTicks = 0;
+    // The id of the last server grant of currency these balances hold, so a grant is applied only once.
+    int32_t currencyGrantsApplied = 0;
 
     template <class V> void Fields(V& v) {
         v("money", money);
@@ -68,6 +70,7 @@ struct ShopStoredData {
         v("specialOffersGroup", specialOffersGroup);
         v("nextFlashSalesRefreshDate", nextFlashSalesRefreshDate);
         v("lastShowOnStartSpecialOffersTicks", lastShowOnStartSpecialOffersTicks);
+        v("currencyGrantsApplied", currencyGrantsApplied);
     }
 };
 

@@ -1,0 +1,106 @@
+#include "resources/ResourcesBuilder.h"
+
+#include "resources/energy/EnergyFeature.h"
+#include "resources/energy/EnergyLogic.h"
+#include "resources/energy/EnergySaveAndLoadDataLogic.h"
+#include "resources/energy/EnergyViewRefs.h"
+
+#include "shop/commands/CurrencyTransactionCommand.h"
+#include "shop/logic/MoneyAndEmeraldsLogic.h"
+#include "shop/logic/ShopFeature.h"
+#include "shop/logic/ShopSaveAndLoadDataLogic.h"
+#include "shop/subscription/SubscriptionFeature.h"
+
+#include "items/views/TopBarLogic.h"
+
+#include "core/commands/CommandRegistry.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/json/Fields.h"
+#include "platform/storage/PackagedData.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace Resources {
+
+namespace {
+
+constexpr const char* ShopSettingsPath = "shop/shop.json";
+constexpr const char* EnergySettingsPath = "resources/energy.json";
+
+// A missing or broken file leaves the record's own values, with an error naming the file.
+template <class T> T ReadSettings(const platform::PackagedData& package, const char* path) {
+    T settings;
+    std::string text;
+    std::string error;
+    if (!package.ReadText(path, text))
+        platform::Log::Error(std::string("Settings \"") + path + "\" are missing; the built-in values are used");
+    else if (!platform::json::FromJson(text, settings, &error))
+        platform::Log::Error(std::string("Settings \"") + path + "\" are unreadable (" + error +
+                             "); the built-in values are used");
+    else
+        return settings;
+    return T{};
+}
+
+platform::ui::Text* CounterText(platform::Scene& scene, const char* name) {
+    platform::GameObject* value = scene.Find(std::string("Board/TopBar/") + name + "/Value");
+    return value ? value->GetComponent<platform::ui::Text>() : nullptr;
+}
+
+// The counter's whole panel takes the tap.
+platform::ui::Button* CounterButton(platform::Scene& scene, const char* name) {
+    platform::GameObject* group = scene.Find(std::string("Board/TopBar/") + name);
+    if (!group)
+        return nullptr;
+    auto* button = group->GetComponent<platform::ui::Button>();
+    return button ? button : group->AddComponent<platform::ui::Button>();
+}
+
+} // namespace
+
+void BuildResources(platform::Scene& scene) {
+    // Before the command log is read at load, so the logged wallet changes come back.
+    ::Commands::CommandRegistry::Register<Shop::Commands::CurrencyTransactionCommand>(
+        Shop::Commands::CurrencyTransactionCommand::KindId);
+    const platform::PackagedData& package = scene.GetEngine().Packaged();
+    platform::GameObject* root = scene.CreateRoot("Resources");
+
+    auto* shop = root->AddComponent<Shop::Logic::ShopFeature>();
+    shop->settings = ReadSettings<Shop::Settings::ShopSettings>(package, ShopSettingsPath);
+    shop->moneyText = CounterText(scene, "Coins");
+    shop->emeraldsText = CounterText(scene, "Emeralds");
+    shop->moneyBtn = CounterButton(scene, "Coins");
+    shop->emeraldsBtn = CounterButton(scene, "Emeralds");
+    root->AddComponent<Subscription::SubscriptionFeature>();
+
+    auto* energy = root->AddComponent<Energy::EnergyFeature>();
+    energy->settings = ReadSettings<Energy::EnergySettings>(package, EnergySettingsPath);
+    if (platform::GameObject* counter = scene.Find("Board/TopBar/Energy")) {
+        auto* view = counter->AddComponent<Energy::EnergyViewRefs>();
+        if (platform::ui::Text* text = CounterText(scene, "Energy"))
+            view->energyTexts.emplace_back(text);
+        energy->energyView = view;
+    }
+
+    // The board's stand-in stops writing the counters these features now own.
+    if (platform::GameObject* items = scene.Find("Items"))
+        if (auto* topBar = items->GetComponent<Items::Views::TopBarLogic>()) {
+            topBar->coinsText = nullptr;
+            topBar->emeraldsText = nullptr;
+            topBar->energyText = nullptr;
+        }
+
+    // The wallet takes over, when it wakes, the transactions created before it.
+    root->AddComponent<Shop::Logic::ShopSaveAndLoadDataLogic>();
+    root->AddComponent<Shop::Logic::MoneyAndEmeraldsLogic>();
+    root->AddComponent<Energy::EnergySaveAndLoadDataLogic>();
+    root->AddComponent<Energy::EnergyLogic>();
+}
+
+} // namespace Resources

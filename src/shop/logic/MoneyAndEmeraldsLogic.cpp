@@ -1,0 +1,269 @@
+#include "shop/logic/MoneyAndEmeraldsLogic.h"
+
+#include "shop/commands/CurrencyTransactionCommand.h"
+#include "shop/logic/ServerCurrencyRecords.h"
+#include "shop/logic/ShopFeature.h"
+
+#include "items/data/EnumItemType.h"
+#include "items/logic/ItemsFeature.h"
+#include "items/refs/CellRefs.h"
+#include "items/refs/ItemRefs.h"
+
+#include "core/cloud/PlayFabFeature.h"
+#include "core/cloud/PlayFabUserDataFeature.h"
+#include "core/commands/CommandExtensions.h"
+#include "core/connectivity/InternetConnectionFeature.h"
+#include "core/save/SaveAndLoadDataFeature.h"
+
+#include "common/Yield.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/json/Fields.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Shop::Logic {
+
+MoneyAndEmeraldsLogic::MoneyAndEmeraldsLogic() = default;
+MoneyAndEmeraldsLogic::~MoneyAndEmeraldsLogic() = default;
+
+using Data::EnumCurrencyType;
+
+void MoneyAndEmeraldsLogic::OnAwake() {
+    if (_items)
+        _onItemDoubleTapped = _items->OnItemDoubleTapped.Subscribe(
+            [this](Items::Refs::ItemRefs* item) { TryPickUpMoneyAndEmeralds(item); });
+    if (!_shop) {
+        platform::Log::Error("The wallet found no shop facade", this);
+        return;
+    }
+    if (platform::ui::Button* button = _shop->moneyBtn.Get())
+        _moneyClickId = button->onClick.AddListener([this] {
+            if (_shop)
+                _shop->OpenShop(Data::EnumShopPart::MoneyPacks);
+        });
+    if (platform::ui::Button* button = _shop->emeraldsBtn.Get())
+        _emeraldsClickId = button->onClick.AddListener([this] {
+            if (_shop)
+                _shop->OpenShop(Data::EnumShopPart::EmeraldsPacks);
+        });
+    if (_saveAndLoad)
+        _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool) { OnAllDataLoaded(); });
+    _onTransactionCreated = _shop->OnTransactionCreated.Subscribe(
+        [this](const Data::CurrencyTransactionPtr& transaction) { RegisterTransaction(transaction); });
+    _onSetCurrencyAmount =
+        _shop->OnSetCurrencyAmountCallback.Subscribe([this](EnumCurrencyType type, int32_t amount, bool withEffect) {
+            OnSetCurrencyAmount(type, amount, withEffect);
+        });
+    // Without a save nothing will set the balances outright, so the early transactions can go now.
+    if (!_saveAndLoad)
+        _shop->TakeWaitingTransactions();
+}
+
+void MoneyAndEmeraldsLogic::OnDestroyed() {
+    _onItemDoubleTapped.Disconnect();
+    _onAllDataLoaded.Disconnect();
+    _onTransactionCreated.Disconnect();
+    _onSetCurrencyAmount.Disconnect();
+    if (ShopFeature* shop = _shop.Get()) {
+        if (platform::ui::Button* button = shop->moneyBtn.Get())
+            button->onClick.RemoveListener(_moneyClickId);
+        if (platform::ui::Button* button = shop->emeraldsBtn.Get())
+            button->onClick.RemoveListener(_emeraldsClickId);
+    }
+}
+
+void MoneyAndEmeraldsLogic::RegisterTransaction(const Data::CurrencyTransactionPtr& transaction) {
+    ::Commands::CommandExtensions::Execute(std::make_shared<Commands::CurrencyTransactionCommand>(transaction));
+}
+
+void MoneyAndEmeraldsLogic::OnSetCurrencyAmount(EnumCurrencyType type, int32_t amount, bool withEffect) {
+    if (!_shop)
+        return;
+    if (type == EnumCurrencyType::Coins) {
+        _shop->money = amount;
+        if (!withEffect)
+            _shop->moneyVisible = amount;
+    } else if (type == EnumCurrencyType::Emeralds) {
+        _shop->emeralds = amount;
+        if (!withEffect)
+            _shop->emeraldsVisible = amount;
+    }
+}
+
+void MoneyAndEmeraldsLogic::TryRefreshView(bool force) {
+    if (!_shop)
+        return;
+    if (!force && _shop->moneyVisible == _prevMoneyVisible && _shop->emeraldsVisible == _prevEmeraldsVisible)
+        return;
+    _prevMoneyVisible = _shop->moneyVisible;
+    _prevEmeraldsVisible = _shop->emeraldsVisible;
+    if (platform::ui::Text* text = _shop->moneyText.Get())
+        text->text = std::to_string(_prevMoneyVisible);
+    if (platform::ui::Text* text = _shop->emeraldsText.Get())
+        text->text = std::to_string(_prevEmeraldsVisible);
+}
+
+void MoneyAndEmeraldsLogic::OnUpdate() {
+    TryRefreshView(false);
+    if (!_shop)
+        return;
+    _shop->moneyVisible = std::min(_shop->moneyVisible, _shop->money);
+    _shop->emeraldsVisible = std::min(_shop->emeraldsVisible, _shop->emeralds);
+}
+
+void MoneyAndEmeraldsLogic::TryPickUpMoneyAndEmeralds(Items::Refs::ItemRefs* item) {
+    using Items::Data::EnumItemType;
+    if (!item || !item->data || !_shop || !_items)
+        return;
+    const Items::Data::ItemTypeAndLevel typeAndLevel = item->data->typeAndLevel;
+    const bool coins = typeAndLevel.type == EnumItemType::MetalCoin;
+    if (!coins && typeAndLevel.type != EnumItemType::Emerald)
+        return;
+    const std::vector<int32_t>& amounts =
+        coins ? _shop->settings.moneyForCoinsDoubleTapped : _shop->settings.emeraldsForDoubleTapped;
+    const int32_t level = typeAndLevel.level;
+    if (level < 1 || level > static_cast<int32_t>(amounts.size())) {
+        // Nothing is granted, so the item stays: the player loses nothing to the broken table.
+        platform::Log::Error(fmt::format("No {0} amount for a double-tapped item of level {1}; it stays on the board",
+                                         coins ? "coin" : "emerald", level),
+                             this);
+        return;
+    }
+    auto transaction = std::make_shared<Data::CurrencyTransaction>(
+        _items->ItemToString(*item), Data::EnumCurrencyChangeCategory::ConsumeItem,
+        coins ? EnumCurrencyType::Coins : EnumCurrencyType::Emeralds, amounts[level - 1], true, false);
+    Items::Refs::CellRefs* cell = _items->GetCell(item->data->field, item->data->position);
+    platform::Ref<platform::GameObject> zone =
+        cell ? cell->collectablesSpawnZone : platform::Ref<platform::GameObject>();
+    (coins ? _shop->moneySource : _shop->emeraldsSource) = zone;
+    _shop->CreateTransaction(transaction);
+    _items->DestroyItem(item, 0.0f);
+}
+
+void MoneyAndEmeraldsLogic::OnAllDataLoaded() {
+    // Only now: the load sets the balances outright and would overwrite what came before.
+    if (_shop)
+        _shop->TakeWaitingTransactions();
+    TryRefreshView(true);
+    ApplyUnsavedGrant();
+    StartRoutine(StartUpRoutine());
+}
+
+// --- server-granted currency ---
+
+platform::Routine MoneyAndEmeraldsLogic::StartUpRoutine() {
+    co_yield Utils::Yield::WaitForFixedUpdate();
+    _conflictWasResolved = _saveAndLoad && _saveAndLoad->localData.saveConflictResolved;
+    while (!_playFab || _playFab->Status() != PlayFab::PlayFabStatus::Initialized || !_saveAndLoad ||
+           !_saveAndLoad->dataLoaded || !_saveAndLoad->localData.saveConflictResolved)
+        co_yield nullptr;
+    if (!_conflictWasResolved)
+        co_yield Utils::Yield::WaitForSeconds(AfterConflictDelay);
+    StartRoutine(LoadDataFromCurrencyPlayFabRoutine());
+}
+
+platform::Routine MoneyAndEmeraldsLogic::LoadDataFromCurrencyPlayFabRoutine() {
+    while (!_playFab || _playFab->Status() != PlayFab::PlayFabStatus::Initialized || !_playFab->IsDataEditEnabled())
+        co_yield nullptr;
+    LoadDataFromCurrencyPlayFab();
+}
+
+platform::Routine MoneyAndEmeraldsLogic::RecallCurrencyLoadData() {
+    co_yield Utils::Yield::WaitForSeconds(RecallDelay);
+    LoadDataFromCurrencyPlayFab();
+}
+
+void MoneyAndEmeraldsLogic::LoadDataFromCurrencyPlayFab() {
+    PlayFab::PlayFabUserDataFeature* userData = _playFab ? _playFab->UserData.Get() : nullptr;
+    const PlayFab::UserDataMap* data = userData ? userData->GetUserDataFromServer() : nullptr;
+    const auto found = data ? data->find(ServerCurrencyRecords::CurrencyKey) : PlayFab::UserDataMap::const_iterator();
+    // Nothing granted: look again later, without writing anything to the server.
+    if (!data || found == data->end() || found->second.empty()) {
+        StartRoutine(RecallCurrencyLoadData());
+        return;
+    }
+    ConsumeCurrency(found->second);
+}
+
+void MoneyAndEmeraldsLogic::ConsumeCurrency(const std::string& value) {
+    PlayFab::PlayFabUserDataFeature* userData = _playFab ? _playFab->UserData.Get() : nullptr;
+    if (!userData)
+        return;
+    const platform::Ref<MoneyAndEmeraldsLogic> self(this);
+    userData->ConsumeServerGrant(ServerCurrencyRecords::CurrencyKey, value,
+                                 [self, value](PlayFab::EnumPlayFabRequestResult result) {
+                                     MoneyAndEmeraldsLogic* logic = self.Get();
+                                     if (!logic)
+                                         return;
+                                     if (result == PlayFab::EnumPlayFabRequestResult::Failed) {
+                                         // Nothing was taken: ask again once the connection is back.
+                                         if (logic->_internet)
+                                             logic->_internet->AddReconnectListener([self, value] {
+                                                 if (MoneyAndEmeraldsLogic* again = self.Get())
+                                                     again->ConsumeCurrency(value);
+                                             });
+                                         return;
+                                     }
+                                     if (result == PlayFab::EnumPlayFabRequestResult::Completed)
+                                         logic->ApplyGrant(value);
+                                     logic->StartRoutine(logic->RecallCurrencyLoadData());
+                                 });
+}
+
+void MoneyAndEmeraldsLogic::ApplyGrant(const std::string& records) {
+    if (!_shop)
+        return;
+    platform::KeyValueStore& prefs = GetEngine().Prefs();
+    PendingCurrencyGrant pending;
+    std::string error;
+    const std::string kept = prefs.GetString(ServerCurrencyRecords::PendingGrantKey);
+    if (!kept.empty())
+        platform::json::FromJson(kept, pending, &error);
+    PendingCurrencyGrant grant{std::max(pending.id, _shop->currencyGrantsApplied) + 1, records};
+    // On the device before it is applied: if the game dies before the next save holds the new balances,
+    // the next start applies it from here.
+    prefs.SetString(ServerCurrencyRecords::PendingGrantKey, platform::json::ToPlainJson(grant));
+    prefs.Save();
+    ExecuteGrantRecords(records);
+    _shop->currencyGrantsApplied = grant.id;
+    if (_saveAndLoad)
+        _saveAndLoad->SaveData(true);
+}
+
+void MoneyAndEmeraldsLogic::ApplyUnsavedGrant() {
+    if (!_shop)
+        return;
+    platform::KeyValueStore& prefs = GetEngine().Prefs();
+    const std::string kept = prefs.GetString(ServerCurrencyRecords::PendingGrantKey);
+    if (kept.empty())
+        return;
+    PendingCurrencyGrant pending;
+    std::string error;
+    if (!platform::json::FromJson(kept, pending, &error)) {
+        platform::Log::Error("The kept server grant is unreadable and was dropped: " + error, this);
+        prefs.DeleteKey(ServerCurrencyRecords::PendingGrantKey);
+        return;
+    }
+    if (pending.id <= _shop->currencyGrantsApplied)
+        return;
+    platform::Log::Info(fmt::format("Applying server grant {0}, which the saved game does not hold yet", pending.id),
+                        this);
+    ExecuteGrantRecords(pending.records);
+    _shop->currencyGrantsApplied = pending.id;
+    if (_saveAndLoad)
+        _saveAndLoad->SaveData(true);
+}
+
+void MoneyAndEmeraldsLogic::ExecuteGrantRecords(const std::string& records) {
+    // Straight to the command, not through the shop's entry: the complete events still announce them.
+    for (const Data::CurrencyTransactionPtr& transaction : ServerCurrencyRecords::ToTransactions(records))
+        RegisterTransaction(transaction);
+}
+
+} // namespace Shop::Logic

@@ -1,0 +1,95 @@
+// The wallet: turns every transaction created through the shop facade into a logged currency command and
+// runs it at once, keeps the coin and emerald counters on screen (a fall shows within the frame, a rise as
+// the fly pieces land), opens the shop when a counter is tapped, sets balances outright at load, and turns
+// double-tapped coin and emerald items into gains.
+//
+// It also collects the currency the server grants under the cloud key "Currency": once the cloud account is
+// ready it reads the key, takes the records it read from the server (the server removes exactly those, so
+// two devices never both get them), keeps them on the device until they are in a saved game, applies them
+// and looks again 10 seconds later. A grant taken but not saved before the game was killed is applied at the
+// next start, once.
+#pragma once
+
+#include "shop/data/CurrencyTransaction.h"
+#include "shop/data/EnumCurrencyType.h"
+#include "shop/logic/ShopFeature.h"
+
+#include "items/logic/ItemsFeature.h"
+
+#include "core/cloud/PlayFabFeature.h"
+#include "core/connectivity/InternetConnectionFeature.h"
+#include "core/save/SaveAndLoadDataFeature.h"
+
+#include "core/save/Event.h"
+
+#include "framework/Inject.h"
+#include "framework/UpdateSystem.h"
+#include "platform/core/Routine.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Items::Refs {
+class ItemRefs;
+}
+
+namespace Shop::Logic {
+
+class MoneyAndEmeraldsLogic : public framework::UpdateSystem {
+public:
+    MoneyAndEmeraldsLogic();
+    ~MoneyAndEmeraldsLogic() override;
+
+    // Seconds between two reads of the granted currency.
+    static constexpr float RecallDelay = 10.0f;
+    // Seconds to wait before the first read when a save conflict was resolved while the game ran.
+    static constexpr float AfterConflictDelay = 5.0f;
+
+    // Wraps the transaction in a currency command and runs it.
+    void RegisterTransaction(const Data::CurrencyTransactionPtr& transaction);
+    // Writes the shown counts into the counters; unless forced only when they changed.
+    void TryRefreshView(bool force);
+    // The double-tap handler: coin and emerald items become gains and leave the board.
+    void TryPickUpMoneyAndEmeralds(Items::Refs::ItemRefs* item);
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+    void OnUpdate() override;
+
+private:
+    void OnSetCurrencyAmount(Data::EnumCurrencyType type, int32_t amount, bool withEffect);
+    void OnAllDataLoaded();
+
+    // --- server-granted currency ---
+    platform::Routine StartUpRoutine();
+    platform::Routine LoadDataFromCurrencyPlayFabRoutine();
+    platform::Routine RecallCurrencyLoadData();
+    void LoadDataFromCurrencyPlayFab();
+    // Takes the records read from the server; applies them once the server has given them to this device.
+    void ConsumeCurrency(const std::string& value);
+    // Keeps the records on the device, then applies them; the next save holds them.
+    void ApplyGrant(const std::string& records);
+    // A grant kept on the device but not in the loaded save is applied now.
+    void ApplyUnsavedGrant();
+    void ExecuteGrantRecords(const std::string& records);
+
+    framework::Inject<ShopFeature> _shop{this};
+    framework::Inject<Items::Logic::ItemsFeature> _items{this};
+    framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
+    framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
+    framework::Inject<InternetConnection::InternetConnectionFeature> _internet{this};
+
+    int32_t _prevMoneyVisible = -1;
+    int32_t _prevEmeraldsVisible = -1;
+    bool _conflictWasResolved = false;
+    int _moneyClickId = 0;
+    int _emeraldsClickId = 0;
+
+    Core::Connection _onItemDoubleTapped;
+    Core::Connection _onAllDataLoaded;
+    Core::Connection _onTransactionCreated;
+    Core::Connection _onSetCurrencyAmount;
+};
+
+} // namespace Shop::Logic

@@ -1,0 +1,216 @@
+// The wallet as the game builds it: every transaction goes through a logged command, the events reach their
+// listeners in a fixed order, prices taken are announced to every listener even when one fails, spends show
+// at once on the counter, emeralds spent are counted and undone, and coin items turn into coins.
+#include "resources/ResourcesTestSupport.h"
+
+#include "shop/commands/CurrencyTransactionCommand.h"
+#include "shop/logic/ShopFeature.h"
+
+#include "core/commands/Command.h"
+#include "core/commands/CommandExtensions.h"
+#include "core/commands/CommandRegistry.h"
+#include "core/commands/CommandsFeature.h"
+#include "items/data/EnumItemType.h"
+
+#include "platform/ui/Text.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using resourcestest::ResourcesTest;
+using Shop::Data::CurrencyTransaction;
+using Shop::Data::CurrencyTransactionPtr;
+using Shop::Data::EnumCurrencyChangeCategory;
+using Shop::Data::EnumCurrencyType;
+
+CurrencyTransactionPtr Make(EnumCurrencyType type, int32_t delta, bool success = true) {
+    return std::make_shared<CurrencyTransaction>("test", EnumCurrencyChangeCategory::DebugConsole, type, delta, success,
+                                                 true);
+}
+
+// A command that stays open, as a cloud write waiting for its answer does: what follows it stays in the log.
+class OpenCommand final : public ::Commands::Command {
+public:
+    template <class V> void Fields(V&) {}
+
+protected:
+    void OnExecute() override {}
+    void OnUndo() override {}
+};
+
+class Wallet : public ResourcesTest {};
+
+TEST_F(Wallet, AnnouncesEachTransactionToTheShopThenItsOwnCallbackThenItsCreator) {
+    Start();
+    std::vector<std::string> heard;
+    auto complete = Shop().OnTransactionComplete.Subscribe(
+        [&](const CurrencyTransactionPtr&) { heard.push_back("shop complete"); });
+    auto failed =
+        Shop().OnTransactionFailed.Subscribe([&](const CurrencyTransactionPtr&) { heard.push_back("shop failed"); });
+    for (const bool success : {true, false}) {
+        heard.clear();
+        auto transaction = Make(EnumCurrencyType::Coins, -10, success);
+        transaction->TransactionComplete = [&](CurrencyTransaction&) { heard.push_back("own complete"); };
+        transaction->TransactionFailed = [&](CurrencyTransaction&) { heard.push_back("own failed"); };
+        transaction->TransactionCreated = [&](CurrencyTransaction&) { heard.push_back("created"); };
+        Shop().CreateTransaction(transaction);
+        const std::vector<std::string> expected =
+            success ? std::vector<std::string>{"shop complete", "own complete", "created"}
+                    : std::vector<std::string>{"shop failed", "own failed", "created"};
+        EXPECT_EQ(heard, expected) << "success " << success;
+    }
+}
+
+TEST_F(Wallet, AppliesOnlyWhatTheCreatorAllowedAndLetsAllowedSpendsGoBelowZero) {
+    Start();
+    const int32_t coins = Shop().money;
+    Shop().CreateTransaction(Make(EnumCurrencyType::Coins, -(coins + 50), false));
+    EXPECT_EQ(Shop().money, coins) << "a refused spend changes nothing";
+    Shop().CreateTransaction(Make(EnumCurrencyType::Coins, -(coins + 50), true));
+    EXPECT_EQ(Shop().money, -50) << "the affordability test is the creator's";
+}
+
+TEST_F(Wallet, CountsEmeraldsSpentAndUndoingASpendGivesThemBack) {
+    Start();
+    const int32_t emeralds = Shop().emeralds;
+    auto open = std::make_shared<OpenCommand>();
+    ::Commands::CommandExtensions::Execute(open);
+    Shop().CreateTransaction(Make(EnumCurrencyType::Emeralds, 40));
+    EXPECT_EQ(Shop().emeraldsSpent, 0) << "a gain is not spending";
+    Shop().CreateTransaction(Make(EnumCurrencyType::Emeralds, -30));
+    Shop().CreateTransaction(Make(EnumCurrencyType::Emeralds, -5, false));
+    EXPECT_EQ(Shop().emeraldsSpent, 30);
+    EXPECT_EQ(Shop().emeralds, emeralds + 10);
+
+    // A refused cloud write undoes everything logged after it, newest first.
+    ::Commands::CommandExtensions::UndoUntil(*open);
+    EXPECT_EQ(Shop().emeraldsSpent, 0);
+    EXPECT_EQ(Shop().emeralds, emeralds);
+}
+
+TEST_F(Wallet, EveryListenerAndTheBuyerHearOfATakenPriceWhenAListenerFails) {
+    Start();
+    const int32_t coins = Shop().money;
+    std::vector<std::string> heard;
+    auto first = Shop().OnTransactionComplete.Subscribe([&](const CurrencyTransactionPtr&) {
+        heard.push_back("first");
+        throw std::runtime_error("analytics is down");
+    });
+    auto second =
+        Shop().OnTransactionComplete.Subscribe([&](const CurrencyTransactionPtr&) { heard.push_back("second"); });
+    auto transaction = Make(EnumCurrencyType::Coins, -20);
+    transaction->TransactionComplete = [&](CurrencyTransaction&) { heard.push_back("buyer"); };
+    Shop().CreateTransaction(transaction);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "buyer"}));
+    EXPECT_EQ(Shop().money, coins - 20) << "charged once";
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "analytics is down"));
+}
+
+TEST_F(Wallet, SaturatesBalancesInsteadOfWrappingAround) {
+    using Shop::Commands::CurrencyTransactionCommand;
+    const struct {
+        int32_t value;
+        int64_t delta;
+        int32_t expected;
+    } cases[] = {
+        {2'147'483'000, 1'000'000, 2'147'483'647}, {-2'147'483'000, -1'000'000, -2'147'483'647 - 1}, {5, -7, -2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CurrencyTransactionCommand::SaturatingAdd(c.value, c.delta), c.expected);
+}
+
+TEST_F(Wallet, ShowsASpendOnTheCounterAtOnceAndAGainWithoutEffectOnlyLater) {
+    Start();
+    Frames(2);
+    platform::ui::Text* counter = Shop().moneyText.Get();
+    ASSERT_NE(counter, nullptr);
+    const int32_t coins = Shop().money;
+    ASSERT_EQ(counter->text, std::to_string(coins));
+    Shop().CreateTransaction(Make(EnumCurrencyType::Coins, -30));
+    Frames(2);
+    EXPECT_EQ(counter->text, std::to_string(coins - 30));
+    Shop().CreateTransaction(Make(EnumCurrencyType::Coins, 50));
+    Frames(2);
+    EXPECT_EQ(Shop().money, coins + 20);
+    EXPECT_EQ(counter->text, std::to_string(coins - 30)) << "a gain shown without pieces waits for a later effect";
+}
+
+TEST_F(Wallet, GivesEnergyAndShowsItAtOnceEvenAboveTheMaximum) {
+    Start();
+    const int32_t maximum = EnergyMeter().MaxEnergy();
+    ASSERT_EQ(EnergyMeter().energy, maximum);
+    Shop().CreateTransaction(Make(EnumCurrencyType::Energy, 5));
+    EXPECT_EQ(EnergyMeter().energy, maximum + 5);
+    EXPECT_EQ(EnergyMeter().energyVisible, maximum + 5);
+}
+
+TEST_F(Wallet, TurnsADoubleTappedCoinOrEmeraldItemIntoItsTableValue) {
+    Start();
+    const struct {
+        Items::Data::EnumItemType type;
+        int32_t level;
+        const char* id;
+    } cases[] = {{Items::Data::EnumItemType::MetalCoin, 2, "2-MetalCoin"},
+                 {Items::Data::EnumItemType::Emerald, 3, "3-Emerald"}};
+    for (const auto& c : cases) {
+        Items::Refs::ItemRefs* item = Place(c.type, c.level);
+        ASSERT_NE(item, nullptr);
+        const Common::Vec2Int cell = item->data->position;
+        const bool coins = c.type == Items::Data::EnumItemType::MetalCoin;
+        const int32_t before = coins ? Shop().money : Shop().emeralds;
+        const int32_t expected = coins ? Shop().settings.moneyForCoinsDoubleTapped[c.level - 1]
+                                       : Shop().settings.emeraldsForDoubleTapped[c.level - 1];
+        std::string id;
+        auto heard = Shop().OnTransactionComplete.Subscribe([&](const CurrencyTransactionPtr& t) { id = t->id; });
+        Board().OnItemDoubleTapped.Invoke(item);
+        Frames(2);
+        EXPECT_EQ((coins ? Shop().money : Shop().emeralds) - before, expected);
+        EXPECT_EQ(id, c.id);
+        EXPECT_EQ(Board().GetItem(Items::Data::EnumField::Main, cell), nullptr) << "the item left the board";
+    }
+}
+
+TEST_F(Wallet, LeavesACoinItemWithoutATableEntryOnTheBoard) {
+    Start();
+    Shop().settings.moneyForCoinsDoubleTapped = {5};
+    Items::Refs::ItemRefs* item = Place(Items::Data::EnumItemType::MetalCoin, 2);
+    ASSERT_NE(item, nullptr);
+    const int32_t coins = Shop().money;
+    Board().OnItemDoubleTapped.Invoke(item);
+    Frames(2);
+    EXPECT_EQ(Shop().money, coins);
+    EXPECT_EQ(Board().GetItem(Items::Data::EnumField::Main, item->data->position), item);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "No coin amount"));
+}
+
+TEST_F(Wallet, AppliesATransactionCreatedBeforeTheWalletWasReadyOnceTheBalancesAreLoaded) {
+    Start([](platform::Scene& scene) {
+        auto* shop = scene.Find("Resources")->GetComponent<Shop::Logic::ShopFeature>();
+        shop->CreateTransaction(Make(EnumCurrencyType::Coins, 7));
+    });
+    EXPECT_EQ(Shop().money, Shop().settings.moneyAtStart + 7);
+}
+
+TEST_F(Wallet, KeepsTheBalancesAcrossARestartAndDoesNotReplayALoggedChange) {
+    ::Commands::CommandRegistry::Register<OpenCommand>("WalletTestOpen");
+    Start();
+    auto open = std::make_shared<OpenCommand>();
+    ::Commands::CommandExtensions::Execute(open);
+    Shop().CreateTransaction(Make(EnumCurrencyType::Coins, 25));
+    Shop().CreateTransaction(Make(EnumCurrencyType::Emeralds, -4));
+    const int32_t coins = Shop().money;
+    const int32_t emeralds = Shop().emeralds;
+    const size_t logged = ::Commands::CommandsActivatorLogic::Feature()->GetCommands()->size();
+    ASSERT_EQ(logged, 3u) << "the changes wait behind the open command";
+    engine->SendFocus(false);
+    Restart(60);
+    ASSERT_FALSE(::Commands::CommandsActivatorLogic::Feature()->GetCommands()->empty()) << "the log was read back";
+    EXPECT_EQ(Shop().money, coins);
+    EXPECT_EQ(Shop().emeralds, emeralds);
+    EXPECT_EQ(Shop().emeraldsSpent, 4);
+}
+
+} // namespace
