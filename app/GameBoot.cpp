@@ -10,6 +10,7 @@
 #include "core/save/SaveScriptCommands.h"
 #include "core/save/conflict/SaveConflictBuilder.h"
 #include "core/time/TimeBuilder.h"
+#include "core/worlds/WorldsBuilder.h"
 #include "items/BoardBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
@@ -40,6 +41,7 @@ void BuildGameScene(platform::Scene& scene) {
     Resources::BuildResources(scene);
     Views::BuildViews(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
+    Worlds::BuildWorlds(scene);
     Localization::BuildLocalization(scene);
     Audio::BuildAudio(scene);
     InternetConnection::BuildInternetConnection(scene);

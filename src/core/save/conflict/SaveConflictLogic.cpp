@@ -202,8 +202,11 @@ std::string SaveConflictLogic::AgeText(int64_t ageTicks) {
                        Localization::Loc::Localize("s"));
 }
 
-void SaveConflictLogic::ApplyLiveWallet(StoredData&) const {
-    // The wallet's live balances join here with the shop's facade.
+void SaveConflictLogic::ApplyLiveWallet(StoredData& shown) const {
+    if (!_shop)
+        return;
+    shown.shop->money = _shop->money;
+    shown.shop->emeralds = _shop->emeralds;
 }
 
 void SaveConflictLogic::ShowViewAfterDataLoaded(const std::shared_ptr<StoredData>& local,

@@ -15,6 +15,7 @@
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
+#include "shop/logic/ShopFeature.h"
 #include "shop/purchases/PurchasesFeature.h"
 
 #include "framework/Inject.h"
@@ -86,6 +87,7 @@ private:
     framework::Inject<SaveAndLoadDataFeature> _saveAndLoadDataFeature{this};
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     framework::Inject<Time::TimeFeature> _time{this};
+    framework::Inject<Shop::Logic::ShopFeature> _shop{this};
     framework::Inject<FixSaveData::FixSaveDataFeature> _fixSaveData{this};
     framework::Inject<Purchases::PurchasesFeature> _purchases{this};
     framework::Inject<::Views::IViews> _views{this};
