@@ -5,6 +5,9 @@
 #include "core/cloud/CloudServiceLocator.h"
 #include "core/commands/CommandsActivatorLogic.h"
 #include "core/connectivity/InternetConnectionBuilder.h"
+#include "core/consent/ConsentServiceLocator.h"
+#include "core/consent/GdprBuilder.h"
+#include "core/loading/LoaderBuilder.h"
 #include "core/localization/LocalizationBuilder.h"
 #include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveScriptCommands.h"
@@ -16,6 +19,7 @@
 #include "resources/experience/ExperienceBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
+#include "views/start-up/StartUpBuilder.h"
 
 #include "framework/GameFrameworkHandler.h"
 #include "framework/ObjectPoolLogic.h"
@@ -45,6 +49,8 @@ void BuildGameScene(platform::Scene& scene) {
     Localization::BuildLocalization(scene);
     Audio::BuildAudio(scene);
     InternetConnection::BuildInternetConnection(scene);
+    Views::BuildStartUpQueue(scene);
+    Consent::BuildGdprFeature(scene);
 }
 
 } // namespace
@@ -60,6 +66,8 @@ void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
                           [&engine] { framework::ObjectPoolLogic::Initialize(engine); });
     Commands::CommandsActivatorLogic::AddStartupHook(engine);
     PlayFab::CloudServiceLocator::Install(engine, options);
+    Consent::ConsentServiceLocator::Install(engine, options);
+    Loader::RegisterLoadingScene(engine);
     engine.RegisterScene("Game", BuildGameScene);
     Views::RegisterComponentsShowcase(engine);
 }
@@ -68,8 +76,9 @@ void RegisterScriptCommands(platform::Engine&, platform::ScriptRunner& runner) {
     SaveAndLoadData::RegisterSaveScriptCommands(runner);
 }
 
+// The loading scene loads "Game" behind the loading screen once the player has answered the consent window.
 std::string FirstScene() {
-    return "Game";
+    return Loader::LoadingSceneName;
 }
 
 } // namespace game

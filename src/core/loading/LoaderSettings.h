@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace platform {
+class PackagedData;
+}
+
 namespace Loader {
 
 struct LoaderSettings {
@@ -32,6 +36,10 @@ struct LoaderSettings {
         v("flashFadeOutDelay", flashFadeOutDelay);
         v("flashFadeOutTime", flashFadeOutTime);
     }
+
+    static constexpr const char* FileName = "settings/LoaderSettings.json";
+    // Reads FileName; a missing or unreadable file, or a negative timing, is logged and the built-in value used.
+    static LoaderSettings Load(const platform::PackagedData& packaged);
 };
 
 } // namespace Loader

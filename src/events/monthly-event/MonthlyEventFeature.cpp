@@ -14,4 +14,24 @@ bool MonthlyEventFeature::CanSpawnEventItem(Items::Data::ItemTypeAndLevel merged
     return false;
 }
 
+bool MonthlyEventFeature::TryShowMonthlyEventLastChance() {
+    return TryShowMonthlyEventLastChanceCallback && TryShowMonthlyEventLastChanceCallback();
+}
+
+bool MonthlyEventFeature::TryShowMonthlyEventStartDialogOnStart() {
+    return TryShowMonthlyEventStartDialogOnStartCallback && TryShowMonthlyEventStartDialogOnStartCallback();
+}
+
+bool MonthlyEventFeature::TryShowMonthlyEventInfoOnStart() {
+    return TryShowMonthlyEventInfoOnStartCallback && TryShowMonthlyEventInfoOnStartCallback();
+}
+
+bool MonthlyEventFeature::TryShowMonthlyEventDailyRewardOnStart() {
+    return TryShowMonthlyEventDailyRewardOnStartCallback && TryShowMonthlyEventDailyRewardOnStartCallback();
+}
+
+void MonthlyEventFeature::CompleteStartCheck() {
+    startCheckCompleted = true;
+}
+
 } // namespace MonthlyEvent

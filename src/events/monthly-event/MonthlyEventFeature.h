@@ -1,6 +1,7 @@
 // The monthly event as the board sees it: the settings of the running event (none while no event runs)
 // and whether a merge drops the event's item. The event's own logic starts and ends events; until it is in
-// the game no event runs.
+// the game no event runs. Its start-up checks answer through slots the event's logic binds; a check without
+// one has nothing to show.
 #pragma once
 
 #include "events/monthly-event/MonthlyEventSettings.h"
@@ -8,6 +9,7 @@
 
 #include "framework/SingleBehaviour.h"
 
+#include <functional>
 #include <memory>
 
 namespace MonthlyEvent {
@@ -21,6 +23,21 @@ public:
     // False without a running event or for the event's own item type; otherwise one uniform draw per
     // chance entry whose level range holds the merged level, in order, true at the first draw within it.
     bool CanSpawnEventItem(Items::Data::ItemTypeAndLevel merged) const;
+
+    // --- start-up checks ---
+    std::function<bool()> TryShowMonthlyEventLastChanceCallback;
+    std::function<bool()> TryShowMonthlyEventStartDialogOnStartCallback;
+    std::function<bool()> TryShowMonthlyEventInfoOnStartCallback;
+    std::function<bool()> TryShowMonthlyEventDailyRewardOnStartCallback;
+    // The start-up checks of every feature have run.
+    bool startCheckCompleted = false;
+
+    // Each opens or queues its window and answers true, or answers false when it has nothing to show.
+    bool TryShowMonthlyEventLastChance();
+    bool TryShowMonthlyEventStartDialogOnStart();
+    bool TryShowMonthlyEventInfoOnStart();
+    bool TryShowMonthlyEventDailyRewardOnStart();
+    void CompleteStartCheck();
 };
 
 } // namespace MonthlyEvent

@@ -48,6 +48,8 @@ void Report(int reportFd) {
     engineOptions.headless = true;
     platform::Engine engine(engineOptions);
     engine.MountDataFolder(dataDir);
+    // The player answered the consent window in an earlier run, so the game scene follows the loading scene.
+    engine.Prefs().SetInt("cons", 1);
     game::Boot(engine, options);
     engine.RunStartupPhase(platform::StartupPhase::BeforeSplash);
     engine.RunStartupPhase(platform::StartupPhase::BeforeSceneLoad);

@@ -1,0 +1,24 @@
+// The weekly dungeons' facade, as far as the game has it: its three start-up checks. The dungeons are not
+// in the game yet: until their logic binds a check, it has nothing to show.
+#pragma once
+
+#include "framework/SingleBehaviour.h"
+
+#include <functional>
+
+namespace Dungeons {
+
+class DungeonsFeature : public framework::SingleBehaviour {
+public:
+    // Bound by the feature's logic; a check without one has nothing to show.
+    std::function<bool()> TryFinishEventOnTimerAfterStartCallback;
+    std::function<bool()> TryShowDungeonBubbleForWeeklyDungeonEventCallback;
+    std::function<bool()> TryShowTutorialOpenDungeonCallback;
+
+    // Each opens or queues its window and answers true, or answers false when it has nothing to show.
+    bool TryFinishEventOnTimerAfterStart();
+    bool TryShowDungeonBubbleForWeeklyDungeonEvent();
+    bool TryShowTutorialOpenDungeon();
+};
+
+} // namespace Dungeons

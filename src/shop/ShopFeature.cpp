@@ -1,0 +1,9 @@
+#include "shop/ShopFeature.h"
+
+namespace Shop {
+
+bool ShopFeature::ShowOfferOnStart() {
+    return ShowOfferOnStartCallback && ShowOfferOnStartCallback();
+}
+
+} // namespace Shop

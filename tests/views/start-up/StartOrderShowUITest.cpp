@@ -1,0 +1,165 @@
+#include "views/ViewsTestSupport.h"
+
+#include "views/start-up/StartOrderShowUI.h"
+
+#include "core/save/SaveAndLoadDataFeature.h"
+#include "events/dungeons/DungeonsFeature.h"
+#include "events/monthly-event/MonthlyEventFeature.h"
+#include "framework/SingleBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "shop/ShopFeature.h"
+#include "tutorial/TutorialFeature.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+using Views::Data::EnumView;
+using Views::Logic::StartOrderShowUI;
+
+namespace {
+
+// The screens the queue asks about: open ones are in `active`; SetActive raises OnSetActive.
+class FakeViews : public framework::SingleBehaviour, public Views::IViews {
+public:
+    std::set<EnumView> active;
+    bool IsFieldVisible() const override { return true; }
+    void SetActive(EnumView view, bool isActive) override {
+        if (isActive)
+            active.insert(view);
+        else
+            active.erase(view);
+        OnSetActive.Invoke(view, isActive);
+    }
+    bool IsActive(EnumView view) const override { return active.count(view) > 0; }
+    bool IsWaiting(EnumView) const override { return false; }
+    bool IsOnlyFieldActive(EnumView) const override { return false; }
+    bool IsActiveOrWaiting(EnumView view) const override { return IsActive(view); }
+    void AddWaiting(EnumView) override {}
+    void SetVisibleHud(bool) override {}
+};
+
+class StartOrderShowUITest : public viewstest::ViewsTest {
+protected:
+    StartOrderShowUITest() {
+        platform::GameObject* root = engine.CreateGameObject("Features");
+        save = root->AddComponent<SaveAndLoadData::SaveAndLoadDataFeature>();
+        views = root->AddComponent<FakeViews>();
+        shop = root->AddComponent<Shop::ShopFeature>();
+        monthly = root->AddComponent<MonthlyEvent::MonthlyEventFeature>();
+        dungeons = root->AddComponent<Dungeons::DungeonsFeature>();
+        tutorial = root->AddComponent<Tutorial::TutorialFeature>();
+        queue = engine.CreateGameObject("StartOrderShowUI")->AddComponent<StartOrderShowUI>();
+        Bind(dungeons->TryFinishEventOnTimerAfterStartCallback, "dungeon finish", EnumView::Dialog);
+        Bind(dungeons->TryShowDungeonBubbleForWeeklyDungeonEventCallback, "dungeon bubble", EnumView::Dungeon);
+        Bind(shop->ShowOfferOnStartCallback, "shop offer", EnumView::Shop);
+        Bind(monthly->TryShowMonthlyEventLastChanceCallback, "monthly last chance", EnumView::MonthlyEventLastChance);
+        Bind(monthly->TryShowMonthlyEventStartDialogOnStartCallback, "monthly start", EnumView::Dialog);
+        Bind(monthly->TryShowMonthlyEventInfoOnStartCallback, "monthly info", EnumView::MonthlyEventInfo);
+        Bind(monthly->TryShowMonthlyEventDailyRewardOnStartCallback, "monthly reward",
+             EnumView::MonthlyEventDailyReward);
+        Bind(dungeons->TryShowTutorialOpenDungeonCallback, "dungeon hint", EnumView::OpenDungeonHint);
+        WakeUp();
+    }
+
+    // The check notes that it was asked; those named in `opens` open their screen and answer true.
+    void Bind(std::function<bool()>& slot, std::string name, EnumView view) {
+        slot = [this, name, view] {
+            asked.push_back(name);
+            if (!opens.count(name))
+                return false;
+            if (!late.count(name))
+                views->SetActive(view, true);
+            return true;
+        };
+    }
+    void Loaded() {
+        save->OnLoadingComplete.Invoke();
+        Frame();
+    }
+
+    SaveAndLoadData::SaveAndLoadDataFeature* save = nullptr;
+    FakeViews* views = nullptr;
+    Shop::ShopFeature* shop = nullptr;
+    MonthlyEvent::MonthlyEventFeature* monthly = nullptr;
+    Dungeons::DungeonsFeature* dungeons = nullptr;
+    Tutorial::TutorialFeature* tutorial = nullptr;
+    StartOrderShowUI* queue = nullptr;
+    std::vector<std::string> asked;
+    std::set<std::string> opens;
+    std::set<std::string> late; // answer true but open their screen only later
+};
+
+const std::vector<std::string> AllChecks = {"dungeon finish", "dungeon bubble", "shop offer",     "monthly last chance",
+                                            "monthly start",  "monthly info",   "monthly reward", "dungeon hint"};
+
+TEST_F(StartOrderShowUITest, NothingToShowFinishesTheWholeOrderOneFrameAfterLoading) {
+    save->OnLoadingComplete.Invoke();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(queue->IsFinishedStartShow());
+    Frame();
+    EXPECT_EQ(asked, AllChecks);
+    EXPECT_TRUE(queue->IsFinishedStartShow());
+    EXPECT_TRUE(monthly->startCheckCompleted);
+    EXPECT_EQ(queue->CurrentView(), EnumView::None);
+}
+
+TEST_F(StartOrderShowUITest, EachOpenedWindowHoldsTheQueueUntilItCloses) {
+    opens = {"shop offer", "monthly start", "monthly info"};
+    Loaded();
+    EXPECT_EQ(asked, (std::vector<std::string>{"dungeon finish", "dungeon bubble", "shop offer"}));
+    // An open window holds the queue however long it stays.
+    Wait(10);
+    EXPECT_EQ(queue->CurrentView(), EnumView::Shop);
+    // Another screen closing does not move it.
+    views->SetActive(EnumView::InfoBox, false);
+    EXPECT_EQ(asked.size(), 3u);
+
+    views->SetActive(EnumView::Shop, false);
+    EXPECT_EQ(asked.back(), "monthly start");
+    EXPECT_EQ(queue->CurrentView(), EnumView::Dialog);
+    // Closing the dialog moves on by one entry: the next one opens its own window.
+    views->SetActive(EnumView::Dialog, false);
+    EXPECT_EQ(asked.back(), "monthly info");
+    EXPECT_FALSE(monthly->startCheckCompleted);
+    views->SetActive(EnumView::MonthlyEventInfo, false);
+    EXPECT_EQ(asked, AllChecks);
+    EXPECT_TRUE(queue->IsFinishedStartShow());
+    EXPECT_TRUE(monthly->startCheckCompleted);
+}
+
+TEST_F(StartOrderShowUITest, AWindowThatOpensLateHasItsOwnGraceOfRealTime) {
+    opens = {"shop offer", "monthly last chance"};
+    late = {"shop offer", "monthly last chance"};
+    Loaded();
+    EXPECT_EQ(asked.back(), "shop offer");
+    // Many frames, little time: the shop is still waited for, and its window opens within the grace.
+    Frames(30);
+    EXPECT_EQ(queue->CurrentView(), EnumView::Shop);
+    views->SetActive(EnumView::Shop, true);
+    Wait(5);
+    EXPECT_EQ(queue->CurrentView(), EnumView::Shop);
+    views->SetActive(EnumView::Shop, false);
+    EXPECT_EQ(asked.back(), "monthly last chance");
+
+    // The next entry gets the full grace again; a window that never opens is passed over after it.
+    Wait(3.4);
+    EXPECT_EQ(queue->CurrentView(), EnumView::MonthlyEventLastChance);
+    Wait(0.2);
+    EXPECT_EQ(asked, AllChecks);
+    EXPECT_TRUE(queue->IsFinishedStartShow());
+}
+
+TEST_F(StartOrderShowUITest, ARunningTutorialStepHoldsTheQueueUntilItEnds) {
+    tutorial->currentStepType = Tutorial::Data::EnumTutorialStepType(1);
+    Loaded();
+    Wait(5);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(queue->IsFinishedStartShow());
+    tutorial->currentStepType = Tutorial::Data::EnumTutorialStepType::None;
+    Frame();
+    EXPECT_EQ(asked, AllChecks);
+    EXPECT_TRUE(queue->IsFinishedStartShow());
+}
+
+} // namespace
