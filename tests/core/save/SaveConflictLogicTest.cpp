@@ -13,6 +13,8 @@
 
 #include "core/commands/CommandsFeature.h"
 #include "core/loading/LoaderFeature.h"
+#include "shop/logic/ShopFeature.h"
+#include "shop/purchases/PurchasesFeature.h"
 #include "views/ViewRefs.h"
 #include "views/ViewsFeature.h"
 
@@ -59,7 +61,7 @@ protected:
     // The device and cloud copies (none for ""), then the game scene with the conflict objects and a
     // loading screen whose reloads are counted.
     void StartWith(const std::string& device, const std::string& cloudSave, bool settledBefore = false,
-                   bool disabled = false) {
+                   bool disabled = false, std::optional<int> walletCoins = std::nullopt) {
         ASSERT_TRUE(InitializeCloud());
         if (!cloudSave.empty())
             PutCloudSave(cloudSave);
@@ -69,10 +71,13 @@ protected:
             Prefs().SetString("LocalSaveData", "{\"saveConflictResolved\":true}");
         if (disabled)
             playFab->OnInitializationComplete(PlayFab::PlayFabStatus::Disabled);
-        StartScene([this](platform::Scene& scene) {
+        StartScene([this, walletCoins](platform::Scene& scene) {
             BuildConflictScene(scene);
+            purchases = scene.CreateRoot("Purchases")->AddComponent<Purchases::PurchasesFeature>();
             loader = scene.CreateRoot("Loader")->AddComponent<Loader::LoaderFeature>();
             loader->isLoaded = true;
+            if (walletCoins)
+                scene.CreateRoot("Shop")->AddComponent<Shop::Logic::ShopFeature>()->money = *walletCoins;
             onReload = loader->OnReloadCallback.Subscribe([this] { ++reloads; });
             auto* facade = scene.Find("SaveAndLoadData")->GetComponent<SaveAndLoadData::SaveAndLoadDataFeature>();
             onResolved =
@@ -94,6 +99,7 @@ protected:
     }
 
     Loader::LoaderFeature* loader = nullptr;
+    Purchases::PurchasesFeature* purchases = nullptr;
     int reloads = 0;
     std::vector<ConflictResolveResult> resolved;
     Core::Connection onReload;
@@ -137,14 +143,15 @@ TEST_F(SaveConflictLogicTest, DecidesBetweenSettlingShowingTheScreenAndWaiting) 
     }
 }
 
-TEST_F(SaveConflictLogicTest, TheBoxesShowTheDeviceStateBesideTheCloudSaveAndItsAge) {
+TEST_F(SaveConflictLogicTest, TheBoxesShowTheDeviceStateWithTheLiveWalletBesideTheCloudSaveAndItsAge) {
     engine.Manual()->SetUtcTicks(platform::DateToTicks(2026, 12, 26, 9, 0, 0));
-    StartWith(Root(4, 2, 150), Root(9, 5, 80));
+    StartWith(Root(4, 2, 150), Root(9, 5, 80), false, false, 215);
     ASSERT_TRUE(RunUntil([&] { return ConflictShown(); }));
 
     EXPECT_EQ(BoxText(0, "level"), "Level 2");
     EXPECT_EQ(BoxText(0, "time"), "Your progress");
-    EXPECT_EQ(BoxText(0, "coins"), "150");
+    EXPECT_EQ(BoxText(0, "coins"), "215") << "the wallet's coins, not the last save's";
+    EXPECT_EQ(Facade().ActualLocalData()->shop->money, 150) << "the device copy itself is left as it was";
     EXPECT_EQ(BoxText(1, "level"), "Level 5");
     EXPECT_EQ(BoxText(1, "xp"), "12");
     EXPECT_EQ(BoxText(1, "coins"), "80");
@@ -214,6 +221,18 @@ TEST_F(SaveConflictLogicTest, AResolutionWhoseCloudWriteFailsWaitsAndIsWrittenAt
     ASSERT_TRUE(RunUntil([&] { return Prefs().GetInt("ConflictCommandCompleted", -1) == 1; }));
     EXPECT_EQ(CloudSave(), pending->JsonToSave());
     EXPECT_EQ(OnDisk("ConflictData"), pending->JsonToSave()) << "the pending copy was written once only";
+}
+
+TEST_F(SaveConflictLogicTest, APurchaseWhileTheConflictIsOpenStartsTheCheckAgain) {
+    StartWith(Root(4, 2), Root(9, 5), false, true);
+    Run(2);
+    ASSERT_FALSE(ConflictShown()) << "a disabled account without purchases leaves the conflict open";
+
+    // A purchase while the account is disabled starts the account anyway (the purchases' own affair).
+    playFab->OnInitializationComplete(PlayFab::PlayFabStatus::Initialized);
+    purchases->OnProductBought.Invoke(Purchases::Data::EnumProduct::NoAds, {"no_ads"});
+
+    EXPECT_TRUE(RunUntil([&] { return ConflictShown(); }));
 }
 
 TEST(SaveConflictAge, ShowsTheTwoLargestUnitsOfTheAge) {
