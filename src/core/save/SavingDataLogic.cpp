@@ -89,6 +89,10 @@ void SavingDataLogic::StampAndPrepare() {
 void SavingDataLogic::InternalSaveData(bool force) {
     if (!_saveAndLoad || !_saveData)
         return;
+    // A save chosen in a conflict waits for the reload that loads it; the scene on its way out must not write
+    // the copy the player gave up over it, on the device or in the cloud.
+    if (!GetEngine().Prefs().GetString(SaveAndLoadDataFeature::ConflictDataKey, "").empty())
+        return;
     if (!IsSaveCanBeCompleted() && !force)
         return;
     if (force)

@@ -10,8 +10,8 @@
 // Nothing is written before the save has been loaded (and, once the board exists, placed): until then the
 // root is a new game's and would replace the player's save. A board that is empty after that is saved like
 // any other. Nothing goes to the cloud while this install's save conflict is open, or while the device is
-// offline and no cloud write is in flight. Either loop outlives an exception of a save: it is logged and
-// the loop goes on.
+// offline and no cloud write is in flight, and nothing at all while a save chosen in a conflict waits for
+// the reload that loads it. Either loop outlives an exception of a save: it is logged and the loop goes on.
 #pragma once
 
 #include "core/cloud/PlayFabFeature.h"

@@ -180,6 +180,12 @@ TEST_F(SaveConflictLogicTest, AcceptingTheCloudBoxStoresItAsThePendingCopyWrites
     EXPECT_FALSE(Facade().saveConflictResolveView->view->isActive);
     ASSERT_TRUE(RunUntil([&] { return Prefs().GetInt("ConflictCommandCompleted", -1) == 1; }));
     EXPECT_EQ(CloudSave(), expected);
+
+    // Until the reload loads it, the scene on its way out writes nothing over the choice.
+    engine.SendPause(true);
+    Run(35);
+    EXPECT_EQ(CloudSave(), expected);
+    EXPECT_EQ(OnDisk("StoredData"), Root(4, 2));
 }
 
 TEST_F(SaveConflictLogicTest, CancellingTheConfirmationBringsBackTheBoxesUnchanged) {
