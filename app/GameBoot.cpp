@@ -12,7 +12,9 @@
 #include "core/localization/LocalizationBuilder.h"
 #include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveScriptCommands.h"
+#include "core/save/conflict/SaveConflictBuilder.h"
 #include "core/time/TimeBuilder.h"
+#include "core/worlds/WorldsBuilder.h"
 #include "items/BoardBuilder.h"
 #include "items/commands/ItemToChestTransactionCommand.h"
 #include "items/inventory/StorageBuilder.h"
@@ -50,6 +52,8 @@ void BuildGameScene(platform::Scene& scene) {
     Ads::BuildAds(scene);
     Resources::BuildResources(scene);
     Views::BuildViews(scene);
+    SaveAndLoadData::BuildSaveConflict(scene);
+    Worlds::BuildWorlds(scene);
     Localization::BuildLocalization(scene);
     Audio::BuildAudio(scene);
     InternetConnection::BuildInternetConnection(scene);

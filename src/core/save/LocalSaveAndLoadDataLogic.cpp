@@ -24,6 +24,11 @@ void LocalSaveAndLoadDataLogic::OnAwake() {
     _saveAndLoadDataFeature->localData = record;
 }
 
+void LocalSaveAndLoadDataLogic::WriteNow(platform::KeyValueStore& prefs, const Data::LocalStoredData& record) {
+    prefs.SetString(SAVE_PATH, platform::json::ToPlainJson(record));
+    prefs.Save();
+}
+
 void LocalSaveAndLoadDataLogic::OnUpdate() {
     _saveTimer -= static_cast<float>(GetEngine().GetTime().unscaledDeltaTime);
     if (_saveTimer > 0 || !_saveAndLoadDataFeature)

@@ -6,6 +6,7 @@
 #include "core/save/LocalSaveAndLoadDataLogic.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/SaveAndLoadSideLogic.h"
+#include "core/save/SaveCommandKinds.h"
 #include "core/save/SavingDataLogic.h"
 #include "core/save/fixes/FixExp.h"
 #include "core/save/fixes/FixRiveron.h"
@@ -17,6 +18,7 @@
 namespace SaveAndLoadData {
 
 void BuildSaveObjects(platform::Scene& scene) {
+    RegisterSaveCommandKinds();
     platform::GameObject* fix = scene.CreateRoot("FixSaveData");
     fix->AddComponent<FixSaveData::FixSaveDataFeature>();
     fix->AddComponent<FixSaveData::FixSaveDataLogic>();

@@ -20,10 +20,12 @@
 #include "core/save/Event.h"
 #include "core/save/LocalStoredData.h"
 #include "core/save/SaveAndLoadDataSettings.h"
+#include "core/save/conflict/SaveDataConflictSettings.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 #include "framework/dev/DevFeature.h"
+#include "platform/core/Object.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +38,11 @@ class KeyValueStore;
 namespace SaveAndLoadData::Data {
 struct StoredData;
 }
+
+namespace SaveAndLoadData::Views {
+class SaveDataConflictViewRefs;
+class SaveConflictResolveViewRefs;
+} // namespace SaveAndLoadData::Views
 
 namespace SaveAndLoadData {
 
@@ -68,6 +75,10 @@ public:
 
     // --- scene references ---
     Settings::SaveAndLoadDataSettings settings;
+    Settings::SaveDataConflictSettings conflictSettings;
+    // The two save-conflict screens: the boxes, and the confirmation of a pick.
+    platform::Ref<Views::SaveDataConflictViewRefs> saveConflictView;
+    platform::Ref<Views::SaveConflictResolveViewRefs> saveConflictResolveView;
 
     // --- state ---
     // The live save root; a new game's until the load installs the saved one.

@@ -1,6 +1,10 @@
 #include "core/save/SaveAndLoadSideLogic.h"
 
+#include "core/save/SaveFileNames.h"
+#include "core/save/SavingDataLogic.h"
+
 #include "platform/core/Engine.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace SaveAndLoadData::Logic {
@@ -34,6 +38,29 @@ std::string SaveAndLoadSideLogic::CopySave() {
     return "Local save were copied to clipboard";
 }
 
+std::string SaveAndLoadSideLogic::Export() {
+    platform::Engine& engine = platform::Engine::Current();
+    auto* saving = engine.FindObjectOfType<SavingDataLogic>(true);
+    std::string fileName;
+    std::string reason = "the save system is not running";
+    if (!saving || !saving->ExportSave(fileName, reason))
+        return "Save was not exported: " + reason;
+    return "Save were exported";
+}
+
+std::string SaveAndLoadSideLogic::Release() {
+    const SaveAndLoadDataFeature* facade = _instance ? _instance->_saveAndLoadData.Get() : nullptr;
+    if (!facade || facade->prevJson.empty())
+        return "The device store holds no save";
+    platform::Engine& engine = platform::Engine::Current();
+    engine.GetDevice().SetClipboard(facade->prevJson);
+    const std::string name =
+        SaveFileNames::ExportFileName(engine.Clock().LocalNowTicks(), SaveFileNames::ReleaseExtension);
+    if (!engine.Files().WriteAllText(name, facade->prevJson))
+        return "Save was not exported: the file \"" + name + "\" could not be written";
+    return "Save were exported";
+}
+
 void SaveAndLoadSideLogic::OnAwake() {
     _instance = this;
     platform::DebugConsole& console = GetEngine().Console();
@@ -42,6 +69,10 @@ void SaveAndLoadSideLogic::OnAwake() {
                      [](const std::string&) { return Out(); });
     console.Register("copy_save", "Copies the last written save text to the clipboard",
                      [](const std::string&) { return CopySave(); });
+    console.Register("export", "Writes a save of the current game to a new .devsave file",
+                     [](const std::string&) { return Export(); });
+    console.Register("release", "Writes the device save found at start to a new .release file and the clipboard",
+                     [](const std::string&) { return Release(); });
 }
 
 void SaveAndLoadSideLogic::OnDestroyed() {
@@ -52,6 +83,8 @@ void SaveAndLoadSideLogic::OnDestroyed() {
     console.Unregister("in");
     console.Unregister("out");
     console.Unregister("copy_save");
+    console.Unregister("export");
+    console.Unregister("release");
 }
 
 void SaveAndLoadSideLogic::OnApplicationPause(bool) {

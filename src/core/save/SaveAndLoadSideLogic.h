@@ -1,7 +1,9 @@
 // Forces a save whenever the app is paused or resumed, loses or gains focus, or quits, and writes it at
 // once: after a pause or a quit no further update may come to hand the text over. Also carries the
-// developer console commands of the device save: "in" and "out" switch developer external mode off and on,
-// "copy_save" copies the last written save text to the copy buffer.
+// developer console commands of saves: "in" and "out" switch developer external mode off and on,
+// "copy_save" copies the last written save text to the copy buffer, "export" writes a save of the current
+// root to a new ".devsave" file and "release" writes the device copy found at start to a new ".release"
+// file (and the copy buffer).
 #pragma once
 
 #include "core/save/FixSaveDataFeature.h"
@@ -19,6 +21,8 @@ public:
     static std::string In();
     static std::string Out();
     static std::string CopySave();
+    static std::string Export();
+    static std::string Release();
 
 protected:
     void OnAwake() override;

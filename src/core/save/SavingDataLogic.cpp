@@ -2,26 +2,34 @@
 
 #include "items/logic/ItemsFeature.h"
 
+#include "core/commands/CommandExtensions.h"
 #include "core/save/SaveFileNames.h"
 #include "core/save/StoredData.h"
+#include "core/save/commands/ModifyServerSaveDataCommand.h"
 
+#include "common/EnumNames.h"
 #include "common/Yield.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/KeyValueStore.h"
 
+#include <fmt/format.h>
+
+#include <exception>
+#include <memory>
+
 namespace SaveAndLoadData::Logic {
 
 void SavingDataLogic::OnAwake() {
+    _lastServerSaveTime = GetEngine().Clock().LocalNowTicks();
     if (!_saveAndLoad || !_saveData)
         return;
     _onInternalSave = _saveAndLoad->OnInternalSave.Subscribe([this](bool force) { InternalSaveData(force); });
     _onFixedJsonPrepared =
         _saveData->OnFixedJsonPrepared.Subscribe([this](const std::string& json) { FixedJsonPrepared(json); });
-    StartRoutine(SaveLocalRoutine());
-    if (_playFab)
-        _playFab->EnableDataEdit();
+    EnableSaving();
 }
 
 void SavingDataLogic::OnDestroyed() {
@@ -29,15 +37,37 @@ void SavingDataLogic::OnDestroyed() {
     _onFixedJsonPrepared.Disconnect();
 }
 
+void SavingDataLogic::EnableSaving() {
+    StartLoops();
+    if (_playFab)
+        _playFab->EnableDataEdit();
+}
+
+void SavingDataLogic::StartLoops() {
+    if (_deviceLoop)
+        StopRoutine(_deviceLoop);
+    if (_cloudLoop)
+        StopRoutine(_cloudLoop);
+    _deviceLoop = StartRoutine(SaveRoutine(Loop::Device));
+    _cloudLoop = StartRoutine(SaveRoutine(Loop::Cloud));
+}
+
 bool SavingDataLogic::IsCloudDisabled() const {
     return _playFab && _playFab->Status() == PlayFab::PlayFabStatus::Disabled;
+}
+
+bool SavingDataLogic::IsConnected() const {
+    if (_internetConnection)
+        return _internetConnection->isConnected;
+    return _playFab && _playFab->HasInternetReachability();
 }
 
 bool SavingDataLogic::IsSaveCanBeCompleted() const {
     if (IsCloudDisabled())
         return true;
-    // The loader's "loaded" check joins here with the loading scene.
-    return _saveAndLoad && _saveAndLoad->settings.savingEnabled && _saveAndLoad->dataLoaded;
+    // No save while a loading screen still holds the game scene back (there is none in tests of saving alone).
+    const bool loaded = !_loader || _loader->isLoaded;
+    return _saveAndLoad && loaded && _saveAndLoad->settings.savingEnabled && _saveAndLoad->dataLoaded;
 }
 
 bool SavingDataLogic::IsBoardPlaced() const {
@@ -49,20 +79,28 @@ bool SavingDataLogic::IsDataReadyToWrite() const {
     return _saveAndLoad->dataLoaded && IsBoardPlaced();
 }
 
+void SavingDataLogic::StampAndPrepare() {
+    Data::StoredData& data = *_saveAndLoad->data;
+    data.overrideData = false;
+    data.saveTime = GetEngine().Clock().LocalNowTicks();
+    _saveAndLoad->PrepareData();
+}
+
 void SavingDataLogic::InternalSaveData(bool force) {
     if (!_saveAndLoad || !_saveData)
+        return;
+    // A save chosen in a conflict waits for the reload that loads it; the scene on its way out must not write
+    // the copy the player gave up over it, on the device or in the cloud.
+    if (!GetEngine().Prefs().GetString(SaveAndLoadDataFeature::ConflictDataKey, "").empty())
         return;
     if (!IsSaveCanBeCompleted() && !force)
         return;
     if (force)
         _needSaveLocal = true;
-    Data::StoredData& data = *_saveAndLoad->data;
-    data.overrideData = false;
-    data.saveTime = GetEngine().Clock().LocalNowTicks();
-    _saveAndLoad->PrepareData();
+    StampAndPrepare();
     if (!IsDataReadyToWrite())
         return;
-    _saveData->PrepareFixedJson(data);
+    _saveData->PrepareFixedJson(*_saveAndLoad->data);
 }
 
 void SavingDataLogic::FixedJsonPrepared(const std::string& json) {
@@ -75,8 +113,14 @@ void SavingDataLogic::FixedJsonPrepared(const std::string& json) {
     if (_needSaveServer) {
         platform::Log::Info("FixedJsonPrepared/_needSaveServer", this);
         _needSaveServer = false;
-        // Cloud seam: unless the cloud is Disabled, the cloud write (ModifyServerSaveDataCommand) goes here.
+        if (!IsCloudDisabled())
+            SaveDataOnServer(json);
     }
+}
+
+void SavingDataLogic::AdvanceServerData(const std::string& json) {
+    if (!IsCloudDisabled())
+        SaveDataOnServer(json);
 }
 
 void SavingDataLogic::SaveLocal(const std::string& json) {
@@ -92,20 +136,76 @@ void SavingDataLogic::SaveLocal(const std::string& json) {
     engine.Prefs().Save();
 }
 
-platform::Routine SavingDataLogic::SaveLocalRoutine() {
+void SavingDataLogic::SaveDataOnServer(const std::string& json) {
+    if (!IsConnected() && !_savingOnServer)
+        return;
+    if (!_saveAndLoad->localData.saveConflictResolved)
+        return;
+    _savingOnServer = true;
+    auto command = std::make_shared<Commands::ModifyServerSaveDataCommand>(SaveAndLoadDataFeature::UserDataKey, json);
+    command->AddCompleteListener(this, &SavingDataLogic::OnSaveComplete);
+    ::Commands::CommandExtensions::Execute(command);
+}
+
+void SavingDataLogic::OnSaveComplete(::Commands::EnumCommandResult result, ::Commands::Command&) {
+    const int64_t now = GetEngine().Clock().LocalNowTicks();
+    const double seconds = static_cast<double>(now - _lastServerSaveTime) / platform::TicksPerSecond;
+    if (result == ::Commands::EnumCommandResult::Success) {
+        platform::Log::Info(fmt::format("SERVER SAVE COMPLETE: seconds passed from last server save = {0}", seconds),
+                            this);
+        _lastServerSaveTime = now;
+    } else {
+        // Not stored: the last stored write stays the one to measure from, and the next period writes again.
+        platform::Log::Warning(fmt::format("SERVER SAVE FAILED ({0}): seconds passed from last server save = {1}",
+                                           Extensions::EnumName(result), seconds),
+                               this);
+    }
+    _savingOnServer = false;
+    if (_internetConnection)
+        _internetConnection->HideConnectionView();
+}
+
+bool SavingDataLogic::ExportSave(std::string& fileName, std::string& reason) {
+    if (!_saveAndLoad || !_saveData || !_saveAndLoad->data) {
+        reason = "the save system is not running";
+        return false;
+    }
+    if (!IsSaveCanBeCompleted()) {
+        reason = "saving is not allowed yet";
+        return false;
+    }
+    StampAndPrepare();
+    if (!IsDataReadyToWrite()) {
+        reason = "the save has not been loaded yet";
+        return false;
+    }
+    platform::Engine& engine = GetEngine();
+    fileName = SaveFileNames::ExportFileName(engine.Clock().LocalNowTicks(), SaveFileNames::DevSaveExtension);
+    if (!engine.Files().WriteAllText(fileName, _saveData->GetFixedJson(*_saveAndLoad->data))) {
+        reason = "the file \"" + fileName + "\" could not be written";
+        return false;
+    }
+    return true;
+}
+
+platform::Routine SavingDataLogic::SaveRoutine(Loop loop) {
     while (!_saveAndLoad || !_saveAndLoad->dataLoaded)
         co_yield Utils::Yield::WaitForSecondsRealtime(1.0f);
     for (;;) {
         const Settings::SaveAndLoadDataSettings& settings = _saveAndLoad->settings;
-        const float period = _saveAndLoad->IsExternal() ? settings.savingDelayInSecondsExternal
-                                                        : settings.savingDelayInSecondsPlayerPrefs;
+        float period = settings.savingDelayInSecondsPlayFab;
+        if (loop == Loop::Device)
+            period = _saveAndLoad->IsExternal() ? settings.savingDelayInSecondsExternal
+                                                : settings.savingDelayInSecondsPlayerPrefs;
         // Real time, so that a time scale of 0 (an ad on screen, the console's time_speed) does not stop saving.
         co_yield Utils::Yield::WaitForSecondsRealtime(period);
-        _needSaveLocal = true;
+        (loop == Loop::Device ? _needSaveLocal : _needSaveServer) = true;
         try {
             InternalSaveData(false);
         } catch (const std::exception& e) {
             platform::Log::Exception(e, this);
+        } catch (...) {
+            platform::Log::Exception("A save of the save loop failed", this);
         }
     }
 }

@@ -1,18 +1,23 @@
-// Turns save requests into writes on the device. A loop asks for a device save every
-// savingDelayInSecondsPlayerPrefs seconds (savingDelayInSecondsExternal in developer external mode) once the
-// save is loaded; features and the app's pause, focus and quit force saves through the facade. A save lets
-// every feature copy its state into the root (OnSave), stamps it and has the save JSON layer write its
-// text; the handed-over text goes to the key-value store under "StoredData" and the store is saved to disk
-// (in external mode to a new dated ".devsave" file instead).
+// Turns save requests into writes on the device and in the cloud. Two loops run once the save is loaded: the
+// device loop asks for a device save every savingDelayInSecondsPlayerPrefs seconds (savingDelayInSecondsExternal
+// in developer external mode), the cloud loop for a cloud save every savingDelayInSecondsPlayFab seconds;
+// features and the app's pause, focus and quit force device saves through the facade. A save lets every
+// feature copy its state into the root (OnSave), stamps it and has the save JSON layer write its text; the
+// handed-over text goes to the key-value store under "StoredData" and the store is saved to disk (in
+// external mode to a new dated ".devsave" file instead), and, when the cloud loop asked for it, to the cloud
+// user data "UserData" through the logged command ModifyServerSaveDataCommand.
 //
 // Nothing is written before the save has been loaded (and, once the board exists, placed): until then the
-// root is a new game's and would replace the player's save.
-//
-// The cloud side joins here: its loop on savingDelayInSecondsPlayFab, which sets _needSaveServer, and the
-// cloud write through the command log at the cloud seam of FixedJsonPrepared.
+// root is a new game's and would replace the player's save. A board that is empty after that is saved like
+// any other. Nothing goes to the cloud while this install's save conflict is open, or while the device is
+// offline and no cloud write is in flight, and nothing at all while a save chosen in a conflict waits for
+// the reload that loads it. Either loop outlives an exception of a save: it is logged and the loop goes on.
 #pragma once
 
 #include "core/cloud/PlayFabFeature.h"
+#include "core/commands/Command.h"
+#include "core/connectivity/InternetConnectionFeature.h"
+#include "core/loading/LoaderFeature.h"
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
@@ -20,6 +25,7 @@
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Routine.h"
 
+#include <cstdint>
 #include <string>
 
 namespace SaveAndLoadData::Logic {
@@ -28,32 +34,60 @@ class SavingDataLogic : public framework::SingleBehaviour {
     EXECUTION_ORDER(framework::Priority::High)
 
 public:
+    // The listener id of OnSaveComplete in the command log; never changes.
+    static constexpr const char* SaveCompleteListenerId = "SaveAndLoadData.SavingDataLogic.OnSaveComplete";
+
     // Every SaveData(force) of the facade lands here.
     void InternalSaveData(bool force);
     // A text handed over by the save JSON layer.
     void FixedJsonPrepared(const std::string& json);
     // Whether a save that is not forced may go ahead now.
     bool IsSaveCanBeCompleted() const;
+    // Starts both loops again and lets the cloud user data be written.
+    void EnableSaving();
+    // Writes this text to the cloud unless the cloud account is Disabled.
+    void AdvanceServerData(const std::string& json);
+    // The end of a cloud write, whatever its result.
+    void OnSaveComplete(::Commands::EnumCommandResult result, ::Commands::Command& command);
+    // A cloud write has been issued and has not ended yet.
+    bool IsSavingOnServer() const { return _savingOnServer; }
+    // Local ticks of the last cloud write that was stored (the time the logic woke until then).
+    int64_t LastServerSaveTime() const { return _lastServerSaveTime; }
+
+    // Makes a save of the root now and writes its text to a new ".devsave" export file, whatever the mode;
+    // false with the reason when the save may not be written yet.
+    bool ExportSave(std::string& fileName, std::string& reason);
 
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
 
 private:
-    platform::Routine SaveLocalRoutine();
+    enum class Loop { Device, Cloud };
+    platform::Routine SaveRoutine(Loop loop);
+    void StartLoops();
     // The root may be written: it is the loaded save, not a new game's stand-in.
     bool IsDataReadyToWrite() const;
     // The board has placed its items once (a scene without a board, as in tests of saving alone, counts as
     // placed), so a quit before the first spawn pass never saves an empty board over the player's.
     bool IsBoardPlaced() const;
     bool IsCloudDisabled() const;
+    bool IsConnected() const;
+    void StampAndPrepare();
     void SaveLocal(const std::string& json);
+    void SaveDataOnServer(const std::string& json);
 
     framework::Inject<SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<FixSaveData::FixSaveDataFeature> _saveData{this};
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
+    framework::Inject<InternetConnection::InternetConnectionFeature> _internetConnection{this};
+    framework::Inject<Loader::LoaderFeature> _loader{this};
     Core::Connection _onInternalSave;
     Core::Connection _onFixedJsonPrepared;
+    platform::RoutineHandle _deviceLoop;
+    platform::RoutineHandle _cloudLoop;
+    int64_t _lastServerSaveTime = 0;
+    bool _savingOnServer = false;
     bool _needSaveLocal = false;
     bool _needSaveServer = false;
 };

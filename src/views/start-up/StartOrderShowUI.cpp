@@ -61,10 +61,11 @@ void StartOrderShowUI::BuildOrder() {
                             ask(monthly, [](M f) { return f->TryShowMonthlyEventInfoOnStart(); }));
     _orderCall.emplace_back(EnumView::MonthlyEventDailyReward,
                             ask(monthly, [](M f) { return f->TryShowMonthlyEventDailyRewardOnStart(); }));
-    // The parallel-world announcement and the activation of a new world belong to the worlds feature; until
-    // it answers here they have nothing to show.
-    _orderCall.emplace_back(EnumView::Dialog, [] { return false; });
-    _orderCall.emplace_back(EnumView::Dialog, [] { return false; });
+    using P = SaveAndLoadData::Logic::ActivatorParallelWorldsForOldUser*;
+    using W = Worlds::Logic::ActivatorWorlds*;
+    _orderCall.emplace_back(EnumView::Dialog,
+                            ask(_parallelWorlds.Get(), [](P f) { return f->TryShowDialogParallelWorldForOldUser(); }));
+    _orderCall.emplace_back(EnumView::Dialog, ask(_worlds.Get(), [](W f) { return f->TryActivateOnStart(); }));
     _orderCall.emplace_back(EnumView::OpenDungeonHint,
                             ask(dungeons, [](D f) { return f->TryShowTutorialOpenDungeon(); }));
 }

@@ -9,7 +9,9 @@
 #include "views/IViews.h"
 
 #include "core/save/Event.h"
+#include "core/save/ActivatorParallelWorldsForOldUser.h"
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "core/worlds/ActivatorWorlds.h"
 #include "events/dungeons/DungeonsFeature.h"
 #include "events/monthly-event/MonthlyEventFeature.h"
 #include "framework/Inject.h"
@@ -58,6 +60,8 @@ private:
     framework::Inject<MonthlyEvent::MonthlyEventFeature> _monthlyEvent{this};
     framework::Inject<Dungeons::DungeonsFeature> _dungeons{this};
     framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<SaveAndLoadData::Logic::ActivatorParallelWorldsForOldUser> _parallelWorlds{this};
+    framework::Inject<Worlds::Logic::ActivatorWorlds> _worlds{this};
 
     std::deque<Entry> _orderCall;
     EnumView _currentView = EnumView::None;

@@ -1,0 +1,78 @@
+#include "core/save/commands/ModifyServerSaveDataCommand.h"
+
+#include "core/cloud/PlayFabFeature.h"
+#include "core/commands/CommandExtensions.h"
+#include "core/commands/CommandsFeature.h"
+#include "core/commands/CommandsLogger.h"
+#include "core/save/SaveAndLoadDataFeature.h"
+
+#include "framework/StaticContainer.h"
+
+#include <exception>
+
+namespace SaveAndLoadData::Commands {
+
+using ::Commands::EnumCommandResult;
+using PlayFab::EnumPlayFabRequestResult;
+
+ModifyServerSaveDataCommand::ModifyServerSaveDataCommand(std::string key, std::string value)
+    : _key(std::move(key)), _value(std::move(value)) {
+    auto* playFab = framework::StaticContainer::GetObjectOfType<PlayFab::PlayFabFeature>();
+    if (!playFab || !playFab->UserData)
+        return;
+    if (const PlayFab::UserDataMap* cache = playFab->UserData->GetUserDataFromServer())
+        if (const auto found = cache->find(_key); found != cache->end())
+            _oldValue = found->second;
+}
+
+void ModifyServerSaveDataCommand::OnExecute() {
+    auto* facade = framework::StaticContainer::GetObjectOfType<SaveAndLoadDataFeature>();
+    auto* playFab = framework::StaticContainer::GetObjectOfType<PlayFab::PlayFabFeature>();
+    if (!facade || !playFab) {
+        // Without the save or the cloud account nothing can be written; that is not a success.
+        ::Commands::CommandsLogger::LogWarning("The cloud save has no save system or cloud account to write with");
+        OnModifyData(EnumPlayFabRequestResult::Failed);
+        return;
+    }
+    if (playFab->Status() == PlayFab::PlayFabStatus::Disabled || !facade->localData.saveConflictResolved) {
+        CompleteCommand(EnumCommandResult::Success);
+        return;
+    }
+    try {
+        const std::shared_ptr<::Commands::Command> self = shared_from_this();
+        playFab->UserData->ModifyUserDataOnServer(_key, _value, [self](EnumPlayFabRequestResult result) {
+            static_cast<ModifyServerSaveDataCommand&>(*self).OnModifyData(result);
+        });
+    } catch (const std::exception& e) {
+        ::Commands::CommandsLogger::LogException(e);
+        OnModifyData(EnumPlayFabRequestResult::Failed);
+    }
+}
+
+void ModifyServerSaveDataCommand::OnModifyData(EnumPlayFabRequestResult result) {
+    switch (result) {
+    case EnumPlayFabRequestResult::Completed:
+    case EnumPlayFabRequestResult::CompletedWithoutResult:
+        CompleteCommand(EnumCommandResult::Success);
+        return;
+    case EnumPlayFabRequestResult::Invalid:
+        CompleteCommand(EnumCommandResult::Canceled);
+        ::Commands::CommandExtensions::UndoUntil(*this);
+        return;
+    default: {
+        const std::shared_ptr<::Commands::Command> keepAlive = weak_from_this().lock();
+        if (::Commands::CommandsFeature* handler = GetCommandsHandler())
+            handler->RemoveCommand(*this);
+        CompleteCommand(EnumCommandResult::Failed);
+        return;
+    }
+    }
+}
+
+void ModifyServerSaveDataCommand::OnUndo() {
+    auto* playFab = framework::StaticContainer::GetObjectOfType<PlayFab::PlayFabFeature>();
+    if (playFab && playFab->UserData)
+        playFab->UserData->ModifyUserDataOnServer(_key, _oldValue.value_or(std::string()));
+}
+
+} // namespace SaveAndLoadData::Commands

@@ -1,0 +1,20 @@
+// The dialogs' facade as far as other features use it: the request to show a dialog by its id. The dialogs'
+// logic answers it (OnShowDialogCallback); with needForceShow false it ignores a dialog that is already
+// waiting, shown or stopped.
+#pragma once
+
+#include "core/save/Event.h"
+#include "framework/SingleBehaviour.h"
+
+#include <string>
+
+namespace Dialogs {
+
+class DialogsFeature : public framework::SingleBehaviour {
+public:
+    void ShowDialog(const std::string& id, bool needForceShow);
+
+    Core::Event<const std::string&, bool> OnShowDialogCallback;
+};
+
+} // namespace Dialogs

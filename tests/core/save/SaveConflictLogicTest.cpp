@@ -1,0 +1,259 @@
+// Save conflicts between the device and the cloud: the decision once both copies are known (settled without
+// the player, the two-box screen, or left open), the filling of the two boxes, a pick with its confirmation
+// and its cancel, the resolution command with its cloud write and its retry at the next replay of the
+// command log, and the age text of the cloud box.
+
+#include "core/save/CloudSaveTestSupport.h"
+
+#include "core/save/StoredData.h"
+#include "core/save/commands/ResolveSaveConflictCommand.h"
+#include "core/save/conflict/SaveConflictLogic.h"
+#include "core/save/conflict/SaveConflictResolveViewRefs.h"
+#include "core/save/conflict/SaveDataConflictViewRefs.h"
+
+#include "core/commands/CommandsFeature.h"
+#include "core/loading/LoaderFeature.h"
+#include "shop/logic/ShopFeature.h"
+#include "shop/purchases/PurchasesFeature.h"
+#include "views/ViewRefs.h"
+#include "views/ViewsFeature.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/json/Fields.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using SaveAndLoadData::Data::ConflictResolveResult;
+using SaveAndLoadData::Logic::SaveConflictLogic;
+using Views::Data::EnumView;
+
+std::string Root(int sessions, int level = 0, int coins = 0, int purchases = 0) {
+    SaveAndLoadData::Data::StoredData root;
+    root.sessionsCount = sessions;
+    root.saveTime = platform::DateToTicks(2026, 12, 25, 5, 40, 0);
+    if (level) {
+        root.experience = std::make_shared<Experience::Data::ExperienceStoredData>();
+        root.experience->playerLevel = level;
+        root.experience->experience = 12;
+    }
+    if (coins) {
+        root.shop = std::make_shared<Shop::Data::ShopStoredData>();
+        root.shop->money = coins;
+        root.shop->emeralds = 3;
+    }
+    if (purchases) {
+        root.purchases = std::make_shared<Purchases::Data::PurchasesStoredData>();
+        root.purchases->purchasesCount = purchases;
+    }
+    return platform::json::ToSaveJson(root);
+}
+
+class SaveConflictLogicTest : public savetest::CloudSaveTest {
+protected:
+    // The device and cloud copies (none for ""), then the game scene with the conflict objects and a
+    // loading screen whose reloads are counted.
+    void StartWith(const std::string& device, const std::string& cloudSave, bool settledBefore = false,
+                   bool disabled = false, std::optional<int> walletCoins = std::nullopt) {
+        ASSERT_TRUE(InitializeCloud());
+        if (!cloudSave.empty())
+            PutCloudSave(cloudSave);
+        if (!device.empty())
+            Prefs().SetString("StoredData", device);
+        if (settledBefore)
+            Prefs().SetString("LocalSaveData", "{\"saveConflictResolved\":true}");
+        if (disabled)
+            playFab->OnInitializationComplete(PlayFab::PlayFabStatus::Disabled);
+        StartScene([this, walletCoins](platform::Scene& scene) {
+            BuildConflictScene(scene);
+            purchases = scene.CreateRoot("Purchases")->AddComponent<Purchases::PurchasesFeature>();
+            loader = scene.CreateRoot("Loader")->AddComponent<Loader::LoaderFeature>();
+            loader->isLoaded = true;
+            if (walletCoins)
+                scene.CreateRoot("Shop")->AddComponent<Shop::Logic::ShopFeature>()->money = *walletCoins;
+            onReload = loader->OnReloadCallback.Subscribe([this] { ++reloads; });
+            auto* facade = scene.Find("SaveAndLoadData")->GetComponent<SaveAndLoadData::SaveAndLoadDataFeature>();
+            onResolved =
+                facade->OnConflictResolved.Subscribe([this](ConflictResolveResult r) { resolved.push_back(r); });
+        });
+        // What the entry point's load does in the game: the run's first replay of the command log.
+        engine.FindObjectOfType<Commands::CommandsFeature>(true)->Initialize();
+    }
+    Views::ViewsFeature& Screens() { return *engine.FindObjectOfType<Views::ViewsFeature>(true); }
+    SaveConflictLogic& Logic() { return *engine.FindObjectOfType<SaveConflictLogic>(true); }
+    bool ConflictShown() { return Screens().IsActiveOrWaiting(EnumView::SaveConflict); }
+    std::string BoxText(int box, const char* part) {
+        const SaveAndLoadData::Views::SaveConflictBoxRefs& refs = *Facade().saveConflictView->conflictBoxes[box];
+        if (std::string(part) == "level")
+            return refs.saveLevel->text;
+        if (std::string(part) == "time")
+            return refs.saveTime->text;
+        return refs.compareItems[std::string(part) == "coins" ? 1 : 0]->itemAmountLabel->text;
+    }
+
+    Loader::LoaderFeature* loader = nullptr;
+    Purchases::PurchasesFeature* purchases = nullptr;
+    int reloads = 0;
+    std::vector<ConflictResolveResult> resolved;
+    Core::Connection onReload;
+    Core::Connection onResolved;
+};
+
+TEST_F(SaveConflictLogicTest, DecidesBetweenSettlingShowingTheScreenAndWaiting) {
+    enum class Outcome { Settled, Screen, Open };
+    struct Case {
+        const char* name;
+        std::string device;
+        std::string cloud;
+        bool settledBefore;
+        bool disabled;
+        Outcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {"a new game on a new account", "", "", false, false, Outcome::Settled},
+        {"the same save on both sides", Root(4, 2), Root(4, 2), false, false, Outcome::Settled},
+        {"different saves", Root(4, 2), Root(9, 5), false, false, Outcome::Screen},
+        {"different saves, settled before", Root(4, 2), Root(9, 5), true, false, Outcome::Settled},
+        {"different saves, account disabled", Root(4, 2), Root(9, 5), false, true, Outcome::Open},
+        {"different saves, account disabled, cloud has purchases", Root(4, 2), Root(9, 5, 0, 1), false, true,
+         Outcome::Screen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().DeleteKey("StoredData");
+        Prefs().DeleteKey("LocalSaveData");
+        StartWith(c.device, c.cloud, c.settledBefore, c.disabled);
+
+        // The first device save comes after 5 seconds; a new game has its device copy only then.
+        Run(7);
+
+        EXPECT_EQ(Facade().localData.saveConflictResolved, c.outcome == Outcome::Settled);
+        EXPECT_EQ(resolved, c.outcome == Outcome::Settled ? std::vector{ConflictResolveResult::None}
+                                                          : std::vector<ConflictResolveResult>{});
+        EXPECT_EQ(ConflictShown(), c.outcome == Outcome::Screen);
+        SaveConflictLogic::ForgetConflictResolvedInProcess();
+        resolved.clear();
+    }
+}
+
+TEST_F(SaveConflictLogicTest, TheBoxesShowTheDeviceStateWithTheLiveWalletBesideTheCloudSaveAndItsAge) {
+    engine.Manual()->SetUtcTicks(platform::DateToTicks(2026, 12, 26, 9, 0, 0));
+    StartWith(Root(4, 2, 150), Root(9, 5, 80), false, false, 215);
+    ASSERT_TRUE(RunUntil([&] { return ConflictShown(); }));
+
+    EXPECT_EQ(BoxText(0, "level"), "Level 2");
+    EXPECT_EQ(BoxText(0, "time"), "Your progress");
+    EXPECT_EQ(BoxText(0, "coins"), "215") << "the wallet's coins, not the last save's";
+    EXPECT_EQ(Facade().ActualLocalData()->shop->money, 150) << "the device copy itself is left as it was";
+    EXPECT_EQ(BoxText(1, "level"), "Level 5");
+    EXPECT_EQ(BoxText(1, "xp"), "12");
+    EXPECT_EQ(BoxText(1, "coins"), "80");
+    EXPECT_TRUE(BoxText(1, "time").ends_with(" ago")) << BoxText(1, "time");
+}
+
+TEST_F(SaveConflictLogicTest, AcceptingTheCloudBoxStoresItAsThePendingCopyWritesItAndReloads) {
+    StartWith(Root(4, 2), Root(9, 5));
+    ASSERT_TRUE(RunUntil([&] { return ConflictShown(); }));
+
+    Logic().SelectSave(false);
+    EXPECT_TRUE(Facade().saveConflictResolveView->view->isActive);
+    EXPECT_TRUE(RunUntil([&] { return !Screens().IsActive(EnumView::SaveConflict); }));
+    EXPECT_EQ(Facade().saveConflictResolveView->caution->text,
+              "Keep the Cloud save? The other save will be replaced and cannot be brought back.");
+    Logic().OnConflictResolveAccept();
+
+    SaveAndLoadData::Data::StoredData cloudRoot;
+    ASSERT_TRUE(platform::json::FromJson(Root(9, 5), cloudRoot));
+    const std::string expected = platform::json::ToPlainJson(cloudRoot);
+    EXPECT_EQ(OnDisk("ConflictData"), expected) << "on disk before the reload";
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(resolved, std::vector{ConflictResolveResult::ServerData});
+    EXPECT_TRUE(Facade().localData.saveConflictResolved);
+    EXPECT_TRUE(SaveConflictLogic::IsConflictResolvedInProcess());
+    EXPECT_FALSE(Facade().saveConflictResolveView->view->isActive);
+    ASSERT_TRUE(RunUntil([&] { return Prefs().GetInt("ConflictCommandCompleted", -1) == 1; }));
+    EXPECT_EQ(CloudSave(), expected);
+
+    // Until the reload loads it, the scene on its way out writes nothing over the choice.
+    engine.SendPause(true);
+    Run(35);
+    EXPECT_EQ(CloudSave(), expected);
+    EXPECT_EQ(OnDisk("StoredData"), Root(4, 2));
+}
+
+TEST_F(SaveConflictLogicTest, CancellingTheConfirmationBringsBackTheBoxesUnchanged) {
+    StartWith(Root(4, 2), Root(9, 5));
+    ASSERT_TRUE(RunUntil([&] { return ConflictShown(); }));
+    const std::string cloudLevel = BoxText(1, "level");
+
+    Logic().SelectSave(true);
+    Frames(10);
+    Logic().OnConflictResolveCancel();
+    ASSERT_TRUE(RunUntil([&] { return Screens().IsActive(EnumView::SaveConflict); }));
+
+    EXPECT_FALSE(Facade().saveConflictResolveView->view->isActive);
+    EXPECT_EQ(BoxText(1, "level"), cloudLevel);
+    EXPECT_EQ(reloads, 0);
+    EXPECT_FALSE(Facade().localData.saveConflictResolved);
+    EXPECT_EQ(OnDisk("ConflictData"), "");
+}
+
+TEST_F(SaveConflictLogicTest, AResolutionWhoseCloudWriteFailsWaitsAndIsWrittenAtTheNextReplay) {
+    StartWith(Root(4, 2), Root(9, 5));
+    ASSERT_TRUE(RunUntil([&] { return ConflictShown(); }));
+    Logic().SelectSave(true);
+    cloud->FailNextCalls(1, {platform::CloudErrorCode::ServiceUnavailable, "down"});
+    Logic().OnConflictResolveAccept();
+    Frames(5);
+
+    auto& commands = *engine.FindObjectOfType<Commands::CommandsFeature>(true);
+    ASSERT_EQ(commands.GetCommands()->size(), 1u);
+    const auto pending = std::dynamic_pointer_cast<SaveAndLoadData::Commands::ResolveSaveConflictCommand>(
+        commands.GetCommands()->front());
+    ASSERT_NE(pending, nullptr);
+    EXPECT_FALSE(pending->IsCompleted());
+    EXPECT_TRUE(pending->IsJsonLocalSaved());
+    EXPECT_EQ(Prefs().GetInt("ConflictCommandCompleted", -1), 0);
+    EXPECT_NE(CloudSave(), pending->JsonToSave());
+
+    commands.Initialize();
+    ASSERT_TRUE(RunUntil([&] { return Prefs().GetInt("ConflictCommandCompleted", -1) == 1; }));
+    EXPECT_EQ(CloudSave(), pending->JsonToSave());
+    EXPECT_EQ(OnDisk("ConflictData"), pending->JsonToSave()) << "the pending copy was written once only";
+}
+
+TEST_F(SaveConflictLogicTest, APurchaseWhileTheConflictIsOpenStartsTheCheckAgain) {
+    StartWith(Root(4, 2), Root(9, 5), false, true);
+    Run(2);
+    ASSERT_FALSE(ConflictShown()) << "a disabled account without purchases leaves the conflict open";
+
+    // A purchase while the account is disabled starts the account anyway (the purchases' own affair).
+    playFab->OnInitializationComplete(PlayFab::PlayFabStatus::Initialized);
+    purchases->OnProductBought.Invoke(Purchases::Data::EnumProduct::NoAds, {"no_ads"});
+
+    EXPECT_TRUE(RunUntil([&] { return ConflictShown(); }));
+}
+
+TEST(SaveConflictAge, ShowsTheTwoLargestUnitsOfTheAge) {
+    constexpr int64_t Second = platform::TicksPerSecond;
+    const struct {
+        int64_t age;
+        const char* text;
+    } cases[] = {
+        {(27 * 3600 + 20 * 60) * Second, "1d 3h"},
+        {45 * Second, "0m 45s"},
+        {(2 * 3600 + 5 * 60 + 9) * Second, "2h 5m"},
+        {-30 * Second, "0m 0s"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SaveConflictLogic::AgeText(c.age), c.text) << c.age;
+}
+
+} // namespace
