@@ -1,9 +1,19 @@
 #include "resources/ResourcesBuilder.h"
 
+#include "resources/collectables/CollectCurrencyLogic.h"
+#include "resources/collectables/CollectEnergyLogic.h"
+#include "resources/collectables/CollectToolsLogic.h"
+#include "resources/collectables/CollectableRefs.h"
+#include "resources/collectables/CollectablesCoreLogic.h"
+#include "resources/collectables/CollectablesFeature.h"
 #include "resources/energy/EnergyFeature.h"
 #include "resources/energy/EnergyLogic.h"
 #include "resources/energy/EnergySaveAndLoadDataLogic.h"
 #include "resources/energy/EnergyViewRefs.h"
+#include "resources/golden-tools/GoldenToolsFeature.h"
+#include "resources/golden-tools/ToolsCoreLogic.h"
+#include "resources/golden-tools/ToolsInitializationLogic.h"
+#include "resources/golden-tools/ToolsSaveLogic.h"
 
 #include "shop/commands/CurrencyTransactionCommand.h"
 #include "shop/logic/MoneyAndEmeraldsLogic.h"
@@ -22,6 +32,7 @@
 #include "platform/json/Fields.h"
 #include "platform/storage/PackagedData.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -32,6 +43,8 @@ namespace {
 
 constexpr const char* ShopSettingsPath = "shop/shop.json";
 constexpr const char* EnergySettingsPath = "resources/energy.json";
+constexpr const char* CollectablesSettingsPath = "resources/collectables.json";
+constexpr float PieceSize = 64;
 
 // A missing or broken file leaves the record's own values, with an error naming the file.
 template <class T> T ReadSettings(const platform::PackagedData& package, const char* path) {
@@ -60,6 +73,59 @@ platform::ui::Button* CounterButton(platform::Scene& scene, const char* name) {
         return nullptr;
     auto* button = group->GetComponent<platform::ui::Button>();
     return button ? button : group->AddComponent<platform::ui::Button>();
+}
+
+// A piece: a small picture, hidden until its flight starts.
+platform::ObjectTemplate Piece(const std::string& name, const std::string& sprite) {
+    return {name, false, [sprite](platform::GameObject& object) {
+                object.GetTransform().size = {PieceSize, PieceSize};
+                platform::GameObject* picture = object.CreateChild("Image");
+                picture->GetTransform().anchorMin = {0, 0};
+                picture->GetTransform().anchorMax = {1, 1};
+                auto* image = picture->AddComponent<platform::ui::Image>();
+                image->sprite = sprite;
+                image->raycastTarget = false;
+            }};
+}
+
+void AddDestination(platform::GameObject& root, platform::GameObject& pieces,
+                    Collectables::CollectablesFeature& feature, Collectables::EnumCollectable type,
+                    platform::GameObject* destination, const std::string& sprite,
+                    std::vector<Items::Data::EnumField> fields = {}) {
+    auto* refs = root.AddComponent<Collectables::CollectableRefs>();
+    refs->type = type;
+    refs->fields = std::move(fields);
+    refs->destination = destination;
+    refs->piece = Piece("Piece", sprite);
+    refs->parent = &pieces;
+    feature.items.emplace_back(refs);
+}
+
+void BuildCollectables(platform::Scene& scene, platform::GameObject& root) {
+    auto* feature = root.AddComponent<Collectables::CollectablesFeature>();
+    feature->settings =
+        ReadSettings<Collectables::CollectablesSettings>(scene.GetEngine().Packaged(), CollectablesSettingsPath);
+    feature->settings.itemPiece = Piece("ItemPiece", "");
+    platform::GameObject* board = scene.Find("Board");
+    if (!board) {
+        platform::Log::Error("The collect effects found no board to fly over");
+        return;
+    }
+    // Last of the board's children, so the pieces fly over everything on it.
+    platform::GameObject* pieces = board->CreateChild("CollectPieces");
+    pieces->GetTransform().anchorMin = {0, 0};
+    pieces->GetTransform().anchorMax = {1, 1};
+    platform::GameObject* zone = board->CreateChild("DefaultSpawnZone");
+    zone->GetTransform().size = {200, 200};
+    feature->defaultSpawnZone = zone;
+    using Collectables::EnumCollectable;
+    AddDestination(root, *pieces, *feature, EnumCollectable::Money, scene.Find("Board/TopBar/Coins/Icon"), "coin");
+    AddDestination(root, *pieces, *feature, EnumCollectable::Emeralds, scene.Find("Board/TopBar/Emeralds/Icon"), "gem");
+    AddDestination(root, *pieces, *feature, EnumCollectable::Energy, scene.Find("Board/TopBar/Energy/Icon"), "energy");
+    AddDestination(root, *pieces, *feature, EnumCollectable::Experience, scene.Find("Board/TopBar/Level/Icon"), "star");
+    // Until the inventory button is on the board, tools fly to the player level's counter.
+    AddDestination(root, *pieces, *feature, EnumCollectable::Tool, scene.Find("Board/TopBar/Level/Icon"), "",
+                   {Items::Data::EnumField::Main});
 }
 
 } // namespace
@@ -101,6 +167,17 @@ void BuildResources(platform::Scene& scene) {
     root->AddComponent<Shop::Logic::MoneyAndEmeraldsLogic>();
     root->AddComponent<Energy::EnergySaveAndLoadDataLogic>();
     root->AddComponent<Energy::EnergyLogic>();
+
+    root->AddComponent<GoldenTools::GoldenToolsFeature>();
+    root->AddComponent<GoldenTools::ToolsCoreLogic>();
+    root->AddComponent<GoldenTools::ToolsSaveLogic>();
+    root->AddComponent<GoldenTools::ToolsInitializationLogic>();
+
+    BuildCollectables(scene, *root);
+    root->AddComponent<Collectables::CollectablesCoreLogic>();
+    root->AddComponent<Collectables::CollectCurrencyLogic>();
+    root->AddComponent<Collectables::CollectEnergyLogic>();
+    root->AddComponent<Collectables::CollectToolsLogic>();
 }
 
 } // namespace Resources
