@@ -146,7 +146,7 @@ protected:
     platform::Random random{20261226};
     std::unique_ptr<platform::Engine> engine;
 
-private:
+protected:
     void MakeEngine(int64_t startUtcTicks) {
         platform::EngineOptions options;
         options.headless = true;
