@@ -2,6 +2,7 @@
 
 #include "resources/collectables/CollectCurrencyLogic.h"
 #include "resources/collectables/CollectEnergyLogic.h"
+#include "resources/collectables/CollectItemsToChestsLogic.h"
 #include "resources/collectables/CollectToolsLogic.h"
 #include "resources/collectables/CollectableRefs.h"
 #include "resources/collectables/CollectablesCoreLogic.h"
@@ -123,9 +124,13 @@ void BuildCollectables(platform::Scene& scene, platform::GameObject& root) {
     AddDestination(root, *pieces, *feature, EnumCollectable::Emeralds, scene.Find("Board/TopBar/Emeralds/Icon"), "gem");
     AddDestination(root, *pieces, *feature, EnumCollectable::Energy, scene.Find("Board/TopBar/Energy/Icon"), "energy");
     AddDestination(root, *pieces, *feature, EnumCollectable::Experience, scene.Find("Board/TopBar/Level/Icon"), "star");
-    // Until the inventory button is on the board, tools fly to the player level's counter.
-    AddDestination(root, *pieces, *feature, EnumCollectable::Tool, scene.Find("Board/TopBar/Level/Icon"), "",
-                   {Items::Data::EnumField::Main});
+    // Items fly to the main board's chest button, and tools with them, while the board has no inventory
+    // button; without a chest button they fly to the player level's counter.
+    platform::GameObject* chest = scene.Find("Board/ChestButton");
+    if (!chest)
+        chest = scene.Find("Board/TopBar/Level/Icon");
+    AddDestination(root, *pieces, *feature, EnumCollectable::Item, chest, "", {Items::Data::EnumField::Main});
+    AddDestination(root, *pieces, *feature, EnumCollectable::Tool, chest, "", {Items::Data::EnumField::Main});
 }
 
 } // namespace
@@ -178,6 +183,7 @@ void BuildResources(platform::Scene& scene) {
     root->AddComponent<Collectables::CollectCurrencyLogic>();
     root->AddComponent<Collectables::CollectEnergyLogic>();
     root->AddComponent<Collectables::CollectToolsLogic>();
+    root->AddComponent<Collectables::CollectItemsToChestsLogic>();
 }
 
 } // namespace Resources

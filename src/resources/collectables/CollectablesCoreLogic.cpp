@@ -91,6 +91,25 @@ void CollectablesCoreLogic::ShowEffect(EnumCollectable type, Items::Data::EnumFi
                                        const std::vector<platform::GameObject*>& collectables,
                                        platform::ui::Canvas* canvas, const std::vector<Zone>& spawnZones,
                                        const std::vector<int32_t>& amounts) {
+    Fly(
+        type, field, collectables, canvas,
+        [&](size_t i) { return StartPoint(spawnZones.empty() ? Zone() : spawnZones[i % spawnZones.size()]); }, amounts);
+}
+
+void CollectablesCoreLogic::ShowEffect(EnumCollectable type, Items::Data::EnumField field,
+                                       const std::vector<platform::GameObject*>& collectables,
+                                       platform::ui::Canvas* canvas, const std::vector<platform::Rect>& spawnZones) {
+    Fly(type, field, collectables, canvas,
+        [&](size_t i) {
+            return spawnZones.empty() ? StartPoint(Zone()) : StartPoint(spawnZones[i % spawnZones.size()]);
+        },
+        {});
+}
+
+void CollectablesCoreLogic::Fly(EnumCollectable type, Items::Data::EnumField field,
+                                const std::vector<platform::GameObject*>& collectables, platform::ui::Canvas* canvas,
+                                const std::function<platform::Vector2(size_t)>& startPoint,
+                                const std::vector<int32_t>& amounts) {
     if (collectables.empty() || !_feature)
         return;
     CollectableRefs* destination = FindDestination(type, field);
@@ -105,13 +124,12 @@ void CollectablesCoreLogic::ShowEffect(EnumCollectable type, Items::Data::EnumFi
         platform::GameObject* object = collectables[i];
         if (!object)
             continue;
-        const Zone zone = spawnZones.empty() ? Zone() : spawnZones[i % spawnZones.size()];
         Piece piece;
         piece.object = object;
         piece.type = type;
         piece.amount = amounts.size() == n ? amounts[i] : 1;
         piece.delay = step * static_cast<float>(i);
-        piece.from = StartPoint(zone);
+        piece.from = startPoint(i);
         piece.to = to;
         RectTransform::SetWorldPosition(*object, piece.from);
         _pieces.push_back(piece);
@@ -121,6 +139,11 @@ void CollectablesCoreLogic::ShowEffect(EnumCollectable type, Items::Data::EnumFi
         canvas->overrideSorting = true;
         _lifted.push_back({canvas, _feature->settings.moveTime + step * static_cast<float>(n - 1) + 0.5f});
     }
+}
+
+platform::Vector2 CollectablesCoreLogic::StartPoint(const platform::Rect& zone) const {
+    return {Helpers::RandomHelper::Random(zone.x, zone.x + zone.width),
+            Helpers::RandomHelper::Random(zone.y, zone.y + zone.height)};
 }
 
 platform::Vector2 CollectablesCoreLogic::StartPoint(const Zone& zone) const {

@@ -17,6 +17,7 @@
 #include "platform/tween/Ease.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ public:
                     const std::vector<platform::GameObject*>& collectables, platform::ui::Canvas* canvas,
                     const std::vector<Zone>& spawnZones, const std::vector<int32_t>& amounts = {});
 
+    // The same with start zones given as screen rectangles (items sent to a reward chest).
+    void ShowEffect(EnumCollectable type, Items::Data::EnumField field,
+                    const std::vector<platform::GameObject*>& collectables, platform::ui::Canvas* canvas,
+                    const std::vector<platform::Rect>& spawnZones);
+
     // The amounts of n pieces carrying goodsAmount: the first takes the remainder.
     static std::vector<int32_t> SplitAmounts(int32_t collectablesCount, int32_t goodsAmount);
     // The first destination of the kind serving the board (or every board).
@@ -77,6 +83,11 @@ private:
     };
 
     platform::Vector2 StartPoint(const Zone& zone) const;
+    platform::Vector2 StartPoint(const platform::Rect& zone) const;
+    // Flies the pieces from the start points the function gives for each index.
+    void Fly(EnumCollectable type, Items::Data::EnumField field, const std::vector<platform::GameObject*>& collectables,
+             platform::ui::Canvas* canvas, const std::function<platform::Vector2(size_t)>& startPoint,
+             const std::vector<int32_t>& amounts);
     void Land(Piece& piece);
 
     framework::Inject<CollectablesFeature> _feature{this};

@@ -6,6 +6,8 @@
 #include "resources/collectables/CollectablesFeature.h"
 #include "resources/golden-tools/ToolsCoreLogic.h"
 
+#include "items/data/ItemsToChestTransaction.h"
+
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -126,6 +128,28 @@ TEST_F(CollectEffects, FliesToolGainsCappedAtFiftyPiecesAndToolLossesNotAtAll) {
         Land();
         EXPECT_EQ(landed.size(), c.pieces) << c.delta;
     }
+}
+
+TEST_F(CollectEffects, AddsSentItemsToTheChestsShownContentsInTheOrderSentAsTheyLand) {
+    Start();
+    using Items::Data::EnumField;
+    using Items::Data::EnumItemType;
+    using Items::Data::ItemTypeAndLevel;
+    const size_t before = Board().itemsInChestsVisible->size();
+    Board().itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(
+        std::vector<ItemTypeAndLevel>{{EnumItemType::Apple, 1}, {EnumItemType::Herb, 2}}, EnumField::Main,
+        std::vector<platform::Rect>{{100, 100, 50, 50}}));
+    Board().itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(
+        ItemTypeAndLevel{EnumItemType::Apple, 3}, EnumField::Main, platform::Rect{}, false));
+    Frame();
+    // The batch without animation is in the chest at once, but after the two sent before it.
+    EXPECT_EQ(Board().itemsInChestsVisible->size(), before + 1);
+    Land();
+    const auto& visible = *Board().itemsInChestsVisible;
+    ASSERT_EQ(visible.size(), before + 3);
+    EXPECT_EQ(visible[before].item, (ItemTypeAndLevel{EnumItemType::Apple, 1}));
+    EXPECT_EQ(visible[before + 1].item, (ItemTypeAndLevel{EnumItemType::Herb, 2}));
+    EXPECT_EQ(visible[before + 2].item, (ItemTypeAndLevel{EnumItemType::Apple, 3}));
 }
 
 } // namespace
