@@ -21,6 +21,8 @@
 #include "shop/logic/ShopFeature.h"
 #include "shop/logic/ShopSaveAndLoadDataLogic.h"
 #include "shop/subscription/SubscriptionFeature.h"
+#include "shop/views/EmeraldsViewRefs.h"
+#include "shop/views/MoneyViewRefs.h"
 
 #include "items/views/TopBarLogic.h"
 
@@ -144,10 +146,18 @@ void BuildResources(platform::Scene& scene) {
 
     auto* shop = root->AddComponent<Shop::Logic::ShopFeature>();
     shop->settings = ReadSettings<Shop::Settings::ShopSettings>(package, ShopSettingsPath);
-    shop->moneyText = CounterText(scene, "Coins");
-    shop->emeraldsText = CounterText(scene, "Emeralds");
-    shop->moneyBtn = CounterButton(scene, "Coins");
-    shop->emeraldsBtn = CounterButton(scene, "Emeralds");
+    if (platform::GameObject* counter = scene.Find("Board/TopBar/Coins")) {
+        auto* view = counter->AddComponent<Shop::Views::MoneyViewRefs>();
+        view->moneyText = CounterText(scene, "Coins");
+        view->btn = CounterButton(scene, "Coins");
+        shop->moneyView = view;
+    }
+    if (platform::GameObject* counter = scene.Find("Board/TopBar/Emeralds")) {
+        auto* view = counter->AddComponent<Shop::Views::EmeraldsViewRefs>();
+        view->emeraldsText = CounterText(scene, "Emeralds");
+        view->btn = CounterButton(scene, "Emeralds");
+        shop->emeraldsView = view;
+    }
     root->AddComponent<Subscription::SubscriptionFeature>();
 
     auto* energy = root->AddComponent<Energy::EnergyFeature>();

@@ -5,6 +5,8 @@
 
 #include "shop/commands/CurrencyTransactionCommand.h"
 #include "shop/logic/ShopFeature.h"
+#include "shop/views/EmeraldsViewRefs.h"
+#include "shop/views/MoneyViewRefs.h"
 
 #include "core/commands/Command.h"
 #include "core/commands/CommandExtensions.h"
@@ -125,7 +127,7 @@ TEST_F(Wallet, SaturatesBalancesInsteadOfWrappingAround) {
 TEST_F(Wallet, ShowsASpendOnTheCounterAtOnceAndAGainWithoutEffectOnlyLater) {
     Start();
     Frames(2);
-    platform::ui::Text* counter = Shop().moneyText.Get();
+    platform::ui::Text* counter = Shop().moneyView ? Shop().moneyView->moneyText.Get() : nullptr;
     ASSERT_NE(counter, nullptr);
     const int32_t coins = Shop().money;
     ASSERT_EQ(counter->text, std::to_string(coins));
@@ -136,6 +138,15 @@ TEST_F(Wallet, ShowsASpendOnTheCounterAtOnceAndAGainWithoutEffectOnlyLater) {
     Frames(2);
     EXPECT_EQ(Shop().money, coins + 20);
     EXPECT_EQ(counter->text, std::to_string(coins - 30)) << "a gain shown without pieces waits for a later effect";
+}
+
+TEST_F(Wallet, OpensTheShopAtTheCoinOrEmeraldPacksWhenACounterIsTapped) {
+    Start();
+    ASSERT_TRUE(Shop().moneyView && Shop().emeraldsView);
+    Shop().emeraldsView->btn->onClick.Invoke();
+    EXPECT_EQ(Shop().shopPartToOpen, Shop::Data::EnumShopPart::EmeraldsPacks);
+    Shop().moneyView->btn->onClick.Invoke();
+    EXPECT_EQ(Shop().shopPartToOpen, Shop::Data::EnumShopPart::MoneyPacks);
 }
 
 TEST_F(Wallet, GivesEnergyAndShowsItAtOnceEvenAboveTheMaximum) {

@@ -3,6 +3,8 @@
 #include "shop/commands/CurrencyTransactionCommand.h"
 #include "shop/logic/ServerCurrencyRecords.h"
 #include "shop/logic/ShopFeature.h"
+#include "shop/views/EmeraldsViewRefs.h"
+#include "shop/views/MoneyViewRefs.h"
 
 #include "items/data/EnumItemType.h"
 #include "items/logic/ItemsFeature.h"
@@ -42,12 +44,12 @@ void MoneyAndEmeraldsLogic::OnAwake() {
         platform::Log::Error("The wallet found no shop facade", this);
         return;
     }
-    if (platform::ui::Button* button = _shop->moneyBtn.Get())
+    if (platform::ui::Button* button = (_shop->moneyView ? _shop->moneyView->btn.Get() : nullptr))
         _moneyClickId = button->onClick.AddListener([this] {
             if (_shop)
                 _shop->OpenShop(Data::EnumShopPart::MoneyPacks);
         });
-    if (platform::ui::Button* button = _shop->emeraldsBtn.Get())
+    if (platform::ui::Button* button = (_shop->emeraldsView ? _shop->emeraldsView->btn.Get() : nullptr))
         _emeraldsClickId = button->onClick.AddListener([this] {
             if (_shop)
                 _shop->OpenShop(Data::EnumShopPart::EmeraldsPacks);
@@ -71,9 +73,9 @@ void MoneyAndEmeraldsLogic::OnDestroyed() {
     _onTransactionCreated.Disconnect();
     _onSetCurrencyAmount.Disconnect();
     if (ShopFeature* shop = _shop.Get()) {
-        if (platform::ui::Button* button = shop->moneyBtn.Get())
+        if (platform::ui::Button* button = (shop->moneyView ? shop->moneyView->btn.Get() : nullptr))
             button->onClick.RemoveListener(_moneyClickId);
-        if (platform::ui::Button* button = shop->emeraldsBtn.Get())
+        if (platform::ui::Button* button = (shop->emeraldsView ? shop->emeraldsView->btn.Get() : nullptr))
             button->onClick.RemoveListener(_emeraldsClickId);
     }
 }
@@ -103,9 +105,9 @@ void MoneyAndEmeraldsLogic::TryRefreshView(bool force) {
         return;
     _prevMoneyVisible = _shop->moneyVisible;
     _prevEmeraldsVisible = _shop->emeraldsVisible;
-    if (platform::ui::Text* text = _shop->moneyText.Get())
+    if (platform::ui::Text* text = (_shop->moneyView ? _shop->moneyView->moneyText.Get() : nullptr))
         text->text = std::to_string(_prevMoneyVisible);
-    if (platform::ui::Text* text = _shop->emeraldsText.Get())
+    if (platform::ui::Text* text = (_shop->emeraldsView ? _shop->emeraldsView->emeraldsText.Get() : nullptr))
         text->text = std::to_string(_prevEmeraldsVisible);
 }
 
