@@ -11,6 +11,7 @@
 #include "core/time/TimeBuilder.h"
 #include "items/BoardBuilder.h"
 #include "resources/ResourcesBuilder.h"
+#include "resources/experience/ExperienceBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
 
@@ -33,6 +34,7 @@ void BuildGameScene(platform::Scene& scene) {
     SaveAndLoadData::BuildSaveObjects(scene);
     Core::BuildEntryPointObjects(scene);
     Time::BuildTimeObjects(scene);
+    Experience::BuildExperience(scene);
     Items::BuildBoard(scene);
     Resources::BuildResources(scene);
     Views::BuildViews(scene);

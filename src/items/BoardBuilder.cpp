@@ -3,9 +3,11 @@
 #include "items/data/EnumText.h"
 #include "items/logic/CanvasScalerLogic.h"
 #include "items/logic/GridLogic.h"
-#include "items/logic/ItemsDefaultQueriesLogic.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/logic/ItemsMatchLogic.h"
+#include "items/logic/ItemsMovementLogic.h"
 #include "items/logic/ItemsSaveAndLoadDataLogic.h"
+#include "items/logic/ItemsUnsortedLogic.h"
 #include "items/logic/SpawnItemsLogic.h"
 #include "items/refs/CellLayer1Refs.h"
 #include "items/refs/CellRefs.h"
@@ -15,6 +17,7 @@
 #include "items/refs/MainViewRefs.h"
 #include "items/views/ItemViewBuilder.h"
 #include "items/views/TopBarLogic.h"
+#include "views/components/SpriteTapCatcher.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -121,15 +124,18 @@ void BuildCells(GameObject& cellsLayer, GameObject& companionsLayer, Data::EnumF
         GameObject* catcher = Layer(*catcherParent, "TapCatcher");
         // Transparent, but it takes the pointer for the cell.
         Picture(*catcher, "white", true)->color = platform::Color::Clear();
+        catcher->AddComponent<Common::SpriteTapCatcher>();
         companion->tapCatcherParent = catcherParent;
         companion->tapCatcher = catcher;
     }
 }
 
-Refs::FieldLayersRefs* Layers(GameObject& holder, Data::EnumField field, GameObject& layer0, GameObject& layer1) {
+Refs::FieldLayersRefs* Layers(GameObject& holder, Data::EnumField field, GameObject& layer0, GameObject& layer1,
+                              GameObject& overlay0, GameObject& overlay1) {
     auto* layers = holder.AddComponent<Refs::FieldLayersRefs>();
     layers->field = field;
     layers->layers = {&layer0, &layer1};
+    layers->overlayLayers = {&overlay0, &overlay1};
     return layers;
 }
 
@@ -170,9 +176,16 @@ void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
         GameObject* itemsLayer0 = Layer(*view, "ItemsLayer0");
         GameObject* itemsLayer1 = Layer(*view, "ItemsLayer1");
         GameObject* cellsLayer1 = Layer(*view, "CellsLayer1");
+        // Above the board's cover: carried and returning items, and what a tutorial step lifts.
+        GameObject* overlayItemsLayer0 = Layer(*view, "OverlayItemsLayer0");
+        GameObject* overlayItemsLayer1 = Layer(*view, "OverlayItemsLayer1");
+        GameObject* overlayCellsLayer0 = Layer(*view, "OverlayCellsLayer0");
+        GameObject* overlayCellsLayer1 = Layer(*view, "OverlayCellsLayer1");
         BuildCells(*cellsLayer0, *cellsLayer1, field, grid.x, grid.y);
-        items->fieldCellsLayers.emplace_back(Layers(*view, field, *cellsLayer0, *cellsLayer1));
-        items->fieldItemsLayers.emplace_back(Layers(*view, field, *itemsLayer0, *itemsLayer1));
+        items->fieldCellsLayers.emplace_back(
+            Layers(*view, field, *cellsLayer0, *cellsLayer1, *overlayCellsLayer0, *overlayCellsLayer1));
+        items->fieldItemsLayers.emplace_back(
+            Layers(*view, field, *itemsLayer0, *itemsLayer1, *overlayItemsLayer0, *overlayItemsLayer1));
         if (main) {
             auto* mainView = view->AddComponent<Refs::MainViewRefs>();
             mainView->rect = view;
@@ -185,7 +198,9 @@ void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
     // saved items are repaired before they are placed.
     logic->AddComponent<Logic::SpawnItemsLogic>();
     logic->AddComponent<Logic::ItemsSaveAndLoadDataLogic>();
-    logic->AddComponent<Logic::ItemsDefaultQueriesLogic>();
+    logic->AddComponent<Logic::ItemsUnsortedLogic>();
+    logic->AddComponent<Logic::ItemsMovementLogic>();
+    logic->AddComponent<Logic::ItemsMatchLogic>();
     logic->AddComponent<Logic::CanvasScalerLogic>();
     auto* topBarLogic = logic->AddComponent<Views::TopBarLogic>();
     topBarLogic->levelText = level;

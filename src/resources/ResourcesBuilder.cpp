@@ -2,6 +2,7 @@
 
 #include "resources/collectables/CollectCurrencyLogic.h"
 #include "resources/collectables/CollectEnergyLogic.h"
+#include "resources/collectables/CollectExperienceLogic.h"
 #include "resources/collectables/CollectItemsToChestsLogic.h"
 #include "resources/collectables/CollectToolsLogic.h"
 #include "resources/collectables/CollectableRefs.h"
@@ -192,6 +193,7 @@ void BuildResources(platform::Scene& scene) {
     root->AddComponent<Collectables::CollectablesCoreLogic>();
     root->AddComponent<Collectables::CollectCurrencyLogic>();
     root->AddComponent<Collectables::CollectEnergyLogic>();
+    root->AddComponent<Collectables::CollectExperienceLogic>();
     root->AddComponent<Collectables::CollectToolsLogic>();
     root->AddComponent<Collectables::CollectItemsToChestsLogic>();
 }

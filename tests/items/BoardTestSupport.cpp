@@ -11,6 +11,7 @@
 #include "framework/GameFrameworkHandler.h"
 #include "framework/ObjectPoolLogic.h"
 #include "platform/core/Clock.h"
+#include "resources/experience/ExperienceBuilder.h"
 
 #include <fmt/format.h>
 
@@ -87,6 +88,7 @@ void BoardTest::Start(ItemsSettings settings, BoardSceneOptions options) {
             SaveAndLoadData::BuildSaveObjects(scene);
             Core::BuildEntryPointObjects(scene);
             Time::BuildTimeObjects(scene);
+            Experience::BuildExperience(scene);
         }
         Items::BuildBoard(scene, *shared);
     });

@@ -48,7 +48,8 @@ int64_t StartTicks();
 Items::Settings::ItemsSettings SmallSettings(int width, int rows);
 
 struct BoardSceneOptions {
-    // The save system, the entry point and the clock, built before the board as the game does.
+    // The save system, the entry point, the clock and the player's experience, built before the board as the
+    // game does.
     bool withSave = false;
     // The pools of the framework, as the game starts them after the first scene.
     bool withPools = false;

@@ -3,6 +3,7 @@
 // at once on the counter, emeralds spent are counted and undone, and coin items turn into coins.
 #include "resources/ResourcesTestSupport.h"
 
+#include "resources/experience/ExperienceFeature.h"
 #include "shop/commands/CurrencyTransactionCommand.h"
 #include "shop/logic/ShopFeature.h"
 #include "shop/views/EmeraldsViewRefs.h"
@@ -156,6 +157,19 @@ TEST_F(Wallet, GivesEnergyAndShowsItAtOnceEvenAboveTheMaximum) {
     Shop().CreateTransaction(Make(EnumCurrencyType::Energy, 5));
     EXPECT_EQ(EnergyMeter().energy, maximum + 5);
     EXPECT_EQ(EnergyMeter().energyVisible, maximum + 5);
+}
+
+TEST_F(Wallet, GivesExperienceAndShowsItAtOnceWithoutAnExperienceEvent) {
+    Start();
+    auto& experience = Get<Experience::ExperienceFeature>();
+    const int32_t before = experience.experience;
+    int heard = 0;
+    auto changed =
+        experience.OnExperienceChanged.Subscribe([&](const Experience::Data::ExperienceTransaction&) { ++heard; });
+    Shop().CreateTransaction(Make(EnumCurrencyType::Experience, 6));
+    EXPECT_EQ(experience.experience, before + 6);
+    EXPECT_EQ(experience.experienceVisible, before + 6);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(Wallet, TurnsADoubleTappedCoinOrEmeraldItemIntoItsTableValue) {

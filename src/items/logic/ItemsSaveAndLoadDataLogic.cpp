@@ -1,7 +1,6 @@
 #include "items/logic/ItemsSaveAndLoadDataLogic.h"
 
 #include "items/logic/ItemsFeature.h"
-#include "items/logic/ItemsPlayerLevel.h"
 #include "items/refs/ItemRefs.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
@@ -93,7 +92,7 @@ void ItemsSaveAndLoadDataLogic::FixData(bool isComplete) {
         _saveAndLoad->data->items->items.empty())
         return;
     SaveAndLoadData::Data::StoredData& root = *_saveAndLoad->data;
-    const int32_t playerLevel = ItemsPlayerLevel::Current(_saveAndLoad.Get());
+    const int32_t playerLevel = _experience ? _experience->playerLevel : 1;
     for (const auto& item : root.items->items)
         if (item)
             FixItem(*item, playerLevel);

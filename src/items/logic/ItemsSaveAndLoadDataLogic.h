@@ -14,6 +14,7 @@
 #include "items/data/EnumField.h"
 #include "items/data/ItemData.h"
 #include "items/logic/ItemsFeature.h"
+#include "resources/experience/ExperienceFeature.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -39,6 +40,7 @@ private:
 
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<ItemsFeature> _items{this};
+    framework::Inject<Experience::ExperienceFeature> _experience{this};
     std::vector<std::shared_ptr<Data::ItemData>> _itemsDataBuffer;
     Core::Connection _onSave;
     Core::Connection _onLoad;

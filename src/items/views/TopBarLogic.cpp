@@ -1,7 +1,5 @@
 #include "items/views/TopBarLogic.h"
 
-#include "items/logic/ItemsPlayerLevel.h"
-
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/StoredData.h"
 
@@ -9,7 +7,7 @@ namespace Items::Views {
 
 void TopBarLogic::OnUpdate() {
     const SaveAndLoadData::Data::StoredData* root = _saveAndLoad ? _saveAndLoad->data.get() : nullptr;
-    Write(levelText, std::to_string(Logic::ItemsPlayerLevel::Current(_saveAndLoad.Get())));
+    Write(levelText, _experience ? std::to_string(_experience->playerLevel) : Placeholder);
     Write(energyText, root && root->energy ? std::to_string(root->energy->energy) : Placeholder);
     Write(coinsText, root && root->shop ? std::to_string(root->shop->money) : Placeholder);
     Write(emeraldsText, root && root->shop ? std::to_string(root->shop->emeralds) : Placeholder);

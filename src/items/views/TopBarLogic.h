@@ -1,6 +1,6 @@
-// The board's top bar until the player's resources are on the board: the player level, energy, coins and
-// emeralds as their saved records hold them, and a dash for a value whose record does not exist yet.
-// Refreshed once a frame; a text is written only when its value changed.
+// The board's top bar: the player level from the experience feature and, until the other resources are on
+// the board, energy, coins and emeralds as their saved records hold them; a dash for a value that does not
+// exist yet. Refreshed once a frame; a text is written only when its value changed.
 #pragma once
 
 #include "core/save/SaveAndLoadDataFeature.h"
@@ -8,6 +8,7 @@
 #include "framework/UpdateSystem.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
+#include "resources/experience/ExperienceFeature.h"
 
 #include <string>
 
@@ -29,6 +30,7 @@ private:
     static void Write(const platform::Ref<platform::ui::Text>& text, const std::string& value);
 
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
+    framework::Inject<Experience::ExperienceFeature> _experience{this};
 };
 
 } // namespace Items::Views

@@ -59,24 +59,23 @@ void CollectablesCoreLogic::ShowEffect(EnumCollectable type, Items::Data::EnumFi
     ShowEffect(type, field, std::vector<Zone>{spawnZone}, count, count, true, sprite);
 }
 
-void CollectablesCoreLogic::ShowEffect(EnumCollectable type, Items::Data::EnumField field,
-                                       const std::vector<Zone>& spawnZones, int32_t collectablesCount,
-                                       int32_t goodsAmount, bool disableAtSpawn, const std::string& sprite) {
-    const std::vector<int32_t> amounts = SplitAmounts(collectablesCount, goodsAmount);
-    if (amounts.empty() || !_feature)
-        return;
+std::vector<platform::GameObject*> CollectablesCoreLogic::MakePieces(EnumCollectable type, size_t count,
+                                                                     bool disableAtSpawn, const std::string& sprite,
+                                                                     platform::ui::Canvas*& canvas) {
+    std::vector<platform::GameObject*> pieces;
     CollectableRefs* entry = nullptr;
-    for (const auto& candidate : _feature->items)
-        if (candidate && candidate->type == type) {
-            entry = candidate.Get();
-            break;
-        }
+    if (_feature)
+        for (const auto& candidate : _feature->items)
+            if (candidate && candidate->type == type) {
+                entry = candidate.Get();
+                break;
+            }
     if (!entry || !entry->parent) {
         platform::Log::Error("No collect piece is set up for this kind; the gain is shown without an effect", this);
-        return;
+        return pieces;
     }
-    std::vector<platform::GameObject*> pieces;
-    for (size_t i = 0; i < amounts.size(); ++i) {
+    canvas = entry->canvasToOverrideSorting.Get();
+    for (size_t i = 0; i < count; ++i) {
         platform::GameObject* piece = entry->parent->Instantiate(entry->piece);
         if (!sprite.empty())
             if (auto* image = piece->GetComponentInChildren<platform::ui::Image>(true))
@@ -84,7 +83,33 @@ void CollectablesCoreLogic::ShowEffect(EnumCollectable type, Items::Data::EnumFi
         piece->SetActive(!disableAtSpawn);
         pieces.push_back(piece);
     }
-    ShowEffect(type, field, pieces, entry->canvasToOverrideSorting.Get(), spawnZones, amounts);
+    return pieces;
+}
+
+void CollectablesCoreLogic::ShowEffect(EnumCollectable type, Items::Data::EnumField field,
+                                       const std::vector<Zone>& spawnZones, int32_t collectablesCount,
+                                       int32_t goodsAmount, bool disableAtSpawn, const std::string& sprite) {
+    const std::vector<int32_t> amounts = SplitAmounts(collectablesCount, goodsAmount);
+    if (amounts.empty())
+        return;
+    platform::ui::Canvas* canvas = nullptr;
+    const auto pieces = MakePieces(type, amounts.size(), disableAtSpawn, sprite, canvas);
+    if (!pieces.empty())
+        ShowEffect(type, field, pieces, canvas, spawnZones, amounts);
+}
+
+void CollectablesCoreLogic::ShowEffect(EnumCollectable type, Items::Data::EnumField field, int32_t count,
+                                       const std::optional<platform::Rect>& spawnZone) {
+    const std::vector<int32_t> amounts = SplitAmounts(count, count);
+    if (amounts.empty())
+        return;
+    platform::ui::Canvas* canvas = nullptr;
+    const auto pieces = MakePieces(type, amounts.size(), true, {}, canvas);
+    if (pieces.empty())
+        return;
+    Fly(
+        type, field, pieces, canvas, [&](size_t) { return spawnZone ? StartPoint(*spawnZone) : StartPoint(Zone()); },
+        amounts);
 }
 
 void CollectablesCoreLogic::ShowEffect(EnumCollectable type, Items::Data::EnumField field,

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     void ShowEffect(EnumCollectable type, Items::Data::EnumField field, const std::vector<Zone>& spawnZones,
                     int32_t collectablesCount, int32_t goodsAmount, bool disableAtSpawn,
                     const std::string& sprite = {});
+    // One start zone given as a screen rectangle (none = the default zone); otherwise as the one-zone form.
+    void ShowEffect(EnumCollectable type, Items::Data::EnumField field, int32_t count,
+                    const std::optional<platform::Rect>& spawnZone);
     // Flies pieces the caller made; no amounts means each carries 1.
     void ShowEffect(EnumCollectable type, Items::Data::EnumField field,
                     const std::vector<platform::GameObject*>& collectables, platform::ui::Canvas* canvas,
@@ -82,6 +86,9 @@ private:
         float secondsLeft = 0;
     };
 
+    // The kind's pieces for the amounts, hidden until they fly; empty when the kind has no piece.
+    std::vector<platform::GameObject*> MakePieces(EnumCollectable type, size_t count, bool disableAtSpawn,
+                                                  const std::string& sprite, platform::ui::Canvas*& canvas);
     platform::Vector2 StartPoint(const Zone& zone) const;
     platform::Vector2 StartPoint(const platform::Rect& zone) const;
     // Flies the pieces from the start points the function gives for each index.

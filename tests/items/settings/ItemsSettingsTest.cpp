@@ -230,7 +230,7 @@ TEST_F(PackagedContent, NamesOnlyPicturesOfTheSpriteTableAndHasAnEnglishNameForE
         EXPECT_NE(sprites.Find(sprite), nullptr) << sprite;
 
     std::string text;
-    ASSERT_TRUE(package.ReadText("items/names-en.json", text));
+    ASSERT_TRUE(package.ReadText("localization/English.json", text));
     platform::json::Tree names;
     ASSERT_TRUE(platform::json::Parse(text, names));
     for (const ItemSettings& item : settings.items) {

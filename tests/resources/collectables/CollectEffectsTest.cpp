@@ -4,6 +4,7 @@
 
 #include "resources/collectables/CollectablesCoreLogic.h"
 #include "resources/collectables/CollectablesFeature.h"
+#include "resources/experience/ExperienceFeature.h"
 #include "resources/golden-tools/ToolsCoreLogic.h"
 
 #include "items/data/ItemsToChestTransaction.h"
@@ -110,6 +111,19 @@ TEST_F(CollectEffects, ShowsEveryEnergyGainOnceAndSpendsNotAtAll) {
     EXPECT_EQ(landed, (std::vector<int32_t>{1, 1, 1}));
     EXPECT_EQ(meter.energyVisible, energy - 4 + 3 + 2);
     EXPECT_EQ(meter.energyVisible, meter.energy);
+}
+
+TEST_F(CollectEffects, RaisesTheShownExperienceAsItsPiecesLand) {
+    Start();
+    RecordLanding(EnumCollectable::Experience);
+    auto& experience = Get<Experience::ExperienceFeature>();
+    const int32_t shown = experience.experienceVisible;
+    experience.AddExperience(Experience::Data::ExperienceTransaction(
+        "test", Experience::Data::EnumExperienceChangeCategory::None, 4, platform::Rect{200, 900, 80, 80}));
+    EXPECT_EQ(experience.experienceVisible, shown);
+    Land();
+    EXPECT_EQ(landed, std::vector<int32_t>(4, 1));
+    EXPECT_EQ(experience.experienceVisible, shown + 4);
 }
 
 TEST_F(CollectEffects, FliesToolGainsCappedAtFiftyPiecesAndToolLossesNotAtAll) {

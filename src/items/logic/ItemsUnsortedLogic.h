@@ -1,49 +1,50 @@
-// The board's lookups until the board's query logic (ItemsUnsortedLogic) is in the scene: when it wakes it
-// initialises the settings, fills the settings index, copies the chests' content into what the chest
-// buttons show and binds the facade's query slots: item and cell lookups, cell positions, the nearest and
-// first free cells, pictures, item texts and names, generator tables, sell prices, field switching and
-// item replacement. Once a frame it raises OnItemsListChanged when the item array is a new one.
-//
-// It wakes after the board's other logics (priority Low) and fills only what is still empty, so a query
-// logic that binds the same slots takes precedence. Names are translated by key once localisation is on the
-// board; until then a name is its key.
+// The board's queries: when it wakes it builds the settings' type cache and binds every query slot of the
+// facade (item and cell lookups over the indexes, cell positions, free-cell searches, board switching,
+// item replacement, the overlay layers above the board's cover, and the pictures, names, identity texts,
+// time texts, prices and generator tables of ItemsPresentation). Once a frame it redraws the pictures of
+// items whose state changed, serves the developer's delete key and raises OnItemsListChanged when the
+// item array is a new one.
 #pragma once
 
 #include "common/Vec2Int.h"
-#include "core/save/SaveAndLoadDataFeature.h"
 #include "items/data/EnumField.h"
 #include "items/data/EnumItemAccessState.h"
 #include "items/data/EnumItemType.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemTypeAndLevel.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/logic/ItemsPresentation.h"
+#include "resources/experience/ExperienceFeature.h"
 
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
+#include "framework/dev/DevFeature.h"
 
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
+#include <optional>
 
 namespace Items::Logic {
 
-class ItemsDefaultQueriesLogic : public framework::UpdateSystem {
+class ItemsUnsortedLogic : public framework::UpdateSystem {
+    // After the spawn logic, so the list change is told in the frame the spawn pass made it.
     EXECUTION_ORDER(framework::Priority::Low)
 
 public:
-    // --- lookups ---
+    // --- lookups: the live index lists ---
     const ItemsFeature::ItemViews& GetItemsByField(Data::EnumField field) const;
     const ItemsFeature::ItemViews& GetItemsByAccessState(Data::EnumField field,
                                                          Data::EnumItemAccessState accessState) const;
     const ItemsFeature::ItemViews& GetItemsByTypeAndAccessState(Data::EnumField field, Data::EnumItemType type,
                                                                 Data::EnumItemAccessState accessState) const;
+    // None, not an empty list, when the key never had views.
     const ItemsFeature::ItemViews* GetItemsByTypeAndLevelAndAccessState(Data::EnumField field,
                                                                         Data::ItemTypeAndLevel typeAndLevel,
                                                                         Data::EnumItemAccessState accessState) const;
     Refs::ItemRefs* GetItemByPosition(Data::EnumField field, Common::Vec2Int position) const;
     ItemsFeature::Cells GetCellsByField(Data::EnumField field) const;
     Refs::CellRefs* GetCellByPosition(Data::EnumField field, Common::Vec2Int position) const;
+    // None for None; a type without settings throws ItemNotFoundException.
+    const Settings::ItemSettings* GetItemSettingsByType(Data::EnumItemType type) const;
     platform::Vector2 GetCellPosition(Data::EnumField field, Common::Vec2Int position) const;
     Refs::ItemRefs* ToRefs(const Data::ItemData* data) const;
 
@@ -56,20 +57,18 @@ public:
     Refs::CellRefs* GetFreeCell(Data::EnumField field) const;
     int32_t GetFreeCellsCount(Data::EnumField field) const;
 
-    // --- pictures, texts, tables, prices ---
-    std::string GetItemSprite(Data::ItemTypeAndLevel typeAndLevel, bool simple) const;
-    std::string GetItemSprite(const Data::ItemData& data, bool simple) const;
-    std::string ItemToString(Data::ItemTypeAndLevel typeAndLevel) const;
-    std::string GetItemName(Data::ItemTypeAndLevel typeAndLevel, bool isShort) const;
-    const Settings::StoredItemsSettings* GetStoredSettings(Data::ItemTypeAndLevel typeAndLevel) const;
-    const Settings::StoredItemsSettings* GetStoredSettings(const Data::ItemData& data) const;
-    int32_t GetItemSellCost(Data::ItemTypeAndLevel typeAndLevel) const;
-    int32_t GetItemSellCost(const Data::ItemData& data) const;
-    bool IsItemCanBeTransformed(const Refs::ItemRefs* item) const;
-
     // --- changes ---
     void ChangeField(Data::EnumField newField);
     void ReplaceItem(Refs::ItemRefs* item, Data::ItemTypeAndLevel replaceTo);
+
+    // --- overlay: the layers drawn above the board's cover ---
+    void ShowItemOnOverlay(Refs::ItemRefs* item);
+    void HideItemFromOverlay(Refs::ItemRefs* item);
+    void ShowCellOnOverlay(Refs::CellRefs* cell);
+    void HideCellFromOverlay(Refs::CellRefs* cell);
+
+    // Bound once the logic has woken.
+    const ItemsPresentation& Presentation() const { return *_presentation; }
 
 protected:
     void OnAwake() override;
@@ -78,19 +77,17 @@ protected:
 
 private:
     void BindSlots(ItemsFeature& items);
+    void UnbindSlots(ItemsFeature& items);
     void IndexSettings(ItemsFeature& items);
+    void DrawItems();
+    void DeleteSelectedItemOnKey();
     bool IsSpawnTarget(Data::EnumField field, Common::Vec2Int position) const;
-    const Settings::StoredItemsSettings* StoredSettingsFor(Data::ItemTypeAndLevel typeAndLevel,
-                                                           int32_t playerLevel) const;
-    std::string SpriteByRule(int32_t level, Data::EnumItemType type, bool opened, bool empty, bool cooldown) const;
-    // The text of a localisation key; the key itself until localisation is on the board.
-    std::string Translate(const std::string& key) const { return key; }
 
     framework::Inject<ItemsFeature> _items{this};
-    framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
-    ItemsFeature::ItemViewsArray _lastItems;
-    // Resets the slots this logic bound, for when it goes before the facade.
-    std::vector<std::function<void()>> _unbind;
+    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<framework::DevFeature> _dev{this};
+    std::optional<ItemsPresentation> _presentation;
+    ItemsFeature::ItemViewsArray _prevItems;
 };
 
 } // namespace Items::Logic

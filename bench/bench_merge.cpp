@@ -1,0 +1,136 @@
+// The merge decision and the merge on a full 7 x 9 board: one frame in which a released item finds its
+// target among 63 items and the rule judges the pair (refused by a veto, so the board stays as it is), and
+// a drop onto a twin carried out, from the release to the spawn pass that puts the merged item in place.
+// The board is built with our packaged settings, without its start layout.
+#include "items/BoardBuilder.h"
+#include "items/data/ItemSpawnData.h"
+#include "items/logic/ItemsFeature.h"
+#include "items/refs/ItemRefs.h"
+#include "items/settings/ItemsSettings.h"
+
+#include "framework/GameFrameworkHandler.h"
+#include "framework/ObjectPoolLogic.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PackagedData.h"
+#include "platform/ui/RectTransform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace Items;
+using Data::EnumField;
+using Data::EnumItemAccessState;
+using Data::EnumItemType;
+using Data::ItemTypeAndLevel;
+
+namespace {
+
+constexpr EnumItemType Chains[] = {EnumItemType::Elixir, EnumItemType::Herb, EnumItemType::MagicMushroom};
+
+// Cell i of a full board holds this item.
+ItemTypeAndLevel ItemOfCell(int i) {
+    return {Chains[i % 3], 1 + i % 7};
+}
+
+class Board {
+public:
+    Board() {
+        platform::Log::SetEnabled(false);
+        framework::GameFrameworkHandler::Initialize(engine);
+        engine.RegisterScene("Game", [](platform::Scene& scene) {
+            Settings::ItemsSettings settings = Settings::ItemsSettings::FromPackage(platform::PackagedData());
+            settings.fields[EnumField::Main].startCells.clear();
+            BuildBoard(scene, settings);
+        });
+        engine.LoadScene("Game");
+        framework::ObjectPoolLogic::Initialize(engine);
+        Frames(3);
+        items = engine.FindObjectOfType<Logic::ItemsFeature>(true);
+    }
+    ~Board() { platform::Log::SetEnabled(true); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.Tick(1.0 / 60.0);
+            engine.Pool().WaitIdle();
+        }
+    }
+    void QueueFullBoard() {
+        const int width = items->settings.gridSize.x;
+        for (int i = 0; i < width * items->settings.gridSize.y; ++i) {
+            auto data = std::make_shared<Data::ItemData>(
+                ItemOfCell(i), EnumField::Main, Common::Vec2Int(i % width, i / width), EnumItemAccessState::Opened);
+            items->AddItemInSpawnOrder(
+                std::make_shared<Data::ItemSpawnData>(data, Data::EnumItemSpawnReason::Generator, 0.0f));
+        }
+    }
+    void Clear() {
+        const Logic::ItemsFeature::ItemViewsArray all = items->items;
+        for (Refs::ItemRefs* view : *all)
+            items->DestroyItem(view, 0.0f);
+        Frames(1);
+    }
+
+    platform::Engine engine;
+    Logic::ItemsFeature* items = nullptr;
+};
+
+// Releases the item of one cell over the item of another, as the movement logic records a drop.
+void DropOnto(Board& board, Common::Vec2Int from, Common::Vec2Int onto) {
+    Refs::ItemRefs* dragged = board.items->GetItem(EnumField::Main, from);
+    const platform::Vector2 at = board.items->GetCellPosition(EnumField::Main, onto);
+    for (const auto& node : dragged->toMove)
+        if (platform::GameObject* object = node.Get())
+            platform::ui::RectTransform::SetWorldPosition(*object, at);
+    board.items->draggingItem = nullptr;
+    board.items->prevDraggingItem = dragged;
+}
+
+void BM_DropTargetAndRuleOnAFullBoard(benchmark::State& state) {
+    Board board;
+    board.QueueFullBoard();
+    board.Frames(2);
+    board.items->AddMatchResultListener([](const auto&, const auto&, bool) { return false; });
+    // Cells 0 and 21, and 1 and 22, hold twins; the two drops alternate so each is a new release.
+    bool first = true;
+    for (auto _ : state) {
+        DropOnto(board, first ? Common::Vec2Int(0, 0) : Common::Vec2Int(1, 0),
+                 first ? Common::Vec2Int(0, 3) : Common::Vec2Int(1, 3));
+        board.Frames(1);
+        state.PauseTiming();
+        if (!board.items->matchResult || !board.items->matchResult->item2)
+            state.SkipWithError("the drop found no target");
+        else
+            board.items->matchResult->noNeedToReturn = true;
+        board.Frames(1);
+        first = !first;
+        state.ResumeTiming();
+    }
+}
+
+void BM_MergeOnAFullBoard(benchmark::State& state) {
+    Board board;
+    board.QueueFullBoard();
+    board.Frames(2);
+    for (auto _ : state) {
+        DropOnto(board, {0, 0}, {0, 3});
+        board.Frames(2);
+        state.PauseTiming();
+        if (board.items->items->size() != 62)
+            state.SkipWithError("the merge was not carried out");
+        board.Clear();
+        board.QueueFullBoard();
+        board.Frames(2);
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_DropTargetAndRuleOnAFullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MergeOnAFullBoard)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

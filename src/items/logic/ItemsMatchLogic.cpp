@@ -1,0 +1,522 @@
+#include "items/logic/ItemsMatchLogic.h"
+
+#include "common/DelayedCallUtil.h"
+#include "items/data/IndexKeys.h"
+#include "items/data/ItemSpawnData.h"
+#include "items/refs/CellRefs.h"
+#include "items/refs/ItemRefs.h"
+#include "items/settings/ItemSettings.h"
+#include "items/settings/StoredItemsSettings.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+namespace Items::Logic {
+
+using Data::EnumField;
+using Data::EnumItemAccessState;
+using Data::EnumItemSpawnReason;
+using Data::EnumItemType;
+using Data::ItemData;
+using Data::ItemSpawnData;
+using Data::ItemTypeAndLevel;
+using Data::MatchResult;
+using Refs::CellRefs;
+using Refs::ItemRefs;
+using Tutorial::Data::EnumTutorialStepType;
+
+namespace {
+
+platform::Vector2 ScreenPosition(const ItemRefs& view) {
+    return platform::ui::RectTransform::WorldPosition(view.GetGameObject());
+}
+
+platform::Vector2 ScreenPosition(const CellRefs& cell) {
+    return platform::ui::RectTransform::WorldPosition(cell.GetGameObject());
+}
+
+bool IsBooster(EnumItemType type) {
+    return type == EnumItemType::Booster || type == EnumItemType::XmasBooster;
+}
+
+const Settings::ItemSettings& SettingsOf(const ItemRefs& view) {
+    static const Settings::ItemSettings none;
+    return view.settings ? *view.settings : none;
+}
+
+// A generator that merges only while full has given some of its stock.
+bool IsUsedGenerator(const ItemRefs& view) {
+    if (!view.storedSettings || !SettingsOf(view).cannotBeMatchedIfOpened)
+        return false;
+    return view.storedSettings->TotalQuantity() > view.data->StoredItemsCountLeft();
+}
+
+bool IsBoostingGnome(const ItemData& item) {
+    return item.typeAndLevel.type == EnumItemType::Gnome && item.cooldownBoostTimeLeft < item.maxCooldownBoostTime;
+}
+
+} // namespace
+
+void ItemsMatchLogic::OnAwake() {
+    if (!_items)
+        return;
+    ItemsFeature& items = *_items;
+    items.ItemsCanBeMatchedEvent = [this](ItemRefs* a, ItemRefs* b, bool withBooster, bool isShakeCheck) {
+        return ItemsCanBeMatched(a, b, withBooster, isShakeCheck);
+    };
+    items.OnAdditionalMatchValidate = [this](const ItemsFeature::ItemDataPtr& a, const ItemsFeature::ItemDataPtr& b,
+                                             bool isShakeCheck) { return AdditionalValidate(a, b, isShakeCheck); };
+    _onFieldChanged = items.OnFieldChanged.Subscribe([this](EnumField, EnumField) { CompleteTweensOnFieldChanged(); });
+}
+
+void ItemsMatchLogic::OnStart() {
+    if (!_items)
+        return;
+    // The first recipe naming a pair decides it, whichever of its items is dragged.
+    for (const Settings::UniqueMatchRecipesPackSettings& pack : _items->settings.uniqueMatchRecipesPacks)
+        for (const Settings::UniqueMatchRecipe& recipe : pack.recipes) {
+            _uniqueMatchResults.emplace(Data::ItemTypeAndLevelPair(recipe.item1, recipe.item2), recipe.resultItem);
+            _uniqueMatchResults.emplace(Data::ItemTypeAndLevelPair(recipe.item2, recipe.item1), recipe.resultItem);
+        }
+}
+
+void ItemsMatchLogic::OnDestroyed() {
+    _onFieldChanged.Disconnect();
+    if (ItemsFeature* items = _items.Get()) {
+        items->ItemsCanBeMatchedEvent = nullptr;
+        items->OnAdditionalMatchValidate = nullptr;
+    }
+}
+
+void ItemsMatchLogic::OnUpdate() {
+    if (!_items)
+        return;
+    ItemsFeature& items = *_items;
+    RunProtectFromTwoItemInOneSheet();
+    SetMatchedItems();
+    CheckIfItemsCanBeMatched();
+    bool refused = items.matchResult && items.matchResult != _matchResult && !items.matchResult->success;
+    if (items.matchResult && items.matchResult != _matchResult && items.matchResult->success && !MatchItems())
+        refused = true;
+    if (refused)
+        StartRoutine(SkipFrameAndReturnNotUsedItems());
+    _matchResult = items.matchResult;
+}
+
+void ItemsMatchLogic::Publish(MatchResultPtr result) {
+    _items->matchResult = std::move(result);
+}
+
+int32_t ItemsMatchLogic::PlayerLevel() const {
+    return _experience ? _experience->playerLevel : 1;
+}
+
+EnumTutorialStepType ItemsMatchLogic::StepType() const {
+    return _tutorial ? _tutorial->currentStepType : EnumTutorialStepType::None;
+}
+
+ItemRefs* ItemsMatchLogic::ViewOf(const ItemData* data) const {
+    if (!data)
+        return nullptr;
+    for (ItemRefs* view : *_items->items)
+        if (view->data.get() == data)
+            return view;
+    return nullptr;
+}
+
+CellRefs* ItemsMatchLogic::NearestCell(EnumField field, platform::Vector2 at) const {
+    CellRefs* nearest = nullptr;
+    float best = 0.0f;
+    for (CellRefs* cell : _items->cells) {
+        if (cell->field != field)
+            continue;
+        const float distance = platform::Vector2::Distance(ScreenPosition(*cell), at);
+        if (!nearest || distance < best) {
+            nearest = cell;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+ItemRefs* ItemsMatchLogic::ItemInCell(const CellRefs& cell, const ItemRefs* other) const {
+    for (ItemRefs* view : *_items->items)
+        if (view != other && view->data && view->data->field == cell.field && view->data->position == cell.position)
+            return view;
+    return nullptr;
+}
+
+// ---- the drop ---------------------------------------------------------------------------------------
+
+void ItemsMatchLogic::RunProtectFromTwoItemInOneSheet() {
+    itemsInPosition.clear();
+    const ItemsFeature::ItemViewsArray all = _items->items;
+    for (ItemRefs* view : *all) {
+        if (!view->data)
+            continue;
+        auto earlier = itemsInPosition.find(view->data->position);
+        if (earlier != itemsInPosition.end() && earlier->second->data->field == view->data->field) {
+            auto result = std::make_shared<MatchResult>();
+            result->item1 = view->data;
+            result->item2 = earlier->second->data;
+            Publish(std::move(result));
+            continue;
+        }
+        itemsInPosition.insert_or_assign(view->data->position, view);
+    }
+}
+
+bool ItemsMatchLogic::IsClaimed(ItemRefs* dropped) const {
+    for (const ItemsFeature::DropClaimPredicate& claimer : _items->DropClaimListeners)
+        if (claimer && claimer(dropped))
+            return true;
+    return false;
+}
+
+void ItemsMatchLogic::SetMatchedItems() {
+    ItemsFeature& items = *_items;
+    if (items.prevDraggingItem == _draggingItem)
+        return;
+    _draggingItem = items.prevDraggingItem;
+    if (items.draggingItem || !items.prevDraggingItem || !items.prevDraggingItem->data)
+        return;
+    ItemRefs* dropped = items.prevDraggingItem;
+    if (IsClaimed(dropped))
+        return;
+    auto result = std::make_shared<MatchResult>();
+    result->item1 = dropped->data;
+    Publish(result);
+
+    const ItemData& item = *dropped->data;
+    const platform::Vector2 at = ScreenPosition(*dropped);
+    struct Candidate {
+        ItemRefs* view;
+        float distance;
+        float key;
+    };
+    std::vector<Candidate> candidates;
+    for (ItemRefs* view : *items.items) {
+        if (view == dropped || !view->data || view->data->field != item.field ||
+            view->data->typeAndLevel != item.typeAndLevel)
+            continue;
+        const float distance = platform::Vector2::Distance(ScreenPosition(*view), at);
+        // In single precision, as the ranking always was: near the Locked offset the float's step is 8, so
+        // Locked twins a few units apart tie and keep board order.
+        float key = distance;
+        key += view->data->accessState == EnumItemAccessState::Locked ? -100000000.0f : 0.0f;
+        key += view->data->accessState == EnumItemAccessState::Opened ? -100000.0f : 0.0f;
+        candidates.push_back({view, distance, key});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
+    std::erase_if(candidates, [&](const Candidate& c) { return c.distance > items.settings.itemMagnetRange; });
+    if (!candidates.empty()) {
+        const MatchResultPtr magnet = ItemsCanBeMatched(dropped, candidates.front().view, true, false);
+        if (magnet && magnet->success) {
+            result->item2 = candidates.front().view->data;
+            return;
+        }
+    }
+    CellRefs* cell = NearestCell(item.field, at);
+    if (!cell)
+        return;
+    ItemRefs* occupant = ItemInCell(*cell, dropped);
+    if (occupant && platform::Vector2::Distance(ScreenPosition(*cell), at) <= items.settings.minDistanceToItemToMatch)
+        result->item2 = occupant->data;
+}
+
+void ItemsMatchLogic::CheckIfItemsCanBeMatched() {
+    ItemsFeature& items = *_items;
+    const MatchResultPtr published = items.matchResult;
+    if (!published || published == _matchResult || published->success || !published->item1 || !published->item2)
+        return;
+    ItemRefs* view1 = ViewOf(published->item1.get());
+    ItemRefs* view2 = ViewOf(published->item2.get());
+    if (!view1 || !view2)
+        return;
+    MatchResultPtr checked = ItemsCanBeMatched(view1, view2, true, false);
+    Publish(checked);
+    items.OnMatchResultChecked.Invoke(checked);
+}
+
+// ---- the merge rule ---------------------------------------------------------------------------------
+
+ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::ItemsCanBeMatched(ItemRefs* item1, ItemRefs* item2, bool withBooster,
+                                                                   bool isShakeCheck) {
+    auto result = std::make_shared<MatchResult>();
+    result->isShakeCheck = isShakeCheck;
+    if (!item1 || !item2 || !item1->data || !item2->data)
+        return result;
+    result->item1 = item1->data;
+    result->item2 = item2->data;
+    const ItemData& data1 = *item1->data;
+    const ItemData& data2 = *item2->data;
+    const Settings::ItemSettings& settings1 = SettingsOf(*item1);
+    const Settings::ItemSettings& settings2 = SettingsOf(*item2);
+
+    if (StepType() == EnumTutorialStepType::Match) {
+        const Tutorial::Settings::TutorialStepSettings* step = _tutorial->ToSettings(_tutorial->currentStep);
+        auto listed = [step](ItemTypeAndLevel identity) {
+            return step && std::find(step->itemsToMatch.begin(), step->itemsToMatch.end(), identity) !=
+                               step->itemsToMatch.end();
+        };
+        if (!listed(data1.typeAndLevel) || !listed(data2.typeAndLevel))
+            return result;
+    }
+
+    const bool twin = data1.typeAndLevel == data2.typeAndLevel && data1.typeAndLevel.level < settings1.maxLevel;
+    const bool recipe =
+        !twin && _uniqueMatchResults.count(Data::ItemTypeAndLevelPair(data1.typeAndLevel, data2.typeAndLevel)) > 0;
+    const bool anyBooster = IsBooster(data1.typeAndLevel.type) || IsBooster(data2.typeAndLevel.type);
+    if (!((!settings1.cannotBeMatched && !settings2.cannotBeMatched && (twin || recipe)) || anyBooster)) {
+        _items->OnMatchResultCheck.Invoke(result);
+        return result;
+    }
+
+    const int32_t playerLevel = PlayerLevel();
+    const Settings::ItemMatchSettings* levelRule = nullptr;
+    for (const Settings::ItemMatchSettings& rule : settings1.match)
+        if (rule.itemLevel == data1.typeAndLevel.level) {
+            levelRule = &rule;
+            break;
+        }
+    const bool levelTooLow = playerLevel < (levelRule ? levelRule->playerLevelRequiredForMatch : 0);
+
+    const bool bothOpened =
+        data1.accessState == EnumItemAccessState::Opened && data2.accessState == EnumItemAccessState::Opened;
+    const ItemsFeature::ItemViews* lockedTwins =
+        _items->GetItems(data1.field, data1.typeAndLevel, EnumItemAccessState::Locked);
+    const bool lockedTwinFirst =
+        (playerLevel < _items->settings.minLevelForMatchNotOnlyOpenedItems || data1.field != EnumField::Main) &&
+        bothOpened && lockedTwins && !lockedTwins->empty();
+
+    const bool blocked =
+        IsUsedGenerator(*item1) || IsUsedGenerator(*item2) || IsBoostingGnome(data1) || IsBoostingGnome(data2);
+    const EnumTutorialStepType step = StepType();
+    const bool tutorialAllows =
+        step != EnumTutorialStepType::DragToStorage && step != EnumTutorialStepType::DragItemToMortar;
+
+    ItemRefs* booster = IsBooster(data1.typeAndLevel.type)   ? item1
+                        : IsBooster(data2.typeAndLevel.type) ? item2
+                                                             : nullptr;
+    ItemRefs* target = nullptr;
+    if (booster && !(IsBooster(data1.typeAndLevel.type) && IsBooster(data2.typeAndLevel.type)))
+        target = booster == item1 ? item2 : item1;
+    bool boosterUse = false;
+    if (withBooster && booster && target) {
+        const Settings::ItemSettings& targetSettings = SettingsOf(*target);
+        const int32_t level = target->data->typeAndLevel.level;
+        const Common::Vec2Int disabled = targetSettings.disabledLevelsForBooster;
+        boosterUse = (level < disabled.x || level > disabled.y) &&
+                     target->data->accessState == EnumItemAccessState::Opened && level < targetSettings.maxLevel &&
+                     !blocked;
+    }
+
+    const bool access =
+        (twin || recipe || boosterUse) &&
+        (data1.accessState == EnumItemAccessState::Opened || data2.accessState == EnumItemAccessState::Opened) &&
+        data2.accessState != EnumItemAccessState::Closed;
+    result->itemWasOpened = access && blocked;
+    result->requiredPlayerLevel =
+        access && !blocked && levelTooLow && levelRule ? levelRule->playerLevelRequiredForMatch : 0;
+    result->withBoosterAndCanBeUsed = boosterUse;
+    result->matchWithLockedItemFirst = access && !blocked && !levelTooLow && lockedTwinFirst;
+    result->success = access && tutorialAllows && !levelTooLow && !lockedTwinFirst && !blocked && !boosterUse;
+
+    _items->OnMatchResultCheck.Invoke(result);
+    if (result->success && !AdditionalValidate(result->item1, result->item2, isShakeCheck))
+        result->success = false;
+    return result;
+}
+
+bool ItemsMatchLogic::AdditionalValidate(const ItemsFeature::ItemDataPtr& item1, const ItemsFeature::ItemDataPtr& item2,
+                                         bool isShakeCheck) const {
+    for (const ItemsFeature::MatchPredicate& veto : _items->MatchResultListeners)
+        if (veto && !veto(item1, item2, isShakeCheck))
+            return false;
+    return true;
+}
+
+// ---- the merge --------------------------------------------------------------------------------------
+
+bool ItemsMatchLogic::MatchItems() {
+    ItemsFeature& items = *_items;
+    const MatchResultPtr published = items.matchResult;
+    ItemRefs* source1 = ViewOf(published->item1.get());
+    ItemRefs* source2 = ViewOf(published->item2.get());
+    if (!source1 || !source2) {
+        // Accepted after the board changed (a confirmation answered late): nothing to merge any more, and
+        // the dragged item, if it is still there, goes back as after a refusal.
+        platform::Log::Warning("A merge names an item that is no longer on the board; it is not carried out", this);
+        return false;
+    }
+    const ItemData& target = *source2->data;
+
+    const ItemsFeature::ItemViewsArray all = items.items;
+    for (ItemRefs* view : *all) {
+        if (!view->data || view->needToDestroy || view->data->field != target.field ||
+            view->data->accessState != EnumItemAccessState::Closed)
+            continue;
+        const Common::Vec2Int offset = view->data->position - target.position;
+        const bool neighbour = (offset.x == 0 && (offset.y == 1 || offset.y == -1)) ||
+                               (offset.y == 0 && (offset.x == 1 || offset.x == -1));
+        if (!neighbour)
+            continue;
+        auto unlocked = std::make_shared<ItemData>(view->data->typeAndLevel, target.field, view->data->position,
+                                                   EnumItemAccessState::Locked);
+        items.AddItemInSpawnOrder(
+            std::make_shared<ItemSpawnData>(unlocked, EnumItemSpawnReason::AccessStateChanged, 0.0f));
+        items.DestroyItem(view, 0.0f);
+    }
+
+    const ItemTypeAndLevel identity1 = source1->data->typeAndLevel;
+    const ItemTypeAndLevel identity2 = target.typeAndLevel;
+    ItemTypeAndLevel resultIdentity(identity1.type, identity1.level + 1);
+    if (auto recipe = _uniqueMatchResults.find(Data::ItemTypeAndLevelPair(identity1, identity2));
+        recipe != _uniqueMatchResults.end())
+        resultIdentity = recipe->second;
+    else if (IsBooster(identity1.type))
+        resultIdentity = ItemTypeAndLevel(identity2.type, identity2.level + 1);
+    const bool byBooster = IsBooster(identity1.type) || IsBooster(identity2.type);
+    auto merged =
+        std::make_shared<ItemData>(resultIdentity, target.field, target.position, EnumItemAccessState::Opened);
+    items.AddItemInSpawnOrder(std::make_shared<ItemSpawnData>(
+        merged, byBooster ? EnumItemSpawnReason::Booster : EnumItemSpawnReason::Match, 0.0f));
+
+    // Both sources still hold their cells here, so a full board gets no bonus.
+    CellRefs* free = items.GetFreeCell(items.field);
+    if (free && _monthlyEvent && _monthlyEvent->currentEvent && _monthlyEvent->CanSpawnEventItem(identity1)) {
+        auto bonus = std::make_shared<ItemData>(_monthlyEvent->currentEvent->Item, items.field, free->position,
+                                                EnumItemAccessState::Opened);
+        bonus->spawnReason = EnumItemSpawnReason::MonthlyEvent;
+        items.AddItemInSpawnOrder(
+            std::make_shared<ItemSpawnData>(bonus, EnumItemSpawnReason::MonthlyEvent, target.position, 0.0f));
+    }
+
+    items.DestroyItem(source1, 0.0f);
+    items.DestroyItem(source2, 0.0f);
+    published->result = merged;
+    return true;
+}
+
+// ---- the refused drop -------------------------------------------------------------------------------
+
+void ItemsMatchLogic::ReturnItem() {
+    if (_items && _items->matchResult && _items->matchResult != _matchResult && !_items->matchResult->success)
+        StartRoutine(SkipFrameAndReturnNotUsedItems());
+}
+
+platform::Routine ItemsMatchLogic::SkipFrameAndReturnNotUsedItems() {
+    // The frame in which power-ups and confirmation views may claim the refused drop.
+    co_yield nullptr;
+    if (_items)
+        ReturnNotUsedItems();
+}
+
+void ItemsMatchLogic::ReturnNotUsedItems() {
+    ItemsFeature& items = *_items;
+    // The result published now, which may be newer than the one that started the wait.
+    const MatchResultPtr current = items.matchResult;
+    if (!current || current->noNeedToReturn)
+        return;
+    ItemRefs* dragged = ViewOf(current->item1.get());
+    if (!dragged)
+        return;
+    const EnumField field = dragged->data->field;
+    CellRefs* dropCell = NearestCell(field, ScreenPosition(*dragged));
+    if (!dropCell)
+        return;
+    ItemRefs* occupant = ItemInCell(*dropCell, dragged);
+    CellRefs* freeCell = nullptr;
+    float best = 0.0f;
+    for (CellRefs* cell : items.cells) {
+        if (cell->field != field || ItemInCell(*cell, dragged))
+            continue;
+        const float distance = Common::Vec2Int::Distance(cell->position, dropCell->position);
+        if (!freeCell || distance < best) {
+            freeCell = cell;
+            best = distance;
+        }
+    }
+    const bool coverShown = _views && _views->IsActive(::Views::Data::EnumView::FieldCover);
+    const bool occupantMoves =
+        !occupant || (occupant->data->accessState == EnumItemAccessState::Opened && !occupant->movingDisabled);
+    const bool allowed = !coverShown && StepType() == EnumTutorialStepType::None && !current->noNeedToSwap &&
+                         occupantMoves && (!occupant || freeCell);
+    if (allowed) {
+        auto forget = [&items](EnumField board, Common::Vec2Int position, const ItemRefs* view) {
+            auto it = items.ItemsByPositions.find(Data::FieldAndPosition(board, position));
+            if (it != items.ItemsByPositions.end() && it->second == view)
+                items.ItemsByPositions.erase(it);
+        };
+        forget(field, dragged->data->position, dragged);
+        if (occupant) {
+            forget(field, occupant->data->position, occupant);
+            items.ItemsByPositions.erase(Data::FieldAndPosition(field, freeCell->position));
+            items.ItemsByPositions.insert_or_assign(Data::FieldAndPosition(field, freeCell->position), occupant);
+            occupant->data->position = freeCell->position;
+            SyncItemAndCell(occupant, freeCell);
+        }
+        items.ItemsByPositions.insert_or_assign(Data::FieldAndPosition(field, dropCell->position), dragged);
+        dragged->data->position = dropCell->position;
+        SyncItemAndCell(dragged, dropCell);
+    }
+    MoveToCell(*dragged);
+    if (occupant)
+        MoveToCell(*occupant);
+}
+
+void ItemsMatchLogic::MoveToCell(ItemRefs& item) {
+    ItemsFeature& items = *_items;
+    const platform::Vector2 target = items.GetCellPosition(item.data->field, item.data->position);
+    const float speed = items.settings.itemsMovementSpeed > 0 ? items.settings.itemsMovementSpeed : 1.0f;
+    const float duration = platform::Vector2::Distance(ScreenPosition(item), target) / speed;
+    item.isReturning = true;
+    const platform::Ref<ItemRefs> ref(&item);
+    const uint64_t spawnId = item.spawnId;
+    for (const auto& node : item.toMove) {
+        platform::GameObject* object = node.Get();
+        if (!object)
+            continue;
+        platform::tween::Tween move = platform::tween::Tweens::Move(*object, target, duration);
+        move.OnComplete([ref, spawnId] {
+            if (ItemRefs* moved = ref.Get(); moved && moved->spawnId == spawnId)
+                moved->isReturning = false;
+        });
+        const uint64_t id = ++_lastMovementId;
+        _tweens.push_back({id, move});
+        Common::DelayedCallUtil::DelayedCall(
+            *this, duration, [this, id] { std::erase_if(_tweens, [id](const Movement& m) { return m.id == id; }); },
+            true);
+    }
+}
+
+void ItemsMatchLogic::SyncItemAndCell(ItemRefs* item, CellRefs* cell) {
+    if (!item || !cell)
+        return;
+    CellRefs* old = item->cell;
+    if (old && old->item == item)
+        old->item = nullptr;
+    item->cell = cell;
+    cell->item = item;
+    if (old != cell)
+        _items->OnItemCellChanged.Invoke(item, old, cell);
+}
+
+void ItemsMatchLogic::CompleteTweensOnFieldChanged() {
+    // Completing runs the callbacks, which add no movements; walk a copy all the same.
+    const std::vector<Movement> running = _tweens;
+    for (Movement movement : running)
+        if (movement.tween.IsActive())
+            movement.tween.Complete();
+}
+
+} // namespace Items::Logic

@@ -1,0 +1,106 @@
+// Turns a finished drag into a merge decision and carries it out. When the movement logic records a
+// released item, this logic finds the item the player meant (a twin within the magnet range, Locked before
+// Opened before Closed, else the item in the nearest cell when the release was close enough to it), asks
+// the merge rule, publishes the answer as a new MatchResult in `ItemsFeature.matchResult` and raises
+// OnMatchResultChecked. A successful result is merged through the board's spawn and destroy queues: the
+// next level in the target's cell, the target's closed neighbours unlocked to Locked, maybe a monthly-event
+// item, both sources gone. A refused one waits a frame, in which power-ups and confirmation views may claim
+// it, and then moves the item into the cell it was dropped on (pushing an Opened item there aside) or slides
+// it back to its own cell.
+//
+// A drop has one owner: the board's drop claimers (the inventory) are asked first, and a drop one of them
+// takes is neither merged, swapped nor slid back. Results are compared by object, so each is evaluated,
+// merged or refused once.
+#pragma once
+
+#include "events/monthly-event/MonthlyEventFeature.h"
+#include "items/data/ItemTypeAndLevel.h"
+#include "items/data/ItemTypeAndLevelPair.h"
+#include "items/logic/ItemsFeature.h"
+#include "resources/experience/ExperienceFeature.h"
+#include "tutorial/TutorialFeature.h"
+#include "views/IViews.h"
+
+#include "core/save/Event.h"
+#include "framework/Inject.h"
+#include "framework/UpdateSystem.h"
+#include "platform/core/Routine.h"
+#include "platform/tween/Tween.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace Items::Refs {
+class CellRefs;
+class ItemRefs;
+} // namespace Items::Refs
+
+namespace Items::Logic {
+
+class ItemsMatchLogic : public framework::UpdateSystem {
+public:
+    using MatchResultPtr = ItemsFeature::MatchResultPtr;
+
+    // The merge rule; boosters may be used only withBooster. Raises OnMatchResultCheck unless the tutorial's
+    // merge step does not list the pair.
+    MatchResultPtr ItemsCanBeMatched(Refs::ItemRefs* item1, Refs::ItemRefs* item2, bool withBooster, bool isShakeCheck);
+    // Every merge veto of the board answers true.
+    bool AdditionalValidate(const ItemsFeature::ItemDataPtr& item1, const ItemsFeature::ItemDataPtr& item2,
+                            bool isShakeCheck) const;
+    // Binds a view to a cell and reports the change of cell.
+    void SyncItemAndCell(Refs::ItemRefs* item, Refs::CellRefs* cell);
+    // Starts the refused-drop routine when the published result is new and refused.
+    void ReturnItem();
+
+    // Running return and swap movements.
+    size_t RunningMovements() const { return _tweens.size(); }
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+    void OnDestroyed() override;
+    void OnUpdate() override;
+
+private:
+    // --- the drop ---
+    void RunProtectFromTwoItemInOneSheet();
+    void SetMatchedItems();
+    bool IsClaimed(Refs::ItemRefs* dropped) const;
+    void CheckIfItemsCanBeMatched();
+
+    // --- the merge and the refused drop ---
+    bool MatchItems();
+    platform::Routine SkipFrameAndReturnNotUsedItems();
+    void ReturnNotUsedItems();
+    void MoveToCell(Refs::ItemRefs& item);
+    void CompleteTweensOnFieldChanged();
+
+    // --- helpers ---
+    Refs::ItemRefs* ViewOf(const Data::ItemData* data) const;
+    Refs::CellRefs* NearestCell(Data::EnumField field, platform::Vector2 at) const;
+    Refs::ItemRefs* ItemInCell(const Refs::CellRefs& cell, const Refs::ItemRefs* other) const;
+    int32_t PlayerLevel() const;
+    Tutorial::Data::EnumTutorialStepType StepType() const;
+    void Publish(MatchResultPtr result);
+
+    framework::Inject<ItemsFeature> _items{this};
+    framework::Inject<Views::IViews> _views{this};
+    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<MonthlyEvent::MonthlyEventFeature> _monthlyEvent{this};
+
+    Refs::ItemRefs* _draggingItem = nullptr;
+    MatchResultPtr _matchResult;
+    std::unordered_map<Data::ItemTypeAndLevelPair, Data::ItemTypeAndLevel> _uniqueMatchResults;
+    std::unordered_map<Common::Vec2Int, Refs::ItemRefs*> itemsInPosition;
+    struct Movement {
+        uint64_t id = 0;
+        platform::tween::Tween tween;
+    };
+    std::vector<Movement> _tweens;
+    uint64_t _lastMovementId = 0;
+    Core::Connection _onFieldChanged;
+};
+
+} // namespace Items::Logic

@@ -1,0 +1,156 @@
+#include "items/logic/ItemsMovementLogic.h"
+
+#include "items/refs/CellRefs.h"
+#include "items/refs/ItemRefs.h"
+#include "views/components/SpriteTapCatcher.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace Items::Logic {
+
+using Data::EnumItemAccessState;
+using Data::EnumItemType;
+using Tutorial::Data::EnumTutorialStepType;
+
+void ItemsMovementLogic::OnUpdate() {
+    if (!_items)
+        return;
+    ConnectToCells();
+    DragItem();
+    PutItemOnOverlayCanvas();
+    SetItemsSiblingIndex();
+    _itemsList = _items->items;
+    _draggingItem = _items->draggingItem;
+}
+
+void ItemsMovementLogic::OnDestroyed() {
+    for (const Listening& entry : _listening)
+        if (platform::GameObject* catcher = entry.catcher.Get())
+            if (auto* tap = catcher->GetComponent<Common::SpriteTapCatcher>()) {
+                tap->OnBeginDrag.RemoveListener(entry.beginDrag);
+                tap->OnEndDrag.RemoveListener(entry.endDrag);
+            }
+    _listening.clear();
+}
+
+void ItemsMovementLogic::ConnectToCells() {
+    if (_isConnectedToCellsTapCatchers || _items->cells.empty())
+        return;
+    for (Refs::CellRefs* cell : _items->cells) {
+        platform::GameObject* catcher = cell->tapCatcher.Get();
+        auto* tap = catcher ? catcher->GetComponent<Common::SpriteTapCatcher>() : nullptr;
+        if (!tap)
+            continue;
+        const platform::Ref<Refs::CellRefs> ref(cell);
+        Listening entry{catcher};
+        entry.beginDrag = tap->OnBeginDrag.AddListener([this, ref] { CellBeginDrag(ref.Get()); });
+        entry.endDrag = tap->OnEndDrag.AddListener([this, ref] { CellEndDrag(ref.Get()); });
+        _listening.push_back(entry);
+    }
+    _isConnectedToCellsTapCatchers = true;
+}
+
+void ItemsMovementLogic::CellBeginDrag(Refs::CellRefs* cell) {
+    if (!_items || !cell)
+        return;
+    ItemsFeature& items = *_items;
+    if (items.draggingItem && items.draggingItem->data &&
+        items.draggingItem->data->typeAndLevel.type != EnumItemType::None)
+        return;
+    Refs::ItemRefs* picked = nullptr;
+    for (Refs::ItemRefs* view : *items.items)
+        if (view->data && view->data->field == cell->field && view->data->position == cell->position) {
+            picked = view;
+            break;
+        }
+    if (!picked || picked->movingDisabled || picked->data->isRepairing ||
+        picked->data->accessState != EnumItemAccessState::Opened)
+        return;
+    const EnumTutorialStepType step = _tutorial ? _tutorial->currentStepType : EnumTutorialStepType::None;
+    const bool usesStep = step == EnumTutorialStepType::Use || step == EnumTutorialStepType::ConsumeBean ||
+                          step == EnumTutorialStepType::ConsumeApple;
+    if (usesStep && _views && _views->IsActive(::Views::Data::EnumView::FieldCover))
+        return;
+    items.prevDraggingItem = items.draggingItem;
+    items.draggingItem = picked;
+    items.OnBeginDrag.Invoke(picked);
+    // Caught while sliding back: it stays where the finger caught it.
+    for (const auto& node : picked->toMove)
+        if (platform::GameObject* object = node.Get())
+            platform::tween::Tweens::Kill(*object);
+}
+
+void ItemsMovementLogic::CellEndDrag(Refs::CellRefs*) {
+    if (!_items || !_items->draggingItem)
+        return;
+    ItemsFeature& items = *_items;
+    Refs::ItemRefs* released = items.draggingItem;
+    items.prevDraggingItem = released;
+    items.draggingItem = nullptr;
+    items.OnEndDrag.Invoke(released);
+}
+
+void ItemsMovementLogic::DragItem() {
+    Refs::ItemRefs* carried = _items->draggingItem;
+    if (!carried)
+        return;
+    // Screen and board share one space: the finger's point is the item's place.
+    const platform::Vector2 at = GetEngine().GetInput().PointerPosition();
+    for (const auto& node : carried->toMove)
+        if (platform::GameObject* object = node.Get())
+            platform::ui::RectTransform::SetWorldPosition(*object, at);
+    for (const auto& node : carried->toSetActive)
+        if (platform::GameObject* object = node.Get())
+            object->SetSiblingIndex(1000);
+}
+
+void ItemsMovementLogic::PutItemOnOverlayCanvas() {
+    ItemsFeature& items = *_items;
+    const ItemsFeature::ItemViewsArray all = items.items;
+    for (Refs::ItemRefs* view : *all) {
+        if (view->data && view->data->typeAndLevel.type == EnumItemType::MandrakeLeaf)
+            continue;
+        const bool dragged = view == items.draggingItem;
+        if (view->isOverCover && !view->isOverCoverPrev)
+            items.ShowItemOnOverlay(view);
+        else if (dragged)
+            items.ShowItemOnOverlay(view);
+        else if (!view->isOverCover && view->isOverCoverPrev && !view->isReturning) {
+            items.HideItemFromOverlay(view);
+            _needRefreshSiblings = true;
+        } else if (view->isReturning)
+            items.ShowItemOnOverlay(view);
+    }
+}
+
+void ItemsMovementLogic::SetItemsSiblingIndex() {
+    ItemsFeature& items = *_items;
+    if (items.items == _itemsList && items.draggingItem == _draggingItem && !_needRefreshSiblings)
+        return;
+    _needRefreshSiblings = false;
+    std::vector<Refs::ItemRefs*> ordered;
+    for (Refs::ItemRefs* view : *items.items) {
+        if (!view->data)
+            continue;
+        const Data::ItemTypeAndLevel identity = view->data->typeAndLevel;
+        if (identity.type == EnumItemType::MandrakeLeaf ||
+            identity == Data::ItemTypeAndLevel(EnumItemType::Mandrake, 4))
+            continue;
+        ordered.push_back(view);
+    }
+    auto key = [](const Refs::ItemRefs* view) { return view->data->position.x + 7 * view->data->position.y; };
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const Refs::ItemRefs* a, const Refs::ItemRefs* b) { return key(a) < key(b); });
+    for (Refs::ItemRefs* view : ordered)
+        for (const auto& node : view->toSetActive)
+            if (platform::GameObject* object = node.Get())
+                object->SetAsFirstSibling();
+}
+
+} // namespace Items::Logic

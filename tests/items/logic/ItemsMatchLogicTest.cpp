@@ -1,0 +1,375 @@
+// The merge decision and its outcome: which twin a drop is drawn to, why the merge rule refuses a pair, what
+// a merge leaves on the board, how a refused drop swaps or returns, and the drop that the inventory takes.
+#include "items/MatchTestSupport.h"
+
+#include "items/refs/CellRefs.h"
+
+#include <string>
+#include <vector>
+
+using namespace boardtest;
+using Items::Data::MatchResult;
+using Tutorial::Data::EnumTutorialStepType;
+
+namespace {
+
+class Merging : public MergeTest {};
+
+struct MagnetCase {
+    const char* name;
+    // Offsets along x from the release point of a Locked twin spawned first and one spawned second.
+    float firstOffset;
+    float secondOffset;
+    bool firstWins;
+};
+
+} // namespace
+
+TEST_F(Merging, MagnetPrefersLockedTwinsAndTiesThemInSinglePrecision) {
+    // Near the Locked offset of -1e8 the float's step is 8: offsets 3 and 1 land on the same key and the
+    // twin first on the board wins; 6 and 1 do not tie and the nearer one wins.
+    const MagnetCase cases[] = {
+        {"3 and 1 tie: board order", 3.0f, 1.0f, true},
+        {"6 and 1 differ: the nearer", 6.0f, 1.0f, false},
+    };
+    StartMerge();
+    for (const MagnetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto first = Queue(EnumItemType::Apple, 2, {5, 7}, EnumItemAccessState::Locked);
+        auto second = Queue(EnumItemType::Apple, 2, {6, 7}, EnumItemAccessState::Locked);
+        auto opened = Queue(EnumItemType::Apple, 2, {4, 7});
+        auto dragged = Queue(EnumItemType::Apple, 2, {0, 0});
+        Frame();
+        const platform::Vector2 release = CellCentre({2, 4});
+        PutAt(*View(first), release + platform::Vector2{c.firstOffset, 0});
+        PutAt(*View(second), release + platform::Vector2{c.secondOffset, 0});
+        // Nearer than both, but Opened: a Locked twin in range comes first.
+        PutAt(*View(opened), release);
+        Drop(*View(dragged), release);
+        ASSERT_TRUE(Items().matchResult);
+        EXPECT_TRUE(Items().matchResult->success);
+        EXPECT_EQ(Items().matchResult->item2, c.firstWins ? first : second);
+        Frame();
+        ClearBoard();
+    }
+}
+
+TEST_F(Merging, AMagnetTwinTheRuleRefusesGivesWayToTheItemInTheNearestCell) {
+    StartMerge();
+    auto foggedTwin = Queue(EnumItemType::Apple, 1, {5, 5}, EnumItemAccessState::Closed);
+    auto herb = Queue(EnumItemType::Herb, 1, {2, 2});
+    auto dragged = Queue(EnumItemType::Apple, 1, {0, 0});
+    Frame();
+    // In range, but a twin in fog is no target for the rule.
+    PutAt(*View(foggedTwin), CellCentre({2, 2}) + platform::Vector2{10, 0});
+    Drop(*View(dragged), CellCentre({2, 2}) + platform::Vector2{0, 30});
+    ASSERT_TRUE(Items().matchResult);
+    EXPECT_EQ(Items().matchResult->item2, herb);
+    EXPECT_FALSE(Items().matchResult->success);
+}
+
+namespace {
+
+struct RuleCase {
+    const char* name;
+    // Called with the settings before the board starts (no test yet), then with the started board.
+    std::function<void(MergeTest*, Items::Settings::ItemsSettings&)> arrange;
+    EnumItemType type1;
+    int32_t level1;
+    EnumItemAccessState state1;
+    EnumItemType type2;
+    int32_t level2;
+    EnumItemAccessState state2;
+    int32_t playerLevel;
+    bool success;
+    int32_t requiredPlayerLevel;
+    bool matchWithLockedItemFirst;
+    bool itemWasOpened;
+    bool withBoosterAndCanBeUsed;
+};
+
+class MergeRule : public MergeTest, public ::testing::WithParamInterface<RuleCase> {};
+
+const auto Opened = EnumItemAccessState::Opened;
+const auto Locked = EnumItemAccessState::Locked;
+const auto Closed = EnumItemAccessState::Closed;
+void Nothing(MergeTest*, Items::Settings::ItemsSettings&) {}
+
+Items::Settings::ItemSettings& SettingsOf(Items::Settings::ItemsSettings& settings, EnumItemType type) {
+    for (auto& item : settings.items)
+        if (item.type == type)
+            return item;
+    throw std::runtime_error("no such type");
+}
+
+const RuleCase RuleCases[] = {
+    {"two Opened twins merge", Nothing, EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, true, 0,
+     false, false, false},
+    {"different items do not", Nothing, EnumItemType::Apple, 1, Opened, EnumItemType::Herb, 1, Opened, 1, false, 0,
+     false, false, false},
+    {"twins at the chain's end do not", Nothing, EnumItemType::Apple, 5, Opened, EnumItemType::Apple, 5, Opened, 1,
+     false, 0, false, false, false},
+    {"a twin in fog is no target", Nothing, EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Closed, 1, false, 0,
+     false, false, false},
+    {"an Opened item onto a Locked twin merges", Nothing, EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1,
+     Locked, 1, true, 0, false, false, false},
+    {"a level below the chain's rule waits for it",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) {
+         SettingsOf(s, EnumItemType::Apple).match = {{1, 5}};
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 4, false, 5, false, false, false},
+    {"the rule reaches the level it names",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) {
+         SettingsOf(s, EnumItemType::Apple).match = {{1, 5}};
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 5, true, 0, false, false, false},
+    {"a rule of another level does not apply",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) {
+         SettingsOf(s, EnumItemType::Apple).match = {{2, 5}};
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, true, 0, false, false, false},
+    {"a Locked twin on the board goes first below the unlock level",
+     [](MergeTest* t, Items::Settings::ItemsSettings&) {
+         if (t)
+             t->Queue(EnumItemType::Apple, 1, {6, 8}, EnumItemAccessState::Locked);
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 2, false, 0, true, false, false},
+    {"from the unlock level Opened twins merge past a Locked one",
+     [](MergeTest* t, Items::Settings::ItemsSettings&) {
+         if (t)
+             t->Queue(EnumItemType::Apple, 1, {6, 8}, EnumItemAccessState::Locked);
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 3, true, 0, false, false, false},
+    {"a used generator that merges only while full",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) {
+         SettingsOf(s, EnumItemType::Caldron).cannotBeMatchedIfOpened = true;
+     },
+     EnumItemType::Caldron, 1, Opened, EnumItemType::Caldron, 1, Opened, 1, false, 0, false, true, false},
+    {"a booster on an Opened item asks first", Nothing, EnumItemType::Booster, 1, Opened, EnumItemType::Apple, 2,
+     Opened, 1, false, 0, false, false, true},
+    {"a booster cannot lift a level its target disables",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) {
+         SettingsOf(s, EnumItemType::Apple).disabledLevelsForBooster = {2, 3};
+     },
+     EnumItemType::Booster, 1, Opened, EnumItemType::Apple, 2, Opened, 1, false, 0, false, false, false},
+    {"two boosters merge as twins", Nothing, EnumItemType::Booster, 1, Opened, EnumItemType::Booster, 1, Opened, 1,
+     true, 0, false, false, false},
+    {"no merge while the tutorial teaches storing",
+     [](MergeTest* t, Items::Settings::ItemsSettings&) {
+         if (t)
+             t->TutorialSteps().currentStepType = EnumTutorialStepType::DragToStorage;
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, false, 0, false, false, false},
+    {"a veto of the board refuses",
+     [](MergeTest* t, Items::Settings::ItemsSettings&) {
+         if (t)
+             t->Items().AddMatchResultListener([](const auto&, const auto&, bool) { return false; });
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, false, 0, false, false, false},
+};
+
+} // namespace
+
+TEST_P(MergeRule, AnswersEachPairWithItsOutcome) {
+    const RuleCase& c = GetParam();
+    Items::Settings::ItemsSettings settings = MergeSettings();
+    c.arrange(nullptr, settings);
+    StartMerge(settings, c.playerLevel);
+    c.arrange(this, settings);
+    auto first = Queue(c.type1, c.level1, {1, 1}, c.state1);
+    auto second = Queue(c.type2, c.level2, {3, 3}, c.state2);
+    Frame();
+    const auto result = Items().ItemsCanBeMatched(false, View(first), View(second));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->success, c.success);
+    EXPECT_EQ(result->requiredPlayerLevel, c.requiredPlayerLevel);
+    EXPECT_EQ(result->matchWithLockedItemFirst, c.matchWithLockedItemFirst);
+    EXPECT_EQ(result->itemWasOpened, c.itemWasOpened);
+    EXPECT_EQ(result->withBoosterAndCanBeUsed, c.withBoosterAndCanBeUsed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, MergeRule, ::testing::ValuesIn(RuleCases),
+                         [](const ::testing::TestParamInfo<RuleCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST_F(Merging, ATutorialMergeStepRefusesUnlistedPairsWithoutAskingTheHooks) {
+    StartMerge();
+    auto first = Queue(EnumItemType::Apple, 1, {1, 1});
+    auto second = Queue(EnumItemType::Apple, 1, {3, 3});
+    Frame();
+    Tutorial::TutorialFeature& tutorial = TutorialSteps();
+    tutorial.currentStep = Tutorial::Data::EnumTutorialStep::MatchCaldron1;
+    tutorial.currentStepType = EnumTutorialStepType::Match;
+    tutorial.steps = {{Tutorial::Data::EnumTutorialStep::MatchCaldron1, {{EnumItemType::Herb, 1}}}};
+    int checks = 0;
+    auto connection = Items().OnMatchResultCheck.Subscribe([&](const auto&) { ++checks; });
+    EXPECT_FALSE(Items().ItemsCanBeMatched(false, View(first), View(second))->success);
+    EXPECT_EQ(checks, 0);
+    tutorial.steps[0].itemsToMatch.push_back({EnumItemType::Apple, 1});
+    EXPECT_TRUE(Items().ItemsCanBeMatched(false, View(first), View(second))->success);
+    EXPECT_EQ(checks, 1);
+}
+
+TEST_F(Merging, AMergeUnlocksTheTargetsClosedFourNeighboursOnly) {
+    StartMerge();
+    auto dragged = Queue(EnumItemType::Apple, 1, {0, 0});
+    auto target = Queue(EnumItemType::Apple, 1, {3, 3});
+    for (Common::Vec2Int cell : {Common::Vec2Int{2, 3}, {3, 4}, {3, 2}, {4, 4}})
+        Queue(EnumItemType::Herb, 2, cell, EnumItemAccessState::Closed);
+    auto lockedNeighbour = Queue(EnumItemType::Herb, 2, {4, 3}, EnumItemAccessState::Locked);
+    Frame();
+    Drop(*View(dragged), CellCentre({3, 3}));
+    ASSERT_TRUE(Items().matchResult && Items().matchResult->success);
+    Frame();
+    const std::vector<std::string> expected = {"2,3:Herb-2:2", "3,2:Herb-2:2", "3,3:Apple-2:1",
+                                               "3,4:Herb-2:2", "4,3:Herb-2:2", "4,4:Herb-2:3"};
+    EXPECT_EQ(Board(), expected);
+    EXPECT_TRUE(View(lockedNeighbour)) << "a Locked neighbour stays the same item";
+    EXPECT_EQ(Items().matchResult->result->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 2));
+}
+
+TEST_F(Merging, ABoosterLiftsTheItemItIsDroppedOnOrThatIsDroppedOnIt) {
+    StartMerge();
+    for (bool boosterDragged : {true, false}) {
+        SCOPED_TRACE(boosterDragged ? "booster dragged" : "item dragged");
+        auto booster = Queue(EnumItemType::Booster, 1, boosterDragged ? Common::Vec2Int{0, 0} : Common::Vec2Int{3, 3});
+        auto herb = Queue(EnumItemType::Herb, 2, boosterDragged ? Common::Vec2Int{3, 3} : Common::Vec2Int{0, 0});
+        Frame();
+        auto confirmed = std::make_shared<MatchResult>(*Items().ItemsCanBeMatched(
+            false, View(boosterDragged ? booster : herb), View(boosterDragged ? herb : booster)));
+        ASSERT_TRUE(confirmed->withBoosterAndCanBeUsed);
+        // As the booster's confirmation does: the refused result again, with success.
+        confirmed->success = true;
+        Items().matchResult = confirmed;
+        Frame();
+        Frame();
+        EXPECT_EQ(Board(), std::vector<std::string>{"3,3:Herb-3:1"});
+        ClearBoard();
+    }
+}
+
+namespace {
+
+struct RefusalCase {
+    const char* name;
+    EnumItemAccessState occupantState;
+    bool occupantMovingDisabled;
+    EnumTutorialStepType step;
+    bool noNeedToSwap;
+    // Where the dragged item and the occupant end up.
+    std::vector<std::string> board;
+};
+
+} // namespace
+
+TEST_F(Merging, ARefusedDropSwapsWithAnOpenedMovableItemAndOtherwiseReturns) {
+    const RefusalCase cases[] = {
+        {"an Opened item is pushed to the free cell nearest the drop",
+         EnumItemAccessState::Opened,
+         false,
+         EnumTutorialStepType::None,
+         false,
+         {"2,3:Herb-1:1", "3,3:Apple-1:1"}},
+        {"a Locked item stays",
+         EnumItemAccessState::Locked,
+         false,
+         EnumTutorialStepType::None,
+         false,
+         {"0,0:Apple-1:1", "3,3:Herb-1:2"}},
+        {"a movement-disabled item stays",
+         EnumItemAccessState::Opened,
+         true,
+         EnumTutorialStepType::None,
+         false,
+         {"0,0:Apple-1:1", "3,3:Herb-1:1"}},
+        {"any tutorial step returns",
+         EnumItemAccessState::Opened,
+         false,
+         EnumTutorialStepType::OpenQuest,
+         false,
+         {"0,0:Apple-1:1", "3,3:Herb-1:1"}},
+        {"a power-up asked for no swap",
+         EnumItemAccessState::Opened,
+         false,
+         EnumTutorialStepType::None,
+         true,
+         {"0,0:Apple-1:1", "3,3:Herb-1:1"}},
+    };
+    StartMerge();
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The cell left of the drop is taken, so the nearest free cell is below-left of it.
+        Queue(EnumItemType::Caldron, 2, {2, 3});
+        auto dragged = Queue(EnumItemType::Apple, 1, {0, 0});
+        auto occupant = Queue(EnumItemType::Herb, 1, {3, 3}, c.occupantState);
+        Frame();
+        View(occupant)->movingDisabled = c.occupantMovingDisabled;
+        TutorialSteps().currentStepType = c.step;
+        Drop(*View(dragged), CellCentre({3, 3}));
+        ASSERT_TRUE(Items().matchResult);
+        ASSERT_FALSE(Items().matchResult->success);
+        Items().matchResult->noNeedToSwap = c.noNeedToSwap;
+        Frame();
+        std::vector<std::string> board = Board();
+        std::erase(board, std::string("2,3:Caldron-2:1"));
+        std::vector<std::string> expected = c.board;
+        if (expected[0] == "2,3:Herb-1:1")
+            // The Caldron holds (2, 3): the free cell nearest (3, 3) in the order of cells is (3, 2).
+            expected = {"3,2:Herb-1:1", "3,3:Apple-1:1"};
+        EXPECT_EQ(board, expected);
+        EXPECT_EQ(View(dragged)->cell, Items().GetCell(EnumField::Main, dragged->position));
+        EXPECT_EQ(Items().GetItem(EnumField::Main, dragged->position), View(dragged));
+        Frames(30);
+        EXPECT_FALSE(View(dragged)->isReturning) << "the slide ends";
+        ClearBoard();
+    }
+}
+
+TEST_F(Merging, ADropOnAnEmptyCellMovesTheItemThereAndOneOnItsOwnCellLeavesIt) {
+    StartMerge();
+    auto dragged = Queue(EnumItemType::Apple, 1, {0, 0});
+    Frame();
+    Drop(*View(dragged), CellCentre({4, 6}));
+    Frame();
+    EXPECT_EQ(dragged->position, Common::Vec2Int(4, 6));
+    Drop(*View(dragged), CellCentre({4, 6}) + platform::Vector2{20, -20});
+    Frame();
+    EXPECT_EQ(dragged->position, Common::Vec2Int(4, 6));
+    EXPECT_EQ(Items().GetCell(EnumField::Main, {0, 0})->item, nullptr);
+}
+
+TEST_F(Merging, ADropAClaimerTookIsNeitherMergedNorMoved) {
+    StartMerge();
+    auto dragged = Queue(EnumItemType::Apple, 1, {0, 0});
+    auto twin = Queue(EnumItemType::Apple, 1, {3, 3});
+    Frame();
+    std::vector<ItemRefs*> claimed;
+    Items().DropClaimListeners.push_back([](ItemRefs*) { return false; });
+    Items().DropClaimListeners.push_back([&](ItemRefs* view) {
+        claimed.push_back(view);
+        Items().DestroyItem(view, 0.0f);
+        return true;
+    });
+    Drop(*View(dragged), CellCentre({3, 3}));
+    Frames(2);
+    EXPECT_EQ(claimed, std::vector<ItemRefs*>{claimed.empty() ? nullptr : claimed.front()});
+    EXPECT_FALSE(Items().matchResult) << "nothing was judged";
+    EXPECT_EQ(Board(), std::vector<std::string>{"3,3:Apple-1:1"});
+}
+
+TEST_F(Merging, TwoItemsInOneCellAreSeparated) {
+    StartMerge();
+    auto first = Queue(EnumItemType::Apple, 1, {2, 2});
+    auto second = Queue(EnumItemType::Herb, 1, {5, 5});
+    Frame();
+    // As a damaged save could leave them.
+    second->position = {2, 2};
+    Frames(3);
+    std::vector<std::string> board = Board();
+    ASSERT_EQ(board.size(), 2u);
+    EXPECT_NE(first->position, second->position);
+}
