@@ -5,6 +5,7 @@
 
 #include "resources/experience/ExperienceFeature.h"
 #include "shop/commands/CurrencyTransactionCommand.h"
+#include "shop/logic/ServerCurrencyRecords.h"
 #include "shop/logic/ShopFeature.h"
 #include "shop/views/EmeraldsViewRefs.h"
 #include "shop/views/MoneyViewRefs.h"
@@ -15,6 +16,7 @@
 #include "core/commands/CommandsFeature.h"
 #include "items/data/EnumItemType.h"
 
+#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Text.h"
 
 #include <memory>
@@ -236,6 +238,31 @@ TEST_F(Wallet, KeepsTheBalancesAcrossARestartAndDoesNotReplayALoggedChange) {
     EXPECT_EQ(Shop().money, coins);
     EXPECT_EQ(Shop().emeralds, emeralds);
     EXPECT_EQ(Shop().emeraldsSpent, 4);
+}
+
+TEST_F(Wallet, AppliesTheServerGrantsKeptOnTheDeviceThatTheSavedWalletLacksOnce) {
+    const auto keep = [](const std::string& text) {
+        return [text](platform::Scene& scene) {
+            scene.GetEngine().Prefs().SetString(Shop::Logic::ServerCurrencyRecords::PendingGrantKey, text);
+        };
+    };
+    Start(keep(R"({"grants":[{"id":1,"records":"Coins_10"},{"id":2,"records":"Emeralds_3"}]})"));
+    const int32_t coins = Shop().settings.moneyAtStart + 10;
+    const int32_t emeralds = Shop().settings.emeraldsAtStart + 3;
+    EXPECT_EQ(Shop().money, coins);
+    EXPECT_EQ(Shop().emeralds, emeralds);
+    EXPECT_EQ(Shop().currencyGrantsApplied, 2);
+
+    Restart(60);
+    EXPECT_EQ(Shop().money, coins) << "the saved wallet holds them: not again";
+    EXPECT_EQ(Shop().emeralds, emeralds);
+
+    // An unreadable record is set aside, not lost, and nothing is applied from it.
+    Restart(60, keep("{not json"));
+    EXPECT_EQ(Shop().money, coins);
+    EXPECT_EQ(engine->Prefs().GetString(std::string(Shop::Logic::ServerCurrencyRecords::PendingGrantKey) + "_corrupt"),
+              "{not json");
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "set aside"));
 }
 
 } // namespace
