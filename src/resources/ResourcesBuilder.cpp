@@ -167,6 +167,18 @@ void BuildResources(platform::Scene& scene) {
         auto* view = counter->AddComponent<Energy::EnergyViewRefs>();
         if (platform::ui::Text* text = CounterText(scene, "Energy"))
             view->energyTexts.emplace_back(text);
+        // The time to the next point, under the counter while energy is below the maximum.
+        platform::GameObject* cooldown = counter->CreateChild("Cooldown");
+        platform::Transform& t = cooldown->GetTransform();
+        t.anchorMin = t.anchorMax = t.pivot = {0, 0};
+        t.localPosition = {96, 80};
+        t.size = {134, 30};
+        auto* text = cooldown->AddComponent<platform::ui::Text>();
+        text->fontSize = 24;
+        text->color = {0.2f, 0.15f, 0.1f, 1.0f};
+        text->raycastTarget = false;
+        view->cooldownObjs.emplace_back(cooldown);
+        view->cooldownTexts.emplace_back(text);
         energy->energyView = view;
     }
 
