@@ -1,15 +1,29 @@
 #include "resources/ResourcesBuilder.h"
 
+#include "resources/collectables/CollectCurrencyLogic.h"
+#include "resources/collectables/CollectEnergyLogic.h"
+#include "resources/collectables/CollectExperienceLogic.h"
+#include "resources/collectables/CollectItemsToChestsLogic.h"
+#include "resources/collectables/CollectToolsLogic.h"
+#include "resources/collectables/CollectableRefs.h"
+#include "resources/collectables/CollectablesCoreLogic.h"
+#include "resources/collectables/CollectablesFeature.h"
 #include "resources/energy/EnergyFeature.h"
 #include "resources/energy/EnergyLogic.h"
 #include "resources/energy/EnergySaveAndLoadDataLogic.h"
 #include "resources/energy/EnergyViewRefs.h"
+#include "resources/golden-tools/GoldenToolsFeature.h"
+#include "resources/golden-tools/ToolsCoreLogic.h"
+#include "resources/golden-tools/ToolsInitializationLogic.h"
+#include "resources/golden-tools/ToolsSaveLogic.h"
 
 #include "shop/commands/CurrencyTransactionCommand.h"
 #include "shop/logic/MoneyAndEmeraldsLogic.h"
 #include "shop/logic/ShopFeature.h"
 #include "shop/logic/ShopSaveAndLoadDataLogic.h"
 #include "shop/subscription/SubscriptionFeature.h"
+#include "shop/views/EmeraldsViewRefs.h"
+#include "shop/views/MoneyViewRefs.h"
 
 #include "items/views/TopBarLogic.h"
 
@@ -22,6 +36,7 @@
 #include "platform/json/Fields.h"
 #include "platform/storage/PackagedData.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -32,6 +47,8 @@ namespace {
 
 constexpr const char* ShopSettingsPath = "shop/shop.json";
 constexpr const char* EnergySettingsPath = "resources/energy.json";
+constexpr const char* CollectablesSettingsPath = "resources/collectables.json";
+constexpr float PieceSize = 64;
 
 // A missing or broken file leaves the record's own values, with an error naming the file.
 template <class T> T ReadSettings(const platform::PackagedData& package, const char* path) {
@@ -62,6 +79,63 @@ platform::ui::Button* CounterButton(platform::Scene& scene, const char* name) {
     return button ? button : group->AddComponent<platform::ui::Button>();
 }
 
+// A piece: a small picture, hidden until its flight starts.
+platform::ObjectTemplate Piece(const std::string& name, const std::string& sprite) {
+    return {name, false, [sprite](platform::GameObject& object) {
+                object.GetTransform().size = {PieceSize, PieceSize};
+                platform::GameObject* picture = object.CreateChild("Image");
+                picture->GetTransform().anchorMin = {0, 0};
+                picture->GetTransform().anchorMax = {1, 1};
+                auto* image = picture->AddComponent<platform::ui::Image>();
+                image->sprite = sprite;
+                image->raycastTarget = false;
+            }};
+}
+
+void AddDestination(platform::GameObject& root, platform::GameObject& pieces,
+                    Collectables::CollectablesFeature& feature, Collectables::EnumCollectable type,
+                    platform::GameObject* destination, const std::string& sprite,
+                    std::vector<Items::Data::EnumField> fields = {}) {
+    auto* refs = root.AddComponent<Collectables::CollectableRefs>();
+    refs->type = type;
+    refs->fields = std::move(fields);
+    refs->destination = destination;
+    refs->piece = Piece("Piece", sprite);
+    refs->parent = &pieces;
+    feature.items.emplace_back(refs);
+}
+
+void BuildCollectables(platform::Scene& scene, platform::GameObject& root) {
+    auto* feature = root.AddComponent<Collectables::CollectablesFeature>();
+    feature->settings =
+        ReadSettings<Collectables::CollectablesSettings>(scene.GetEngine().Packaged(), CollectablesSettingsPath);
+    feature->settings.itemPiece = Piece("ItemPiece", "");
+    platform::GameObject* board = scene.Find("Board");
+    if (!board) {
+        platform::Log::Error("The collect effects found no board to fly over");
+        return;
+    }
+    // Last of the board's children, so the pieces fly over everything on it.
+    platform::GameObject* pieces = board->CreateChild("CollectPieces");
+    pieces->GetTransform().anchorMin = {0, 0};
+    pieces->GetTransform().anchorMax = {1, 1};
+    platform::GameObject* zone = board->CreateChild("DefaultSpawnZone");
+    zone->GetTransform().size = {200, 200};
+    feature->defaultSpawnZone = zone;
+    using Collectables::EnumCollectable;
+    AddDestination(root, *pieces, *feature, EnumCollectable::Money, scene.Find("Board/TopBar/Coins/Icon"), "coin");
+    AddDestination(root, *pieces, *feature, EnumCollectable::Emeralds, scene.Find("Board/TopBar/Emeralds/Icon"), "gem");
+    AddDestination(root, *pieces, *feature, EnumCollectable::Energy, scene.Find("Board/TopBar/Energy/Icon"), "energy");
+    AddDestination(root, *pieces, *feature, EnumCollectable::Experience, scene.Find("Board/TopBar/Level/Icon"), "star");
+    // Items fly to the main board's chest button, and tools with them, while the board has no inventory
+    // button; without a chest button they fly to the player level's counter.
+    platform::GameObject* chest = scene.Find("Board/ChestButton");
+    if (!chest)
+        chest = scene.Find("Board/TopBar/Level/Icon");
+    AddDestination(root, *pieces, *feature, EnumCollectable::Item, chest, "", {Items::Data::EnumField::Main});
+    AddDestination(root, *pieces, *feature, EnumCollectable::Tool, chest, "", {Items::Data::EnumField::Main});
+}
+
 } // namespace
 
 void BuildResources(platform::Scene& scene) {
@@ -73,10 +147,18 @@ void BuildResources(platform::Scene& scene) {
 
     auto* shop = root->AddComponent<Shop::Logic::ShopFeature>();
     shop->settings = ReadSettings<Shop::Settings::ShopSettings>(package, ShopSettingsPath);
-    shop->moneyText = CounterText(scene, "Coins");
-    shop->emeraldsText = CounterText(scene, "Emeralds");
-    shop->moneyBtn = CounterButton(scene, "Coins");
-    shop->emeraldsBtn = CounterButton(scene, "Emeralds");
+    if (platform::GameObject* counter = scene.Find("Board/TopBar/Coins")) {
+        auto* view = counter->AddComponent<Shop::Views::MoneyViewRefs>();
+        view->moneyText = CounterText(scene, "Coins");
+        view->btn = CounterButton(scene, "Coins");
+        shop->moneyView = view;
+    }
+    if (platform::GameObject* counter = scene.Find("Board/TopBar/Emeralds")) {
+        auto* view = counter->AddComponent<Shop::Views::EmeraldsViewRefs>();
+        view->emeraldsText = CounterText(scene, "Emeralds");
+        view->btn = CounterButton(scene, "Emeralds");
+        shop->emeraldsView = view;
+    }
     root->AddComponent<Subscription::SubscriptionFeature>();
 
     auto* energy = root->AddComponent<Energy::EnergyFeature>();
@@ -85,6 +167,18 @@ void BuildResources(platform::Scene& scene) {
         auto* view = counter->AddComponent<Energy::EnergyViewRefs>();
         if (platform::ui::Text* text = CounterText(scene, "Energy"))
             view->energyTexts.emplace_back(text);
+        // The time to the next point, under the counter while energy is below the maximum.
+        platform::GameObject* cooldown = counter->CreateChild("Cooldown");
+        platform::Transform& t = cooldown->GetTransform();
+        t.anchorMin = t.anchorMax = t.pivot = {0, 0};
+        t.localPosition = {96, 80};
+        t.size = {134, 30};
+        auto* text = cooldown->AddComponent<platform::ui::Text>();
+        text->fontSize = 24;
+        text->color = {0.2f, 0.15f, 0.1f, 1.0f};
+        text->raycastTarget = false;
+        view->cooldownObjs.emplace_back(cooldown);
+        view->cooldownTexts.emplace_back(text);
         energy->energyView = view;
     }
 
@@ -101,6 +195,19 @@ void BuildResources(platform::Scene& scene) {
     root->AddComponent<Shop::Logic::MoneyAndEmeraldsLogic>();
     root->AddComponent<Energy::EnergySaveAndLoadDataLogic>();
     root->AddComponent<Energy::EnergyLogic>();
+
+    root->AddComponent<GoldenTools::GoldenToolsFeature>();
+    root->AddComponent<GoldenTools::ToolsCoreLogic>();
+    root->AddComponent<GoldenTools::ToolsSaveLogic>();
+    root->AddComponent<GoldenTools::ToolsInitializationLogic>();
+
+    BuildCollectables(scene, *root);
+    root->AddComponent<Collectables::CollectablesCoreLogic>();
+    root->AddComponent<Collectables::CollectCurrencyLogic>();
+    root->AddComponent<Collectables::CollectEnergyLogic>();
+    root->AddComponent<Collectables::CollectExperienceLogic>();
+    root->AddComponent<Collectables::CollectToolsLogic>();
+    root->AddComponent<Collectables::CollectItemsToChestsLogic>();
 }
 
 } // namespace Resources

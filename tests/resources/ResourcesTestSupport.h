@@ -7,6 +7,7 @@
 
 #include "resources/ResourcesBuilder.h"
 #include "resources/energy/EnergyFeature.h"
+#include "resources/experience/ExperienceBuilder.h"
 #include "shop/logic/ShopFeature.h"
 
 #include "items/BoardBuilder.h"
@@ -61,6 +62,7 @@ protected:
             SaveAndLoadData::BuildSaveObjects(scene);
             Core::BuildEntryPointObjects(scene);
             Time::BuildTimeObjects(scene);
+            Experience::BuildExperience(scene);
             Items::BuildBoard(scene);
             Resources::BuildResources(scene);
             if (tweak)
@@ -146,7 +148,7 @@ protected:
     platform::Random random{20261226};
     std::unique_ptr<platform::Engine> engine;
 
-private:
+protected:
     void MakeEngine(int64_t startUtcTicks) {
         platform::EngineOptions options;
         options.headless = true;

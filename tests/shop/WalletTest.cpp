@@ -3,8 +3,12 @@
 // at once on the counter, emeralds spent are counted and undone, and coin items turn into coins.
 #include "resources/ResourcesTestSupport.h"
 
+#include "resources/experience/ExperienceFeature.h"
 #include "shop/commands/CurrencyTransactionCommand.h"
+#include "shop/logic/ServerCurrencyRecords.h"
 #include "shop/logic/ShopFeature.h"
+#include "shop/views/EmeraldsViewRefs.h"
+#include "shop/views/MoneyViewRefs.h"
 
 #include "core/commands/Command.h"
 #include "core/commands/CommandExtensions.h"
@@ -12,6 +16,7 @@
 #include "core/commands/CommandsFeature.h"
 #include "items/data/EnumItemType.h"
 
+#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Text.h"
 
 #include <memory>
@@ -125,7 +130,7 @@ TEST_F(Wallet, SaturatesBalancesInsteadOfWrappingAround) {
 TEST_F(Wallet, ShowsASpendOnTheCounterAtOnceAndAGainWithoutEffectOnlyLater) {
     Start();
     Frames(2);
-    platform::ui::Text* counter = Shop().moneyText.Get();
+    platform::ui::Text* counter = Shop().moneyView ? Shop().moneyView->moneyText.Get() : nullptr;
     ASSERT_NE(counter, nullptr);
     const int32_t coins = Shop().money;
     ASSERT_EQ(counter->text, std::to_string(coins));
@@ -138,6 +143,15 @@ TEST_F(Wallet, ShowsASpendOnTheCounterAtOnceAndAGainWithoutEffectOnlyLater) {
     EXPECT_EQ(counter->text, std::to_string(coins - 30)) << "a gain shown without pieces waits for a later effect";
 }
 
+TEST_F(Wallet, OpensTheShopAtTheCoinOrEmeraldPacksWhenACounterIsTapped) {
+    Start();
+    ASSERT_TRUE(Shop().moneyView && Shop().emeraldsView);
+    Shop().emeraldsView->btn->onClick.Invoke();
+    EXPECT_EQ(Shop().shopPartToOpen, Shop::Data::EnumShopPart::EmeraldsPacks);
+    Shop().moneyView->btn->onClick.Invoke();
+    EXPECT_EQ(Shop().shopPartToOpen, Shop::Data::EnumShopPart::MoneyPacks);
+}
+
 TEST_F(Wallet, GivesEnergyAndShowsItAtOnceEvenAboveTheMaximum) {
     Start();
     const int32_t maximum = EnergyMeter().MaxEnergy();
@@ -145,6 +159,19 @@ TEST_F(Wallet, GivesEnergyAndShowsItAtOnceEvenAboveTheMaximum) {
     Shop().CreateTransaction(Make(EnumCurrencyType::Energy, 5));
     EXPECT_EQ(EnergyMeter().energy, maximum + 5);
     EXPECT_EQ(EnergyMeter().energyVisible, maximum + 5);
+}
+
+TEST_F(Wallet, GivesExperienceAndShowsItAtOnceWithoutAnExperienceEvent) {
+    Start();
+    auto& experience = Get<Experience::ExperienceFeature>();
+    const int32_t before = experience.experience;
+    int heard = 0;
+    auto changed =
+        experience.OnExperienceChanged.Subscribe([&](const Experience::Data::ExperienceTransaction&) { ++heard; });
+    Shop().CreateTransaction(Make(EnumCurrencyType::Experience, 6));
+    EXPECT_EQ(experience.experience, before + 6);
+    EXPECT_EQ(experience.experienceVisible, before + 6);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(Wallet, TurnsADoubleTappedCoinOrEmeraldItemIntoItsTableValue) {
@@ -211,6 +238,31 @@ TEST_F(Wallet, KeepsTheBalancesAcrossARestartAndDoesNotReplayALoggedChange) {
     EXPECT_EQ(Shop().money, coins);
     EXPECT_EQ(Shop().emeralds, emeralds);
     EXPECT_EQ(Shop().emeraldsSpent, 4);
+}
+
+TEST_F(Wallet, AppliesTheServerGrantsKeptOnTheDeviceThatTheSavedWalletLacksOnce) {
+    const auto keep = [](const std::string& text) {
+        return [text](platform::Scene& scene) {
+            scene.GetEngine().Prefs().SetString(Shop::Logic::ServerCurrencyRecords::PendingGrantKey, text);
+        };
+    };
+    Start(keep(R"({"grants":[{"id":1,"records":"Coins_10"},{"id":2,"records":"Emeralds_3"}]})"));
+    const int32_t coins = Shop().settings.moneyAtStart + 10;
+    const int32_t emeralds = Shop().settings.emeraldsAtStart + 3;
+    EXPECT_EQ(Shop().money, coins);
+    EXPECT_EQ(Shop().emeralds, emeralds);
+    EXPECT_EQ(Shop().currencyGrantsApplied, 2);
+
+    Restart(60);
+    EXPECT_EQ(Shop().money, coins) << "the saved wallet holds them: not again";
+    EXPECT_EQ(Shop().emeralds, emeralds);
+
+    // An unreadable record is set aside, not lost, and nothing is applied from it.
+    Restart(60, keep("{not json"));
+    EXPECT_EQ(Shop().money, coins);
+    EXPECT_EQ(engine->Prefs().GetString(std::string(Shop::Logic::ServerCurrencyRecords::PendingGrantKey) + "_corrupt"),
+              "{not json");
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "set aside"));
 }
 
 } // namespace

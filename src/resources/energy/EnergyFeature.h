@@ -12,6 +12,7 @@
 #include "resources/energy/EnergySettings.h"
 #include "resources/energy/EnergyTransaction.h"
 
+#include "shop/logic/GuardedEvent.h"
 #include "shop/subscription/SubscriptionFeature.h"
 
 #include "core/save/Event.h"
@@ -54,8 +55,8 @@ public:
     // Where the fly effect of the slot's transaction starts. While OnEnergyChanged is raised it is the zone
     // of the transaction being announced.
     platform::Ref<platform::GameObject> energySource;
-    // Raised once per applied transaction.
-    Core::Event<const Data::EnergyTransactionPtr&> OnEnergyChanged;
+    // Raised once per applied transaction; a listener that fails is logged and the others still hear it.
+    Shop::Logic::GuardedEvent<const Data::EnergyTransactionPtr&> OnEnergyChanged{"OnEnergyChanged"};
 
     // Ticks of the local game clock: the start of the running refill period.
     int64_t lastEnergyGainTicks = 0;

@@ -114,6 +114,9 @@ void EnergyLogic::RegisterTransactions() {
         const int64_t sum = static_cast<int64_t>(_energy->energy) + transaction.delta;
         _energy->energy = static_cast<int32_t>(
             std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+        // A spend shows at once, before the gains after it in the same frame are counted on top.
+        if (transaction.delta < 0)
+            _energy->energyVisible = std::min(_energy->energyVisible, _energy->energy);
         _energy->energySource = pending.source;
         _energy->OnEnergyChanged.Invoke(pending.transaction);
     }

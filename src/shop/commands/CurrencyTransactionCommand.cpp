@@ -89,20 +89,20 @@ void CurrencyTransactionCommand::AddCurrencyDelta(int64_t delta) {
         energy->energyVisible = energy->energy;
         return;
     }
-    case EnumCurrencyType::Experience:
-        AddExperienceDelta(delta);
+    case EnumCurrencyType::Experience: {
+        Experience::ExperienceFeature* experience = _exp.Get();
+        if (!experience) {
+            platform::Log::Error("An experience transaction found no experience feature; nothing changed");
+            return;
+        }
+        // Straight into the balance and its shown copy: no experience event, no level-up from here.
+        experience->experience = SaturatingAdd(experience->experience, delta);
+        experience->experienceVisible = experience->experience;
         return;
+    }
     default:
         throw std::out_of_range("currencyType: " + std::to_string(static_cast<int>(_transaction->currencyType)));
     }
-}
-
-} // namespace Shop::Commands
-
-namespace Shop::Commands {
-
-void CurrencyTransactionCommand::AddExperienceDelta(int64_t) {
-    platform::Log::Error("An experience transaction found no experience feature; the experience did not change");
 }
 
 } // namespace Shop::Commands

@@ -8,6 +8,7 @@
 #include "shop/logic/ShopFeature.h"
 
 #include "resources/energy/EnergyFeature.h"
+#include "resources/experience/ExperienceFeature.h"
 
 #include "core/commands/Command.h"
 #include "core/commands/CommandInject.h"
@@ -44,13 +45,12 @@ protected:
 private:
     void UpdateData(bool undo);
     void AddCurrencyDelta(int64_t delta);
-    // The player's experience lives with the player level; kept in one place until that feature is here.
-    void AddExperienceDelta(int64_t delta);
 
     Data::CurrencyTransactionPtr _transaction;
     bool _transactionComplete = false;
     ::Commands::CommandInject<Logic::ShopFeature> _shop{this};
     ::Commands::CommandInject<Energy::EnergyFeature> _energy{this};
+    ::Commands::CommandInject<Experience::ExperienceFeature> _exp{this};
 };
 
 } // namespace Shop::Commands

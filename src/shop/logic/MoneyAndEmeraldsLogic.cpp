@@ -3,6 +3,8 @@
 #include "shop/commands/CurrencyTransactionCommand.h"
 #include "shop/logic/ServerCurrencyRecords.h"
 #include "shop/logic/ShopFeature.h"
+#include "shop/views/EmeraldsViewRefs.h"
+#include "shop/views/MoneyViewRefs.h"
 
 #include "items/data/EnumItemType.h"
 #include "items/logic/ItemsFeature.h"
@@ -42,12 +44,12 @@ void MoneyAndEmeraldsLogic::OnAwake() {
         platform::Log::Error("The wallet found no shop facade", this);
         return;
     }
-    if (platform::ui::Button* button = _shop->moneyBtn.Get())
+    if (platform::ui::Button* button = (_shop->moneyView ? _shop->moneyView->btn.Get() : nullptr))
         _moneyClickId = button->onClick.AddListener([this] {
             if (_shop)
                 _shop->OpenShop(Data::EnumShopPart::MoneyPacks);
         });
-    if (platform::ui::Button* button = _shop->emeraldsBtn.Get())
+    if (platform::ui::Button* button = (_shop->emeraldsView ? _shop->emeraldsView->btn.Get() : nullptr))
         _emeraldsClickId = button->onClick.AddListener([this] {
             if (_shop)
                 _shop->OpenShop(Data::EnumShopPart::EmeraldsPacks);
@@ -71,9 +73,9 @@ void MoneyAndEmeraldsLogic::OnDestroyed() {
     _onTransactionCreated.Disconnect();
     _onSetCurrencyAmount.Disconnect();
     if (ShopFeature* shop = _shop.Get()) {
-        if (platform::ui::Button* button = shop->moneyBtn.Get())
+        if (platform::ui::Button* button = (shop->moneyView ? shop->moneyView->btn.Get() : nullptr))
             button->onClick.RemoveListener(_moneyClickId);
-        if (platform::ui::Button* button = shop->emeraldsBtn.Get())
+        if (platform::ui::Button* button = (shop->emeraldsView ? shop->emeraldsView->btn.Get() : nullptr))
             button->onClick.RemoveListener(_emeraldsClickId);
     }
 }
@@ -103,9 +105,9 @@ void MoneyAndEmeraldsLogic::TryRefreshView(bool force) {
         return;
     _prevMoneyVisible = _shop->moneyVisible;
     _prevEmeraldsVisible = _shop->emeraldsVisible;
-    if (platform::ui::Text* text = _shop->moneyText.Get())
+    if (platform::ui::Text* text = (_shop->moneyView ? _shop->moneyView->moneyText.Get() : nullptr))
         text->text = std::to_string(_prevMoneyVisible);
-    if (platform::ui::Text* text = _shop->emeraldsText.Get())
+    if (platform::ui::Text* text = (_shop->emeraldsView ? _shop->emeraldsView->emeraldsText.Get() : nullptr))
         text->text = std::to_string(_prevEmeraldsVisible);
 }
 
@@ -219,16 +221,16 @@ void MoneyAndEmeraldsLogic::ConsumeCurrency(const std::string& value) {
 void MoneyAndEmeraldsLogic::ApplyGrant(const std::string& records) {
     if (!_shop)
         return;
+    PendingCurrencyGrants kept = ReadKeptGrants();
+    int32_t last = _shop->currencyGrantsApplied;
+    for (const PendingCurrencyGrant& grant : kept.grants)
+        last = std::max(last, grant.id);
+    const PendingCurrencyGrant grant{last + 1, records};
+    kept.grants.push_back(grant);
+    // On the device before it is applied: if the game dies before a save holds the new balances, the next
+    // start applies it from here.
     platform::KeyValueStore& prefs = GetEngine().Prefs();
-    PendingCurrencyGrant pending;
-    std::string error;
-    const std::string kept = prefs.GetString(ServerCurrencyRecords::PendingGrantKey);
-    if (!kept.empty())
-        platform::json::FromJson(kept, pending, &error);
-    PendingCurrencyGrant grant{std::max(pending.id, _shop->currencyGrantsApplied) + 1, records};
-    // On the device before it is applied: if the game dies before the next save holds the new balances,
-    // the next start applies it from here.
-    prefs.SetString(ServerCurrencyRecords::PendingGrantKey, platform::json::ToPlainJson(grant));
+    prefs.SetString(ServerCurrencyRecords::PendingGrantKey, platform::json::ToPlainJson(kept));
     prefs.Save();
     ExecuteGrantRecords(records);
     _shop->currencyGrantsApplied = grant.id;
@@ -236,26 +238,42 @@ void MoneyAndEmeraldsLogic::ApplyGrant(const std::string& records) {
         _saveAndLoad->SaveData(true);
 }
 
+PendingCurrencyGrants MoneyAndEmeraldsLogic::ReadKeptGrants() {
+    PendingCurrencyGrants kept;
+    platform::KeyValueStore& prefs = GetEngine().Prefs();
+    const std::string text = prefs.GetString(ServerCurrencyRecords::PendingGrantKey);
+    if (text.empty())
+        return kept;
+    std::string error;
+    if (!platform::json::FromJson(text, kept, &error)) {
+        platform::Log::Error("The server grants kept on the device are unreadable and were set aside: " + error, this);
+        prefs.SetString(std::string(ServerCurrencyRecords::PendingGrantKey) + "_corrupt", text);
+        prefs.DeleteKey(ServerCurrencyRecords::PendingGrantKey);
+        prefs.Save();
+        return {};
+    }
+    return kept;
+}
+
 void MoneyAndEmeraldsLogic::ApplyUnsavedGrant() {
     if (!_shop)
         return;
+    PendingCurrencyGrants kept = ReadKeptGrants();
+    if (kept.grants.empty())
+        return;
+    // What the loaded wallet holds is done with.
+    std::erase_if(kept.grants, [this](const PendingCurrencyGrant& g) { return g.id <= _shop->currencyGrantsApplied; });
     platform::KeyValueStore& prefs = GetEngine().Prefs();
-    const std::string kept = prefs.GetString(ServerCurrencyRecords::PendingGrantKey);
-    if (kept.empty())
+    prefs.SetString(ServerCurrencyRecords::PendingGrantKey, platform::json::ToPlainJson(kept));
+    prefs.Save();
+    if (kept.grants.empty())
         return;
-    PendingCurrencyGrant pending;
-    std::string error;
-    if (!platform::json::FromJson(kept, pending, &error)) {
-        platform::Log::Error("The kept server grant is unreadable and was dropped: " + error, this);
-        prefs.DeleteKey(ServerCurrencyRecords::PendingGrantKey);
-        return;
+    for (const PendingCurrencyGrant& grant : kept.grants) {
+        platform::Log::Info(fmt::format("Applying server grant {0}, which the saved game does not hold yet", grant.id),
+                            this);
+        ExecuteGrantRecords(grant.records);
+        _shop->currencyGrantsApplied = std::max(_shop->currencyGrantsApplied, grant.id);
     }
-    if (pending.id <= _shop->currencyGrantsApplied)
-        return;
-    platform::Log::Info(fmt::format("Applying server grant {0}, which the saved game does not hold yet", pending.id),
-                        this);
-    ExecuteGrantRecords(pending.records);
-    _shop->currencyGrantsApplied = pending.id;
     if (_saveAndLoad)
         _saveAndLoad->SaveData(true);
 }

@@ -12,6 +12,7 @@
 
 #include "shop/data/CurrencyTransaction.h"
 #include "shop/data/EnumCurrencyType.h"
+#include "shop/logic/ServerCurrencyRecords.h"
 #include "shop/logic/ShopFeature.h"
 
 #include "items/logic/ItemsFeature.h"
@@ -73,6 +74,7 @@ private:
     // A grant kept on the device but not in the loaded save is applied now.
     void ApplyUnsavedGrant();
     void ExecuteGrantRecords(const std::string& records);
+    PendingCurrencyGrants ReadKeptGrants();
 
     framework::Inject<ShopFeature> _shop{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};

@@ -5,9 +5,10 @@
 // beyond the cloud's own limit for one change are refused with an error, because nothing the server grants
 // legitimately is that large.
 //
-// Gifts that were taken from the server but may not be in a saved game yet are kept on the device as a
-// PendingCurrencyGrant (key "CurrencyGrantPending"): written before they are applied, and applied at the next
-// start only when the saved wallet does not already hold them (its last applied grant id is lower).
+// Gifts that were taken from the server but may not be in a saved game yet are kept on the device as
+// PendingCurrencyGrants (key "CurrencyGrantPending"): each written before it is applied, and applied at the
+// next start only when the saved wallet does not already hold it (its last applied grant id is lower). An
+// unreadable record is kept aside under the key with "_corrupt" added, never deleted.
 #pragma once
 
 #include "shop/data/CurrencyTransaction.h"
@@ -27,6 +28,13 @@ struct PendingCurrencyGrant {
         v("id", id);
         v("records", records);
     }
+};
+
+// The grants kept on the device, oldest first; those a saved wallet holds are dropped at the next start.
+struct PendingCurrencyGrants {
+    std::vector<PendingCurrencyGrant> grants;
+
+    template <class V> void Fields(V& v) { v("grants", grants); }
 };
 
 class ServerCurrencyRecords {

@@ -2,8 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "shop/views/EmeraldsViewRefs.h"
+#include "shop/views/MoneyViewRefs.h"
 
 #include <exception>
 #include <utility>

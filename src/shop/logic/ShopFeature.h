@@ -25,11 +25,11 @@
 
 namespace platform {
 class GameObject;
-namespace ui {
-class Button;
-class Text;
-} // namespace ui
-} // namespace platform
+}
+namespace Shop::Views {
+class EmeraldsViewRefs;
+class MoneyViewRefs;
+} // namespace Shop::Views
 
 namespace Shop::Logic {
 
@@ -56,10 +56,8 @@ public:
     int32_t currencyGrantsApplied = 0;
 
     // --- the counters in the top bar ---
-    platform::Ref<platform::ui::Text> moneyText;
-    platform::Ref<platform::ui::Button> moneyBtn;
-    platform::Ref<platform::ui::Text> emeraldsText;
-    platform::Ref<platform::ui::Button> emeraldsBtn;
+    platform::Ref<Views::MoneyViewRefs> moneyView;
+    platform::Ref<Views::EmeraldsViewRefs> emeraldsView;
 
     // The part the shop window was last asked to open at.
     Data::EnumShopPart shopPartToOpen = Data::EnumShopPart::None;

@@ -15,6 +15,7 @@
 #include "platform/core/DebugConsole.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -1,0 +1,35 @@
+// The golden tools' facade: the three counters (axe, flute, key) and their lookups by tool, the tools'
+// settings, and where the fly effect of the latest animated change starts. Counters change only through
+// ToolsCoreLogic, which raises the change events.
+#pragma once
+
+#include "resources/golden-tools/EnumTool.h"
+#include "resources/golden-tools/ToolData.h"
+#include "resources/golden-tools/ToolSettings.h"
+
+#include "framework/SingleBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace GoldenTools {
+
+class ToolsCoreLogic;
+
+class GoldenToolsFeature : public framework::SingleBehaviour {
+public:
+    // Every tool's settings, read from the packaged data at start-up.
+    std::vector<Settings::ToolSettings> settings;
+    // The counters, persisted; the map holds the same records.
+    std::vector<std::shared_ptr<Data::ToolData>> toolsDatas;
+    std::map<Data::EnumTool, std::shared_ptr<Data::ToolData>> typeToToolData;
+    std::map<Data::EnumTool, Settings::ToolSettings> typeToToolSettings;
+    // Where the latest animated change's pieces start; none = the effect's default zone.
+    platform::Ref<platform::GameObject> spawnZone;
+    platform::Ref<ToolsCoreLogic> core;
+};
+
+} // namespace GoldenTools

@@ -1,0 +1,72 @@
+// Changes the golden-tool counters: a counter never goes below 0, and every change reports the change that
+// was really applied (a spend larger than the counter reports only what was taken). Animated changes also
+// tell the collect effect where their pieces start. Also answers the queries about tools, their settings
+// and the board items that stand for them, and registers the developer command "tools" (developer mode only).
+#pragma once
+
+#include "resources/golden-tools/EnumToolsChangeReason.h"
+#include "resources/golden-tools/GoldenToolsFeature.h"
+#include "resources/golden-tools/ToolsAmount.h"
+
+#include "items/logic/ItemsFeature.h"
+
+#include "core/save/Event.h"
+
+#include "framework/Inject.h"
+#include "framework/SingleBehaviour.h"
+#include "framework/dev/DevFeature.h"
+
+#include <cstdint>
+#include <string>
+
+namespace GoldenTools {
+
+class ToolsCoreLogic : public framework::SingleBehaviour {
+public:
+    using ChangeEvent = Core::Event<Data::EnumTool, int32_t, Data::EnumToolsChangeReason>;
+    static constexpr const char* ConsoleCommand = "tools";
+
+    ToolsCoreLogic();
+    ~ToolsCoreLogic() override;
+
+    // (tool, real change, reason): every change, also silent ones.
+    ChangeEvent OnToolsAmountChanged;
+    // (tool, real change, reason): the changes that want a fly effect.
+    ChangeEvent OnToolAmountAnimate;
+
+    void ChangeToolsAmount(Data::ToolsAmount amount, Data::EnumToolsChangeReason reason,
+                           platform::Ref<platform::GameObject> spawnZone);
+    void ChangeToolsAmount(Data::EnumTool tool, int32_t delta, Data::EnumToolsChangeReason reason);
+    // The change without a fly effect.
+    void ChangeToolAmountSilent(Data::ToolsAmount amount, Data::EnumToolsChangeReason reason);
+    // The change itself; the real change.
+    int32_t ChangeToolAmountInternal(Data::ToolsAmount amount, Data::EnumToolsChangeReason reason);
+
+    // {0, None} for a tool without a counter.
+    Data::ToolsAmount GetToolsAmount(Data::EnumTool type) const;
+    // A tool without a counter has only None and a value of at most 0.
+    bool HasToolsAmount(Data::ToolsAmount amount) const;
+    Data::ToolData* GetData(Data::EnumTool type) const;
+    const Settings::ToolSettings* GetSettings(Data::EnumTool type) const;
+    Items::Data::EnumItemType GetItemType(Data::EnumTool tool) const;
+    const Items::Settings::ItemSettings* GetItemSettings(Data::EnumTool tool) const;
+    bool IsTool(Items::Data::EnumItemType item) const;
+    // The item type's name read as a tool's name, ignoring case; None when no tool has that name.
+    static Data::EnumTool ToToolType(Items::Data::EnumItemType item);
+
+    // The developer command: "<amount> <tool name>"; the reply.
+    static std::string AddItemToChest(const std::string& args);
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+
+private:
+    static ToolsCoreLogic* _instance;
+
+    framework::Inject<GoldenToolsFeature> _feature{this};
+    framework::Inject<Items::Logic::ItemsFeature> _items{this};
+    framework::Inject<framework::DevFeature> _dev{this};
+};
+
+} // namespace GoldenTools

@@ -1,0 +1,18 @@
+// The emerald counter in the top bar: the text that shows the shown emeralds and the button that opens the
+// shop at its emerald packs.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace Shop::Views {
+
+class EmeraldsViewRefs : public platform::Component {
+public:
+    platform::Ref<platform::ui::Text> emeraldsText;
+    platform::Ref<platform::ui::Button> btn;
+};
+
+} // namespace Shop::Views
