@@ -61,9 +61,16 @@ void ObjectPoolLogic::OnDestroyed() {
 void ObjectPoolLogic::InitializePoolOfTypeCallback(DefaultBehaviour& templ, ObjectPoolFeature::TemplateCopier copy,
                                                    const std::vector<DefaultBehaviour*>* prefill) {
     const std::type_index type(typeid(templ));
-    if (_objectPools.count(type)) {
-        platform::Log::Warning(fmt::format("Pool of type \"{0}\" already initialized", templ.TypeName()));
-        return;
+    auto existing = _objectPools.find(type);
+    if (existing != _objectPools.end()) {
+        if (existing->second.templ) {
+            platform::Log::Warning(fmt::format("Pool of type \"{0}\" already initialized", templ.TypeName()));
+            return;
+        }
+        // The pools outlive scenes: a reloaded scene brings a new template for a pool whose old one went
+        // with the scene it was in. The pool starts again from the new one; any instance still idle keeps
+        // being handed out.
+        platform::Log::Info(fmt::format("Pool of type \"{0}\" takes the template of a reloaded scene", templ.TypeName()));
     }
     Pool& pool = _objectPools[type];
     pool.templ = &templ;

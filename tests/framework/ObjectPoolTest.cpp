@@ -179,3 +179,29 @@ TEST_F(ObjectPools, PoolsLiveAcrossSceneLoads) {
     EXPECT_TRUE(idle);
     EXPECT_EQ(pools->GetObject<Bubble>(false), bubble);
 }
+
+TEST_F(ObjectPools, APoolWhoseTemplateWentWithItsSceneTakesTheTemplateOfTheReloadedScene) {
+    engine.RegisterScene("Board", [](platform::Scene& scene) {
+        auto* templ = scene.CreateRoot("bubble")->AddComponent<Bubble>();
+        templ->GetGameObject().SetActive(false);
+        templ->size = 5;
+    });
+    const auto initializeFromScene = [this](int size) {
+        auto* templ = engine.FindObjectOfType<Bubble>(true);
+        ASSERT_NE(templ, nullptr);
+        templ->size = size;
+        auto* spare = Create<Bubble>("spare", false);
+        spare->size = size;
+        pools->InitializeObjectPool<Bubble>(templ, CopyBubble, {spare});
+    };
+    engine.LoadScene("Board");
+    initializeFromScene(5);
+    // The board hands its only spare out; the reload destroys it and the template with the old scene.
+    pools->GetObject<Bubble>(false);
+    engine.LoadScene("Board");
+    Frames(1);
+    initializeFromScene(7);
+    EXPECT_FALSE(log.Has(LogLevel::Warning, "already initialized"));
+    EXPECT_EQ(pools->GetObject<Bubble>(false)->size, 7) << "the new prefill";
+    EXPECT_EQ(pools->GetObject<Bubble>(false)->size, 7) << "a copy of the new template";
+}
