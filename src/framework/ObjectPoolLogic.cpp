@@ -70,7 +70,8 @@ void ObjectPoolLogic::InitializePoolOfTypeCallback(DefaultBehaviour& templ, Obje
         // The pools outlive scenes: a reloaded scene brings a new template for a pool whose old one went
         // with the scene it was in. The pool starts again from the new one; any instance still idle keeps
         // being handed out.
-        platform::Log::Info(fmt::format("Pool of type \"{0}\" takes the template of a reloaded scene", templ.TypeName()));
+        platform::Log::Info(
+            fmt::format("Pool of type \"{0}\" takes the template of a reloaded scene", templ.TypeName()));
     }
     Pool& pool = _objectPools[type];
     pool.templ = &templ;

@@ -71,4 +71,8 @@ bool ShopFeature::OpenShop(Data::EnumShopPart part) {
     return true;
 }
 
+bool ShopFeature::ShowOfferOnStart() {
+    return ShowOfferOnStartCallback && ShowOfferOnStartCallback();
+}
+
 } // namespace Shop::Logic

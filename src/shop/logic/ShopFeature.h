@@ -21,6 +21,7 @@
 #include "platform/core/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -84,6 +85,10 @@ public:
     void SetCurrencyAmount(Data::EnumCurrencyType type, int32_t amount, bool withEffect);
     // Asks the shop window to open at the part; true when asked.
     bool OpenShop(Data::EnumShopPart part);
+    // The start-up queue's check: opens the special offer due at start and answers true; false when there is
+    // none. Bound by the offers' logic; without one there is nothing to show.
+    std::function<bool()> ShowOfferOnStartCallback;
+    bool ShowOfferOnStart();
 
     // Called by the wallet once it has subscribed: hands over the transactions created before it woke.
     void TakeWaitingTransactions();

@@ -7,7 +7,7 @@
 #include "events/dungeons/DungeonsFeature.h"
 #include "events/monthly-event/MonthlyEventFeature.h"
 #include "platform/core/Engine.h"
-#include "shop/ShopFeature.h"
+#include "shop/logic/ShopFeature.h"
 #include "tutorial/TutorialFeature.h"
 
 namespace Views::Logic {
@@ -48,7 +48,7 @@ void StartOrderShowUI::BuildOrder() {
     auto* monthly = _monthlyEvent.Get();
     using D = Dungeons::DungeonsFeature*;
     using M = MonthlyEvent::MonthlyEventFeature*;
-    using S = Shop::ShopFeature*;
+    using S = Shop::Logic::ShopFeature*;
     _orderCall.emplace_back(EnumView::Dialog, ask(dungeons, [](D f) { return f->TryFinishEventOnTimerAfterStart(); }));
     _orderCall.emplace_back(EnumView::Dungeon,
                             ask(dungeons, [](D f) { return f->TryShowDungeonBubbleForWeeklyDungeonEvent(); }));

@@ -8,15 +8,15 @@
 
 #include "views/IViews.h"
 
-#include "core/save/Event.h"
 #include "core/save/ActivatorParallelWorldsForOldUser.h"
+#include "core/save/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/worlds/ActivatorWorlds.h"
 #include "events/dungeons/DungeonsFeature.h"
 #include "events/monthly-event/MonthlyEventFeature.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
-#include "shop/ShopFeature.h"
+#include "shop/logic/ShopFeature.h"
 #include "tutorial/TutorialFeature.h"
 
 #include <deque>
@@ -56,7 +56,7 @@ private:
 
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<IViews> _views{this};
-    framework::Inject<Shop::ShopFeature> _shop{this};
+    framework::Inject<Shop::Logic::ShopFeature> _shop{this};
     framework::Inject<MonthlyEvent::MonthlyEventFeature> _monthlyEvent{this};
     framework::Inject<Dungeons::DungeonsFeature> _dungeons{this};
     framework::Inject<Tutorial::TutorialFeature> _tutorial{this};

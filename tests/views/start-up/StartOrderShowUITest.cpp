@@ -7,7 +7,7 @@
 #include "events/monthly-event/MonthlyEventFeature.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/GameObject.h"
-#include "shop/ShopFeature.h"
+#include "shop/logic/ShopFeature.h"
 #include "tutorial/TutorialFeature.h"
 
 #include <set>
@@ -45,7 +45,7 @@ protected:
         platform::GameObject* root = engine.CreateGameObject("Features");
         save = root->AddComponent<SaveAndLoadData::SaveAndLoadDataFeature>();
         views = root->AddComponent<FakeViews>();
-        shop = root->AddComponent<Shop::ShopFeature>();
+        shop = root->AddComponent<Shop::Logic::ShopFeature>();
         monthly = root->AddComponent<MonthlyEvent::MonthlyEventFeature>();
         dungeons = root->AddComponent<Dungeons::DungeonsFeature>();
         tutorial = root->AddComponent<Tutorial::TutorialFeature>();
@@ -80,7 +80,7 @@ protected:
 
     SaveAndLoadData::SaveAndLoadDataFeature* save = nullptr;
     FakeViews* views = nullptr;
-    Shop::ShopFeature* shop = nullptr;
+    Shop::Logic::ShopFeature* shop = nullptr;
     MonthlyEvent::MonthlyEventFeature* monthly = nullptr;
     Dungeons::DungeonsFeature* dungeons = nullptr;
     Tutorial::TutorialFeature* tutorial = nullptr;

@@ -1,9 +1,0 @@
-#include "shop/ShopFeature.h"
-
-namespace Shop {
-
-bool ShopFeature::ShowOfferOnStart() {
-    return ShowOfferOnStartCallback && ShowOfferOnStartCallback();
-}
-
-} // namespace Shop
