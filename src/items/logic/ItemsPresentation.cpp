@@ -6,7 +6,9 @@
 #include "items/refs/ItemRefs.h"
 #include "items/settings/ItemSettings.h"
 #include "items/settings/StoredItemsSettings.h"
+#include "resources/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
+#include "shop/logic/ShopFeature.h"
 
 #include "core/localization/Loc.h"
 #include "platform/core/Log.h"
@@ -23,8 +25,9 @@ using Data::EnumItemType;
 using Data::ItemTypeAndLevel;
 using Localization::Loc;
 
-ItemsPresentation::ItemsPresentation(const ItemsFeature& items, ExperienceSource experience)
-    : _items(items), _experience(std::move(experience)) {}
+ItemsPresentation::ItemsPresentation(const ItemsFeature& items, ExperienceSource experience, EnergySource energy,
+                                     ShopSource shop)
+    : _items(items), _experience(std::move(experience)), _energy(std::move(energy)), _shop(std::move(shop)) {}
 
 int32_t ItemsPresentation::PlayerLevel() const {
     const Experience::ExperienceFeature* experience = _experience ? _experience() : nullptr;
@@ -205,12 +208,23 @@ int32_t ItemsPresentation::GetConsumeItemResultAmount(ItemTypeAndLevel typeAndLe
         const Experience::ExperienceFeature* experience = _experience ? _experience() : nullptr;
         return experience ? byLevel(experience->settings.experienceForApplesDoubleTapped) : 0;
     }
+    case EnumItemType::Bean: {
+        const Energy::EnergyFeature* energy = _energy ? _energy() : nullptr;
+        return energy ? byLevel(energy->settings.energyForBeansDoubleTapped) : 0;
+    }
+    case EnumItemType::MetalCoin: {
+        const Shop::Logic::ShopFeature* shop = _shop ? _shop() : nullptr;
+        return shop ? byLevel(shop->settings.moneyForCoinsDoubleTapped) : 0;
+    }
+    case EnumItemType::Emerald: {
+        const Shop::Logic::ShopFeature* shop = _shop ? _shop() : nullptr;
+        return shop ? byLevel(shop->settings.emeraldsForDoubleTapped) : 0;
+    }
     case EnumItemType::Energy3:
         return 3;
     case EnumItemType::Energy5:
         return 5;
     default:
-        // Beans, coins and emeralds pay from the energy and shop settings, which the wallet owns.
         return 0;
     }
 }

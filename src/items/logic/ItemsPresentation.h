@@ -12,8 +12,16 @@
 #include <functional>
 #include <string>
 
+namespace Energy {
+class EnergyFeature;
+}
+
 namespace Experience {
 class ExperienceFeature;
+}
+
+namespace Shop::Logic {
+class ShopFeature;
 }
 
 namespace Items::Refs {
@@ -31,9 +39,13 @@ class ItemsFeature;
 
 class ItemsPresentation {
 public:
-    // The experience feature may be absent (a board without it plays at level 1).
+    // The experience feature may be absent (a board without it plays at level 1); so may the energy meter and
+    // the wallet, whose settings hold what beans, coins and emeralds give (without them they give nothing).
     using ExperienceSource = std::function<const Experience::ExperienceFeature*()>;
-    ItemsPresentation(const ItemsFeature& items, ExperienceSource experience);
+    using EnergySource = std::function<const Energy::EnergyFeature*()>;
+    using ShopSource = std::function<const Shop::Logic::ShopFeature*()>;
+    ItemsPresentation(const ItemsFeature& items, ExperienceSource experience, EnergySource energy = {},
+                      ShopSource shop = {});
 
     // --- pictures: sprite names ---
     std::string GetItemSprite(Data::ItemTypeAndLevel typeAndLevel, bool simple) const;
@@ -73,6 +85,8 @@ private:
 
     const ItemsFeature& _items;
     ExperienceSource _experience;
+    EnergySource _energy;
+    ShopSource _shop;
 };
 
 } // namespace Items::Logic

@@ -29,7 +29,8 @@ void ItemsUnsortedLogic::OnAwake() {
     if (!_items)
         return;
     ItemsFeature& items = *_items;
-    _presentation.emplace(items, [this] { return _experience.Get(); });
+    _presentation.emplace(
+        items, [this] { return _experience.Get(); }, [this] { return _energy.Get(); }, [this] { return _shop.Get(); });
     items.settings.Initialize();
     BindSlots(items);
 }

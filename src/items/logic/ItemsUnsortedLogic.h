@@ -14,7 +14,9 @@
 #include "items/data/ItemTypeAndLevel.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/logic/ItemsPresentation.h"
+#include "resources/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
+#include "shop/logic/ShopFeature.h"
 
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -85,6 +87,8 @@ private:
 
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Energy::EnergyFeature> _energy{this};
+    framework::Inject<Shop::Logic::ShopFeature> _shop{this};
     framework::Inject<framework::DevFeature> _dev{this};
     std::optional<ItemsPresentation> _presentation;
     ItemsFeature::ItemViewsArray _prevItems;
