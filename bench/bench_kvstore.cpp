@@ -5,7 +5,6 @@
 
 #include "platform/storage/TempFolder.h"
 
-
 namespace {
 
 void BM_SaveLargeValue(benchmark::State& state) {

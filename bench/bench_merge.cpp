@@ -2,23 +2,12 @@
 // target among 63 items and the rule judges the pair (refused by a veto, so the board stays as it is), and
 // a drop onto a twin carried out, from the release to the spawn pass that puts the merged item in place.
 // The board is built with our packaged settings, without its start layout.
-#include "items/BoardBuilder.h"
-#include "items/data/ItemSpawnData.h"
-#include "items/logic/ItemsFeature.h"
-#include "items/refs/ItemRefs.h"
-#include "items/settings/ItemsSettings.h"
+#include "BenchBoard.h"
 
-#include "framework/GameFrameworkHandler.h"
-#include "framework/ObjectPoolLogic.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/storage/PackagedData.h"
 #include "platform/ui/RectTransform.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 using namespace Items;
 using Data::EnumField;
@@ -28,55 +17,8 @@ using Data::ItemTypeAndLevel;
 
 namespace {
 
-constexpr EnumItemType Chains[] = {EnumItemType::Elixir, EnumItemType::Herb, EnumItemType::MagicMushroom};
-
-// Cell i of a full board holds this item.
-ItemTypeAndLevel ItemOfCell(int i) {
-    return {Chains[i % 3], 1 + i % 7};
-}
-
-class Board {
-public:
-    Board() {
-        platform::Log::SetEnabled(false);
-        framework::GameFrameworkHandler::Initialize(engine);
-        engine.RegisterScene("Game", [](platform::Scene& scene) {
-            Settings::ItemsSettings settings = Settings::ItemsSettings::FromPackage(platform::PackagedData());
-            settings.fields[EnumField::Main].startCells.clear();
-            BuildBoard(scene, settings);
-        });
-        engine.LoadScene("Game");
-        framework::ObjectPoolLogic::Initialize(engine);
-        Frames(3);
-        items = engine.FindObjectOfType<Logic::ItemsFeature>(true);
-    }
-    ~Board() { platform::Log::SetEnabled(true); }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine.Tick(1.0 / 60.0);
-            engine.Pool().WaitIdle();
-        }
-    }
-    void QueueFullBoard() {
-        const int width = items->settings.gridSize.x;
-        for (int i = 0; i < width * items->settings.gridSize.y; ++i) {
-            auto data = std::make_shared<Data::ItemData>(
-                ItemOfCell(i), EnumField::Main, Common::Vec2Int(i % width, i / width), EnumItemAccessState::Opened);
-            items->AddItemInSpawnOrder(
-                std::make_shared<Data::ItemSpawnData>(data, Data::EnumItemSpawnReason::Generator, 0.0f));
-        }
-    }
-    void Clear() {
-        const Logic::ItemsFeature::ItemViewsArray all = items->items;
-        for (Refs::ItemRefs* view : *all)
-            items->DestroyItem(view, 0.0f);
-        Frames(1);
-    }
-
-    platform::Engine engine;
-    Logic::ItemsFeature* items = nullptr;
-};
+using benchboard::Board;
+using benchboard::ItemOfCell;
 
 // Releases the item of one cell over the item of another, as the movement logic records a drop.
 void DropOnto(Board& board, Common::Vec2Int from, Common::Vec2Int onto) {

@@ -77,6 +77,12 @@ public:
     }
 
     void Invoke(Args... args) const {
+        ForEachHandler([&](const Handler& handler) { handler(args...); });
+    }
+
+    // Raises the event through `call(handler)` for each handler, with the same snapshot rules as Invoke; an
+    // event that guards each handler on its own passes a call that catches.
+    template <class Call> void ForEachHandler(Call&& call) const {
         std::vector<std::shared_ptr<Slot>> snapshot;
         {
             std::lock_guard lock(_state->mutex);
@@ -86,7 +92,7 @@ public:
         }
         for (const auto& slot : snapshot)
             if (slot->alive.load(std::memory_order_acquire) && slot->handler)
-                slot->handler(args...);
+                call(slot->handler);
     }
 
 private:

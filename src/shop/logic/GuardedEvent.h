@@ -9,80 +9,38 @@
 
 #include "platform/core/Log.h"
 
-#include <atomic>
 #include <exception>
-#include <functional>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace Shop::Logic {
 
 template <class... Args> class GuardedEvent {
 public:
-    using Handler = std::function<void(Args...)>;
+    using Handler = typename Core::Event<Args...>::Handler;
 
     explicit GuardedEvent(std::string name) : _name(std::move(name)) {}
     GuardedEvent(const GuardedEvent&) = delete;
     GuardedEvent& operator=(const GuardedEvent&) = delete;
 
-    [[nodiscard]] Core::Connection Subscribe(Handler handler) {
-        auto slot = std::make_shared<Slot>();
-        slot->handler = std::move(handler);
-        {
-            std::lock_guard lock(_state->mutex);
-            _state->slots.push_back(slot);
-        }
-        std::weak_ptr<State> state = _state;
-        return Core::Connection([state, slot] {
-            slot->alive.store(false, std::memory_order_release);
-            if (auto held = state.lock()) {
-                std::lock_guard lock(held->mutex);
-                std::erase(held->slots, slot);
-            }
-        });
-    }
-
-    bool HasSubscribers() const {
-        std::lock_guard lock(_state->mutex);
-        return !_state->slots.empty();
-    }
+    [[nodiscard]] Core::Connection Subscribe(Handler handler) { return _event.Subscribe(std::move(handler)); }
+    bool HasSubscribers() const { return _event.HasSubscribers(); }
 
     void Invoke(Args... args) const {
-        std::vector<std::shared_ptr<Slot>> snapshot;
-        {
-            std::lock_guard lock(_state->mutex);
-            if (_state->slots.empty())
-                return;
-            snapshot = _state->slots;
-        }
-        for (const auto& slot : snapshot) {
-            if (!slot->alive.load(std::memory_order_acquire) || !slot->handler)
-                continue;
+        _event.ForEachHandler([&](const Handler& handler) {
             try {
-                slot->handler(args...);
+                handler(args...);
             } catch (const std::exception& exception) {
                 platform::Log::Error("A listener of " + _name + " failed: " + exception.what());
             } catch (...) {
                 platform::Log::Error("A listener of " + _name + " failed");
             }
-        }
+        });
     }
 
 private:
-    struct Slot {
-        Handler handler;
-        std::atomic<bool> alive{true};
-    };
-    struct State {
-        mutable std::mutex mutex;
-        std::vector<std::shared_ptr<Slot>> slots;
-    };
-
     std::string _name;
-    std::shared_ptr<State> _state = std::make_shared<State>();
+    Core::Event<Args...> _event;
 };
 
 } // namespace Shop::Logic
