@@ -36,6 +36,8 @@ platform::EngineOptions TestEngineOptions() {
     return options;
 }
 
+} // namespace
+
 ItemSettings Chain(EnumItemType type, const std::string& id, int32_t maxLevel) {
     ItemSettings item;
     item.type = type;
@@ -45,8 +47,6 @@ ItemSettings Chain(EnumItemType type, const std::string& id, int32_t maxLevel) {
     item.sprites.assign(static_cast<size_t>(maxLevel), "item_" + id);
     return item;
 }
-
-} // namespace
 
 ItemsSettings SmallSettings(int width, int rows) {
     ItemsSettings settings;

@@ -42,6 +42,9 @@ using Items::Refs::ItemRefs;
 // 2026-12-26 08:00:00 UTC.
 int64_t StartTicks();
 
+// An item chain on the main board with one picture name per level ("item_" + id).
+Items::Settings::ItemSettings Chain(EnumItemType type, const std::string& id, int32_t maxLevel);
+
 // Settings of a small board: Apple and Herb chains of five levels, and a Caldron generator whose level 1
 // has cooldowns of 60 and 120 minutes, quantities 3, 2 and 4 and two quantity groups in its first cooldown
 // group. No problems for the validator.

@@ -17,16 +17,6 @@
 
 namespace specialstest {
 
-ItemSettings Chain(EnumItemType type, const std::string& id, int32_t maxLevel) {
-    ItemSettings item;
-    item.type = type;
-    item.id = id;
-    item.maxLevel = maxLevel;
-    item.fields = {EnumField::Main};
-    item.sprites.assign(static_cast<size_t>(maxLevel), "item_" + id);
-    return item;
-}
-
 ItemsSettings SpecialSettings(int width, int rows) {
     ItemsSettings settings = boardtest::SmallSettings(width, rows);
     settings.items.push_back(Chain(EnumItemType::Gnome, "gnome", 3));

@@ -30,8 +30,7 @@ using boardtest::ItemTypeAndLevel;
 using Items::Settings::ItemSettings;
 using Items::Settings::ItemsSettings;
 
-// An item chain on the main board with one picture name per chain.
-ItemSettings Chain(EnumItemType type, const std::string& id, int32_t maxLevel);
+using boardtest::Chain;
 
 // The small board with the special items' chains added: Gnome (3 levels), Clock (3), Mortar (6),
 // Bkombucha (1), Juice (1), Amulet (7), Booster (1), and gnome boosts of 30 and 60 minutes.
