@@ -15,6 +15,7 @@
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/refs/MainViewRefs.h"
+#include "items/views/BoardWidgets.h"
 #include "items/views/ItemViewBuilder.h"
 #include "items/views/TopBarLogic.h"
 #include "views/components/SpriteTapCatcher.h"
@@ -37,37 +38,14 @@ using platform::Rect;
 using platform::Vector2;
 namespace ui = platform::ui;
 
+using Widgets::Box;
+using Widgets::Layer;
+using Widgets::Picture;
+
 namespace {
 
 constexpr float CellSpacing = 8.0f;
 constexpr Rect BoardRect{26, 300, 1028, 1324};
-
-// A child whose rectangle is r in its parent's space, measured from the parent's top left corner.
-GameObject* Box(GameObject& parent, const std::string& name, Rect r) {
-    GameObject* child = parent.CreateChild(name);
-    platform::Transform& t = child->GetTransform();
-    t.anchorMin = t.anchorMax = t.pivot = {0, 0};
-    t.localPosition = {r.x, r.y};
-    t.size = {r.width, r.height};
-    return child;
-}
-
-// A child covering its parent.
-GameObject* Layer(GameObject& parent, const std::string& name) {
-    GameObject* child = parent.CreateChild(name);
-    platform::Transform& t = child->GetTransform();
-    t.anchorMin = {0, 0};
-    t.anchorMax = {1, 1};
-    t.size = {0, 0};
-    return child;
-}
-
-ui::Image* Picture(GameObject& object, const std::string& sprite, bool takesPointer = false) {
-    auto* image = object.AddComponent<ui::Image>();
-    image->sprite = sprite;
-    image->raycastTarget = takesPointer;
-    return image;
-}
 
 ui::Text* TopBarValue(GameObject& bar, const std::string& name, const std::string& icon, float x) {
     GameObject* group = Box(bar, name, {x, 0, 240, 110});

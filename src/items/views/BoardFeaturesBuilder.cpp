@@ -11,6 +11,7 @@
 #include "items/refs/ChestBtnRefs.h"
 #include "items/refs/SkipCooldownsViewRefs.h"
 #include "items/refs/SkipTimeEffectRefs.h"
+#include "items/views/BoardWidgets.h"
 
 #include "core/localization/LocalizedText.h"
 #include "views/ScreenWidgets.h"
@@ -34,6 +35,9 @@ using platform::GameObject;
 using platform::Rect;
 namespace ui = platform::ui;
 
+using Widgets::Box;
+using Widgets::Picture;
+
 namespace {
 
 GameObject* FindRoot(platform::Scene& scene, const std::string& name) {
@@ -43,24 +47,8 @@ GameObject* FindRoot(platform::Scene& scene, const std::string& name) {
     return nullptr;
 }
 
-// A child whose rectangle is r in its parent's space, measured from the parent's top left corner.
-GameObject* Box(GameObject& parent, const std::string& name, Rect r) {
-    GameObject* child = parent.CreateChild(name);
-    platform::Transform& t = child->GetTransform();
-    t.anchorMin = t.anchorMax = t.pivot = {0, 0};
-    t.localPosition = {r.x, r.y};
-    t.size = {r.width, r.height};
-    return child;
-}
-
-ui::Image* Picture(GameObject& object, const std::string& sprite, bool takesPointer = false) {
-    auto* image = object.AddComponent<ui::Image>();
-    image->sprite = sprite;
-    image->raycastTarget = takesPointer;
-    return image;
-}
-
-// Below the board, at its right (the inventory button is at its left): the chest of every board in the same place (one board is shown at a time).
+// Below the board, at its right (the inventory button is at its left): the chest of every board in the same place (one
+// board is shown at a time).
 void BuildChestButtons(GameObject& screen, Logic::ItemsFeature& items) {
     for (Data::EnumField field : items.settings.activeFields) {
         const std::string name = field == Data::EnumField::Main ? "ChestButton" : Data::EnumText(field) + "ChestButton";
