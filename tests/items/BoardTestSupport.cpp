@@ -13,6 +13,8 @@
 #include "platform/core/Clock.h"
 #include "resources/experience/ExperienceBuilder.h"
 
+#include "support/HeadlessEngine.h"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -24,19 +26,8 @@ using Items::Settings::ItemsSettings;
 using Items::Settings::StoredItemsSettings;
 
 int64_t StartTicks() {
-    return platform::DateToTicks(2026, 12, 26, 8, 0, 0);
+    return testsupport::TestStartTicks();
 }
-
-namespace {
-
-platform::EngineOptions TestEngineOptions() {
-    platform::EngineOptions options;
-    options.headless = true;
-    options.startUtcTicks = StartTicks();
-    return options;
-}
-
-} // namespace
 
 ItemSettings Chain(EnumItemType type, const std::string& id, int32_t maxLevel) {
     ItemSettings item;
@@ -71,7 +62,7 @@ ItemsSettings SmallSettings(int width, int rows) {
     return settings;
 }
 
-BoardTest::BoardTest() : engine(TestEngineOptions()) {
+BoardTest::BoardTest() : engine(testsupport::HeadlessEngineOptions()) {
     engine.MountDataFolder(folder.Path() / "data");
     framework::GameFrameworkHandler::Initialize(engine);
     Helpers::RandomHelper::SetSource(&random);

@@ -33,6 +33,8 @@
 #include "platform/core/Random.h"
 #include "platform/storage/TempFolder.h"
 
+#include "support/HeadlessEngine.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -150,10 +152,7 @@ protected:
 
 protected:
     void MakeEngine(int64_t startUtcTicks) {
-        platform::EngineOptions options;
-        options.headless = true;
-        options.startUtcTicks = startUtcTicks;
-        engine = std::make_unique<platform::Engine>(options);
+        engine = std::make_unique<platform::Engine>(testsupport::HeadlessEngineOptions(startUtcTicks));
         engine->MountDataFolder(folder.Path() / "data");
         framework::GameFrameworkHandler::Initialize(*engine);
         Helpers::RandomHelper::SetSource(&random);

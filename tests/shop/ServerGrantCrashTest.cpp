@@ -13,12 +13,13 @@
 #include "platform/cloud/CloudBackOffice.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/core/Log.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include "support/HeadlessEngine.h"
 #include "support/KilledChild.h"
 
 #include <functional>
@@ -38,10 +39,7 @@ public:
         options.headless = true;
         options.dataDir = dataDir;
         options.cloudDir = cloudDir;
-        platform::EngineOptions engineOptions;
-        engineOptions.headless = true;
-        engineOptions.startUtcTicks = startTicks;
-        engine = std::make_unique<platform::Engine>(engineOptions);
+        engine = std::make_unique<platform::Engine>(testsupport::HeadlessEngineOptions(startTicks));
         engine->MountDataFolder(dataDir);
         // The player answered the consent window in an earlier run, so the game scene follows the loading scene.
         engine->Prefs().SetInt("cons", 1);

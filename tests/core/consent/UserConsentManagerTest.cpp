@@ -18,6 +18,8 @@
 #include "platform/ui/Text.h"
 #include "platform/web/HttpWebRequests.h"
 
+#include "support/HeadlessEngine.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -31,10 +33,7 @@ namespace {
 class Host : public platform::Component {};
 
 platform::EngineOptions Options() {
-    platform::EngineOptions options;
-    options.headless = true;
-    options.startUtcTicks = platform::DateToTicks(2026, 12, 26, 8, 0, 0);
-    return options;
+    return testsupport::HeadlessEngineOptions();
 }
 
 class ConsentFlowTest : public ::testing::Test {

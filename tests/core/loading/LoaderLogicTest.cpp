@@ -15,15 +15,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+#include "support/HeadlessEngine.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 platform::EngineOptions Options() {
-    platform::EngineOptions options;
-    options.headless = true;
-    options.startUtcTicks = platform::DateToTicks(2026, 12, 26, 8, 0, 0);
-    return options;
+    return testsupport::HeadlessEngineOptions();
 }
 
 // The loading scene over a stand-in "Game" scene that counts its builds.

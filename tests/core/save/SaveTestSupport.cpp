@@ -7,26 +7,17 @@
 #include "platform/json/Fields.h"
 #include "platform/storage/KeyValueStore.h"
 
+#include "support/HeadlessEngine.h"
+
 #include <memory>
 
 namespace savetest {
 
 int64_t StartTicks() {
-    return platform::DateToTicks(2026, 12, 26, 8, 0, 0);
+    return testsupport::TestStartTicks();
 }
 
-namespace {
-
-platform::EngineOptions TestEngineOptions() {
-    platform::EngineOptions options;
-    options.headless = true;
-    options.startUtcTicks = StartTicks();
-    return options;
-}
-
-} // namespace
-
-SaveSceneTest::SaveSceneTest() : engine(TestEngineOptions()) {
+SaveSceneTest::SaveSceneTest() : engine(testsupport::HeadlessEngineOptions()) {
     engine.MountDataFolder(folder.Path() / "data");
     framework::GameFrameworkHandler::Initialize(engine);
 }

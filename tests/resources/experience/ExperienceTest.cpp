@@ -21,6 +21,8 @@
 #include "platform/core/Scene.h"
 #include "platform/storage/TempFolder.h"
 
+#include "support/HeadlessEngine.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,12 +67,7 @@ protected:
         framework::GameFrameworkHandler::Initialize(engine);
     }
 
-    static platform::EngineOptions Options() {
-        platform::EngineOptions options;
-        options.headless = true;
-        options.startUtcTicks = platform::DateToTicks(2026, 12, 26, 8, 0, 0);
-        return options;
-    }
+    static platform::EngineOptions Options() { return testsupport::HeadlessEngineOptions(); }
 
     void Start(bool developerMode) {
         engine.RegisterScene("Game", [developerMode](platform::Scene& scene) {
