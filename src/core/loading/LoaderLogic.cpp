@@ -7,7 +7,6 @@
 #include "core/consent/ConsentServiceLocator.h"
 #include "core/consent/UserConsentManager.h"
 #include "core/localization/LocalizationFeature.h"
-#include "items/logic/ItemsFeature.h"
 #include "views/View.h"
 
 #include "framework/StaticContainer.h"
@@ -85,7 +84,6 @@ platform::Routine LoaderLogic::Loading() {
     LoaderFeature& loader = *_loader;
     DevTimer::Log("LoaderLogic.Loading Start");
     loader.isLoaded = false;
-    _hideRequested = false;
     for (const auto& candle : loader.candles)
         if (candle)
             candle->isLighten = false;
@@ -172,21 +170,9 @@ void LoaderLogic::OnUpdate() {
         ++updateId;
         DevTimer::Log(fmt::format("OnUpdate after loaded: {0}", updateId));
     }
-    HideWhenBoardSpawned();
-}
-
-// The board asks for the hide itself after its first spawn; until it does, the loading screen watches the
-// board's flag so it never stays over a board that is ready.
-void LoaderLogic::HideWhenBoardSpawned() {
-    if (_hideRequested || !_operation || !_operation->IsDone())
-        return;
-    auto* items = framework::StaticContainer::GetObjectOfType<Items::Logic::ItemsFeature>();
-    if (items && items->isItemsSpawnedAtGameStart)
-        _loader->HideLoader();
 }
 
 void LoaderLogic::OnHideLoader() {
-    _hideRequested = true;
     UpdateProgress(1);
     StartRoutine(HideAfterDelay());
 }

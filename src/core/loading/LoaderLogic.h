@@ -55,7 +55,6 @@ private:
     void OnHideLoader();
     void OnReload();
     void OnGDPRConfirmed();
-    void HideWhenBoardSpawned();
 
     framework::Inject<LoaderFeature> _loader{this};
     std::set<ILoaderInitializable*> _initMap;
@@ -66,8 +65,6 @@ private:
     bool _isLightening = false;
     bool _gdprAccepted = false;
     bool _reloadLoader = false;
-    // A hide was asked since the game scene last activated.
-    bool _hideRequested = false;
     int updateId = 0;
 };
 

@@ -22,6 +22,11 @@ void SetExternal(bool on) {
 
 } // namespace
 
+bool SaveAndLoadSideLogic::IsDeveloperMode() {
+    const framework::DevFeature* dev = _instance ? _instance->_dev.Get() : nullptr;
+    return dev && !dev->IsDisabled();
+}
+
 std::string SaveAndLoadSideLogic::In() {
     SetExternal(false);
     return "INNER savings are ON";
@@ -39,6 +44,8 @@ std::string SaveAndLoadSideLogic::CopySave() {
 }
 
 std::string SaveAndLoadSideLogic::Export() {
+    if (!IsDeveloperMode())
+        return DeveloperModeOnly;
     platform::Engine& engine = platform::Engine::Current();
     auto* saving = engine.FindObjectOfType<SavingDataLogic>(true);
     std::string fileName;
@@ -49,6 +56,8 @@ std::string SaveAndLoadSideLogic::Export() {
 }
 
 std::string SaveAndLoadSideLogic::Release() {
+    if (!IsDeveloperMode())
+        return DeveloperModeOnly;
     const SaveAndLoadDataFeature* facade = _instance ? _instance->_saveAndLoadData.Get() : nullptr;
     if (!facade || facade->prevJson.empty())
         return "The device store holds no save";

@@ -3,7 +3,7 @@
 // developer console commands of saves: "in" and "out" switch developer external mode off and on,
 // "copy_save" copies the last written save text to the copy buffer, "export" writes a save of the current
 // root to a new ".devsave" file and "release" writes the device copy found at start to a new ".release"
-// file (and the copy buffer).
+// file (and the copy buffer); these two work only in developer mode.
 #pragma once
 
 #include "core/save/FixSaveDataFeature.h"
@@ -11,6 +11,7 @@
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
+#include "framework/dev/DevFeature.h"
 
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     static std::string Export();
     static std::string Release();
 
+    static constexpr const char* DeveloperModeOnly = "This command works only in developer mode";
+
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
@@ -33,11 +36,13 @@ protected:
 
 private:
     void ForceSave();
+    static bool IsDeveloperMode();
 
     static SaveAndLoadSideLogic* _instance;
 
     framework::Inject<SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Inject<FixSaveData::FixSaveDataFeature> _fixSaveData{this};
+    framework::Inject<framework::DevFeature> _dev{this};
 };
 
 } // namespace SaveAndLoadData::Logic

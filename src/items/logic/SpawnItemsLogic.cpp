@@ -10,10 +10,12 @@
 #include "items/refs/ItemRefs.h"
 #include "items/views/ItemViewBuilder.h"
 
+#include "core/loading/LoaderFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/StoredData.h"
 #include "core/time/TimeFeature.h"
 #include "framework/ObjectPoolFeature.h"
+#include "framework/StaticContainer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -187,8 +189,16 @@ void SpawnItemsLogic::SpawnPass() {
     all->insert(all->end(), created.begin(), created.end());
     items.items = std::move(all);
     items.lastSpawnedItems = std::make_shared<const ItemsFeature::ItemViews>(std::move(created));
-    // The loading screen, once it is on the board, hides here the first time.
-    items.isItemsSpawnedAtGameStart = true;
+    MarkPlacedAtGameStart();
+}
+
+void SpawnItemsLogic::MarkPlacedAtGameStart() {
+    if (_items->isItemsSpawnedAtGameStart)
+        return;
+    // The board is on screen for the first time: the loading screen goes, when the game came through it.
+    if (auto* loader = framework::StaticContainer::GetObjectOfType<Loader::LoaderFeature>())
+        loader->HideLoader();
+    _items->isItemsSpawnedAtGameStart = true;
 }
 
 Refs::CellRefs* SpawnItemsLogic::TargetCell(ItemSpawnData& request) const {
@@ -353,6 +363,9 @@ void SpawnItemsLogic::PlaceAtGameStart() {
     }
     QueueSavedItems(EnumField::Main);
     SpawnPass();
+    // A saved board may hold no item at all; it is placed all the same, so it is saved and the loading
+    // screen goes.
+    MarkPlacedAtGameStart();
 }
 
 void SpawnItemsLogic::PlaceShownField(EnumField field) {

@@ -70,6 +70,8 @@ private:
 
     // --- placement ---
     void PlaceAtGameStart();
+    // Sets the board's placed-at-start flag, hiding the loading screen the first time.
+    void MarkPlacedAtGameStart();
     void PlaceShownField(Data::EnumField field);
     void QueueSavedItems(Data::EnumField field);
     void QueueStartLayout(Data::EnumField field);

@@ -11,6 +11,7 @@
 
 #include "core/commands/CommandExtensions.h"
 #include "core/commands/CommandsFeature.h"
+#include "framework/dev/DevFeature.h"
 #include "items/logic/ItemsFeature.h"
 
 #include "platform/core/GameObject.h"
@@ -33,11 +34,14 @@ bool Holds(const std::string& text, const std::string& part) {
 class CloudSavingTest : public savetest::CloudSaveTest {
 protected:
     // A loaded device save whose conflict with the cloud is settled, on an initialised account.
-    void StartSettled(int sessions = 4) {
+    void StartSettled(int sessions = 4, bool developerMode = false) {
         ASSERT_TRUE(InitializeCloud());
         Prefs().SetString("StoredData", SaveText(sessions));
         Prefs().SetString("LocalSaveData", "{\"saveConflictResolved\":true}");
-        StartScene();
+        StartScene([developerMode](platform::Scene& scene) {
+            if (developerMode)
+                scene.CreateRoot("Dev")->AddComponent<framework::DevFeature>()->settings.disabled = false;
+        });
     }
     SavingDataLogic& Saver() { return *engine.FindObjectOfType<SavingDataLogic>(true); }
     size_t LoggedCommands() {
@@ -175,7 +179,7 @@ TEST_F(CloudSavingTest, ABoardIsSavedOnceItHasBeenPlacedEvenWhenItHoldsNoItem) {
 }
 
 TEST_F(CloudSavingTest, ExportAndReleaseWriteDatedFilesWithTheirTexts) {
-    StartSettled(7);
+    StartSettled(7, true);
     std::string reply;
     const int64_t now = engine.Clock().LocalNowTicks();
 
@@ -198,8 +202,23 @@ TEST_F(CloudSavingTest, ExportAndReleaseWriteDatedFilesWithTheirTexts) {
     EXPECT_EQ(engine.GetDevice().GetClipboard(), SaveText(7));
 }
 
+TEST_F(CloudSavingTest, ExportAndReleaseWorkOnlyInDeveloperMode) {
+    StartSettled(7);
+    for (const char* command : {"export", "release"}) {
+        SCOPED_TRACE(command);
+        std::string reply;
+        ASSERT_TRUE(engine.Console().Run(command, reply));
+        EXPECT_EQ(reply, "This command works only in developer mode");
+    }
+    for (const std::string& name : engine.Files().ListFiles())
+        EXPECT_FALSE(Holds(name, ".devsave") || Holds(name, ".release")) << name;
+    EXPECT_EQ(engine.GetDevice().GetClipboard(), "");
+}
+
 TEST_F(CloudSavingTest, ReleaseWithoutADeviceSaveWritesNothing) {
-    StartScene();
+    StartScene([](platform::Scene& scene) {
+        scene.CreateRoot("Dev")->AddComponent<framework::DevFeature>()->settings.disabled = false;
+    });
     std::string reply;
     ASSERT_TRUE(engine.Console().Run("release", reply));
     EXPECT_EQ(reply, "The device store holds no save");

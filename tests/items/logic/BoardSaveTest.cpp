@@ -104,6 +104,24 @@ TEST_F(BoardSave, ASaveBeforeTheBoardWasPlacedKeepsTheRecordAsLoaded) {
     EXPECT_EQ(Save().data->items, nullptr);
 }
 
+TEST_F(BoardSave, ASavedBoardWithoutItemsIsPlacedAndSavedAsEmpty) {
+    StoredData root;
+    // The player cleared the board in an earlier session: the saved record holds no item.
+    root.items = std::make_shared<Items::Data::ItemsStoredData>();
+    root.sessionsCount = 3;
+    StoreSave(root);
+    auto settings = SmallSettings(3, 3);
+    settings.fields[EnumField::Main].startCells.assign(9, {1, EnumItemType::Herb, EnumItemAccessState::Opened});
+    StartWithSave(settings);
+
+    EXPECT_TRUE(Items().items->empty()) << "the saved empty board, not the start layout";
+    EXPECT_TRUE(Items().isItemsSpawnedAtGameStart) << "an empty saved board is placed all the same";
+    Queue(EnumItemType::Apple, 2, {1, 1});
+    Frame();
+    Save().PrepareData();
+    ASSERT_EQ(SavedItems().size(), 1u) << "what the player does on it is saved";
+}
+
 TEST_F(BoardSave, LoadingMovesOlderSavesValuesIntoTheirPresentFields) {
     StoredData root;
     root.items = std::make_shared<Items::Data::ItemsStoredData>();
