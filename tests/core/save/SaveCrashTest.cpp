@@ -119,8 +119,9 @@ TEST(SaveCrash, EveryRestartAfterAKillMidSaveFindsWholeSavesOnTheDeviceAndInTheC
         const std::string text = store.GetString("StoredData");
         ASSERT_FALSE(text.empty()) << "round " << round;
         const SaveAndLoadData::Data::StoredData device = ReadWhole(text, "device", round);
-        EXPECT_GE(device.sessionsCount, lastSessions) << "round " << round;
-        EXPECT_LE(device.sessionsCount, round + 1) << "round " << round;
+        // Each run was killed only after a save of its own reached the store: the device holds exactly that
+        // run's session, never an older one.
+        EXPECT_EQ(device.sessionsCount, lastSessions + 1) << "round " << round;
         lastSessions = device.sessionsCount;
 
         platform::ManualClock clock(0);
@@ -134,6 +135,5 @@ TEST(SaveCrash, EveryRestartAfterAKillMidSaveFindsWholeSavesOnTheDeviceAndInTheC
             cloudSessions = root.sessionsCount;
         }
     }
-    EXPECT_GT(lastSessions, 150) << "most runs got their own session saved";
     EXPECT_GT(cloudSessions, 80) << "the runs that waited for it reached the cloud";
 }
