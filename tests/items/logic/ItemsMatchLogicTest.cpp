@@ -2,18 +2,55 @@
 // a merge leaves on the board, how a refused drop swaps or returns, and the drop that the inventory takes.
 #include "items/MatchTestSupport.h"
 
+#include "items/data/ItemSpawnData.h"
 #include "items/refs/CellRefs.h"
 
+#include "framework/SingleBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "views/IViews.h"
+
+#include <set>
 #include <string>
 #include <vector>
 
 using namespace boardtest;
 using Items::Data::MatchResult;
 using Tutorial::Data::EnumTutorialStepType;
+using Views::Data::EnumView;
 
 namespace {
 
-class Merging : public MergeTest {};
+// The screens as the board asks about them: only the field cover is ever shown here.
+class FakeViews : public framework::SingleBehaviour, public Views::IViews {
+public:
+    std::set<EnumView> active;
+    bool IsFieldVisible() const override { return true; }
+    void SetActive(EnumView view, bool isActive) override {
+        if (isActive)
+            active.insert(view);
+        else
+            active.erase(view);
+        OnSetActive.Invoke(view, isActive);
+    }
+    bool IsActive(EnumView view) const override { return active.count(view) > 0; }
+    bool IsWaiting(EnumView) const override { return false; }
+    bool IsOnlyFieldActive(EnumView) const override { return active.empty(); }
+    bool IsActiveOrWaiting(EnumView view) const override { return IsActive(view); }
+    void AddWaiting(EnumView) override {}
+    void SetVisibleHud(bool) override {}
+};
+
+class Merging : public MergeTest {
+protected:
+    Merging() {
+        platform::GameObject* root = engine.CreateGameObject("Views");
+        views = root->AddComponent<FakeViews>();
+        engine.DontDestroyOnLoad(root);
+    }
+
+    FakeViews* views = nullptr;
+};
 
 struct MagnetCase {
     const char* name;
@@ -86,6 +123,10 @@ struct RuleCase {
     bool matchWithLockedItemFirst;
     bool itemWasOpened;
     bool withBoosterAndCanBeUsed;
+    // Sets the two placed items' records (a gnome's boost).
+    void (*prepare)(ItemData& item1, ItemData& item2) = nullptr;
+    // The board both items lie on.
+    EnumField field = EnumField::Main;
 };
 
 class MergeRule : public MergeTest, public ::testing::WithParamInterface<RuleCase> {};
@@ -100,6 +141,39 @@ Items::Settings::ItemSettings& SettingsOf(Items::Settings::ItemsSettings& settin
         if (item.type == type)
             return item;
     throw std::runtime_error("no such type");
+}
+
+// Queues an item on any board.
+std::shared_ptr<ItemData> QueueOn(MergeTest& test, EnumField field, EnumItemType type, int32_t level,
+                                  Common::Vec2Int cell, EnumItemAccessState state) {
+    if (field == EnumField::Main)
+        return test.Queue(type, level, cell, state);
+    auto data = std::make_shared<ItemData>(ItemTypeAndLevel(type, level), field, cell, state);
+    test.Items().AddItemInSpawnOrder(
+        std::make_shared<Items::Data::ItemSpawnData>(data, EnumItemSpawnReason::Generator, 0.0f));
+    return data;
+}
+
+void WithBakery(Items::Settings::ItemsSettings& settings) {
+    settings.activeFields = {EnumField::Main, EnumField::Bakery};
+    settings.fields[EnumField::Bakery].field = EnumField::Bakery;
+}
+
+void WithGnomes(Items::Settings::ItemsSettings& settings) {
+    settings.items.push_back(Chain(EnumItemType::Gnome, "gnome", 3));
+}
+
+// Apple 2 with Herb 3 makes a Caldron.
+void WithAppleHerbRecipe(Items::Settings::ItemsSettings& settings) {
+    settings.uniqueMatchRecipesPacks.push_back(
+        {{{{EnumItemType::Apple, 2}, {EnumItemType::Herb, 3}, {EnumItemType::Caldron, 1}}}});
+}
+
+// Boost minutes left of the first and second gnome, each of a boost of 30.
+template <int Left1, int Left2> void GnomeBoosts(ItemData& item1, ItemData& item2) {
+    item1.maxCooldownBoostTime = item2.maxCooldownBoostTime = 30.0f;
+    item1.cooldownBoostTimeLeft = static_cast<float>(Left1);
+    item2.cooldownBoostTimeLeft = static_cast<float>(Left2);
 }
 
 const RuleCase RuleCases[] = {
@@ -166,6 +240,104 @@ const RuleCase RuleCases[] = {
              t->Items().AddMatchResultListener([](const auto&, const auto&, bool) { return false; });
      },
      EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, false, 0, false, false, false},
+    {"a recipe merges two different items",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { WithAppleHerbRecipe(s); }, EnumItemType::Apple, 2, Opened,
+     EnumItemType::Herb, 3, Opened, 1, true, 0, false, false, false},
+    {"a recipe merges in the other order too",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { WithAppleHerbRecipe(s); }, EnumItemType::Herb, 3, Opened,
+     EnumItemType::Apple, 2, Opened, 1, true, 0, false, false, false},
+    {"a recipe names only its own levels",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { WithAppleHerbRecipe(s); }, EnumItemType::Apple, 2, Opened,
+     EnumItemType::Herb, 2, Opened, 1, false, 0, false, false, false},
+    {"a recipe merges twins at the chain's end",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) {
+         s.uniqueMatchRecipesPacks.push_back(
+             {{{{EnumItemType::Apple, 5}, {EnumItemType::Apple, 5}, {EnumItemType::Herb, 1}}}});
+     },
+     EnumItemType::Apple, 5, Opened, EnumItemType::Apple, 5, Opened, 1, true, 0, false, false, false},
+    {"an item that cannot be merged refuses its twin",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { SettingsOf(s, EnumItemType::Apple).cannotBeMatched = true; },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, false, 0, false, false, false},
+    {"a target that cannot be merged refuses its recipe",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) {
+         WithAppleHerbRecipe(s);
+         SettingsOf(s, EnumItemType::Herb).cannotBeMatched = true;
+     },
+     EnumItemType::Apple, 2, Opened, EnumItemType::Herb, 3, Opened, 1, false, 0, false, false, false},
+    {"a booster still lifts an item that cannot be merged",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { SettingsOf(s, EnumItemType::Apple).cannotBeMatched = true; },
+     EnumItemType::Booster, 1, Opened, EnumItemType::Apple, 2, Opened, 1, false, 0, false, false, true},
+    {"boosters that cannot be merged still merge as twins",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) {
+         SettingsOf(s, EnumItemType::Booster).cannotBeMatched = true;
+     },
+     EnumItemType::Booster, 1, Opened, EnumItemType::Booster, 1, Opened, 1, true, 0, false, false, false},
+    {"a booster cannot lift an item at the chain's end", Nothing, EnumItemType::Booster, 1, Opened,
+     EnumItemType::Apple, 5, Opened, 1, false, 0, false, false, false},
+    {"a booster cannot lift a Locked item", Nothing, EnumItemType::Booster, 1, Opened, EnumItemType::Apple, 2, Locked,
+     1, false, 0, false, false, false},
+    {"two Locked twins do not merge", Nothing, EnumItemType::Apple, 1, Locked, EnumItemType::Apple, 1, Locked, 1,
+     false, 0, false, false, false},
+    {"a gnome whose boost runs refuses as opened",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { WithGnomes(s); }, EnumItemType::Gnome, 1, Opened,
+     EnumItemType::Gnome, 1, Opened, 1, false, 0, false, true, false, GnomeBoosts<10, 30>},
+    {"a target gnome whose boost runs refuses as opened",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { WithGnomes(s); }, EnumItemType::Gnome, 1, Opened,
+     EnumItemType::Gnome, 1, Opened, 1, false, 0, false, true, false, GnomeBoosts<30, 10>},
+    {"gnomes with their whole boost merge", [](MergeTest*, Items::Settings::ItemsSettings& s) { WithGnomes(s); },
+     EnumItemType::Gnome, 1, Opened, EnumItemType::Gnome, 1, Opened, 1, true, 0, false, false, false,
+     GnomeBoosts<30, 30>},
+    {"a running boost is the refusal, not the player's level",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) {
+         WithGnomes(s);
+         SettingsOf(s, EnumItemType::Gnome).match = {{1, 5}};
+     },
+     EnumItemType::Gnome, 1, Opened, EnumItemType::Gnome, 1, Opened, 1, false, 0, false, true, false,
+     GnomeBoosts<10, 30>},
+    {"a booster cannot lift a gnome whose boost runs",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { WithGnomes(s); }, EnumItemType::Booster, 1, Opened,
+     EnumItemType::Gnome, 1, Opened, 1, false, 0, false, false, false,
+     [](ItemData&, ItemData& gnome) {
+         gnome.maxCooldownBoostTime = 30.0f;
+         gnome.cooldownBoostTimeLeft = 10.0f;
+     }},
+    {"no merge while the tutorial teaches the mortar",
+     [](MergeTest* t, Items::Settings::ItemsSettings&) {
+         if (t)
+             t->TutorialSteps().currentStepType = EnumTutorialStepType::DragItemToMortar;
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, false, 0, false, false, false},
+    {"the tutorial's refusal still reports a Locked twin first",
+     [](MergeTest* t, Items::Settings::ItemsSettings&) {
+         if (!t)
+             return;
+         t->TutorialSteps().currentStepType = EnumTutorialStepType::DragItemToMortar;
+         t->Queue(EnumItemType::Apple, 1, {6, 8}, EnumItemAccessState::Locked);
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, false, 0, true, false, false},
+    {"off the main board a Locked twin goes first at any player level",
+     [](MergeTest* t, Items::Settings::ItemsSettings& s) {
+         if (!t)
+             return WithBakery(s);
+         QueueOn(*t, EnumField::Bakery, EnumItemType::Apple, 1, {6, 8}, EnumItemAccessState::Locked);
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 10, false, 0, true, false, false, nullptr,
+     EnumField::Bakery},
+    {"off the main board Opened twins merge when no Locked twin lies there",
+     [](MergeTest* t, Items::Settings::ItemsSettings& s) {
+         if (!t)
+             return WithBakery(s);
+         t->Queue(EnumItemType::Apple, 1, {6, 8}, EnumItemAccessState::Locked);
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 10, true, 0, false, false, false, nullptr,
+     EnumField::Bakery},
+    {"a Locked twin on another board holds no merge back",
+     [](MergeTest* t, Items::Settings::ItemsSettings& s) {
+         if (!t)
+             return WithBakery(s);
+         QueueOn(*t, EnumField::Bakery, EnumItemType::Apple, 1, {6, 8}, EnumItemAccessState::Locked);
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, true, 0, false, false, false},
 };
 
 } // namespace
@@ -176,9 +348,11 @@ TEST_P(MergeRule, AnswersEachPairWithItsOutcome) {
     c.arrange(nullptr, settings);
     StartMerge(settings, c.playerLevel);
     c.arrange(this, settings);
-    auto first = Queue(c.type1, c.level1, {1, 1}, c.state1);
-    auto second = Queue(c.type2, c.level2, {3, 3}, c.state2);
+    auto first = QueueOn(*this, c.field, c.type1, c.level1, {1, 1}, c.state1);
+    auto second = QueueOn(*this, c.field, c.type2, c.level2, {3, 3}, c.state2);
     Frame();
+    if (c.prepare)
+        c.prepare(*first, *second);
     const auto result = Items().ItemsCanBeMatched(false, View(first), View(second));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->success, c.success);
