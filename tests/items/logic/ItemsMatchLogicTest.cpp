@@ -436,6 +436,7 @@ struct RefusalCase {
     bool noNeedToSwap;
     // Where the dragged item and the occupant end up.
     std::vector<std::string> board;
+    bool coverShown = false;
 };
 
 } // namespace
@@ -472,6 +473,19 @@ TEST_F(Merging, ARefusedDropSwapsWithAnOpenedMovableItemAndOtherwiseReturns) {
          EnumTutorialStepType::None,
          true,
          {"0,0:Apple-1:1", "3,3:Herb-1:1"}},
+        {"a Closed item stays",
+         EnumItemAccessState::Closed,
+         false,
+         EnumTutorialStepType::None,
+         false,
+         {"0,0:Apple-1:1", "3,3:Herb-1:3"}},
+        {"the field cover is shown",
+         EnumItemAccessState::Opened,
+         false,
+         EnumTutorialStepType::None,
+         false,
+         {"0,0:Apple-1:1", "3,3:Herb-1:1"},
+         true},
     };
     StartMerge();
     for (const RefusalCase& c : cases) {
@@ -483,6 +497,7 @@ TEST_F(Merging, ARefusedDropSwapsWithAnOpenedMovableItemAndOtherwiseReturns) {
         Frame();
         View(occupant)->movingDisabled = c.occupantMovingDisabled;
         TutorialSteps().currentStepType = c.step;
+        views->SetActive(EnumView::FieldCover, c.coverShown);
         Drop(*View(dragged), CellCentre({3, 3}));
         ASSERT_TRUE(Items().matchResult);
         ASSERT_FALSE(Items().matchResult->success);
@@ -546,4 +561,126 @@ TEST_F(Merging, TwoItemsInOneCellAreSeparated) {
     std::vector<std::string> board = Board();
     ASSERT_EQ(board.size(), 2u);
     EXPECT_NE(first->position, second->position);
+}
+
+TEST_F(Merging, WhileTheFieldCoverIsShownADropOnAnEmptyCellReturnsToo) {
+    StartMerge();
+    auto dragged = Queue(EnumItemType::Apple, 1, {0, 0});
+    Frame();
+    views->SetActive(EnumView::FieldCover, true);
+    Drop(*View(dragged), CellCentre({4, 6}));
+    Frame();
+    EXPECT_EQ(dragged->position, Common::Vec2Int(0, 0));
+    EXPECT_EQ(Items().GetItem(EnumField::Main, {0, 0}), View(dragged));
+    EXPECT_EQ(Items().GetCell(EnumField::Main, {4, 6})->item, nullptr);
+    Frames(120);
+    EXPECT_FALSE(View(dragged)->isReturning);
+    EXPECT_LT(platform::Vector2::Distance(platform::ui::RectTransform::WorldPosition(View(dragged)->GetGameObject()),
+                                          CellCentre({0, 0})),
+              0.5f)
+        << "slid back to its own cell";
+
+    views->SetActive(EnumView::FieldCover, false);
+    // As the next pick-up does.
+    Items().prevDraggingItem = nullptr;
+    Frame();
+    Drop(*View(dragged), CellCentre({4, 6}));
+    Frame();
+    EXPECT_EQ(dragged->position, Common::Vec2Int(4, 6)) << "once the cover is gone the same drop moves it";
+}
+
+namespace {
+
+struct RecipeCase {
+    const char* name;
+    ItemTypeAndLevel dragged;
+    ItemTypeAndLevel target;
+    // What the target's cell holds after the merge.
+    std::string board;
+};
+
+} // namespace
+
+TEST_F(Merging, ARecipeDecidesTheMergedItemWhicheverOfItsItemsIsDragged) {
+    Items::Settings::ItemsSettings settings = MergeSettings();
+    const ItemTypeAndLevel apple2(EnumItemType::Apple, 2), herb3(EnumItemType::Herb, 3);
+    // The first recipe naming a pair wins, in either order and across packs.
+    settings.uniqueMatchRecipesPacks = {
+        {{{apple2, herb3, {EnumItemType::Caldron, 1}}, {{EnumItemType::Apple, 1}, {EnumItemType::Apple, 1}, herb3}}},
+        {{{herb3, apple2, {EnumItemType::Apple, 5}}, {apple2, herb3, {EnumItemType::Herb, 1}}}},
+    };
+    const RecipeCase cases[] = {
+        {"the pair as listed", apple2, herb3, "3,3:Caldron-1:1"},
+        {"the pair the other way round", herb3, apple2, "3,3:Caldron-1:1"},
+        {"a recipe naming twins replaces the next level",
+         {EnumItemType::Apple, 1},
+         {EnumItemType::Apple, 1},
+         "3,3:Herb-3:1"},
+        {"twins without a recipe", {EnumItemType::Apple, 3}, {EnumItemType::Apple, 3}, "3,3:Apple-4:1"},
+    };
+    StartMerge(settings);
+    for (const RecipeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dragged = Queue(c.dragged.type, c.dragged.level, {0, 0});
+        auto target = Queue(c.target.type, c.target.level, {3, 3});
+        Frame();
+        Drop(*View(dragged), CellCentre({3, 3}));
+        ASSERT_TRUE(Items().matchResult);
+        ASSERT_TRUE(Items().matchResult->success);
+        EXPECT_EQ(Items().matchResult->item1, dragged);
+        EXPECT_EQ(Items().matchResult->item2, target);
+        Frame();
+        EXPECT_EQ(Board(), std::vector<std::string>{c.board});
+        ASSERT_TRUE(Items().matchResult->result);
+        EXPECT_EQ(View(Items().matchResult->result), ViewAt({3, 3})) << "the published result is the new item";
+        EXPECT_EQ(Items().matchResult->result->spawnReason, EnumItemSpawnReason::Match);
+        ClearBoard();
+    }
+}
+
+namespace {
+
+struct ReportCase {
+    const char* name;
+    // The item in the drop cell, if any.
+    EnumItemType target;
+    // Evaluations of the merge rule, and reports of the judged drop.
+    int checks;
+    int reports;
+};
+
+} // namespace
+
+TEST_F(Merging, EveryJudgedDropIsReportedOnceWithThePublishedResult) {
+    const ReportCase cases[] = {
+        {"a twin the magnet found is judged twice", EnumItemType::Apple, 2, 1},
+        {"another item in the drop cell", EnumItemType::Herb, 1, 1},
+        {"an empty cell: nothing to judge", EnumItemType::None, 0, 0},
+    };
+    StartMerge();
+    for (const ReportCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dragged = Queue(EnumItemType::Apple, 1, {0, 0});
+        if (c.target != EnumItemType::None)
+            Queue(c.target, 1, {3, 3});
+        Frame();
+        int checks = 0;
+        std::vector<Items::Logic::ItemsFeature::MatchResultPtr> reports;
+        auto check = Items().OnMatchResultCheck.Subscribe([&](const auto&) { ++checks; });
+        auto report = Items().OnMatchResultChecked.Subscribe([&](const auto& result) {
+            reports.push_back(result);
+            EXPECT_EQ(result, Items().matchResult) << "reported once in place";
+        });
+        Drop(*View(dragged), CellCentre({3, 3}));
+        Frames(3);
+        EXPECT_EQ(checks, c.checks);
+        ASSERT_EQ(static_cast<int>(reports.size()), c.reports);
+        if (!reports.empty()) {
+            EXPECT_EQ(reports[0]->item1, dragged);
+            EXPECT_NE(reports[0]->item2, nullptr);
+        }
+        check.Disconnect();
+        report.Disconnect();
+        ClearBoard();
+    }
 }
