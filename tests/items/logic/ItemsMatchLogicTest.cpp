@@ -525,7 +525,16 @@ TEST_F(Merging, ADropOnAnEmptyCellMovesTheItemThereAndOneOnItsOwnCellLeavesIt) {
     Drop(*View(dragged), CellCentre({4, 6}));
     Frame();
     EXPECT_EQ(dragged->position, Common::Vec2Int(4, 6));
+    // As the next pick-up does, so the second release is a drop of its own.
+    Items().prevDraggingItem = nullptr;
+    Frames(30);
+    int reports = 0;
+    auto report = Items().OnMatchResultChecked.Subscribe([&](const auto&) { ++reports; });
+    const auto before = Items().matchResult;
     Drop(*View(dragged), CellCentre({4, 6}) + platform::Vector2{20, -20});
+    ASSERT_NE(Items().matchResult, before) << "the second release was judged";
+    EXPECT_EQ(Items().matchResult->item2, nullptr) << "its own cell is no target";
+    EXPECT_EQ(reports, 0);
     Frame();
     EXPECT_EQ(dragged->position, Common::Vec2Int(4, 6));
     EXPECT_EQ(Items().GetCell(EnumField::Main, {0, 0})->item, nullptr);
