@@ -1,9 +1,14 @@
-// The board facade's operations as the default lookups answer them: item lists per key, switching boards,
-// removals by type, replacements, pictures, item texts, generator tables, prices and the Midas hand's test.
+// The board facade's operations as the default lookups answer them: item lists per key, free cells, switching
+// boards, removals by type, replacements, pictures, item texts, generator tables, prices, the Midas hand's test
+// and the cells lifted above the cover.
 #include "items/BoardTestSupport.h"
 
 #include "common/exceptions/ItemNotFoundException.h"
 #include "items/data/ItemSpawnData.h"
+#include "items/refs/FieldLayersRefs.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace boardtest;
 using Items::Settings::StoredItemsSettings;
@@ -141,4 +146,54 @@ TEST_F(Facade, OnlyAnOpenedPlainItemCanBeTransformed) {
     EXPECT_TRUE(Items().IsItemCanBeTransformed(ViewAt({0, 0})));
     EXPECT_FALSE(Items().IsItemCanBeTransformed(ViewAt({1, 0})));
     EXPECT_FALSE(Items().IsItemCanBeTransformed(ViewAt({2, 0}))) << "a generator";
+}
+
+TEST_F(Facade, ACellWhoseItemIsBeingRemovedIsFreeForTheSearchesButNotCountedUntilTheItemIsGone) {
+    ItemsFeature& items = Items();
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y)
+            Queue(EnumItemType::Apple, 1, {x, y});
+    Frame();
+    ASSERT_EQ(items.GetFreeCell(EnumField::Main), nullptr);
+    ASSERT_EQ(items.GetFreeCellsCount(EnumField::Main), 0);
+
+    items.DestroyItem(ViewAt({1, 2}), 0.0f);
+    EXPECT_EQ(items.GetFreeCell(EnumField::Main), items.GetCell(EnumField::Main, {1, 2}));
+    EXPECT_EQ(items.GetClosestEmptyCell(EnumField::Main, {0, 0}, {-1, -1}), items.GetCell(EnumField::Main, {1, 2}));
+    EXPECT_EQ(items.GetFreeCellsCount(EnumField::Main), 0) << "the view still stands in its cell";
+    Frame();
+    EXPECT_EQ(items.GetFreeCellsCount(EnumField::Main), 1);
+    EXPECT_EQ(items.GetFreeCell(EnumField::Main), items.GetCell(EnumField::Main, {1, 2}));
+
+    // A spawn aimed at the cell takes it for every search at once.
+    Queue(EnumItemType::Herb, 1, {1, 2});
+    EXPECT_EQ(items.GetFreeCell(EnumField::Main), nullptr);
+    EXPECT_EQ(items.GetClosestEmptyCell(EnumField::Main, {0, 0}, {-1, -1}), nullptr);
+    EXPECT_EQ(items.GetFreeCellsCount(EnumField::Main), 0);
+}
+
+TEST_F(Facade, ACellShownOnTheOverlayTakesTouchesAboveTheCoverOfItsOwnBoardUntilHidden) {
+    ItemsFeature& items = Items();
+    for (EnumField field : {EnumField::Main, EnumField::Bakery}) {
+        SCOPED_TRACE(static_cast<int>(field));
+        Items::Refs::CellRefs* cell = items.GetCell(field, {2, 1});
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->tapCatcher);
+        const Items::Refs::FieldLayersRefs* layers = nullptr;
+        for (const auto& entry : items.fieldCellsLayers)
+            if (entry && entry->field == field)
+                layers = entry.Get();
+        ASSERT_NE(layers, nullptr);
+        const platform::Vector2 at = platform::ui::RectTransform::WorldPosition(*cell->tapCatcher);
+
+        items.ShowCellOnOverlay(cell);
+        EXPECT_EQ(cell->tapCatcher->Parent(), layers->overlayLayers[1].Get());
+        EXPECT_LT(platform::Vector2::Distance(platform::ui::RectTransform::WorldPosition(*cell->tapCatcher), at), 0.5f)
+            << "it stays over its cell";
+        items.HideCellFromOverlay(cell);
+        EXPECT_EQ(cell->tapCatcher->Parent(), cell->tapCatcherParent.Get());
+        EXPECT_LT(platform::Vector2::Distance(platform::ui::RectTransform::WorldPosition(*cell->tapCatcher), at), 0.5f);
+    }
+    items.ShowCellOnOverlay(nullptr);
+    items.HideCellFromOverlay(nullptr);
 }

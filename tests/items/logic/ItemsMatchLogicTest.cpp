@@ -2,18 +2,55 @@
 // a merge leaves on the board, how a refused drop swaps or returns, and the drop that the inventory takes.
 #include "items/MatchTestSupport.h"
 
+#include "items/data/ItemSpawnData.h"
 #include "items/refs/CellRefs.h"
 
+#include "framework/SingleBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "views/IViews.h"
+
+#include <set>
 #include <string>
 #include <vector>
 
 using namespace boardtest;
 using Items::Data::MatchResult;
 using Tutorial::Data::EnumTutorialStepType;
+using Views::Data::EnumView;
 
 namespace {
 
-class Merging : public MergeTest {};
+// The screens as the board asks about them: only the field cover is ever shown here.
+class FakeViews : public framework::SingleBehaviour, public Views::IViews {
+public:
+    std::set<EnumView> active;
+    bool IsFieldVisible() const override { return true; }
+    void SetActive(EnumView view, bool isActive) override {
+        if (isActive)
+            active.insert(view);
+        else
+            active.erase(view);
+        OnSetActive.Invoke(view, isActive);
+    }
+    bool IsActive(EnumView view) const override { return active.count(view) > 0; }
+    bool IsWaiting(EnumView) const override { return false; }
+    bool IsOnlyFieldActive(EnumView) const override { return active.empty(); }
+    bool IsActiveOrWaiting(EnumView view) const override { return IsActive(view); }
+    void AddWaiting(EnumView) override {}
+    void SetVisibleHud(bool) override {}
+};
+
+class Merging : public MergeTest {
+protected:
+    Merging() {
+        platform::GameObject* root = engine.CreateGameObject("Views");
+        views = root->AddComponent<FakeViews>();
+        engine.DontDestroyOnLoad(root);
+    }
+
+    FakeViews* views = nullptr;
+};
 
 struct MagnetCase {
     const char* name;
@@ -86,6 +123,10 @@ struct RuleCase {
     bool matchWithLockedItemFirst;
     bool itemWasOpened;
     bool withBoosterAndCanBeUsed;
+    // Sets the two placed items' records (a gnome's boost).
+    void (*prepare)(ItemData& item1, ItemData& item2) = nullptr;
+    // The board both items lie on.
+    EnumField field = EnumField::Main;
 };
 
 class MergeRule : public MergeTest, public ::testing::WithParamInterface<RuleCase> {};
@@ -100,6 +141,39 @@ Items::Settings::ItemSettings& SettingsOf(Items::Settings::ItemsSettings& settin
         if (item.type == type)
             return item;
     throw std::runtime_error("no such type");
+}
+
+// Queues an item on any board.
+std::shared_ptr<ItemData> QueueOn(MergeTest& test, EnumField field, EnumItemType type, int32_t level,
+                                  Common::Vec2Int cell, EnumItemAccessState state) {
+    if (field == EnumField::Main)
+        return test.Queue(type, level, cell, state);
+    auto data = std::make_shared<ItemData>(ItemTypeAndLevel(type, level), field, cell, state);
+    test.Items().AddItemInSpawnOrder(
+        std::make_shared<Items::Data::ItemSpawnData>(data, EnumItemSpawnReason::Generator, 0.0f));
+    return data;
+}
+
+void WithBakery(Items::Settings::ItemsSettings& settings) {
+    settings.activeFields = {EnumField::Main, EnumField::Bakery};
+    settings.fields[EnumField::Bakery].field = EnumField::Bakery;
+}
+
+void WithGnomes(Items::Settings::ItemsSettings& settings) {
+    settings.items.push_back(Chain(EnumItemType::Gnome, "gnome", 3));
+}
+
+// Apple 2 with Herb 3 makes a Caldron.
+void WithAppleHerbRecipe(Items::Settings::ItemsSettings& settings) {
+    settings.uniqueMatchRecipesPacks.push_back(
+        {{{{EnumItemType::Apple, 2}, {EnumItemType::Herb, 3}, {EnumItemType::Caldron, 1}}}});
+}
+
+// Boost minutes left of the first and second gnome, each of a boost of 30.
+template <int Left1, int Left2> void GnomeBoosts(ItemData& item1, ItemData& item2) {
+    item1.maxCooldownBoostTime = item2.maxCooldownBoostTime = 30.0f;
+    item1.cooldownBoostTimeLeft = static_cast<float>(Left1);
+    item2.cooldownBoostTimeLeft = static_cast<float>(Left2);
 }
 
 const RuleCase RuleCases[] = {
@@ -166,6 +240,104 @@ const RuleCase RuleCases[] = {
              t->Items().AddMatchResultListener([](const auto&, const auto&, bool) { return false; });
      },
      EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, false, 0, false, false, false},
+    {"a recipe merges two different items",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { WithAppleHerbRecipe(s); }, EnumItemType::Apple, 2, Opened,
+     EnumItemType::Herb, 3, Opened, 1, true, 0, false, false, false},
+    {"a recipe merges in the other order too",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { WithAppleHerbRecipe(s); }, EnumItemType::Herb, 3, Opened,
+     EnumItemType::Apple, 2, Opened, 1, true, 0, false, false, false},
+    {"a recipe names only its own levels",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { WithAppleHerbRecipe(s); }, EnumItemType::Apple, 2, Opened,
+     EnumItemType::Herb, 2, Opened, 1, false, 0, false, false, false},
+    {"a recipe merges twins at the chain's end",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) {
+         s.uniqueMatchRecipesPacks.push_back(
+             {{{{EnumItemType::Apple, 5}, {EnumItemType::Apple, 5}, {EnumItemType::Herb, 1}}}});
+     },
+     EnumItemType::Apple, 5, Opened, EnumItemType::Apple, 5, Opened, 1, true, 0, false, false, false},
+    {"an item that cannot be merged refuses its twin",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { SettingsOf(s, EnumItemType::Apple).cannotBeMatched = true; },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, false, 0, false, false, false},
+    {"a target that cannot be merged refuses its recipe",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) {
+         WithAppleHerbRecipe(s);
+         SettingsOf(s, EnumItemType::Herb).cannotBeMatched = true;
+     },
+     EnumItemType::Apple, 2, Opened, EnumItemType::Herb, 3, Opened, 1, false, 0, false, false, false},
+    {"a booster still lifts an item that cannot be merged",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { SettingsOf(s, EnumItemType::Apple).cannotBeMatched = true; },
+     EnumItemType::Booster, 1, Opened, EnumItemType::Apple, 2, Opened, 1, false, 0, false, false, true},
+    {"boosters that cannot be merged still merge as twins",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) {
+         SettingsOf(s, EnumItemType::Booster).cannotBeMatched = true;
+     },
+     EnumItemType::Booster, 1, Opened, EnumItemType::Booster, 1, Opened, 1, true, 0, false, false, false},
+    {"a booster cannot lift an item at the chain's end", Nothing, EnumItemType::Booster, 1, Opened,
+     EnumItemType::Apple, 5, Opened, 1, false, 0, false, false, false},
+    {"a booster cannot lift a Locked item", Nothing, EnumItemType::Booster, 1, Opened, EnumItemType::Apple, 2, Locked,
+     1, false, 0, false, false, false},
+    {"two Locked twins do not merge", Nothing, EnumItemType::Apple, 1, Locked, EnumItemType::Apple, 1, Locked, 1,
+     false, 0, false, false, false},
+    {"a gnome whose boost runs refuses as opened",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { WithGnomes(s); }, EnumItemType::Gnome, 1, Opened,
+     EnumItemType::Gnome, 1, Opened, 1, false, 0, false, true, false, GnomeBoosts<10, 30>},
+    {"a target gnome whose boost runs refuses as opened",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { WithGnomes(s); }, EnumItemType::Gnome, 1, Opened,
+     EnumItemType::Gnome, 1, Opened, 1, false, 0, false, true, false, GnomeBoosts<30, 10>},
+    {"gnomes with their whole boost merge", [](MergeTest*, Items::Settings::ItemsSettings& s) { WithGnomes(s); },
+     EnumItemType::Gnome, 1, Opened, EnumItemType::Gnome, 1, Opened, 1, true, 0, false, false, false,
+     GnomeBoosts<30, 30>},
+    {"a running boost is the refusal, not the player's level",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) {
+         WithGnomes(s);
+         SettingsOf(s, EnumItemType::Gnome).match = {{1, 5}};
+     },
+     EnumItemType::Gnome, 1, Opened, EnumItemType::Gnome, 1, Opened, 1, false, 0, false, true, false,
+     GnomeBoosts<10, 30>},
+    {"a booster cannot lift a gnome whose boost runs",
+     [](MergeTest*, Items::Settings::ItemsSettings& s) { WithGnomes(s); }, EnumItemType::Booster, 1, Opened,
+     EnumItemType::Gnome, 1, Opened, 1, false, 0, false, false, false,
+     [](ItemData&, ItemData& gnome) {
+         gnome.maxCooldownBoostTime = 30.0f;
+         gnome.cooldownBoostTimeLeft = 10.0f;
+     }},
+    {"no merge while the tutorial teaches the mortar",
+     [](MergeTest* t, Items::Settings::ItemsSettings&) {
+         if (t)
+             t->TutorialSteps().currentStepType = EnumTutorialStepType::DragItemToMortar;
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, false, 0, false, false, false},
+    {"the tutorial's refusal still reports a Locked twin first",
+     [](MergeTest* t, Items::Settings::ItemsSettings&) {
+         if (!t)
+             return;
+         t->TutorialSteps().currentStepType = EnumTutorialStepType::DragItemToMortar;
+         t->Queue(EnumItemType::Apple, 1, {6, 8}, EnumItemAccessState::Locked);
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, false, 0, true, false, false},
+    {"off the main board a Locked twin goes first at any player level",
+     [](MergeTest* t, Items::Settings::ItemsSettings& s) {
+         if (!t)
+             return WithBakery(s);
+         QueueOn(*t, EnumField::Bakery, EnumItemType::Apple, 1, {6, 8}, EnumItemAccessState::Locked);
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 10, false, 0, true, false, false, nullptr,
+     EnumField::Bakery},
+    {"off the main board Opened twins merge when no Locked twin lies there",
+     [](MergeTest* t, Items::Settings::ItemsSettings& s) {
+         if (!t)
+             return WithBakery(s);
+         t->Queue(EnumItemType::Apple, 1, {6, 8}, EnumItemAccessState::Locked);
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 10, true, 0, false, false, false, nullptr,
+     EnumField::Bakery},
+    {"a Locked twin on another board holds no merge back",
+     [](MergeTest* t, Items::Settings::ItemsSettings& s) {
+         if (!t)
+             return WithBakery(s);
+         QueueOn(*t, EnumField::Bakery, EnumItemType::Apple, 1, {6, 8}, EnumItemAccessState::Locked);
+     },
+     EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, true, 0, false, false, false},
 };
 
 } // namespace
@@ -176,9 +348,11 @@ TEST_P(MergeRule, AnswersEachPairWithItsOutcome) {
     c.arrange(nullptr, settings);
     StartMerge(settings, c.playerLevel);
     c.arrange(this, settings);
-    auto first = Queue(c.type1, c.level1, {1, 1}, c.state1);
-    auto second = Queue(c.type2, c.level2, {3, 3}, c.state2);
+    auto first = QueueOn(*this, c.field, c.type1, c.level1, {1, 1}, c.state1);
+    auto second = QueueOn(*this, c.field, c.type2, c.level2, {3, 3}, c.state2);
     Frame();
+    if (c.prepare)
+        c.prepare(*first, *second);
     const auto result = Items().ItemsCanBeMatched(false, View(first), View(second));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->success, c.success);
@@ -262,6 +436,7 @@ struct RefusalCase {
     bool noNeedToSwap;
     // Where the dragged item and the occupant end up.
     std::vector<std::string> board;
+    bool coverShown = false;
 };
 
 } // namespace
@@ -298,6 +473,19 @@ TEST_F(Merging, ARefusedDropSwapsWithAnOpenedMovableItemAndOtherwiseReturns) {
          EnumTutorialStepType::None,
          true,
          {"0,0:Apple-1:1", "3,3:Herb-1:1"}},
+        {"a Closed item stays",
+         EnumItemAccessState::Closed,
+         false,
+         EnumTutorialStepType::None,
+         false,
+         {"0,0:Apple-1:1", "3,3:Herb-1:3"}},
+        {"the field cover is shown",
+         EnumItemAccessState::Opened,
+         false,
+         EnumTutorialStepType::None,
+         false,
+         {"0,0:Apple-1:1", "3,3:Herb-1:1"},
+         true},
     };
     StartMerge();
     for (const RefusalCase& c : cases) {
@@ -309,6 +497,7 @@ TEST_F(Merging, ARefusedDropSwapsWithAnOpenedMovableItemAndOtherwiseReturns) {
         Frame();
         View(occupant)->movingDisabled = c.occupantMovingDisabled;
         TutorialSteps().currentStepType = c.step;
+        views->SetActive(EnumView::FieldCover, c.coverShown);
         Drop(*View(dragged), CellCentre({3, 3}));
         ASSERT_TRUE(Items().matchResult);
         ASSERT_FALSE(Items().matchResult->success);
@@ -336,7 +525,16 @@ TEST_F(Merging, ADropOnAnEmptyCellMovesTheItemThereAndOneOnItsOwnCellLeavesIt) {
     Drop(*View(dragged), CellCentre({4, 6}));
     Frame();
     EXPECT_EQ(dragged->position, Common::Vec2Int(4, 6));
+    // As the next pick-up does, so the second release is a drop of its own.
+    Items().prevDraggingItem = nullptr;
+    Frames(30);
+    int reports = 0;
+    auto report = Items().OnMatchResultChecked.Subscribe([&](const auto&) { ++reports; });
+    const auto before = Items().matchResult;
     Drop(*View(dragged), CellCentre({4, 6}) + platform::Vector2{20, -20});
+    ASSERT_NE(Items().matchResult, before) << "the second release was judged";
+    EXPECT_EQ(Items().matchResult->item2, nullptr) << "its own cell is no target";
+    EXPECT_EQ(reports, 0);
     Frame();
     EXPECT_EQ(dragged->position, Common::Vec2Int(4, 6));
     EXPECT_EQ(Items().GetCell(EnumField::Main, {0, 0})->item, nullptr);
@@ -372,4 +570,126 @@ TEST_F(Merging, TwoItemsInOneCellAreSeparated) {
     std::vector<std::string> board = Board();
     ASSERT_EQ(board.size(), 2u);
     EXPECT_NE(first->position, second->position);
+}
+
+TEST_F(Merging, WhileTheFieldCoverIsShownADropOnAnEmptyCellReturnsToo) {
+    StartMerge();
+    auto dragged = Queue(EnumItemType::Apple, 1, {0, 0});
+    Frame();
+    views->SetActive(EnumView::FieldCover, true);
+    Drop(*View(dragged), CellCentre({4, 6}));
+    Frame();
+    EXPECT_EQ(dragged->position, Common::Vec2Int(0, 0));
+    EXPECT_EQ(Items().GetItem(EnumField::Main, {0, 0}), View(dragged));
+    EXPECT_EQ(Items().GetCell(EnumField::Main, {4, 6})->item, nullptr);
+    Frames(120);
+    EXPECT_FALSE(View(dragged)->isReturning);
+    EXPECT_LT(platform::Vector2::Distance(platform::ui::RectTransform::WorldPosition(View(dragged)->GetGameObject()),
+                                          CellCentre({0, 0})),
+              0.5f)
+        << "slid back to its own cell";
+
+    views->SetActive(EnumView::FieldCover, false);
+    // As the next pick-up does.
+    Items().prevDraggingItem = nullptr;
+    Frame();
+    Drop(*View(dragged), CellCentre({4, 6}));
+    Frame();
+    EXPECT_EQ(dragged->position, Common::Vec2Int(4, 6)) << "once the cover is gone the same drop moves it";
+}
+
+namespace {
+
+struct RecipeCase {
+    const char* name;
+    ItemTypeAndLevel dragged;
+    ItemTypeAndLevel target;
+    // What the target's cell holds after the merge.
+    std::string board;
+};
+
+} // namespace
+
+TEST_F(Merging, ARecipeDecidesTheMergedItemWhicheverOfItsItemsIsDragged) {
+    Items::Settings::ItemsSettings settings = MergeSettings();
+    const ItemTypeAndLevel apple2(EnumItemType::Apple, 2), herb3(EnumItemType::Herb, 3);
+    // The first recipe naming a pair wins, in either order and across packs.
+    settings.uniqueMatchRecipesPacks = {
+        {{{apple2, herb3, {EnumItemType::Caldron, 1}}, {{EnumItemType::Apple, 1}, {EnumItemType::Apple, 1}, herb3}}},
+        {{{herb3, apple2, {EnumItemType::Apple, 5}}, {apple2, herb3, {EnumItemType::Herb, 1}}}},
+    };
+    const RecipeCase cases[] = {
+        {"the pair as listed", apple2, herb3, "3,3:Caldron-1:1"},
+        {"the pair the other way round", herb3, apple2, "3,3:Caldron-1:1"},
+        {"a recipe naming twins replaces the next level",
+         {EnumItemType::Apple, 1},
+         {EnumItemType::Apple, 1},
+         "3,3:Herb-3:1"},
+        {"twins without a recipe", {EnumItemType::Apple, 3}, {EnumItemType::Apple, 3}, "3,3:Apple-4:1"},
+    };
+    StartMerge(settings);
+    for (const RecipeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dragged = Queue(c.dragged.type, c.dragged.level, {0, 0});
+        auto target = Queue(c.target.type, c.target.level, {3, 3});
+        Frame();
+        Drop(*View(dragged), CellCentre({3, 3}));
+        ASSERT_TRUE(Items().matchResult);
+        ASSERT_TRUE(Items().matchResult->success);
+        EXPECT_EQ(Items().matchResult->item1, dragged);
+        EXPECT_EQ(Items().matchResult->item2, target);
+        Frame();
+        EXPECT_EQ(Board(), std::vector<std::string>{c.board});
+        ASSERT_TRUE(Items().matchResult->result);
+        EXPECT_EQ(View(Items().matchResult->result), ViewAt({3, 3})) << "the published result is the new item";
+        EXPECT_EQ(Items().matchResult->result->spawnReason, EnumItemSpawnReason::Match);
+        ClearBoard();
+    }
+}
+
+namespace {
+
+struct ReportCase {
+    const char* name;
+    // The item in the drop cell, if any.
+    EnumItemType target;
+    // Evaluations of the merge rule, and reports of the judged drop.
+    int checks;
+    int reports;
+};
+
+} // namespace
+
+TEST_F(Merging, EveryJudgedDropIsReportedOnceWithThePublishedResult) {
+    const ReportCase cases[] = {
+        {"a twin the magnet found is judged twice", EnumItemType::Apple, 2, 1},
+        {"another item in the drop cell", EnumItemType::Herb, 1, 1},
+        {"an empty cell: nothing to judge", EnumItemType::None, 0, 0},
+    };
+    StartMerge();
+    for (const ReportCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dragged = Queue(EnumItemType::Apple, 1, {0, 0});
+        if (c.target != EnumItemType::None)
+            Queue(c.target, 1, {3, 3});
+        Frame();
+        int checks = 0;
+        std::vector<Items::Logic::ItemsFeature::MatchResultPtr> reports;
+        auto check = Items().OnMatchResultCheck.Subscribe([&](const auto&) { ++checks; });
+        auto report = Items().OnMatchResultChecked.Subscribe([&](const auto& result) {
+            reports.push_back(result);
+            EXPECT_EQ(result, Items().matchResult) << "reported once in place";
+        });
+        Drop(*View(dragged), CellCentre({3, 3}));
+        Frames(3);
+        EXPECT_EQ(checks, c.checks);
+        ASSERT_EQ(static_cast<int>(reports.size()), c.reports);
+        if (!reports.empty()) {
+            EXPECT_EQ(reports[0]->item1, dragged);
+            EXPECT_NE(reports[0]->item2, nullptr);
+        }
+        check.Disconnect();
+        report.Disconnect();
+        ClearBoard();
+    }
 }
