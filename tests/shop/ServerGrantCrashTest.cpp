@@ -1,6 +1,7 @@
 // The whole game with a cloud account: a grant left by the back office under "Currency" reaches the wallet
-// exactly once, also when the game is killed right after applying it (before or after the save that holds
-// it) and started again.
+// exactly once, also when the game is killed and started again at any moment of taking it: after keeping it
+// on the device but before asking the server, after the server took it but before the answer came back,
+// right after applying it, or after the save that holds it.
 #include "GameBoot.h"
 
 #include "shop/logic/ServerCurrencyRecords.h"
@@ -11,9 +12,11 @@
 
 #include "platform/app/LaunchOptions.h"
 #include "platform/cloud/CloudBackOffice.h"
+#include "platform/cloud/ICloudService.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/json/Fields.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/TempFolder.h"
 
@@ -23,9 +26,11 @@
 #include "support/KilledChild.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -80,10 +85,57 @@ public:
     std::unique_ptr<platform::Engine> engine;
 };
 
-enum class KillMoment { WhileApplying, AfterTheSave };
+enum class KillMoment { BeforeAskingTheServer, BeforeTheAnswer, WhileApplying, AfterTheSave };
 
-// Plays until the grant is applied, reports, and is killed: inside the announcement of the grant (nothing
-// saved since it was taken) or a second later (the save that holds it has been written).
+// The game's cloud service with a stop in the claimed take of "Currency": right before the call reaches the
+// server, or right after the server has done its work (the answer would come a frame later).
+class StoppingCloud final : public platform::ICloudService {
+public:
+    StoppingCloud(platform::ICloudService& inner, bool beforeTheServer, std::function<void()> stop)
+        : _inner(inner), _beforeTheServer(beforeTheServer), _stop(std::move(stop)) {}
+
+    void LoginWithCustomId(const platform::CloudLoginRequest& request,
+                           platform::CloudCallback<platform::CloudLoginResult> done) override {
+        _inner.LoginWithCustomId(request, std::move(done));
+    }
+    bool IsClientLoggedIn() const override { return _inner.IsClientLoggedIn(); }
+    void GetUserData(platform::CloudCallback<platform::CloudUserData> done) override {
+        _inner.GetUserData(std::move(done));
+    }
+    void UpdateUserData(const std::map<std::string, std::string>& data,
+                        platform::CloudCallback<platform::CloudNothing> done) override {
+        _inner.UpdateUserData(data, std::move(done));
+    }
+    void GetUserInventory(platform::CloudCallback<platform::CloudInventory> done) override {
+        _inner.GetUserInventory(std::move(done));
+    }
+    void AddUserVirtualCurrency(const std::string& code, int32_t amount,
+                                platform::CloudCallback<platform::CloudCurrencyChange> done) override {
+        _inner.AddUserVirtualCurrency(code, amount, std::move(done));
+    }
+    void SubtractUserVirtualCurrency(const std::string& code, int32_t amount,
+                                     platform::CloudCallback<platform::CloudCurrencyChange> done) override {
+        _inner.SubtractUserVirtualCurrency(code, amount, std::move(done));
+    }
+    void ExecuteCloudScript(const std::string& name, const nlohmann::json& parameter,
+                            platform::CloudCallback<nlohmann::json> done) override {
+        const bool claimed = name == "ConsumeGrant" && parameter.contains("Claim");
+        if (claimed && _beforeTheServer)
+            _stop();
+        _inner.ExecuteCloudScript(name, parameter, std::move(done));
+        if (claimed)
+            _stop();
+    }
+
+private:
+    platform::ICloudService& _inner;
+    bool _beforeTheServer;
+    std::function<void()> _stop;
+};
+
+// Plays until the moment, reports, and is killed: inside the claimed take before or after the server's
+// work, inside the announcement of the grant (nothing saved since it was taken) or a second later (the save
+// that holds it has been written).
 [[noreturn]] void PlayUntilGranted(const std::string& dataDir, const std::string& cloudDir, int64_t startTicks,
                                    KillMoment moment, int reportFd) {
     platform::Log::SetEnabled(false);
@@ -93,6 +145,20 @@ enum class KillMoment { WhileApplying, AfterTheSave };
         if (write(reportFd, &byte, 1) != 1)
             _exit(4);
     };
+    const auto stop = [report] {
+        report();
+        for (;;)
+            pause();
+    };
+    std::unique_ptr<StoppingCloud> stopping;
+    if (moment == KillMoment::BeforeAskingTheServer || moment == KillMoment::BeforeTheAnswer) {
+        PlayFab::PlayFabServices services = run.Cloud() ? run.Cloud()->Services() : PlayFab::PlayFabServices{};
+        if (!services.cloud)
+            _exit(6);
+        stopping = std::make_unique<StoppingCloud>(*services.cloud, moment == KillMoment::BeforeAskingTheServer, stop);
+        services.cloud = stopping.get();
+        run.Cloud()->SetServices(services);
+    }
     // The game scene follows the loading scene; the wallet is there before the cloud account is ready.
     if (!run.RunUntil([&] { return run.Shop() != nullptr; }, 600))
         _exit(5);
@@ -102,20 +168,15 @@ enum class KillMoment { WhileApplying, AfterTheSave };
             if (transaction->id != Shop::Logic::ServerCurrencyRecords::TransactionId)
                 return;
             granted = true;
-            if (moment == KillMoment::WhileApplying) {
-                report();
-                for (;;)
-                    pause();
-            }
+            if (moment == KillMoment::WhileApplying)
+                stop();
         });
     for (int frame = 0; frame < 20000; ++frame) {
         run.Frame();
         if (granted && moment == KillMoment::AfterTheSave) {
             for (int more = 0; more < 60; ++more)
                 run.Frame();
-            report();
-            for (;;)
-                pause();
+            stop();
         }
     }
     _exit(3);
@@ -123,9 +184,10 @@ enum class KillMoment { WhileApplying, AfterTheSave };
 
 } // namespace
 
-TEST(ServerGrantCrash, AGrantReachesTheWalletOnceWhenTheGameIsKilledRightAfterApplyingIt) {
+TEST(ServerGrantCrash, AGrantReachesTheWalletOnceWhenTheGameIsKilledAtAnyMomentOfTakingIt) {
     platform::Log::SetConsoleLevel(platform::LogLevel::Exception);
-    for (const KillMoment moment : {KillMoment::WhileApplying, KillMoment::AfterTheSave}) {
+    for (const KillMoment moment : {KillMoment::BeforeAskingTheServer, KillMoment::BeforeTheAnswer,
+                                    KillMoment::WhileApplying, KillMoment::AfterTheSave}) {
         TempFolder folder;
         const std::string dataDir = folder.File("data");
         const std::string cloudDir = folder.File("cloud");
@@ -161,6 +223,14 @@ TEST(ServerGrantCrash, AGrantReachesTheWalletOnceWhenTheGameIsKilledRightAfterAp
         EXPECT_EQ(log.Has(platform::LogLevel::Info, "which the saved game does not hold yet"),
                   moment == KillMoment::WhileApplying)
             << "only a grant killed before its save is applied again from the device";
+        const bool unanswered = moment == KillMoment::BeforeAskingTheServer || moment == KillMoment::BeforeTheAnswer;
+        EXPECT_EQ(log.Has(platform::LogLevel::Info, "Asking the server again for grant claim"), unanswered)
+            << "kill moment " << static_cast<int>(moment) << ": a claim without an answer is asked for again";
+        Shop::Logic::PendingCurrencyGrants kept;
+        ASSERT_TRUE(platform::json::FromJson(
+            again.engine->Prefs().GetString(Shop::Logic::ServerCurrencyRecords::PendingGrantKey, "{}"), kept));
+        for (const auto& grant : kept.grants)
+            EXPECT_TRUE(grant.confirmed) << "no claim is left waiting";
         const auto left = office.ReadKey(player, "Currency");
         EXPECT_TRUE(!left || left->value.empty()) << "the server gave the grant away";
     }

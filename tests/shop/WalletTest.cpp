@@ -10,12 +10,15 @@
 #include "shop/views/EmeraldsViewRefs.h"
 #include "shop/views/MoneyViewRefs.h"
 
+#include "core/cloud/PlayFabFeature.h"
+#include "core/cloud/PlayFabUserDataFeature.h"
 #include "core/commands/Command.h"
 #include "core/commands/CommandExtensions.h"
 #include "core/commands/CommandRegistry.h"
 #include "core/commands/CommandsFeature.h"
 #include "items/data/EnumItemType.h"
 
+#include "platform/json/Fields.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Text.h"
 
@@ -263,6 +266,63 @@ TEST_F(Wallet, AppliesTheServerGrantsKeptOnTheDeviceThatTheSavedWalletLacksOnce)
     EXPECT_EQ(engine->Prefs().GetString(std::string(Shop::Logic::ServerCurrencyRecords::PendingGrantKey) + "_corrupt"),
               "{not json");
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "set aside"));
+}
+
+// A grant kept on the device while its claim had no answer yet (the game stopped between asking and hearing)
+// is asked for again under the same claim once the cloud account is ready, and follows the answer.
+TEST_F(Wallet, AsksAgainForAKeptUnansweredGrantAndFollowsTheAnswer) {
+    using PlayFab::EnumPlayFabRequestResult;
+    using Shop::Logic::PendingCurrencyGrants;
+    using Shop::Logic::ServerCurrencyRecords;
+    const struct {
+        EnumPlayFabRequestResult answer;
+        int32_t coinsAdded;
+        bool kept;      // still on the device
+        bool confirmed; // as kept
+        int32_t grantsApplied;
+    } cases[] = {
+        {EnumPlayFabRequestResult::CompletedWithoutResult, 0, false, false, 0},
+        {EnumPlayFabRequestResult::Completed, 10, true, true, 1},
+        {EnumPlayFabRequestResult::Failed, 0, true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        StartOver();
+        Start([](platform::Scene& scene) {
+            // A save conflict settled in an earlier run: the grants are looked at without waiting.
+            scene.GetEngine().Prefs().SetString("LocalSaveData", R"({"saveConflictResolved":true})");
+            scene.GetEngine().Prefs().SetString(
+                ServerCurrencyRecords::PendingGrantKey,
+                R"({"grants":[{"id":0,"records":"Coins_10","claim":"install-1","confirmed":false}]})");
+            platform::GameObject* root = scene.CreateRoot("PlayFab");
+            root->AddComponent<PlayFab::PlayFabFeature>();
+            root->AddComponent<PlayFab::PlayFabUserDataFeature>();
+        });
+        EXPECT_EQ(Shop().money, Shop().settings.moneyAtStart) << "nothing is applied before the server answers";
+        std::vector<std::string> asked;
+        auto& playFab = Get<PlayFab::PlayFabFeature>();
+        auto server = playFab.UserData->OnConsumeServerGrant.Subscribe(
+            [&](const std::string& key, const std::string& value, const std::string& claim,
+                const PlayFab::PlayFabResultCallback& callback) {
+                asked.push_back(key + " " + value + " " + claim);
+                callback(c.answer);
+            });
+        playFab.OnInitializationComplete(PlayFab::PlayFabStatus::Initialized);
+        playFab.EnableDataEdit();
+        Frames(30);
+
+        EXPECT_EQ(asked, std::vector<std::string>{"Currency Coins_10 install-1"}) << "the key is not read meanwhile";
+        EXPECT_EQ(Shop().money, Shop().settings.moneyAtStart + c.coinsAdded);
+        EXPECT_EQ(Shop().currencyGrantsApplied, c.grantsApplied);
+        PendingCurrencyGrants kept;
+        ASSERT_TRUE(platform::json::FromJson(engine->Prefs().GetString(ServerCurrencyRecords::PendingGrantKey), kept));
+        ASSERT_EQ(kept.grants.size(), c.kept ? 1u : 0u);
+        if (c.kept) {
+            EXPECT_EQ(kept.grants[0].claim, "install-1");
+            EXPECT_EQ(kept.grants[0].confirmed, c.confirmed);
+        }
+        EXPECT_FALSE(log.Has(platform::LogLevel::Error, "set aside"));
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/cloud/PlayFabUserDataFeature.h"
 
+#include <utility>
+
 namespace PlayFab {
 
 const UserDataMap* PlayFabUserDataFeature::GetUserDataFromServer() const {
@@ -20,12 +22,17 @@ void PlayFabUserDataFeature::ModifyUserDataOnServer(const std::string& key, cons
 
 void PlayFabUserDataFeature::ConsumeServerGrant(const std::string& key, const std::string& valueRead,
                                                 PlayFabResultCallback callback) {
+    ConsumeServerGrant(key, valueRead, std::string(), std::move(callback));
+}
+
+void PlayFabUserDataFeature::ConsumeServerGrant(const std::string& key, const std::string& valueRead,
+                                                const std::string& claim, PlayFabResultCallback callback) {
     if (!OnConsumeServerGrant.HasSubscribers()) {
         if (callback)
             callback(EnumPlayFabRequestResult::Failed);
         return;
     }
-    OnConsumeServerGrant.Invoke(key, valueRead, callback);
+    OnConsumeServerGrant.Invoke(key, valueRead, claim, callback);
 }
 
 } // namespace PlayFab

@@ -37,9 +37,8 @@ void PlayFabUserDataLogic::OnAwake() {
             ModifyUserDataCallback(key, value, callback);
         }));
     _connections.push_back(userData->OnConsumeServerGrant.Subscribe(
-        [this](const std::string& key, const std::string& valueRead, const PlayFabResultCallback& callback) {
-            ConsumeServerGrant(key, valueRead, callback);
-        }));
+        [this](const std::string& key, const std::string& valueRead, const std::string& claim,
+               const PlayFabResultCallback& callback) { ConsumeServerGrant(key, valueRead, claim, callback); }));
 }
 
 void PlayFabUserDataLogic::OnDestroyed() {
@@ -216,7 +215,7 @@ void PlayFabUserDataLogic::OnUpdateAnswered(const UserDataMap& sent,
 // --- gifts -----------------------------------------------------------------------------------------
 
 void PlayFabUserDataLogic::ConsumeServerGrant(const std::string& key, const std::string& valueRead,
-                                              const PlayFabResultCallback& callback) {
+                                              const std::string& claim, const PlayFabResultCallback& callback) {
     if (!platform::IsServerOwnedUserDataKey(key)) {
         Log::Error(fmt::format("PlayFab: \"{0}\" holds no server gifts; only \"Currency\" and \"Box\" do", key), this);
         Answer(callback, EnumPlayFabRequestResult::Failed);
@@ -227,15 +226,20 @@ void PlayFabUserDataLogic::ConsumeServerGrant(const std::string& key, const std:
         Answer(callback, EnumPlayFabRequestResult::Failed);
         return;
     }
+    nlohmann::json parameter{{"Key", key}, {"Value", valueRead}};
+    if (!claim.empty())
+        parameter["Claim"] = claim;
     platform::Ref<PlayFabUserDataLogic> self(this);
-    cloud->ExecuteCloudScript("ConsumeGrant", nlohmann::json{{"Key", key}, {"Value", valueRead}},
-                              [self, key, callback](const platform::CloudResult<nlohmann::json>& answer) {
-                                  if (PlayFabUserDataLogic* logic = self.Get())
-                                      logic->OnGrantConsumed(key, callback, answer);
-                              });
+    cloud->ExecuteCloudScript(
+        "ConsumeGrant", parameter,
+        [self, key, valueRead, claim, callback](const platform::CloudResult<nlohmann::json>& answer) {
+            if (PlayFabUserDataLogic* logic = self.Get())
+                logic->OnGrantConsumed(key, valueRead, claim, callback, answer);
+        });
 }
 
-void PlayFabUserDataLogic::OnGrantConsumed(const std::string& key, const PlayFabResultCallback& callback,
+void PlayFabUserDataLogic::OnGrantConsumed(const std::string& key, const std::string& valueRead,
+                                           const std::string& claim, const PlayFabResultCallback& callback,
                                            const platform::CloudResult<nlohmann::json>& answer) {
     if (!answer.Ok()) {
         Log::Error(
@@ -245,15 +249,25 @@ void PlayFabUserDataLogic::OnGrantConsumed(const std::string& key, const PlayFab
         return;
     }
     const nlohmann::json& value = answer.value;
-    if (!value.is_object() || !value.contains("Consumed") || !value["Consumed"].is_boolean() ||
-        !value.contains("Left") || !value["Left"].is_string()) {
+    const bool wellFormed = value.is_object() && value.contains("Consumed") && value["Consumed"].is_boolean() &&
+                            value.contains("Left") && value["Left"].is_string();
+    const bool consumed = wellFormed && value["Consumed"].get<bool>();
+    // Under a claim the answer names what was taken for it: that is what the caller may apply.
+    if (!wellFormed || (!claim.empty() && consumed && (!value.contains("Taken") || !value["Taken"].is_string()))) {
         Log::Error(fmt::format("PlayFab: the cloud's answer to taking the gifts of \"{0}\" is malformed", key), this);
         Answer(callback, EnumPlayFabRequestResult::Failed);
         return;
     }
     _dataCache[key] = value["Left"].get<std::string>();
-    Answer(callback, value["Consumed"].get<bool>() ? EnumPlayFabRequestResult::Completed
-                                                   : EnumPlayFabRequestResult::CompletedWithoutResult);
+    if (!claim.empty() && consumed && value["Taken"].get_ref<const std::string&>() != valueRead) {
+        // The claim was used before for other records: what this caller read was not taken for it.
+        Log::Error(
+            fmt::format("PlayFab: the claim {0} took other gifts of \"{1}\" before; nothing was taken now", claim, key),
+            this);
+        Answer(callback, EnumPlayFabRequestResult::CompletedWithoutResult);
+        return;
+    }
+    Answer(callback, consumed ? EnumPlayFabRequestResult::Completed : EnumPlayFabRequestResult::CompletedWithoutResult);
 }
 
 } // namespace PlayFab

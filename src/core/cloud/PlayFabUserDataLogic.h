@@ -7,8 +7,8 @@
 #pragma once
 
 #include "core/cloud/IPlayFabInitializable.h"
-#include "core/save/Event.h"
 #include "core/cloud/PlayFabUserDataFeature.h"
+#include "core/save/Event.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -42,7 +42,7 @@ private:
     const UserDataMap* GetUserDataFromServer() const;
     void ModifyUserDataCallback(const std::string& key, const std::string& value,
                                 const PlayFabResultCallback& callback);
-    void ConsumeServerGrant(const std::string& key, const std::string& valueRead,
+    void ConsumeServerGrant(const std::string& key, const std::string& valueRead, const std::string& claim,
                             const PlayFabResultCallback& callback);
     platform::Routine PendingWrite();
     // Sends the keys written since the last update.
@@ -51,8 +51,8 @@ private:
                           const platform::CloudResult<platform::CloudNothing>& answer);
     void RefreshCache();
     void FillCache(const platform::CloudUserData& data);
-    void OnGrantConsumed(const std::string& key, const PlayFabResultCallback& callback,
-                         const platform::CloudResult<nlohmann::json>& answer);
+    void OnGrantConsumed(const std::string& key, const std::string& valueRead, const std::string& claim,
+                         const PlayFabResultCallback& callback, const platform::CloudResult<nlohmann::json>& answer);
     bool CanEdit(bool warnWhenNotInitialized) const;
     platform::ICloudService* Cloud() const;
 

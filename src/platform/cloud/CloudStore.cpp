@@ -33,6 +33,13 @@ CREATE TABLE IF NOT EXISTS currencies (
     code TEXT NOT NULL,
     balance INTEGER NOT NULL,
     PRIMARY KEY (player_id, code));
+CREATE TABLE IF NOT EXISTS grant_claims (
+    player_id TEXT NOT NULL REFERENCES players(player_id),
+    key TEXT NOT NULL,
+    claim TEXT NOT NULL,
+    taken TEXT NOT NULL,
+    claimed INTEGER NOT NULL,
+    PRIMARY KEY (player_id, key, claim));
 )sql";
 
 constexpr const char* SchemaProbes[] = {
@@ -40,6 +47,7 @@ constexpr const char* SchemaProbes[] = {
     "SELECT custom_id, player_id, salt, secret_hash, linked FROM devices LIMIT 0;",
     "SELECT player_id, key, value, last_updated FROM user_data LIMIT 0;",
     "SELECT player_id, code, balance FROM currencies LIMIT 0;",
+    "SELECT player_id, key, claim, taken, claimed FROM grant_claims LIMIT 0;",
 };
 
 // One prepared statement; every value goes in through Bind.
@@ -273,6 +281,26 @@ bool CloudStore::WriteBalance(const std::string& playerId, const std::string& co
     Statement q(_db, "INSERT INTO currencies (player_id, code, balance) VALUES (?1, ?2, ?3) "
                      "ON CONFLICT (player_id, code) DO UPDATE SET balance = excluded.balance;");
     return q.Bind(1, playerId).Bind(2, code).Bind(3, balance).Run();
+}
+
+bool CloudStore::FindGrantClaim(const std::string& playerId, const std::string& key, const std::string& claim,
+                                std::optional<std::string>& taken) {
+    taken.reset();
+    if (!_db)
+        return false;
+    Statement q(_db, "SELECT taken FROM grant_claims WHERE player_id = ?1 AND key = ?2 AND claim = ?3;");
+    q.Bind(1, playerId).Bind(2, key).Bind(3, claim);
+    if (q.Row())
+        taken = q.Text(0);
+    return !q.Failed();
+}
+
+bool CloudStore::AddGrantClaim(const std::string& playerId, const std::string& key, const std::string& claim,
+                               const std::string& taken, int64_t ticks) {
+    if (!_db)
+        return false;
+    Statement q(_db, "INSERT INTO grant_claims (player_id, key, claim, taken, claimed) VALUES (?1, ?2, ?3, ?4, ?5);");
+    return q.Bind(1, playerId).Bind(2, key).Bind(3, claim).Bind(4, taken).Bind(5, ticks).Run();
 }
 
 } // namespace platform

@@ -1,9 +1,10 @@
 // The local cloud's accounts in one SQLite file, "<cloud-dir>/cloud.sqlite": the players, the installs
-// (devices) that log into them with a salted hash of each install's secret, the players' user data and
-// their currency balances. Several stores may open the same file at once (two installs of one player);
-// SQLite's file locks keep them apart, and callers put every read-modify-write into Transaction. Only
-// bound parameters reach SQL. A file that cannot be opened or read is logged once and leaves the store
-// closed; the file itself is left untouched.
+// (devices) that log into them with a salted hash of each install's secret, the players' user data, their
+// currency balances and the claims under which gifts were taken from the server-owned keys (a table added
+// later: an older file gets it when it is opened). Several stores may open the same file at once (two installs of one
+// player); SQLite's file locks keep them apart, and callers put every read-modify-write into Transaction. Only bound
+// parameters reach SQL. A file that cannot be opened or read is logged once and leaves the store closed; the file
+// itself is left untouched.
 #pragma once
 
 #include "platform/cloud/CloudCredentials.h"
@@ -53,6 +54,13 @@ public:
     // 0 for a currency the player never held.
     std::optional<int64_t> ReadBalance(const std::string& playerId, const std::string& code);
     bool WriteBalance(const std::string& playerId, const std::string& code, int64_t balance);
+
+    // The gift records taken from the key under that claim, in `taken` (nullopt for a claim never made); false
+    // only on a store error, so that an unknown claim is never mistaken for a failed read.
+    bool FindGrantClaim(const std::string& playerId, const std::string& key, const std::string& claim,
+                        std::optional<std::string>& taken);
+    bool AddGrantClaim(const std::string& playerId, const std::string& key, const std::string& claim,
+                       const std::string& taken, int64_t ticks);
 
 private:
     sqlite3* _db = nullptr;

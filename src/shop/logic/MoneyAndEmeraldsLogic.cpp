@@ -12,12 +12,14 @@
 #include "items/refs/ItemRefs.h"
 
 #include "core/cloud/PlayFabFeature.h"
+#include "core/cloud/PlayFabInstallCredentials.h"
 #include "core/cloud/PlayFabUserDataFeature.h"
 #include "core/commands/CommandExtensions.h"
 #include "core/connectivity/InternetConnectionFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
 #include "common/Yield.h"
+#include "platform/cloud/CloudCredentials.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/json/Fields.h"
@@ -182,6 +184,17 @@ platform::Routine MoneyAndEmeraldsLogic::RecallCurrencyLoadData() {
 }
 
 void MoneyAndEmeraldsLogic::LoadDataFromCurrencyPlayFab() {
+    // A grant asked for without an answer goes first: the key may no longer show what it took.
+    const PendingCurrencyGrants kept = ReadKeptGrants();
+    const auto unconfirmed = std::find_if(kept.grants.begin(), kept.grants.end(),
+                                          [](const PendingCurrencyGrant& g) { return !g.confirmed; });
+    if (unconfirmed != kept.grants.end()) {
+        platform::Log::Info(
+            fmt::format("Asking the server again for grant claim {0}, whose answer never came", unconfirmed->claim),
+            this);
+        SendClaim(*unconfirmed);
+        return;
+    }
     PlayFab::PlayFabUserDataFeature* userData = _playFab ? _playFab->UserData.Get() : nullptr;
     const PlayFab::UserDataMap* data = userData ? userData->GetUserDataFromServer() : nullptr;
     const auto found = data ? data->find(ServerCurrencyRecords::CurrencyKey) : PlayFab::UserDataMap::const_iterator();
@@ -194,48 +207,80 @@ void MoneyAndEmeraldsLogic::LoadDataFromCurrencyPlayFab() {
 }
 
 void MoneyAndEmeraldsLogic::ConsumeCurrency(const std::string& value) {
+    if (!_playFab || !_playFab->UserData)
+        return;
+    // On the device before the server is asked: if the game dies before the answer, the next start asks
+    // again under the same claim instead of losing what the server took.
+    PendingCurrencyGrants kept = ReadKeptGrants();
+    const PendingCurrencyGrant grant{0, value, NewClaim(), false};
+    kept.grants.push_back(grant);
+    KeepGrants(kept);
+    SendClaim(grant);
+}
+
+void MoneyAndEmeraldsLogic::SendClaim(const PendingCurrencyGrant& grant) {
     PlayFab::PlayFabUserDataFeature* userData = _playFab ? _playFab->UserData.Get() : nullptr;
     if (!userData)
         return;
     const platform::Ref<MoneyAndEmeraldsLogic> self(this);
-    userData->ConsumeServerGrant(ServerCurrencyRecords::CurrencyKey, value,
-                                 [self, value](PlayFab::EnumPlayFabRequestResult result) {
+    userData->ConsumeServerGrant(ServerCurrencyRecords::CurrencyKey, grant.records, grant.claim,
+                                 [self, grant](PlayFab::EnumPlayFabRequestResult result) {
                                      MoneyAndEmeraldsLogic* logic = self.Get();
                                      if (!logic)
                                          return;
                                      if (result == PlayFab::EnumPlayFabRequestResult::Failed) {
-                                         // Nothing was taken: ask again once the connection is back.
+                                         // Maybe taken, maybe not: the same claim again once the connection is back.
                                          if (logic->_internet)
-                                             logic->_internet->AddReconnectListener([self, value] {
+                                             logic->_internet->AddReconnectListener([self, grant] {
                                                  if (MoneyAndEmeraldsLogic* again = self.Get())
-                                                     again->ConsumeCurrency(value);
+                                                     again->SendClaim(grant);
                                              });
                                          return;
                                      }
                                      if (result == PlayFab::EnumPlayFabRequestResult::Completed)
-                                         logic->ApplyGrant(value);
+                                         logic->ApplyGrant(grant.claim);
+                                     else if (result == PlayFab::EnumPlayFabRequestResult::CompletedWithoutResult)
+                                         logic->DropGrant(grant.claim);
                                      logic->StartRoutine(logic->RecallCurrencyLoadData());
                                  });
 }
 
-void MoneyAndEmeraldsLogic::ApplyGrant(const std::string& records) {
+void MoneyAndEmeraldsLogic::ApplyGrant(const std::string& claim) {
     if (!_shop)
         return;
     PendingCurrencyGrants kept = ReadKeptGrants();
+    const auto grant = std::find_if(kept.grants.begin(), kept.grants.end(),
+                                    [&](const PendingCurrencyGrant& g) { return g.claim == claim; });
+    if (grant == kept.grants.end() || grant->confirmed) {
+        // A late repeat of an answer already followed: the grant is applied already.
+        platform::Log::Warning(fmt::format("Server grant claim {0} was answered again; it is applied once", claim),
+                               this);
+        return;
+    }
     int32_t last = _shop->currencyGrantsApplied;
-    for (const PendingCurrencyGrant& grant : kept.grants)
-        last = std::max(last, grant.id);
-    const PendingCurrencyGrant grant{last + 1, records};
-    kept.grants.push_back(grant);
-    // On the device before it is applied: if the game dies before a save holds the new balances, the next
-    // start applies it from here.
-    platform::KeyValueStore& prefs = GetEngine().Prefs();
-    prefs.SetString(ServerCurrencyRecords::PendingGrantKey, platform::json::ToPlainJson(kept));
-    prefs.Save();
-    ExecuteGrantRecords(records);
-    _shop->currencyGrantsApplied = grant.id;
+    for (const PendingCurrencyGrant& g : kept.grants)
+        last = std::max(last, g.id);
+    grant->id = last + 1;
+    grant->confirmed = true;
+    const PendingCurrencyGrant applied = *grant;
+    // Confirmed on the device before it is applied: if the game dies before a save holds the new balances,
+    // the next start applies it from here.
+    KeepGrants(kept);
+    ExecuteGrantRecords(applied.records);
+    _shop->currencyGrantsApplied = applied.id;
     if (_saveAndLoad)
         _saveAndLoad->SaveData(true);
+}
+
+void MoneyAndEmeraldsLogic::DropGrant(const std::string& claim) {
+    PendingCurrencyGrants kept = ReadKeptGrants();
+    const size_t dropped =
+        std::erase_if(kept.grants, [&](const PendingCurrencyGrant& g) { return !g.confirmed && g.claim == claim; });
+    if (dropped == 0)
+        return;
+    platform::Log::Info(
+        fmt::format("Server grant claim {0} took nothing: the server no longer holds those records", claim), this);
+    KeepGrants(kept);
 }
 
 PendingCurrencyGrants MoneyAndEmeraldsLogic::ReadKeptGrants() {
@@ -255,26 +300,46 @@ PendingCurrencyGrants MoneyAndEmeraldsLogic::ReadKeptGrants() {
     return kept;
 }
 
+void MoneyAndEmeraldsLogic::KeepGrants(const PendingCurrencyGrants& kept) {
+    platform::KeyValueStore& prefs = GetEngine().Prefs();
+    prefs.SetString(ServerCurrencyRecords::PendingGrantKey, platform::json::ToPlainJson(kept));
+    prefs.Save();
+}
+
+std::string MoneyAndEmeraldsLogic::NewClaim() {
+    // The install's id is random and its own; the count never repeats on it. Neither is a secret.
+    platform::KeyValueStore& prefs = GetEngine().Prefs();
+    std::string install = prefs.GetString(PlayFab::PlayFabInstallCredentials::InstallIdKey);
+    // Not logged in yet (the claims wait for the login, so this is a guard): random, unique all the same.
+    if (install.empty())
+        install = platform::NewInstallSecret().substr(0, 32);
+    const int count = prefs.GetInt(ServerCurrencyRecords::ClaimCountKey) + 1;
+    prefs.SetInt(ServerCurrencyRecords::ClaimCountKey, count);
+    return fmt::format("{0}-{1}", install, count);
+}
+
 void MoneyAndEmeraldsLogic::ApplyUnsavedGrant() {
     if (!_shop)
         return;
     PendingCurrencyGrants kept = ReadKeptGrants();
     if (kept.grants.empty())
         return;
-    // What the loaded wallet holds is done with.
-    std::erase_if(kept.grants, [this](const PendingCurrencyGrant& g) { return g.id <= _shop->currencyGrantsApplied; });
-    platform::KeyValueStore& prefs = GetEngine().Prefs();
-    prefs.SetString(ServerCurrencyRecords::PendingGrantKey, platform::json::ToPlainJson(kept));
-    prefs.Save();
-    if (kept.grants.empty())
-        return;
+    // What the loaded wallet holds is done with; grants still waiting for the server's answer stay.
+    std::erase_if(kept.grants, [this](const PendingCurrencyGrant& g) {
+        return g.confirmed && g.id <= _shop->currencyGrantsApplied;
+    });
+    KeepGrants(kept);
+    bool applied = false;
     for (const PendingCurrencyGrant& grant : kept.grants) {
+        if (!grant.confirmed)
+            continue;
         platform::Log::Info(fmt::format("Applying server grant {0}, which the saved game does not hold yet", grant.id),
                             this);
         ExecuteGrantRecords(grant.records);
         _shop->currencyGrantsApplied = std::max(_shop->currencyGrantsApplied, grant.id);
+        applied = true;
     }
-    if (_saveAndLoad)
+    if (applied && _saveAndLoad)
         _saveAndLoad->SaveData(true);
 }
 

@@ -4,10 +4,12 @@
 // double-tapped coin and emerald items into gains.
 //
 // It also collects the currency the server grants under the cloud key "Currency": once the cloud account is
-// ready it reads the key, takes the records it read from the server (the server removes exactly those, so
-// two devices never both get them), keeps them on the device until they are in a saved game, applies them
-// and looks again 10 seconds later. A grant taken but not saved before the game was killed is applied at the
-// next start, once.
+// ready it reads the key, keeps the records it read on the device under a new claim, then takes them from
+// the server under that claim (the server removes exactly those, so two devices never both get them, and
+// answers a repeated claim the same way without taking more), applies them once the server has answered
+// and looks again 10 seconds later. A grant whose answer never came is asked for again with its claim
+// before the key is read again; one taken but not saved before the game was killed is applied at the next
+// start. Either way it reaches the wallet once.
 #pragma once
 
 #include "shop/data/CurrencyTransaction.h"
@@ -67,14 +69,20 @@ private:
     platform::Routine LoadDataFromCurrencyPlayFabRoutine();
     platform::Routine RecallCurrencyLoadData();
     void LoadDataFromCurrencyPlayFab();
-    // Takes the records read from the server; applies them once the server has given them to this device.
+    // Keeps the records read on the device under a new claim, then takes them from the server under it.
     void ConsumeCurrency(const std::string& value);
-    // Keeps the records on the device, then applies them; the next save holds them.
-    void ApplyGrant(const std::string& records);
-    // A grant kept on the device but not in the loaded save is applied now.
+    // Asks the server for a kept, unconfirmed grant and follows its answer.
+    void SendClaim(const PendingCurrencyGrant& grant);
+    // The server took the grant for this device: confirmed on the device, then applied; the next save holds it.
+    void ApplyGrant(const std::string& claim);
+    // The server took nothing under the claim: the kept grant is dropped.
+    void DropGrant(const std::string& claim);
+    // A confirmed grant kept on the device but not in the loaded save is applied now.
     void ApplyUnsavedGrant();
     void ExecuteGrantRecords(const std::string& records);
     PendingCurrencyGrants ReadKeptGrants();
+    void KeepGrants(const PendingCurrencyGrants& kept);
+    std::string NewClaim();
 
     framework::Inject<ShopFeature> _shop{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};

@@ -5,10 +5,13 @@
 // beyond the cloud's own limit for one change are refused with an error, because nothing the server grants
 // legitimately is that large.
 //
-// Gifts that were taken from the server but may not be in a saved game yet are kept on the device as
-// PendingCurrencyGrants (key "CurrencyGrantPending"): each written before it is applied, and applied at the
-// next start only when the saved wallet does not already hold it (its last applied grant id is lower). An
-// unreadable record is kept aside under the key with "_corrupt" added, never deleted.
+// Gifts that are being taken from the server, or were taken but may not be in a saved game yet, are kept on
+// the device as PendingCurrencyGrants (key "CurrencyGrantPending"). A grant is kept unconfirmed, with the
+// claim it is asked for under, before the server is asked; it is confirmed (and given its id) once the
+// server answers that it was taken, before it is applied; a confirmed grant is applied at the next start
+// only when the saved wallet does not already hold it (its last applied grant id is lower). An older list
+// without claims holds confirmed grants only. An unreadable record is kept aside under the key with
+// "_corrupt" added, never deleted.
 #pragma once
 
 #include "shop/data/CurrencyTransaction.h"
@@ -21,12 +24,16 @@
 namespace Shop::Logic {
 
 struct PendingCurrencyGrant {
-    int32_t id = 0;
+    int32_t id = 0; // 0 until confirmed
     std::string records;
+    std::string claim;
+    bool confirmed = true;
 
     template <class V> void Fields(V& v) {
         v("id", id);
         v("records", records);
+        v("claim", claim);
+        v("confirmed", confirmed);
     }
 };
 
@@ -42,6 +49,8 @@ public:
     static constexpr const char* CurrencyKey = "Currency";
     static constexpr const char* TransactionId = "CurrencyBoxPlayFab";
     static constexpr const char* PendingGrantKey = "CurrencyGrantPending";
+    // How many claims this install has made; with the install's id it makes each claim unique.
+    static constexpr const char* ClaimCountKey = "CurrencyGrantClaims";
 
     // The transactions of the records, in the order they stand; malformed records are logged and skipped.
     static std::vector<Data::CurrencyTransactionPtr> ToTransactions(std::string_view value);

@@ -216,4 +216,33 @@ TEST_F(PlayFabUserData, ServerGiftsAreTakenExactlyOnce) {
     EXPECT_EQ(cloud->Count("UpdateUserData"), 1) << "only the refresh write; gifts are never written by the game";
 }
 
+TEST_F(PlayFabUserData, AClaimedTakeIsAnsweredCompletedAgainAndAClaimThatTookOtherGiftsTakesNothing) {
+    StartInitialized();
+    const std::string player = cloud->service.PlayerId();
+    auto office = BackOffice();
+    ASSERT_FALSE(office->GrantCurrency(player, "Coins", 500));
+    RefreshCache();
+    const auto take = [&](const std::string& value, const std::string& claim) {
+        std::vector<EnumPlayFabRequestResult> answers;
+        UserData().ConsumeServerGrant("Currency", value, claim,
+                                      [&](EnumPlayFabRequestResult r) { answers.push_back(r); });
+        EXPECT_TRUE(RunUntil([&] { return !answers.empty(); }));
+        EXPECT_EQ(answers.size(), 1u);
+        return answers.empty() ? EnumPlayFabRequestResult::Invalid : answers[0];
+    };
+    EXPECT_EQ(take("Coins_500", "install-1"), EnumPlayFabRequestResult::Completed);
+    EXPECT_EQ(CloudValue("Currency"), "");
+    EXPECT_EQ(take("Coins_500", "install-1"), EnumPlayFabRequestResult::Completed) << "asked again: the same answer";
+
+    ASSERT_FALSE(office->GrantCurrency(player, "Emeralds", 5));
+    RefreshCache();
+    EXPECT_EQ(take("Emeralds_5", "install-1"), EnumPlayFabRequestResult::CompletedWithoutResult)
+        << "the claim took Coins_500, not these";
+    EXPECT_TRUE(log.Has(LogLevel::Error, "took other gifts"));
+    EXPECT_EQ(CloudValue("Currency"), "Emeralds_5");
+    EXPECT_EQ(Cached("Currency"), "Emeralds_5");
+    EXPECT_EQ(take("Emeralds_5", "install-2"), EnumPlayFabRequestResult::Completed);
+    EXPECT_EQ(CloudValue("Currency"), "");
+}
+
 } // namespace

@@ -1,6 +1,13 @@
 #include "CloudTestSupport.h"
 
 #include "platform/cloud/CloudBackOffice.h"
+#include "platform/cloud/CloudFunctions.h"
+#include "platform/cloud/CloudStore.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
 
 using namespace platform;
 using namespace cloudtest;
@@ -15,6 +22,13 @@ protected:
         return Await<nlohmann::json>([&](auto done) {
             cloud.ExecuteCloudScript("ConsumeGrant", {{"Key", key}, {"Value", value}}, done);
         });
+    }
+    // With a claim unless it is empty.
+    CloudResult<nlohmann::json> Claim(LocalCloudService& cloud, const std::string& value, const nlohmann::json& claim) {
+        nlohmann::json parameter{{"Key", "Currency"}, {"Value", value}};
+        if (!claim.is_string() || !claim.get<std::string>().empty())
+            parameter["Claim"] = claim;
+        return Await<nlohmann::json>([&](auto done) { cloud.ExecuteCloudScript("ConsumeGrant", parameter, done); });
     }
 };
 
@@ -111,4 +125,108 @@ TEST_F(CloudBackOfficeTest, InAFolderOfManyPlayersASecondDeviceJoinsThroughALink
     ASSERT_TRUE(linked.Ok());
     EXPECT_EQ(linked.value.playerId, player);
     EXPECT_EQ(CodeOf(Login(tablet, "tablet", "again").error), CloudErrorCode::InvalidCredentials);
+}
+
+TEST_F(CloudBackOfficeTest, AClaimedTakeIsAnsweredTheSameWhenAskedAgainAndTakesNothingMore) {
+    // A step grants a record (when `grant` is set) or takes `value` under `claim` ("" for none).
+    struct Step {
+        const char* grant;
+        const char* claim;
+        const char* value;
+        bool consumed;
+        const char* taken; // in the answer when consumed
+        const char* held;  // the key afterwards
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a repeated claim answers the same and removes nothing more",
+         {{"Coins_100", "", "", false, "", "Coins_100"},
+          {"Emeralds_5", "", "", false, "", "Coins_100,Emeralds_5"},
+          {nullptr, "a-1", "Coins_100", true, "Coins_100", "Emeralds_5"},
+          {nullptr, "a-1", "Coins_100", true, "Coins_100", "Emeralds_5"}}},
+        {"a repeated claim leaves the same record granted again",
+         {{"Coins_100", "", "", false, "", "Coins_100"},
+          {nullptr, "a-1", "Coins_100", true, "Coins_100", ""},
+          {"Coins_100", "", "", false, "", "Coins_100"},
+          {nullptr, "a-1", "Coins_100", true, "Coins_100", "Coins_100"},
+          {nullptr, "a-2", "Coins_100", true, "Coins_100", ""}}},
+        {"an unknown claim on a changed key is not consumed and not recorded",
+         {{"Coins_100", "", "", false, "", "Coins_100"},
+          {"Emeralds_5", "", "", false, "", "Coins_100,Emeralds_5"},
+          {nullptr, "other-device-1", "Coins_100", true, "Coins_100", "Emeralds_5"},
+          {nullptr, "a-1", "Coins_100", false, "", "Emeralds_5"},
+          {nullptr, "a-1", "Emeralds_5", true, "Emeralds_5", ""}}},
+        {"without a claim a repeat takes again, as before",
+         {{"Coins_100", "", "", false, "", "Coins_100"},
+          {"Coins_100", "", "", false, "", "Coins_100,Coins_100"},
+          {nullptr, "", "Coins_100", true, "Coins_100", "Coins_100"},
+          {nullptr, "", "Coins_100", true, "Coins_100", ""},
+          {nullptr, "", "Coins_100", false, "", ""}}},
+    };
+    int install = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& cloud = NewService(false);
+        const std::string player = Login(cloud, "install-" + std::to_string(++install), "s").value.playerId;
+        ASSERT_FALSE(player.empty());
+        auto office = Office();
+        for (const Step& step : c.steps) {
+            if (step.grant) {
+                const std::string record = step.grant;
+                const size_t split = record.find('_');
+                ASSERT_FALSE(
+                    office.GrantCurrency(player, record.substr(0, split), std::stoi(record.substr(split + 1))));
+            } else {
+                SCOPED_TRACE(std::string(step.claim) + " " + step.value);
+                const auto answer = Claim(cloud, step.value, step.claim);
+                ASSERT_TRUE(answer.Ok());
+                EXPECT_EQ(answer.value["Consumed"].get<bool>(), step.consumed);
+                EXPECT_EQ(answer.value.value("Taken", std::string()), step.taken);
+                EXPECT_EQ(answer.value["Left"], step.held);
+            }
+            const auto held = office.ReadKey(player, "Currency");
+            EXPECT_EQ(held ? held->value : std::string(), step.held);
+        }
+    }
+}
+
+TEST_F(CloudBackOfficeTest, RefusesAClaimThatIsNotAShortTextAndTakesNothing) {
+    auto& cloud = NewService();
+    const std::string player = Login(cloud, "install-1", "s").value.playerId;
+    auto office = Office();
+    ASSERT_FALSE(office.GrantCurrency(player, "Coins", 100));
+    for (const nlohmann::json& claim :
+         {nlohmann::json(7), nlohmann::json(nullptr), nlohmann::json(std::string(MaxGrantClaimLength + 1, 'c'))})
+        EXPECT_EQ(CodeOf(Claim(cloud, "Coins_100", claim).error), CloudErrorCode::InvalidArguments) << claim.dump();
+    nlohmann::json empty{{"Key", "Currency"}, {"Value", "Coins_100"}, {"Claim", ""}};
+    EXPECT_EQ(
+        CodeOf(Await<nlohmann::json>([&](auto done) { cloud.ExecuteCloudScript("ConsumeGrant", empty, done); }).error),
+        CloudErrorCode::InvalidArguments);
+    EXPECT_EQ(office.ReadKey(player, "Currency")->value, "Coins_100");
+    EXPECT_TRUE(Claim(cloud, "Coins_100", std::string(MaxGrantClaimLength, 'c')).value["Consumed"].get<bool>());
+}
+
+TEST_F(CloudBackOfficeTest, ACloudFolderFromBeforeClaimsStillOpensAndRecordsThem) {
+    {
+        auto& cloud = NewService();
+        ASSERT_TRUE(Login(cloud, "install-1", "s").Ok());
+        services.clear();
+    }
+    // The file as it was before claims were recorded.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / CloudStore::FileName).string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE grant_claims;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    auto& cloud = NewService();
+    const auto login = Login(cloud, "install-1", "s");
+    ASSERT_TRUE(login.Ok());
+    EXPECT_FALSE(login.value.newlyCreated) << "the same player";
+    auto office = Office();
+    ASSERT_FALSE(office.GrantCurrency(login.value.playerId, "Coins", 100));
+    EXPECT_TRUE(Claim(cloud, "Coins_100", "a-1").value["Consumed"].get<bool>());
+    EXPECT_TRUE(Claim(cloud, "Coins_100", "a-1").value["Consumed"].get<bool>());
+    EXPECT_EQ(office.ReadKey(login.value.playerId, "Currency")->value, "");
 }
