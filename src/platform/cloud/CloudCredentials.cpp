@@ -30,6 +30,10 @@ std::string NewInstallSecret() {
     return RandomHex(32);
 }
 
+std::string NewRequestId() {
+    return RandomHex(16);
+}
+
 SaltedSecretHash HashSecret(std::string_view secret) {
     SaltedSecretHash out;
     out.salt = RandomHex(16);

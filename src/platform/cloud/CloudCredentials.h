@@ -15,6 +15,10 @@ struct SaltedSecretHash {
 
 // 32 random bytes from the system's source, as 64 hex digits: the secret an install logs in with.
 std::string NewInstallSecret();
+
+// 16 random bytes from the system's source, as 32 hex digits: a name for one request that a repeat of it
+// carries again, never a secret.
+std::string NewRequestId();
 SaltedSecretHash HashSecret(std::string_view secret);
 bool SecretMatches(std::string_view secret, const SaltedSecretHash& stored);
 

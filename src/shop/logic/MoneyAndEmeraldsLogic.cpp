@@ -12,7 +12,6 @@
 #include "items/refs/ItemRefs.h"
 
 #include "core/cloud/PlayFabFeature.h"
-#include "core/cloud/PlayFabInstallCredentials.h"
 #include "core/cloud/PlayFabUserDataFeature.h"
 #include "core/commands/CommandExtensions.h"
 #include "core/connectivity/InternetConnectionFeature.h"
@@ -307,15 +306,8 @@ void MoneyAndEmeraldsLogic::KeepGrants(const PendingCurrencyGrants& kept) {
 }
 
 std::string MoneyAndEmeraldsLogic::NewClaim() {
-    // The install's id is random and its own; the count never repeats on it. Neither is a secret.
-    platform::KeyValueStore& prefs = GetEngine().Prefs();
-    std::string install = prefs.GetString(PlayFab::PlayFabInstallCredentials::InstallIdKey);
-    // Not logged in yet (the claims wait for the login, so this is a guard): random, unique all the same.
-    if (install.empty())
-        install = platform::NewInstallSecret().substr(0, 32);
-    const int count = prefs.GetInt(ServerCurrencyRecords::ClaimCountKey) + 1;
-    prefs.SetInt(ServerCurrencyRecords::ClaimCountKey, count);
-    return fmt::format("{0}-{1}", install, count);
+    // Random, so no two claims of any device or run are alike.
+    return platform::NewRequestId();
 }
 
 void MoneyAndEmeraldsLogic::ApplyUnsavedGrant() {

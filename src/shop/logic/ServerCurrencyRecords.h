@@ -49,8 +49,6 @@ public:
     static constexpr const char* CurrencyKey = "Currency";
     static constexpr const char* TransactionId = "CurrencyBoxPlayFab";
     static constexpr const char* PendingGrantKey = "CurrencyGrantPending";
-    // How many claims this install has made; with the install's id it makes each claim unique.
-    static constexpr const char* ClaimCountKey = "CurrencyGrantClaims";
 
     // The transactions of the records, in the order they stand; malformed records are logged and skipped.
     static std::vector<Data::CurrencyTransactionPtr> ToTransactions(std::string_view value);
