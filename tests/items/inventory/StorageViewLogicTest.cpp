@@ -4,10 +4,21 @@
 #include "items/inventory/views/StorageItemRefs.h"
 #include "items/inventory/views/StorageViewRefs.h"
 #include "meta/quests/QuestsFeature.h"
+#include "resources/golden-tools/GoldenToolsFeature.h"
+#include "resources/golden-tools/ToolSettings.h"
+#include "resources/golden-tools/ToolsAtStorageRefs.h"
+#include "resources/golden-tools/ToolsAtStorageViewLogic.h"
+#include "resources/golden-tools/ToolsCoreLogic.h"
+#include "resources/golden-tools/ToolsInitializationLogic.h"
 #include "resources/item-info/ItemInfoFeature.h"
 #include "views/ViewRefs.h"
 
+#include "platform/ui/Image.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -140,6 +151,55 @@ TEST_F(StorageViewLogicTest, AnItemStaysStoredWhileItsBoardIsFull) {
     ViewLogic().Release(CellView(0));
     EXPECT_EQ(storage.storedItems.size(), 1u);
     EXPECT_TRUE(TakeSounds().empty());
+}
+
+// The golden tools beside the inventory, as the resources build them.
+void BuildGoldenTools(platform::Scene& scene) {
+    platform::GameObject* root = scene.CreateRoot("GoldenTools");
+    root->AddComponent<GoldenTools::GoldenToolsFeature>();
+    root->AddComponent<GoldenTools::ToolsCoreLogic>();
+    root->AddComponent<GoldenTools::ToolsInitializationLogic>();
+    root->AddComponent<GoldenTools::ToolsAtStorageViewLogic>();
+}
+
+TEST_F(StorageTest, TheWindowShowsEveryGoldenToolWithItsPictureAndCounterAndRedrawsWhenOneChanges) {
+    using GoldenTools::Data::EnumTool;
+    StartStorage(SpecialSettings(), {}, BuildGoldenTools);
+    StorageFeature& storage = Storage();
+    storage.isUnlocked = true;
+    Frame();
+    ASSERT_TRUE(storage.view->tools);
+    const auto settings = GoldenTools::Settings::ToolSettings::AllFromPackage(engine.Packaged());
+    const EnumTool order[] = {EnumTool::Axe, EnumTool::Flute, EnumTool::Key};
+    const auto& row = storage.view->tools->tools;
+    ASSERT_EQ(row.size(), std::size(order));
+    for (size_t i = 0; i < row.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(row[i]->tool, order[i]);
+        const auto found =
+            std::find_if(settings.begin(), settings.end(), [&](const auto& s) { return s.type == order[i]; });
+        ASSERT_NE(found, settings.end());
+        ASSERT_TRUE(row[i]->btn);
+        const auto* picture = row[i]->btn->GetGameObject().GetComponent<platform::ui::Image>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(found->sprite.empty());
+        EXPECT_EQ(picture->sprite, found->sprite);
+        EXPECT_EQ(row[i]->amountText->text, "0");
+        EXPECT_TRUE(row[i]->GetGameObject().IsChildOf(&storage.view->GetGameObject()));
+    }
+
+    int redraws = 0;
+    Core::Connection counting = storage.OnItemsViewsUpdated.Subscribe([&redraws] { ++redraws; });
+    Frame();
+    EXPECT_EQ(redraws, 0) << "nothing changed";
+    engine.FindObjectOfType<GoldenTools::ToolsCoreLogic>(true)->ChangeToolsAmount(
+        EnumTool::Key, 2, GoldenTools::Data::EnumToolsChangeReason::DailyReward);
+    EXPECT_EQ(row[2]->amountText->text, "2");
+    Frame();
+    EXPECT_GT(redraws, 0) << "the window redraws after a change of the tools";
+    redraws = 0;
+    Frame();
+    EXPECT_EQ(redraws, 0);
 }
 
 TEST(StorageScrollTarget, ScrollsToTheRowOfTheFirstFreeCell) {
