@@ -153,6 +153,35 @@ TEST_F(StorageViewLogicTest, AnItemStaysStoredWhileItsBoardIsFull) {
     EXPECT_TRUE(TakeSounds().empty());
 }
 
+TEST_F(StorageTest, AnItemStoredFromAnEventBoardGoesBackToThatBoardWhicheverBoardIsOnScreen) {
+    ItemsSettings settings = SpecialSettings();
+    settings.activeFields = {EnumField::Main, EnumField::Bakery};
+    settings.fields[EnumField::Bakery].field = EnumField::Bakery;
+    StartStorage(settings);
+    StorageFeature& storage = Storage();
+    storage.isUnlocked = true;
+    ASSERT_EQ(Items().field, EnumField::Main);
+    auto data = std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Apple, 2), EnumField::Bakery,
+                                           Common::Vec2Int{3, 2}, EnumItemAccessState::Opened);
+    ASSERT_TRUE(storage.AddItem(data));
+    // The bakery's first cell is taken: the item goes to the next free one.
+    Items().AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(
+        std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Herb, 1), EnumField::Bakery, Common::Vec2Int{0, 0},
+                                   EnumItemAccessState::Opened),
+        EnumItemSpawnReason::Bakery, 0.0f));
+    Frames(2);
+    TakeSounds();
+    ViewLogic().Release(*storage.view->items.at(0));
+    EXPECT_TRUE(storage.storedItems.empty());
+    EXPECT_EQ(TakeSounds(), std::vector<EnumSound>{EnumSound::ItemFromStorage});
+    Frames(2);
+    ItemRefs* back = ViewAt({1, 0}, EnumField::Bakery);
+    ASSERT_NE(back, nullptr) << "the bakery's first free cell";
+    EXPECT_EQ(back->data, data);
+    EXPECT_EQ(data->field, EnumField::Bakery);
+    EXPECT_EQ(ViewAt({1, 0}), nullptr) << "nothing lands on the board on screen";
+}
+
 // The golden tools beside the inventory, as the resources build them.
 void BuildGoldenTools(platform::Scene& scene) {
     platform::GameObject* root = scene.CreateRoot("GoldenTools");
