@@ -164,11 +164,13 @@ TEST_F(StorageTest, AnItemStoredFromAnEventBoardGoesBackToThatBoardWhicheverBoar
     auto data = std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Apple, 2), EnumField::Bakery,
                                            Common::Vec2Int{3, 2}, EnumItemAccessState::Opened);
     ASSERT_TRUE(storage.AddItem(data));
-    // The bakery's first cell is taken: the item goes to the next free one.
+    // The bakery's first cell is taken, and the main board's first free cell lies further on.
     Items().AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(
         std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Herb, 1), EnumField::Bakery, Common::Vec2Int{0, 0},
                                    EnumItemAccessState::Opened),
         EnumItemSpawnReason::Bakery, 0.0f));
+    for (int x = 0; x < 3; ++x)
+        Queue(EnumItemType::Herb, 1, {x, 0});
     Frames(2);
     TakeSounds();
     ViewLogic().Release(*storage.view->items.at(0));
@@ -179,7 +181,7 @@ TEST_F(StorageTest, AnItemStoredFromAnEventBoardGoesBackToThatBoardWhicheverBoar
     ASSERT_NE(back, nullptr) << "the bakery's first free cell";
     EXPECT_EQ(back->data, data);
     EXPECT_EQ(data->field, EnumField::Bakery);
-    EXPECT_EQ(ViewAt({1, 0}), nullptr) << "nothing lands on the board on screen";
+    EXPECT_EQ(Items().GetItems(EnumField::Main).size(), 3u) << "nothing lands on the board on screen";
 }
 
 // The golden tools beside the inventory, as the resources build them.
