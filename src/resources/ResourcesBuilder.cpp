@@ -12,7 +12,9 @@
 #include "resources/energy/EnergyLogic.h"
 #include "resources/energy/EnergySaveAndLoadDataLogic.h"
 #include "resources/energy/EnergyViewRefs.h"
+#include "resources/golden-tools/GoldenToolsDevLogic.h"
 #include "resources/golden-tools/GoldenToolsFeature.h"
+#include "resources/golden-tools/ToolsAtStorageViewLogic.h"
 #include "resources/golden-tools/ToolsCoreLogic.h"
 #include "resources/golden-tools/ToolsInitializationLogic.h"
 #include "resources/golden-tools/ToolsSaveLogic.h"
@@ -200,6 +202,8 @@ void BuildResources(platform::Scene& scene) {
     root->AddComponent<GoldenTools::ToolsCoreLogic>();
     root->AddComponent<GoldenTools::ToolsSaveLogic>();
     root->AddComponent<GoldenTools::ToolsInitializationLogic>();
+    root->AddComponent<GoldenTools::ToolsAtStorageViewLogic>();
+    root->AddComponent<GoldenTools::GoldenToolsDevLogic>();
 
     BuildCollectables(scene, *root);
     root->AddComponent<Collectables::CollectablesCoreLogic>();

@@ -10,6 +10,9 @@
 #include "items/inventory/views/OpenStorageBtnRefs.h"
 #include "items/inventory/views/StorageItemRefs.h"
 #include "items/inventory/views/StorageViewRefs.h"
+#include "resources/golden-tools/EnumTool.h"
+#include "resources/golden-tools/ToolSettings.h"
+#include "resources/golden-tools/ToolsAtStorageRefs.h"
 #include "views/ScreenWidgets.h"
 #include "views/TimeText.h"
 #include "views/ViewRefs.h"
@@ -17,13 +20,19 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/storage/PackagedData.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextAnchor.h"
 #include "views/components/MyButton.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace Storage {
 
@@ -75,6 +84,33 @@ Refs::StorageItemRefs* BuildCell(GameObject& parent, const std::string& name, pl
     return cell;
 }
 
+// The golden tools' row: each tool's picture (its button) and its counter beside it.
+GoldenTools::Refs::ToolsAtStorageRefs* BuildToolsRow(GameObject& parent, const platform::PackagedData& package) {
+    using GoldenTools::Data::EnumTool;
+    GameObject* row = Centered(parent, "Tools", {820, 110}, {0, 575});
+    auto* refs = row->AddComponent<GoldenTools::Refs::ToolsAtStorageRefs>();
+    const std::vector<GoldenTools::Settings::ToolSettings> settings =
+        GoldenTools::Settings::ToolSettings::AllFromPackage(package);
+    const EnumTool tools[] = {EnumTool::Axe, EnumTool::Flute, EnumTool::Key};
+    for (size_t i = 0; i < std::size(tools); ++i) {
+        const std::string name(Extensions::EnumName(tools[i]));
+        const auto found =
+            std::find_if(settings.begin(), settings.end(),
+                         [&](const GoldenTools::Settings::ToolSettings& s) { return s.type == tools[i]; });
+        if (found == settings.end())
+            platform::Log::Error("Golden tool " + name + " has no settings; the inventory shows it without a picture");
+        GameObject* entry = Centered(*row, name, {240, 110}, {-260.0f + 260.0f * static_cast<float>(i), 0});
+        auto* tool = entry->AddComponent<GoldenTools::Refs::ToolAtStorageRefs>();
+        tool->tool = tools[i];
+        tool->btn = AddButton(*Centered(*entry, "Picture", {96, 96}, {-60, 0}),
+                              found == settings.end() ? std::string() : found->sprite);
+        tool->amountText =
+            AddText(*Centered(*entry, "Amount", {120, 60}, {60, 0}), 44, Ink, platform::ui::TextAnchor::MiddleLeft);
+        refs->tools.emplace_back(tool);
+    }
+    return refs;
+}
+
 } // namespace
 
 void BuildStorage(platform::Scene& scene) {
@@ -122,14 +158,15 @@ void BuildStorage(platform::Scene& scene) {
         view->eventItems.emplace_back(
             BuildCell(*eventBlock, "EventCell" + std::to_string(i), {250 + i * CellStep, 170}));
 
-    GameObject* viewport = Centered(*panel, "Scroll", {820, 860}, {0, 150});
+    // The scroll list fills the panel between the event block and the tools row.
+    GameObject* viewport = Centered(*panel, "Scroll", {820, 790}, {0, 115});
     auto* scroll = viewport->AddComponent<platform::ui::ScrollRect>();
     scroll->horizontal = false;
     scroll->movementType = platform::ui::MovementType::Clamped;
     GameObject* content = viewport->CreateChild("Content");
     platform::Transform& contentTransform = content->GetTransform();
     contentTransform.anchorMin = contentTransform.anchorMax = contentTransform.pivot = {0, 0};
-    contentTransform.size = {820, 860};
+    contentTransform.size = {820, 790};
     scroll->content = content;
     view->scroll = scroll;
     view->contentRect = content;
@@ -143,6 +180,7 @@ void BuildStorage(platform::Scene& scene) {
         return BuildCell(parent, "Cell" + std::to_string(index),
                          {90 + (index % 5) * CellStep, CellStep / 2 + (index / 5) * CellStep});
     };
+    view->tools = BuildToolsRow(*panel, scene.GetEngine().Packaged());
     storage->view = view;
 
     root->AddComponent<StorageCallbacksLogic>();

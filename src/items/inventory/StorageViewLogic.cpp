@@ -46,6 +46,12 @@ void StorageViewLogic::OnAwake() {
     _onItemsChanged = storage.OnItemsChanged.Subscribe([this](const auto&) { _storageItemsChanged = true; });
     if (_experience)
         _onLeveledUp = _experience->OnLeveledUp.Subscribe([this] { _storage->isUnlocked = PlayerLevel() > 0; });
+    // The dungeon's check mark counts the golden tools owned.
+    if (_tools)
+        _onToolsAmountChanged = _tools->OnToolsAmountChanged.Subscribe(
+            [this](GoldenTools::Data::EnumTool, int32_t, GoldenTools::Data::EnumToolsChangeReason) {
+                _toolsAmountChanged = true;
+            });
 }
 
 void StorageViewLogic::OnStart() {
@@ -68,6 +74,7 @@ void StorageViewLogic::OnDestroyed() {
     _onItemsChanged.Disconnect();
     _onTransactionComplete.Disconnect();
     _onLeveledUp.Disconnect();
+    _onToolsAmountChanged.Disconnect();
     if (_storage && _storage->openBtn && _storage->openBtn->btn && _openBtnListener >= 0)
         _storage->openBtn->btn->onClick.RemoveListener(_openBtnListener);
 }
@@ -85,13 +92,15 @@ void StorageViewLogic::OnUpdate() {
     _changedQuests = _quests ? _quests->lastChangedQuests : nullptr;
     _previousEventHolderActiveState = storage.isEventInventoryActive;
     _storageItemsChanged = false;
+    _toolsAmountChanged = false;
     _refreshView = false;
 }
 
 bool StorageViewLogic::NeedsRedraw() const {
     const StorageFeature& storage = *_storage;
-    return _storageItemsChanged || _refreshView || _openedCellsCount != storage.openedCellsCount ||
-           _moneyVisible != (_shop ? _shop->moneyVisible : 0) || _storageUnlocked != storage.isUnlocked ||
+    return _storageItemsChanged || _toolsAmountChanged || _refreshView ||
+           _openedCellsCount != storage.openedCellsCount || _moneyVisible != (_shop ? _shop->moneyVisible : 0) ||
+           _storageUnlocked != storage.isUnlocked ||
            _changedQuests != (_quests ? _quests->lastChangedQuests : nullptr) ||
            _previousEventHolderActiveState != storage.isEventInventoryActive;
 }

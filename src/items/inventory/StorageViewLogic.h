@@ -1,7 +1,7 @@
 // Drives the inventory window and the inventory button. It redraws the window only in frames in which
 // something it shows changed (the stored items, the opened cells, the coins shown, the unlock, the quests,
-// the event cells): every opened cell with its record or empty, the buy cell with its price, the event
-// cells, the button's quest and order check marks, the button's interactable state and the scrolling; the
+// the event cells, the golden tools owned): every opened cell with its record or empty, the buy cell with its price,
+// the event cells, the button's quest and order check marks, the button's interactable state and the scrolling; the
 // cells' backgrounds follow the game event (checked every frame, set only when they differ). It
 // opens the window scrolled to the first free cell, takes an item back to a free cell of its own board,
 // and sells the next cell for coins through the wallet.
@@ -14,6 +14,7 @@
 #include "items/logic/ItemsFeature.h"
 #include "meta/quests/QuestsFeature.h"
 #include "resources/experience/ExperienceFeature.h"
+#include "resources/golden-tools/ToolsCoreLogic.h"
 #include "resources/item-info/ItemInfoFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "views/IViews.h"
@@ -80,6 +81,7 @@ private:
     framework::Inject<Experience::ExperienceFeature> _experience{this};
     framework::Inject<GameEvents::GameEventsFeature> _gameEvents{this};
     framework::Inject<ItemInfo::ItemInfoFeature> _itemInfo{this};
+    framework::Inject<GoldenTools::ToolsCoreLogic> _tools{this};
 
     int32_t _openedCellsCount = 0;
     int32_t _moneyVisible = 0;
@@ -87,10 +89,12 @@ private:
     std::shared_ptr<const std::vector<Quests::Data::QuestData>> _changedQuests;
     bool _previousEventHolderActiveState = false;
     bool _storageItemsChanged = true;
+    bool _toolsAmountChanged = false;
     bool _refreshView = false;
     Core::Connection _onItemsChanged;
     Core::Connection _onTransactionComplete;
     Core::Connection _onLeveledUp;
+    Core::Connection _onToolsAmountChanged;
     int _openBtnListener = -1;
 };
 

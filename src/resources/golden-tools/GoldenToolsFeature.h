@@ -7,6 +7,7 @@
 #include "resources/golden-tools/ToolData.h"
 #include "resources/golden-tools/ToolSettings.h"
 
+#include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -17,10 +18,15 @@
 
 namespace GoldenTools {
 
+class ToolsAtStorageViewLogic;
 class ToolsCoreLogic;
+class ToolsInitializationLogic;
 
 class GoldenToolsFeature : public framework::SingleBehaviour {
 public:
+    GoldenToolsFeature();
+    ~GoldenToolsFeature() override;
+
     // Every tool's settings, read from the packaged data at start-up.
     std::vector<Settings::ToolSettings> settings;
     // The counters, persisted; the map holds the same records.
@@ -29,7 +35,16 @@ public:
     std::map<Data::EnumTool, Settings::ToolSettings> typeToToolSettings;
     // Where the latest animated change's pieces start; none = the effect's default zone.
     platform::Ref<platform::GameObject> spawnZone;
-    platform::Ref<ToolsCoreLogic> core;
+    // The feature's components.
+    framework::Inject<ToolsInitializationLogic> initialization{this};
+    framework::Inject<ToolsCoreLogic> core{this};
+    framework::Inject<ToolsAtStorageViewLogic> atStorageView{this};
 };
 
 } // namespace GoldenTools
+
+// The components' classes, complete wherever the facade is: its injected fields need them. They include this
+// header themselves, so they come after the facade's definition.
+#include "resources/golden-tools/ToolsAtStorageViewLogic.h"
+#include "resources/golden-tools/ToolsCoreLogic.h"
+#include "resources/golden-tools/ToolsInitializationLogic.h"

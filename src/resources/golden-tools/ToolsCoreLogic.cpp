@@ -1,38 +1,18 @@
 #include "resources/golden-tools/ToolsCoreLogic.h"
 
 #include "common/StringExtensions.h"
-#include "common/StringsHelper.h"
-#include "platform/core/DebugConsole.h"
-#include "platform/core/Engine.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cctype>
 #include <limits>
-#include <sstream>
 
 namespace GoldenTools {
 
 using Data::EnumTool;
 using Data::ToolsAmount;
 
-ToolsCoreLogic* ToolsCoreLogic::_instance = nullptr;
-
 ToolsCoreLogic::ToolsCoreLogic() = default;
 ToolsCoreLogic::~ToolsCoreLogic() = default;
-
-void ToolsCoreLogic::OnAwake() {
-    _instance = this;
-    if (_feature)
-        _feature->core = this;
-    GetEngine().Console().Register(ConsoleCommand, "Adds golden tools", AddItemToChest);
-}
-
-void ToolsCoreLogic::OnDestroyed() {
-    if (_instance != this)
-        return;
-    _instance = nullptr;
-    GetEngine().Console().Unregister(ConsoleCommand);
-}
 
 int32_t ToolsCoreLogic::ChangeToolAmountInternal(ToolsAmount amount, Data::EnumToolsChangeReason reason) {
     Data::ToolData* data = GetData(amount.tool);
@@ -113,31 +93,6 @@ EnumTool ToolsCoreLogic::ToToolType(Items::Data::EnumItemType item) {
             return entry.value;
     }
     return EnumTool::None;
-}
-
-std::string ToolsCoreLogic::AddItemToChest(const std::string& args) {
-    ToolsCoreLogic* logic = _instance;
-    if (!logic)
-        return "Golden tools are not available";
-    if (!logic->_dev || logic->_dev->IsDisabled())
-        return "This command works only in developer mode";
-    std::istringstream words(args);
-    std::string amountText;
-    std::string toolName;
-    words >> amountText >> toolName;
-    int32_t amount = 0;
-    const auto [end, error] = std::from_chars(amountText.data(), amountText.data() + amountText.size(), amount);
-    if (error != std::errc() || end != amountText.data() + amountText.size() || toolName.empty())
-        return "Usage: tools <amount> <tool name>";
-    const std::string upper = Helpers::StringsHelper::FirstCharToUpper(toolName);
-    EnumTool tool = EnumTool::None;
-    for (const auto& entry : Extensions::EnumNames<EnumTool>::entries)
-        if (entry.name == upper || std::to_string(static_cast<int>(entry.value)) == upper)
-            tool = entry.value;
-    if (tool == EnumTool::None)
-        return "Incorrect tool name. Try ";
-    logic->ChangeToolsAmount(ToolsAmount(tool, amount), Data::EnumToolsChangeReason::DebugConsole, {});
-    return "Amount of tools " + upper + " was changed!";
 }
 
 } // namespace GoldenTools

@@ -1,7 +1,7 @@
 // Changes the golden-tool counters: a counter never goes below 0, and every change reports the change that
 // was really applied (a spend larger than the counter reports only what was taken). Animated changes also
 // tell the collect effect where their pieces start. Also answers the queries about tools, their settings
-// and the board items that stand for them, and registers the developer command "tools" (developer mode only).
+// and the board items that stand for them.
 #pragma once
 
 #include "resources/golden-tools/EnumToolsChangeReason.h"
@@ -14,17 +14,14 @@
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
-#include "framework/dev/DevFeature.h"
 
 #include <cstdint>
-#include <string>
 
 namespace GoldenTools {
 
 class ToolsCoreLogic : public framework::SingleBehaviour {
 public:
     using ChangeEvent = Core::Event<Data::EnumTool, int32_t, Data::EnumToolsChangeReason>;
-    static constexpr const char* ConsoleCommand = "tools";
 
     ToolsCoreLogic();
     ~ToolsCoreLogic() override;
@@ -54,19 +51,9 @@ public:
     // The item type's name read as a tool's name, ignoring case; None when no tool has that name.
     static Data::EnumTool ToToolType(Items::Data::EnumItemType item);
 
-    // The developer command: "<amount> <tool name>"; the reply.
-    static std::string AddItemToChest(const std::string& args);
-
-protected:
-    void OnAwake() override;
-    void OnDestroyed() override;
-
 private:
-    static ToolsCoreLogic* _instance;
-
     framework::Inject<GoldenToolsFeature> _feature{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
-    framework::Inject<framework::DevFeature> _dev{this};
 };
 
 } // namespace GoldenTools

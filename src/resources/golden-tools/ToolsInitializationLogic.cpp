@@ -1,9 +1,6 @@
 #include "resources/golden-tools/ToolsInitializationLogic.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/json/Fields.h"
-#include "platform/storage/PackagedData.h"
 
 #include <algorithm>
 
@@ -33,25 +30,10 @@ void ToolsInitializationLogic::OnDestroyed() {
 }
 
 void ToolsInitializationLogic::ReadSettings() {
-    const platform::PackagedData& package = GetEngine().Packaged();
-    _feature->settings.clear();
+    _feature->settings = Settings::ToolSettings::AllFromPackage(GetEngine().Packaged());
     _feature->typeToToolSettings.clear();
-    std::vector<std::string> names = package.ListFiles(SettingsFolder);
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-        if (name.size() < 5 || name.substr(name.size() - 5) != ".json")
-            continue;
-        const std::string path = std::string(SettingsFolder) + "/" + name;
-        std::string text;
-        std::string error;
-        Settings::ToolSettings tool;
-        if (!package.ReadText(path, text) || !platform::json::FromJson(text, tool, &error)) {
-            platform::Log::Error("Golden tool settings \"" + path + "\" are unreadable and left out: " + error, this);
-            continue;
-        }
-        _feature->settings.push_back(tool);
+    for (const Settings::ToolSettings& tool : _feature->settings)
         _feature->typeToToolSettings[tool.type] = tool;
-    }
 }
 
 void ToolsInitializationLogic::InitializeCounters() {

@@ -16,8 +16,6 @@ namespace GoldenTools {
 
 class ToolsInitializationLogic : public framework::SingleBehaviour {
 public:
-    static constexpr const char* SettingsFolder = "resources/golden-tools";
-
     ToolsInitializationLogic();
     ~ToolsInitializationLogic() override;
 

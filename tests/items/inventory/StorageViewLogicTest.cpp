@@ -4,10 +4,21 @@
 #include "items/inventory/views/StorageItemRefs.h"
 #include "items/inventory/views/StorageViewRefs.h"
 #include "meta/quests/QuestsFeature.h"
+#include "resources/golden-tools/GoldenToolsFeature.h"
+#include "resources/golden-tools/ToolSettings.h"
+#include "resources/golden-tools/ToolsAtStorageRefs.h"
+#include "resources/golden-tools/ToolsAtStorageViewLogic.h"
+#include "resources/golden-tools/ToolsCoreLogic.h"
+#include "resources/golden-tools/ToolsInitializationLogic.h"
 #include "resources/item-info/ItemInfoFeature.h"
 #include "views/ViewRefs.h"
 
+#include "platform/ui/Image.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -140,6 +151,86 @@ TEST_F(StorageViewLogicTest, AnItemStaysStoredWhileItsBoardIsFull) {
     ViewLogic().Release(CellView(0));
     EXPECT_EQ(storage.storedItems.size(), 1u);
     EXPECT_TRUE(TakeSounds().empty());
+}
+
+TEST_F(StorageTest, AnItemStoredFromAnEventBoardGoesBackToThatBoardWhicheverBoardIsOnScreen) {
+    ItemsSettings settings = SpecialSettings();
+    settings.activeFields = {EnumField::Main, EnumField::Bakery};
+    settings.fields[EnumField::Bakery].field = EnumField::Bakery;
+    StartStorage(settings);
+    StorageFeature& storage = Storage();
+    storage.isUnlocked = true;
+    ASSERT_EQ(Items().field, EnumField::Main);
+    auto data = std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Apple, 2), EnumField::Bakery,
+                                           Common::Vec2Int{3, 2}, EnumItemAccessState::Opened);
+    ASSERT_TRUE(storage.AddItem(data));
+    // The bakery's first cell is taken, and the main board's first free cell lies further on.
+    Items().AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(
+        std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Herb, 1), EnumField::Bakery, Common::Vec2Int{0, 0},
+                                   EnumItemAccessState::Opened),
+        EnumItemSpawnReason::Bakery, 0.0f));
+    for (int x = 0; x < 3; ++x)
+        Queue(EnumItemType::Herb, 1, {x, 0});
+    Frames(2);
+    TakeSounds();
+    ViewLogic().Release(*storage.view->items.at(0));
+    EXPECT_TRUE(storage.storedItems.empty());
+    EXPECT_EQ(TakeSounds(), std::vector<EnumSound>{EnumSound::ItemFromStorage});
+    Frames(2);
+    ItemRefs* back = ViewAt({1, 0}, EnumField::Bakery);
+    ASSERT_NE(back, nullptr) << "the bakery's first free cell";
+    EXPECT_EQ(back->data, data);
+    EXPECT_EQ(data->field, EnumField::Bakery);
+    EXPECT_EQ(Items().GetItems(EnumField::Main).size(), 3u) << "nothing lands on the board on screen";
+}
+
+// The golden tools beside the inventory, as the resources build them.
+void BuildGoldenTools(platform::Scene& scene) {
+    platform::GameObject* root = scene.CreateRoot("GoldenTools");
+    root->AddComponent<GoldenTools::GoldenToolsFeature>();
+    root->AddComponent<GoldenTools::ToolsCoreLogic>();
+    root->AddComponent<GoldenTools::ToolsInitializationLogic>();
+    root->AddComponent<GoldenTools::ToolsAtStorageViewLogic>();
+}
+
+TEST_F(StorageTest, TheWindowShowsEveryGoldenToolWithItsPictureAndCounterAndRedrawsWhenOneChanges) {
+    using GoldenTools::Data::EnumTool;
+    StartStorage(SpecialSettings(), {}, BuildGoldenTools);
+    StorageFeature& storage = Storage();
+    storage.isUnlocked = true;
+    Frame();
+    ASSERT_TRUE(storage.view->tools);
+    const auto settings = GoldenTools::Settings::ToolSettings::AllFromPackage(engine.Packaged());
+    const EnumTool order[] = {EnumTool::Axe, EnumTool::Flute, EnumTool::Key};
+    const auto& row = storage.view->tools->tools;
+    ASSERT_EQ(row.size(), std::size(order));
+    for (size_t i = 0; i < row.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(row[i]->tool, order[i]);
+        const auto found =
+            std::find_if(settings.begin(), settings.end(), [&](const auto& s) { return s.type == order[i]; });
+        ASSERT_NE(found, settings.end());
+        ASSERT_TRUE(row[i]->btn);
+        const auto* picture = row[i]->btn->GetGameObject().GetComponent<platform::ui::Image>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(found->sprite.empty());
+        EXPECT_EQ(picture->sprite, found->sprite);
+        EXPECT_EQ(row[i]->amountText->text, "0");
+        EXPECT_TRUE(row[i]->GetGameObject().IsChildOf(&storage.view->GetGameObject()));
+    }
+
+    int redraws = 0;
+    Core::Connection counting = storage.OnItemsViewsUpdated.Subscribe([&redraws] { ++redraws; });
+    Frame();
+    EXPECT_EQ(redraws, 0) << "nothing changed";
+    engine.FindObjectOfType<GoldenTools::ToolsCoreLogic>(true)->ChangeToolsAmount(
+        EnumTool::Key, 2, GoldenTools::Data::EnumToolsChangeReason::DailyReward);
+    EXPECT_EQ(row[2]->amountText->text, "2");
+    Frame();
+    EXPECT_GT(redraws, 0) << "the window redraws after a change of the tools";
+    redraws = 0;
+    Frame();
+    EXPECT_EQ(redraws, 0);
 }
 
 TEST(StorageScrollTarget, ScrollsToTheRowOfTheFirstFreeCell) {

@@ -1,11 +1,18 @@
 // The golden tools: amounts and their comparisons, counters that never go below 0 and report what really
-// changed, counters completed at start-up in a fixed order, the queries, and the developer command.
+// changed, counters completed at start-up in a fixed order, the queries, the inventory window's counters and the
+// developer command.
 #include "resources/ResourcesTestSupport.h"
 
 #include "resources/golden-tools/GoldenToolsFeature.h"
 #include "resources/golden-tools/GoldenToolsStoredData.h"
 #include "resources/golden-tools/ToolsAmount.h"
+#include "resources/golden-tools/ToolsAtStorageRefs.h"
 #include "resources/golden-tools/ToolsCoreLogic.h"
+
+#include "items/inventory/StorageBuilder.h"
+#include "items/inventory/StorageFeature.h"
+#include "items/inventory/views/StorageViewRefs.h"
+#include "views/ViewsBuilder.h"
 
 #include "core/save/StoredData.h"
 #include "framework/dev/DevFeature.h"
@@ -45,6 +52,22 @@ TEST(ToolsCoreLogic, ReadsTheToolOfABoardItemByItsName) {
 class GoldenToolsTest : public ResourcesTest {
 protected:
     ToolsCoreLogic& Tools() { return Get<ToolsCoreLogic>(); }
+
+    // The game scene with the screens and the inventory, whose window carries the tools row.
+    static void WithInventory(platform::Scene& scene) {
+        Views::BuildViews(scene);
+        Storage::BuildStorage(scene);
+    }
+    // The inventory window's tools row as "Tool=text" entries, in row order.
+    std::vector<std::string> RowTexts() const {
+        const auto& view = Get<Storage::StorageFeature>().view;
+        std::vector<std::string> texts;
+        if (!view || !view->tools)
+            return texts;
+        for (const auto& entry : view->tools->tools)
+            texts.push_back(std::string(Extensions::EnumName(entry->tool)) + "=" + entry->amountText->text);
+        return texts;
+    }
 };
 
 TEST_F(GoldenToolsTest, NeverTakesACounterBelowZeroAndReportsWhatReallyChanged) {
@@ -111,6 +134,19 @@ TEST_F(GoldenToolsTest, CompletesTheSavedCountersInTheOrderAxeFluteKeyAndKeepsTh
     EXPECT_EQ(feature.toolsDatas[0]->amount, 4);
     EXPECT_EQ(feature.toolsDatas[1]->tool, EnumTool::Axe);
     EXPECT_EQ(feature.toolsDatas[2]->tool, EnumTool::Flute);
+}
+
+TEST_F(GoldenToolsTest, TheInventoryWindowShowsTheSavedCountersAtStartAndFollowsEveryChange) {
+    Start(WithInventory);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Axe=0", "Flute=0", "Key=0"})) << "a new game";
+    Tools().ChangeToolsAmount(EnumTool::Flute, 12, EnumToolsChangeReason::DailyReward);
+    Tools().ChangeToolAmountSilent(ToolsAmount(EnumTool::Key, 3), EnumToolsChangeReason::Solitaire);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Axe=0", "Flute=12", "Key=3"})) << "silent changes too";
+
+    Restart(60, WithInventory);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Axe=0", "Flute=12", "Key=3"})) << "drawn once the save is in";
+    Tools().ChangeToolsAmount(ToolsAmount(EnumTool::Flute, -20), EnumToolsChangeReason::OpenDungeonDoor, {});
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Axe=0", "Flute=0", "Key=3"})) << "a spend stops at 0";
 }
 
 TEST_F(GoldenToolsTest, ChangesToolsFromTheConsoleOnlyInDeveloperModeAndByAKnownName) {

@@ -1,7 +1,7 @@
 // The inventory window: its screen, the cell views of the opened cells (the list grows at run time) and of
-// the three event cells with their block, the scroll list and its content, the event's name and timer, and
-// the template a new cell view is made from. `MaxCountSheet` cells can be opened at most, before the cells
-// that season passes add.
+// the three event cells with their block, the scroll list and its content, the event's name and timer, the
+// golden tools' row, and the template a new cell view is made from. `MaxCountSheet` cells can be opened at most, before
+// the cells that season passes add.
 #pragma once
 
 #include "items/inventory/views/StorageItemRefs.h"
@@ -24,6 +24,10 @@ namespace Common {
 class TimeText;
 }
 
+namespace GoldenTools::Refs {
+class ToolsAtStorageRefs;
+}
+
 namespace Storage::Refs {
 
 class StorageViewRefs : public platform::Component {
@@ -38,6 +42,8 @@ public:
     int32_t minOpenedCellsCountForScroll = 10;
     platform::Ref<platform::ui::Text> timer;
     platform::Ref<Common::TimeText> timeText;
+    // The golden tools the player owns; their counters are the golden tools' own to write.
+    platform::Ref<GoldenTools::Refs::ToolsAtStorageRefs> tools;
     platform::Ref<platform::ui::Text> eventNameLabel;
     // Makes a new cell view under the scroll content, like the authored template.
     std::function<StorageItemRefs*(platform::GameObject& content)> PrefabsItems;
