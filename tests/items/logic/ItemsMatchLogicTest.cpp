@@ -10,6 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "views/IViews.h"
 
+#include "support/FakeViews.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -21,25 +23,7 @@ using Views::Data::EnumView;
 
 namespace {
 
-// The screens as the board asks about them: only the field cover is ever shown here.
-class FakeViews : public framework::SingleBehaviour, public Views::IViews {
-public:
-    std::set<EnumView> active;
-    bool IsFieldVisible() const override { return true; }
-    void SetActive(EnumView view, bool isActive) override {
-        if (isActive)
-            active.insert(view);
-        else
-            active.erase(view);
-        OnSetActive.Invoke(view, isActive);
-    }
-    bool IsActive(EnumView view) const override { return active.count(view) > 0; }
-    bool IsWaiting(EnumView) const override { return false; }
-    bool IsOnlyFieldActive(EnumView) const override { return active.empty(); }
-    bool IsActiveOrWaiting(EnumView view) const override { return IsActive(view); }
-    void AddWaiting(EnumView) override {}
-    void SetVisibleHud(bool) override {}
-};
+using testsupport::FakeViews;
 
 class Merging : public MergeTest {
 protected:

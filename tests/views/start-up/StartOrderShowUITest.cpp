@@ -10,6 +10,8 @@
 #include "shop/logic/ShopFeature.h"
 #include "tutorial/TutorialFeature.h"
 
+#include "support/FakeViews.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -19,25 +21,7 @@ using Views::Logic::StartOrderShowUI;
 
 namespace {
 
-// The screens the queue asks about: open ones are in `active`; SetActive raises OnSetActive.
-class FakeViews : public framework::SingleBehaviour, public Views::IViews {
-public:
-    std::set<EnumView> active;
-    bool IsFieldVisible() const override { return true; }
-    void SetActive(EnumView view, bool isActive) override {
-        if (isActive)
-            active.insert(view);
-        else
-            active.erase(view);
-        OnSetActive.Invoke(view, isActive);
-    }
-    bool IsActive(EnumView view) const override { return active.count(view) > 0; }
-    bool IsWaiting(EnumView) const override { return false; }
-    bool IsOnlyFieldActive(EnumView) const override { return false; }
-    bool IsActiveOrWaiting(EnumView view) const override { return IsActive(view); }
-    void AddWaiting(EnumView) override {}
-    void SetVisibleHud(bool) override {}
-};
+using testsupport::FakeViews;
 
 class StartOrderShowUITest : public viewstest::ViewsTest {
 protected:
