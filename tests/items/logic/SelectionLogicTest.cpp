@@ -2,6 +2,10 @@
 // and of its item, the frames, and what deselects.
 #include "items/logic/BoardFeaturesTestSupport.h"
 
+#include "views/ViewsFeature.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 
 #include <fmt/format.h>
@@ -13,6 +17,12 @@ namespace {
 class Selection : public BoardFeaturesTest {
 protected:
     void SetUp() override {
+        // A screen manager whose only screen is the field cover, open while coverOpen is set; in the scene
+        // that outlives the board's, so the board's features find it.
+        auto* views = engine.PersistentScene().CreateRoot("Views")->AddComponent<Views::ViewsFeature>();
+        views->IsActiveCallback = [this](Views::Data::EnumView view) {
+            return coverOpen && view == Views::Data::EnumView::FieldCover;
+        };
         StartFeatures(SmallSettings(3, 3));
         Items::Logic::ItemsFeature& items = Items();
         auto name = [](ItemRefs* view) { return view && view->data ? view->data->ToString() : std::string("none"); };
@@ -34,6 +44,7 @@ protected:
 
     std::vector<std::string> events;
     std::vector<Core::Connection> connections;
+    bool coverOpen = false;
 };
 
 } // namespace
@@ -156,4 +167,68 @@ TEST_F(Selection, DestroyingTheSelectedItemKeepsItsCellSelectedButEmptiesTheSele
     EXPECT_EQ(Items().selectedItem, nullptr);
     EXPECT_EQ(Items().selectedCell, Cell({0, 2}));
     EXPECT_TRUE(FrameShown({0, 2}, false));
+}
+
+TEST_F(Selection, TheFieldCoverDeselectsOnceWhenItOpensAndTapsStillSelectUnderIt) {
+    Queue(EnumItemType::Herb, 1, {1, 1});
+    Frame();
+    Tap({1, 1});
+    Frame();
+    events.clear();
+    const int32_t count = Items().cellSelectionsCount;
+
+    coverOpen = true;
+    Frame();
+    EXPECT_EQ(Items().selectedCell, nullptr);
+    EXPECT_EQ(Items().selectedItem, nullptr);
+    EXPECT_EQ(Items().prevSelectedCell, Cell({1, 1}));
+    EXPECT_EQ(Items().cellSelectionsCount, count + 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"Deselected(1-Herb)"}));
+
+    Frame();
+    Tap({1, 1});
+    Frames(2);
+    EXPECT_EQ(Items().selectedCell, Cell({1, 1})) << "the cover stays open: no further deselection";
+    EXPECT_EQ(Items().cellSelectionsCount, count + 2);
+
+    coverOpen = false;
+    Frame();
+    EXPECT_EQ(Items().selectedCell, Cell({1, 1})) << "closing it deselects nothing";
+    coverOpen = true;
+    Frame();
+    EXPECT_EQ(Items().selectedCell, nullptr) << "opening it again does";
+    EXPECT_EQ(Items().cellSelectionsCount, count + 3);
+}
+
+TEST_F(Selection, TappingTheSelectedCellAgainLeavesItsFrameAsItWasDrawn) {
+    Queue(EnumItemType::Herb, 4, {1, 1});
+    Frame();
+    Tap({1, 1});
+    Frame(0.5);
+    Tap({1, 1});
+    Frame();
+    ASSERT_EQ(Items().prevSelectedCell, Items().selectedCell);
+    ASSERT_TRUE(FrameShown({1, 1}, false));
+
+    // A max-level item takes the cell while it stays selected.
+    Items().DestroyItem(ViewAt({1, 1}), 0.0f);
+    Frame();
+    Queue(EnumItemType::Herb, 5, {1, 1});
+    Frames(2);
+    ASSERT_EQ(Items().selectedCell, Cell({1, 1}));
+    EXPECT_TRUE(FrameShown({1, 1}, false)) << "the normal frame stays";
+    EXPECT_FALSE(FrameShown({1, 1}, true));
+    Frame(0.5);
+    Tap({1, 1});
+    Frames(2);
+    EXPECT_EQ(Items().selectedItem, ViewAt({1, 1}));
+    EXPECT_TRUE(FrameShown({1, 1}, false)) << "and stays after another tap on the cell";
+    EXPECT_FALSE(FrameShown({1, 1}, true));
+
+    Tap({0, 0});
+    Frame();
+    Tap({1, 1});
+    Frame();
+    EXPECT_TRUE(FrameShown({1, 1}, true)) << "redrawn once the selection came back from another cell";
+    EXPECT_FALSE(FrameShown({1, 1}, false));
 }

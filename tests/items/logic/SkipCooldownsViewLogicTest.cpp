@@ -1,5 +1,6 @@
 // The wait's pop-up: the emerald price by thresholds, when selecting an item opens it, which skip buttons
-// it shows, and what each skip takes off the wait.
+// it shows (the free one once little is left, a countdown while the next advert must wait), and what each
+// skip takes off the wait.
 #include "items/logic/BoardFeaturesTestSupport.h"
 
 #include "items/logic/SkipCooldownsViewLogic.h"
@@ -13,6 +14,13 @@
 #include "platform/ui/Text.h"
 #include "shop/ads/AdsFeature.h"
 #include "shop/logic/ShopFeature.h"
+#include "views/TimeText.h"
+#include "views/View.h"
+#include "views/ViewRefs.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace boardtest;
 using Ads::Data::EnumAdPlacementType;
@@ -59,6 +67,31 @@ protected:
     SkipCooldownsViewRefs& Popup() const { return *Items().skipCooldownsView; }
     bool Open() const { return Popup().view->isActive; }
     bool Shown(const platform::Ref<platform::ui::Button>& button) const { return button->GetGameObject().ActiveSelf(); }
+    // Which of the pop-up's buttons show, by name.
+    std::vector<std::string> ShownButtons() const {
+        const SkipCooldownsViewRefs& popup = Popup();
+        const std::pair<const char*, const platform::Ref<platform::ui::Button>*> buttons[] = {
+            {"emeralds", &popup.skipByEmeraldsBtn},
+            {"fullByAd", &popup.skipFullByAdBtn},
+            {"partByAd", &popup.skipPartByAdBtn},
+            {"fullBySubscription", &popup.skipFullBySubscriptionBtn},
+            {"partBySubscription", &popup.skipPartBySubscriptionBtn},
+            {"onCooldown", &popup.skipOnCooldownBtn},
+            {"forSubscriptionOnCooldown", &popup.skipForSubscriptionOnCooldownBtn},
+            {"free", &popup.skipForFreeBtn},
+        };
+        std::vector<std::string> shown;
+        for (const auto& [name, button] : buttons)
+            if (Shown(*button))
+                shown.emplace_back(name);
+        return shown;
+    }
+    // The advert's wait as the countdown on that button shows it.
+    std::string AdWaitText(const platform::Ref<platform::ui::Button>& button) const {
+        auto* countdown = button->GetGameObject().GetComponentInChildren<Common::TimeText>(true);
+        auto* text = countdown ? countdown->GetGameObject().GetComponent<platform::ui::Text>() : nullptr;
+        return text ? text->text : "no countdown";
+    }
     float Left() const { return caldron->data->cooldownTimeLeftInMinutes; }
     void Select() {
         Tap({1, 1});
@@ -200,4 +233,69 @@ TEST_F(SkipCooldowns, EmeraldsEndTheWaitOnlyWhenTheWalletTakesThem) {
     EXPECT_EQ(Left(), 0.0f);
     EXPECT_FALSE(Open());
     EXPECT_FALSE(caldron->data->cooldownSkipped) << "a paid skip is not marked";
+}
+
+TEST_F(SkipCooldowns, OnceLittleIsLeftOnlyTheFreeButtonShowsAndItEndsTheWait) {
+    Start();
+    Resting(59); // a minute left
+    Select();
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"emeralds", "fullByAd"}));
+
+    Frame(35); // 25 seconds left, under the free 30
+    Frame();   // the pop-up reads the time left before the board's timers move on
+    ASSERT_TRUE(Open()) << "the pop-up stays open as the wait runs down";
+    EXPECT_NEAR(Left() * 60, 25, 0.5);
+    EXPECT_EQ(ShownButtons(), std::vector<std::string>{"free"}) << "even with an advert ready";
+
+    const int64_t startBefore = caldron->data->lastUseTicks;
+    const float left = Popup().cooldownTimeLeftInMinutes;
+    Sounds().clear();
+    Popup().skipForFreeBtn->onClick.Invoke();
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(caldron->data->cooldownSkipped);
+    EXPECT_NEAR(static_cast<double>(startBefore - caldron->data->lastUseTicks) / platform::TicksPerSecond, left * 60,
+                0.01)
+        << "the start moves back by what was left";
+    ASSERT_EQ(Sounds().size(), 1u);
+    EXPECT_EQ(Sounds()[0].type, Audio::Data::EnumSound::TimeSkip);
+    Frames(2);
+    EXPECT_EQ(Left(), 0.0f);
+    EXPECT_TRUE(caldron->data->refilled) << "the wait is over";
+    EXPECT_FALSE(Open());
+}
+
+TEST_F(SkipCooldowns, WhileTheNextAdvertMustWaitACountdownTakesTheAdvertButtonsPlace) {
+    Start();
+    ads.SetCooldownSeconds(platform::AdType::Rewarded, 120);
+    WatchAd(EnumAdPlacementType::GetMoreEnergy); // the adverts' own wait begins
+    Resting(20);                                 // 40 minutes left
+    Select();
+    ASSERT_TRUE(Open());
+    // Shown as the screen manager would, so its countdowns are live.
+    for (const auto& panel : Popup().view->views)
+        panel->Show();
+    auto& subscription = *engine.FindObjectOfType<Subscription::SubscriptionFeature>(true);
+    struct Case {
+        bool subscribed;
+        std::vector<std::string> shown;
+        double after;
+        std::string wait;
+    };
+    const Case cases[] = {
+        {false, {"emeralds", "onCooldown"}, 0, "01:59"},
+        {true, {"emeralds", "forSubscriptionOnCooldown"}, 0, "01:59"},
+        {false, {"emeralds", "onCooldown"}, 30, "01:29"},
+    };
+    for (const Case& c : cases) {
+        subscription.isActive = c.subscribed;
+        Frame(c.after);
+        EXPECT_EQ(ShownButtons(), c.shown) << c.subscribed << " " << c.after;
+        const auto& waiting = c.subscribed ? Popup().skipForSubscriptionOnCooldownBtn : Popup().skipOnCooldownBtn;
+        EXPECT_EQ(AdWaitText(waiting), c.wait) << c.subscribed << " " << c.after;
+    }
+
+    Frame(90);
+    Frames(2);
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"emeralds", "partByAd"})) << "the advert may show again";
 }

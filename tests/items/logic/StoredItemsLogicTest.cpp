@@ -1,11 +1,19 @@
-// Generators: the tap rule, the stock's credit and balance, the energy charge, the vetoes, the cooldown
-// window and the refills, the last item of a generator that vanishes, and the type's fixed first outputs.
+// Generators: the tap rule, the stock's credit and balance, the energy charge, the vetoes, the tables by
+// player level and the gate of an active generator, the cooldown window and both refills, the release of a
+// refill by itself, the last item of a generator that vanishes or stays, a full board, the type's fixed
+// first outputs, and the gingerbread houses that build new ones on their interval.
 #include "items/logic/BoardFeaturesTestSupport.h"
 
 #include "items/data/ItemGenerationResult.h"
 #include "items/settings/ItemSettings.h"
 #include "items/settings/StoredItemsSettings.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "resources/experience/ExperienceFeature.h"
+
+#include <limits>
 #include <numeric>
 
 using namespace boardtest;
@@ -68,6 +76,29 @@ protected:
     int32_t Given(const ItemRefs& generator) const {
         const auto& counts = generator.data->givenItemsCount;
         return std::accumulate(counts.begin(), counts.end(), 0);
+    }
+    // The player's level, kept in the scene that outlives the board's so every feature finds it; call before
+    // StartFeatures.
+    Experience::ExperienceFeature& Player(int32_t level) {
+        auto* player = engine.PersistentScene().CreateRoot("Player")->AddComponent<Experience::ExperienceFeature>();
+        player->playerLevel = level;
+        return *player;
+    }
+    // Empties the board and selects a corner, so the next tap on a cell only selects it.
+    void Clear() {
+        for (ItemRefs* view : std::vector<ItemRefs*>(Items().items->begin(), Items().items->end()))
+            Items().DestroyItem(view, 0.0f);
+        Tap({0, 0});
+        Frames(2);
+    }
+    // Herbs on every free cell of the 3 x 3 board.
+    void FillBoard() {
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < 3; ++y)
+                if (!ViewAt({x, y}))
+                    Queue(EnumItemType::Herb, 1, {x, y});
+        Frame();
+        ASSERT_EQ(Occupancy().size(), 9u);
     }
 };
 
@@ -251,4 +282,288 @@ TEST_F(Generators, TheTypesFirstOutputsFollowItsFixedListAcrossGenerators) {
     Frame();
     Frame();
     EXPECT_EQ(Items().itemGenerationResult->item->typeAndLevel, Apple1) << "then the table";
+}
+
+TEST_F(Generators, OnALevelUpAnUnusedGeneratorTakesTheNewLevelsTableAndAUsedOneKeepsItsOwn) {
+    StoredItemsSettings early = Table({}, {5});
+    early.playerLevelsRange = {0, 4};
+    StoredItemsSettings late = Table({}, {5});
+    late.level = 1;
+    late.playerLevelsRange = {5, std::numeric_limits<int32_t>::max()};
+    late.items = {Herb1};
+    late.itemWeights = {1};
+    late.itemsCountAtQuantityGroup = {1};
+    ItemsSettings settings = WithHut(early);
+    settings.items.back().storedItems.push_back(late);
+    Experience::ExperienceFeature& player = Player(4);
+    StartFeatures(settings);
+    ItemRefs* used = Place(EnumItemType::Hut, {0, 0});
+    ItemRefs* unused = Place(EnumItemType::Hut, {2, 2});
+    TapTwice({0, 0});
+    ASSERT_EQ(Items().itemGenerationResult->item->typeAndLevel, Apple1);
+    ASSERT_EQ(used->data->openedAtPlayerLevel, 4);
+
+    player.playerLevel = 5;
+    Frame();
+    ASSERT_NE(unused->storedSettings, nullptr);
+    EXPECT_EQ(unused->storedSettings->playerLevelsRange.x, 5) << "never used: the table of the new level";
+    ASSERT_NE(used->storedSettings, nullptr);
+    EXPECT_EQ(used->storedSettings->playerLevelsRange.x, 0) << "first used at level 4";
+
+    TapTwice({2, 2});
+    EXPECT_EQ(Items().itemGenerationResult->item->typeAndLevel, Herb1);
+    EXPECT_EQ(unused->data->openedAtPlayerLevel, 5);
+    TapTwice({0, 0});
+    EXPECT_EQ(Items().itemGenerationResult->item->typeAndLevel, Apple1);
+}
+
+TEST_F(Generators, OnlyAnOpenedGeneratorWithItemsAtItsTypesPlayerLevelGives) {
+    ItemsSettings settings = WithHut(Table({}, {5}));
+    settings.items.back().minPlayerLevelToBecomeGenerator = 3;
+    Experience::ExperienceFeature& player = Player(1);
+    StartFeatures(settings);
+    struct Case {
+        const char* what;
+        int32_t playerLevel;
+        EnumItemAccessState state;
+        bool gives;
+    };
+    const Case cases[] = {
+        {"below the type's level", 2, EnumItemAccessState::Opened, false},
+        {"at the type's level", 3, EnumItemAccessState::Opened, true},
+        {"above it", 7, EnumItemAccessState::Opened, true},
+        {"locked", 3, EnumItemAccessState::Locked, false},
+    };
+    for (const Case& c : cases) {
+        player.playerLevel = c.playerLevel;
+        Queue(EnumItemType::Hut, 1, {1, 1}, c.state);
+        Frame();
+        ItemRefs* hut = ViewAt({1, 1});
+        ASSERT_NE(hut, nullptr) << c.what;
+        Frame();
+        EXPECT_EQ(hut->canGenerate, c.gives) << c.what;
+
+        TapTwice({1, 1});
+        const auto result = Items().itemGenerationResult;
+        ASSERT_TRUE(result) << c.what;
+        EXPECT_EQ(result->generator, hut) << c.what;
+        EXPECT_EQ(result->success, c.gives) << c.what;
+        EXPECT_EQ(hut->data->StoredItemsCountLeft(), c.gives ? 4 : 5) << c.what;
+        EXPECT_EQ(Occupancy().size(), c.gives ? 2u : 1u) << c.what;
+        Clear();
+    }
+}
+
+TEST_F(Generators, AGeneratorThatGivesAfterItsCooldownReleasesEachRefillOneItemAFrameByItself) {
+    StoredItemsSettings table = Table({60}, {3});
+    table.generateAfterCooldown = true;
+    StartFeatures(WithHut(table));
+    ItemRefs* hut = Place(EnumItemType::Hut, {1, 1});
+    hut->metaData->openedTimes = 1; // emptied before: the rest is the regular 60 minutes
+    Frames(3);
+    EXPECT_EQ(hut->data->StoredItemsCountLeft(), 3) << "the stock it came with waits for taps";
+
+    TapTwice({1, 1});
+    for (int i = 0; i < 2; ++i) {
+        Tap({1, 1});
+        Frames(2);
+    }
+    ASSERT_EQ(hut->data->StoredItemsCountLeft(), 0);
+    ASSERT_EQ(Occupancy().size(), 4u);
+    const int64_t selections = Items().cellSelectionsCount;
+
+    Minutes(59);
+    Frame();
+    EXPECT_EQ(hut->data->StoredItemsCountLeft(), 0);
+    Minutes(1.5);
+    for (int i = 0; i < 2 && !hut->data->refilled; ++i)
+        Frame();
+    ASSERT_TRUE(hut->data->refilled);
+    int32_t left = hut->data->StoredItemsCountLeft();
+    ASSERT_GT(left, 0);
+    while (left > 0) {
+        Frame();
+        EXPECT_EQ(hut->data->StoredItemsCountLeft(), left - 1) << "one item a frame";
+        left = hut->data->StoredItemsCountLeft();
+        if (HasFailure())
+            break;
+    }
+    Frames(3);
+    EXPECT_EQ(Occupancy().size(), 7u) << "the three items of the refill, each in a cell of its own";
+    EXPECT_EQ(Items().cellSelectionsCount, selections) << "without a tap";
+    EXPECT_EQ(ViewAt({1, 1}), hut);
+}
+
+TEST_F(Generators, AfterTheSecondRestTheCreditIsTheSecondQuantityAlone) {
+    // Credits: 2 after 60 idle minutes, 5 (not 2 + 5, nor 5 + 7) after 120.
+    StoredItemsSettings table = Table({60, 120}, {2, 5, 7});
+    table.items = {Apple1, Herb1, Apple2};
+    table.itemWeights = {1, 1, 1};
+    table.itemsCountAtQuantityGroup = {1, 1, 1};
+    StartFeatures(WithHut(table));
+    struct Case {
+        double idleMinutes;
+        int32_t credit;
+    };
+    const Case cases[] = {{59, 0}, {61, 2}, {119, 2}, {121, 5}};
+    for (const Case& c : cases) {
+        ItemRefs* hut = Place(EnumItemType::Hut, {1, 1});
+        hut->metaData->openedTimes = 1;
+        TapTwice({1, 1});
+        ASSERT_EQ(hut->data->storedCreditItemsCountLeft, 0) << c.idleMinutes;
+        ASSERT_EQ(hut->data->storedBalanceItemsCountLeft, 1) << c.idleMinutes;
+        ASSERT_EQ(Given(*hut), 1) << c.idleMinutes;
+        hut->data->refilled = false;
+
+        Minutes(c.idleMinutes);
+        Frame();
+        EXPECT_EQ(hut->data->storedCreditItemsCountLeft, c.credit) << c.idleMinutes;
+        EXPECT_EQ(hut->data->StoredItemsCountLeft(), 1 + c.credit) << c.idleMinutes << ": on top of the balance";
+        EXPECT_EQ(hut->data->refilled, c.credit > 0) << c.idleMinutes;
+        EXPECT_EQ(Given(*hut), c.credit > 0 ? 0 : 1) << c.idleMinutes << ": the counters start over";
+        Clear();
+    }
+}
+
+TEST_F(Generators, OnAFullBoardOnlyALastItemThatTakesTheGeneratorsOwnCellIsGivenAndPaidFor) {
+    StoredItemsSettings table = Table({}, {5});
+    table.energyForReleasing = 3;
+    StartFeatures(WithHut(table), {.board = {}, .withAudioQueue = false, .withEnergy = true});
+    struct Case {
+        const char* what;
+        int32_t stock;
+        bool gives;
+    };
+    const Case cases[] = {{"items left", 5, false}, {"its last item, after which it vanishes", 1, true}};
+    for (const Case& c : cases) {
+        ItemRefs* hut = Place(EnumItemType::Hut, {1, 1});
+        hut->data->SetStoredItemsCountLeft(c.stock);
+        FillBoard();
+        EnergyMeter().energy = 10;
+        EnergyMeter().TakePendingTransactions();
+        const int64_t lastUse = hut->data->lastUseTicks;
+        TapTwice({1, 1});
+
+        const auto result = Items().itemGenerationResult;
+        ASSERT_TRUE(result) << c.what;
+        EXPECT_EQ(result->success, c.gives) << c.what;
+        EXPECT_FALSE(result->notEnoughtEnergy) << c.what;
+        EXPECT_EQ(EnergyMeter().TakePendingTransactions().size(), c.gives ? 1u : 0u) << c.what;
+        EXPECT_EQ(hut->metaData->storedItemGivenTimes, c.gives ? 1 : 0) << c.what;
+        if (c.gives) {
+            ASSERT_NE(ViewAt({1, 1}), nullptr) << c.what;
+            EXPECT_EQ(ViewAt({1, 1})->data, result->item) << c.what;
+        } else {
+            EXPECT_EQ(ViewAt({1, 1}), hut) << c.what;
+            EXPECT_EQ(hut->data->StoredItemsCountLeft(), 5) << c.what;
+            EXPECT_EQ(Given(*hut), 0) << c.what;
+            EXPECT_EQ(hut->data->openedAtPlayerLevel, 0) << c.what;
+            EXPECT_EQ(hut->data->lastUseTicks, lastUse) << c.what;
+        }
+        EXPECT_EQ(Occupancy().size(), 9u) << c.what;
+        EXPECT_FALSE(log.Has(platform::LogLevel::Error, "no cell is free")) << c.what;
+        Clear();
+    }
+}
+
+TEST_F(Generators, AGeneratorThatStaysWhenEmptyGivesItsLastItemIntoAFreeCellNotItsOwn) {
+    // It comes empty; only a refill would let it go once it is empty again.
+    StoredItemsSettings table = Table({60}, {1});
+    table.destroyIfEmpty = true;
+    table.spawnEmpty = true;
+    StartFeatures(WithHut(table));
+    struct Case {
+        const char* what;
+        bool refilled;
+        Common::Vec2Int landed;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"never refilled: it keeps its cell", false, {1, 0}, true},
+        {"refilled before: it is destroyed", true, {1, 1}, false},
+    };
+    for (const Case& c : cases) {
+        // One item left, back from the inventory.
+        auto data = Queue(EnumItemType::Hut, 1, {1, 1}, EnumItemAccessState::Opened, EnumItemSpawnReason::Storage);
+        data->storedBalanceItemsCountLeft = 1;
+        data->givenItemsCount = {0};
+        data->refilled = c.refilled;
+        Frame();
+        ItemRefs* hut = ViewAt({1, 1});
+        ASSERT_NE(hut, nullptr) << c.what;
+        ASSERT_EQ(hut->data->StoredItemsCountLeft(), 1) << c.what;
+
+        TapTwice({1, 1});
+        const auto result = Items().itemGenerationResult;
+        ASSERT_TRUE(result && result->success) << c.what;
+        ASSERT_NE(ViewAt(c.landed), nullptr) << c.what;
+        EXPECT_EQ(ViewAt(c.landed)->data, result->item) << c.what;
+        EXPECT_EQ(result->item->position, c.landed) << c.what;
+        Frames(2);
+        EXPECT_EQ(ViewAt({1, 1}) == hut, c.stays) << c.what;
+        EXPECT_EQ(Occupancy().size(), c.stays ? 2u : 1u) << c.what;
+        EXPECT_FALSE(log.Has(platform::LogLevel::Error, "is moved from")) << c.what << ": no item was sent onto it";
+        Clear();
+    }
+}
+
+namespace {
+
+// Gingerbread houses that build a new house every 10 minutes; their own stock is never drawn on.
+ItemsSettings WithGingerbreadHouses() {
+    ItemsSettings settings = SmallSettings(3, 3);
+    settings.gingerbreadHouseAutoGeneratorCooldown = 10;
+    ItemSettings house = Chain(EnumItemType::GingerbreadHouse, "gingerbread", 2);
+    StoredItemsSettings table = Table({}, {1});
+    table.items = {Apple1};
+    table.itemWeights = {1};
+    table.itemsCountAtQuantityGroup = {1};
+    table.noDestroyIfEmpty = true;
+    house.storedItems.push_back(table);
+    settings.items.push_back(house);
+    return settings;
+}
+
+} // namespace
+
+TEST_F(Generators, AnOpenedGingerbreadHouseBuildsANewOneNearItOnItsIntervalFreeOfEnergyAndStock) {
+    StartFeatures(WithGingerbreadHouses(), {.board = {}, .withAudioQueue = false, .withEnergy = true});
+    EnergyMeter().energy = 0;
+    ItemRefs* house = Place(EnumItemType::GingerbreadHouse, {1, 1});
+    Queue(EnumItemType::GingerbreadHouse, 1, {2, 2}, EnumItemAccessState::Locked);
+    Frame();
+    ASSERT_EQ(Occupancy().size(), 2u);
+
+    Minutes(9.9);
+    Frame();
+    EXPECT_EQ(Occupancy().size(), 2u) << "not yet";
+    Minutes(0.2);
+    const int64_t built = engine.Clock().UtcNowTicks();
+    Frame();
+    ASSERT_EQ(Occupancy().size(), 3u) << "only the opened house builds";
+    ItemRefs* first = ViewAt({1, 0});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->data->typeAndLevel, (ItemTypeAndLevel{EnumItemType::GingerbreadHouse, 1}));
+    EXPECT_EQ(first->data->accessState, EnumItemAccessState::Opened);
+    EXPECT_EQ(first->data->spawnReason, EnumItemSpawnReason::Generator);
+    EXPECT_NEAR(static_cast<double>(house->data->lastAutoGenerationTicks - built) / platform::TicksPerSecond, 0.0, 0.1);
+    EXPECT_EQ(house->data->StoredItemsCountLeft(), 1);
+    EXPECT_EQ(Given(*house), 0);
+    EXPECT_TRUE(EnergyMeter().TakePendingTransactions().empty());
+
+    Minutes(10.1);
+    Frames(2);
+    EXPECT_EQ(Occupancy().size(), 5u) << "the new house builds too";
+}
+
+TEST_F(Generators, GingerbreadHousesStopBuildingWhenTheBoardIsFull) {
+    StartFeatures(WithGingerbreadHouses());
+    Place(EnumItemType::GingerbreadHouse, {1, 1});
+    const size_t expected[] = {2, 4, 8, 9, 9};
+    for (size_t houses : expected) {
+        Minutes(10.1);
+        Frames(2);
+        EXPECT_EQ(Occupancy().size(), houses);
+    }
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
 }
