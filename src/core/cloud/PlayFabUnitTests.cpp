@@ -27,8 +27,7 @@ bool IsDeveloperMode() {
     // Asked of the registry directly, which stays quiet when the developer feature is not there (release).
     if (!registry || !registry->HasValue(std::type_index(typeid(framework::DevFeature))))
         return false;
-    auto* dev = registry->GetBehaviour<framework::DevFeature>();
-    return dev && !dev->IsDisabled();
+    return framework::DevFeature::IsOn(registry->GetBehaviour<framework::DevFeature>());
 }
 
 } // namespace

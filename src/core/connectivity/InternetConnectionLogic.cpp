@@ -111,8 +111,7 @@ void InternetConnectionLogic::InitializeCloudAccount() {
 bool InternetConnectionLogic::EnableAnyway() const {
     // Payers always get the cloud account; the store is not part of the game yet, so only developer mode
     // counts here.
-    const framework::DevFeature* dev = _dev.Get();
-    return dev && !dev->IsDisabled();
+    return framework::DevFeature::IsOn(_dev.Get());
 }
 
 void InternetConnectionLogic::RunReconnectActions() {

@@ -25,7 +25,7 @@ void SaveAndLoadDataFeature::ResolveConflict(Data::ConflictResolveResult result)
 }
 
 bool SaveAndLoadDataFeature::IsExternal() const {
-    if (!_dev || _dev->IsDisabled())
+    if (!framework::DevFeature::IsOn(_dev.Get()))
         return false;
     return GetEngine().Prefs().GetInt(ExternalOnKey, 0) == 1;
 }

@@ -23,8 +23,7 @@ void SetExternal(bool on) {
 } // namespace
 
 bool SaveAndLoadSideLogic::IsDeveloperMode() {
-    const framework::DevFeature* dev = _instance ? _instance->_dev.Get() : nullptr;
-    return dev && !dev->IsDisabled();
+    return _instance && framework::DevFeature::IsOn(_instance->_dev.Get());
 }
 
 std::string SaveAndLoadSideLogic::In() {
@@ -45,7 +44,7 @@ std::string SaveAndLoadSideLogic::CopySave() {
 
 std::string SaveAndLoadSideLogic::Export() {
     if (!IsDeveloperMode())
-        return DeveloperModeOnly;
+        return framework::DevFeature::OnlyInDeveloperMode;
     platform::Engine& engine = platform::Engine::Current();
     auto* saving = engine.FindObjectOfType<SavingDataLogic>(true);
     std::string fileName;
@@ -57,7 +56,7 @@ std::string SaveAndLoadSideLogic::Export() {
 
 std::string SaveAndLoadSideLogic::Release() {
     if (!IsDeveloperMode())
-        return DeveloperModeOnly;
+        return framework::DevFeature::OnlyInDeveloperMode;
     const SaveAndLoadDataFeature* facade = _instance ? _instance->_saveAndLoadData.Get() : nullptr;
     if (!facade || facade->prevJson.empty())
         return "The device store holds no save";

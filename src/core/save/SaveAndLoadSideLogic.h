@@ -25,8 +25,6 @@ public:
     static std::string Export();
     static std::string Release();
 
-    static constexpr const char* DeveloperModeOnly = "This command works only in developer mode";
-
 protected:
     void OnAwake() override;
     void OnDestroyed() override;

@@ -13,6 +13,12 @@ public:
 
     // True in a release build.
     bool IsDisabled() const { return settings.disabled; }
+
+    // Developer mode is on: the feature is in the scene and not disabled. No feature means a release build.
+    static bool IsOn(const DevFeature* dev) { return dev && !dev->IsDisabled(); }
+
+    // The reply of a developer console command asked for outside developer mode.
+    static constexpr const char* OnlyInDeveloperMode = "This command works only in developer mode";
 };
 
 } // namespace framework

@@ -35,7 +35,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    bool InDeveloperMode() const { return _dev && !_dev->IsDisabled(); }
+    bool InDeveloperMode() const { return DevFeature::IsOn(_dev.Get()); }
 
     Inject<DevFeature> _dev{this};
     bool initialized = false;

@@ -367,7 +367,7 @@ void ItemsUnsortedLogic::DrawItems() {
 
 void ItemsUnsortedLogic::DeleteSelectedItemOnKey() {
     // A keyboard on a phone or a Chromebook must not delete the player's items: developer mode only.
-    if (!_dev || _dev->IsDisabled() || !_items->selectedCell)
+    if (!framework::DevFeature::IsOn(_dev.Get()) || !_items->selectedCell)
         return;
     if (!GetEngine().GetInput().GetKeyDown(platform::KeyCode::Minus))
         return;

@@ -234,8 +234,8 @@ std::string EnergyLogic::AddEnergy(const std::string& args) {
     EnergyLogic* logic = _instance;
     if (!logic || !logic->_energy)
         return "Energy is not available";
-    if (!logic->_dev || logic->_dev->IsDisabled())
-        return "This command works only in developer mode";
+    if (!framework::DevFeature::IsOn(logic->_dev.Get()))
+        return framework::DevFeature::OnlyInDeveloperMode;
     const std::string_view text(args.data(), args.size());
     int32_t amount = 0;
     const char* begin = text.data();

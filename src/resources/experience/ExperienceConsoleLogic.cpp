@@ -37,7 +37,7 @@ std::optional<int32_t> ParseInt(std::string_view text) {
 
 void ExperienceConsoleLogic::OnAwake() {
     _this = this;
-    if (!_dev || _dev->IsDisabled())
+    if (!framework::DevFeature::IsOn(_dev.Get()))
         return;
     platform::DebugConsole& console = GetEngine().Console();
     console.Register(LevelCommand, "Set Level", SetLevel);

@@ -36,8 +36,8 @@ std::string GoldenToolsDevLogic::AddItemToChest(const std::string& args) {
     GoldenToolsDevLogic* logic = _instance;
     if (!logic || !logic->_feature || !logic->_feature->core)
         return "Golden tools are not available";
-    if (!logic->_dev || logic->_dev->IsDisabled())
-        return "This command works only in developer mode";
+    if (!framework::DevFeature::IsOn(logic->_dev.Get()))
+        return framework::DevFeature::OnlyInDeveloperMode;
     std::istringstream words(args);
     std::string amountText;
     std::string toolName;
