@@ -1,7 +1,5 @@
 #include "core/cloud/PlayFabUserDataFeature.h"
 
-#include <utility>
-
 namespace PlayFab {
 
 const UserDataMap* PlayFabUserDataFeature::GetUserDataFromServer() const {
@@ -18,11 +16,6 @@ void PlayFabUserDataFeature::ModifyUserDataOnServer(const std::string& key, cons
         return;
     }
     OnModifyUserData.Invoke(key, value, callback);
-}
-
-void PlayFabUserDataFeature::ConsumeServerGrant(const std::string& key, const std::string& valueRead,
-                                                PlayFabResultCallback callback) {
-    ConsumeServerGrant(key, valueRead, std::string(), std::move(callback));
 }
 
 void PlayFabUserDataFeature::ConsumeServerGrant(const std::string& key, const std::string& valueRead,

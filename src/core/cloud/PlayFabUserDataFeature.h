@@ -32,8 +32,7 @@ public:
     // Takes the gift records of "Currency" or "Box" that were read as `valueRead` (the text held when it was
     // read). Completed: they were taken for this caller; CompletedWithoutResult: they were no longer there
     // (taken already), nothing to apply; Failed: nothing was taken, try again later.
-    void ConsumeServerGrant(const std::string& key, const std::string& valueRead, PlayFabResultCallback callback);
-    // The same under a claim, an id the caller made for this one take (unique across devices and runs, not a
+    // A non-empty claim is an id the caller made for this one take (unique across devices and runs, not a
     // secret) and kept before asking: asking again with the same claim and text is answered Completed again
     // once they were taken for it, and takes nothing more, so a caller that never heard the answer can ask.
     void ConsumeServerGrant(const std::string& key, const std::string& valueRead, const std::string& claim,

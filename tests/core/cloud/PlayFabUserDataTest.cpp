@@ -193,7 +193,8 @@ TEST_F(PlayFabUserData, ServerGiftsAreTakenExactlyOnce) {
 
     const auto take = [&](const std::string& key, const std::string& value) {
         std::vector<EnumPlayFabRequestResult> answers;
-        UserData().ConsumeServerGrant(key, value, [&](EnumPlayFabRequestResult r) { answers.push_back(r); });
+        UserData().ConsumeServerGrant(key, value, std::string(),
+                                      [&](EnumPlayFabRequestResult r) { answers.push_back(r); });
         EXPECT_TRUE(RunUntil([&] { return !answers.empty(); }));
         EXPECT_EQ(answers.size(), 1u);
         return answers.empty() ? EnumPlayFabRequestResult::Invalid : answers[0];
