@@ -230,7 +230,7 @@ TEST(ServerGrantCrash, AGrantReachesTheWalletOnceWhenTheGameIsKilledAtAnyMomentO
         ASSERT_TRUE(platform::json::FromJson(
             again.engine->Prefs().GetString(Shop::Logic::ServerCurrencyRecords::PendingGrantKey, "{}"), kept));
         for (const auto& grant : kept.grants)
-            EXPECT_TRUE(grant.confirmed) << "no claim is left waiting";
+            EXPECT_TRUE(grant.Confirmed()) << "no claim is left waiting";
         const auto left = office.ReadKey(player, "Currency");
         EXPECT_TRUE(!left || left->value.empty()) << "the server gave the grant away";
     }

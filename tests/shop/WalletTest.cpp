@@ -291,9 +291,8 @@ TEST_F(Wallet, AsksAgainForAKeptUnansweredGrantAndFollowsTheAnswer) {
         Start([](platform::Scene& scene) {
             // A save conflict settled in an earlier run: the grants are looked at without waiting.
             scene.GetEngine().Prefs().SetString("LocalSaveData", R"({"saveConflictResolved":true})");
-            scene.GetEngine().Prefs().SetString(
-                ServerCurrencyRecords::PendingGrantKey,
-                R"({"grants":[{"id":0,"records":"Coins_10","claim":"install-1","confirmed":false}]})");
+            scene.GetEngine().Prefs().SetString(ServerCurrencyRecords::PendingGrantKey,
+                                                R"({"grants":[{"id":0,"records":"Coins_10","claim":"install-1"}]})");
             platform::GameObject* root = scene.CreateRoot("PlayFab");
             root->AddComponent<PlayFab::PlayFabFeature>();
             root->AddComponent<PlayFab::PlayFabUserDataFeature>();
@@ -319,7 +318,7 @@ TEST_F(Wallet, AsksAgainForAKeptUnansweredGrantAndFollowsTheAnswer) {
         ASSERT_EQ(kept.grants.size(), c.kept ? 1u : 0u);
         if (c.kept) {
             EXPECT_EQ(kept.grants[0].claim, "install-1");
-            EXPECT_EQ(kept.grants[0].confirmed, c.confirmed);
+            EXPECT_EQ(kept.grants[0].Confirmed(), c.confirmed);
         }
         EXPECT_FALSE(log.Has(platform::LogLevel::Error, "set aside"));
     }

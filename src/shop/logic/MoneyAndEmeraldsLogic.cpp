@@ -186,7 +186,7 @@ void MoneyAndEmeraldsLogic::LoadDataFromCurrencyPlayFab() {
     // A grant asked for without an answer goes first: the key may no longer show what it took.
     const PendingCurrencyGrants kept = ReadKeptGrants();
     const auto unconfirmed = std::find_if(kept.grants.begin(), kept.grants.end(),
-                                          [](const PendingCurrencyGrant& g) { return !g.confirmed; });
+                                          [](const PendingCurrencyGrant& g) { return !g.Confirmed(); });
     if (unconfirmed != kept.grants.end()) {
         platform::Log::Info(
             fmt::format("Asking the server again for grant claim {0}, whose answer never came", unconfirmed->claim),
@@ -211,7 +211,7 @@ void MoneyAndEmeraldsLogic::ConsumeCurrency(const std::string& value) {
     // On the device before the server is asked: if the game dies before the answer, the next start asks
     // again under the same claim instead of losing what the server took.
     PendingCurrencyGrants kept = ReadKeptGrants();
-    const PendingCurrencyGrant grant{0, value, NewClaim(), false};
+    const PendingCurrencyGrant grant{0, value, NewClaim()};
     kept.grants.push_back(grant);
     KeepGrants(kept);
     SendClaim(grant);
@@ -250,7 +250,7 @@ void MoneyAndEmeraldsLogic::ApplyGrant(const std::string& claim) {
     PendingCurrencyGrants kept = ReadKeptGrants();
     const auto grant = std::find_if(kept.grants.begin(), kept.grants.end(),
                                     [&](const PendingCurrencyGrant& g) { return g.claim == claim; });
-    if (grant == kept.grants.end() || grant->confirmed) {
+    if (grant == kept.grants.end() || grant->Confirmed()) {
         // A late repeat of an answer already followed: the grant is applied already.
         platform::Log::Warning(fmt::format("Server grant claim {0} was answered again; it is applied once", claim),
                                this);
@@ -259,8 +259,8 @@ void MoneyAndEmeraldsLogic::ApplyGrant(const std::string& claim) {
     int32_t last = _shop->currencyGrantsApplied;
     for (const PendingCurrencyGrant& g : kept.grants)
         last = std::max(last, g.id);
-    grant->id = last + 1;
-    grant->confirmed = true;
+    // Never 0, which marks a grant still waiting for the server, even after a damaged saved counter.
+    grant->id = std::max(last, 0) + 1;
     const PendingCurrencyGrant applied = *grant;
     // Confirmed on the device before it is applied: if the game dies before a save holds the new balances,
     // the next start applies it from here.
@@ -274,7 +274,7 @@ void MoneyAndEmeraldsLogic::ApplyGrant(const std::string& claim) {
 void MoneyAndEmeraldsLogic::DropGrant(const std::string& claim) {
     PendingCurrencyGrants kept = ReadKeptGrants();
     const size_t dropped =
-        std::erase_if(kept.grants, [&](const PendingCurrencyGrant& g) { return !g.confirmed && g.claim == claim; });
+        std::erase_if(kept.grants, [&](const PendingCurrencyGrant& g) { return !g.Confirmed() && g.claim == claim; });
     if (dropped == 0)
         return;
     platform::Log::Info(
@@ -318,12 +318,12 @@ void MoneyAndEmeraldsLogic::ApplyUnsavedGrant() {
         return;
     // What the loaded wallet holds is done with; grants still waiting for the server's answer stay.
     std::erase_if(kept.grants, [this](const PendingCurrencyGrant& g) {
-        return g.confirmed && g.id <= _shop->currencyGrantsApplied;
+        return g.Confirmed() && g.id <= _shop->currencyGrantsApplied;
     });
     KeepGrants(kept);
     bool applied = false;
     for (const PendingCurrencyGrant& grant : kept.grants) {
-        if (!grant.confirmed)
+        if (!grant.Confirmed())
             continue;
         platform::Log::Info(fmt::format("Applying server grant {0}, which the saved game does not hold yet", grant.id),
                             this);

@@ -7,11 +7,11 @@
 //
 // Gifts that are being taken from the server, or were taken but may not be in a saved game yet, are kept on
 // the device as PendingCurrencyGrants (key "CurrencyGrantPending"). A grant is kept unconfirmed, with the
-// claim it is asked for under, before the server is asked; it is confirmed (and given its id) once the
+// claim it is asked for under, before the server is asked; it is confirmed by being given its id once the
 // server answers that it was taken, before it is applied; a confirmed grant is applied at the next start
 // only when the saved wallet does not already hold it (its last applied grant id is lower). An older list
-// without claims holds confirmed grants only. An unreadable record is kept aside under the key with
-// "_corrupt" added, never deleted.
+// without claims holds confirmed grants only (each has its id). An unreadable record is kept aside under the
+// key with "_corrupt" added, never deleted.
 #pragma once
 
 #include "shop/data/CurrencyTransaction.h"
@@ -24,16 +24,16 @@
 namespace Shop::Logic {
 
 struct PendingCurrencyGrant {
-    int32_t id = 0; // 0 until confirmed
+    int32_t id = 0; // 0 until the server answered that it was taken
     std::string records;
     std::string claim;
-    bool confirmed = true;
+
+    bool Confirmed() const { return id != 0; }
 
     template <class V> void Fields(V& v) {
         v("id", id);
         v("records", records);
         v("claim", claim);
-        v("confirmed", confirmed);
     }
 };
 
