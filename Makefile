@@ -1,6 +1,9 @@
 # The two commands of the README: `make play` and `make test`. Both install what is missing first.
 BUILD ?= build
-CMAKE_FLAGS ?=
+# ccache, when installed, is used for every build; its base folder above the checkout lets several
+# checkouts side by side share one cache.
+CMAKE_FLAGS ?= $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
 JOBS ?= $(shell nproc)
 
 .PHONY: setup configure build play test test-tsan bench clean

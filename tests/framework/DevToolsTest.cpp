@@ -1,6 +1,7 @@
 // Developer tools: the switch, the console object, the frame-rate display, the load-step timer and the
 // profiling dump.
 #include "FrameworkTestSupport.h"
+#include "BuildPaths.h"
 
 #include "framework/DebugHandler.h"
 #include "framework/dev/DevCoreLogic.h"

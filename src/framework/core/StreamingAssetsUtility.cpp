@@ -1,4 +1,5 @@
 #include "framework/core/StreamingAssetsUtility.h"
+#include "BuildPaths.h"
 
 #include "platform/core/Log.h"
 

@@ -1,4 +1,5 @@
 #include "platform/render/SpriteTable.h"
+#include "BuildPaths.h"
 
 #include "platform/core/Log.h"
 #include "platform/ui/RichText.h"

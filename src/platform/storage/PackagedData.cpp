@@ -1,5 +1,6 @@
 // Packaged data read straight from the data folder with the standard library.
 #include "platform/storage/PackagedData.h"
+#include "BuildPaths.h"
 
 #include "platform/core/Log.h"
 #include "platform/storage/FileSystem.h"
@@ -26,11 +27,7 @@ fs::path PackagedData::FindDefaultRoot() {
         if (fs::is_directory(beside, ec))
             return beside;
     }
-#ifdef MERGE_SOURCE_DATA_DIR
     return fs::path(MERGE_SOURCE_DATA_DIR);
-#else
-    return fs::path("data");
-#endif
 }
 
 bool PackagedData::Resolve(std::string_view relativePath, fs::path& out) const {

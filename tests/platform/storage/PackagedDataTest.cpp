@@ -1,5 +1,6 @@
 // Packaged read-only data by relative path.
 #include "TempFolder.h"
+#include "BuildPaths.h"
 
 #include "platform/core/Log.h"
 #include "platform/storage/PackagedData.h"

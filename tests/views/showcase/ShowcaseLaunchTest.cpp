@@ -1,4 +1,5 @@
 #include "platform/storage/TempFolder.h"
+#include "BuildPaths.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
