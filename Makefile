@@ -4,6 +4,8 @@ BUILD ?= build
 # checkouts side by side share one cache.
 CMAKE_FLAGS ?= $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
+# Debug information then names the build folder relative to the checkout, which is what lets it share.
+export CCACHE_NOHASHDIR ?= 1
 JOBS ?= $(shell nproc)
 
 .PHONY: setup configure build play test test-tsan bench clean
