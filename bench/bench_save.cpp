@@ -244,7 +244,7 @@ public:
     std::vector<const void*> stateFields;
     SaveAndLoadData::SaveAndLoadDataFeature* facade = nullptr;
     FixSaveData::FixSaveDataFeature* layer = nullptr;
-    std::vector<Core::Connection> connections;
+    std::vector<framework::Connection> connections;
 };
 
 void BM_Save(benchmark::State& bench) {

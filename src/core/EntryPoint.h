@@ -5,7 +5,7 @@
 // handlers: features that woke before it have loaded their records when a replayed command runs.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
 #include "core/commands/CommandsFeature.h"
@@ -40,7 +40,7 @@ private:
 
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Inject<Commands::CommandsFeature> _commands{this};
-    Core::Connection _onLoad;
+    framework::Connection _onLoad;
 };
 
 // Creates the entry point's object in the game scene.

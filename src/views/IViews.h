@@ -5,14 +5,14 @@
 
 #include "views/EnumView.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 namespace Views {
 
 class IViews {
 public:
     // A screen entered (true) or left (false) the active list.
-    Core::Event<Data::EnumView, bool> OnSetActive;
+    framework::Event<Data::EnumView, bool> OnSetActive;
 
     // No active screen hides the field.
     virtual bool IsFieldVisible() const = 0;

@@ -11,7 +11,7 @@
 #include "views/IViews.h"
 #include "views/ViewsSettings.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
 
@@ -61,7 +61,7 @@ public:
     // Invoked by the back key for screens with CustomBackBtnEnabled.
     std::function<void(EnumView)> OnCustomBackButton;
     // A screen's template was instantiated; its record.
-    Core::Event<EnumView, ViewRefs*> OnSpawnOnScene;
+    framework::Event<EnumView, ViewRefs*> OnSpawnOnScene;
 
     // --- the logic's slots ---
     std::function<void(EnumView, bool)> SetActiveCallback;

@@ -15,7 +15,7 @@
 #include "items/refs/ItemRefs.h"
 #include "items/settings/ItemsSettings.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -92,7 +92,7 @@ public:
     std::vector<std::string> lines;
 
 private:
-    std::vector<Core::Connection> _connections;
+    std::vector<framework::Connection> _connections;
 };
 
 } // namespace boardtest

@@ -163,7 +163,7 @@ private:
     if (!run.RunUntil([&] { return run.Shop() != nullptr; }, 600))
         _exit(5);
     bool granted = false;
-    Core::Connection heard =
+    framework::Connection heard =
         run.Shop()->OnTransactionComplete.Subscribe([&](const Shop::Data::CurrencyTransactionPtr& transaction) {
             if (transaction->id != Shop::Logic::ServerCurrencyRecords::TransactionId)
                 return;

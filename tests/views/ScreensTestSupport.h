@@ -9,7 +9,7 @@
 #include "views/ViewsBaseLogic.h"
 #include "views/ViewsFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -53,7 +53,7 @@ protected:
 
 private:
     std::vector<std::string> _events;
-    Core::Connection _onSetActive;
+    framework::Connection _onSetActive;
 };
 
 class GameScreensTest : public ::testing::Test {

@@ -5,7 +5,7 @@
 
 #include "core/audio/AudioFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -24,8 +24,8 @@ protected:
 private:
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Inject<AudioFeature> _audio{this};
-    Core::Connection _onLoad;
-    Core::Connection _onSave;
+    framework::Connection _onLoad;
+    framework::Connection _onSave;
 };
 
 } // namespace Audio::Logic

@@ -2,7 +2,7 @@
 // Initialize and waits for OnInitializationComplete (true when it is ready, false when it could not be).
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 namespace PlayFab {
 
@@ -10,7 +10,7 @@ class IPlayFabInitializable {
 public:
     virtual ~IPlayFabInitializable() = default;
 
-    Core::Event<bool> OnInitializationComplete;
+    framework::Event<bool> OnInitializationComplete;
 
     virtual void Initialize() = 0;
 };

@@ -9,7 +9,7 @@
 // that could not start); a later Initialize tries again from where it stopped.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/cloud/PlayFabRequestsQueueFeature.h"
 #include "core/cloud/PlayFabServices.h"
 #include "core/cloud/PlayFabStatus.h"
@@ -75,13 +75,13 @@ public:
     void InvokeAfterInitializationAttempt(std::function<void()> action);
 
     // --- events ---
-    Core::Event<PlayFabStatus> OnInitializationCompleteCallback;
-    Core::Event<> OnInitializationStart;
+    framework::Event<PlayFabStatus> OnInitializationCompleteCallback;
+    framework::Event<> OnInitializationStart;
     // The requests answered by PlayFabInitializationLogic.
-    Core::Event<> OnInitializeCallback;
-    Core::Event<IPlayFabInitializable*> OnAddInitializationListenerCallback;
-    Core::Event<const std::function<void()>&> OnInvokeAfterInitializeCallback;
-    Core::Event<const std::function<void()>&> OnInvokeAfterInitializationAttemptCallback;
+    framework::Event<> OnInitializeCallback;
+    framework::Event<IPlayFabInitializable*> OnAddInitializationListenerCallback;
+    framework::Event<const std::function<void()>&> OnInvokeAfterInitializeCallback;
+    framework::Event<const std::function<void()>&> OnInvokeAfterInitializationAttemptCallback;
 
 private:
     void LogStatus() const;

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/cloud/LogInData.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/cloud/PlayFabStatus.h"
 
 #include "framework/SingleBehaviour.h"
@@ -72,8 +72,8 @@ private:
     bool _isInitializing = false;
     bool _availableInCountry = true;
 
-    std::vector<Core::Connection> _connections;
-    Core::Connection _logicConnection;
+    std::vector<framework::Connection> _connections;
+    framework::Connection _logicConnection;
 };
 
 } // namespace PlayFab

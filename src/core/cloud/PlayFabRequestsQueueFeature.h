@@ -4,7 +4,7 @@
 // does the work; these operations only tell it.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/SingleBehaviour.h"
 
@@ -27,12 +27,12 @@ public:
     void OnRequestFailed(const PlayFabRequestPtr& request);
     void OnRequestCanceled(const PlayFabRequestPtr& request);
 
-    Core::Event<const PlayFabRequestPtr&> OnRequestAddedInQueueCallback;
-    Core::Event<> OnContinueExecutionCallback;
-    Core::Event<const PlayFabRequestPtr&> OnCompleteRequestCallback;
-    Core::Event<const PlayFabRequestPtr&> OnRequestFailedCallback;
-    Core::Event<const PlayFabRequestPtr&> OnRequestCanceledCallback;
-    Core::Event<> OnClear;
+    framework::Event<const PlayFabRequestPtr&> OnRequestAddedInQueueCallback;
+    framework::Event<> OnContinueExecutionCallback;
+    framework::Event<const PlayFabRequestPtr&> OnCompleteRequestCallback;
+    framework::Event<const PlayFabRequestPtr&> OnRequestFailedCallback;
+    framework::Event<const PlayFabRequestPtr&> OnRequestCanceledCallback;
+    framework::Event<> OnClear;
 };
 
 } // namespace PlayFab

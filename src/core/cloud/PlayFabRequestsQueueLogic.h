@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/cloud/IPlayFabInitializable.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/cloud/PlayFabRequestsQueueFeature.h"
 
 #include "framework/Inject.h"
@@ -45,7 +45,7 @@ private:
     std::deque<PlayFabRequestPtr> _requests;
     std::set<PlayFabRequestPtr> _requestsExecuted;
     PlayFabRequestPtr _nextRequest;
-    std::vector<Core::Connection> _connections;
+    std::vector<framework::Connection> _connections;
 };
 
 } // namespace PlayFab

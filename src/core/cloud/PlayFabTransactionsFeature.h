@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/cloud/EnumPlayFabRequestResult.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/SingleBehaviour.h"
 
@@ -23,8 +23,8 @@ public:
     // The balance; (Failed, 0) unless Initialized or when the cloud could not be asked.
     void GetCurrencyAmountRequest(const std::string& currency, PlayFabAmountCallback callback);
 
-    Core::Event<const std::string&, int32_t, const PlayFabResultCallback&> OnRegisterCurrencyTransactionRequest;
-    Core::Event<const std::string&, const PlayFabAmountCallback&> OnGetCurrencyAmountRequest;
+    framework::Event<const std::string&, int32_t, const PlayFabResultCallback&> OnRegisterCurrencyTransactionRequest;
+    framework::Event<const std::string&, const PlayFabAmountCallback&> OnGetCurrencyAmountRequest;
 };
 
 } // namespace PlayFab

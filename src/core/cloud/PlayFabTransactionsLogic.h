@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/cloud/IPlayFabInitializable.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/cloud/PlayFabTransactionsFeature.h"
 
 #include "framework/Inject.h"
@@ -39,7 +39,7 @@ private:
     bool IsInitialized() const;
 
     framework::Inject<PlayFabFeature> _feature{this};
-    std::vector<Core::Connection> _connections;
+    std::vector<framework::Connection> _connections;
 };
 
 } // namespace PlayFab

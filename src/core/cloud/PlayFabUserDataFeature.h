@@ -9,7 +9,7 @@
 #pragma once
 
 #include "core/cloud/EnumPlayFabRequestResult.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/SingleBehaviour.h"
 
@@ -40,9 +40,9 @@ public:
 
     // Answered by PlayFabUserDataLogic.
     std::function<const UserDataMap*()> OnGetUserDataFromServer;
-    Core::Event<const std::string&, const std::string&, const PlayFabResultCallback&> OnModifyUserData;
+    framework::Event<const std::string&, const std::string&, const PlayFabResultCallback&> OnModifyUserData;
     // key, text read, claim ("" for none), callback.
-    Core::Event<const std::string&, const std::string&, const std::string&, const PlayFabResultCallback&>
+    framework::Event<const std::string&, const std::string&, const std::string&, const PlayFabResultCallback&>
         OnConsumeServerGrant;
 };
 

@@ -8,7 +8,7 @@
 
 #include "core/cloud/IPlayFabInitializable.h"
 #include "core/cloud/PlayFabUserDataFeature.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -62,7 +62,7 @@ private:
     std::set<std::string> _changedKeys;       // written since the last update was sent
     std::map<std::string, int> _keysInFlight; // key -> updates sent with it and not answered yet
     bool _writePending = false;
-    std::vector<Core::Connection> _connections;
+    std::vector<framework::Connection> _connections;
 };
 
 } // namespace PlayFab

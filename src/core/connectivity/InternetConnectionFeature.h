@@ -4,7 +4,7 @@
 // InternetConnectionLogic answers the requests and starts the cloud account whenever the network is there.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Device.h"
 #include "platform/core/Object.h"
@@ -24,10 +24,10 @@ public:
     // The device's reachability is anything but not reachable.
     bool isConnected = false;
 
-    Core::Event<const std::function<void()>&> OnAddReconnectListenerCallback;
-    Core::Event<> OnConnectionFailedCallback;
-    Core::Event<bool> OnConnectionViewSetActive;
-    Core::Event<platform::NetworkReachability> OnReachabilityChanged;
+    framework::Event<const std::function<void()>&> OnAddReconnectListenerCallback;
+    framework::Event<> OnConnectionFailedCallback;
+    framework::Event<bool> OnConnectionViewSetActive;
+    framework::Event<platform::NetworkReachability> OnReachabilityChanged;
 
     // Runs the action after the next reconnection, once the cloud account is initialised; the latest action
     // runs first.

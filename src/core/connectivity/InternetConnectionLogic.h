@@ -10,7 +10,7 @@
 #include "core/connectivity/InternetConnectionFeature.h"
 
 #include "core/cloud/PlayFabFeature.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "framework/dev/DevFeature.h"
@@ -61,7 +61,7 @@ private:
     platform::Ref<NoInternetConnectionViewRefs> _connectedPopup;
     int _closeListener = 0;
     int _tapListener = 0;
-    std::vector<Core::Connection> _connections;
+    std::vector<framework::Connection> _connections;
 };
 
 } // namespace InternetConnection::Logic

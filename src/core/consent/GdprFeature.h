@@ -4,7 +4,7 @@
 // authored value.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
 
@@ -16,8 +16,8 @@ class GdprViewRefs;
 
 class GdprFeature : public framework::SingleBehaviour {
 public:
-    Core::Event<> OnInitialized;
-    Core::Event<> OnAccepted;
+    framework::Event<> OnInitialized;
+    framework::Event<> OnAccepted;
     std::string privacyPolicyUrl;
     std::string termsOfServiceUrl;
     std::string infoUrl;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/haptics/VibrationsFeature.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/core/Logic.h"
 
@@ -20,8 +20,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Core::Connection _onSave;
-    Core::Connection _onLoad;
+    framework::Connection _onSave;
+    framework::Connection _onLoad;
 };
 
 } // namespace Vibrations

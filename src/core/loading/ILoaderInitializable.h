@@ -2,7 +2,7 @@
 // whether its start went well. The game registers none today.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 namespace Loader {
 
@@ -10,7 +10,7 @@ class ILoaderInitializable {
 public:
     virtual ~ILoaderInitializable() = default;
 
-    Core::Event<bool, ILoaderInitializable*> OnInitializationAttemptComplete;
+    framework::Event<bool, ILoaderInitializable*> OnInitializationAttemptComplete;
     virtual void Initialize() = 0;
 };
 

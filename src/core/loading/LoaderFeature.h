@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/loading/LoaderSettings.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
 #include "framework/dev/DevSettings.h"
 #include "platform/core/Object.h"
@@ -44,8 +44,8 @@ public:
     // Switched on when the loading logic wakes.
     std::vector<platform::Ref<platform::GameObject>> objectsToActivate;
 
-    Core::Event<> OnHideLoader;
-    Core::Event<> OnReloadCallback;
+    framework::Event<> OnHideLoader;
+    framework::Event<> OnReloadCallback;
 
     // Fills the loading screen to 100 % and hides it half a second later.
     void HideLoader();

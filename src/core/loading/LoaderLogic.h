@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/loading/LoaderFeature.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -58,7 +58,7 @@ private:
 
     framework::Inject<LoaderFeature> _loader{this};
     std::set<ILoaderInitializable*> _initMap;
-    std::vector<Core::Connection> _connections;
+    std::vector<framework::Connection> _connections;
     std::shared_ptr<platform::AsyncOperation> _operation;
     platform::RoutineHandle _loading;
     float _lighteningSecondsLeft = 0;

@@ -10,7 +10,7 @@
 #include "core/localization/LocalizationLogic.h"
 #include "core/localization/LocalizationSettings.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 
@@ -29,8 +29,8 @@ public:
     EnumLanguage selectedLanguage = EnumLanguage::None;
     framework::Inject<Logic::LocalizationLogic> logic{this};
     // Raised by Reload (the language is read again) and by LoadServerData.
-    Core::Event<> LocalizationReload;
-    Core::Event<> LocalizationServerLoad;
+    framework::Event<> LocalizationReload;
+    framework::Event<> LocalizationServerLoad;
 
     // The language applied now; None before the first one.
     static EnumLanguage Language() { return _language; }

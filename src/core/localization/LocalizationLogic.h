@@ -6,7 +6,7 @@
 
 #include "core/localization/EnumLanguage.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 
@@ -18,7 +18,7 @@ namespace Logic {
 
 class LocalizationLogic : public framework::SingleBehaviour {
 public:
-    Core::Event<> OnLanguageSet;
+    framework::Event<> OnLanguageSet;
 
     // Nothing when the language is the one applied; the selected language, when there is one, is applied
     // instead of the one asked for.

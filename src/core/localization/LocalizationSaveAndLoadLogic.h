@@ -10,7 +10,7 @@
 #include "core/localization/EnumLanguage.h"
 #include "core/localization/LocalizationFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -35,8 +35,8 @@ private:
     framework::Inject<LocalizationFeature> _localization{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     Data::EnumLanguage _language = Data::EnumLanguage::None;
-    Core::Connection _onLanguageSet;
-    Core::Connection _onReload;
+    framework::Connection _onLanguageSet;
+    framework::Connection _onReload;
 };
 
 } // namespace Localization::Logic

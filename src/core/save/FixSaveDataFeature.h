@@ -5,7 +5,7 @@
 // HandOverPreparedJson is for the moments after which no update may come (the app paused or quitting).
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/SingleBehaviour.h"
 
@@ -28,9 +28,9 @@ public:
     std::function<std::shared_ptr<StoredData>(const std::string& json, std::string* error)> OnGetFixedData;
     std::function<std::string(StoredData& data)> OnGetFixedJson;
     std::function<void()> OnHandOverPreparedJson;
-    Core::Event<StoredData&> OnPrepareFixedJson;
+    framework::Event<StoredData&> OnPrepareFixedJson;
     // A written text, handed over; the saver listens.
-    Core::Event<const std::string&> OnFixedJsonPrepared;
+    framework::Event<const std::string&> OnFixedJsonPrepared;
 
     // The root read from a save text with the fixers applied; none for an empty text, {} or an unreadable
     // text (then error, when given, says why), and none without a reader.

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/save/DeserializationResult.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
@@ -43,10 +43,10 @@ protected:
 
 private:
     platform::Ref<FixSaveDataLogic> _saveDataLogic;
-    Core::Connection _afterDeserialized;
-    Core::Connection _afterSerialized;
-    Core::Connection _beforeDeserialize;
-    Core::Connection _beforeSerialize;
+    framework::Connection _afterDeserialized;
+    framework::Connection _afterSerialized;
+    framework::Connection _beforeDeserialize;
+    framework::Connection _beforeSerialize;
 };
 
 } // namespace FixSaveData

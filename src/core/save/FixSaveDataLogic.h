@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/save/DeserializationResult.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
@@ -26,10 +26,10 @@ public:
 
     // Hooks in subscription order. The tree is none for an empty text; the root is none for an empty text
     // or {}.
-    Core::Event<const platform::json::Tree&> OnBeforeDeserialize;
-    Core::Event<StoredData*, const DeserializationResult&> OnAfterDeserialized;
-    Core::Event<StoredData&> OnBeforeSerialize;
-    Core::Event<const std::string&> OnSerialized;
+    framework::Event<const platform::json::Tree&> OnBeforeDeserialize;
+    framework::Event<StoredData*, const DeserializationResult&> OnAfterDeserialized;
+    framework::Event<StoredData&> OnBeforeSerialize;
+    framework::Event<const std::string&> OnSerialized;
 
     // The root of the read in progress or last finished; none while a read starts.
     StoredData* Data() const { return _data.get(); }
@@ -54,7 +54,7 @@ protected:
 private:
     framework::Inject<FixSaveDataFeature> _fixSaveData{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
-    Core::Connection _onPrepare;
+    framework::Connection _onPrepare;
 
     std::string _json;
     bool _preparingInProgress = false;

@@ -17,7 +17,7 @@
 
 #include "core/save/ConflictResolveResult.h"
 #include "core/save/EnumDataLoadedFrom.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/LocalStoredData.h"
 #include "core/save/SaveAndLoadDataSettings.h"
 #include "core/save/conflict/SaveDataConflictSettings.h"
@@ -60,15 +60,15 @@ public:
 
     // --- events ---
     // Every feature copies its state into its member record.
-    Core::Event<> OnSave;
+    framework::Event<> OnSave;
     // A save request (force); SavingDataLogic carries it out.
-    Core::Event<bool> OnInternalSave;
-    Core::Event<Data::ConflictResolveResult> OnConflictResolved;
+    framework::Event<bool> OnInternalSave;
+    framework::Event<Data::ConflictResolveResult> OnConflictResolved;
     // Raised once per run by LoadDataLogic.
-    Core::Event<bool> OnLoad;
-    Core::Event<bool> OnAllDataLoaded;
-    Core::Event<> OnLoadingComplete;
-    Core::Event<const std::shared_ptr<StoredData>&> OnConflictDataExtracted;
+    framework::Event<bool> OnLoad;
+    framework::Event<bool> OnAllDataLoaded;
+    framework::Event<> OnLoadingComplete;
+    framework::Event<const std::shared_ptr<StoredData>&> OnConflictDataExtracted;
     // The device and the cloud copy as read now; answered by LoadDataLogic.
     std::function<std::shared_ptr<StoredData>()> OnGetActualData;
     std::function<std::shared_ptr<StoredData>()> OnGetServerData;

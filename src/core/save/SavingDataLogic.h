@@ -82,8 +82,8 @@ private:
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     framework::Inject<InternetConnection::InternetConnectionFeature> _internetConnection{this};
     framework::Inject<Loader::LoaderFeature> _loader{this};
-    Core::Connection _onInternalSave;
-    Core::Connection _onFixedJsonPrepared;
+    framework::Connection _onInternalSave;
+    framework::Connection _onFixedJsonPrepared;
     platform::RoutineHandle _deviceLoop;
     platform::RoutineHandle _cloudLoop;
     int64_t _lastServerSaveTime = 0;

@@ -8,7 +8,7 @@
 // lives; their handlers are the static methods below.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/UpdateSystem.h"
 
@@ -41,7 +41,7 @@ public:
     // The local game time of the first start of the game.
     int64_t firstStartGameTicks = 0;
     // Raised by TimeLogic once the game time has passed the UTC midnight after the last check.
-    Core::Event<> OnDayChanged;
+    framework::Event<> OnDayChanged;
 
     int64_t TimeShift() const { return timeShiftTicks; }
     void SetTimeShift(int64_t ticks) { timeShiftTicks = ticks; }

@@ -4,7 +4,7 @@
 // one change. A new game never raises it at its first load.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
 
@@ -33,7 +33,7 @@ private:
 
     framework::Inject<TimeFeature> _time{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
-    Core::Connection _onAllDataLoaded;
+    framework::Connection _onAllDataLoaded;
 };
 
 } // namespace Time::Logic

@@ -3,7 +3,7 @@
 // the game time of the save, the anchor, the real time since the anchor and the first start.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
 
@@ -24,8 +24,8 @@ protected:
 private:
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Inject<TimeFeature> _time{this};
-    Core::Connection _onLoad;
-    Core::Connection _onSave;
+    framework::Connection _onLoad;
+    framework::Connection _onSave;
 };
 
 } // namespace Time::Logic

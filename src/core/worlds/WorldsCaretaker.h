@@ -9,7 +9,7 @@
 #include "core/worlds/World.h"
 #include "core/worlds/WorldsStoredData.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include <map>
 #include <memory>
@@ -58,7 +58,7 @@ public:
     void ResetToDefault();
     Data::WorldsStoredData GetStoredData();
 
-    Core::Event<World&> OnWorldChanged;
+    framework::Event<World&> OnWorldChanged;
 
 private:
     // Builds the map from the list when the two differ in size; an invalid registry is logged and left so.

@@ -3,7 +3,7 @@
 // register themselves when they wake.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "events/game-events/EnumEventState.h"
 #include "events/game-events/EnumGameEventType.h"
 #include "events/game-events/IGameEvent.h"
@@ -19,7 +19,7 @@ class GameEventsFeature : public framework::SingleBehaviour {
 public:
     // In registration order; the events stay registered as long as they live.
     std::vector<IGameEvent*> events;
-    Core::Event<IGameEvent*, Data::EnumEventState> OnEventStateChanged;
+    framework::Event<IGameEvent*, Data::EnumEventState> OnEventStateChanged;
 
     // The registered event of that kind, or none.
     IGameEvent* GetEvent(Data::EnumGameEventType type) const;

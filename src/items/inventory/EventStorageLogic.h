@@ -5,7 +5,7 @@
 // event cell disappears after each redraw.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "events/game-events/GameEventsFeature.h"
 #include "items/inventory/StorageFeature.h"
 #include "views/IViews.h"
@@ -32,11 +32,11 @@ private:
     framework::Inject<StorageFeature> _storage{this};
     framework::Inject<GameEvents::GameEventsFeature> _gameEvents{this};
     framework::Inject<Views::IViews> _views{this};
-    Core::Connection _onItemRemoved;
-    Core::Connection _onCellUnlocked;
-    Core::Connection _onEventStateChanged;
-    Core::Connection _onSetActive;
-    Core::Connection _onItemsViewsUpdated;
+    framework::Connection _onItemRemoved;
+    framework::Connection _onCellUnlocked;
+    framework::Connection _onEventStateChanged;
+    framework::Connection _onSetActive;
+    framework::Connection _onItemsViewsUpdated;
 };
 
 } // namespace Storage

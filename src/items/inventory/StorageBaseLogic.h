@@ -4,7 +4,7 @@
 // where they stood. Times are the board's (ItemsClock).
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/time/TimeFeature.h"
 #include "items/inventory/StorageFeature.h"
 
@@ -24,8 +24,8 @@ private:
 
     framework::Inject<StorageFeature> _storage{this};
     framework::Inject<Time::TimeFeature> _time{this};
-    Core::Connection _onItemAdded;
-    Core::Connection _onItemRemoved;
+    framework::Connection _onItemAdded;
+    framework::Connection _onItemRemoved;
 };
 
 } // namespace Storage

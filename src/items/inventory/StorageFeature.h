@@ -6,7 +6,7 @@
 // Other features store, remove and read items only through AddItem, RemoveItem and Items.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "items/data/ItemData.h"
 #include "items/inventory/StorageResourcesSettings.h"
 #include "items/inventory/StorageSettings.h"
@@ -40,16 +40,16 @@ public:
     // --- events ---
     // Performs or refuses a store (false refuses).
     std::function<bool(const ItemDataPtr&)> OnAddItem;
-    Core::Event<const ItemDataPtr&> OnItemAdded;
+    framework::Event<const ItemDataPtr&> OnItemAdded;
     // Performs or refuses a removal (false refuses).
     std::function<bool(const ItemDataPtr&)> OnRemoveItem;
-    Core::Event<const ItemDataPtr&> OnItemRemoved;
+    framework::Event<const ItemDataPtr&> OnItemRemoved;
     // After a store or a removal.
-    Core::Event<const ItemDataPtr&> OnItemsChanged;
+    framework::Event<const ItemDataPtr&> OnItemsChanged;
     // A cell was added (a purchase or a season pass).
-    Core::Event<> OnCellUnlocked;
+    framework::Event<> OnCellUnlocked;
     // The window has redrawn its cells.
-    Core::Event<> OnItemsViewsUpdated;
+    framework::Event<> OnItemsViewsUpdated;
     // Supplies Items.
     std::function<const ItemList&()> GetItemsCallback;
 

@@ -4,7 +4,7 @@
 // after loading reach the stored ones too.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "items/inventory/StorageFeature.h"
 
@@ -24,8 +24,8 @@ private:
 
     framework::Inject<StorageFeature> _storage{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
-    Core::Connection _onSave;
-    Core::Connection _onLoad;
+    framework::Connection _onSave;
+    framework::Connection _onLoad;
 };
 
 } // namespace Storage

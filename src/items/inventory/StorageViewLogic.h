@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/audio/AudioFeature.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "events/game-events/GameEventsFeature.h"
 #include "items/inventory/StorageFeature.h"
 #include "items/logic/ItemsFeature.h"
@@ -91,10 +91,10 @@ private:
     bool _storageItemsChanged = true;
     bool _toolsAmountChanged = false;
     bool _refreshView = false;
-    Core::Connection _onItemsChanged;
-    Core::Connection _onTransactionComplete;
-    Core::Connection _onLeveledUp;
-    Core::Connection _onToolsAmountChanged;
+    framework::Connection _onItemsChanged;
+    framework::Connection _onTransactionComplete;
+    framework::Connection _onLeveledUp;
+    framework::Connection _onToolsAmountChanged;
     int _openBtnListener = -1;
 };
 

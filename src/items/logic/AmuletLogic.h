@@ -4,7 +4,7 @@
 // hidden.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "items/logic/ItemsFeature.h"
 
 #include "framework/Inject.h"
@@ -27,8 +27,8 @@ private:
 
     framework::Inject<ItemsFeature> _items{this};
     std::unordered_map<const Refs::ItemRefs*, platform::Ref<platform::GameObject>> _faces;
-    Core::Connection _onAfterItemSpawned;
-    Core::Connection _onItemDestroyed;
+    framework::Connection _onAfterItemSpawned;
+    framework::Connection _onItemDestroyed;
 };
 
 } // namespace Items::Logic

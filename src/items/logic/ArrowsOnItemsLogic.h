@@ -7,7 +7,7 @@
 // rules.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "items/logic/ItemsFeature.h"
 #include "meta/quests/QuestsFeature.h"
 
@@ -41,7 +41,7 @@ private:
     void Draw(Refs::ItemRefs& item, const Settings::RecipeSettings* recipe);
 
     bool _needToDraw = true;
-    std::vector<Core::Connection> _connections;
+    std::vector<framework::Connection> _connections;
 };
 
 } // namespace Items::Logic

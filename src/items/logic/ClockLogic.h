@@ -3,7 +3,7 @@
 // last use back by five minutes. The clock is used up, and the target stays in its cell.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "items/data/ItemData.h"
 #include "items/logic/ItemsFeature.h"
 
@@ -31,7 +31,7 @@ private:
     void ApplyClock(const ItemsFeature::MatchResultPtr& result);
 
     framework::Inject<ItemsFeature> _items{this};
-    Core::Connection _onMatchResultChecked;
+    framework::Connection _onMatchResultChecked;
 };
 
 } // namespace Items::Logic

@@ -13,7 +13,7 @@
 // Sections: settings and scene references; shared state; indexes; vetoes; events; slots; operations.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "items/data/EnumField.h"
 #include "items/data/EnumItemAccessState.h"
 #include "items/data/EnumItemType.h"
@@ -142,33 +142,33 @@ public:
     std::vector<DropClaimPredicate> DropClaimListeners;
 
     // --- events ---
-    Core::Event<Data::EnumItemType> OnAutoGenerate;
-    Core::Event<Refs::CellRefs*> OnCellDoubleTapped;
-    Core::Event<Refs::ItemRefs*> OnItemDoubleTapped;
+    framework::Event<Data::EnumItemType> OnAutoGenerate;
+    framework::Event<Refs::CellRefs*> OnCellDoubleTapped;
+    framework::Event<Refs::ItemRefs*> OnItemDoubleTapped;
     // While a merge result is computed; an event board's rules may change it.
-    Core::Event<const MatchResultPtr&> OnMatchResultCheck;
-    Core::Event<const MatchResultPtr&> OnMatchResultChecked;
+    framework::Event<const MatchResultPtr&> OnMatchResultCheck;
+    framework::Event<const MatchResultPtr&> OnMatchResultChecked;
     // (previous board, new board)
-    Core::Event<Data::EnumField, Data::EnumField> OnFieldChanged;
-    Core::Event<Refs::ItemRefs*> OnBeforeItemDestroyed;
+    framework::Event<Data::EnumField, Data::EnumField> OnFieldChanged;
+    framework::Event<Refs::ItemRefs*> OnBeforeItemDestroyed;
     // After the view went back to its pool (later by the delay when one was given).
-    Core::Event<Refs::ItemRefs*> OnItemDestroyed;
-    Core::Event<Refs::ItemRefs*> OnItemEmptified;
+    framework::Event<Refs::ItemRefs*> OnItemDestroyed;
+    framework::Event<Refs::ItemRefs*> OnItemEmptified;
     // Before the request gets its view; a subscriber may still change the request's data.
-    Core::Event<Data::ItemSpawnData&> OnBeforeItemSpawned;
-    Core::Event<Refs::ItemRefs*> OnAfterItemSpawned;
-    Core::Event<const std::shared_ptr<Data::ItemMetaData>&> OnMaxKnownLevelChanged;
+    framework::Event<Data::ItemSpawnData&> OnBeforeItemSpawned;
+    framework::Event<Refs::ItemRefs*> OnAfterItemSpawned;
+    framework::Event<const std::shared_ptr<Data::ItemMetaData>&> OnMaxKnownLevelChanged;
     // (item, old level, new level)
-    Core::Event<const ItemDataPtr&, int32_t, int32_t> OnItemKnownLevelUpdated;
-    Core::Event<> OnItemsListChanged;
-    Core::Event<Refs::ItemRefs*> OnBeginDrag;
-    Core::Event<Refs::ItemRefs*> OnEndDrag;
+    framework::Event<const ItemDataPtr&, int32_t, int32_t> OnItemKnownLevelUpdated;
+    framework::Event<> OnItemsListChanged;
+    framework::Event<Refs::ItemRefs*> OnBeginDrag;
+    framework::Event<Refs::ItemRefs*> OnEndDrag;
     // With the selected view, or none.
-    Core::Event<Refs::ItemRefs*> OnItemSelected;
-    Core::Event<Refs::ItemRefs*> OnItemDeselected;
-    Core::Event<const Data::ItemInChestData&> OnItemPlacedToChest;
+    framework::Event<Refs::ItemRefs*> OnItemSelected;
+    framework::Event<Refs::ItemRefs*> OnItemDeselected;
+    framework::Event<const Data::ItemInChestData&> OnItemPlacedToChest;
     // (item, from cell, to cell)
-    Core::Event<Refs::ItemRefs*, Refs::CellRefs*, Refs::CellRefs*> OnItemCellChanged;
+    framework::Event<Refs::ItemRefs*, Refs::CellRefs*, Refs::CellRefs*> OnItemCellChanged;
 
     // --- slots, bound by the board's logics when they wake ---
     std::function<void(Refs::ItemRefs*, float delay)> DestroyItemByRefsCallback;

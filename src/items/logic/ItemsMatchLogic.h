@@ -21,7 +21,7 @@
 #include "tutorial/TutorialFeature.h"
 #include "views/IViews.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "platform/core/Routine.h"
@@ -100,7 +100,7 @@ private:
     };
     std::vector<Movement> _tweens;
     uint64_t _lastMovementId = 0;
-    Core::Connection _onFieldChanged;
+    framework::Connection _onFieldChanged;
 };
 
 } // namespace Items::Logic

@@ -9,7 +9,7 @@
 // writes an item twice nor drops one. The record shares the item records with the live board.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "items/data/EnumField.h"
 #include "items/data/ItemData.h"
@@ -42,9 +42,9 @@ private:
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
     std::vector<std::shared_ptr<Data::ItemData>> _itemsDataBuffer;
-    Core::Connection _onSave;
-    Core::Connection _onLoad;
-    Core::Connection _onAllDataLoaded;
+    framework::Connection _onSave;
+    framework::Connection _onLoad;
+    framework::Connection _onAllDataLoaded;
 };
 
 } // namespace Items::Logic

@@ -11,7 +11,7 @@
 #include "items/data/EnumField.h"
 #include "items/logic/ItemsFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/time/TimeFeature.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -60,7 +60,7 @@ private:
     bool _connectedToEvents = false;
     bool _isTutorialActive = false;
     Data::EnumField _field = Data::EnumField::None;
-    Core::Connection _onItemDestroyed;
+    framework::Connection _onItemDestroyed;
     std::vector<std::pair<platform::Ref<Common::SpriteTapCatcher>, int>> _tapListeners;
 };
 

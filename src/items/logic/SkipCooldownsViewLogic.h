@@ -16,7 +16,7 @@
 #include "shop/logic/ShopFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include <cstdint>
 #include <vector>
@@ -65,7 +65,7 @@ private:
     framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
 
     int64_t _cellSelectionsCount = 0;
-    Core::Connection _onWatched;
+    framework::Connection _onWatched;
     std::vector<int> _buttonListeners;
 };
 

@@ -10,7 +10,7 @@
 // or is refused when the board is full; both are logged, since a producer should have picked a free cell.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
 #include "framework/ObjectPoolFeature.h"
@@ -86,8 +86,8 @@ private:
     framework::Inject<framework::ObjectPoolFeature> _pools{this};
     ItemSpawnEffects _effects;
     std::vector<Data::ItemDestroyData> _itemsToDestroy;
-    Core::Connection _onAllDataLoaded;
-    Core::Connection _onFieldChanged;
+    framework::Connection _onAllDataLoaded;
+    framework::Connection _onFieldChanged;
     // A placement that runs a pass from inside a pass's event leaves the requests to the running one.
     bool _spawnPassRunning = false;
 };

@@ -12,7 +12,7 @@
 #include "items/data/EnumItemType.h"
 #include "items/logic/ItemsFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/time/TimeFeature.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -63,8 +63,8 @@ private:
     int64_t _cellSelectionsCount = 0;
     int32_t _playerLevel = 0;
     std::vector<Refs::ItemRefs*> _gingerbreadHouses;
-    Core::Connection _onAutoGenerate;
-    Core::Connection _onItemsListChanged;
+    framework::Connection _onAutoGenerate;
+    framework::Connection _onItemsListChanged;
 };
 
 } // namespace Items::Logic

@@ -8,7 +8,7 @@
 #include "items/logic/ItemsFeature.h"
 
 #include "core/audio/AudioFeature.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "resources/energy/EnergyFeature.h"
@@ -36,7 +36,7 @@ private:
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Energy::EnergyFeature> _energy{this};
     ItemsFeature::MatchResultPtr _matchResult;
-    Core::Connection _onItemDoubleTapped;
+    framework::Connection _onItemDoubleTapped;
 };
 
 } // namespace Items::Logic

@@ -3,7 +3,7 @@
 // waiting, shown or stopped.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
 
 #include <string>
@@ -14,7 +14,7 @@ class DialogsFeature : public framework::SingleBehaviour {
 public:
     void ShowDialog(const std::string& id, bool needForceShow);
 
-    Core::Event<const std::string&, bool> OnShowDialogCallback;
+    framework::Event<const std::string&, bool> OnShowDialogCallback;
 };
 
 } // namespace Dialogs

@@ -3,7 +3,7 @@
 // quest logics that fill it come with the quests themselves.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "meta/quests/EnumQuestState.h"
 #include "meta/quests/QuestData.h"
 #include "meta/quests/QuestSettings.h"
@@ -24,7 +24,7 @@ public:
     // Replaced by a new array whenever quests change.
     std::shared_ptr<const std::vector<Data::QuestData>> lastChangedQuests =
         std::make_shared<const std::vector<Data::QuestData>>();
-    Core::Event<const Data::QuestData&> OnQuestChanged;
+    framework::Event<const Data::QuestData&> OnQuestChanged;
 
     // The quests in that state, in order.
     std::vector<Data::QuestData> GetQuestDatas(Data::EnumQuestState state) const;

@@ -13,7 +13,7 @@
 #include "items/logic/ItemsFeature.h"
 
 #include "core/audio/AudioFeature.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -42,8 +42,8 @@ private:
     framework::Inject<Audio::AudioFeature> _audio{this};
     int32_t _coinsSoundsPlayed = 0;
     bool _isEmeraldsSoundMulti = false;
-    Core::Connection _onComplete;
-    Core::Connection _onCollected;
+    framework::Connection _onComplete;
+    framework::Connection _onCollected;
 };
 
 } // namespace Collectables

@@ -12,7 +12,7 @@
 #include "items/logic/ItemsFeature.h"
 
 #include "core/audio/AudioFeature.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -40,8 +40,8 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     bool _isEnergySoundMulti = false;
-    Core::Connection _onEnergyChanged;
-    Core::Connection _onCollected;
+    framework::Connection _onEnergyChanged;
+    framework::Connection _onCollected;
 };
 
 } // namespace Collectables

@@ -10,7 +10,7 @@
 #include "items/logic/ItemsFeature.h"
 
 #include "core/audio/AudioFeature.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -37,8 +37,8 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     int32_t _expSoundsPlayed = 0;
-    Core::Connection _onExperienceChanged;
-    Core::Connection _onCollected;
+    framework::Connection _onExperienceChanged;
+    framework::Connection _onCollected;
 };
 
 } // namespace Collectables

@@ -10,7 +10,7 @@
 #include "items/data/ItemInChestData.h"
 #include "items/logic/ItemsFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -39,7 +39,7 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     std::deque<Items::Data::ItemInChestData> _itemsFlyingToChest;
     size_t _collectedTransactionsCount = 0;
-    Core::Connection _onCollected;
+    framework::Connection _onCollected;
 };
 
 } // namespace Collectables

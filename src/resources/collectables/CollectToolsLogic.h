@@ -8,7 +8,7 @@
 #include "resources/golden-tools/GoldenToolsFeature.h"
 #include "resources/golden-tools/ToolsCoreLogic.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -33,7 +33,7 @@ private:
     framework::Inject<CollectablesCoreLogic> _core{this};
     framework::Inject<GoldenTools::GoldenToolsFeature> _tools{this};
     framework::Inject<GoldenTools::ToolsCoreLogic> _toolsCore{this};
-    Core::Connection _onAnimate;
+    framework::Connection _onAnimate;
 };
 
 } // namespace Collectables

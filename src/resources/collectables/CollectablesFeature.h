@@ -7,7 +7,7 @@
 #include "resources/collectables/CollectablesSettings.h"
 #include "resources/collectables/EnumCollectable.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
@@ -27,7 +27,7 @@ class CollectablesCoreLogic;
 class CollectablesFeature : public framework::SingleBehaviour {
 public:
     // (kind, amount the piece carries), once per landed piece.
-    Core::Event<EnumCollectable, int32_t> OnCollected;
+    framework::Event<EnumCollectable, int32_t> OnCollected;
 
     CollectablesSettings settings;
     std::vector<platform::Ref<CollectableRefs>> items;

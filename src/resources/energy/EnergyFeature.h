@@ -12,10 +12,10 @@
 #include "resources/energy/EnergySettings.h"
 #include "resources/energy/EnergyTransaction.h"
 
-#include "shop/logic/GuardedEvent.h"
+#include "framework/GuardedEvent.h"
 #include "shop/subscription/SubscriptionFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -56,7 +56,7 @@ public:
     // of the transaction being announced.
     platform::Ref<platform::GameObject> energySource;
     // Raised once per applied transaction; a listener that fails is logged and the others still hear it.
-    Shop::Logic::GuardedEvent<const Data::EnergyTransactionPtr&> OnEnergyChanged{"OnEnergyChanged"};
+    framework::GuardedEvent<const Data::EnergyTransactionPtr&> OnEnergyChanged{"OnEnergyChanged"};
 
     // Ticks of the local game clock: the start of the running refill period.
     int64_t lastEnergyGainTicks = 0;

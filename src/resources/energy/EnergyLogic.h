@@ -15,7 +15,7 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/dev/DevFeature.h"
 
 #include "framework/Inject.h"
@@ -69,8 +69,8 @@ private:
 
     bool _started = false;
     bool _firstEnergyGainAnimationSkipped = false;
-    Core::Connection _onItemDoubleTapped;
-    Core::Connection _onAllDataLoaded;
+    framework::Connection _onItemDoubleTapped;
+    framework::Connection _onAllDataLoaded;
 };
 
 } // namespace Energy

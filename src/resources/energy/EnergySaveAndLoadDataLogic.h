@@ -8,7 +8,7 @@
 
 #include "items/logic/ItemsFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
 
@@ -35,9 +35,9 @@ private:
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};
-    Core::Connection _onSave;
-    Core::Connection _onLoad;
-    Core::Connection _onAllDataLoaded;
+    framework::Connection _onSave;
+    framework::Connection _onLoad;
+    framework::Connection _onAllDataLoaded;
 };
 
 } // namespace Energy

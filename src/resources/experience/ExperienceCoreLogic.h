@@ -7,7 +7,7 @@
 #include "items/logic/ItemsFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 
@@ -30,9 +30,9 @@ protected:
 private:
     framework::Inject<ExperienceFeature> _experience{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
-    Core::Connection _onMakeLevelUp;
-    Core::Connection _onLeveledUp;
-    Core::Connection _onItemDoubleTapped;
+    framework::Connection _onMakeLevelUp;
+    framework::Connection _onLeveledUp;
+    framework::Connection _onItemDoubleTapped;
 };
 
 } // namespace Experience::Logic

@@ -7,7 +7,7 @@
 #include "resources/experience/ExperienceSettings.h"
 #include "resources/experience/ExperienceTransaction.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
 
 #include <cstdint>
@@ -24,11 +24,11 @@ public:
     int32_t experienceVisible = 0;
     Settings::ExperienceSettings settings;
 
-    Core::Event<const Data::ExperienceTransaction&> OnExperienceChanged;
-    Core::Event<> OnVisibleExperienceChanged;
-    Core::Event<> OnEnoughExpForLevelUp;
-    Core::Event<> OnMakeLevelUp;
-    Core::Event<> OnLeveledUp;
+    framework::Event<const Data::ExperienceTransaction&> OnExperienceChanged;
+    framework::Event<> OnVisibleExperienceChanged;
+    framework::Event<> OnEnoughExpForLevelUp;
+    framework::Event<> OnMakeLevelUp;
+    framework::Event<> OnLeveledUp;
 
     // Adds the gain (saturating at the int range) and raises OnExperienceChanged.
     void AddExperience(const Data::ExperienceTransaction& transaction);

@@ -4,7 +4,7 @@
 
 #include "resources/experience/ExperienceFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -23,8 +23,8 @@ protected:
 private:
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Inject<ExperienceFeature> _experience{this};
-    Core::Connection _onLoad;
-    Core::Connection _onSave;
+    framework::Connection _onLoad;
+    framework::Connection _onSave;
 };
 
 } // namespace Experience::Logic

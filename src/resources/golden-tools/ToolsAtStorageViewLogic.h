@@ -4,7 +4,7 @@
 
 #include "resources/golden-tools/GoldenToolsFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "items/inventory/StorageFeature.h"
 
 #include "framework/Inject.h"
@@ -27,8 +27,8 @@ protected:
 private:
     framework::Inject<GoldenToolsFeature> _feature{this};
     framework::Inject<Storage::StorageFeature> _storage{this};
-    Core::Connection _onInitialized;
-    Core::Connection _onToolsAmountChanged;
+    framework::Connection _onInitialized;
+    framework::Connection _onToolsAmountChanged;
 };
 
 } // namespace GoldenTools

@@ -10,7 +10,7 @@
 
 #include "items/logic/ItemsFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -21,7 +21,7 @@ namespace GoldenTools {
 
 class ToolsCoreLogic : public framework::SingleBehaviour {
 public:
-    using ChangeEvent = Core::Event<Data::EnumTool, int32_t, Data::EnumToolsChangeReason>;
+    using ChangeEvent = framework::Event<Data::EnumTool, int32_t, Data::EnumToolsChangeReason>;
 
     ToolsCoreLogic();
     ~ToolsCoreLogic() override;

@@ -6,7 +6,7 @@
 
 #include "resources/golden-tools/GoldenToolsFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
 #include "framework/Inject.h"
@@ -19,7 +19,7 @@ public:
     ToolsInitializationLogic();
     ~ToolsInitializationLogic() override;
 
-    Core::Event<> OnInitialized;
+    framework::Event<> OnInitialized;
 
     // Completes and indexes the counters.
     void InitializeCounters();
@@ -34,7 +34,7 @@ private:
 
     framework::Inject<GoldenToolsFeature> _feature{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
-    Core::Connection _onAllDataLoaded;
+    framework::Connection _onAllDataLoaded;
     bool _initialized = false;
 };
 

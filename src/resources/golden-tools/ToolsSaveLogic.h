@@ -4,7 +4,7 @@
 
 #include "resources/golden-tools/GoldenToolsFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
 #include "framework/Inject.h"
@@ -27,8 +27,8 @@ private:
 
     framework::Inject<GoldenToolsFeature> _feature{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
-    Core::Connection _onSave;
-    Core::Connection _onLoad;
+    framework::Connection _onSave;
+    framework::Connection _onLoad;
 };
 
 } // namespace GoldenTools

@@ -12,7 +12,7 @@
 #include "shop/ads/EnumAdPlacementType.h"
 #include "shop/ads/EnumAdType.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
 
 #include <memory>
@@ -35,8 +35,8 @@ public:
     static Data::EnumAdType LastAdType;
     static Data::EnumAdPlacementType LastAdPlacement;
 
-    Core::Event<bool> OnDisplayed;
-    Core::Event<bool> OnWatched;
+    framework::Event<bool> OnDisplayed;
+    framework::Event<bool> OnWatched;
 
     // An ad of the type is loaded and the placement may show it now.
     bool AdReady(Data::EnumAdType type, Data::EnumAdPlacementType placement) const;

@@ -23,7 +23,7 @@
 #include "core/connectivity/InternetConnectionFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -96,10 +96,10 @@ private:
     int _moneyClickId = 0;
     int _emeraldsClickId = 0;
 
-    Core::Connection _onItemDoubleTapped;
-    Core::Connection _onAllDataLoaded;
-    Core::Connection _onTransactionCreated;
-    Core::Connection _onSetCurrencyAmount;
+    framework::Connection _onItemDoubleTapped;
+    framework::Connection _onAllDataLoaded;
+    framework::Connection _onTransactionCreated;
+    framework::Connection _onSetCurrencyAmount;
 };
 
 } // namespace Shop::Logic

@@ -12,10 +12,10 @@
 #include "shop/data/CurrencyTransaction.h"
 #include "shop/data/EnumCurrencyType.h"
 #include "shop/data/EnumShopPart.h"
-#include "shop/logic/GuardedEvent.h"
+#include "framework/GuardedEvent.h"
 #include "shop/settings/ShopSettings.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
@@ -65,14 +65,14 @@ public:
 
     // --- events ---
     // The wallet's entry: it applies the transaction.
-    GuardedEvent<const TransactionPtr&> OnTransactionCreated{"OnTransactionCreated"};
+    framework::GuardedEvent<const TransactionPtr&> OnTransactionCreated{"OnTransactionCreated"};
     // A transaction with success true was applied (or completed by CompleteTransaction).
-    GuardedEvent<const TransactionPtr&> OnTransactionComplete{"OnTransactionComplete"};
+    framework::GuardedEvent<const TransactionPtr&> OnTransactionComplete{"OnTransactionComplete"};
     // A transaction with success false was executed; nothing changed.
-    GuardedEvent<const TransactionPtr&> OnTransactionFailed{"OnTransactionFailed"};
+    framework::GuardedEvent<const TransactionPtr&> OnTransactionFailed{"OnTransactionFailed"};
     // (currency, amount, withEffect)
-    Core::Event<Data::EnumCurrencyType, int32_t, bool> OnSetCurrencyAmountCallback;
-    Core::Event<Data::EnumShopPart> OnShopPartOpened;
+    framework::Event<Data::EnumCurrencyType, int32_t, bool> OnSetCurrencyAmountCallback;
+    framework::Event<Data::EnumShopPart> OnShopPartOpened;
 
     // --- operations ---
     // The entry point of every wallet change: the wallet applies it, then the transaction's created callback.

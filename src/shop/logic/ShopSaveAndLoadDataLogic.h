@@ -6,7 +6,7 @@
 
 #include "shop/logic/ShopFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
 #include "framework/Inject.h"
@@ -29,8 +29,8 @@ private:
 
     framework::Inject<ShopFeature> _shop{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
-    Core::Connection _onSave;
-    Core::Connection _onLoad;
+    framework::Connection _onSave;
+    framework::Connection _onLoad;
 };
 
 } // namespace Shop::Logic

@@ -5,7 +5,7 @@
 #include "shop/purchases/EnumProduct.h"
 #include "shop/purchases/Product.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
 
 namespace Purchases {
@@ -13,7 +13,7 @@ namespace Purchases {
 class PurchasesFeature : public framework::SingleBehaviour {
 public:
     // Raised after every purchase.
-    Core::Event<Data::EnumProduct, const Data::Product&> OnProductBought;
+    framework::Event<Data::EnumProduct, const Data::Product&> OnProductBought;
 };
 
 } // namespace Purchases

@@ -5,7 +5,7 @@
 
 #include "views/pop-up/PopUpFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
@@ -44,7 +44,7 @@ private:
     void Replace(Bound& bound, const platform::Ref<Common::MyButton>& button, std::function<void()> action);
 
     framework::Inject<PopUpFeature> _popUpFeature{this};
-    Core::Connection _onSetDialogPopUp;
+    framework::Connection _onSetDialogPopUp;
     Bound _left;
     Bound _right;
 };

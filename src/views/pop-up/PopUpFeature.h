@@ -5,7 +5,7 @@
 
 #include "views/pop-up/DialogPopUpData.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
 
 namespace PopUp {
@@ -17,7 +17,7 @@ public:
     // Keeps a copy of the request and hands it to OnSetDialogPopUp.
     void SetDialogPopUpData(const Data::DialogPopUpData& data);
 
-    Core::Event<const Data::DialogPopUpData&> OnSetDialogPopUp;
+    framework::Event<const Data::DialogPopUpData&> OnSetDialogPopUp;
 
 private:
     Data::DialogPopUpData _dialogPopUp;

@@ -4,7 +4,7 @@
 #include "views/IViews.h"
 #include "views/pop-up/PopUpFeature.h"
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 
@@ -21,7 +21,7 @@ protected:
 private:
     framework::Inject<PopUpFeature> _popUpFeature{this};
     framework::Inject<Views::IViews> _views{this};
-    Core::Connection _onSetDialogPopUp;
+    framework::Connection _onSetDialogPopUp;
 };
 
 } // namespace PopUp::Logic

@@ -9,7 +9,7 @@
 #include "views/IViews.h"
 
 #include "core/save/ActivatorParallelWorldsForOldUser.h"
-#include "core/save/Event.h"
+#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/worlds/ActivatorWorlds.h"
 #include "events/dungeons/DungeonsFeature.h"
@@ -68,8 +68,8 @@ private:
     bool _setUpStartOrder = false;
     // Real seconds the current entry has been waited for, counted on the frames the queue runs.
     float _leftSeconds = 0;
-    Core::Connection _onLoadingComplete;
-    Core::Connection _onSetActive;
+    framework::Connection _onLoadingComplete;
+    framework::Connection _onSetActive;
 };
 
 } // namespace Views::Logic

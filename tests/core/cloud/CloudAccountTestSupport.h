@@ -122,7 +122,7 @@ protected:
     std::unique_ptr<platform::CountryLookup> lookup;
     PlayFab::PlayFabFeature* playFab = nullptr;
     std::vector<PlayFab::PlayFabStatus> completions; // every status an attempt ended with, this run
-    Core::Connection completionsConnection;
+    framework::Connection completionsConnection;
 };
 
 // True when any log entry written so far contains the text.

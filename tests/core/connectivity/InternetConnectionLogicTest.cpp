@@ -76,8 +76,8 @@ protected:
     int continued = 0;
 
 private:
-    std::vector<Core::Connection> _connections;
-    std::vector<Core::Connection> _cloud;
+    std::vector<framework::Connection> _connections;
+    std::vector<framework::Connection> _cloud;
 };
 
 TEST_F(InternetConnectionLogicTest, OnlineDeviceAnnouncesItsReachabilityOnceAndStartsTheCloudAccount) {

@@ -44,7 +44,7 @@ TEST_F(ActivatorParallelWorldsForOldUserTest, ShowsTheDialogOnlyToAPlayerPastThe
         dialogs = object->AddComponent<Dialogs::DialogsFeature>();
     });
     std::vector<std::string> asked;
-    Core::Connection onDialog =
+    framework::Connection onDialog =
         dialogs->OnShowDialogCallback.Subscribe([&](const std::string& id, bool) { asked.push_back(id); });
 
     for (const auto& c : cases) {

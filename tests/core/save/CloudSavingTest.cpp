@@ -118,7 +118,7 @@ TEST_F(CloudSavingTest, TheCloudLoopGoesOnAfterASaveThatThrew) {
     // Only the cloud loop saves in this test.
     Facade().settings.savingDelayInSecondsPlayerPrefs = 1000;
     bool thrown = false;
-    Core::Connection onSave = Facade().OnSave.Subscribe([&] {
+    framework::Connection onSave = Facade().OnSave.Subscribe([&] {
         if (!std::exchange(thrown, true))
             throw std::runtime_error("a feature failed to copy its state");
     });

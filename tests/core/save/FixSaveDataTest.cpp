@@ -36,7 +36,7 @@ protected:
 
     FixSaveDataFeature* layer = nullptr;
     FixSaveDataLogic* logic = nullptr;
-    Core::Connection handedOver;
+    framework::Connection handedOver;
     std::vector<std::string> texts;
 };
 

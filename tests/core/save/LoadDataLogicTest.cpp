@@ -108,7 +108,7 @@ protected:
         Frames(2);
     }
 
-    std::vector<Core::Connection> connections;
+    std::vector<framework::Connection> connections;
     std::vector<std::string> events;
     int sessionsAtLoad = -1;
 };
@@ -144,9 +144,9 @@ TEST_F(LoadDataLogicTest, APendingConflictCopyWinsAndReplacesTheDeviceCopy) {
     Commands::CommandsActivatorLogic::Initialize(engine);
     std::shared_ptr<StoredData> extracted;
     LoadScene();
-    Core::Connection onExtracted =
+    framework::Connection onExtracted =
         Facade().OnConflictDataExtracted.Subscribe([&](const std::shared_ptr<StoredData>& root) { extracted = root; });
-    Core::Connection onLoad = Facade().OnLoad.Subscribe([&](bool complete) { events.push_back(complete ? "1" : "0"); });
+    framework::Connection onLoad = Facade().OnLoad.Subscribe([&](bool complete) { events.push_back(complete ? "1" : "0"); });
     Frames(2);
 
     EXPECT_TRUE(log.Has(LogLevel::Error, "PopConflictLocalData"));
@@ -165,8 +165,8 @@ TEST_F(LoadDataLogicTest, LoadingSwitchedOffRaisesNothingAndNeverCompletes) {
     LoadScene();
     Facade().settings.loadingEnabled = false;
     int raised = 0;
-    Core::Connection onLoad = Facade().OnLoad.Subscribe([&](bool) { ++raised; });
-    Core::Connection onDone = Facade().OnLoadingComplete.Subscribe([&] { ++raised; });
+    framework::Connection onLoad = Facade().OnLoad.Subscribe([&](bool) { ++raised; });
+    framework::Connection onDone = Facade().OnLoadingComplete.Subscribe([&] { ++raised; });
     Frames(3);
 
     EXPECT_EQ(raised, 0);

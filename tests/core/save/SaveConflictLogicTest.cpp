@@ -102,8 +102,8 @@ protected:
     Purchases::PurchasesFeature* purchases = nullptr;
     int reloads = 0;
     std::vector<ConflictResolveResult> resolved;
-    Core::Connection onReload;
-    Core::Connection onResolved;
+    framework::Connection onReload;
+    framework::Connection onResolved;
 };
 
 TEST_F(SaveConflictLogicTest, DecidesBetweenSettlingShowingTheScreenAndWaiting) {

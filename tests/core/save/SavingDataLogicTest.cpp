@@ -51,7 +51,7 @@ TEST_F(SavingDataLogicTest, ASaveLetsFeaturesCopyInAndStampsTheRoot) {
     SaveAndLoadData::SaveAndLoadDataFeature& facade = Facade();
     facade.data->overrideData = true;
     int copies = 0;
-    Core::Connection onSave = facade.OnSave.Subscribe([&] {
+    framework::Connection onSave = facade.OnSave.Subscribe([&] {
         ++copies;
         facade.data->completeLevelsCount = 8;
     });
@@ -77,7 +77,7 @@ TEST_F(SavingDataLogicTest, NothingIsWrittenBeforeTheSaveHasBeenLoaded) {
     Facade().settings.loadingEnabled = false;
     Frames(2);
     int copies = 0;
-    Core::Connection onSave = Facade().OnSave.Subscribe([&] { ++copies; });
+    framework::Connection onSave = Facade().OnSave.Subscribe([&] { ++copies; });
 
     Facade().SaveData(true);
     engine.SendPause(true);

@@ -50,7 +50,7 @@ protected:
     TimeFeature* time = nullptr;
     // The device's UTC time when the save was loaded (two frames after the scene loaded).
     int64_t loadedAt = 0;
-    Core::Connection onDayChanged;
+    framework::Connection onDayChanged;
     int dayChanges = 0;
 };
 

@@ -73,7 +73,7 @@ public:
     std::map<std::string, int64_t> active;
     bool withRecord = true;
     std::vector<std::string> asked;
-    Core::Connection onDialog;
+    framework::Connection onDialog;
 };
 
 TEST_F(ActivatorWorldsTest, OpensTheDialogOnceTheHourSinceTheFinishedPackHasPassed) {

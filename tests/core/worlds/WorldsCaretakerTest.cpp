@@ -33,7 +33,7 @@ protected:
 
     platform::LogCapture log;
     std::vector<std::string> changes;
-    Core::Connection onChanged;
+    framework::Connection onChanged;
 };
 
 TEST_F(WorldsCaretakerTest, ReadingTheCurrentWorldBeforeAnyChangeOrLoadGivesTheDefaultWorld) {

@@ -49,7 +49,7 @@ TEST_F(StorageTest, StoresInTheOpenedCellsThenInTheEventCellsWhileAnEventRuns) {
         storage.isEventInventoryActive = c.eventRunning;
         const auto record = Record(EnumItemType::Herb);
         int added = 0;
-        Core::Connection counting = storage.OnItemAdded.Subscribe([&added](const auto&) { ++added; });
+        framework::Connection counting = storage.OnItemAdded.Subscribe([&added](const auto&) { ++added; });
         const bool stored = storage.AddItem(record);
 
         const std::string where = !stored ? "refused"

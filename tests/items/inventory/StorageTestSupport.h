@@ -57,7 +57,7 @@ protected:
     std::vector<Shop::Data::CurrencyTransactionPtr> transactions;
 
 private:
-    Core::Connection _wallet;
+    framework::Connection _wallet;
 };
 
 } // namespace storagetest

@@ -60,7 +60,7 @@ TEST_F(StorageViewLogicTest, BuyingACellChargesItsPriceAndTheLastPriceOnceTheTab
     storage.openedCellsCount = 1;
     Shop().money = 100;
     int unlocked = 0;
-    Core::Connection counting = storage.OnCellUnlocked.Subscribe([&unlocked] { ++unlocked; });
+    framework::Connection counting = storage.OnCellUnlocked.Subscribe([&unlocked] { ++unlocked; });
     struct Step {
         const char* id;
         int32_t delta;
@@ -220,7 +220,7 @@ TEST_F(StorageTest, TheWindowShowsEveryGoldenToolWithItsPictureAndCounterAndRedr
     }
 
     int redraws = 0;
-    Core::Connection counting = storage.OnItemsViewsUpdated.Subscribe([&redraws] { ++redraws; });
+    framework::Connection counting = storage.OnItemsViewsUpdated.Subscribe([&redraws] { ++redraws; });
     Frame();
     EXPECT_EQ(redraws, 0) << "nothing changed";
     engine.FindObjectOfType<GoldenTools::ToolsCoreLogic>(true)->ChangeToolsAmount(

@@ -44,7 +44,7 @@ protected:
     Items::Refs::ChestBtnRefs& Button() const { return *Items().chestsBtns.front(); }
     void TapChest() { Button().btn->onClick.Invoke(); }
 
-    Core::Connection placed;
+    framework::Connection placed;
     std::vector<std::string> placedLines;
 };
 

@@ -43,7 +43,7 @@ protected:
     }
 
     std::vector<std::string> events;
-    std::vector<Core::Connection> connections;
+    std::vector<framework::Connection> connections;
     bool coverOpen = false;
 };
 

@@ -199,7 +199,7 @@ TEST_F(SkipCooldowns, EmeraldsEndTheWaitOnlyWhenTheWalletTakesThem) {
     auto& shop = *engine.FindObjectOfType<Shop::Logic::ShopFeature>(true);
     std::vector<Shop::Data::CurrencyTransactionPtr> created;
     // A wallet that applies what it may.
-    Core::Connection wallet = shop.OnTransactionCreated.Subscribe([&](const auto& transaction) {
+    framework::Connection wallet = shop.OnTransactionCreated.Subscribe([&](const auto& transaction) {
         created.push_back(transaction);
         if (transaction->success) {
             shop.emeralds += transaction->delta;

@@ -53,7 +53,7 @@ protected:
                                                                        type, amount, true, withoutAnimation));
     }
     std::vector<int32_t> landed;
-    Core::Connection collected;
+    framework::Connection collected;
     void RecordLanding(EnumCollectable type) {
         collected = Get<Collectables::CollectablesFeature>().OnCollected.Subscribe(
             [this, type](EnumCollectable kind, int32_t amount) {

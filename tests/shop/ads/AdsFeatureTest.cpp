@@ -59,7 +59,7 @@ protected:
     platform::LocalAdService service{engine, platform::LocalAdOptions{0, 1.0, 3}};
     AdsFeature* ads = nullptr;
     std::vector<std::string> events;
-    Core::Connection displayed, watched;
+    framework::Connection displayed, watched;
 };
 
 } // namespace

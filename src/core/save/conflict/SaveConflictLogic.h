@@ -94,7 +94,7 @@ private:
     framework::Inject<::Commands::CommandsFeature> _commands{this};
     framework::Inject<Loader::LoaderFeature> _loader{this};
     std::vector<std::pair<platform::Ref<Common::MyButton>, int>> _buttonListeners;
-    std::vector<Core::Connection> _connections;
+    std::vector<framework::Connection> _connections;
     platform::RoutineHandle _check;
     bool _isSaveLocal = false;
 };

@@ -1,4 +1,4 @@
-// A typed event of the core features (the save facade's load and save notifications, the clock's day
+// The game's typed event, for every layer (the save facade's load and save notifications, the clock's day
 // change). Handlers run in the order they subscribed. A raise works on a snapshot of the handlers: one that
 // subscribes during a raise is first called by the next raise, one that is dropped during a raise is not
 // called again. Subscribing and dropping may happen from any thread; raising is for the main thread. An
@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace Core {
+namespace framework {
 
 class Connection {
 public:
@@ -108,4 +108,4 @@ private:
     std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
-} // namespace Core
+} // namespace framework

@@ -1,11 +1,11 @@
 // An event whose handlers are each guarded on their own: a handler that throws is logged and the next one
 // still runs, so once the wallet has taken a price every listener of the transaction hears of it. Otherwise
-// it behaves like Core::Event: handlers run in the order they subscribed, a raise works on a snapshot (one
+// it behaves like framework::Event: handlers run in the order they subscribed, a raise works on a snapshot (one
 // that subscribes during a raise is first called by the next raise, one dropped during a raise is not called
 // again), subscribing and dropping are safe from any thread, raising is for the main thread.
 #pragma once
 
-#include "core/save/Event.h"
+#include "framework/Event.h"
 
 #include "platform/core/Log.h"
 
@@ -13,17 +13,17 @@
 #include <string>
 #include <utility>
 
-namespace Shop::Logic {
+namespace framework {
 
 template <class... Args> class GuardedEvent {
 public:
-    using Handler = typename Core::Event<Args...>::Handler;
+    using Handler = typename framework::Event<Args...>::Handler;
 
     explicit GuardedEvent(std::string name) : _name(std::move(name)) {}
     GuardedEvent(const GuardedEvent&) = delete;
     GuardedEvent& operator=(const GuardedEvent&) = delete;
 
-    [[nodiscard]] Core::Connection Subscribe(Handler handler) { return _event.Subscribe(std::move(handler)); }
+    [[nodiscard]] framework::Connection Subscribe(Handler handler) { return _event.Subscribe(std::move(handler)); }
     bool HasSubscribers() const { return _event.HasSubscribers(); }
 
     void Invoke(Args... args) const {
@@ -40,7 +40,7 @@ public:
 
 private:
     std::string _name;
-    Core::Event<Args...> _event;
+    framework::Event<Args...> _event;
 };
 
-} // namespace Shop::Logic
+} // namespace framework
