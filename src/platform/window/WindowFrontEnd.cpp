@@ -5,13 +5,15 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 namespace platform {
 
 namespace {
-constexpr float ToReference = 1080.0f / WindowFrontEnd::Width;
+constexpr int ReferenceWidth = 1080;
+constexpr int ReferenceHeight = 1920;
 
 std::optional<KeyCode> MapKey(SDL_Keycode key) {
     switch (key) {
@@ -32,6 +34,18 @@ std::optional<KeyCode> MapKey(SDL_Keycode key) {
 }
 } // namespace
 
+WindowSize PortraitWindowSize(int usableWidth, int usableHeight) {
+    if (usableWidth <= 0 || usableHeight <= 0)
+        return {ReferenceWidth / 2, ReferenceHeight / 2};
+    int height = usableHeight * 9 / 10;
+    int width = height * 9 / 16;
+    if (width > usableWidth * 9 / 10) {
+        width = usableWidth * 9 / 10;
+        height = width * 16 / 9;
+    }
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
 WindowFrontEnd::WindowFrontEnd(Engine& engine) : _engine(engine) {}
 
 WindowFrontEnd::~WindowFrontEnd() {
@@ -51,8 +65,12 @@ bool WindowFrontEnd::Open(const std::string& title, std::string& error) {
         error = std::string("cannot start video: ") + SDL_GetError();
         return false;
     }
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Width, Height,
-                               SDL_WINDOW_SHOWN);
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        usable = {0, 0, 0, 0};
+    const WindowSize size = PortraitWindowSize(usable.w, usable.h);
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -65,7 +83,8 @@ bool WindowFrontEnd::Open(const std::string& title, std::string& error) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_RenderSetLogicalSize(_renderer, 1080, 1920);
+    SDL_SetWindowMinimumSize(_window, ReferenceWidth / 8, ReferenceHeight / 8);
+    FitViewport();
     _ui = std::make_unique<render::UiRenderer>(_renderer);
     _drawHook = _engine.AddFrameHook(FrameStage::Render, [this] {
         _ui->Clear();
@@ -79,6 +98,25 @@ bool WindowFrontEnd::Open(const std::string& title, std::string& error) {
         return out;
     };
     return true;
+}
+
+void WindowFrontEnd::FitViewport() {
+    int windowW = 0, windowH = 0, drawableW = 0, drawableH = 0;
+    SDL_GetWindowSize(_window, &windowW, &windowH);
+    if (SDL_GetRendererOutputSize(_renderer, &drawableW, &drawableH) != 0) {
+        drawableW = windowW;
+        drawableH = windowH;
+    }
+    // The renderer's own logical size is left unset: SDL would then move pointer positions itself, and
+    // the picture and the pointer must go through the one fit below.
+    _viewport =
+        input::ReferenceViewport::Fit({static_cast<float>(windowW), static_cast<float>(windowH)},
+                                      {static_cast<float>(drawableW), static_cast<float>(drawableH)},
+                                      {static_cast<float>(ReferenceWidth), static_cast<float>(ReferenceHeight)});
+    SDL_RenderSetViewport(_renderer, nullptr);
+    SDL_RenderSetScale(_renderer, _viewport.scale, _viewport.scale);
+    const SDL_Rect picture{_viewport.offsetX, _viewport.offsetY, ReferenceWidth, ReferenceHeight};
+    SDL_RenderSetViewport(_renderer, &picture);
 }
 
 void WindowFrontEnd::PumpEvents() {
@@ -95,18 +133,20 @@ void WindowFrontEnd::PumpEvents() {
                     input.QueueKeyDown(*key);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                input.QueuePointer({PointerEvent::Type::Down, {e.button.x * ToReference, e.button.y * ToReference}});
-            break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT)
-                input.QueuePointer({PointerEvent::Type::Up, {e.button.x * ToReference, e.button.y * ToReference}});
+                input.QueuePointer(
+                    {e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down : PointerEvent::Type::Up,
+                     _viewport.ToReference({static_cast<float>(e.button.x), static_cast<float>(e.button.y)})});
             break;
         case SDL_MOUSEMOTION:
-            input.QueuePointer({PointerEvent::Type::Move, {e.motion.x * ToReference, e.motion.y * ToReference}});
+            input.QueuePointer({PointerEvent::Type::Move, _viewport.ToReference({static_cast<float>(e.motion.x),
+                                                                                 static_cast<float>(e.motion.y)})});
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                FitViewport();
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 _engine.SendFocus(false);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 _engine.SendFocus(true);

@@ -1,8 +1,11 @@
-// The window front end: an SDL window in portrait (540 x 960, half the reference resolution) that shows
-// the engine's scenes drawn by the interface renderer each frame (FrameStage::Render), mouse as the single
-// pointer, Escape as the back key, focus and minimise as the app's focus and pause events, and the engine
-// ticked in real time at its target frame rate.
+// The window front end: a resizable SDL window in portrait, sized from the screen's usable area, that shows
+// the engine's scenes drawn by the interface renderer each frame (FrameStage::Render) with bars where the
+// window is wider or taller than 9:16, mouse as the single pointer (turned into reference units through
+// the same fit the picture is drawn with), Escape as the back key, focus and minimise as the app's focus
+// and pause events, and the engine ticked in real time at its target frame rate.
 #pragma once
+
+#include "platform/input/ReferenceViewport.h"
 
 #include <memory>
 #include <string>
@@ -18,11 +21,19 @@ namespace render {
 class UiRenderer;
 }
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    constexpr bool operator==(const WindowSize&) const = default;
+};
+
+// The first size of the window on a screen whose usable area (without task bars) is given: portrait 9:16,
+// 90 % of the usable height, narrowed to 90 % of the usable width where the screen is narrow. An unknown
+// area (zero or less) gets half the reference resolution.
+WindowSize PortraitWindowSize(int usableWidth, int usableHeight);
+
 class WindowFrontEnd {
 public:
-    static constexpr int Width = 540;
-    static constexpr int Height = 960;
-
     explicit WindowFrontEnd(Engine& engine);
     ~WindowFrontEnd();
     WindowFrontEnd(const WindowFrontEnd&) = delete;
@@ -34,14 +45,19 @@ public:
     // One frame of `dt` seconds without pacing: events, the engine's frame (which draws), then it is shown.
     void Step(double dt);
     SDL_Renderer* Renderer() const { return _renderer; }
+    // Where the reference resolution lies in the window now.
+    const input::ReferenceViewport& Viewport() const { return _viewport; }
 
 private:
     void PumpEvents();
+    // Fits the picture to the window's current size and points the renderer at it.
+    void FitViewport();
 
     Engine& _engine;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<render::UiRenderer> _ui;
+    input::ReferenceViewport _viewport;
     int _drawHook = 0;
     bool _minimised = false;
 };

@@ -5,14 +5,40 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace platform;
 
-TEST(WindowFrontEnd, ShowsTheWidgetTreeEachFrame) {
-    test::ScopedEnv driver("SDL_VIDEODRIVER", "dummy"); // a window without a display, as in CI
+namespace {
+
+EngineOptions WindowOptions() {
     EngineOptions options;
     options.headless = false;
     options.clock = std::make_shared<ManualClock>();
-    Engine engine(options);
+    return options;
+}
+
+Uint32 PixelAt(SDL_Renderer* renderer, Vector2 windowPoint) {
+    Uint32 pixel = 0;
+    const SDL_Rect at{static_cast<int>(windowPoint.x), static_cast<int>(windowPoint.y), 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0) << SDL_GetError();
+    return pixel & 0xFFFFFF;
+}
+
+void PushButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+} // namespace
+
+TEST(WindowFrontEnd, ShowsTheWidgetTreeEachFrame) {
+    test::ScopedEnv driver("SDL_VIDEODRIVER", "dummy"); // a window without a display, as in CI
+    Engine engine(WindowOptions());
     GameObject* canvas = test::MakeCanvas(engine);
     test::MakeImage(canvas, "Red", {100, 100, 400, 400}, {1, 0, 0, 1});
 
@@ -20,12 +46,58 @@ TEST(WindowFrontEnd, ShowsTheWidgetTreeEachFrame) {
     std::string error;
     ASSERT_TRUE(window.Open("test", error)) << error;
     window.Step(test::Step);
-    // Read the shown frame back in window pixels (half the reference size).
-    SDL_RenderSetLogicalSize(window.Renderer(), 0, 0);
-    Uint32 inside = 0, outside = 0;
-    const SDL_Rect a{150, 150, 1, 1}, b{400, 400, 1, 1};
-    ASSERT_EQ(SDL_RenderReadPixels(window.Renderer(), &a, SDL_PIXELFORMAT_ARGB8888, &inside, 4), 0) << SDL_GetError();
-    ASSERT_EQ(SDL_RenderReadPixels(window.Renderer(), &b, SDL_PIXELFORMAT_ARGB8888, &outside, 4), 0);
-    EXPECT_EQ(inside & 0xFFFFFF, 0xFF0000u);
-    EXPECT_EQ(outside & 0xFFFFFF, 0x282C34u) << "the background";
+    // Read the shown frame back in window pixels, where the viewport says the reference points are.
+    const input::ReferenceViewport view = window.Viewport();
+    SDL_RenderSetViewport(window.Renderer(), nullptr);
+    SDL_RenderSetScale(window.Renderer(), 1, 1);
+    EXPECT_EQ(PixelAt(window.Renderer(), view.ToWindow({300, 300})), 0xFF0000u);
+    EXPECT_EQ(PixelAt(window.Renderer(), view.ToWindow({800, 800})), 0x282C34u) << "the background";
+}
+
+TEST(WindowFrontEnd, OpensInPortraitAtMostNineTenthsOfTheUsableScreen) {
+    const struct {
+        int usableW, usableH;
+        WindowSize expected;
+    } cases[] = {
+        {1920, 1040, {526, 936}}, // a landscape desktop: the height decides
+        {500, 1000, {450, 800}},  // a narrow screen: the width decides
+        {0, 0, {540, 960}},       // the display could not be asked
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PortraitWindowSize(c.usableW, c.usableH), c.expected) << c.usableW << "x" << c.usableH;
+
+    test::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    Engine engine(WindowOptions());
+    WindowFrontEnd window(engine);
+    std::string error;
+    ASSERT_TRUE(window.Open("test", error)) << error;
+    const input::ReferenceViewport& view = window.Viewport();
+    EXPECT_NEAR(view.windowSize.x / view.windowSize.y, 9.0 / 16.0, 0.01);
+    EXPECT_TRUE(SDL_GetWindowFlags(SDL_RenderGetWindow(window.Renderer())) & SDL_WINDOW_RESIZABLE);
+}
+
+TEST(WindowFrontEnd, PointerLandsWhereTheReferencePointIsDrawnAfterAResize) {
+    test::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    Engine engine(WindowOptions());
+    WindowFrontEnd window(engine);
+    std::string error;
+    ASSERT_TRUE(window.Open("test", error)) << error;
+    // Wider than 9:16, so bars at the sides.
+    SDL_SetWindowSize(SDL_RenderGetWindow(window.Renderer()), 800, 600);
+    window.Step(test::Step);
+    const input::ReferenceViewport& view = window.Viewport();
+    ASSERT_EQ(view.windowSize.x, 800);
+    ASSERT_GT(view.offsetX, 0);
+
+    const Vector2 target{1000, 1800};
+    const Vector2 at = view.ToWindow(target);
+    PushButton(SDL_MOUSEBUTTONDOWN, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
+    PushButton(SDL_MOUSEBUTTONUP, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
+    window.Step(test::Step);
+    const auto& events = engine.GetInput().PointerEventsThisFrame();
+    ASSERT_EQ(events.size(), 2u);
+    // One window point is a little over three reference units here.
+    EXPECT_NEAR(events[0].position.x, target.x, 4);
+    EXPECT_NEAR(events[0].position.y, target.y, 4);
+    EXPECT_EQ(events[1].type, PointerEvent::Type::Up);
 }

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Plays the game in a real window, as a person does: an X server of its own (Xvfb, on a display number it
+# picks itself), merge-game on it with a fresh data folder, and the mouse moved and pressed through XTest
+# (xdotool) at the places where the game draws the consent window's Accept button, the start layout's
+# cauldron and two twin Elixirs. Where those are in reference units comes from a headless run of the same
+# fresh start (dump-tree); the window's geometry turns them into screen pixels the way the game fits its
+# picture into the window. Afterwards the game is asked to quit (SIGTERM, which SDL turns into the close
+# button), and the key-value store must hold the consent, the cauldron's new item and the merged Elixir.
+# Skips (exit 77) only when no X server can be started. Xvfb and the game are always stopped.
+set -u
+game="$(realpath "$1")"
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAILED: $*"
+    [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" | tail -30
+    exit 1
+}
+# Waits up to $1 tenths of a second for the command after it to succeed.
+within() {
+    local tries=$1
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# --- the X server ----------------------------------------------------------------------------------
+if ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed (scripts/setup installs it), so there is no display to open the window on"
+    exit 77
+fi
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+if ! within 100 grep -q '[0-9]' "$work/display"; then
+    echo "SKIP: Xvfb could not start: $(tail -3 "$work/xvfb.log")"
+    exit 77
+fi
+export DISPLAY=":$(tr -dc '0-9' < "$work/display")"
+within 50 xdotool getdisplaygeometry || fail "the virtual display $DISPLAY does not answer"
+
+# --- where things are drawn, in reference units ----------------------------------------------------
+mkdir -p "$work/plan"
+cat > "$work/plan/plan.script" <<'SCRIPT'
+frames 10
+dump-tree consent.json
+click GdprWindow/Screen/Window/Accept
+wait 2
+frames 5
+dump-tree board.json
+dump-save before.json
+quit
+SCRIPT
+(cd "$work/plan" && "$game" --headless --data-dir "$work/plan/data" --cloud-dir "$work/plan/cloud" \
+    --script plan.script > plan.out 2>&1) || fail "the headless run that finds the buttons failed: $(tail -5 "$work/plan/plan.out")"
+# The centre of an object found by a chain of names (each inside the one before), in reference units.
+centre() {
+    local file=$1
+    shift
+    local filter='.'
+    for name in "$@"; do filter="$filter | .. | objects | select(.name? == \"$name\")"; done
+    jq -r "[$filter | .rect][0] | \"\(.[0] + .[2] / 2) \(.[1] + .[3] / 2)\"" "$work/plan/$file"
+}
+accept=$(centre consent.json GdprWindow Accept)
+cauldron=$(centre board.json CellsLayer1 Cell16 TapCatcher)
+elixir=$(centre board.json CellsLayer1 Cell22 TapCatcher)
+twin=$(centre board.json CellsLayer1 Cell29 TapCatcher)
+for p in "$accept" "$cauldron" "$elixir" "$twin"; do
+    [[ "$p" =~ ^[0-9.]+\ [0-9.]+$ ]] || fail "no place found in the headless run's tree (got '$p')"
+done
+
+# --- the game in a window --------------------------------------------------------------------------
+data="$work/data"
+mkdir -p "$data"
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --cloud-dir "$work/cloud" \
+    > "$work/game.log" 2>&1 &
+game_pid=$!
+window=""
+for ((i = 0; i < 100; i++)); do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game stopped before its window showed"
+    window=$(xdotool search --onlyvisible --name '^Merge Game$' 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window named 'Merge Game' on $DISPLAY"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window $WIDTH x $HEIGHT at $X,$Y on $DISPLAY"
+# A reference point in screen pixels: the largest 9:16 picture that fits, centred (the game's own fit).
+screen() {
+    awk -v rx="$1" -v ry="$2" -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+        s = w / 1080; if (h / 1920 < s) s = h / 1920
+        ox = int((w / s - 1080) / 2); oy = int((h / s - 1920) / 2)
+        printf "%d %d\n", x + (rx + ox) * s, y + (ry + oy) * s }'
+}
+click() {
+    local at
+    read -r -a at <<< "$(screen "$@")"
+    xdotool mousemove --sync "${at[0]}" "${at[1]}" sleep 0.2 click 1 sleep 0.3
+}
+drag() {
+    local from to
+    read -r -a from <<< "$(screen $1)"
+    read -r -a to <<< "$(screen $2)"
+    xdotool mousemove --sync "${from[0]}" "${from[1]}" sleep 0.2 mousedown 1 sleep 0.2
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove "$((from[0] + (to[0] - from[0]) * step / 8))" "$((from[1] + (to[1] - from[1]) * step / 8))" \
+            sleep 0.05
+    done
+    xdotool sleep 0.2 mouseup 1 sleep 0.3
+}
+prefs() {
+    sqlite3 -cmd ".timeout 2000" "$data/prefs.sqlite" "select value from prefs where key = '$1'" 2>/dev/null
+}
+consented() { [ "$(prefs cons)" = 1 ]; }
+
+# The consent window is up once the loading scene has run a few frames.
+sleep 2
+click $accept
+within 100 consented || fail "the click on Accept at $(screen $accept) stored no consent"
+# The game scene follows a second after the answer; then the board's cells take taps.
+sleep 3
+click $cauldron
+click $cauldron
+drag "$elixir" "$twin"
+sleep 1
+kill -TERM "$game_pid"
+for ((i = 0; i < 100; i++)); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit within ten seconds of being asked"
+wait "$game_pid"
+rc=$?
+game_pid=""
+[ "$rc" = 0 ] || fail "the game exited with $rc"
+
+# --- what the clicks did ---------------------------------------------------------------------------
+prefs StoredData > "$work/after.json"
+jq -e . "$work/after.json" > /dev/null || fail "no save was written on quit"
+at() { jq -c "[.items.items[] | select((.position.x // 0) == $2 and (.position.y // 0) == $3)
+    | {t: .typeAndLevel.type, l: .typeAndLevel.level}]" "$1"; }
+cells='[.items.items[] | {x: (.position.x // 0), y: (.position.y // 0)}]'
+new=$(jq -cn --argjson b "$(jq -c "$cells" "$work/plan/before.json")" --argjson a "$(jq -c "$cells" "$work/after.json")" \
+    '$a - $b')
+# The cauldron's item went to a cell that was free; the Elixirs of cells (1, 3) and (1, 4) became one of
+# level 2 in (1, 4).
+[ "$(echo "$new" | jq length)" -ge 1 ] || fail "the taps on the cauldron spawned no item"
+[ "$(at "$work/after.json" 1 4)" = '[{"t":2,"l":2}]' ] || fail "the drag did not merge the Elixirs: $(at "$work/after.json" 1 4)"
+[ "$(at "$work/after.json" 1 3)" = '[]' ] || fail "the dragged Elixir is still in its cell"
+echo "window: consent stored, item spawned, twins merged"
