@@ -54,6 +54,12 @@ void CloudServiceLocator::Open(const Options& options) {
         _fixedCountryCode = settings.headlessCountryCode;
         return;
     }
+    if (!settings.HasLookupHosts()) {
+        // No host is set: nothing leaves the device, and the country stays unknown.
+        platform::Log::Info("PlayFab: no country lookup hosts are set in cloud.json; the country is not looked up");
+        _fixedCountryCode = std::string();
+        return;
+    }
     _web = std::make_unique<platform::HttpWebRequests>(engine);
     _web->SetOffline(options.offline);
     _countryLookup = std::make_unique<platform::CountryLookup>(

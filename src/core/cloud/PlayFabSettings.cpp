@@ -48,11 +48,11 @@ PlayFabSettings PlayFabSettings::FromText(const std::string& text, const std::st
         platform::Log::Error(fmt::format(
             "Cloud settings \"{0}\": the value of \"{1}\" is not valid; the built-in one is used", fileName, field));
     };
-    if (!IsWebAddress(settings.addressEchoUrl)) {
+    if (!settings.addressEchoUrl.empty() && !IsWebAddress(settings.addressEchoUrl)) {
         refuse("addressEchoUrl");
         settings.addressEchoUrl = defaults.addressEchoUrl;
     }
-    if (!IsWebAddress(settings.geolocationBaseUrl)) {
+    if (!settings.geolocationBaseUrl.empty() && !IsWebAddress(settings.geolocationBaseUrl)) {
         refuse("geolocationBaseUrl");
         settings.geolocationBaseUrl = defaults.geolocationBaseUrl;
     }

@@ -1,9 +1,11 @@
 // The cloud account's settings, packaged as data/cloud.json:
 //
-//     {"addressEchoUrl": "https://api.ipify.org/", "geolocationBaseUrl": "https://ipapi.co/",
-//      "lookupTimeoutSeconds": 10, "lookupInHeadless": false, "headlessCountryCode": "US"}
+//     {"addressEchoUrl": "", "geolocationBaseUrl": "", "lookupTimeoutSeconds": 10,
+//      "lookupInHeadless": false, "headlessCountryCode": "US"}
 //
-// The two addresses are the country lookup's endpoints (see platform::CountryLookup). Headless runs (tests,
+// The two addresses are the country lookup's endpoints (see platform::CountryLookup). They are empty unless
+// the game is pointed at real services: with either one empty nothing is sent and the lookup answers "no
+// country", as it does on a device without a connection. Headless runs (tests,
 // scripted runs) never reach the network for the country: unless lookupInHeadless is true they skip the
 // lookup and take headlessCountryCode as its answer ("" answers "no country", so the account stays
 // NotInitialized). Set lookupInHeadless to true only with both addresses pointing at a loopback server.
@@ -21,8 +23,8 @@ namespace PlayFab {
 struct PlayFabSettings {
     static constexpr const char* FileName = "cloud.json";
 
-    std::string addressEchoUrl = "https://api.ipify.org/";
-    std::string geolocationBaseUrl = "https://ipapi.co/";
+    std::string addressEchoUrl;
+    std::string geolocationBaseUrl;
     double lookupTimeoutSeconds = 10;
     bool lookupInHeadless = false;
     std::string headlessCountryCode = "US";
@@ -39,6 +41,8 @@ struct PlayFabSettings {
     static PlayFabSettings Load(const platform::PackagedData& packaged);
     // Reads the text of such a file; complaints are logged with the file name given.
     static PlayFabSettings FromText(const std::string& text, const std::string& fileName);
+    // Both endpoints are set, so the lookup may ask them.
+    bool HasLookupHosts() const { return !addressEchoUrl.empty() && !geolocationBaseUrl.empty(); }
 };
 
 } // namespace PlayFab

@@ -18,6 +18,13 @@ void NetworkStatusProvider::CheckConnection(std::function<void(InternetConnectio
             done(_status);
         return;
     }
+    if (_url.empty()) {
+        // No page to ask is set: nothing is sent, and only the device's own offline state counts.
+        _status = _web->IsOffline() ? InternetConnectionStatus::NotConnected : InternetConnectionStatus::Connected;
+        if (done)
+            done(_status);
+        return;
+    }
     std::weak_ptr<bool> alive = _alive;
     _web->Head(_url, _timeoutSeconds, [this, alive, done = std::move(done)](const platform::WebResponse& response) {
         const auto held = alive.lock();

@@ -1,6 +1,7 @@
 // The consent flow's connection check: a HEAD request for a fixed public page through the platform's web
 // requests. A success status means Connected; any other answer, a time-out or no route means NotConnected.
-// Without web requests (headless runs, see UserConsentSettings) every check answers NotConnected at once.
+// Without web requests (headless runs, see UserConsentSettings) every check answers NotConnected at once;
+// with no page set (the default) nothing is sent and the check answers Connected unless the device is offline.
 #pragma once
 
 #include "core/consent/InternetConnectionStatus.h"

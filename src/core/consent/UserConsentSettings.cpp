@@ -57,7 +57,7 @@ UserConsentSettings UserConsentSettings::FromText(const std::string& text, const
         refuse("privacyLink");
         settings.privacyLink = defaults.privacyLink;
     }
-    if (!IsWebAddress(settings.connectionCheckUrl)) {
+    if (!settings.connectionCheckUrl.empty() && !IsWebAddress(settings.connectionCheckUrl)) {
         refuse("connectionCheckUrl");
         settings.connectionCheckUrl = defaults.connectionCheckUrl;
     }

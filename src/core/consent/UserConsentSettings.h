@@ -1,7 +1,8 @@
 // The consent flow's settings, packaged as data/settings/UserConsentSettings.json: whether and from which
 // date the consent-management step may run, the publisher named in the consent text, the addresses behind
 // the window's terms and privacy buttons, the logos, and the public page whose HEAD answer tells the flow
-// that the device is online.
+// that the device is online. That page is empty unless the game is pointed at real services: then no request
+// is sent and the device counts as online, unless it is offline.
 //
 // Headless runs (tests, scripted runs) never reach the internet for that check: unless
 // checkConnectionInHeadless is true they count as offline. Set it only with connectionCheckUrl pointing at
@@ -31,7 +32,7 @@ struct UserConsentSettings {
     int cmpDay = 1;
     int cmpMonth = 1;
     int cmpYear = 2024;
-    std::string connectionCheckUrl = "https://www.google.com/";
+    std::string connectionCheckUrl;
     double connectionCheckTimeoutSeconds = 5;
     bool checkConnectionInHeadless = false;
 

@@ -26,6 +26,7 @@ TEST(PlayFabSettings, ReadsThePackagedFileAndFallsBackFieldByFieldOnBadValues) {
     const PlayFabSettings packagedSettings = PlayFabSettings::Load(packaged);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_FALSE(packagedSettings.lookupInHeadless) << "headless runs never look the country up by default";
+    EXPECT_FALSE(packagedSettings.HasLookupHosts()) << "no lookup host is set unless pointed at real services";
 
     struct Case {
         const char* text;
@@ -65,6 +66,7 @@ TEST(CloudServiceLocator, GivesHeadlessRunsAFixedCountryUnlessTheyAskForTheLooku
     platform::LogCapture log;
     for (bool lookupInHeadless : {false, true}) {
         SCOPED_TRACE(lookupInHeadless);
+        log.Clear();
         platform::Engine engine;
         engine.MountDataFolder(root.Path());
         framework::GameFrameworkHandler::Initialize(engine);
@@ -73,6 +75,8 @@ TEST(CloudServiceLocator, GivesHeadlessRunsAFixedCountryUnlessTheyAskForTheLooku
         options.offline = true;
         options.settings.lookupInHeadless = lookupInHeadless;
         options.settings.headlessCountryCode = "NZ";
+        options.settings.addressEchoUrl = "http://127.0.0.1:9/ip";
+        options.settings.geolocationBaseUrl = "http://127.0.0.1:9/geo/";
 
         PlayFab::CloudServiceLocator& locator = PlayFab::CloudServiceLocator::Activate(engine, options);
         const PlayFab::PlayFabServices services = locator.Services();
@@ -86,6 +90,26 @@ TEST(CloudServiceLocator, GivesHeadlessRunsAFixedCountryUnlessTheyAskForTheLooku
             EXPECT_EQ(services.fixedCountryCode, std::optional<std::string>("NZ"));
         }
         EXPECT_EQ(&PlayFab::CloudServiceLocator::Activate(engine, options), &locator) << "once per run";
+    }
+}
+
+TEST(CloudServiceLocator, WithNoLookupHostSetAsksNothingAndFindsNoCountry) {
+    TempFolder root;
+    for (const auto& [echo, geolocation] : {std::pair<std::string, std::string>{"", ""},
+                                            {"http://127.0.0.1:9/ip", ""},
+                                            {"", "http://127.0.0.1:9/geo/"}}) {
+        SCOPED_TRACE(echo + " " + geolocation);
+        platform::Engine engine;
+        engine.MountDataFolder(root.Path());
+        framework::GameFrameworkHandler::Initialize(engine);
+        PlayFab::CloudServiceLocator::Options options;
+        options.cloudDir = root.Path().string();
+        options.settings.lookupInHeadless = true; // as a window run does
+        options.settings.addressEchoUrl = echo;
+        options.settings.geolocationBaseUrl = geolocation;
+        const PlayFab::PlayFabServices services = PlayFab::CloudServiceLocator::Activate(engine, options).Services();
+        EXPECT_EQ(services.countryLookup, nullptr);
+        EXPECT_EQ(services.fixedCountryCode, std::optional<std::string>(""));
     }
 }
 

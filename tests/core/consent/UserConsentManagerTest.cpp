@@ -292,6 +292,20 @@ TEST_F(ConsentFlowTest, ConnectionCheckSendsHeadAndReadsTheStatus) {
     EXPECT_EQ(server.Requests(), expected);
 }
 
+TEST_F(ConsentFlowTest, ConnectionCheckWithNoPageSetSendsNothingAndFollowsTheDevice) {
+    for (bool offline : {false, true}) {
+        SCOPED_TRACE(offline);
+        web.SetOffline(offline);
+        NetworkStatusProvider provider(&web, "");
+        std::optional<InternetConnectionStatus> answer;
+        provider.CheckConnection([&](InternetConnectionStatus status) { answer = status; });
+        EXPECT_EQ(answer, offline ? InternetConnectionStatus::NotConnected : InternetConnectionStatus::Connected);
+    }
+    EXPECT_TRUE(server.Requests().empty());
+    const UserConsentSettings packaged = UserConsentSettings::Load(platform::PackagedData());
+    EXPECT_EQ(packaged.connectionCheckUrl, "") << "the game sends no connection check unless pointed at a host";
+}
+
 TEST_F(ConsentFlowTest, ConnectionCheckGivesUpAfterItsTimeOut) {
     server.Routes().Get("/slow", [this](const httplib::Request&, httplib::Response&) { server.Held(); });
     NetworkStatusProvider provider(&web, server.Url("/slow"), 0.2);
