@@ -10,6 +10,11 @@ void Controller::LogEnabled(bool enabled) {
         debug->SetLogEnabled(enabled);
 }
 
+bool Controller::IsProfiling() {
+    const DebugHandler* debug = GameFrameworkHandler::GetDebugHandler();
+    return debug && debug->IsProfiling();
+}
+
 std::string Controller::GetProfilingResults() {
     DebugHandler* debug = GameFrameworkHandler::GetDebugHandler();
     return debug ? debug->GetProfilingResults(0) : std::string();

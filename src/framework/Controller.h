@@ -11,6 +11,8 @@ public:
     static void LogEnabled(bool enabled);
     // The hook-timing report with no time filter; ends profiling.
     static std::string GetProfilingResults();
+    // Something has started hook timing, so there is a report to take.
+    static bool IsProfiling();
 };
 
 } // namespace framework

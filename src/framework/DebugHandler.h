@@ -42,6 +42,7 @@ public:
 
     // --- hook timing (main thread) ---
     void StartProfiling();
+    bool IsProfiling() const { return _profilingEnabled; }
     void ClearProfilingCacheData();
     // The report; entries shorter than the filter (100 ns ticks) are left out, a zero filter keeps all.
     // Ends profiling.

@@ -1,7 +1,7 @@
 // Developer tools: the switch, the console object, the frame-rate display, the load-step timer and the
 // profiling dump.
-#include "FrameworkTestSupport.h"
 #include "BuildPaths.h"
+#include "FrameworkTestSupport.h"
 
 #include "framework/DebugHandler.h"
 #include "framework/dev/DevCoreLogic.h"
@@ -135,20 +135,21 @@ TEST_F(DevTools, ProfilingDumpReplacesTheWholeFileThreeSecondsAfterStart) {
     EXPECT_EQ(dump.find('x'), std::string::npos) << "no byte of the longer old file is left";
 }
 
-TEST_F(DevTools, ProfilingDumpWithoutProfilingLogsTheRefusalAndLeavesAnEmptyFile) {
+TEST_F(DevTools, ProfilingDumpWithoutProfilingLogsNoErrorAndWritesNoFile) {
     const std::string folder = std::string(MERGE_TEST_BINARY_DIR) + "/dev-tools-test-empty";
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    const std::string path = folder + "/ProfilerLog.txt";
-    std::ofstream(path) << "old report";
     Create<DevProfilerEndpoint>("endpoint")->persistentDataPath = folder;
     Frames(2);
     for (int i = 0; i < 14; ++i)
         Tick(0.25);
-    EXPECT_TRUE(log.Has(LogLevel::Error, "You must start profiling first!"));
-    EXPECT_EQ(ReadFile(path), "");
+    EXPECT_FALSE(log.Has(LogLevel::Error, "You must start profiling first!"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/ProfilerLog.txt")) << "no empty file at a normal start";
 }
 
 TEST_F(DevTools, ProfilingDumpThatCannotWriteLogsTheFailure) {
+    GameFrameworkHandler::GetDebugHandler()->StartProfiling();
     Create<DevProfilerEndpoint>("endpoint")->persistentDataPath = std::string(MERGE_TEST_BINARY_DIR) + "/no/such/dir";
     Frames(2);
     for (int i = 0; i < 14; ++i)

@@ -15,6 +15,10 @@ void DevProfilerEndpoint::OnStart() {
 
 platform::Routine DevProfilerEndpoint::WriteProfilingData() {
     co_yield Utils::Yield::WaitForSeconds(3);
+    // Nothing in the game starts the timing: a normal start then neither asks for the report (which would
+    // log the framework's refusal) nor leaves an empty file behind.
+    if (!Controller::IsProfiling())
+        co_return;
     const std::string report = Controller::GetProfilingResults();
     const std::string path = persistentDataPath + "/ProfilerLog.txt";
     // Truncated, so a shorter report never keeps the tail of an older one.

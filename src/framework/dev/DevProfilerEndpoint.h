@@ -1,6 +1,7 @@
 // Writes the framework's hook-timing report to "ProfilerLog.txt" in the app's persistent data folder, once,
-// 3 seconds of game time after it starts. The file holds exactly the latest report. Nothing in the game
-// starts profiling, so unless something else does, the report (and the file) is empty.
+// 3 seconds of game time after it starts, when something has started the framework's hook timing. The file
+// holds exactly the latest report. Nothing in the game starts profiling, so at a normal start no file is
+// written and no refusal is logged.
 #pragma once
 
 #include "framework/SingleBehaviour.h"
