@@ -4,6 +4,7 @@
 #include "items/settings/ItemsSettings.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/SpriteTable.h"
 
 #include <fmt/format.h>
 
@@ -30,6 +31,10 @@ public:
         platform::Log::Error(
             fmt::format("Item settings \"{0}\": {1}", _source, fmt::format(format, std::forward<Args>(args)...)));
         ++_count;
+    }
+    template <class... Args> void Warn(fmt::format_string<Args...> format, Args&&... args) {
+        platform::Log::Warning(
+            fmt::format("Item settings \"{0}\": {1}", _source, fmt::format(format, std::forward<Args>(args)...)));
     }
     int Count() const { return _count; }
 
@@ -110,7 +115,28 @@ bool IsRunnableTable(Checker& check, const StoredItemsSettings& table, const Ite
     return true;
 }
 
-void CheckItems(Checker& check, ItemsSettings& settings) {
+// Levels of a chain whose pictures a player could not tell apart: the same sprite name, or two names the
+// table draws alike.
+void WarnAboutLookalikeLevels(Checker& check, const ItemSettings& item, const platform::render::SpriteTable* table) {
+    const std::vector<std::string>& sprites = item.sprites;
+    for (size_t a = 0; a < sprites.size(); ++a) {
+        for (size_t b = a + 1; b < sprites.size(); ++b) {
+            bool same = sprites[a] == sprites[b];
+            if (!same && table) {
+                const platform::render::SpriteDefinition* first = table->Find(sprites[a]);
+                const platform::render::SpriteDefinition* second = table->Find(sprites[b]);
+                same = first && second && first->LooksLike(*second);
+            }
+            if (same) {
+                check.Warn("{0} levels {1} and {2} look the same (\"{3}\", \"{4}\"); give each level its own picture",
+                           item.id, a + 1, b + 1, sprites[a], sprites[b]);
+                break;
+            }
+        }
+    }
+}
+
+void CheckItems(Checker& check, ItemsSettings& settings, const platform::render::SpriteTable* sprites) {
     std::unordered_set<EnumItemType> seen;
     std::unordered_set<std::string> ids;
     std::vector<ItemSettings> kept;
@@ -141,6 +167,7 @@ void CheckItems(Checker& check, ItemsSettings& settings) {
         PadSprites(check, item.spritesOpened, item.maxLevel, item.id, "spritesOpened", true);
         PadSprites(check, item.spritesEmpty, item.maxLevel, item.id, "spritesEmpty", true);
         PadSprites(check, item.spritesOnCooldown, item.maxLevel, item.id, "spritesOnCooldown", true);
+        WarnAboutLookalikeLevels(check, item, sprites);
         kept.push_back(std::move(item));
     }
     settings.items = std::move(kept);
@@ -275,13 +302,18 @@ void CheckTuning(Checker& check, ItemsSettings& settings, const ChainLengths& ch
 } // namespace
 
 int ItemsSettingsValidator::Validate(ItemsSettings& settings, const std::string& sourceName) {
+    return Validate(settings, sourceName, &platform::render::SpriteTable::Default());
+}
+
+int ItemsSettingsValidator::Validate(ItemsSettings& settings, const std::string& sourceName,
+                                     const platform::render::SpriteTable* sprites) {
     Checker check(sourceName);
     if (settings.gridSize.x < 1 || settings.gridSize.y < 1) {
         check.Problem("the grid of {0} x {1} cells has no cells; using 7 x 9", settings.gridSize.x,
                       settings.gridSize.y);
         settings.gridSize = {7, 9};
     }
-    CheckItems(check, settings);
+    CheckItems(check, settings, sprites);
     ChainLengths chains;
     for (const ItemSettings& item : settings.items)
         chains.emplace(item.type, item.maxLevel);

@@ -11,9 +11,16 @@
 // counts that cover the items, a first cooldown group within the quantities, at most two cooldowns, a
 // second quantity group for a second cooldown) and that give known items; recipes of known items; price
 // and boost lists long enough to be read by level.
+//
+// A warning, not a problem (nothing is repaired): two levels of one chain whose pictures look the same, by
+// name or by what the sprite table draws for them, since a player could not tell them apart.
 #pragma once
 
 #include <string>
+
+namespace platform::render {
+class SpriteTable;
+}
 
 namespace Items::Settings {
 
@@ -21,8 +28,11 @@ struct ItemsSettings;
 
 class ItemsSettingsValidator {
 public:
-    // Returns the number of problems found (each logged).
+    // Returns the number of problems found (each logged). The pictures are compared through `sprites`
+    // (the packaged table unless told otherwise; by name alone when null).
     static int Validate(ItemsSettings& settings, const std::string& sourceName);
+    static int Validate(ItemsSettings& settings, const std::string& sourceName,
+                        const platform::render::SpriteTable* sprites);
 };
 
 } // namespace Items::Settings

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace platform::render {
 
@@ -86,6 +87,97 @@ void Multiply(SDL_Surface* s, Color c) {
     }
 }
 
+// The look of a level-tier badge: the disc's colour, its ring's colour and width (a share of the disc's
+// radius), how many thin white rings lie inside it, and the emoji's size as a share of the disc.
+struct TierStyle {
+    Color fill, ring;
+    float ringWidth;
+    int innerRings;
+    float emojiScale;
+};
+
+TierStyle StyleOfTier(int tier) {
+    static const char* const fills[] = {"#ECEFF1", "#C8E6C9", "#B3E5FC", "#E1BEE7", "#FFE0B2",
+                                        "#FFCDD2", "#FFF59D", "#B2DFDB", "#F8BBD0", "#FFD54F"};
+    static const char* const rings[] = {"#B0BEC5", "#43A047", "#039BE5", "#8E24AA", "#FB8C00",
+                                        "#E53935", "#F9A825", "#00897B", "#D81B60", "#FF6F00"};
+    const int i = std::clamp(tier, 1, SpriteDefinition::MaxTier) - 1;
+    const auto hex = [](const char* text) {
+        const unsigned value = static_cast<unsigned>(std::strtoul(text + 1, nullptr, 16));
+        return Color{static_cast<float>((value >> 16) & 0xFF) / 255, static_cast<float>((value >> 8) & 0xFF) / 255,
+                     static_cast<float>(value & 0xFF) / 255, 1};
+    };
+    return {hex(fills[i]), hex(rings[i]), 0.06f + 0.025f * static_cast<float>(i), i >= 7 ? 2 : (i >= 4 ? 1 : 0),
+            std::min(0.56f + 0.035f * static_cast<float>(i), 0.88f)};
+}
+
+// Lays src over dst (both ARGB, not premultiplied) with src's alpha.
+void BlendOver(SDL_Surface* src, SDL_Surface* dst, int atX, int atY) {
+    for (int y = 0; y < src->h; ++y) {
+        if (atY + y < 0 || atY + y >= dst->h)
+            continue;
+        const Uint32* in = Row(src, y);
+        Uint32* out = Row(dst, atY + y);
+        for (int x = 0; x < src->w; ++x) {
+            if (atX + x < 0 || atX + x >= dst->w)
+                continue;
+            const Uint32 s = in[x], d = out[atX + x];
+            const float sa = static_cast<float>(s >> 24) / 255, da = static_cast<float>(d >> 24) / 255;
+            const float a = sa + da * (1 - sa);
+            if (a <= 0)
+                continue;
+            const auto mix = [&](int shift) {
+                const float sc = static_cast<float>((s >> shift) & 0xFF) / 255;
+                const float dc = static_cast<float>((d >> shift) & 0xFF) / 255;
+                return (sc * sa + dc * da * (1 - sa)) / a;
+            };
+            out[atX + x] = Pack(a, mix(16), mix(8), mix(0));
+        }
+    }
+}
+
+// The disc of a tier badge in a side x side square: fill, outer ring and inner white rings, smooth edges.
+void DrawTierDisc(SDL_Surface* out, int atX, int atY, int side, const TierStyle& style) {
+    const float radius = static_cast<float>(side) / 2;
+    const float ringInner = radius * (1 - style.ringWidth);
+    for (int y = 0; y < side; ++y) {
+        Uint32* row = Row(out, atY + y);
+        for (int x = 0; x < side; ++x) {
+            const float dx = x + 0.5f - radius, dy = y + 0.5f - radius;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float coverage = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+            if (coverage <= 0)
+                continue;
+            Color c = d >= ringInner ? style.ring : style.fill;
+            for (int k = 1; k <= style.innerRings; ++k) {
+                const float band = ringInner - radius * 0.07f * static_cast<float>(k);
+                if (std::fabs(d - band) < radius * 0.022f)
+                    c = Color::White();
+            }
+            row[atX + x] = Pack(coverage, c.r, c.g, c.b);
+        }
+    }
+}
+
+// The largest box of the glyph's aspect inside a side x side square, times scale.
+void GlyphSize(const SDL_Surface* glyph, float side, int& w, int& h) {
+    const float aspect = static_cast<float>(glyph->w) / static_cast<float>(glyph->h);
+    float fw = side, fh = side / aspect;
+    if (fh > side) {
+        fh = side;
+        fw = side * aspect;
+    }
+    w = std::max(1, static_cast<int>(std::lround(fw)));
+    h = std::max(1, static_cast<int>(std::lround(fh)));
+}
+
+void Resample(SDL_Surface* src, SDL_Surface* dst) {
+    if (dst->w <= src->w && dst->h <= src->h)
+        AreaResample(src, dst);
+    else
+        SDL_SoftStretchLinear(src, nullptr, dst, nullptr);
+}
+
 } // namespace
 
 SpritePictures& SpritePictures::Shared() {
@@ -120,6 +212,10 @@ SDL_Surface* SpritePictures::Glyph(const std::string& utf8) {
 Rect SpritePictures::FitRect(const SpriteDefinition& def, const Rect& box) {
     if (def.shape != SpriteShape::Emoji)
         return box;
+    if (def.tier > 0) {
+        const float side = std::min(box.width, box.height);
+        return {box.x + (box.width - side) / 2, box.y + (box.height - side) / 2, side, side};
+    }
     SDL_Surface* glyph = Glyph(def.utf8);
     const float aspect = glyph ? static_cast<float>(glyph->w) / static_cast<float>(glyph->h) : 1.0f;
     float w = box.width, h = box.width / aspect;
@@ -143,10 +239,24 @@ SDL_Surface* SpritePictures::Render(const SpriteDefinition& def, int width, int 
             SDL_FreeSurface(out);
             return nullptr;
         }
-        if (width <= glyph->w && height <= glyph->h)
-            AreaResample(glyph, out);
-        else
-            SDL_SoftStretchLinear(glyph, nullptr, out, nullptr);
+        if (def.tier == 0) {
+            Resample(glyph, out);
+            Multiply(out, color);
+            return out;
+        }
+        // The badge fills the square in the middle, the emoji stands on it.
+        SDL_FillRect(out, nullptr, 0);
+        const TierStyle style = StyleOfTier(def.tier);
+        const int side = std::min(width, height);
+        const int left = (width - side) / 2, top = (height - side) / 2;
+        DrawTierDisc(out, left, top, side, style);
+        int gw = 0, gh = 0;
+        GlyphSize(glyph, static_cast<float>(side) * style.emojiScale, gw, gh);
+        if (SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, gw, gh, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            Resample(glyph, scaled);
+            BlendOver(scaled, out, left + (side - gw) / 2, top + (side - gh) / 2);
+            SDL_FreeSurface(scaled);
+        }
         Multiply(out, color);
         return out;
     }
@@ -166,6 +276,9 @@ float SpritePictures::AlphaAt(const SpriteDefinition& def, Vector2 point, const 
     if (!fit.Contains(point) || fit.width <= 0 || fit.height <= 0)
         return 0;
     const float u = (point.x - fit.x) / fit.width, v = (point.y - fit.y) / fit.height;
+    if (def.shape == SpriteShape::Emoji && def.tier > 0)
+        return ShapeCoverage(SpriteShape::Circle, u * fit.width, v * fit.height, fit.width, fit.height, 0) *
+               def.color.a;
     if (def.shape != SpriteShape::Emoji)
         return ShapeCoverage(def.shape, u * fit.width, v * fit.height, fit.width, fit.height, def.radius) * def.color.a;
     SDL_Surface* glyph = Glyph(def.utf8);

@@ -102,6 +102,15 @@ bool ReadEntry(const std::string& name, const nlohmann::json& j, SpriteDefinitio
         }
         def.radius = j["radius"].get<float>();
     }
+    if (j.contains("tier")) {
+        if (def.shape != SpriteShape::Emoji || !j["tier"].is_number_integer() || j["tier"].get<int>() < 1 ||
+            j["tier"].get<int>() > SpriteDefinition::MaxTier) {
+            error = fmt::format("has a tier that is not a whole number from 1 to {} on an emoji",
+                                SpriteDefinition::MaxTier);
+            return false;
+        }
+        def.tier = j["tier"].get<int>();
+    }
     return true;
 }
 

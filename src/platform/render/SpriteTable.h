@@ -1,7 +1,10 @@
 // The sprite-name table: every sprite name the game uses maps to a picture that needs no image file, an
 // emoji of the Noto Color Emoji font or a simple drawn shape (rectangle, rounded panel, bar with round
-// ends, circle), with a base colour and a native size. The packaged table is data/sprites.json:
+// ends, circle), with a base colour and a native size. An emoji may stand on a level-tier badge ("tier": 1
+// and up): a disc whose colour, ring and emoji size grow with the tier, so the levels of one item chain
+// that share an emoji still look different. The packaged table is data/sprites.json:
 //   {"sprites": {"coin": {"emoji": "U+1FA99"},
+//                "item_coin_3": {"emoji": "U+1FA99", "tier": 3},
 //                "panel": {"shape": "rounded", "radius": 32, "color": "#FFFFFF", "size": [400, 300]}}}
 // A broken file or entry is logged and left out; the game then draws placeholders for its sprites.
 #pragma once
@@ -24,6 +27,14 @@ struct SpriteDefinition {
     Color color;        // multiplied with the widget's colour
     float radius = 0;   // corner radius of a rounded panel, in native pixels
     Vector2 nativeSize; // pixels
+    int tier = 0;       // an emoji's level-tier badge (1..MaxTier); 0: the emoji alone
+
+    static constexpr int MaxTier = 10;
+    // Two definitions that draw the same picture (the name aside).
+    bool LooksLike(const SpriteDefinition& o) const {
+        return shape == o.shape && utf8 == o.utf8 && color == o.color && radius == o.radius &&
+               nativeSize == o.nativeSize && tier == o.tier;
+    }
 };
 
 class SpriteTable {

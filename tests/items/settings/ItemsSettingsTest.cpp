@@ -239,3 +239,45 @@ TEST_F(PackagedContent, NamesOnlyPicturesOfTheSpriteTableAndHasAnEnglishNameForE
             EXPECT_TRUE(names.contains(item.id + "_" + std::to_string(level))) << item.id << " " << level;
     }
 }
+
+TEST(ItemsSettingsValidator, WarnsWhenTwoLevelsOfAChainLookTheSame) {
+    const auto table = platform::render::SpriteTable::Parse(R"({"sprites": {
+        "pot_1": {"emoji": "U+1F9EA", "tier": 1}, "pot_2": {"emoji": "U+1F9EA", "tier": 2},
+        "pot_copy": {"emoji": "U+1F9EA", "tier": 1}, "leaf": {"emoji": "U+1F33F"}, "tree": {"emoji": "U+1F333"}}})",
+                                                            "test.json");
+    struct Case {
+        const char* what;
+        std::vector<std::string> sprites;
+        const platform::render::SpriteTable* table;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"one picture for every level", {"leaf", "leaf", "leaf"}, &table, true},
+        {"two names the table draws alike", {"pot_1", "pot_2", "pot_copy"}, &table, true},
+        {"an emoji per level", {"leaf", "tree"}, &table, false},
+        {"one emoji on a badge per tier", {"pot_1", "pot_2"}, &table, false},
+        {"names alone, without a table", {"pot_1", "pot_copy"}, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemsSettings settings;
+        ItemSettings item;
+        item.type = EnumItemType::Apple;
+        item.id = "Apple";
+        item.maxLevel = static_cast<int32_t>(c.sprites.size());
+        item.sprites = c.sprites;
+        settings.items = {item};
+        platform::LogCapture log;
+        ItemsSettingsValidator::Validate(settings, "test", c.table);
+        EXPECT_EQ(log.Has(platform::LogLevel::Warning, "Apple levels"), c.warned);
+        EXPECT_FALSE(log.Has(platform::LogLevel::Error, "look the same")) << "a warning, which repairs nothing";
+        EXPECT_EQ(settings.items[0].sprites, c.sprites);
+    }
+}
+
+TEST_F(PackagedContent, GivesEveryLevelOfEveryChainItsOwnPicture) {
+    platform::LogCapture log;
+    ItemsSettings copy = settings;
+    ItemsSettingsValidator::Validate(copy, "packaged");
+    EXPECT_FALSE(log.Has(platform::LogLevel::Warning, "look the same"));
+}

@@ -1,5 +1,6 @@
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/core/Log.h"
+#include "platform/render/SpritePictures.h"
 #include "platform/render/SpriteTable.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Screen.h"
@@ -181,6 +182,53 @@ TEST(SpriteTable, ReadsEmojiAndShapesAndLeavesOutBrokenEntries) {
     const auto broken = render::SpriteTable::Parse("{\"sprites\": [", "broken.json");
     EXPECT_EQ(broken.Count(), 0u);
     EXPECT_TRUE(log.Has(LogLevel::Error, "Sprite table 'broken.json' is not"));
+}
+
+TEST(SpriteTable, ReadsALevelTierOnlyOnAnEmoji) {
+    LogCapture log;
+    const auto table = render::SpriteTable::Parse(R"({"sprites": {
+        "pot_3": {"emoji": "U+1F9EA", "tier": 3},
+        "box_tier": {"shape": "rect", "tier": 2},
+        "pot_zero": {"emoji": "U+1F9EA", "tier": 0},
+        "pot_high": {"emoji": "U+1F9EA", "tier": 11},
+        "pot_text": {"emoji": "U+1F9EA", "tier": "3"}}})",
+                                                  "tiers.json");
+    ASSERT_NE(table.Find("pot_3"), nullptr);
+    EXPECT_EQ(table.Find("pot_3")->tier, 3);
+    for (const char* broken : {"box_tier", "pot_zero", "pot_high", "pot_text"}) {
+        EXPECT_EQ(table.Find(broken), nullptr) << broken;
+        EXPECT_TRUE(log.Has(LogLevel::Error, std::string("Sprite '") + broken + "'")) << broken;
+    }
+}
+
+TEST(SpritePictures, LevelTiersOfOneEmojiDrawDifferentBadges) {
+    const auto table = render::SpriteTable::Parse(R"({"sprites": {
+        "pot": {"emoji": "U+1F9EA"}, "pot_1": {"emoji": "U+1F9EA", "tier": 1},
+        "pot_5": {"emoji": "U+1F9EA", "tier": 5}}})",
+                                                  "tiers.json");
+    render::SpritePictures& pictures = render::SpritePictures::Shared();
+    const auto pixel = [](SDL_Surface* s, int x, int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+    };
+    SDL_Surface* plain = pictures.Render(*table.Find("pot"), 120, 120, Color::White(), 0);
+    SDL_Surface* low = pictures.Render(*table.Find("pot_1"), 120, 120, Color::White(), 0);
+    SDL_Surface* high = pictures.Render(*table.Find("pot_5"), 120, 120, Color::White(), 0);
+    ASSERT_TRUE(plain && low && high) << "the emoji font is installed by scripts/setup";
+    // Near the edge the plain emoji is transparent; a badge is opaque there, in the colour of its tier.
+    EXPECT_EQ(pixel(plain, 60, 3) >> 24, 0u);
+    EXPECT_EQ(pixel(low, 60, 3) >> 24, 255u);
+    EXPECT_EQ(pixel(high, 60, 3) >> 24, 255u);
+    EXPECT_NE(pixel(low, 60, 3) & 0xFFFFFF, pixel(high, 60, 3) & 0xFFFFFF) << "the ring's colour tells the tier";
+    int differing = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x)
+            differing += pixel(low, x, y) != pixel(high, x, y);
+    EXPECT_GT(differing, 120 * 120 / 4);
+    // Taps count on the whole badge, not only on the emoji's own pixels.
+    EXPECT_GT(pictures.AlphaAt(*table.Find("pot_5"), {60, 4}, {0, 0, 120, 120}), 0.5f);
+    SDL_FreeSurface(plain);
+    SDL_FreeSurface(low);
+    SDL_FreeSurface(high);
 }
 
 TEST(SpriteTable, ThePackagedTableNamesOnlyPicturesItCanDraw) {
