@@ -281,3 +281,15 @@ TEST_F(PackagedContent, GivesEveryLevelOfEveryChainItsOwnPicture) {
     ItemsSettingsValidator::Validate(copy, "packaged");
     EXPECT_FALSE(log.Has(platform::LogLevel::Warning, "look the same"));
 }
+
+TEST_F(PackagedContent, ShowsTheEnergyMarkOnlyOnGeneratorsWhoseReleaseCostsEnergy) {
+    for (const ItemSettings& item : settings.items) {
+        if (item.storedItems.empty())
+            continue;
+        bool costsEnergy = false;
+        for (const StoredItemsSettings& table : item.storedItems)
+            costsEnergy = costsEnergy || table.energyForReleasing > 0;
+        if (!costsEnergy)
+            EXPECT_TRUE(item.hideEnergyIcon) << item.id << " gives its items for free, so it carries no energy mark";
+    }
+}
