@@ -10,11 +10,15 @@ void Device::SetClipboard(const std::string& text) {
         clipboardWriter(text);
 }
 
-std::string Device::GetClipboard() const { return clipboardReader ? clipboardReader() : _clipboard; }
+std::string Device::GetClipboard() const {
+    return clipboardReader ? clipboardReader() : _clipboard;
+}
 
+// No browser is started here: the page is recorded and named in a toast, as the phone would show it opening.
 void Device::OpenUrl(const std::string& url) {
     _openedUrls.push_back(url);
     Log::Info("open url: " + url);
+    ShowToast("Opening " + url);
 }
 
 void Device::ShowToast(const std::string& text) {

@@ -131,6 +131,22 @@ TEST_F(ConsentFlowTest, FirstStartWaitsForAcceptStoresConsentAndConfirmsOnceWith
     EXPECT_EQ(confirmed, 1);
 }
 
+TEST_F(ConsentFlowTest, TermsAndPrivacyButtonsOpenTheirPagesThroughTheDeviceWithAToast) {
+    web.SetOffline(true);
+    MakeManager();
+    Start();
+    Frames(30);
+    ASSERT_NE(Window(), nullptr);
+    Window()->termsLinkButton->onClick.Invoke();
+    Window()->privacyLinkButton->onClick.Invoke();
+    const platform::Device& device = engine.GetDevice();
+    EXPECT_EQ(device.OpenedUrls(), (std::vector<std::string>{settings.termsLink, settings.privacyLink}));
+    EXPECT_EQ(device.Toasts(),
+              (std::vector<std::string>{"Opening " + settings.termsLink, "Opening " + settings.privacyLink}));
+    EXPECT_EQ(confirmed, 0) << "the window waits for Accept";
+    EXPECT_NE(Window(), nullptr);
+}
+
 TEST_F(ConsentFlowTest, LaterStartRunsThePlatformStepByItsAnswerBeforeConfirming) {
     struct Case {
         const char* name;
