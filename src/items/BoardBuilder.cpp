@@ -88,10 +88,11 @@ void BuildCells(GameObject& cellsLayer, GameObject& companionsLayer, Data::EnumF
 
         GameObject* companionObject = CellNode(companionsLayer, i, width, rows);
         auto* companion = companionObject->AddComponent<Refs::CellLayer1Refs>();
-        GameObject* selected = Layer(*companionObject, "Selected");
+        // The selection frames lie on the cell, under the item, so they never veil its picture.
+        GameObject* selected = Layer(*cellObject, "Selected");
         selected->SetActive(false);
         companion->selectedImage = Picture(*selected, "cell_selected");
-        GameObject* selectedGray = Layer(*companionObject, "SelectedGray");
+        GameObject* selectedGray = Layer(*cellObject, "SelectedGray");
         selectedGray->SetActive(false);
         companion->selectedGrayImage = Picture(*selectedGray, "cell_selected_gray");
         GameObject* info = Box(*companionObject, "Info", {96, 4, 40, 40});

@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/Image.h"
 
 #include <fmt/format.h>
@@ -231,4 +232,27 @@ TEST_F(Selection, TappingTheSelectedCellAgainLeavesItsFrameAsItWasDrawn) {
     Frame();
     EXPECT_TRUE(FrameShown({1, 1}, true)) << "redrawn once the selection came back from another cell";
     EXPECT_FALSE(FrameShown({1, 1}, false));
+}
+
+TEST_F(Selection, TheFrameIsDrawnUnderTheSelectedItem) {
+    Queue(EnumItemType::Apple, 1, {1, 1});
+    Frames(2);
+    Tap({1, 1});
+    Frame();
+    ASSERT_TRUE(FrameShown({1, 1}, false));
+    platform::ui::DrawList list;
+    list.Build(engine);
+    const platform::ui::Image* frame = Cell({1, 1})->selectedImage.Get();
+    const platform::ui::Image* item = ViewAt({1, 1})->itemImage.Get();
+    ASSERT_TRUE(frame && item);
+    int frameAt = -1, itemAt = -1;
+    for (size_t i = 0; i < list.Elements().size(); ++i) {
+        if (list.Elements()[i].AsImage() == frame)
+            frameAt = static_cast<int>(i);
+        if (list.Elements()[i].AsImage() == item)
+            itemAt = static_cast<int>(i);
+    }
+    ASSERT_GE(frameAt, 0);
+    ASSERT_GE(itemAt, 0);
+    EXPECT_LT(frameAt, itemAt) << "drawn first, so under the item";
 }
