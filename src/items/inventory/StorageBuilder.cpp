@@ -75,11 +75,16 @@ Refs::StorageItemRefs* BuildCell(GameObject& parent, const std::string& name, pl
     AddImage(*cell->readyBlueObj, "check_blue");
     cell->readyYellowObj = Hidden(Centered(*item, "ReadyYellow", {36, 36}, {-50, -50}));
     AddImage(*cell->readyYellowObj, "check_yellow");
+    // The item's level in the corner, as on the board.
+    cell->levelText = AddText(*Centered(*item, "Level", {56, 40}, {40, 48}), 30, Ink);
+    cell->levelText->alignment = platform::ui::TextAnchor::LowerRight;
+    cell->levelText->raycastTarget = false;
 
     GameObject* buy = Hidden(Stretched(*object, "Buy"));
     cell->buyCellObj = buy;
-    cell->buyBtn = AddButton(*Stretched(*buy, "BuyButton"), "coin");
-    cell->costText = AddText(*Centered(*buy, "Cost", {140, 50}, {0, 45}), 34, Ink);
+    // The coin above, its price below it: the two never overlap.
+    cell->buyBtn = AddButton(*Centered(*buy, "BuyButton", {92, 92}, {0, -22}), "coin");
+    cell->costText = AddText(*Centered(*buy, "Cost", {140, 40}, {0, 50}), 32, Ink);
     item->SetActive(false);
     return cell;
 }

@@ -174,6 +174,8 @@ void StorageViewLogic::DrawRecord(StorageItemRefs& cell, const StorageFeature::I
         return;
     if (cell.itemImage && _items)
         cell.itemImage->sprite = _items->GetItemSprite(*record, false);
+    if (cell.levelText)
+        cell.levelText->text = std::to_string(record->typeAndLevel.level);
     const bool quest = !record->needRepair && IsWantedByQuest(*record, false);
     const bool order = !record->needRepair && !quest && IsWantedByQuest(*record, true);
     SetActive(cell.readyGreenObj, quest);

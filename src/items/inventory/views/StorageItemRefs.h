@@ -19,6 +19,7 @@ namespace Storage::Refs {
 class StorageItemRefs : public platform::Component {
 public:
     platform::Ref<platform::ui::Image> itemImage;
+    platform::Ref<platform::ui::Text> levelText;
     platform::Ref<platform::ui::Text> cooldownText;
     platform::Ref<platform::GameObject> cooldownObj;
     platform::Ref<platform::GameObject> readyGreenObj;
