@@ -110,17 +110,22 @@ void BuildSkipCooldownsView(platform::Scene& scene, Logic::ItemsFeature& items) 
     AddImage(*Stretched(object, "Shade"), "shade");
     GameObject* window = Centered(object, "Window", {900, 760});
     AddImage(*window, "panel");
+    ui::Text* title = AddText(*Centered(*window, "Title", {800, 70}, {0, -325}), 50, {0.24f, 0.18f, 0.12f, 1});
+    title->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "skip_cooldown_title";
 
     // On an object that is always active: the pop-up's logic reads and writes it while the screen is shut.
     auto* refs = canvas.CreateChild("SkipCooldownRefs")->AddComponent<Refs::SkipCooldownsViewRefs>();
     refs->view = &screen;
-    GameObject* timer = Centered(*window, "Timer", {600, 120}, {0, -240});
+    GameObject* timer = Centered(*window, "Timer", {600, 120}, {0, -200});
     refs->timerObj = timer;
     refs->timeLeftText = Countdown(*timer, "TimeLeft", {600, 120}, {0, 0}, 72);
-    refs->itemImage = AddImage(*Centered(*window, "RecipeResult", {160, 160}, {0, -240}), "");
+    refs->itemImage = AddImage(*Centered(*window, "RecipeResult", {160, 160}, {0, -190}), "");
     refs->itemImage->GetGameObject().SetActive(false);
     refs->skipByEmeraldsBtn = SkipButton(*window, "SkipByEmeralds", "button", "", {0, 20});
     refs->costInEmeraldsText = Caption(refs->skipByEmeraldsBtn->GetGameObject());
+    // The emerald beside the price, left of the centred number.
+    AddImage(*Centered(refs->skipByEmeraldsBtn->GetGameObject(), "Emerald", {64, 64}, {-80, 0}), "gem")->raycastTarget =
+        false;
     refs->skipFullByAdBtn = SkipButton(*window, "SkipFullByAd", "button_blue", "skip_cooldown_watch", {0, 170});
     refs->skipPartByAdBtn = SkipButton(*window, "SkipPartByAd", "button_blue", "", {0, 170});
     refs->skipPartTimeText = Caption(refs->skipPartByAdBtn->GetGameObject());

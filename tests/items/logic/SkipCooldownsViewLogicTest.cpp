@@ -8,9 +8,12 @@
 #include "items/settings/ItemSettings.h"
 #include "items/settings/StoredItemsSettings.h"
 
+#include "core/localization/LocalizedText.h"
+
 #include "platform/ads/LocalAdService.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shop/ads/AdsFeature.h"
 #include "shop/logic/ShopFeature.h"
@@ -298,4 +301,25 @@ TEST_F(SkipCooldowns, WhileTheNextAdvertMustWaitACountdownTakesTheAdvertButtonsP
     Frame(90);
     Frames(2);
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"emeralds", "partByAd"})) << "the advert may show again";
+}
+
+TEST_F(SkipCooldowns, ThePopUpHasATitleAndTheEmeraldBesideItsPrice) {
+    Start();
+    Resting(30, 600);
+    Select();
+    ASSERT_TRUE(Open());
+    platform::GameObject& window = *Popup().view->GetGameObject().Find("Window");
+    platform::GameObject* title = window.Find("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->ActiveSelf());
+    ASSERT_NE(title->GetComponent<Localization::LocalizedText>(), nullptr);
+    EXPECT_EQ(title->GetComponent<Localization::LocalizedText>()->key, "skip_cooldown_title");
+
+    platform::GameObject& button = Popup().skipByEmeraldsBtn->GetGameObject();
+    ASSERT_TRUE(button.ActiveSelf());
+    platform::GameObject* emerald = button.Find("Emerald");
+    ASSERT_NE(emerald, nullptr);
+    EXPECT_TRUE(emerald->ActiveSelf());
+    EXPECT_EQ(emerald->GetComponent<platform::ui::Image>()->sprite, "gem");
+    EXPECT_FALSE(Popup().costInEmeraldsText->text.empty());
 }
