@@ -132,8 +132,7 @@ void LoaderLogic::UpdateProgress(float progress) {
                 Transparent(candle->flashImage);
             }
     const float p = std::min(progress, 1.0f);
-    if (loader.progressText)
-        loader.progressText->text = fmt::format("{0}%", RoundHalfEven(p * 100.0));
+    _shownProgress = p;
     const auto lit = static_cast<size_t>(std::ceil(p * static_cast<float>(loader.candles.size())));
     float delay = 0;
     for (size_t i = 0; i < loader.candles.size() && i < lit; ++i) {
@@ -143,6 +142,27 @@ void LoaderLogic::UpdateProgress(float progress) {
         LightCandle(*candle, delay);
         delay += CandleLightStepSeconds;
     }
+    ShowPercent();
+}
+
+bool LoaderLogic::CandlesFullyLit() const {
+    for (const auto& candle : _loader->candles)
+        if (candle && candle->lightImage && candle->lightImage->color.a < 1)
+            return false;
+    return true;
+}
+
+void LoaderLogic::ShowPercent() {
+    LoaderFeature& loader = *_loader;
+    if (!loader.progressText)
+        return;
+    int percent = RoundHalfEven(_shownProgress * 100.0);
+    // The candles light up over a few tenths of a second: the text waits for the last one.
+    if (percent >= 100 && !CandlesFullyLit())
+        percent = 99;
+    const std::string text = fmt::format("{0}%", percent);
+    if (loader.progressText->text != text)
+        loader.progressText->text = text;
 }
 
 void LoaderLogic::LightCandle(CandleRefs& candle, float delay) {
@@ -164,6 +184,8 @@ void LoaderLogic::LightCandle(CandleRefs& candle, float delay) {
 void LoaderLogic::OnUpdate() {
     _lighteningSecondsLeft -= static_cast<float>(GetEngine().GetTime().unscaledDeltaTime);
     _isLightening = _lighteningSecondsLeft > 0;
+    if (_shownProgress >= 0.995f)
+        ShowPercent();
     if (!_loader->isLoaded)
         return;
     if (updateId < 3) {

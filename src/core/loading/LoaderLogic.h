@@ -31,7 +31,8 @@ public:
     static constexpr float HideDelaySeconds = 0.5f;
     static constexpr float FirstAnswerDelaySeconds = 1.0f;
 
-    // Shows progress (0 to 1) on the text and the candles.
+    // Shows progress (0 to 1) on the text and the candles; the text says "100%" only once every candle
+    // has finished lighting up.
     void UpdateProgress(float progress);
     void LightCandle(CandleRefs& candle, float delay);
     bool IsLightening() const { return _isLightening; }
@@ -55,6 +56,9 @@ private:
     void OnHideLoader();
     void OnReload();
     void OnGDPRConfirmed();
+    // The percentage of the progress shown, held at 99 while a candle is still lighting up.
+    void ShowPercent();
+    bool CandlesFullyLit() const;
 
     framework::Inject<LoaderFeature> _loader{this};
     std::set<ILoaderInitializable*> _initMap;
@@ -62,6 +66,7 @@ private:
     std::shared_ptr<platform::AsyncOperation> _operation;
     platform::RoutineHandle _loading;
     float _lighteningSecondsLeft = 0;
+    float _shownProgress = 0;
     bool _isLightening = false;
     bool _gdprAccepted = false;
     bool _reloadLoader = false;

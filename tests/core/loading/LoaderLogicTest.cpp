@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include "support/HeadlessEngine.h"
@@ -89,8 +90,16 @@ TEST_F(LoaderTest, FirstAnswerActivatesTheGameSceneOneSecondAfterAccept) {
     ASSERT_NE(engine.FindByPath("Loader/Screen"), nullptr);
     EXPECT_TRUE(engine.FindByPath("Loader/Screen")->ActiveSelf());
     Feature().HideLoader();
-    EXPECT_EQ(Feature().progressText->text, "100%");
+    // "100%" exactly when every candle is fully lit.
+    const auto fullShownAsFull = [this] {
+        bool lit = true;
+        for (const auto& candle : Feature().candles)
+            lit = lit && candle->lightImage->color.a >= 1;
+        return (Feature().progressText->text == "100%") == lit;
+    };
+    EXPECT_TRUE(fullShownAsFull());
     Wait(0.4);
+    EXPECT_TRUE(fullShownAsFull());
     EXPECT_TRUE(engine.FindByPath("Loader/Screen")->ActiveSelf());
     Wait(0.5);
     EXPECT_FALSE(engine.FindByPath("Loader/Screen")->ActiveSelf());
@@ -120,7 +129,7 @@ TEST_F(LoaderTest, ProgressShowsRoundedPercentAndLightsCandlesRoundedUp) {
         const char* text;
         int lit;
     };
-    const Case cases[] = {{0, "0%", 0}, {0.5f, "50%", 3}, {0.625f, "62%", 4}, {1.4f, "100%", 5}};
+    const Case cases[] = {{0, "0%", 0}, {0.5f, "50%", 3}, {0.625f, "62%", 4}, {1.4f, "99%", 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
         for (const auto& candle : Feature().candles)
@@ -132,6 +141,27 @@ TEST_F(LoaderTest, ProgressShowsRoundedPercentAndLightsCandlesRoundedUp) {
             lit += candle->isLighten ? 1 : 0;
         EXPECT_EQ(lit, c.lit);
     }
+}
+
+TEST_F(LoaderTest, ShowsOneHundredPercentOnlyOnceTheLastCandleIsFullyLit) {
+    engine.Prefs().SetInt("cons", 1);
+    Start();
+    for (const auto& candle : Feature().candles)
+        candle->isLighten = false;
+    Logic().UpdateProgress(0);
+    Logic().UpdateProgress(1);
+    EXPECT_EQ(Feature().progressText->text, "99%") << "the candles have only begun to light";
+    bool sawFullWhileLighting = false;
+    for (int i = 0; i < 120 && Feature().progressText->text != "100%"; ++i) {
+        Frames(1);
+        for (const auto& candle : Feature().candles)
+            sawFullWhileLighting =
+                sawFullWhileLighting || (Feature().progressText->text == "100%" && candle->lightImage->color.a < 1);
+    }
+    EXPECT_EQ(Feature().progressText->text, "100%");
+    EXPECT_FALSE(sawFullWhileLighting);
+    for (const auto& candle : Feature().candles)
+        EXPECT_FLOAT_EQ(candle->lightImage->color.a, 1.0f);
 }
 
 } // namespace
