@@ -12,12 +12,23 @@ game="$(realpath "$1")"
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
+watchdog=""
 cleanup() {
+    [ -n "$watchdog" ] && kill "$watchdog" 2>/dev/null
     [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'echo "FAILED: stopped (time limit or signal)"; exit 1' TERM INT
+# Bounded in time on its own, well inside CTest's limit, so the clean-up above always runs.
+(
+    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+    sleep 120 &
+    sleeper=$!
+    wait "$sleeper" && kill -TERM $$
+) >/dev/null 2>&1 &
+watchdog=$!
 fail() {
     echo "FAILED: $*"
     [ -f "$work/game.log" ] && sed 's/^/  game: /' "$work/game.log" | tail -30
