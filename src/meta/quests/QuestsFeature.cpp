@@ -64,4 +64,8 @@ void QuestsFeature::RefreshDailiesByEmeralds() {
         RefreshDailiesByEmeraldsCallback();
 }
 
+bool QuestsFeature::IsDailiesRefreshForSale() const {
+    return IsDailiesRefreshForSaleCallback && IsDailiesRefreshForSaleCallback();
+}
+
 } // namespace Quests

@@ -94,6 +94,7 @@ public:
     std::function<void(const Data::QuestData&)> AddQuestCallback;
     std::function<void(const Data::QuestData&)> RemoveQuestCallback;
     std::function<void(int, const Data::QuestData&)> ReplaceQuestAtIndexCallback;
+    std::function<bool()> IsDailiesRefreshForSaleCallback;
 
     // --- queries: answered from the lookups; the lists are the lookups' own, read them only ---
     // None for an id it does not hold or an empty id.
@@ -118,6 +119,9 @@ public:
     void ReplaceQuestAtIndex(int index, const Data::QuestData& quest);
     // A bought refresh of the daily orders; the caller has already taken the emeralds.
     void RefreshDailiesByEmeralds();
+    // A refresh may be sold: the ladder has a price and the refresh would draw a pack other than the open
+    // one. A seller asks before taking the emeralds.
+    bool IsDailiesRefreshForSale() const;
 };
 
 } // namespace Quests
