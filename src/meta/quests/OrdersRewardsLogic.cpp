@@ -164,8 +164,8 @@ void OrdersRewardsLogic::CollectRewardOnViewClicked() {
     SetActive(view.rewardObj, false);
     if (view.toolsAmount.tool != GoldenTools::Data::EnumTool::None) {
         if (_goldenTools && _goldenTools->core)
-            _goldenTools->core->ChangeToolsAmount(view.toolsAmount, GoldenTools::Data::EnumToolsChangeReason::DailyReward,
-                                                  view.rewardSource);
+            _goldenTools->core->ChangeToolsAmount(
+                view.toolsAmount, GoldenTools::Data::EnumToolsChangeReason::DailyReward, view.rewardSource);
     } else if (view.reward.type != Items::Data::EnumItemType::None && _items) {
         std::vector<platform::Rect> zones;
         _items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(

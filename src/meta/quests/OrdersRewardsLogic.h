@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <string>
 
-
 namespace Quests::Logic {
 
 class OrdersRewardsLogic : public framework::UpdateSystem {

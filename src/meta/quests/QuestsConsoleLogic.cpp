@@ -57,7 +57,8 @@ void QuestsConsoleLogic::OnDestroyed() {
 }
 
 void QuestsConsoleLogic::OnUpdate() {
-    if (_quests && _quests->settings.completeQuestWhenQPressed && GetEngine().GetInput().GetKeyDown(platform::KeyCode::Q))
+    if (_quests && _quests->settings.completeQuestWhenQPressed &&
+        GetEngine().GetInput().GetKeyDown(platform::KeyCode::Q))
         CompleteFirstQuest({});
 }
 

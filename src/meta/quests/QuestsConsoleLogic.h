@@ -16,7 +16,6 @@
 
 #include <string>
 
-
 namespace Quests::Logic {
 
 class QuestsConsoleLogic : public framework::UpdateSystem {

@@ -33,7 +33,9 @@ void QuestsLogic::OnAwake() {
     QuestsFeature& quests = *_quests;
     quests.AddQuestCallback = [this](const QuestData& quest) { AddQuest(quest); };
     quests.RemoveQuestCallback = [this](const QuestData& quest) { RemoveQuest(quest); };
-    quests.ReplaceQuestAtIndexCallback = [this](int index, const QuestData& quest) { ReplaceQuestAtIndex(index, quest); };
+    quests.ReplaceQuestAtIndexCallback = [this](int index, const QuestData& quest) {
+        ReplaceQuestAtIndex(index, quest);
+    };
     quests.RefreshDailiesByEmeraldsCallback = [this] { RefreshDailyTasks(false); };
     quests.IsDailiesRefreshForSaleCallback = [this] { return IsDailiesRefreshForSale(); };
     if (_saveAndLoadData)
@@ -153,8 +155,9 @@ void QuestsLogic::GiveQuestReward(const Settings::QuestSettings& row) {
     if (row.rewards.empty())
         return;
     // The chest command logs the batch, so a crash before the next save does not lose the rewards.
-    ::Commands::CommandExtensions::Execute(std::make_shared<Items::Commands::ItemToChestTransactionCommand>(
-        Items::Data::ItemsToChestTransaction(row.rewards, Items::Data::EnumField::Main, std::vector<platform::Rect>())));
+    ::Commands::CommandExtensions::Execute(
+        std::make_shared<Items::Commands::ItemToChestTransactionCommand>(Items::Data::ItemsToChestTransaction(
+            row.rewards, Items::Data::EnumField::Main, std::vector<platform::Rect>())));
 }
 
 void QuestsLogic::ConsumeBody(const Settings::QuestSettings& row) {
@@ -197,7 +200,9 @@ void QuestsLogic::StopQuests() {
         const Settings::QuestSettings* row = quests.GetQuestSettings(entry.id);
         if (!row)
             continue;
-        int* counter = row->type == EnumQuestType::Task ? &tasks : row->type == EnumQuestType::Order ? &orders : nullptr;
+        int* counter = row->type == EnumQuestType::Task    ? &tasks
+                       : row->type == EnumQuestType::Order ? &orders
+                                                           : nullptr;
         if (!counter)
             continue;
         const EnumQuestState state = *counter < limit ? EnumQuestState::InProgress : EnumQuestState::Stopped;

@@ -10,9 +10,9 @@
 #include "meta/quests/QuestData.h"
 #include "meta/quests/QuestSettings.h"
 
-#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
+#include "framework/Event.h"
 #include "items/logic/ItemsFeature.h"
 #include "meta/events/EventsFeature.h"
 #include "meta/events/EventsPackData.h"
@@ -27,7 +27,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
 
 namespace Quests::Logic {
 

@@ -36,7 +36,8 @@ void QuestsSettings::LeaveOutBrokenRows(const std::string& sourceName) {
     kept.reserve(quests.size());
     for (QuestSettings& row : quests) {
         if (row.questId.empty()) {
-            platform::Log::Error(fmt::format("Quests settings \"{0}\": a row without a questId is left out", sourceName));
+            platform::Log::Error(
+                fmt::format("Quests settings \"{0}\": a row without a questId is left out", sourceName));
             continue;
         }
         if (!seen.insert(row.questId).second) {
