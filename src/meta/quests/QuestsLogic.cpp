@@ -84,6 +84,10 @@ void QuestsLogic::ChangeQuests() {
     quests.questsToChange.clear();
     auto applied = std::make_shared<std::vector<QuestData>>();
     for (const QuestData& request : requests) {
+        if (request.id.empty()) {
+            platform::Log::Error("A quest change without a quest id is ignored", this);
+            continue;
+        }
         const QuestData current = quests.GetQuestData(request.id);
         const bool known = !current.id.empty();
         const int index = known ? IndexOf(current) : -1;

@@ -6,6 +6,7 @@
 #include "meta/events/EventsPackData.h"
 
 #include "core/save/StoredData.h"
+#include "meta/quests/tasks/ItemsRequiredQuestCompletionListener.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,11 @@ TEST_F(QuestsLogicTest, TheQueueIsAppliedInOrderOnceAFrameAndPublishedAsOneBatch
     EXPECT_EQ(QuestsFacade().lastChangedQuests, batch) << "a frame without requests keeps the very same array";
 
     Request("b", EnumQuestState::InProgress);
+    Request("", EnumQuestState::InProgress);
     Frame();
     ASSERT_NE(QuestsFacade().lastChangedQuests, batch) << "a drained batch of no-ops is still a new array";
-    EXPECT_TRUE(QuestsFacade().lastChangedQuests->empty());
+    EXPECT_TRUE(QuestsFacade().lastChangedQuests->empty()) << "a request without an id is no quest";
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "without a quest id"));
 }
 
 TEST_F(QuestsLogicTest, ACompleteQuestReopensOnlyWhenItIsDaily) {
@@ -201,6 +204,22 @@ TEST_F(QuestsLogicTest, AHandedOutQuestBringsItsCharacterUnlessTheRoomTimeForbid
     Request("night", EnumQuestState::InProgress);
     Frame();
     EXPECT_EQ(roomCharacters, (std::set<Room::Data::EnumCharacter>{Room::Data::EnumCharacter::Girl}));
+}
+
+TEST_F(QuestsLogicTest, TheLibrarysItemsListenerCountsOpenedItemsOfOneBoardAsOftenAsAsked) {
+    StartQuests();
+    Tasks::ItemsRequiredQuestCompletionListener listener(EnumField::Main, &Board());
+    const Tasks::Quest twoApples("q", {std::make_shared<Tasks::Concrete::QuestItemsRequiredData>(
+                                          std::vector<ItemTypeAndLevel>{Apple3, Apple3})});
+    PlaceOn(EnumField::Main, Apple3);
+    PlaceOn(EnumField::Bakery, Apple3);
+    PlaceOn(EnumField::Main, Apple3, 0.0f, EnumItemAccessState::Locked);
+    EXPECT_FALSE(listener.CanBeCompleted(twoApples)) << "one Opened on this board, one elsewhere, one locked";
+    PlaceOn(EnumField::Main, Apple3);
+    EXPECT_TRUE(listener.CanBeCompleted(twoApples));
+    EXPECT_FALSE(
+        listener.CanBeCompleted(Tasks::Quest("xp", {std::make_shared<Tasks::Concrete::QuestExperienceRewardData>(1)})))
+        << "a quest without items cannot be completed by items";
 }
 
 } // namespace
