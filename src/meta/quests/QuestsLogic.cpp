@@ -5,6 +5,7 @@
 #include "meta/quests/QuestsStoryLink.h"
 
 #include "core/commands/CommandExtensions.h"
+#include "core/commands/CommandsActivatorLogic.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "items/commands/ItemToChestTransactionCommand.h"
 #include "items/data/ItemsToChestTransaction.h"
@@ -158,10 +159,17 @@ void QuestsLogic::GiveQuestReward(const Settings::QuestSettings& row) {
             row.questId, Experience::Data::EnumExperienceChangeCategory::Quest, row.experience, std::nullopt));
     if (row.rewards.empty())
         return;
+    Items::Data::ItemsToChestTransaction batch(row.rewards, Items::Data::EnumField::Main,
+                                               std::vector<platform::Rect>());
+    if (!::Commands::CommandsActivatorLogic::Feature()) {
+        // Without the command system the rewards still reach the chest, only without the log.
+        platform::Log::Warning("The command system is not running; quest rewards go to the chest directly", this);
+        if (_items)
+            _items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(batch));
+        return;
+    }
     // The chest command logs the batch, so a crash before the next save does not lose the rewards.
-    ::Commands::CommandExtensions::Execute(
-        std::make_shared<Items::Commands::ItemToChestTransactionCommand>(Items::Data::ItemsToChestTransaction(
-            row.rewards, Items::Data::EnumField::Main, std::vector<platform::Rect>())));
+    ::Commands::CommandExtensions::Execute(std::make_shared<Items::Commands::ItemToChestTransactionCommand>(batch));
 }
 
 void QuestsLogic::ConsumeBody(const Settings::QuestSettings& row) {
