@@ -20,6 +20,8 @@
 #include "items/inventory/StorageBuilder.h"
 #include "items/logic/SpecialItemsBuilder.h"
 #include "items/views/BoardFeaturesBuilder.h"
+#include "meta/quests/QuestsBuilder.h"
+#include "meta/quests/QuestsScriptCommands.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
 #include "shop/ads/AdsBuilder.h"
@@ -62,6 +64,7 @@ void BuildGameScene(platform::Scene& scene) {
     Items::BuildSpecialItems(scene);
     Storage::BuildStorage(scene);
     Vibrations::BuildVibrations(scene);
+    Quests::BuildQuests(scene);
 }
 
 } // namespace
@@ -86,6 +89,7 @@ void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
 
 void RegisterScriptCommands(platform::Engine&, platform::ScriptRunner& runner) {
     SaveAndLoadData::RegisterSaveScriptCommands(runner);
+    Quests::RegisterQuestsScriptCommands(runner);
 }
 
 // The loading scene loads "Game" behind the loading screen once the player has answered the consent window.

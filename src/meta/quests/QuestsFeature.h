@@ -1,35 +1,127 @@
-// The quests' facade, as far as the board reads it: the quests the player holds, their settings, the
-// changes of the current frame (a new array whenever quests change) and a notification per change. The
-// quest logics that fill it come with the quests themselves.
+// The quests' facade: the one object through which every feature reads quest state and asks for quest
+// changes. No feature changes a quest directly: it appends (quest id, wanted state) to `questsToChange`,
+// and the quest logic applies the queue once per frame, raises OnQuestChanged per applied change and
+// publishes the applied batch as `lastChangedQuests` (a new array per non-empty batch, the same array in
+// frames without requests, null before the first batch), so a reader keeps the pointer it saw and acts when
+// it differs. The lookups are derived from the settings and `quests` once the save is loaded and kept in step
+// by the quest logic; they are never saved. The facade holds state, lookups, events and forwarding
+// operations only.
 #pragma once
 
-#include "framework/Event.h"
 #include "meta/quests/EnumQuestState.h"
+#include "meta/quests/EnumQuestType.h"
+#include "meta/quests/EnumQuestsPage.h"
+#include "meta/quests/OrdersRewardViewRefs.h"
 #include "meta/quests/QuestData.h"
-#include "meta/quests/QuestSettings.h"
+#include "meta/quests/QuestsSettings.h"
+#include "meta/quests/QuestsViewRefs.h"
 
+#include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
+#include "platform/core/Object.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+namespace platform::ui {
+class Button;
+}
 
 namespace Quests {
 
 class QuestsFeature : public framework::SingleBehaviour {
 public:
-    // The player's quests, in the feature's order.
-    std::vector<Data::QuestData> quests;
-    std::vector<Settings::QuestSettings> settings;
-    // Replaced by a new array whenever quests change.
-    std::shared_ptr<const std::vector<Data::QuestData>> lastChangedQuests =
-        std::make_shared<const std::vector<Data::QuestData>>();
-    framework::Event<const Data::QuestData&> OnQuestChanged;
+    using QuestDatas = std::vector<Data::QuestData>;
+    using QuestDatasArray = std::shared_ptr<const QuestDatas>;
 
-    // The quests in that state, in order.
-    std::vector<Data::QuestData> GetQuestDatas(Data::EnumQuestState state) const;
-    // The settings of a quest, or none.
+    // Raised once per applied change, with the quest id and its new state.
+    framework::Event<const Data::QuestData&> OnQuestChanged;
+    // Raised once by the quests window when it exists.
+    framework::Event<> OnQuestViewSpawned;
+    Settings::QuestsSettings settings;
+    // The quests window; none while the window is not built.
+    platform::Ref<Refs::QuestsViewRefs> questsView;
+    // The orders reward pop-up; none while the window is not built.
+    platform::Ref<Refs::OrdersRewardViewRefs> ordersRewardView;
+    // The developer button that completes the first quest; none while the window is not built.
+    platform::Ref<platform::ui::Button> skipQuestBtn;
+    // Every quest the player has received, in order of arrival; saved.
+    QuestDatas quests;
+    // The change queue: (id, wanted state) requests, drained once per frame.
+    QuestDatas questsToChange;
+    // The changes applied by the last non-empty drain; null until the first batch.
+    QuestDatasArray lastChangedQuests;
+    // UTC ticks of the last refresh of the daily orders.
+    int64_t lastRefreshDailyQuestsTicks = 0;
+    // Daily pack ids already used: recorded on completion and on refresh.
+    std::vector<std::string> completeDailyQuestsPacksIds;
+    // Refreshes bought with emeralds since the last refresh at midnight.
+    int32_t dailiesRefreshesCount = 0;
+    Data::EnumQuestsPage questsPage = Data::EnumQuestsPage::None;
+    bool isOrdersWasSpawned = false;
+    // True once the first daily pack was drawn.
+    bool dailiesCanBeGenerated = false;
+    std::string currentDailyPack;
+    std::string currentDailyPackId;
+    // The open pack was drawn at midnight (true) or by a bought refresh or the first draw (false).
+    bool dailiesWereUpdatedByTime = false;
+    // Seconds to the next UTC midnight, written by the quests window; not saved.
+    float secondsLeftTillDailiesUpdate = 0.0f;
+    // Times every daily order of a pack was finished.
+    int32_t allOrdersCompleteCount = 0;
+    // The block of the orders reward bar now shown.
+    std::string currentOrdersRewardsId;
+    // A stage of the orders reward bar is reached and not collected yet.
+    bool needToGiveOrdersReward = false;
+    int32_t collectedOrdersRewardsCount = 0;
+    // Quests completed per type.
+    std::map<Data::EnumQuestType, int32_t> completeQuestTypesAmounts;
+
+    // --- lookups, filled once the save is loaded and kept in step by the quest logic ---
+    std::unordered_map<Data::EnumQuestState, QuestDatas> QuestStateToDatas;
+    std::unordered_map<Data::EnumQuestType, QuestDatas> QuestTypeToDatas;
+    std::unordered_map<Data::EnumQuestType, std::vector<Settings::QuestSettings>> QuestTypeToSettings;
+    std::unordered_map<std::string, Settings::QuestSettings> QuestIdToSettings;
+    std::unordered_map<std::string, Data::QuestData> QuestIdToData;
+
+    // --- slots, bound by the quest logic when it wakes ---
+    std::function<void()> RefreshDailiesByEmeraldsCallback;
+    std::function<void(const Data::QuestData&)> AddQuestCallback;
+    std::function<void(const Data::QuestData&)> RemoveQuestCallback;
+    std::function<void(int, const Data::QuestData&)> ReplaceQuestAtIndexCallback;
+    std::function<bool()> IsDailiesRefreshForSaleCallback;
+
+    // --- queries: answered from the lookups; the lists are the lookups' own, read them only ---
+    // None for an id it does not hold or an empty id.
+    Data::EnumQuestState GetQuestState(const std::string& questId) const;
+    // The default (no id, None) when absent.
+    Data::QuestData GetQuestData(const std::string& questId) const;
+    // The row, or none.
     const Settings::QuestSettings* GetQuestSettings(const std::string& questId) const;
+    // The rows of that type in settings order; empty when no row has that type.
+    const std::vector<Settings::QuestSettings>& GetQuestSettings(Data::EnumQuestType type) const;
+    // The quests in that state; empty when none was ever indexed in it.
+    const QuestDatas& GetQuestDatas(Data::EnumQuestState state) const;
+    // The quests of that type; empty when absent.
+    const QuestDatas& GetQuestDatas(Data::EnumQuestType type) const;
+
+    // --- requests ---
+    // Appends every element, in order, to the change queue.
+    void ChangeQuests(const QuestDatas& changes);
+    // The quest logic's own operations: they bypass the queue and raise nothing.
+    void AddQuest(const Data::QuestData& quest);
+    void RemoveQuest(const Data::QuestData& quest);
+    void ReplaceQuestAtIndex(int index, const Data::QuestData& quest);
+    // A bought refresh of the daily orders; the caller has already taken the emeralds.
+    void RefreshDailiesByEmeralds();
+    // A refresh may be sold: the ladder has a price and the refresh would draw a pack other than the open
+    // one. A seller asks before taking the emeralds.
+    bool IsDailiesRefreshForSale() const;
 };
 
 } // namespace Quests

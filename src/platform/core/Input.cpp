@@ -14,7 +14,7 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
         {"space", KeyCode::Space},   {"return", KeyCode::Return}, {"enter", KeyCode::Return},
         {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab}, {"up", KeyCode::Up},
         {"down", KeyCode::Down},     {"left", KeyCode::Left},     {"right", KeyCode::Right},
-        {"backquote", KeyCode::BackQuote},
+        {"backquote", KeyCode::BackQuote}, {"q", KeyCode::Q},
     };
     for (const auto& e : table)
         if (e.name == name)

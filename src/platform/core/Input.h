@@ -12,7 +12,7 @@
 
 namespace platform {
 
-enum class KeyCode { None, Escape, Minus, Space, Return, Backspace, Tab, Up, Down, Left, Right, BackQuote };
+enum class KeyCode { None, Escape, Minus, Space, Return, Backspace, Tab, Up, Down, Left, Right, BackQuote, Q };
 
 // "escape", "minus", ... as the headless runner names keys; nullopt for an unknown name.
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);

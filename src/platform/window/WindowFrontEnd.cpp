@@ -28,6 +28,8 @@ std::optional<KeyCode> MapKey(SDL_Keycode key) {
         return KeyCode::Return;
     case SDLK_BACKQUOTE:
         return KeyCode::BackQuote;
+    case SDLK_q:
+        return KeyCode::Q;
     default:
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "items/inventory/views/StorageItemRefs.h"
 #include "items/inventory/views/StorageViewRefs.h"
 #include "meta/quests/QuestsFeature.h"
+#include "meta/quests/QuestsSearchDictionaries.h"
 #include "resources/golden-tools/GoldenToolsFeature.h"
 #include "resources/golden-tools/ToolSettings.h"
 #include "resources/golden-tools/ToolsAtStorageRefs.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -281,8 +283,15 @@ TEST_F(StorageViewLogicTest, TheButtonOpensTheWindow) {
 TEST_F(StorageViewLogicTest, CheckMarksTellWhetherAQuestOrAnOrderWantsAStoredItem) {
     auto& quests = *engine.FindObjectOfType<Quests::QuestsFeature>(true);
     const ItemTypeAndLevel wanted(EnumItemType::Apple, 2);
-    quests.settings = {{"quest", Quests::Data::EnumQuestType::Task, {wanted}, false},
-                       {"order", Quests::Data::EnumQuestType::Order, {wanted}, true}};
+    for (auto [id, type, daily] : {std::tuple{"quest", Quests::Data::EnumQuestType::Task, false},
+                                   std::tuple{"order", Quests::Data::EnumQuestType::Order, true}}) {
+        Quests::Settings::QuestSettings row;
+        row.questId = id;
+        row.type = type;
+        row.body = {wanted};
+        row.isDaily = daily;
+        quests.settings.quests.push_back(row);
+    }
     auto stored =
         std::make_shared<ItemData>(wanted, EnumField::Main, Common::Vec2Int{0, 0}, EnumItemAccessState::Opened);
     ASSERT_TRUE(Storage().AddItem(stored));
@@ -306,6 +315,7 @@ TEST_F(StorageViewLogicTest, CheckMarksTellWhetherAQuestOrAnOrderWantsAStoredIte
         quests.quests.clear();
         for (const char* id : c.inProgress)
             quests.quests.push_back({id, Quests::Data::EnumQuestState::InProgress});
+        Quests::Logic::QuestsSearchDictionaries::Fill(quests);
         stored->needRepair = c.needRepair;
         quests.lastChangedQuests = std::make_shared<const std::vector<Quests::Data::QuestData>>(quests.quests);
         Frame();

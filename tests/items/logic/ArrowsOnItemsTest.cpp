@@ -3,6 +3,7 @@
 #include "items/logic/SpecialItemsBuilder.h"
 #include "items/refs/ArrowWithIngredientsRefs.h"
 #include "meta/quests/QuestsFeature.h"
+#include "meta/quests/QuestsSearchDictionaries.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,13 @@ protected:
 
     Quests::QuestsFeature& Quests() { return *engine.FindObjectOfType<Quests::QuestsFeature>(true); }
     void Asks(std::vector<ItemTypeAndLevel> body) {
-        Quests().settings.push_back({"q" + std::to_string(Quests().settings.size()), EnumQuestType::Task, body, false});
-        Quests().quests.push_back({Quests().settings.back().id, EnumQuestState::InProgress});
+        Quests::Settings::QuestSettings row;
+        row.questId = "q" + std::to_string(Quests().settings.quests.size());
+        row.type = EnumQuestType::Task;
+        row.body = std::move(body);
+        Quests().settings.quests.push_back(row);
+        Quests().quests.push_back({row.questId, EnumQuestState::InProgress});
+        Quests::Logic::QuestsSearchDictionaries::Fill(Quests());
         Quests().OnQuestChanged.Invoke(Quests().quests.back());
     }
     // The ingredients the item's arrow shows, or "hidden".

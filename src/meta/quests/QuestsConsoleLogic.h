@@ -1,0 +1,46 @@
+// The quests' developer shortcuts: the console commands "quests" (complete every quest in progress),
+// "quest" (the first one, tasks before orders) and "order" (the first order), the developer button and the
+// Q key. They only append Complete requests to the change queue, so completion pays and consumes as for any
+// other. They complete quests for nothing, so they work only in developer mode; elsewhere the commands
+// answer that and the button and the key do nothing. The console reaches the component through a static
+// reference set when it wakes.
+#pragma once
+
+#include "framework/dev/DevFeature.h"
+#include "meta/quests/QuestsFeature.h"
+#include "meta/quests/QuestsStoryLink.h"
+#include "resources/collectables/CollectablesFeature.h"
+
+#include "framework/Inject.h"
+#include "framework/UpdateSystem.h"
+
+#include <string>
+
+namespace Quests::Logic {
+
+class QuestsConsoleLogic : public framework::UpdateSystem {
+public:
+    static std::string CompleteCurrentQuests(const std::string& args);
+    static std::string CompleteFirstQuest(const std::string& args);
+    static std::string CompleteFirstOrder(const std::string& args);
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+    void OnUpdate() override;
+
+private:
+    // The first InProgress quest with a non-empty body, tasks before orders; false when there is none.
+    bool RequestFirst(bool ordersOnly);
+    bool IsOn() const;
+
+    static QuestsConsoleLogic* _this;
+
+    framework::Inject<QuestsFeature> _quests{this};
+    framework::Inject<QuestsStoryLink> _story{this};
+    framework::Inject<Collectables::CollectablesFeature> _collectables{this};
+    framework::Inject<framework::DevFeature> _dev{this};
+    int _skipButtonListener = -1;
+};
+
+} // namespace Quests::Logic

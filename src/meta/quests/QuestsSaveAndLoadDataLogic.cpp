@@ -1,0 +1,92 @@
+#include "meta/quests/QuestsSaveAndLoadDataLogic.h"
+
+#include "meta/quests/QuestsFeature.h"
+
+#include "core/save/StoredData.h"
+#include "platform/core/Log.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+namespace Quests::Logic {
+
+void QuestsSaveAndLoadDataLogic::OnAwake() {
+    if (!_saveAndLoadData)
+        return;
+    _onSave = _saveAndLoadData->OnSave.Subscribe([this] { SaveData(); });
+    _onLoad = _saveAndLoadData->OnLoad.Subscribe([this](bool complete) { LoadData(complete); });
+}
+
+void QuestsSaveAndLoadDataLogic::OnDestroyed() {
+    _onSave.Disconnect();
+    _onLoad.Disconnect();
+}
+
+void QuestsSaveAndLoadDataLogic::LoadData(bool complete) {
+    if (!complete || !_quests || !_saveAndLoadData || !_saveAndLoadData->data)
+        return;
+    auto& record = _saveAndLoadData->data->quests;
+    if (!record) {
+        platform::Log::Warning("The saved game has no quests record; the quests start empty", this);
+        record = std::make_shared<Data::QuestsStoredData>();
+        return;
+    }
+    QuestsFeature& quests = *_quests;
+    const Data::QuestsStoredData& saved = *record;
+    quests.quests = saved.quests;
+    quests.lastRefreshDailyQuestsTicks = saved.lastRefreshDailyQuestsTicks;
+    quests.completeDailyQuestsPacksIds = saved.completeDailyQuestsPacksIds;
+    quests.dailiesRefreshesCount = saved.dailiesRefreshesCount;
+    quests.isOrdersWasSpawned = saved.isOrdersWasSpawned;
+    quests.dailiesCanBeGenerated = saved.dailiesCanBeGenerated;
+    quests.dailiesWereUpdatedByTime = saved.dailiesWereUpdatedByTime;
+    quests.currentDailyPackId = saved.currentDailyPackId;
+    quests.currentDailyPack = saved.currentDailyPack;
+    quests.allOrdersCompleteCount = saved.allOrdersCompleteCount;
+    quests.currentOrdersRewardsId = saved.currentOrdersRewardsId;
+    quests.needToGiveOrdersReward = saved.needToGiveOrdersReward;
+    quests.collectedOrdersRewardsCount = saved.collectedOrdersRewardsCount;
+    quests.completeQuestTypesAmounts.clear();
+    const auto& keys = saved.completeQuestTypesAmountsKeys;
+    const auto& values = saved.completeQuestTypesAmountsValues;
+    if (keys.size() != values.size())
+        // The two arrays are written together; the keys govern, and a key without a value counts from zero.
+        platform::Log::Error(fmt::format("The saved quest counters have {0} types but {1} values; missing values "
+                                         "count as zero",
+                                         keys.size(), values.size()),
+                             this);
+    for (size_t i = 0; i < keys.size(); ++i)
+        quests.completeQuestTypesAmounts.emplace(keys[i], i < values.size() ? values[i] : 0);
+}
+
+void QuestsSaveAndLoadDataLogic::SaveData() {
+    if (!_quests || !_saveAndLoadData || !_saveAndLoadData->data)
+        return;
+    auto& record = _saveAndLoadData->data->quests;
+    if (!record)
+        record = std::make_shared<Data::QuestsStoredData>();
+    const QuestsFeature& quests = *_quests;
+    Data::QuestsStoredData& saved = *record;
+    saved.quests = quests.quests;
+    saved.lastRefreshDailyQuestsTicks = quests.lastRefreshDailyQuestsTicks;
+    saved.completeDailyQuestsPacksIds = quests.completeDailyQuestsPacksIds;
+    saved.dailiesRefreshesCount = quests.dailiesRefreshesCount;
+    saved.isOrdersWasSpawned = quests.isOrdersWasSpawned;
+    saved.dailiesCanBeGenerated = quests.dailiesCanBeGenerated;
+    saved.dailiesWereUpdatedByTime = quests.dailiesWereUpdatedByTime;
+    saved.currentDailyPackId = quests.currentDailyPackId;
+    saved.currentDailyPack = quests.currentDailyPack;
+    saved.allOrdersCompleteCount = quests.allOrdersCompleteCount;
+    saved.currentOrdersRewardsId = quests.currentOrdersRewardsId;
+    saved.needToGiveOrdersReward = quests.needToGiveOrdersReward;
+    saved.collectedOrdersRewardsCount = quests.collectedOrdersRewardsCount;
+    saved.completeQuestTypesAmountsKeys.clear();
+    saved.completeQuestTypesAmountsValues.clear();
+    for (const auto& [type, amount] : quests.completeQuestTypesAmounts) {
+        saved.completeQuestTypesAmountsKeys.push_back(type);
+        saved.completeQuestTypesAmountsValues.push_back(amount);
+    }
+}
+
+} // namespace Quests::Logic

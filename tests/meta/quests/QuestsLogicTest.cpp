@@ -1,0 +1,225 @@
+// The quest lifecycle: the change queue and its batches, completion that pays once and consumes the
+// delivered items from any board, the Stopped rule, the reach-level quests, the quests of a finished story
+// pack, rows that are gone, and the save.
+#include "meta/quests/QuestsTestSupport.h"
+
+#include "meta/events/EventsPackData.h"
+
+#include "core/save/StoredData.h"
+#include "meta/quests/tasks/ItemsRequiredQuestCompletionListener.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace queststest;
+
+const ItemTypeAndLevel Apple3{EnumItemType::Apple, 3};
+const ItemTypeAndLevel Herb2{EnumItemType::Herb, 2};
+
+class QuestsLogicTest : public QuestsTest {
+protected:
+    std::vector<std::string> Events() const { return events; }
+    void Listen() {
+        connection = QuestsFacade().OnQuestChanged.Subscribe(
+            [this](const QuestData& q) { events.push_back(q.id + ":" + std::to_string(static_cast<int>(q.state))); });
+    }
+    std::vector<std::string> events;
+    framework::Connection connection;
+};
+
+TEST_F(QuestsLogicTest, TheQueueIsAppliedInOrderOnceAFrameAndPublishedAsOneBatch) {
+    settings.quests = {Task("a"), Task("b")};
+    StartQuests();
+    Listen();
+    Request("a", EnumQuestState::InProgress);
+    Request("a", EnumQuestState::Complete);
+    Request("b", EnumQuestState::InProgress);
+    Request("b", EnumQuestState::InProgress);
+    EXPECT_TRUE(Events().empty()) << "nothing changes before the next frame";
+    Frame();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"a:1", "a:2", "b:1"})) << "a repeated state raises nothing";
+    const auto batch = QuestsFacade().lastChangedQuests;
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(batch->size(), 3u);
+    EXPECT_EQ(QuestsFacade().completeQuestTypesAmounts[EnumQuestType::Task], 1) << "the second request completed a";
+    EXPECT_EQ(State("a"), EnumQuestState::Complete);
+
+    Frame();
+    EXPECT_EQ(QuestsFacade().lastChangedQuests, batch) << "a frame without requests keeps the very same array";
+
+    Request("b", EnumQuestState::InProgress);
+    Request("", EnumQuestState::InProgress);
+    Frame();
+    ASSERT_NE(QuestsFacade().lastChangedQuests, batch) << "a drained batch of no-ops is still a new array";
+    EXPECT_TRUE(QuestsFacade().lastChangedQuests->empty()) << "a request without an id is no quest";
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "without a quest id"));
+}
+
+TEST_F(QuestsLogicTest, ACompleteQuestReopensOnlyWhenItIsDaily) {
+    settings.quests = {Task("story"), Daily("p1", 1)};
+    StartQuests();
+    for (const char* id : {"story", "daily_p1_1"})
+        Request(id, EnumQuestState::Complete);
+    Frame();
+    Request("story", EnumQuestState::InProgress);
+    Request("daily_p1_1", EnumQuestState::InProgress);
+    Frame();
+    EXPECT_EQ(State("story"), EnumQuestState::Complete);
+    EXPECT_EQ(State("daily_p1_1"), EnumQuestState::InProgress);
+    EXPECT_EQ(QuestsFacade().completeQuestTypesAmounts.count(EnumQuestType::Task), 0u)
+        << "a quest handed out as Complete is not counted as a completion";
+}
+
+TEST_F(QuestsLogicTest, CompletionPaysOnceAndConsumesTheLongestCooldownFirstFromAnyBoard) {
+    settings.quests = {Task("q", {Apple3, Apple3, Herb2}, 20, {{EnumItemType::Owl, 1}, {EnumItemType::Apple, 1}})};
+    StartQuests();
+    PlaceOn(EnumField::Main, Apple3, 1.0f);
+    PlaceOn(EnumField::Bakery, Apple3, 9.0f);
+    PlaceOn(EnumField::Main, Apple3, 4.0f);
+    PlaceOn(EnumField::Main, Apple3, 30.0f, EnumItemAccessState::Locked);
+    Items::Refs::ItemRefs* broken = PlaceOn(EnumField::Main, Herb2, 50.0f);
+    broken->data->needRepair = true;
+    Request("q", EnumQuestState::InProgress);
+    Frame();
+    Request("q", EnumQuestState::Complete);
+    Frames(3);
+
+    EXPECT_EQ(Exp().experience, 20);
+    EXPECT_EQ(Chest(), (std::vector<ItemTypeAndLevel>{{EnumItemType::Owl, 1}, {EnumItemType::Apple, 1}}))
+        << "paid although no quests window exists";
+    EXPECT_EQ(Left(Apple3), (std::vector<std::string>{"1:1", "1:30"}))
+        << "the bakery's 9 and then the main board's 4 went; the locked one is never taken";
+    EXPECT_EQ(Left(Herb2), (std::vector<std::string>{"1:50"})) << "an item that needs repair is never taken";
+
+    Request("q", EnumQuestState::Complete);
+    Frames(3);
+    EXPECT_EQ(Exp().experience, 20) << "paid once";
+    EXPECT_EQ(Chest().size(), 2u);
+    EXPECT_EQ(Left(Apple3).size(), 2u);
+}
+
+TEST_F(QuestsLogicTest, QuestsBeyondTheLimitOfTheirTypeWaitStoppedUntilOneCompletes) {
+    settings.maxQuestsToShow = 2;
+    settings.quests = {Task("t1"), Task("t2"), Task("t3"), Daily("p1", 1), Daily("p1", 2)};
+    StartQuests();
+    for (const char* id : {"t1", "t2", "t3", "daily_p1_1", "daily_p1_2"})
+        Request(id, EnumQuestState::InProgress);
+    Frame();
+    EXPECT_EQ(List(), (std::vector<std::string>{"Reach0:2", "Reach1:2", "t1:1", "t2:1", "t3:3", "daily_p1_1:1",
+                                                "daily_p1_2:1"}))
+        << "orders count apart from tasks";
+    Request("t1", EnumQuestState::Complete);
+    Frame();
+    EXPECT_EQ(State("t3"), EnumQuestState::InProgress) << "the waiting task moves up in the same frame";
+}
+
+TEST_F(QuestsLogicTest, EachNewPlayerLevelRequestsTheReachQuestsNotYetComplete) {
+    settings.quests = {Task("Reach3", {}, 7)};
+    StartQuests();
+    EXPECT_EQ(List(), (std::vector<std::string>{"Reach0:2", "Reach1:2"}));
+    Exp().playerLevel = 5;
+    Frames(2);
+    EXPECT_EQ(List().size(), 6u) << "Reach0 to Reach5";
+    EXPECT_EQ(Exp().experience, 7) << "a reach quest with a row is paid";
+    Request("x", EnumQuestState::InProgress);
+    Exp().playerLevel = 6;
+    Frame();
+    EXPECT_EQ(QuestsFacade().questsToChange, (std::vector<QuestData>{{"Reach6", EnumQuestState::Complete}}));
+}
+
+TEST_F(QuestsLogicTest, AFinishedStoryPackTakesItsQuestsAndTheyCannotBePaidAgain) {
+    settings.quests = {Task("open", {}, 5), Task("done"), Task("Reach1"), Task("other")};
+    StartQuests();
+    Request("open", EnumQuestState::InProgress);
+    Request("done", EnumQuestState::Complete);
+    Request("other", EnumQuestState::InProgress);
+    Frame();
+    auto pack = std::make_shared<Events::Data::EventsPackData>();
+    pack->id = "d001";
+    auto event = std::make_shared<Events::Settings::EventSettings>();
+    event->results.tasks = {"open", "done", "Reach1"};
+    pack->events = {event};
+    Logic().RemoveAllQuestsFromPack(pack);
+    EXPECT_EQ(List(), (std::vector<std::string>{"Reach0:2", "Reach1:2", "other:1"}));
+    EXPECT_EQ(State("done"), EnumQuestState::Complete) << "a complete quest still answers Complete";
+    EXPECT_EQ(State("open"), EnumQuestState::None);
+    EXPECT_TRUE(QuestsFacade().GetQuestDatas(EnumQuestState::InProgress) ==
+                (std::vector<QuestData>{{"other", EnumQuestState::InProgress}}))
+        << "no card is left for the removed open quest";
+
+    Listen();
+    Request("done", EnumQuestState::Complete);
+    Frame();
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(Exp().experience, 0);
+}
+
+TEST_F(QuestsLogicTest, TheQuestStatesSurviveARestartAndQuestsWithoutARowAreDropped) {
+    settings.quests = {Task("a"), Task("b"), Daily("p1", 1)};
+    StartQuests();
+    PlaceOn(EnumField::Main, Apple3);
+    Request("a", EnumQuestState::Complete);
+    Request("b", EnumQuestState::InProgress);
+    Request("gone", EnumQuestState::InProgress);
+    Request("daily_p1_1", EnumQuestState::Complete);
+    Frame();
+    EXPECT_EQ(State("gone"), EnumQuestState::InProgress) << "a quest added later without a row stays this run";
+    settings.quests = {Task("a"), Task("b"), Daily("p1", 1)};
+    RestartQuests();
+    EXPECT_EQ(List(), (std::vector<std::string>{"a:2", "b:1", "Reach0:2", "Reach1:2"}))
+        << "the row-less quests and the complete daily are gone; the reach quests are requested again";
+    EXPECT_EQ(State("daily_p1_1"), EnumQuestState::Complete) << "the complete daily still answers Complete";
+    EXPECT_EQ(QuestsFacade().completeQuestTypesAmounts[EnumQuestType::Task], 0)
+        << "quests handed out as Complete were never counted";
+}
+
+TEST_F(QuestsLogicTest, SavedCountersOfUnequalLengthAreReadByTheirTypesAndLogged) {
+    settings.quests = {Task("a")};
+    StartQuests();
+    PlaceOn(EnumField::Main, Apple3);
+    Request("a", EnumQuestState::InProgress);
+    Frame();
+    Request("a", EnumQuestState::Complete);
+    Frame();
+    Save().SaveData(true);
+    Frames(3);
+    auto& record = *Save().data->quests;
+    EXPECT_EQ(record.completeQuestTypesAmountsKeys, (std::vector<EnumQuestType>{EnumQuestType::Task}));
+    EXPECT_EQ(record.completeQuestTypesAmountsValues, (std::vector<int32_t>{1}));
+    record.completeQuestTypesAmountsKeys.push_back(EnumQuestType::Order);
+    Get<Quests::Logic::QuestsSaveAndLoadDataLogic>().LoadData(true);
+    EXPECT_EQ(QuestsFacade().completeQuestTypesAmounts[EnumQuestType::Task], 1);
+    EXPECT_EQ(QuestsFacade().completeQuestTypesAmounts[EnumQuestType::Order], 0);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "saved quest counters"));
+}
+
+TEST_F(QuestsLogicTest, AHandedOutQuestBringsItsCharacterUnlessTheRoomTimeForbidsIt) {
+    Quests::Settings::QuestSettings night = Task("night");
+    night.character = Room::Data::EnumCharacter::Cat;
+    night.notShowAtRoomAtTimes = {Room::Data::EnumTime::Day};
+    settings.quests = {Task("day"), night};
+    StartQuests();
+    Request("day", EnumQuestState::InProgress);
+    Request("night", EnumQuestState::InProgress);
+    Frame();
+    EXPECT_EQ(roomCharacters, (std::set<Room::Data::EnumCharacter>{Room::Data::EnumCharacter::Girl}));
+}
+
+TEST_F(QuestsLogicTest, TheLibrarysItemsListenerCountsOpenedItemsOfOneBoardAsOftenAsAsked) {
+    StartQuests();
+    Tasks::ItemsRequiredQuestCompletionListener listener(EnumField::Main, &Board());
+    const Tasks::Quest twoApples("q", {std::make_shared<Tasks::Concrete::QuestItemsRequiredData>(
+                                          std::vector<ItemTypeAndLevel>{Apple3, Apple3})});
+    PlaceOn(EnumField::Main, Apple3);
+    PlaceOn(EnumField::Bakery, Apple3);
+    PlaceOn(EnumField::Main, Apple3, 0.0f, EnumItemAccessState::Locked);
+    EXPECT_FALSE(listener.CanBeCompleted(twoApples)) << "one Opened on this board, one elsewhere, one locked";
+    PlaceOn(EnumField::Main, Apple3);
+    EXPECT_TRUE(listener.CanBeCompleted(twoApples));
+    EXPECT_FALSE(
+        listener.CanBeCompleted(Tasks::Quest("xp", {std::make_shared<Tasks::Concrete::QuestExperienceRewardData>(1)})))
+        << "a quest without items cannot be completed by items";
+}
+
+} // namespace

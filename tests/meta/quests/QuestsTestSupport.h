@@ -1,0 +1,190 @@
+// A game scene with the quests on two small boards, the save, the clock, experience, the wallet and the
+// golden tools, a stand-in story facade whose packs the test completes by hand, and developer mode as the
+// test asks; plus short ways to author quest rows, queue requests and read quest state.
+#pragma once
+
+#include "resources/ResourcesTestSupport.h"
+
+#include "meta/events/EventsFeature.h"
+#include "meta/quests/OrdersRewardsLogic.h"
+#include "meta/quests/QuestsConsoleLogic.h"
+#include "meta/quests/QuestsFeature.h"
+#include "meta/quests/QuestsLogic.h"
+#include "meta/quests/QuestsSaveAndLoadDataLogic.h"
+#include "meta/quests/QuestsStoryLink.h"
+
+#include "items/refs/CellRefs.h"
+#include "items/settings/ItemsSettings.h"
+#include "resources/experience/ExperienceFeature.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace queststest {
+
+using Items::Data::EnumField;
+using Items::Data::EnumItemAccessState;
+using Items::Data::EnumItemType;
+using Items::Data::ItemTypeAndLevel;
+using Quests::Data::EnumQuestState;
+using Quests::Data::EnumQuestType;
+using Quests::Data::QuestData;
+using Quests::Settings::QuestSettings;
+using Quests::Settings::QuestsSettings;
+
+inline QuestSettings Task(const std::string& questId, std::vector<ItemTypeAndLevel> body = {}, int32_t experience = 0,
+                          std::vector<ItemTypeAndLevel> rewards = {}) {
+    QuestSettings row;
+    row.questId = questId;
+    row.type = EnumQuestType::Task;
+    row.character = Room::Data::EnumCharacter::Girl;
+    row.body = std::move(body);
+    row.experience = experience;
+    row.rewards = std::move(rewards);
+    return row;
+}
+
+// Order n of a daily pack, for the player levels from..to.
+inline QuestSettings Daily(const std::string& pack, int n,
+                           std::vector<ItemTypeAndLevel> body = {{EnumItemType::Owl, 3}},
+                           Common::Vec2Int levels = {1, 99}) {
+    QuestSettings row;
+    row.id = pack;
+    row.questId = "daily_" + pack + "_" + std::to_string(n);
+    row.type = EnumQuestType::Order;
+    row.character = Room::Data::EnumCharacter::Chimney;
+    row.isDaily = true;
+    row.pack = pack + "_label";
+    row.playerLevelsRange = levels;
+    row.body = std::move(body);
+    return row;
+}
+
+class QuestsTest : public resourcestest::ResourcesTest {
+protected:
+    ~QuestsTest() override { Stop(); }
+
+    void StartQuests(bool developerMode = false) {
+        engine->RegisterScene("Game", [this, developerMode](platform::Scene& scene) {
+            scene.CreateRoot("Dev")->AddComponent<framework::DevFeature>()->settings.disabled = !developerMode;
+            SaveAndLoadData::BuildSaveObjects(scene);
+            Core::BuildEntryPointObjects(scene);
+            Time::BuildTimeObjects(scene);
+            Experience::BuildExperience(scene);
+            Items::BuildBoard(scene, TwoBoards());
+            Resources::BuildResources(scene);
+            auto* events = scene.CreateRoot("Events")->AddComponent<Events::EventsFeature>();
+            events->OnIsPackComplete = [this](const std::string& id) { return completePacks.count(id) > 0; };
+            platform::GameObject* object = scene.CreateRoot("Quests");
+            auto* feature = object->AddComponent<Quests::QuestsFeature>();
+            feature->settings = settings;
+            if (withRewardView) {
+                platform::GameObject* popUp = scene.CreateRoot("OrdersReward");
+                feature->ordersRewardView = popUp->AddComponent<Quests::Refs::OrdersRewardViewRefs>();
+            }
+            auto* story = object->AddComponent<Quests::Logic::QuestsStoryLink>();
+            story->IsRoomBusy = [this] { return roomBusy; };
+            story->GetPackIds = [this] { return std::vector<std::string>(storyPacks.begin(), storyPacks.end()); };
+            story->IsCharacterInRoom = [this](Room::Data::EnumCharacter c) { return roomCharacters.count(c) > 0; };
+            story->SetActiveCharacter = [this](Room::Data::EnumCharacter c, bool) { roomCharacters.insert(c); };
+            story->GetRoomTime = [this] { return roomTime; };
+            object->AddComponent<Quests::Logic::QuestsSaveAndLoadDataLogic>();
+            object->AddComponent<Quests::Logic::QuestsLogic>();
+            object->AddComponent<Quests::Logic::OrdersRewardsLogic>();
+            object->AddComponent<Quests::Logic::QuestsConsoleLogic>();
+        });
+        engine->LoadScene("Game");
+        ::Commands::CommandsActivatorLogic::Initialize(*engine);
+        framework::ObjectPoolLogic::Initialize(*engine);
+        Frames(3);
+    }
+
+    void RestartQuests(double secondsLater = 60.0) {
+        const int64_t next = engine->Clock().UtcNowTicks() +
+                             static_cast<int64_t>(secondsLater * static_cast<double>(platform::TicksPerSecond));
+        Stop();
+        MakeEngine(next);
+        StartQuests();
+    }
+
+    // Two 3 x 3 boards, Main and Bakery, empty.
+    static Items::Settings::ItemsSettings TwoBoards() {
+        Items::Settings::ItemsSettings board;
+        board.gridSize = {3, 3};
+        for (auto [type, id] : {std::pair{EnumItemType::Apple, "apple"}, std::pair{EnumItemType::Herb, "herb"},
+                                std::pair{EnumItemType::Owl, "owl"}}) {
+            Items::Settings::ItemSettings item;
+            item.type = type;
+            item.id = id;
+            item.maxLevel = 5;
+            item.sprites.assign(5, "item_" + std::string(id));
+            board.items.push_back(item);
+        }
+        board.activeFields = {EnumField::Main, EnumField::Bakery};
+        board.fields[EnumField::Main].field = EnumField::Main;
+        board.fields[EnumField::Bakery].field = EnumField::Bakery;
+        return board;
+    }
+
+    Quests::QuestsFeature& QuestsFacade() const { return Get<Quests::QuestsFeature>(); }
+    Quests::Logic::QuestsLogic& Logic() const { return Get<Quests::Logic::QuestsLogic>(); }
+    Experience::ExperienceFeature& Exp() const { return Get<Experience::ExperienceFeature>(); }
+
+    void Request(const std::string& id, EnumQuestState state) { QuestsFacade().questsToChange.push_back({id, state}); }
+    EnumQuestState State(const std::string& id) const { return QuestsFacade().GetQuestState(id); }
+    // The quest list as "id:state" entries.
+    std::vector<std::string> List() const {
+        std::vector<std::string> out;
+        for (const QuestData& q : QuestsFacade().quests)
+            out.push_back(q.id + ":" + std::to_string(static_cast<int>(q.state)));
+        return out;
+    }
+
+    // An Opened item in the first free cell of that board, with that much cooldown left.
+    Items::Refs::ItemRefs* PlaceOn(EnumField field, ItemTypeAndLevel kind, float cooldown = 0.0f,
+                                   EnumItemAccessState access = EnumItemAccessState::Opened) {
+        Items::Logic::ItemsFeature& board = Board();
+        Items::Refs::CellRefs* cell = board.GetFreeCell(field);
+        if (!cell)
+            throw std::runtime_error("the board is full");
+        auto data = std::make_shared<Items::Data::ItemData>(kind, field, cell->position, access);
+        data->cooldownTimeLeftInMinutes = cooldown;
+        board.AddItemInSpawnOrder(
+            std::make_shared<Items::Data::ItemSpawnData>(data, Items::Data::EnumItemSpawnReason::Generator, 0.0f));
+        Frames(2);
+        return board.GetItem(field, cell->position);
+    }
+    // The items of that kind left on every board, as "board:cooldown".
+    std::vector<std::string> Left(ItemTypeAndLevel kind) const {
+        std::vector<std::string> out;
+        for (Items::Refs::ItemRefs* view : *Board().items)
+            if (view && view->data && view->data->typeAndLevel == kind)
+                out.push_back(std::to_string(static_cast<int>(view->data->field)) + ":" +
+                              std::to_string(static_cast<int>(view->data->cooldownTimeLeftInMinutes)));
+        return out;
+    }
+    // Every item sent to the main board's chest so far.
+    std::vector<ItemTypeAndLevel> Chest() const {
+        std::vector<ItemTypeAndLevel> out;
+        for (const auto& batch : Board().itemsToChestTransactions)
+            for (const auto& entry : batch->items)
+                out.push_back(entry.item);
+        return out;
+    }
+    std::string Console(const std::string& line) {
+        std::string reply;
+        engine->Console().Run(line, reply);
+        return reply;
+    }
+
+    QuestsSettings settings;
+    std::set<std::string> completePacks;
+    std::set<std::string> storyPacks;
+    std::set<Room::Data::EnumCharacter> roomCharacters;
+    Room::Data::EnumTime roomTime = Room::Data::EnumTime::Day;
+    bool roomBusy = false;
+    bool withRewardView = false;
+};
+
+} // namespace queststest
