@@ -22,6 +22,7 @@
 #include "items/views/BoardFeaturesBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
+#include "shop/ShopBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
@@ -52,6 +53,7 @@ void BuildGameScene(platform::Scene& scene) {
     Ads::BuildAds(scene);
     Resources::BuildResources(scene);
     Views::BuildViews(scene);
+    Shop::BuildShop(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);
     Localization::BuildLocalization(scene);
