@@ -30,6 +30,7 @@
 #include "platform/storage/PackagedData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -52,6 +53,8 @@ constexpr platform::Color White{1, 1, 1, 1};
 constexpr float ListWidth = 900;
 constexpr float TileWidth = 270;
 constexpr float TileHeight = 330;
+// Above the screens' canvas.
+constexpr int ShopPopupsSortingOrder = 110;
 
 template <class T> T ReadSettings(const platform::PackagedData& package, const char* path) {
     T settings;
@@ -225,8 +228,11 @@ void BuildShopButton(platform::Scene& scene, Logic::ShopFeature& shop) {
 }
 
 void BuildConversion(platform::Scene& scene, Logic::ShopFeature& shop) {
-    GameObject& canvas = ::Views::PopupsCanvas(scene);
-    GameObject* root = Stretched(canvas, "ConvertCoinsToEmeralds");
+    // Shown directly, not by the screen manager, over whatever screen holds the spend that failed.
+    GameObject* canvas = scene.CreateRoot("ShopPopups");
+    canvas->AddComponent<platform::ui::Canvas>()->sortingOrder = ShopPopupsSortingOrder;
+    canvas->AddComponent<platform::ui::CanvasScaler>();
+    GameObject* root = Stretched(*canvas, "ConvertCoinsToEmeralds");
     auto* refs = root->AddComponent<Views::ConvertCoinsToEmeraldsViewRefs>();
     GameObject* shade = Stretched(*root, "Shade", false);
     AddImage(*shade, "shade");
