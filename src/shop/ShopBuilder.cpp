@@ -166,23 +166,23 @@ void BuildWindow(platform::Scene& scene, Logic::ShopFeature& shop, Views::ShopVi
     view->shopScroll = List(*shopObj, "List", listRect, 4 * blockHeight + 200, content);
     auto* scrollRefs = content->AddComponent<Views::ScrollShopRefs>();
     logic._scrollShopRefs = scrollRefs;
-    struct BlockSpec {
+    struct BlockLayout {
         EnumShopPart part;
         const char* name;
         const char* icon;
         const char* title;
     };
-    const BlockSpec blocks[] = {{EnumShopPart::Energy, "EnergyBlock", "energy", "energy"},
-                                {EnumShopPart::EmeraldsPacks, "EmeraldsPacksBlock", "gem", "emeralds_packs"},
-                                {EnumShopPart::MoneyPacks, "MoneyPacksBlock", "coin", "coins_packs"},
-                                {EnumShopPart::Boxes, "BoxesBlock", "gift", "boxes"}};
+    const BlockLayout blocks[] = {{EnumShopPart::Energy, "EnergyBlock", "energy", "energy"},
+                                  {EnumShopPart::EmeraldsPacks, "EmeraldsPacksBlock", "gem", "emeralds_packs"},
+                                  {EnumShopPart::MoneyPacks, "MoneyPacksBlock", "coin", "coins_packs"},
+                                  {EnumShopPart::Boxes, "BoxesBlock", "gift", "boxes"}};
     float top = 0;
-    for (const BlockSpec& spec : blocks) {
-        const float height = spec.part == EnumShopPart::EmeraldsPacks ? blockHeight : 180;
-        GameObject* block = Block(*content, spec.name, top, height, spec.icon, spec.title);
-        view->shopParts.push_back({spec.part, block});
+    for (const BlockLayout& layout : blocks) {
+        const float height = layout.part == EnumShopPart::EmeraldsPacks ? blockHeight : 180;
+        GameObject* block = Block(*content, layout.name, top, height, layout.icon, layout.title);
+        view->shopParts.push_back({layout.part, block});
         scrollRefs->_mainShopObjects.emplace_back(block);
-        if (spec.part == EnumShopPart::EmeraldsPacks) {
+        if (layout.part == EnumShopPart::EmeraldsPacks) {
             GameObject* row = Items::Widgets::Box(*block, "Packs", {0, 100, ListWidth, TileHeight});
             const auto& sprites = shop.settings.emeraldsOffersSprites;
             const size_t tiles = shop.settings.emeraldsAtPacks.empty() ? 0 : shop.settings.emeraldsAtPacks.size() - 1;
