@@ -24,6 +24,7 @@
 #include "meta/quests/QuestsScriptCommands.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
+#include "shop/ShopBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
@@ -54,6 +55,7 @@ void BuildGameScene(platform::Scene& scene) {
     Ads::BuildAds(scene);
     Resources::BuildResources(scene);
     Views::BuildViews(scene);
+    Shop::BuildShop(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);
     Localization::BuildLocalization(scene);

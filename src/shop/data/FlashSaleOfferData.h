@@ -1,5 +1,6 @@
 // One flash-sale offer or daily-deal slot: the item, its prices and discounts, the purchases left and when
-// it was last bought (ticks). The all-zero value without a pack id means no offer.
+// it was last bought (ticks). The all-zero value without a pack id means no offer. Two values are equal when
+// every field is (the pack id as text).
 #pragma once
 
 #include "items/data/ItemTypeAndLevel.h"
@@ -19,6 +20,8 @@ struct FlashSaleOfferData {
     int32_t itemsCount = 0;
     std::string packId;
     int64_t boughtTicks = 0;
+
+    friend bool operator==(const FlashSaleOfferData&, const FlashSaleOfferData&) = default;
 
     template <class V> void Fields(V& v) {
         v("item", item);

@@ -4,10 +4,14 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace Shop::Data {
 
 struct SpecialOfferCompleteData {
+    SpecialOfferCompleteData() = default;
+    SpecialOfferCompleteData(std::string offerId, int64_t ticks) : id(std::move(offerId)), completeTicks(ticks) {}
+
     std::string id;
     int64_t completeTicks = 0;
 

@@ -6,10 +6,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace Shop::Data {
 
 struct SpecialOfferData {
+    SpecialOfferData() = default;
+    SpecialOfferData(std::shared_ptr<SpecialOfferSettings> offerSettings, int64_t start)
+        : settings(std::move(offerSettings)), startTicks(start) {}
+
     std::shared_ptr<SpecialOfferSettings> settings;
     int64_t startTicks = 0;
     float secondsLeft = 0.0f;

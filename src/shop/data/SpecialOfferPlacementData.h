@@ -9,6 +9,10 @@
 namespace Shop::Data {
 
 struct SpecialOfferPlacementData {
+    SpecialOfferPlacementData() = default;
+    SpecialOfferPlacementData(EnumSpecialOfferPlacement where, int64_t start, float cooldownInMinutes)
+        : placement(where), startTicks(start), nextOfferCooldownInMinutes(cooldownInMinutes) {}
+
     EnumSpecialOfferPlacement placement = EnumSpecialOfferPlacement::None;
     int64_t startTicks = 0;
     float nextOfferCooldownInMinutes = 0.0f;

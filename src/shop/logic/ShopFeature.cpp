@@ -1,9 +1,20 @@
 #include "shop/logic/ShopFeature.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "shop/views/ConvertCoinsToEmeraldsViewRefs.h"
 #include "shop/views/EmeraldsViewRefs.h"
 #include "shop/views/MoneyViewRefs.h"
+#include "shop/views/OpenShopBtnRefs.h"
+#include "shop/views/ShopViewRefs.h"
+
+#include "common/EnumNames.h"
+#include "items/logic/ItemsFeature.h"
+
+#include "framework/StaticContainer.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/ThreadPool.h"
 
 #include <exception>
 #include <utility>
@@ -66,9 +77,48 @@ void ShopFeature::SetCurrencyAmount(Data::EnumCurrencyType type, int32_t amount,
 }
 
 bool ShopFeature::OpenShop(Data::EnumShopPart part) {
+    // The board's facade includes this one, so it is looked up rather than injected.
+    const auto* items = framework::StaticContainer::GetObjectOfType<Items::Logic::ItemsFeature>();
+    if (items && items->field == Items::Data::EnumField::Bakery)
+        return false;
     OnShopPartOpened.Invoke(part);
     shopPartToOpen = part;
     return true;
+}
+
+void ShopFeature::SetSpecialOffersConfig(std::shared_ptr<const OffersConfig> config) {
+    if (!config)
+        config = std::make_shared<const OffersConfig>();
+    _specialOffersConfig.store(std::move(config));
+    // Heard on the main thread, where every reader of the offers runs.
+    GetEngine().MainThread().Post([self = platform::Ref<ShopFeature>(this)] {
+        if (ShopFeature* shop = self.Get())
+            shop->OnSpecialOffersConfigSet.Invoke();
+    });
+}
+
+std::string ShopFeature::GetCurrencySprite(Data::EnumCurrencyType type) const {
+    const auto found = settings.currencySprites.find(type);
+    if (found != settings.currencySprites.end())
+        return found->second;
+    platform::Log::Error(
+        "Cant Find Currency of Type: " + std::string(Extensions::EnumName(type)) + "; the icon is left empty", this);
+    return {};
+}
+
+void ShopFeature::BuySpecialOffer(const OfferPtr& data) {
+    OnBuySpecialOfferCallback.Invoke(data);
+}
+
+void ShopFeature::SetSource(Data::EnumCurrencyType type, platform::GameObject* source) {
+    if (type == Data::EnumCurrencyType::Coins)
+        moneySource = source;
+    else if (type == Data::EnumCurrencyType::Emeralds)
+        emeraldsSource = source;
+}
+
+void ShopFeature::RebuildSpecialOffers() {
+    OnSpecialOffersRebuildRequest.Invoke();
 }
 
 bool ShopFeature::ShowOfferOnStart() {

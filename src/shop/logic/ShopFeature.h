@@ -1,8 +1,12 @@
-// The shop's facade as the wallet sees it: the coin and emerald balances with their shown copies, where the
-// next fly effect starts, the running total of emeralds spent, the counters' scene references, and the entry
-// point of every wallet change. CreateTransaction hands the transaction to the wallet (MoneyAndEmeraldsLogic),
-// which applies it at once through a logged, undoable command; the complete or failed event and the
-// transaction's own callback have run by the time CreateTransaction returns.
+// The shop's one facade: the wallet's state (balances with their shown copies, where the next fly effect
+// starts, the running total of emeralds spent), the requests to open the shop window at a part, the state of
+// the daily deals, flash sales and special offers, the counters of what was bought, the settings and the
+// scene references, with the shop's events and the callbacks through which one logic asks another to act.
+// It forwards only; the window, the conversion, the offers and the wallet read and write its fields.
+//
+// The wallet's entry point is CreateTransaction. CreateTransaction hands the transaction to the wallet
+// (MoneyAndEmeraldsLogic), which applies it at once through a logged, undoable command; the complete or failed event
+// and the transaction's own callback have run by the time CreateTransaction returns.
 //
 // Transactions created before the wallet is ready (it has woken and the saved balances are loaded) are held
 // here and handed over, in order, when it is (TakeWaitingTransactions), so none is lost at start-up. Their
@@ -12,24 +16,38 @@
 #include "shop/data/CurrencyTransaction.h"
 #include "shop/data/EnumCurrencyType.h"
 #include "shop/data/EnumShopPart.h"
-#include "framework/GuardedEvent.h"
+#include "shop/data/EnumShopTab.h"
+#include "shop/data/FlashSaleOfferData.h"
+#include "shop/data/SpecialOfferCompleteData.h"
+#include "shop/data/SpecialOfferData.h"
+#include "shop/data/SpecialOfferPlacementData.h"
+#include "shop/data/SpecialOfferSettings.h"
 #include "shop/settings/ShopSettings.h"
 
 #include "framework/Event.h"
-
+#include "framework/GuardedEvent.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
 class GameObject;
 }
+namespace Items::Logic {
+class ItemsFeature;
+}
 namespace Shop::Views {
+class ConvertCoinsToEmeraldsViewRefs;
 class EmeraldsViewRefs;
 class MoneyViewRefs;
+class OpenShopBtnRefs;
+class ShopViewRefs;
 } // namespace Shop::Views
 
 namespace Shop::Logic {
@@ -37,6 +55,13 @@ namespace Shop::Logic {
 class ShopFeature : public framework::SingleBehaviour {
 public:
     using TransactionPtr = Data::CurrencyTransactionPtr;
+    using OfferSettingsPtr = std::shared_ptr<Data::SpecialOfferSettings>;
+    using OffersConfig = std::vector<OfferSettingsPtr>;
+    using OfferPtr = std::shared_ptr<Data::SpecialOfferData>;
+    using Offers = std::vector<OfferPtr>;
+
+    // A special offer whose id contains it is the starter pack.
+    static constexpr const char* SpecialOffersStarterId = "starter";
 
     ShopFeature();
     ~ShopFeature() override;
@@ -56,12 +81,52 @@ public:
     // The id of the last server grant of currency that the balances hold; saved with them.
     int32_t currencyGrantsApplied = 0;
 
-    // --- the counters in the top bar ---
+    // --- scene references ---
     platform::Ref<Views::MoneyViewRefs> moneyView;
     platform::Ref<Views::EmeraldsViewRefs> emeraldsView;
+    platform::Ref<Views::ShopViewRefs> shopView;
+    // The HUD buttons that open the shop, each tagged with the board whose HUD carries it.
+    std::vector<platform::Ref<Views::OpenShopBtnRefs>> openShopBtns;
+    platform::Ref<Views::ConvertCoinsToEmeraldsViewRefs> convertCoinsToEmeraldsView;
 
-    // The part the shop window was last asked to open at.
+    // --- the shop window ---
+    // The part the open window shows; None while closed. Any feature may set it to None to close the window.
+    Data::EnumShopPart openedShopPart = Data::EnumShopPart::None;
+    // A pending request to open the window at a part; None when there is none.
     Data::EnumShopPart shopPartToOpen = Data::EnumShopPart::None;
+    // The shop may be opened (the player's level is above 0); set every frame by the window.
+    bool isUnlocked = false;
+    Data::EnumShopTab shopTab = Data::EnumShopTab::None;
+
+    // --- daily deals and flash sales ---
+    std::vector<Data::FlashSaleOfferData> flashSaleOffersDatas;
+    int32_t flashSaleRefreshesCount = 0;
+    int32_t flashSaleBoughtCount = 0;
+    std::vector<Data::FlashSaleOfferData> dailyDealsOffersDatas;
+    bool dailyDealsWatched = false;
+    // Ticks of the next flash-sale renewal.
+    int64_t NextFlashSalesUpdateTime = 0;
+
+    // --- special offers ---
+    // The A/B group that came with the remote offers.
+    std::string specialOffersGroup;
+    // Running offers; the array is replaced on every change, never edited, and may be null.
+    std::shared_ptr<const Offers> activeSpecialOffers;
+    OfferPtr lastNewSpecialOffer;
+    std::vector<Data::SpecialOfferCompleteData> completeSpecialOffers;
+    std::vector<Data::SpecialOfferPlacementData> placementsDatas;
+    bool starterPackShown = false;
+    OfferPtr waitingForSpecialOfferBought;
+    OfferPtr lastBoughtSpecialOffer;
+    int64_t lastShowOnStartSpecialOffersTicks = 0;
+
+    // --- counters of what was bought ---
+    // Emeralds of the emerald pack whose purchase was started last.
+    int32_t lastEmeraldsOfferGoodsAmount = 0;
+    int32_t boxesBoughtCount = 0;
+    int32_t powerUpsBoughtCount = 0;
+    // While true box tiles ignore taps; nothing sets it.
+    bool transactionInProgress = false;
 
     // --- events ---
     // The wallet's entry: it applies the transaction.
@@ -73,6 +138,14 @@ public:
     // (currency, amount, withEffect)
     framework::Event<Data::EnumCurrencyType, int32_t, bool> OnSetCurrencyAmountCallback;
     framework::Event<Data::EnumShopPart> OnShopPartOpened;
+    // Raised on the main thread after SetSpecialOffersConfig.
+    framework::Event<> OnSpecialOffersConfigSet;
+    framework::Event<const OfferPtr&> OnSpecialOfferStarted;
+    framework::Event<const OfferPtr&> OnSpecialOfferComplete;
+    framework::Event<const OfferPtr&> OnSpecialOfferBought;
+    framework::Event<const Data::FlashSaleOfferData&> OnDailyDealDataChanged;
+    framework::Event<const OfferPtr&> OnBuySpecialOfferCallback;
+    framework::Event<> OnSpecialOffersRebuildRequest;
 
     // --- operations ---
     // The entry point of every wallet change: the wallet applies it, then the transaction's created callback.
@@ -83,8 +156,20 @@ public:
     void FailTransaction(const TransactionPtr& transaction);
     // Sets a balance outright (the shop's load); without effect the counter shows it at once.
     void SetCurrencyAmount(Data::EnumCurrencyType type, int32_t amount, bool withEffect);
-    // Asks the shop window to open at the part; true when asked.
+    // Asks the shop window to open at the part; false, changing nothing, on the Bakery board, whose shop is
+    // not in the game yet and so counts as locked.
     bool OpenShop(Data::EnumShopPart part);
+    // The configured special offers; may be called from any thread. The new set replaces the old one whole.
+    void SetSpecialOffersConfig(std::shared_ptr<const OffersConfig> config);
+    std::shared_ptr<const OffersConfig> specialOffersConfig() const { return _specialOffersConfig.load(); }
+    // The sprite name of a currency's icon; a currency without one is logged and gets the empty name.
+    std::string GetCurrencySprite(Data::EnumCurrencyType type) const;
+    // Raises OnBuySpecialOfferCallback.
+    void BuySpecialOffer(const OfferPtr& data);
+    // Where the next fly effect of coins or emeralds starts; other currencies are ignored.
+    void SetSource(Data::EnumCurrencyType type, platform::GameObject* source);
+    // Raises OnSpecialOffersRebuildRequest.
+    void RebuildSpecialOffers();
     // The start-up queue's check: opens the special offer due at start and answers true; false when there is
     // none. Bound by the offers' logic; without one there is nothing to show.
     std::function<bool()> ShowOfferOnStartCallback;
@@ -94,6 +179,7 @@ public:
     void TakeWaitingTransactions();
 
 private:
+    std::atomic<std::shared_ptr<const OffersConfig>> _specialOffersConfig{std::make_shared<const OffersConfig>()};
     std::vector<TransactionPtr> _waitingTransactions;
     bool _walletReady = false;
 };

@@ -1,19 +1,77 @@
-// The purchases facade as far as other features listen to it: the notice after every purchase, with the
-// product's kind and the store's product.
+// The purchases facade: the product catalogue, the local product records, the payer statistics and the
+// store's controller, with the delegates PurchasesLogic binds when it wakes (calling an unbound one does
+// nothing) and the events of the buy flow. Everything sold for real money goes through BuyProduct and grants
+// its goods only on OnProductBought for its product.
 #pragma once
 
 #include "shop/purchases/EnumProduct.h"
 #include "shop/purchases/Product.h"
+#include "shop/purchases/ProductLocalData.h"
+#include "shop/purchases/PurchasesSettings.h"
 
 #include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class IStoreController;
+}
 
 namespace Purchases {
 
 class PurchasesFeature : public framework::SingleBehaviour {
 public:
-    // Raised after every purchase.
+    PurchasesFeature();
+    ~PurchasesFeature() override;
+
+    Settings::PurchasesSettings settings;
+    // At most one record per product type in normal operation.
+    std::vector<Data::ProductLocalData> products;
+    // The store reported a successful initialisation once; never cleared.
+    bool purchasesInitialized = false;
+    int32_t purchasesCount = 0;
+    // Sums and maximum of the whole dollars of the completed purchases.
+    float paidTotal = 0.0f;
+    float paidMax = 0.0f;
+    int64_t lastPurchaseTicks = 0;
+    // Store transactions already granted (saved), newest last.
+    std::vector<std::string> grantedTransactions;
+    // The store's controller once initialised.
+    platform::IStoreController* StoreController = nullptr;
+
+    // --- delegates, bound by PurchasesLogic ---
+    std::function<void()> OnInit;
+    std::function<void(Data::EnumProduct)> OnBuyProduct;
+    std::function<std::string(Data::EnumProduct, bool asSymbol)> OnGetProductCost;
+    std::function<std::string(const std::string& storeKey)> OnGetProductKeyCost;
+    std::function<std::string(Data::EnumProduct)> OnProductTypeToId;
+
+    // --- events ---
+    framework::Event<> OnInitCompleted;
+    framework::Event<Data::EnumProduct> OnStartBuyProduct;
+    framework::Event<Data::EnumProduct, const std::string&> OnPurchaseFailed;
+    // After a purchase was granted: the product and the store's product (empty without the store).
     framework::Event<Data::EnumProduct, const Data::Product&> OnProductBought;
+    framework::Event<> OnProductsUpdated;
+
+    // The store's controller is set.
+    bool IsInitialized() const { return StoreController != nullptr; }
+    // At least one completed purchase, or a product marked bought.
+    bool IsPayer() const;
+    bool IsProductBought(Data::EnumProduct type) const;
+    void BuyProduct(Data::EnumProduct type);
+    void Init();
+    std::string ProductTypeToId(Data::EnumProduct type) const;
+    // The price text of a product ("USD 4.99", or "$ 4.99" as symbol); empty while nothing is bound.
+    std::string GetProductCost(Data::EnumProduct type, bool asSymbol) const;
+    std::string GetProductKeyCost(const std::string& storeKey) const;
+
+protected:
+    void OnStart() override;
 };
 
 } // namespace Purchases

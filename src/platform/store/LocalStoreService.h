@@ -1,0 +1,102 @@
+// The local store: a stand-in for the platform's billing service that takes no money. It lists the products
+// of the catalogue it is given with the prices of its own price table (a product without a price is listed
+// as not available), and answers a purchase as the test or the player's settings switch it: completed,
+// failed (payment declined), cancelled by the player, or deferred (pending approval, reported once
+// approved, possibly in a later run). Completed purchases carry a receipt signed with HMAC-SHA-256 under the
+// signing key it is given, and stay pending until the game confirms them; every initialisation reports the
+// pending ones again.
+//
+// Its state (the switched outcome and the purchases not yet confirmed) lives in "store.json" in the folder
+// it is given, written whole through a temporary file, so a kill never leaves half of it. A deferred purchase
+// is approved by ApproveDeferred or by setting its "state" to "Approved" in that file between two runs.
+#pragma once
+
+#include "platform/cloud/ReplyScheduler.h"
+#include "platform/store/IStoreService.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+
+enum class LocalPurchaseOutcome { Success, Fail, Cancel, Pending };
+
+struct LocalStorePrice {
+    double price = 0;
+    std::string currencyCode;
+};
+
+struct LocalStoreOptions {
+    std::filesystem::path stateDir;
+    // Signs the receipts; a setting given by the app, never built in.
+    std::string signingKey;
+    // By product id.
+    std::map<std::string, LocalStorePrice> prices;
+};
+
+class LocalStoreService final : public IStoreService, private IStoreController {
+public:
+    static constexpr const char* StateFileName = "store.json";
+
+    LocalStoreService(Engine& engine, LocalStoreOptions options);
+    ~LocalStoreService() override;
+
+    void Initialize(const StoreConfiguration& configuration, StoreListener listener) override;
+    IStoreController* Controller() override { return _initialized ? this : nullptr; }
+
+    // --- switches for tests (the outcome is kept in the state file) ---
+    void SetOutcome(LocalPurchaseOutcome outcome);
+    LocalPurchaseOutcome Outcome() const { return _outcome; }
+    void SetInitializationFails(bool fails) { _initializationFails = fails; }
+    void SetAvailable(const std::string& productId, bool available);
+    // Signs the next receipts with another key, as a forged receipt would be.
+    void SetSigningKey(std::string key) { _options.signingKey = std::move(key); }
+    // Approves a deferred purchase; it is reported at once when the store is initialised, else at the next
+    // initialisation.
+    void ApproveDeferred(const std::string& transactionId);
+
+    // The purchases the store holds (completed but not confirmed, or deferred), in order.
+    struct Held {
+        std::string transactionId;
+        std::string productId;
+        std::string state; // "Completed", "Deferred" or "Approved"
+    };
+    std::vector<Held> HeldPurchases() const { return _held; }
+    int ConfirmedCount() const { return _confirmed; }
+
+    static LocalPurchaseOutcome OutcomeFromText(const std::string& text);
+    static const char* ToText(LocalPurchaseOutcome outcome);
+
+private:
+    std::shared_ptr<const StoreProduct> WithId(const std::string& id) const override;
+    std::vector<std::shared_ptr<const StoreProduct>> All() const override;
+    void InitiatePurchase(const std::string& productId) override;
+    void ConfirmPendingPurchase(const std::string& transactionId) override;
+
+    void ReadState();
+    void WriteState() const;
+    StorePurchase Signed(const Held& held) const;
+    void Deliver(const Held& held);
+    void DeliverCompleted();
+
+    Engine& _engine;
+    LocalStoreOptions _options;
+    ReplyScheduler _replies;
+    StoreListener _listener;
+    std::vector<std::shared_ptr<const StoreProduct>> _products;
+    std::map<std::string, bool> _availability;
+    std::vector<Held> _held;
+    LocalPurchaseOutcome _outcome = LocalPurchaseOutcome::Success;
+    int _nextTransaction = 1;
+    int _confirmed = 0;
+    bool _initialized = false;
+    bool _initializationFails = false;
+};
+
+} // namespace platform

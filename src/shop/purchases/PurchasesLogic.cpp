@@ -1,0 +1,378 @@
+#include "shop/purchases/PurchasesLogic.h"
+
+#include "shop/purchases/ReceiptVerifier.h"
+
+#include "common/PurchasesHelper.h"
+#include "common/Yield.h"
+#include "core/cloud/PlayFabUserDataFeature.h"
+#include "core/save/StoredData.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/json/Fields.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/store/LocalStoreService.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace Purchases::Logic {
+
+using Data::EnumProduct;
+
+namespace {
+
+#if defined(MERGE_DEVELOPER_BUILD)
+constexpr bool AuthoringEnvironment = true;
+#else
+constexpr bool AuthoringEnvironment = false;
+#endif
+
+constexpr const char* LocalStoreFolder = "LocalStore";
+
+// The label of a price: the ISO code, or its symbol when asked for and known.
+std::string Label(const std::string& code, bool asSymbol) {
+    std::string symbol;
+    if (asSymbol && Common::PurchasesHelper::TryGetCurrencySymbol(code, symbol))
+        return symbol;
+    return code;
+}
+
+std::string CatalogueText(const std::string& label, const Settings::ProductSettings* entry) {
+    return entry ? fmt::format("{0} {1}", label, entry->costUSD) : label + " ";
+}
+
+} // namespace
+
+PurchasesLogic::PurchasesLogic() = default;
+PurchasesLogic::~PurchasesLogic() = default;
+
+platform::IStoreService* PurchasesLogic::Service() {
+    if (_service)
+        return _service;
+    platform::Engine& engine = GetEngine();
+    platform::LocalStoreOptions options;
+    if (engine.HasDataFolder())
+        options.stateDir = engine.Files().Root() / LocalStoreFolder;
+    options.signingKey = storeSettings.receiptKey;
+    for (const Settings::LocalStorePriceSettings& price : storeSettings.prices)
+        options.prices[price.key] = {price.price, price.currencyCode};
+    _localStore = std::make_unique<platform::LocalStoreService>(engine, std::move(options));
+    _service = _localStore.get();
+    return _service;
+}
+
+void PurchasesLogic::OnAwake() {
+    if (!_purchases)
+        return;
+    PurchasesFeature& purchases = *_purchases;
+    purchases.OnInit = [this] { Init(); };
+    purchases.OnBuyProduct = [this](EnumProduct type) { BuyProduct(type); };
+    purchases.OnGetProductCost = [this](EnumProduct type, bool asSymbol) { return GetProductCost(type, asSymbol); };
+    purchases.OnGetProductKeyCost = [this](const std::string& key) { return GetProductKeyCost(key); };
+    purchases.OnProductTypeToId = [this](EnumProduct type) { return ProductTypeToId(type); };
+    if (_playFab)
+        _onPlayFabInitialized = _playFab->OnInitializationCompleteCallback.Subscribe(
+            [this](PlayFab::PlayFabStatus status) { PlayFabOnInitializationComplete(status); });
+}
+
+void PurchasesLogic::OnDestroyed() {
+    _onPlayFabInitialized.Disconnect();
+    if (_purchases) {
+        _purchases->OnInit = {};
+        _purchases->OnBuyProduct = {};
+        _purchases->OnGetProductCost = {};
+        _purchases->OnGetProductKeyCost = {};
+        _purchases->OnProductTypeToId = {};
+        _purchases->StoreController = nullptr;
+    }
+}
+
+void PurchasesLogic::Init() {
+    if (_purchases && _purchases->IsInitialized())
+        return;
+    InitAgain();
+}
+
+void PurchasesLogic::InitAgain() {
+    if (!_purchases)
+        return;
+    platform::StoreConfiguration configuration;
+    for (const Settings::ProductSettings& entry : _purchases->settings.productsSettingsList)
+        configuration.AddProduct(entry.key, static_cast<platform::StoreProductType>(entry.type),
+                                 {{"AppleAppStore", entry.keyAppStore}, {"GooglePlay", entry.keyGooglePlay}});
+    platform::StoreListener listener;
+    listener.onInitialized = [this](platform::IStoreController& controller) { OnInitialized(controller); };
+    listener.onInitializeFailed = [this](platform::StoreInitializationFailureReason reason,
+                                         const std::string& message) { OnInitializeFailed(reason, message); };
+    listener.onPurchaseCompleted = [this](const platform::StorePurchase& purchase) { OnPurchaseCompleted(purchase); };
+    listener.onPurchaseFailed = [this](const std::string& productId, platform::StorePurchaseFailureReason reason) {
+        PurchaseFailed(productId, platform::ToString(reason));
+    };
+    Service()->Initialize(configuration, std::move(listener));
+}
+
+void PurchasesLogic::OnInitialized(platform::IStoreController& controller) {
+    platform::Log::Info("OnInitialized: Completed!", this);
+    PurchasesFeature& purchases = *_purchases;
+    purchases.StoreController = &controller;
+    for (const EnumProduct product : purchases.settings.availableProducts) {
+        if (!controller.WithId(ProductTypeToId(product)))
+            continue;
+        const bool known = std::any_of(purchases.products.begin(), purchases.products.end(),
+                                       [product](const Data::ProductLocalData& p) { return p.type == product; });
+        if (!known)
+            purchases.products.push_back({false, product, nullptr});
+    }
+    // A new controller: the records look their store products up again.
+    for (const Data::ProductLocalData& record : purchases.products)
+        record.product.reset();
+    if (!_reinitializeStarted) {
+        _reinitializeStarted = true;
+        StartRoutine(ReinitializeRoutine());
+    }
+    platform::Log::Info(fmt::format("PURCHASES: IsPayer = {0}", purchases.IsPayer()), this);
+    purchases.purchasesInitialized = true;
+    purchases.OnInitCompleted.Invoke();
+    purchases.OnProductsUpdated.Invoke();
+}
+
+platform::Routine PurchasesLogic::ReinitializeRoutine() {
+    for (;;) {
+        co_yield Utils::Yield::WaitForSeconds(ReinitializeDelay);
+        InitAgain();
+    }
+}
+
+void PurchasesLogic::OnInitializeFailed(platform::StoreInitializationFailureReason reason, const std::string& message) {
+    std::string text = std::string("OnInitializeFailed InitializationFailureReason:") + platform::ToString(reason);
+    if (!message.empty())
+        text += " " + message;
+    platform::Log::Warning(text, this);
+}
+
+void PurchasesLogic::BuyProduct(EnumProduct type) {
+    if (!_purchases)
+        return;
+    _purchases->OnStartBuyProduct.Invoke(type);
+    if (_internet && !_internet->isConnected) {
+        _internet->HandleConnectionFailed();
+        _purchases->OnPurchaseFailed.Invoke(type, "no_internet");
+        return;
+    }
+    if constexpr (AuthoringEnvironment) {
+        platform::Ref<PurchasesLogic> self(this);
+        StartRoutine([](platform::Ref<PurchasesLogic> logic, EnumProduct product) -> platform::Routine {
+            co_yield Utils::Yield::WaitForSeconds(0.3f);
+            if (PurchasesLogic* alive = logic.Get())
+                alive->ProductBought(product, {});
+        }(self, type));
+        return;
+    }
+    BuyProductID(ProductTypeToId(type));
+}
+
+void PurchasesLogic::BuyProductID(const std::string& id) {
+    const Settings::ProductSettings* entry = _purchases->settings.ByKey(id);
+    const EnumProduct product = entry ? entry->product : EnumProduct::None;
+    try {
+        platform::IStoreController* controller = _purchases->StoreController;
+        if (!controller) {
+            platform::Log::Warning("BuyProductID FAIL. Not initialized.", this);
+            _purchases->OnPurchaseFailed.Invoke(product, "not_initialized");
+            return;
+        }
+        const auto storeProduct = controller->WithId(id);
+        if (!storeProduct || !storeProduct->availableToPurchase) {
+            platform::Log::Warning("BuyProductID: FAIL. Not purchasing product, either is not found or is not "
+                                   "available for purchase",
+                                   this);
+            _purchases->OnPurchaseFailed.Invoke(product, "not_found_not_available");
+            return;
+        }
+        platform::Log::Info(fmt::format("Purchasing product asychronously: '{0}'", storeProduct->id), this);
+        controller->InitiatePurchase(storeProduct->id);
+    } catch (const std::exception& exception) {
+        platform::Log::Error(std::string("BuyProductID: FAIL. Exception during purchase. ") + exception.what(), this);
+        _purchases->OnPurchaseFailed.Invoke(product, exception.what());
+    }
+}
+
+void PurchasesLogic::OnPurchaseCompleted(const platform::StorePurchase& purchase) {
+    if (!_purchases)
+        return;
+    platform::Log::Info("ProcessPurchase: PASS. Product: '" + purchase.productId + "'", this);
+    const Settings::ProductSettings* entry = _purchases->settings.ByKey(purchase.productId);
+    const EnumProduct type = entry ? entry->product : EnumProduct::None;
+    std::string why;
+    if (!ReceiptVerifier::Verify(storeSettings.receiptKey, purchase.receipt, purchase.productId, purchase.transactionId,
+                                 why)) {
+        // Neither granted nor confirmed: the store keeps it for a genuine receipt or a refund.
+        platform::Log::Error(fmt::format("The receipt of purchase {0} of '{1}' was refused: {2}",
+                                         purchase.transactionId, purchase.productId, why),
+                             this);
+        _purchases->OnPurchaseFailed.Invoke(type, "SignatureInvalid");
+        return;
+    }
+    std::vector<std::string>& granted = _purchases->grantedTransactions;
+    if (std::find(granted.begin(), granted.end(), purchase.transactionId) != granted.end()) {
+        platform::Log::Info(
+            fmt::format("Purchase {0} was granted before; it is only confirmed to the store", purchase.transactionId),
+            this);
+        ConfirmWhenSaved(purchase.transactionId);
+        return;
+    }
+    granted.push_back(purchase.transactionId);
+    if (granted.size() > GrantedTransactionsKept)
+        granted.erase(granted.begin(), granted.end() - GrantedTransactionsKept);
+    Data::Product product{purchase.productId, 0, {}, purchase.transactionId};
+    if (_purchases->StoreController)
+        if (const auto listed = _purchases->StoreController->WithId(purchase.productId)) {
+            product.localizedPrice = listed->localizedPrice;
+            product.isoCurrencyCode = listed->isoCurrencyCode;
+        }
+    ProductBought(type, product);
+    ConfirmWhenSaved(purchase.transactionId);
+}
+
+void PurchasesLogic::ConfirmWhenSaved(const std::string& transactionId) {
+    if (std::find(_awaitingConfirmation.begin(), _awaitingConfirmation.end(), transactionId) ==
+        _awaitingConfirmation.end())
+        _awaitingConfirmation.push_back(transactionId);
+    _secondsSinceSaveAsked = 0;
+    if (_saveAndLoad)
+        _saveAndLoad->SaveData(true);
+}
+
+bool PurchasesLogic::IsSavedOnDevice(const std::string& transactionId) const {
+    platform::Engine& engine = const_cast<PurchasesLogic*>(this)->GetEngine();
+    const std::string saved = engine.Prefs().GetString(SaveAndLoadData::SaveAndLoadDataFeature::PlayerPrefsKey);
+    return saved.find("\"" + transactionId + "\"") != std::string::npos;
+}
+
+void PurchasesLogic::OnUpdate() {
+    if (_awaitingConfirmation.empty() || !_purchases)
+        return;
+    platform::IStoreController* controller = _purchases->StoreController;
+    std::erase_if(_awaitingConfirmation, [&](const std::string& id) {
+        if (!controller || !IsSavedOnDevice(id))
+            return false;
+        controller->ConfirmPendingPurchase(id);
+        platform::Log::Info("Purchase " + id + " is saved and was confirmed to the store", this);
+        return true;
+    });
+    if (_awaitingConfirmation.empty())
+        return;
+    // The save may have been held back (a save conflict, an empty board): asked again every second.
+    _secondsSinceSaveAsked += static_cast<float>(GetEngine().GetTime().unscaledDeltaTime);
+    if (_secondsSinceSaveAsked >= 1.0f) {
+        _secondsSinceSaveAsked = 0;
+        if (_saveAndLoad)
+            _saveAndLoad->SaveData(true);
+    }
+}
+
+void PurchasesLogic::ProductBought(EnumProduct type, const Data::Product& product) {
+    PurchasesFeature& purchases = *_purchases;
+    if (_playFab && _playFab->Status() == PlayFab::PlayFabStatus::Disabled)
+        _playFab->Initialize(true);
+    const Settings::ProductSettings* entry = purchases.settings.ByProduct(type);
+    platform::Log::Info(fmt::format("PURCHASES: product {0} bought!", entry ? entry->key : std::string("None")), this);
+    for (Data::ProductLocalData& record : purchases.products)
+        if (record.type == type) {
+            record.bought = true;
+            break;
+        }
+    const float cost = entry ? static_cast<float>(entry->costUsdRounded) : 0.0f;
+    purchases.purchasesCount += 1;
+    purchases.paidTotal += cost;
+    purchases.paidMax = std::max(purchases.paidMax, cost);
+    purchases.lastPurchaseTicks = _time ? _time->nowUtc : GetEngine().Clock().UtcNowTicks();
+    purchases.OnProductBought.Invoke(type, product);
+    purchases.OnProductsUpdated.Invoke();
+}
+
+void PurchasesLogic::PurchaseFailed(const std::string& productId, const std::string& reason) {
+    const Settings::ProductSettings* entry = _purchases ? _purchases->settings.ByKey(productId) : nullptr;
+    const std::string storeId = entry ? entry->keyGooglePlay : productId;
+    platform::Log::Warning(
+        fmt::format("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", storeId, reason), this);
+    if (_purchases)
+        _purchases->OnPurchaseFailed.Invoke(entry ? entry->product : EnumProduct::None, reason);
+}
+
+std::string PurchasesLogic::ProductTypeToId(EnumProduct type) const {
+    if (!_purchases)
+        return {};
+    const Settings::ProductSettings* entry = _purchases->settings.ByProduct(type);
+    return entry ? entry->key : std::string();
+}
+
+std::string PurchasesLogic::GetProductCost(EnumProduct type, bool asSymbol) const {
+    if (!_purchases)
+        return {};
+    const PurchasesFeature& purchases = *_purchases;
+    const Settings::ProductSettings* entry = purchases.settings.ByProduct(type);
+    std::string label = Label("USD", asSymbol);
+    if (purchases.IsInitialized() && !AuthoringEnvironment) {
+        const auto product = purchases.StoreController->WithId(ProductTypeToId(type));
+        if (!product)
+            return CatalogueText(label, entry);
+        if (product->localizedPrice > 0.1 && !product->isoCurrencyCode.empty())
+            return fmt::format("{0} {1:.2f}", Label(product->isoCurrencyCode, asSymbol),
+                               static_cast<float>(product->localizedPrice));
+        return CatalogueText(label, entry);
+    }
+    Data::ProductLocalData record = Data::ProductLocalData::Default();
+    for (const Data::ProductLocalData& candidate : purchases.products)
+        if (candidate.type == type) {
+            record = candidate;
+            break;
+        }
+    const std::string code = record.GetCurrencyCode();
+    if (!code.empty())
+        label = Label(code, asSymbol);
+    if (!(record == Data::ProductLocalData::Default()) && !AuthoringEnvironment && record.GetLocalizedPrice() > 0.1 &&
+        !code.empty())
+        return fmt::format("{0} {1:.2f}", label, static_cast<float>(record.GetLocalizedPrice()));
+    return CatalogueText(label, entry);
+}
+
+std::string PurchasesLogic::GetProductKeyCost(const std::string& storeKey) const {
+    if (!_purchases)
+        return {};
+    for (const Settings::ProductSettings& entry : _purchases->settings.productsSettingsList)
+        if (entry.keyGooglePlay == storeKey || entry.keyAppStore == storeKey)
+            return GetProductCost(entry.product, false);
+    return {};
+}
+
+void PurchasesLogic::PlayFabOnInitializationComplete(PlayFab::PlayFabStatus) {
+    if (!_purchases || _purchases->purchasesCount >= 1 || !_playFab || !_playFab->UserData)
+        return;
+    const PlayFab::UserDataMap* data = _playFab->UserData->GetUserDataFromServer();
+    if (!data)
+        return;
+    const auto found = data->find(SaveAndLoadData::SaveAndLoadDataFeature::UserDataKey);
+    if (found == data->end() || found->second.empty())
+        return;
+    SaveAndLoadData::Data::StoredData root;
+    std::string error;
+    if (!platform::json::FromJson(found->second, root, &error)) {
+        platform::Log::Error("The cloud save \"UserData\" is unreadable; the payer state stays as it is: " + error,
+                             this);
+        return;
+    }
+    if (!root.purchases || root.purchases->purchasesCount < 1)
+        return;
+    // Only the count: it changes which ads and offers the player sees, and unlocks nothing.
+    _purchases->purchasesCount = root.purchases->purchasesCount;
+    if (_playFab->Status() == PlayFab::PlayFabStatus::Disabled)
+        _playFab->Initialize(true);
+}
+
+} // namespace Purchases::Logic

@@ -1,0 +1,40 @@
+// The shop window's scene references: the screen's view record, the two tabs with their contents, buttons
+// and scroll lists, the blocks of the shop list (where each part sits), the currency pack tiles, the close
+// button, and the cover over the special-offers tab button while that tab has nothing to show. The tiles
+// are filled by their own logics.
+#pragma once
+
+#include "shop/views/ShopOfferRefs.h"
+#include "shop/views/ShopPartRefs.h"
+
+#include "views/ViewRefs.h"
+#include "views/components/MyScrollRect.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Button.h"
+
+#include <vector>
+
+namespace Shop::Views {
+
+class ShopViewRefs : public platform::Component {
+public:
+    platform::Ref<::Views::ViewRefs> view;
+    platform::Ref<platform::GameObject> shopObj;
+    platform::Ref<platform::GameObject> specialOffersObj;
+    platform::Ref<platform::ui::Button> shopTabBtn;
+    platform::Ref<platform::ui::Button> specialOffersTabBtn;
+    platform::Ref<Common::MyScrollRect> specialOffersScroll;
+    // The special-offer cards (objects whose `data` is the offer they show).
+    std::vector<platform::Ref<platform::GameObject>> specialOffersViews;
+    std::vector<platform::Ref<ShopOfferRefs>> emeraldsOffers;
+    std::vector<platform::Ref<ShopOfferRefs>> moneyOffers;
+    platform::Ref<Common::MyScrollRect> shopScroll;
+    std::vector<ShopPartRefs> shopParts;
+    platform::Ref<platform::GameObject> coverObj;
+    platform::Ref<platform::ui::Button> closeBtn;
+};
+
+} // namespace Shop::Views

@@ -1,0 +1,99 @@
+// The price texts every real-money tile shows, from the store's price when it is usable (above 0.1 with a
+// currency code) and from the catalogue's dollar price otherwise, with the ISO code or its symbol; and the
+// payer state that a cloud save can bring, where an unreadable cloud save is logged and changes nothing.
+#include "shop/ShopTestSupport.h"
+
+#include "shop/purchases/EnumProduct.h"
+
+#include "core/cloud/PlayFabFeature.h"
+#include "core/cloud/PlayFabUserDataFeature.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using Purchases::Data::EnumProduct;
+
+class PriceText : public shoptest::ShopTest {
+protected:
+    // The local store lists the five-emerald pack at this price (none: not priced by the store at all).
+    void StartWithPrice(std::optional<Purchases::Settings::LocalStorePriceSettings> price, bool storeUp = true) {
+        StartOver();
+        StartShop([price, storeUp](platform::Scene& scene) {
+            auto* logic = scene.Find("Purchases")->GetComponent<Purchases::Logic::PurchasesLogic>();
+            logic->storeSettings.prices.clear();
+            if (price)
+                logic->storeSettings.prices.push_back(*price);
+            if (!storeUp)
+                logic->storeSettings.receiptKey.clear();
+        });
+        if (!storeUp) {
+            Purchases().StoreController = nullptr;
+        }
+    }
+};
+
+TEST_F(PriceText, UsesTheStorePriceOnlyWhenItIsUsableElseTheCataloguePrice) {
+    struct Case {
+        const char* name;
+        std::optional<Purchases::Settings::LocalStorePriceSettings> price;
+        bool storeUp;
+        const char* text;
+        const char* symbol;
+    };
+    const Case cases[] = {
+        {"euro price", {{"emeralds_pack_5", 4.99, "EUR"}}, true, "EUR 4.99", "€ 4.99"},
+        {"exactly 0.1 is not used", {{"emeralds_pack_5", 0.1, "EUR"}}, true, "USD 4.99", "$ 4.99"},
+        {"0.11 is used", {{"emeralds_pack_5", 0.11, "EUR"}}, true, "EUR 0.11", "€ 0.11"},
+        {"no currency code", {{"emeralds_pack_5", 4.99, ""}}, true, "USD 4.99", "$ 4.99"},
+        {"not priced by the store", std::nullopt, true, "USD 4.99", "$ 4.99"},
+        {"before the store is up", {{"emeralds_pack_5", 4.99, "EUR"}}, false, "USD 4.99", "$ 4.99"},
+    };
+    for (const Case& c : cases) {
+        StartWithPrice(c.price, c.storeUp);
+        EXPECT_EQ(Purchases().GetProductCost(EnumProduct::EmeraldsPack5, false), c.text) << c.name;
+        EXPECT_EQ(Purchases().GetProductCost(EnumProduct::EmeraldsPack5, true), c.symbol) << c.name;
+    }
+}
+
+TEST_F(PriceText, AStoreKeyFindsItsProductsPrice) {
+    StartWithPrice(Purchases::Settings::LocalStorePriceSettings{"emeralds_pack_5", 4.99, "EUR"});
+    EXPECT_EQ(Purchases().GetProductKeyCost("merge.emeralds_pack_5"), "EUR 4.99");
+    EXPECT_EQ(Purchases().GetProductKeyCost("unknown"), "");
+}
+
+class PayerFromCloud : public shoptest::ShopTest {
+protected:
+    void StartWithCloudSave(const std::string& userData) {
+        cloud = {{"UserData", userData}};
+        StartShop([](platform::Scene& scene) {
+            platform::GameObject* root = scene.CreateRoot("CloudStandIn");
+            root->AddComponent<PlayFab::PlayFabUserDataFeature>();
+            root->AddComponent<PlayFab::PlayFabFeature>();
+        });
+        Get<PlayFab::PlayFabUserDataFeature>().OnGetUserDataFromServer = [this] { return &cloud; };
+        Get<PlayFab::PlayFabFeature>().OnInitializationCompleteCallback.Invoke(PlayFab::PlayFabStatus::Initialized);
+    }
+    PlayFab::UserDataMap cloud;
+};
+
+TEST_F(PayerFromCloud, ACloudSaveWithPurchasesMakesThePlayerAPayer) {
+    StartWithCloudSave(R"({"purchases":{"purchasesCount":2}})");
+    EXPECT_EQ(Purchases().purchasesCount, 2);
+    EXPECT_TRUE(Purchases().IsPayer());
+    EXPECT_FALSE(Purchases().IsProductBought(EnumProduct::EmeraldsPack5)) << "nothing else is taken";
+}
+
+TEST_F(PayerFromCloud, AnUnreadableCloudSaveIsLoggedAndChangesNothing) {
+    StartWithCloudSave("{\"purchases\": [not json");
+    EXPECT_EQ(Purchases().purchasesCount, 0);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "The cloud save \"UserData\" is unreadable"));
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+// Products bought through the local store: each outcome the store can give, a purchase left pending and
+// approved in a later run, the payer statistics, the failures before the store is asked, and receipts that do
+// not verify. A purchase is granted once per store transaction and confirmed only once the save holds it.
+#include "shop/ShopTestSupport.h"
+
+#include "shop/purchases/EnumProduct.h"
+
+#include "core/time/TimeFeature.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::LocalPurchaseOutcome;
+using Purchases::Data::EnumProduct;
+
+class PurchasesFlow : public shoptest::ShopTest {
+public:
+    using ShopTest::engine;
+    using ShopTest::Frame;
+    using ShopTest::Get;
+    using ShopTest::Purchases;
+    using ShopTest::Store;
+
+protected:
+    struct Heard {
+        std::vector<EnumProduct> bought;
+        std::vector<std::string> failures;
+    };
+    void Listen() {
+        _bought = Purchases().OnProductBought.Subscribe(
+            [this](EnumProduct type, const Purchases::Data::Product&) { heard.bought.push_back(type); });
+        _failed = Purchases().OnPurchaseFailed.Subscribe(
+            [this](EnumProduct, const std::string& reason) { heard.failures.push_back(reason); });
+    }
+    void Buy(EnumProduct product) {
+        Purchases().BuyProduct(product);
+        Frames(10);
+    }
+    std::string SavedText() const { return engine->Prefs().GetString("StoredData"); }
+
+    Heard heard;
+    framework::Connection _bought;
+    framework::Connection _failed;
+};
+
+TEST_F(PurchasesFlow, EachStoreOutcomeGrantsOnlyACompletedPurchaseAndOnlyOnce) {
+    struct Case {
+        LocalPurchaseOutcome outcome;
+        int32_t emeraldsGained;
+        const char* failure;
+        size_t held;
+        const char* heldState;
+    };
+    const Case cases[] = {
+        {LocalPurchaseOutcome::Success, 20, nullptr, 0, nullptr},
+        {LocalPurchaseOutcome::Fail, 0, "PaymentDeclined", 0, nullptr},
+        {LocalPurchaseOutcome::Cancel, 0, "UserCancelled", 0, nullptr},
+        {LocalPurchaseOutcome::Pending, 0, nullptr, 1, "Deferred"},
+    };
+    for (const Case& c : cases) {
+        StartOver();
+        StartShop();
+        Listen();
+        heard = {};
+        Store().SetOutcome(c.outcome);
+        const int32_t before = Shop().emeralds;
+        Buy(EnumProduct::EmeraldsPack1);
+        const std::string name = platform::LocalStoreService::ToText(c.outcome);
+        EXPECT_EQ(Shop().emeralds, before + c.emeraldsGained) << name;
+        EXPECT_EQ(heard.bought.size(), c.emeraldsGained > 0 ? 1u : 0u) << name;
+        EXPECT_EQ(Purchases().purchasesCount, c.emeraldsGained > 0 ? 1 : 0) << name;
+        EXPECT_EQ(heard.failures, c.failure ? std::vector<std::string>{c.failure} : std::vector<std::string>{}) << name;
+        ASSERT_EQ(Store().HeldPurchases().size(), c.held) << name << ": a granted purchase is confirmed";
+        if (c.heldState) {
+            EXPECT_EQ(Store().HeldPurchases()[0].state, c.heldState) << name;
+        }
+        EXPECT_EQ(Store().ConfirmedCount(), c.emeraldsGained > 0 ? 1 : 0) << name;
+    }
+}
+
+TEST_F(PurchasesFlow, APurchaseLeftPendingAndApprovedAfterARestartIsGrantedOnce) {
+    StartShop();
+    Store().SetOutcome(LocalPurchaseOutcome::Pending);
+    const int32_t before = Shop().emeralds;
+    Buy(EnumProduct::EmeraldsPack5);
+    ASSERT_EQ(Store().HeldPurchases().size(), 1u);
+    const std::string transaction = Store().HeldPurchases()[0].transactionId;
+    EXPECT_EQ(Shop().emeralds, before);
+
+    RestartShop(60);
+    EXPECT_EQ(Shop().emeralds, before) << "still waiting for approval";
+    Store().ApproveDeferred(transaction);
+    Frames(10);
+    const int32_t pack = Shop().settings.emeraldsAtPacks[1];
+    EXPECT_EQ(Shop().emeralds, before + pack);
+    EXPECT_TRUE(Store().HeldPurchases().empty());
+    EXPECT_NE(SavedText().find(transaction), std::string::npos) << "confirmed only once the save holds it";
+
+    RestartShop(60);
+    Frames(10);
+    EXPECT_EQ(Shop().emeralds, before + pack) << "a confirmed purchase is not granted again";
+}
+
+TEST_F(PurchasesFlow, APurchaseTheStoreReportsAgainAfterItsGrantWasSavedIsOnlyConfirmed) {
+    StartShop();
+    const int32_t before = Shop().emeralds;
+    const auto stateFile = folder.Path() / "data" / "LocalStore" / platform::LocalStoreService::StateFileName;
+    Purchases().BuyProduct(EnumProduct::EmeraldsPack1);
+    // The store holds the completed purchase: its file as a confirmation that never reached it would leave it.
+    ASSERT_EQ(Store().HeldPurchases().size(), 1u);
+    const std::string transaction = Store().HeldPurchases()[0].transactionId;
+    std::filesystem::copy_file(stateFile, folder.File("unconfirmed.json"));
+    Frames(10);
+    ASSERT_TRUE(Store().HeldPurchases().empty());
+    EXPECT_EQ(Shop().emeralds, before + 20);
+
+    RestartShop(60, [&](platform::Scene&) {
+        std::filesystem::copy_file(folder.File("unconfirmed.json"), stateFile,
+                                   std::filesystem::copy_options::overwrite_existing);
+    });
+    Frames(10);
+    EXPECT_EQ(Shop().emeralds, before + 20) << "the saved grant is not repeated";
+    EXPECT_EQ(Purchases().purchasesCount, 1);
+    EXPECT_TRUE(Store().HeldPurchases().empty()) << "it is confirmed now";
+    EXPECT_TRUE(log.Has(platform::LogLevel::Info, "Purchase " + transaction + " was granted before"));
+}
+
+TEST_F(PurchasesFlow, PurchasesCountEveryPaymentForThePayerStatistics) {
+    StartShop();
+    Listen();
+    int32_t countWhenHeard = 0;
+    int64_t nowWhenHeard = 0;
+    auto first = Purchases().OnProductBought.Subscribe([&](EnumProduct, const Purchases::Data::Product&) {
+        countWhenHeard = Purchases().purchasesCount;
+        nowWhenHeard = Get<Time::TimeFeature>().nowUtc;
+    });
+    EXPECT_FALSE(Purchases().IsPayer());
+    Buy(EnumProduct::EmeraldsPack5);
+    EXPECT_EQ(countWhenHeard, 1) << "counted before the announcement";
+    first.Disconnect();
+    Buy(EnumProduct::EmeraldsPack5);
+    Buy(EnumProduct::EmeraldsPack20);
+    EXPECT_EQ(Purchases().purchasesCount, 3);
+    EXPECT_FLOAT_EQ(Purchases().paidTotal, 30.0f);
+    EXPECT_FLOAT_EQ(Purchases().paidMax, 20.0f);
+    EXPECT_TRUE(Purchases().IsPayer());
+    EXPECT_TRUE(Purchases().IsProductBought(EnumProduct::EmeraldsPack5));
+    EXPECT_FALSE(Purchases().IsProductBought(EnumProduct::EmeraldsPack10));
+    EXPECT_GT(Purchases().lastPurchaseTicks, nowWhenHeard) << "the last purchase's time, not the first's";
+}
+
+TEST_F(PurchasesFlow, ABuyFailsBeforeTheStoreWhenOfflineUninitialisedOrTheProductCannotBeSold) {
+    struct Case {
+        const char* name;
+        std::function<void(PurchasesFlow&)> setUp;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"offline",
+         [](PurchasesFlow& t) {
+             t.engine->GetDevice().reachability = platform::NetworkReachability::NotReachable;
+             t.Frame();
+         },
+         "no_internet"},
+        {"not initialised", [](PurchasesFlow& t) { t.Purchases().StoreController = nullptr; }, "not_initialized"},
+        {"not available", [](PurchasesFlow& t) { t.Store().SetAvailable("emeralds_pack_1", false); },
+         "not_found_not_available"},
+    };
+    for (const Case& c : cases) {
+        StartOver();
+        StartShop();
+        Listen();
+        heard = {};
+        // The connection is read every frame; the case's change holds for the buy that follows at once.
+        c.setUp(*this);
+        const int32_t before = Shop().emeralds;
+        Purchases().BuyProduct(EnumProduct::EmeraldsPack1);
+        ASSERT_FALSE(heard.failures.empty()) << c.name;
+        EXPECT_EQ(heard.failures[0], c.failure) << c.name;
+        Frames(5);
+        EXPECT_EQ(Shop().emeralds, before) << c.name;
+        EXPECT_TRUE(Store().HeldPurchases().empty()) << c.name << ": the store was not asked";
+    }
+}
+
+TEST_F(PurchasesFlow, AReceiptThatDoesNotVerifyIsRefusedAndLoggedAndNeitherGrantedNorConfirmed) {
+    StartShop();
+    Listen();
+    Store().SetSigningKey("a key that is not the game's");
+    const int32_t before = Shop().emeralds;
+    Buy(EnumProduct::EmeraldsPack1);
+    EXPECT_EQ(Shop().emeralds, before);
+    EXPECT_TRUE(heard.bought.empty());
+    EXPECT_EQ(heard.failures, std::vector<std::string>{"SignatureInvalid"});
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "was refused: the signature does not match"));
+    EXPECT_FALSE(log.Has(platform::LogLevel::Error, "local-store-receipts")) << "the key is never logged";
+    EXPECT_EQ(Store().HeldPurchases().size(), 1u) << "the store keeps what was not confirmed";
+}
+
+TEST_F(PurchasesFlow, NoPurchaseIsGrantedWithoutTheStoreEvenInDeveloperMode) {
+    StartShop();
+    SetDeveloperMode(true);
+    Listen();
+    Store().SetInitializationFails(true);
+    Purchases().StoreController = nullptr;
+    const int32_t before = Shop().emeralds;
+    Buy(EnumProduct::EmeraldsPack1);
+    Frames(60);
+    EXPECT_EQ(Shop().emeralds, before);
+    EXPECT_TRUE(heard.bought.empty());
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+// The shop window as the player reaches it: the top-bar button opens it at a part and tab, a request waits
+// while the shop is locked, any feature closes it by clearing the open part, a failed emerald spend opens the
+// emerald packs, and the pack tiles show their amounts and store prices.
+#include "shop/ShopTestSupport.h"
+
+#include "shop/data/CurrencyTransaction.h"
+#include "shop/views/OpenShopBtnRefs.h"
+#include "shop/views/ShopViewRefs.h"
+
+#include "resources/experience/ExperienceFeature.h"
+#include "views/ViewsFeature.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Shop::Data::EnumShopPart;
+using Shop::Data::EnumShopTab;
+using ViewId = Views::Data::EnumView;
+
+class ShopWindow : public shoptest::ShopTest {
+protected:
+    void TapShopButton() {
+        ASSERT_FALSE(Shop().openShopBtns.empty());
+        Shop().openShopBtns[0]->btn->onClick.Invoke();
+        Frames(15);
+    }
+    bool ShopShown() { return Get<Views::ViewsFeature>().IsActive(ViewId::Shop); }
+    void RunShopPlacementOffer() {
+        auto settings = std::make_shared<Shop::Data::SpecialOfferSettings>();
+        settings->id = "starter_1";
+        Shop().activeSpecialOffers = std::make_shared<const Shop::Logic::ShopFeature::Offers>(
+            Shop::Logic::ShopFeature::Offers{std::make_shared<Shop::Data::SpecialOfferData>(settings, 1)});
+    }
+};
+
+TEST_F(ShopWindow, TheTopBarButtonOpensTheShopTabAtEnergyOrTheOffersTabWhileAnOfferRuns) {
+    struct Case {
+        bool offer;
+        EnumShopPart part;
+        EnumShopTab tab;
+    };
+    for (const Case c : {Case{false, EnumShopPart::Energy, EnumShopTab::Shop},
+                         Case{true, EnumShopPart::SpecialOffer, EnumShopTab::SpecialOffers}}) {
+        StartOver();
+        StartShop();
+        if (c.offer)
+            RunShopPlacementOffer();
+        TapShopButton();
+        EXPECT_TRUE(ShopShown()) << "offer " << c.offer;
+        EXPECT_EQ(Shop().openedShopPart, c.part) << "offer " << c.offer;
+        EXPECT_EQ(Shop().shopTab, c.tab) << "offer " << c.offer;
+        EXPECT_EQ(Shop().shopView->shopObj->ActiveSelf(), c.tab == EnumShopTab::Shop);
+    }
+}
+
+TEST_F(ShopWindow, ClearingTheOpenPartClosesTheWindowInTheNextFrames) {
+    StartShop();
+    TapShopButton();
+    ASSERT_TRUE(ShopShown());
+    Shop().openedShopPart = EnumShopPart::None;
+    Frames(30);
+    EXPECT_FALSE(ShopShown());
+    EXPECT_EQ(Shop().shopTab, EnumShopTab::None);
+    EXPECT_EQ(Shop().shopPartToOpen, EnumShopPart::None);
+}
+
+TEST_F(ShopWindow, RequestsAreDroppedWhileThePlayerLevelIsZero) {
+    StartShop();
+    Get<Experience::ExperienceFeature>().playerLevel = 0;
+    Frame();
+    EXPECT_FALSE(Shop().isUnlocked);
+    Shop().OpenShop(EnumShopPart::Boxes);
+    Frames(15);
+    EXPECT_FALSE(ShopShown());
+    EXPECT_EQ(Shop().shopPartToOpen, EnumShopPart::None);
+}
+
+TEST_F(ShopWindow, AFailedEmeraldSpendOpensTheEmeraldPacks) {
+    StartShop();
+    Shop().CreateTransaction(
+        std::make_shared<Shop::Data::CurrencyTransaction>("skip", Shop::Data::EnumCurrencyChangeCategory::SkipCooldown,
+                                                          Shop::Data::EnumCurrencyType::Emeralds, -999, false));
+    Frames(15);
+    EXPECT_TRUE(ShopShown());
+    EXPECT_EQ(Shop().openedShopPart, EnumShopPart::EmeraldsPacks);
+}
+
+TEST_F(ShopWindow, PackTilesShowTheirAmountsAndTheStorePricesWithTheCurrencySymbol) {
+    StartShop();
+    TapShopButton();
+    const auto& tiles = Shop().shopView->emeraldsOffers;
+    ASSERT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(tiles[0]->amountText->text, std::to_string(Shop().settings.emeraldsAtPacks[0]));
+    EXPECT_EQ(tiles[0]->realMoneyText->text, "€ 0.99");
+    EXPECT_EQ(tiles[1]->realMoneyText->text, "€ 4.99");
+}
+
+} // namespace
