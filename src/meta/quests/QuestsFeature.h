@@ -25,6 +25,8 @@ public:
     std::shared_ptr<const std::vector<Data::QuestData>> lastChangedQuests =
         std::make_shared<const std::vector<Data::QuestData>>();
     framework::Event<const Data::QuestData&> OnQuestChanged;
+    // Change requests (id, wanted state), applied in order by the quests in their next update.
+    std::vector<Data::QuestData> questsToChange;
 
     // The quests in that state, in order.
     std::vector<Data::QuestData> GetQuestDatas(Data::EnumQuestState state) const;
