@@ -20,6 +20,9 @@
 #include "items/inventory/StorageBuilder.h"
 #include "items/logic/SpecialItemsBuilder.h"
 #include "items/views/BoardFeaturesBuilder.h"
+#include "meta/dialogs/DialogsBuilder.h"
+#include "meta/events/EventsBuilder.h"
+#include "meta/room/RoomBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
 #include "shop/ads/AdsBuilder.h"
@@ -62,6 +65,9 @@ void BuildGameScene(platform::Scene& scene) {
     Items::BuildSpecialItems(scene);
     Storage::BuildStorage(scene);
     Vibrations::BuildVibrations(scene);
+    Room::BuildRoom(scene);
+    Dialogs::BuildDialogs(scene);
+    Events::BuildEvents(scene);
 }
 
 } // namespace
