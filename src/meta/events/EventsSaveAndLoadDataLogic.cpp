@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Events::Logic {
@@ -52,9 +53,17 @@ void EventsSaveAndLoadDataLogic::LoadData(bool isComplete) {
                 _events->packs.push_back(std::make_shared<Data::EventsPackData>(*pack));
     }
     const std::vector<std::shared_ptr<Data::EventsPackData>> loaded = _events->packs;
+    const std::vector<std::string>& broken = _events->settings.leftOutPackIds;
     for (const std::shared_ptr<Data::EventsPackData>& pack : loaded) {
         if (_events->search && _events->search->GetPackSettings(pack->id))
             continue;
+        if (std::find(broken.begin(), broken.end(), pack->id) != broken.end()) {
+            platform::Log::Warning(
+                fmt::format("The story pack \"{0}\" is broken in the script; its saved record is kept, not played",
+                            pack->id),
+                this);
+            continue;
+        }
         platform::Log::Warning(
             fmt::format("The saved story pack \"{0}\" is not in the script any more; its record is dropped", pack->id),
             this);

@@ -1,6 +1,6 @@
 // Carries the story's pack records in and out of the save root's events record. Loading empties the two
 // legacy lists of completed events (nothing of them reaches the packs) and drops, with a logged warning,
-// records of packs the script no longer has.
+// records of packs the script no longer has; the record of a pack left out of the script as broken is kept.
 #pragma once
 
 #include "core/save/SaveAndLoadDataFeature.h"

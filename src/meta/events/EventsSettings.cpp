@@ -38,6 +38,8 @@ void EventsSettings::LeaveOutBrokenPacks(const std::string& sourceName) {
         auto leaveOut = [&](const std::string& why) {
             platform::Log::Error(fmt::format("The story script \"{0}\": pack {1} ({2}) is left out: {3}", sourceName,
                                              index, pack ? pack->packId : std::string("null"), why));
+            if (pack && !pack->packId.empty())
+                leftOutPackIds.push_back(pack->packId);
         };
         if (!pack) {
             leaveOut("it is empty");
