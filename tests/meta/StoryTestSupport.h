@@ -21,6 +21,8 @@
 #include "framework/dev/DevToolsBuilder.h"
 #include "items/BoardBuilder.h"
 #include "items/logic/ItemsFeature.h"
+#include "views/View.h"
+#include "views/ViewRefs.h"
 #include "views/components/MyButton.h"
 
 #include "platform/core/Clock.h"
@@ -45,10 +47,18 @@ namespace storytest {
 
 using Room::Data::EnumCharacter;
 
-// The screen manager of the tests: a queued screen opens at once.
+// The screen manager of the tests: a queued screen opens at once; the dialog window's panel is shown when
+// the dialog screen opens.
 class OpeningViews : public testsupport::FakeViews {
 public:
+    Views::View* dialogPanel = nullptr;
+
     void AddWaiting(Views::Data::EnumView view) override { SetActive(view, true); }
+    void SetActive(Views::Data::EnumView view, bool isActive) override {
+        if (view == Views::Data::EnumView::Dialog && isActive && dialogPanel)
+            dialogPanel->Show();
+        FakeViews::SetActive(view, isActive);
+    }
 };
 
 // A dialog row of the tables the tests write.
@@ -92,6 +102,9 @@ protected:
                 tweak(scene);
         });
         engine->LoadScene("Game");
+        auto* dialogs = engine->FindObjectOfType<Dialogs::DialogsFeature>(true);
+        if (dialogs && dialogs->dialogView.Get() && dialogs->dialogView->view.Get())
+            engine->FindObjectOfType<OpeningViews>(true)->dialogPanel = dialogs->dialogView->view->FirstPanel();
         Frames(3);
     }
 
