@@ -10,6 +10,13 @@ std::vector<Data::QuestData> QuestsFeature::GetQuestDatas(Data::EnumQuestState s
     return found;
 }
 
+Data::QuestData QuestsFeature::GetQuestData(const std::string& questId) const {
+    for (const Data::QuestData& quest : quests)
+        if (quest.id == questId)
+            return quest;
+    return {};
+}
+
 const Settings::QuestSettings* QuestsFeature::GetQuestSettings(const std::string& questId) const {
     for (const Settings::QuestSettings& quest : settings)
         if (quest.id == questId)

@@ -30,6 +30,8 @@ public:
 
     // The quests in that state, in order.
     std::vector<Data::QuestData> GetQuestDatas(Data::EnumQuestState state) const;
+    // The quest's record, or the empty record (no id, state None) for a quest the player never had.
+    Data::QuestData GetQuestData(const std::string& questId) const;
     // The settings of a quest, or none.
     const Settings::QuestSettings* GetQuestSettings(const std::string& questId) const;
 };
