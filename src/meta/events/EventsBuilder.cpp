@@ -1,8 +1,10 @@
 #include "meta/events/EventsBuilder.h"
 
+#include "meta/events/EventParametersResolveLogic.h"
 #include "meta/events/EventsFeature.h"
 #include "meta/events/EventsSaveAndLoadDataLogic.h"
 
+#include "core/worlds/WorldsCaretaker.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -17,6 +19,9 @@ void BuildEvents(platform::Scene& scene) {
     object->AddComponent<Logic::EventsSaveAndLoadDataLogic>();
     object->AddComponent<Logic::PacksActivationAndCompletionLogic>();
     object->AddComponent<Logic::EventsResultsLogic>();
+    object->AddComponent<Logic::EventsConditionsLogic>();
+    object->AddComponent<Logic::EventParametersResolveLogic>()->worldsCaretaker =
+        &Worlds::WorldsCaretaker::Packaged(scene.GetEngine().Packaged());
     object->AddComponent<Logic::EventsAtStartLogic>();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "meta/events/EventsAtStartLogic.h"
+#include "meta/events/EventsConditionsLogic.h"
 #include "meta/events/EventsPackData.h"
 #include "meta/events/EventsResultsLogic.h"
 #include "meta/events/EventsSearchLogic.h"
@@ -30,6 +31,7 @@ public:
     // True only while the start-up repair runs its silent passes.
     bool isFixingEvents = false;
     framework::Inject<Logic::EventsAtStartLogic> atStart{this};
+    framework::Inject<Logic::EventsConditionsLogic> conditions{this};
     framework::Inject<Logic::EventsResultsLogic> results{this};
     framework::Inject<Logic::PacksActivationAndCompletionLogic> packsActivation{this};
     framework::Inject<Logic::EventsSearchLogic> search{this};

@@ -92,6 +92,36 @@ void PacksActivationAndCompletionLogic::CompletePack(const std::string& packId, 
     record->events.clear();
 }
 
+bool PacksActivationAndCompletionLogic::TryActivatePack(const std::string& packId, bool silent) {
+    if (!_events || !_events->search || !_events->conditions || IsPackActive(packId) || IsPackComplete(packId))
+        return false;
+    const auto settings = _events->search->GetPackSettings(packId);
+    if (!settings || settings->events.empty())
+        return false;
+    const std::shared_ptr<Settings::EventSettings> first = settings->events.front();
+    if (!_events->conditions->IsEventCanBeCompleted(packId, *first, false))
+        return false;
+    if (silent)
+        ActivatePack(packId, true);
+    else
+        _events->conditions->TryCompleteEvent(packId, *first);
+    return true;
+}
+
+bool PacksActivationAndCompletionLogic::TryCompletePack(const std::string& packId, bool silent) {
+    if (!_events || !_events->search || !_events->conditions || IsPackComplete(packId))
+        return false;
+    std::shared_ptr<Settings::EventSettings> last;
+    if (const PackRecord record = _events->search->GetPackData(packId); record && !record->events.empty())
+        last = record->events.back();
+    else if (const auto settings = _events->search->GetPackSettings(packId); settings && !settings->events.empty())
+        last = settings->events.back();
+    if (!last || !_events->conditions->IsEventCanBeCompleted(packId, *last, false))
+        return false;
+    CompletePack(packId, silent);
+    return true;
+}
+
 std::optional<int> PacksActivationAndCompletionLogic::DayOfPackId(const std::string& packId) {
     std::string part = packId.substr(0, packId.find('-'));
     size_t start = 0;

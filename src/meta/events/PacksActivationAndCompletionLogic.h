@@ -34,6 +34,11 @@ public:
     // that is not authored).
     PackRecord ActivatePack(const std::string& packId, bool silent);
     void CompletePack(const std::string& packId, bool silent);
+    // Starts an unstarted pack whose first event's conditions hold: silently without the event's results,
+    // otherwise by completing that event. True when it started.
+    bool TryActivatePack(const std::string& packId, bool silent);
+    // Completes an unfinished pack whose last event's conditions hold, without that event's results.
+    bool TryCompletePack(const std::string& packId, bool silent);
     bool IsPackActive(const std::string& packId) const;
     bool IsPackComplete(const std::string& packId) const;
     void TryChangeDayFromNewActivePack(const std::string& packId);

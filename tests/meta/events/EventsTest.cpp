@@ -36,7 +36,8 @@ std::shared_ptr<EventsPackSettings> Pack(const std::string& id, std::vector<std:
     return pack;
 }
 
-// Packs A, B and C; A starts a new game and shows the dialog "intro" with its first event.
+// Packs A, B and C; A starts a new game and shows the dialog "intro" with its first event; the other events
+// wait for a dialog that never plays.
 EventsSettings SmallScript() {
     EventsSettings script;
     script.packs = {Pack("d002-a", {"a1", "a2"}), Pack("b", {"b1"}), Pack("c", {"c1", "c2"})};
@@ -44,6 +45,11 @@ EventsSettings SmallScript() {
     script.packs[0]->events[0]->results.time = Room::Data::EnumTime::Day;
     script.packs[0]->events[0]->results.appearCharacters = {Room::Data::EnumCharacter::Girl};
     script.packs[0]->parameters = {"parallel-world"};
+    // The later events wait for a dialog nobody plays, so the start-up repair leaves the packs as they are.
+    for (const auto& pack : script.packs)
+        for (const auto& event : pack->events)
+            if (event != script.packs[0]->events[0])
+                event->conditions.dialogs = {"not-yet"};
     return script;
 }
 
