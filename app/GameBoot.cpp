@@ -25,6 +25,7 @@
 #include "meta/room/RoomBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
+#include "resources/experience/PlayerLevelUpViewBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
@@ -68,6 +69,7 @@ void BuildGameScene(platform::Scene& scene) {
     Room::BuildRoom(scene);
     Dialogs::BuildDialogs(scene);
     Events::BuildEvents(scene);
+    Experience::BuildPlayerLevelUpView(scene);
 }
 
 } // namespace
