@@ -20,10 +20,14 @@
 #include "items/inventory/StorageBuilder.h"
 #include "items/logic/SpecialItemsBuilder.h"
 #include "items/views/BoardFeaturesBuilder.h"
+#include "meta/dialogs/DialogsBuilder.h"
+#include "meta/events/EventsBuilder.h"
 #include "meta/quests/QuestsBuilder.h"
 #include "meta/quests/QuestsScriptCommands.h"
+#include "meta/room/RoomBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
+#include "resources/experience/PlayerLevelUpViewBuilder.h"
 #include "shop/ShopBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "views/ViewsBuilder.h"
@@ -67,6 +71,10 @@ void BuildGameScene(platform::Scene& scene) {
     Storage::BuildStorage(scene);
     Vibrations::BuildVibrations(scene);
     Quests::BuildQuests(scene);
+    Room::BuildRoom(scene);
+    Dialogs::BuildDialogs(scene);
+    Events::BuildEvents(scene);
+    Experience::BuildPlayerLevelUpView(scene);
 }
 
 } // namespace

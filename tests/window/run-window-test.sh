@@ -66,6 +66,8 @@ frames 10
 dump-tree consent.json
 click GdprWindow/Screen/Window/Accept
 wait 2
+wait 1
+dump-tree dialog.json
 frames 5
 dump-tree board.json
 dump-save before.json
@@ -85,7 +87,8 @@ accept=$(centre consent.json GdprWindow Accept)
 cauldron=$(centre board.json CellsLayer1 Cell16 TapCatcher)
 elixir=$(centre board.json CellsLayer1 Cell22 TapCatcher)
 twin=$(centre board.json CellsLayer1 Cell29 TapCatcher)
-for p in "$accept" "$cauldron" "$elixir" "$twin"; do
+next=$(centre dialog.json DialogWindow Next)
+for p in "$accept" "$cauldron" "$elixir" "$twin" "$next"; do
     [[ "$p" =~ ^[0-9.]+\ [0-9.]+$ ]] || fail "no place found in the headless run's tree (got '$p')"
 done
 
@@ -137,8 +140,13 @@ consented() { [ "$(prefs cons)" = 1 ]; }
 sleep 2
 click $accept
 within 100 consented || fail "the click on Accept at $(screen $accept) stored no consent"
-# The game scene follows a second after the answer; then the board's cells take taps.
+# The game scene follows a second after the answer, and the story's first dialog plays over the board:
+# four taps read it through; then the board's cells take taps.
 sleep 3
+for line in 1 2 3 4; do
+    click $next
+    sleep 0.5
+done
 click $cauldron
 click $cauldron
 drag "$elixir" "$twin"

@@ -1,25 +1,46 @@
-// The story's facade as far as other features ask it about story packs: whether a pack is active or
-// complete, and its record. The story's logics answer through the slots; without an answer no pack is
-// active or complete and none has a record.
+// The story's facade: the authored script, the record of every pack that has been started or completed
+// (in order of creation), the repair flag and the story's logics. Other features read the script and the
+// records here and ask about packs through IsPackActive, IsPackComplete and GetPackData (answered by the
+// pack logic through the slots; without it no pack is active or complete and none has a record) or through
+// the lookups in `search`.
 #pragma once
 
+#include "meta/events/EventsAtStartLogic.h"
+#include "meta/events/EventsConditionsLogic.h"
 #include "meta/events/EventsPackData.h"
+#include "meta/events/EventsResultsLogic.h"
+#include "meta/events/EventsSearchLogic.h"
+#include "meta/events/EventsSettings.h"
+#include "meta/events/PacksActivationAndCompletionLogic.h"
 
+#include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Events {
 
 class EventsFeature : public framework::SingleBehaviour {
 public:
+    Settings::EventsSettings settings;
+    // Every pack record, in order of creation.
+    std::vector<std::shared_ptr<Data::EventsPackData>> packs;
+    // True only while the start-up repair runs its silent passes.
+    bool isFixingEvents = false;
+    framework::Inject<Logic::EventsAtStartLogic> atStart{this};
+    framework::Inject<Logic::EventsConditionsLogic> conditions{this};
+    framework::Inject<Logic::EventsResultsLogic> results{this};
+    framework::Inject<Logic::PacksActivationAndCompletionLogic> packsActivation{this};
+    framework::Inject<Logic::EventsSearchLogic> search{this};
+
     // The pack exists, has been activated and is not complete.
     bool IsPackActive(const std::string& packId) const;
     // The pack exists and is complete.
     bool IsPackComplete(const std::string& packId) const;
-    // The pack's record; none for an id without a pack.
+    // The pack's record; none for an id without a record.
     std::shared_ptr<const Data::EventsPackData> GetPackData(const std::string& packId) const;
 
     std::function<bool(const std::string&)> OnIsPackActive;

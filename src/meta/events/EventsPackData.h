@@ -13,11 +13,18 @@
 namespace Events::Data {
 
 struct EventsPackData {
+    EventsPackData() = default;
+    EventsPackData(std::string packId, std::vector<std::string> packParameters)
+        : id(std::move(packId)), parameters(std::move(packParameters)) {}
+
     std::string id;
     int64_t activeTicks = 0;
     int64_t completeTicks = 0;
     std::vector<std::shared_ptr<Settings::EventSettings>> events;
     std::vector<std::string> parameters;
+
+    bool IsActive() const { return activeTicks != 0 && completeTicks == 0; }
+    bool IsComplete() const { return completeTicks != 0; }
 
     template <class V> void Fields(V& v) {
         v("id", id);

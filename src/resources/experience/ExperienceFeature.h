@@ -9,8 +9,13 @@
 
 #include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
+#include "platform/core/Object.h"
 
 #include <cstdint>
+
+namespace Experience::Refs {
+class PlayerLevelUpViewRefs;
+}
 
 namespace Experience {
 
@@ -23,6 +28,8 @@ public:
     // What the counters show; it reaches `experience` as the fly effect's pieces land.
     int32_t experienceVisible = 0;
     Settings::ExperienceSettings settings;
+    // The level-up window, when the scene has one.
+    platform::Ref<Refs::PlayerLevelUpViewRefs> playerLevelUpView;
 
     framework::Event<const Data::ExperienceTransaction&> OnExperienceChanged;
     framework::Event<> OnVisibleExperienceChanged;

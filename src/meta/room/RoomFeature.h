@@ -1,0 +1,85 @@
+// The renovation room's state and the only way to change it: the time of day, the characters present, the
+// room objects shown, the characters with a talk bubble and the dialogs offered as dialog bubbles, whether
+// time changes are held back, the busy flag and the story day. Every change request is first answered by
+// the room's rules (the answering slots, filled by RoomUnsortedLogic) and only then announced by its
+// event; without rules a request is announced as asked. The four lists hold each value at most once, in
+// the order the values came.
+#pragma once
+
+#include "meta/room/EnumCharacter.h"
+#include "meta/room/EnumRoomObject.h"
+#include "meta/room/EnumTime.h"
+#include "meta/room/RoomSettings.h"
+
+#include "framework/Event.h"
+#include "framework/SingleBehaviour.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Worlds {
+class WorldsCaretaker;
+}
+
+namespace Room {
+
+class RoomFeature : public framework::SingleBehaviour {
+public:
+    using EnumCharacter = Data::EnumCharacter;
+    using EnumRoomObject = Data::EnumRoomObject;
+    using EnumTime = Data::EnumTime;
+
+    // --- answering slots and change events ---
+    std::function<bool(EnumRoomObject, bool)> OnSetActiveObject;
+    framework::Event<EnumRoomObject, bool> OnObjectSetActive;
+    std::function<bool(EnumCharacter, bool)> OnSetActiveBubble;
+    // A talk bubble was added or removed; a removal means the player clicked it.
+    framework::Event<EnumCharacter, bool> OnBubbleSetActive;
+    std::function<bool(const std::string&, bool)> OnSetActiveBubbleDialog;
+    framework::Event<const std::string&, bool> OnBubbleDialogSetActive;
+    std::function<bool(EnumCharacter, bool)> OnSetActiveCharacter;
+    framework::Event<EnumCharacter, bool> OnCharacterSetActive;
+
+    // --- scene references and settings ---
+    Worlds::WorldsCaretaker* _worldsCaretaker = nullptr;
+    Settings::RoomSettings settings;
+
+    // --- state ---
+    EnumTime currentTime = EnumTime::None;
+    // While true no story step whose results change the time can complete.
+    bool isTimeChangeDisabled = false;
+    std::vector<EnumCharacter> bubbles;
+    std::vector<EnumRoomObject> objects;
+    std::vector<EnumCharacter> characters;
+    std::vector<std::string> dialogBubbles;
+    // A time change, build effect or world change is playing; whoever set it clears it. Not saved.
+    bool isBusy = false;
+    // The story day, from the ids of the active story packs. Not saved.
+    int day = 0;
+
+    framework::Event<> OnTimeChanged;
+    framework::Event<> OnTimeChangeDisabledChanged;
+    framework::Event<> OnDayChanged;
+    framework::Event<> OnDialogBubblesUpdated;
+    framework::Event<> OnRoomSetupComplete;
+
+    Worlds::WorldsCaretaker* WorldsCaretaker() const { return _worldsCaretaker; }
+
+    // --- change requests (asked, then announced) ---
+    void SetActiveObject(EnumRoomObject roomObject, bool isActive);
+    void SetActiveBubble(EnumCharacter character, bool isActive);
+    void SetActiveBubbleDialog(const std::string& dialogId, bool isActive);
+    void SetActiveCharacter(EnumCharacter character, bool isActive);
+
+    // --- direct setters ---
+    // A change from a set time makes the room busy until the time change effect ends; the first time set
+    // from None does not.
+    void ChangeTime(EnumTime newTime);
+    void SetTimeChangeDisabled(bool disabled);
+    void TryChangeDay(int newDay);
+    void DialogBubblesUpdated();
+    void RiseRoomSetupComplete();
+};
+
+} // namespace Room

@@ -1,0 +1,93 @@
+#include "meta/room/RoomUnsortedLogic.h"
+
+#include "meta/dialogs/DialogsFeature.h"
+#include "meta/room/RoomFeature.h"
+
+#include "events/bakery/BakeryFeature.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Room {
+
+using Data::EnumCharacter;
+
+namespace {
+
+// Removes a present value on false, appends an absent one on true; true when the list changed.
+template <class T> bool ApplyListRule(std::vector<T>& list, const T& value, bool isActive) {
+    const auto found = std::find(list.begin(), list.end(), value);
+    if (found != list.end() && !isActive) {
+        list.erase(found);
+        return true;
+    }
+    if (found != list.end() || !isActive)
+        return false;
+    list.push_back(value);
+    return true;
+}
+
+} // namespace
+
+void RoomUnsortedLogic::OnAwake() {
+    if (!_room)
+        return;
+    _room->OnSetActiveBubble = [this](EnumCharacter c, bool a) { return SetActiveBubble(c, a); };
+    _room->OnSetActiveBubbleDialog = [this](const std::string& id, bool a) { return SetActiveBubbleDialog(id, a); };
+    _room->OnSetActiveObject = [this](Data::EnumRoomObject o, bool a) { return SetActiveObject(o, a); };
+    _room->OnSetActiveCharacter = [this](EnumCharacter c, bool a) { return SetActiveCharacter(c, a); };
+}
+
+void RoomUnsortedLogic::OnDestroyed() {
+    if (!_room)
+        return;
+    _room->OnSetActiveBubble = nullptr;
+    _room->OnSetActiveBubbleDialog = nullptr;
+    _room->OnSetActiveObject = nullptr;
+    _room->OnSetActiveCharacter = nullptr;
+}
+
+bool RoomUnsortedLogic::SetActiveBubble(EnumCharacter character, bool isActive) {
+    return ApplyListRule(_room->bubbles, character, isActive);
+}
+
+bool RoomUnsortedLogic::SetActiveObject(Data::EnumRoomObject roomObject, bool isActive) {
+    return ApplyListRule(_room->objects, roomObject, isActive);
+}
+
+bool RoomUnsortedLogic::SetActiveCharacter(EnumCharacter character, bool isActive) {
+    using Bakery::Data::EnumBakeryState;
+    if (character == EnumCharacter::Baker && !isActive && _bakery &&
+        (_bakery->state == EnumBakeryState::StartDialog || _bakery->state == EnumBakeryState::StartingQuestInProgress))
+        return false;
+    std::vector<EnumCharacter>& characters = _room->characters;
+    if (!isActive && std::find(characters.begin(), characters.end(), character) != characters.end()) {
+        std::erase(characters, character);
+        return true;
+    }
+    return ApplyListRule(characters, character, isActive);
+}
+
+bool RoomUnsortedLogic::SetActiveBubbleDialog(const std::string& dialogId, bool isActive) {
+    const Dialogs::Settings::DialogPartSettings* part = nullptr;
+    if (_dialogs)
+        for (const Dialogs::Settings::DialogPartSettings& row : _dialogs->settings.dialogs)
+            if (row.id == dialogId) {
+                part = &row;
+                break;
+            }
+    if (!part) {
+        platform::Log::Error("Can't display dialog " + dialogId, this);
+        return false;
+    }
+    const EnumCharacter initiator = part->initiator;
+    const bool notShownAtRoom = std::find(part->states.begin(), part->states.end(),
+                                          Dialogs::Data::EnumDialogState::NotShowAtRoom) != part->states.end();
+    if (initiator != EnumCharacter::None && !notShownAtRoom &&
+        std::find(_room->characters.begin(), _room->characters.end(), initiator) == _room->characters.end())
+        _room->SetActiveCharacter(initiator, true);
+    return ApplyListRule(_room->dialogBubbles, dialogId, isActive);
+}
+
+} // namespace Room

@@ -1,0 +1,175 @@
+#include "resources/experience/PlayerLevelUpViewLogic.h"
+
+#include "resources/experience/PlayerLevelUpViewRefs.h"
+
+#include "core/localization/Loc.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "views/components/MyButton.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Experience::Logic {
+
+using Room::Data::EnumCharacter;
+using Views::Data::EnumView;
+
+namespace {
+
+void SetShown(platform::GameObject* object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+} // namespace
+
+void PlayerLevelUpViewLogic::OnAwake() {
+    if (_views)
+        _onSetActive = _views->OnSetActive.Subscribe([this](EnumView view, bool isActive) {
+            if (view == EnumView::LevelUp)
+                LevelUpIfPossible(isActive);
+        });
+    if (!_experience)
+        return;
+    _onExperienceChanged = _experience->OnExperienceChanged.Subscribe(
+        [this](const Data::ExperienceTransaction&) { ShowOnEnoughExperience(); });
+    _onVisibleExperienceChanged = _experience->OnVisibleExperienceChanged.Subscribe([this] { RefreshView(); });
+}
+
+void PlayerLevelUpViewLogic::OnDestroyed() {
+    _onSetActive.Disconnect();
+    _onExperienceChanged.Disconnect();
+    _onVisibleExperienceChanged.Disconnect();
+}
+
+const Settings::PlayerLevelSettings* PlayerLevelUpViewLogic::ShownRow() const {
+    const Settings::ExperienceSettings& settings = _experience->settings;
+    if (const Settings::PlayerLevelSettings* next = settings.Row(_experience->playerLevel + 1))
+        return next;
+    return settings.playerLevels.empty() ? nullptr : &settings.playerLevels.back();
+}
+
+void PlayerLevelUpViewLogic::ShowOnEnoughExperience() {
+    if (!_experience)
+        return;
+    const Settings::PlayerLevelSettings* next = _experience->settings.Row(_experience->playerLevel + 1);
+    if (!next || _experience->experience < next->experienceForLevelUp)
+        return;
+    if (_audio)
+        _audio->soundsToPlay.push_back(Audio::Data::SoundData{Audio::Data::EnumSound::PlayerLevelUp, 1.0f});
+    if (_views)
+        _views->AddWaiting(EnumView::LevelUp);
+    _experience->EnoughExperienceForLevelUp();
+}
+
+void PlayerLevelUpViewLogic::LevelUpIfPossible(bool isActive) {
+    if (!_experience)
+        return;
+    if (isActive) {
+        RefreshView();
+        return;
+    }
+    const Settings::PlayerLevelSettings* next = _experience->settings.Row(_experience->playerLevel + 1);
+    if (next && _experience->experience >= next->experienceForLevelUp)
+        _experience->LevelUp();
+}
+
+std::vector<EnumCharacter> PlayerLevelUpViewLogic::FindNewCharactersAtEvents() const {
+    std::vector<EnumCharacter> found;
+    if (!_events || !_experience)
+        return found;
+    auto add = [&](EnumCharacter character) {
+        if (std::find(found.begin(), found.end(), character) == found.end())
+            found.push_back(character);
+    };
+    const int32_t level = _experience->playerLevel + 1;
+    for (const auto& pack : _events->settings.packs)
+        for (const auto& event : pack->events) {
+            const Events::Settings::EventResultsSettings& results = event->results;
+            if (event->conditions.level != level ||
+                (results.bubbles.empty() && results.bubblesDialogs.empty() && results.appearCharacters.empty()))
+                continue;
+            for (EnumCharacter character : results.bubbles)
+                add(character);
+            for (const std::string& id : results.bubblesDialogs)
+                if (const Dialogs::Settings::DialogPartSettings* first = _dialogs ? _dialogs->ToSettings(id) : nullptr)
+                    add(first->initiator);
+            for (EnumCharacter character : results.appearCharacters)
+                add(character);
+        }
+    return found;
+}
+
+void PlayerLevelUpViewLogic::RefreshView() {
+    if (!_experience || !_experience->playerLevelUpView.Get())
+        return;
+    Refs::PlayerLevelUpViewRefs& view = *_experience->playerLevelUpView;
+    const Settings::PlayerLevelSettings* row = ShownRow();
+    if (!row)
+        return;
+    const ExperienceFeature& experience = *_experience;
+    if (platform::ui::Text* text = view.playerLevelText.Get())
+        text->text = std::to_string(experience.playerLevel);
+    if (platform::ui::Text* text = view.playerExpText.Get())
+        text->text = fmt::format("{0}/{1}", experience.experienceVisible, row->experienceForLevelUp);
+    const float fill =
+        row->experienceForLevelUp > 0
+            ? std::min(static_cast<float>(experience.experienceVisible) / static_cast<float>(row->experienceForLevelUp),
+                       1.0f)
+            : 1.0f;
+    if (platform::GameObject* bar = view.expFillImage.Get())
+        bar->GetTransform().size.x =
+            view.expFillImageWidthRange[0] + (view.expFillImageWidthRange[1] - view.expFillImageWidthRange[0]) * fill;
+    if (platform::ui::Text* text = view.getOnLevelUpText.Get())
+        text->text = Localization::Loc::Localize("get_for_level_up", std::to_string(experience.playerLevel + 1));
+
+    for (const auto& slot : view.rewardItems)
+        if (slot.Get())
+            slot->GetGameObject().SetActive(false);
+    const auto& items = row->itemRewardsForLevelUp;
+    if (items.size() > view.rewardItems.size())
+        platform::Log::Error(fmt::format("Level {0} pays {1} items; the level-up window shows {2}", row->level,
+                                         items.size(), view.rewardItems.size()),
+                             this);
+    for (size_t i = 0; i < items.size() && i < view.rewardItems.size(); ++i) {
+        Refs::ItemAtPlayerLevelUpViewRefs* slot = view.rewardItems[i].Get();
+        if (!slot)
+            continue;
+        slot->GetGameObject().SetActive(true);
+        if (_items) {
+            if (platform::ui::Text* name = slot->nameText.Get())
+                name->text = _items->GetItemName(items[i], false);
+            if (platform::ui::Image* picture = slot->spriteImage.Get())
+                picture->sprite = _items->GetItemSprite(items[i], false);
+        }
+    }
+    SetShown(view.expRewardObj.Get(), row->experienceRewardForLevelUp > 0);
+    if (platform::ui::Text* text = view.expRewardText.Get())
+        text->text = fmt::format("XP\n +{0}", row->experienceRewardForLevelUp);
+
+    for (const auto& slot : view.characters)
+        if (slot.Get())
+            slot->GetGameObject().SetActive(false);
+    const std::vector<EnumCharacter> visitors = FindNewCharactersAtEvents();
+    for (size_t i = 0; i < visitors.size() && i < view.characters.size(); ++i) {
+        Refs::CharacterAtPlayerLevelUpViewRefs* slot = view.characters[i].Get();
+        if (!slot)
+            continue;
+        slot->GetGameObject().SetActive(true);
+        const std::string key = "character_" + std::to_string(static_cast<int>(visitors[i]));
+        if (platform::ui::Text* text = slot->text.Get())
+            text->text = Localization::Loc::Localize("visit_of", Localization::Loc::Localize(key));
+    }
+
+    const int32_t lastLevel = experience.settings.playerLevels.back().level;
+    const bool possible = experience.playerLevel < lastLevel && experience.experience >= row->experienceForLevelUp;
+    if (Common::MyButton* button = view.levelUpBtn.Get())
+        button->GetGameObject().SetActive(possible);
+    if (Common::MyButton* button = view.okBtn.Get())
+        button->GetGameObject().SetActive(!possible);
+}
+
+} // namespace Experience::Logic

@@ -1,0 +1,50 @@
+// The level-up window: enough experience for the next level queues it (with its sound); it shows the
+// progress towards the next level, that level's item and experience rewards and the story characters who
+// come with it, and the level-up button when the level can rise (OK otherwise). The level rises when the
+// window closes with enough experience; a further level-up queues the window again.
+#pragma once
+
+#include "resources/experience/ExperienceFeature.h"
+#include "resources/experience/ExperienceTransaction.h"
+
+#include "core/audio/AudioFeature.h"
+#include "framework/Event.h"
+#include "framework/Inject.h"
+#include "framework/SingleBehaviour.h"
+#include "items/logic/ItemsFeature.h"
+#include "meta/dialogs/DialogsFeature.h"
+#include "meta/events/EventsFeature.h"
+#include "views/IViews.h"
+
+#include <vector>
+
+namespace Experience::Logic {
+
+class PlayerLevelUpViewLogic : public framework::SingleBehaviour {
+public:
+    void ShowOnEnoughExperience();
+    void RefreshView();
+    void LevelUpIfPossible(bool isActive);
+    // The characters the story brings at the next level, in story order, each once.
+    std::vector<Room::Data::EnumCharacter> FindNewCharactersAtEvents() const;
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+
+private:
+    // The row of the next level, or the last row when there is none; null for an empty table.
+    const Settings::PlayerLevelSettings* ShownRow() const;
+
+    framework::Inject<ExperienceFeature> _experience{this};
+    framework::Inject<Views::IViews> _views{this};
+    framework::Inject<Audio::AudioFeature> _audio{this};
+    framework::Inject<Items::Logic::ItemsFeature> _items{this};
+    framework::Inject<Events::EventsFeature> _events{this};
+    framework::Inject<Dialogs::DialogsFeature> _dialogs{this};
+    framework::Connection _onSetActive;
+    framework::Connection _onExperienceChanged;
+    framework::Connection _onVisibleExperienceChanged;
+};
+
+} // namespace Experience::Logic

@@ -1,0 +1,119 @@
+// The level-up window: enough experience queues it, it shows the progress, the next level's rewards, the
+// visitors the story brings and the right button, and the level rises when it closes with enough
+// experience (and only then).
+#include "resources/experience/ExperienceCoreLogic.h"
+#include "resources/experience/ExperienceFeature.h"
+#include "resources/experience/PlayerLevelUpViewBuilder.h"
+#include "resources/experience/PlayerLevelUpViewLogic.h"
+#include "resources/experience/PlayerLevelUpViewRefs.h"
+
+#include "meta/events/EventsFeature.h"
+
+#include "framework/GameFrameworkHandler.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
+#include "views/components/MyButton.h"
+
+#include "support/FakeViews.h"
+#include "support/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Experience::Data::EnumExperienceChangeCategory;
+using Experience::Data::ExperienceTransaction;
+using Room::Data::EnumCharacter;
+using Views::Data::EnumView;
+
+class LevelUpTest : public ::testing::Test {
+protected:
+    LevelUpTest() : engine(testsupport::HeadlessEngineOptions()) {
+        framework::GameFrameworkHandler::Initialize(engine);
+        engine.RegisterScene("Game", [](platform::Scene& scene) {
+            platform::GameObject* root = scene.CreateRoot("Experience");
+            auto* feature = root->AddComponent<Experience::ExperienceFeature>();
+            feature->settings.playerLevels = {{2, 100, {}, 20}, {3, 300, {}, 0}};
+            root->AddComponent<Experience::Logic::ExperienceCoreLogic>();
+            scene.CreateRoot("Views")->AddComponent<testsupport::FakeViews>();
+            auto* events = scene.CreateRoot("Events")->AddComponent<Events::EventsFeature>();
+            auto pack = std::make_shared<Events::Settings::EventsPackSettings>("d002-m");
+            auto step = std::make_shared<Events::Settings::EventSettings>();
+            step->conditions.level = 2;
+            step->results.bubbles = {EnumCharacter::Meg};
+            step->results.appearCharacters = {EnumCharacter::Girl, EnumCharacter::Meg};
+            pack->events = {step};
+            events->settings.packs = {pack};
+            Experience::BuildPlayerLevelUpView(scene);
+        });
+        engine.LoadScene("Game");
+        Frames(2);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.Tick(1.0 / 60.0);
+            engine.Pool().WaitIdle();
+        }
+    }
+    Experience::ExperienceFeature& Exp() { return *engine.FindObjectOfType<Experience::ExperienceFeature>(true); }
+    testsupport::FakeViews& Screens() { return *engine.FindObjectOfType<testsupport::FakeViews>(true); }
+    Experience::Refs::PlayerLevelUpViewRefs& Window() { return *Exp().playerLevelUpView; }
+    static bool Shown(const platform::Component* c) { return c && c->GetGameObject().ActiveSelf(); }
+
+    platform::Engine engine;
+};
+
+} // namespace
+
+TEST_F(LevelUpTest, EnoughExperienceQueuesTheWindowAndClosingItRaisesTheLevel) {
+    Experience::ExperienceFeature& exp = Exp();
+    int enough = 0;
+    auto onEnough = exp.OnEnoughExpForLevelUp.Subscribe([&] { ++enough; });
+    exp.AddExperience(ExperienceTransaction("quest", EnumExperienceChangeCategory::Quest, 60, std::nullopt));
+    EXPECT_EQ(enough, 0);
+    exp.AddExperience(ExperienceTransaction("quest", EnumExperienceChangeCategory::Quest, 90, std::nullopt));
+    EXPECT_EQ(enough, 1);
+    exp.SetExperienceVisible(90);
+    Screens().SetActive(EnumView::LevelUp, true);
+    EXPECT_EQ(Window().playerExpText->text, "90/100") << "the bar shows what has landed";
+    EXPECT_FLOAT_EQ(Window().expFillImage->GetTransform().size.x, 630.0f);
+    EXPECT_TRUE(Shown(Window().levelUpBtn.Get()));
+    EXPECT_FALSE(Shown(Window().okBtn.Get()));
+    EXPECT_TRUE(Window().expRewardObj->ActiveSelf());
+    EXPECT_EQ(Window().expRewardText->text, "XP\n +20");
+    exp.SetExperienceVisible(150);
+    EXPECT_EQ(Window().playerExpText->text, "150/100");
+    EXPECT_FLOAT_EQ(Window().expFillImage->GetTransform().size.x, 700.0f) << "capped at a full bar";
+    EXPECT_EQ(exp.playerLevel, 1) << "the level waits for the window to close";
+
+    Screens().SetActive(EnumView::LevelUp, false);
+    EXPECT_EQ(exp.playerLevel, 2);
+    EXPECT_EQ(exp.experience, 70) << "150 - 100, then the level's bonus of 20";
+}
+
+TEST_F(LevelUpTest, TheWindowOpenedBelowTheThresholdShowsOkAndClosingItChangesNothing) {
+    Experience::ExperienceFeature& exp = Exp();
+    exp.experience = 40;
+    Screens().SetActive(EnumView::LevelUp, true);
+    EXPECT_TRUE(Shown(Window().okBtn.Get()));
+    EXPECT_FALSE(Shown(Window().levelUpBtn.Get()));
+    Screens().SetActive(EnumView::LevelUp, false);
+    EXPECT_EQ(exp.playerLevel, 1);
+    EXPECT_EQ(exp.experience, 40);
+}
+
+TEST_F(LevelUpTest, TheStoryStepsOfTheNextLevelNameItsVisitorsOnceEachInStoryOrder) {
+    auto* logic = engine.FindObjectOfType<Experience::Logic::PlayerLevelUpViewLogic>(true);
+    EXPECT_EQ(logic->FindNewCharactersAtEvents(),
+              (std::vector<EnumCharacter>{EnumCharacter::Meg, EnumCharacter::Girl}));
+    Screens().SetActive(EnumView::LevelUp, true);
+    EXPECT_TRUE(Shown(Window().characters[1].Get()));
+    Exp().playerLevel = 2;
+    EXPECT_TRUE(logic->FindNewCharactersAtEvents().empty());
+}
