@@ -9,6 +9,14 @@ IGameEvent* GameEventsFeature::GetEvent(Data::EnumGameEventType type) const {
     return nullptr;
 }
 
+std::vector<IGameEvent*> GameEventsFeature::ActiveEvents() const {
+    std::vector<IGameEvent*> active;
+    for (IGameEvent* event : events)
+        if (event && event->State() == Data::EnumEventState::InProgress)
+            active.push_back(event);
+    return active;
+}
+
 IGameEvent* GameEventsFeature::GetLastCompletedEvent() const {
     IGameEvent* last = nullptr;
     for (IGameEvent* gameEvent : events)

@@ -25,6 +25,8 @@ public:
     IGameEvent* GetEvent(Data::EnumGameEventType type) const;
     // Among the completed events the one that finished last (the first in order on a tie), or none.
     IGameEvent* GetLastCompletedEvent() const;
+    // The running events (in progress), in registration order.
+    std::vector<IGameEvent*> ActiveEvents() const;
     // (true, kind) of the first event in progress, else (false, None).
     std::pair<bool, Data::EnumGameEventType> IsAnyEventActive() const;
 };

@@ -52,10 +52,13 @@ void EventsSaveAndLoadDataLogic::LoadData(bool isComplete) {
             if (pack)
                 _events->packs.push_back(std::make_shared<Data::EventsPackData>(*pack));
     }
+    // Without the script's lookups nothing can tell a retired pack, so every record stays.
+    if (!_events->search)
+        return;
     const std::vector<std::shared_ptr<Data::EventsPackData>> loaded = _events->packs;
     const std::vector<std::string>& broken = _events->settings.leftOutPackIds;
     for (const std::shared_ptr<Data::EventsPackData>& pack : loaded) {
-        if (_events->search && _events->search->GetPackSettings(pack->id))
+        if (_events->search->GetPackSettings(pack->id))
             continue;
         if (std::find(broken.begin(), broken.end(), pack->id) != broken.end()) {
             platform::Log::Warning(

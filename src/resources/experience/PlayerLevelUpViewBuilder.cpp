@@ -32,7 +32,7 @@ constexpr platform::Color Light{1, 1, 1, 1};
 constexpr float BarWidth = 700.0f;
 
 Common::MyButton* ClosingButton(GameObject& panel, const std::string& name, const std::string& key) {
-    GameObject* object = Centered(panel, name, {380, 120}, {0, 460});
+    GameObject* object = Centered(panel, name, {380, 120}, {0, 640});
     Common::MyButton* button = AddButton(*object, "button", 44);
     if (platform::ui::Text* label = Caption(*object)) {
         label->color = Light;
@@ -40,6 +40,11 @@ Common::MyButton* ClosingButton(GameObject& panel, const std::string& name, cons
     }
     object->SetActive(false);
     return button;
+}
+
+void HintText(GameObject& hint, const std::string& key) {
+    platform::ui::Text* text = AddText(*Centered(hint, "Text", {740, 50}, {40, 0}), 32, Ink);
+    text->GetGameObject().AddComponent<Localization::LocalizedText>()->key = key;
 }
 
 } // namespace
@@ -61,17 +66,17 @@ void BuildPlayerLevelUpView(platform::Scene& scene) {
     record->views.emplace_back(AddFadingPanel(*window));
     window->AddComponent<Audio::ViewSoundsComponent>();
     AddImage(*Stretched(*window, "Shade"), "shade");
-    GameObject* panel = Centered(*window, "Panel", {900, 1120});
+    GameObject* panel = Centered(*window, "Panel", {900, 1500});
     AddImage(*panel, "panel");
     auto* view = window->AddComponent<Refs::PlayerLevelUpViewRefs>();
     view->view = record;
 
-    GameObject* badge = Centered(*panel, "Level", {200, 200}, {0, -410});
+    GameObject* badge = Centered(*panel, "Level", {200, 200}, {0, -610});
     AddImage(*badge, "star");
     view->playerLevelText = AddText(*Centered(*badge, "Number", {160, 90}), 64, Ink);
-    view->getOnLevelUpText = AddText(*Centered(*panel, "Next", {820, 70}, {0, -250}), 44, Ink);
+    view->getOnLevelUpText = AddText(*Centered(*panel, "Next", {820, 70}, {0, -460}), 44, Ink);
 
-    GameObject* bar = Centered(*panel, "Progress", {BarWidth, 56}, {0, -160});
+    GameObject* bar = Centered(*panel, "Progress", {BarWidth, 56}, {0, -370});
     AddImage(*bar, "bar");
     GameObject* fill = bar->CreateChild("Fill");
     platform::Transform& t = fill->GetTransform();
@@ -84,7 +89,7 @@ void BuildPlayerLevelUpView(platform::Scene& scene) {
     view->playerExpText = AddText(*Centered(*bar, "Amount", {BarWidth, 56}), 36, Light);
 
     for (int i = 0; i < 3; ++i) {
-        GameObject* slot = Centered(*panel, "Reward" + std::to_string(i), {240, 260}, {-260.0f + 260.0f * i, 40});
+        GameObject* slot = Centered(*panel, "Reward" + std::to_string(i), {240, 260}, {-260.0f + 260.0f * i, -180});
         auto* refs = slot->AddComponent<Refs::ItemAtPlayerLevelUpViewRefs>();
         AddImage(*slot, "cell");
         refs->spriteImage = AddImage(*Centered(*slot, "Picture", {150, 150}, {0, -30}), "white");
@@ -93,17 +98,61 @@ void BuildPlayerLevelUpView(platform::Scene& scene) {
         slot->SetActive(false);
         view->rewardItems.emplace_back(refs);
     }
-    GameObject* bonus = Centered(*panel, "ExperienceBonus", {300, 120}, {0, 240});
+    GameObject* bonus = Centered(*panel, "ExperienceBonus", {300, 110}, {0, 10});
     view->expRewardText = AddText(*bonus, 40, Ink);
     view->expRewardObj = bonus;
     view->collectablesSpawnZone = bonus;
     for (int i = 0; i < 2; ++i) {
-        GameObject* slot = Centered(*panel, "Visitor" + std::to_string(i), {820, 56}, {0, 330.0f + 56.0f * i});
+        GameObject* slot = Centered(*panel, "Visitor" + std::to_string(i), {820, 56}, {0, 90.0f + 50.0f * i});
         auto* refs = slot->AddComponent<Refs::CharacterAtPlayerLevelUpViewRefs>();
         refs->text = AddText(*slot, 34, Ink);
         slot->SetActive(false);
         view->characters.emplace_back(refs);
     }
+    // The new item of the next level beside the generator that gives it.
+    GameObject* newItem = Centered(*panel, "NewItem", {820, 170}, {0, 250});
+    auto* newItemRefs = newItem->AddComponent<Refs::NewItemViewRefs>();
+    for (int i = 0; i < 2; ++i) {
+        GameObject* slot = Centered(*newItem, "Item" + std::to_string(i), {130, 130}, {-340.0f + 150.0f * i, 0});
+        auto* refs = slot->AddComponent<Refs::ItemAtNewItemViewRefs>();
+        AddImage(*slot, "cell");
+        refs->itemImage = AddImage(*Centered(*slot, "Picture", {100, 100}), "white");
+        refs->energyObj = Centered(*slot, "Energy", {40, 40}, {45, -45});
+        AddImage(*refs->energyObj.Get(), "energy");
+        newItemRefs->items.emplace_back(refs);
+    }
+    newItemRefs->infoText = AddText(*Centered(*newItem, "Info", {500, 170}, {140, 0}), 32, Ink);
+    newItem->SetActive(false);
+    view->newItemView = newItemRefs;
+
+    // The cooking recipe of the next level: up to three ingredients, pluses between them, the result.
+    GameObject* recipe = Centered(*panel, "NewRecipe", {820, 130}, {0, 420});
+    auto* recipeRefs = recipe->AddComponent<Refs::NewRecipeViewRefs>();
+    for (int i = 0; i < 3; ++i) {
+        recipeRefs->ingredientsImages.emplace_back(AddImage(
+            *Centered(*recipe, "Ingredient" + std::to_string(i), {110, 110}, {-330.0f + 170.0f * i, 0}), "white"));
+        if (i < 2) {
+            GameObject* plus = Centered(*recipe, "Plus" + std::to_string(i), {50, 50}, {-245.0f + 170.0f * i, 0});
+            AddText(*plus, 48, Ink)->text = "+";
+            recipeRefs->plusesObjs.emplace_back(plus);
+        }
+    }
+    AddText(*Centered(*recipe, "Arrow", {60, 60}, {180, 0}), 48, Ink)->text = "=";
+    recipeRefs->resultImage = AddImage(*Centered(*recipe, "Result", {110, 110}, {300, 0}), "white");
+    recipe->SetActive(false);
+    view->newRecipeView = recipeRefs;
+
+    GameObject* juice = Centered(*panel, "MandrakeHint", {820, 50}, {0, 530});
+    AddImage(*Centered(*juice, "Picture", {50, 50}, {-380, 0}), "item_herb");
+    HintText(*juice, "level_up_mandrake_hint");
+    juice->SetActive(false);
+    view->mandrakeToJuiceView = juice;
+    GameObject* kombucha = Centered(*panel, "KombuchaHint", {820, 50}, {0, 530});
+    AddImage(*Centered(*kombucha, "Picture", {50, 50}, {-380, 0}), "item_mushroom");
+    HintText(*kombucha, "level_up_kombucha_hint");
+    kombucha->SetActive(false);
+    view->kombuchaView = kombucha;
+
     view->levelUpBtn = ClosingButton(*panel, "LevelUp", "level_up");
     view->okBtn = ClosingButton(*panel, "Ok", "ok");
     record->closeBtns.emplace_back(view->levelUpBtn.Get());

@@ -164,12 +164,96 @@ void PlayerLevelUpViewLogic::RefreshView() {
             text->text = Localization::Loc::Localize("visit_of", Localization::Loc::Localize(key));
     }
 
+    DrawNewItems(view);
+    DrawNewRecipe(view);
+    DrawKombucha(view);
+
     const int32_t lastLevel = experience.settings.playerLevels.back().level;
     const bool possible = experience.playerLevel < lastLevel && experience.experience >= row->experienceForLevelUp;
     if (Common::MyButton* button = view.levelUpBtn.Get())
         button->GetGameObject().SetActive(possible);
     if (Common::MyButton* button = view.okBtn.Get())
         button->GetGameObject().SetActive(!possible);
+}
+
+void PlayerLevelUpViewLogic::DrawNewItems(Refs::PlayerLevelUpViewRefs& view) {
+    Refs::NewItemViewRefs* newItem = view.newItemView.Get();
+    if (!newItem || !_items)
+        return;
+    newItem->GetGameObject().SetActive(false);
+    auto slot = [&](size_t i) { return i < newItem->items.size() ? newItem->items[i].Get() : nullptr; };
+    const int32_t level = _experience->playerLevel + 1;
+    const std::vector<Items::Settings::ItemSettings>& all = _items->settings.items;
+    for (const Items::Settings::ItemSettings& candidate : all) {
+        if (candidate.availableOnLevel != level)
+            continue;
+        const Items::Data::ItemTypeAndLevel item(candidate.type, 1);
+        if (Refs::ItemAtNewItemViewRefs* shown = slot(1)) {
+            if (platform::ui::Image* image = shown->itemImage.Get())
+                image->sprite = _items->GetItemSprite(item, false);
+            SetShown(shown->energyObj.Get(), false);
+        }
+        const Items::Settings::ItemSettings* producer = nullptr;
+        const Items::Settings::StoredItemsSettings* content = nullptr;
+        for (const Items::Settings::ItemSettings& generator : all) {
+            for (const Items::Settings::StoredItemsSettings& entry : generator.storedItems)
+                if (std::find(entry.items.begin(), entry.items.end(), item) != entry.items.end()) {
+                    producer = &generator;
+                    content = &entry;
+                    break;
+                }
+            if (producer)
+                break;
+        }
+        if (!producer)
+            continue;
+        newItem->GetGameObject().SetActive(true);
+        const Items::Data::ItemTypeAndLevel generatorItem(producer->type, content->level);
+        if (Refs::ItemAtNewItemViewRefs* source = slot(0)) {
+            if (platform::ui::Image* image = source->itemImage.Get())
+                image->sprite = _items->GetItemSprite(generatorItem, false);
+            SetShown(source->energyObj.Get(), true);
+        }
+        if (platform::ui::Text* text = newItem->infoText.Get())
+            text->text = Localization::Loc::Localize(
+                "new_item_from",
+                std::vector<std::string>{_items->GetItemName(item, false), _items->GetItemName(generatorItem, false)});
+    }
+}
+
+void PlayerLevelUpViewLogic::DrawNewRecipe(Refs::PlayerLevelUpViewRefs& view) {
+    Refs::NewRecipeViewRefs* recipeView = view.newRecipeView.Get();
+    if (!recipeView || !_items)
+        return;
+    const int32_t level = _experience->playerLevel + 1;
+    const auto& recipes = _items->settings.mortar.recipes;
+    const auto recipe = std::find_if(recipes.begin(), recipes.end(), [&](const Items::Settings::RecipeSettings& r) {
+        return r.requiredPlayerLevel == level;
+    });
+    recipeView->GetGameObject().SetActive(recipe != recipes.end());
+    if (recipe == recipes.end())
+        return;
+    for (size_t i = 0; i < recipeView->ingredientsImages.size(); ++i) {
+        platform::ui::Image* image = recipeView->ingredientsImages[i].Get();
+        if (!image)
+            continue;
+        const bool shown = i < recipe->ingredients.size();
+        image->GetGameObject().SetActive(shown);
+        if (shown)
+            image->sprite = _items->GetItemSprite(recipe->ingredients[i], false);
+    }
+    for (size_t i = 0; i < recipeView->plusesObjs.size(); ++i)
+        SetShown(recipeView->plusesObjs[i].Get(), i + 1 < recipe->ingredients.size());
+    if (platform::ui::Image* image = recipeView->resultImage.Get())
+        image->sprite = _items->GetItemSprite(recipe->result, false);
+}
+
+void PlayerLevelUpViewLogic::DrawKombucha(Refs::PlayerLevelUpViewRefs& view) {
+    const auto& recipes = _items ? _items->settings.mandrake.recipes : std::vector<Items::Settings::RecipeSettings>();
+    // No mandrake recipe is an authoring fault; neither hint is shown then.
+    const int32_t required = recipes.empty() ? -1 : recipes.front().requiredPlayerLevel;
+    SetShown(view.mandrakeToJuiceView.Get(), required >= 0 && required == _experience->playerLevel + 2);
+    SetShown(view.kombuchaView.Get(), required >= 0 && required == _experience->playerLevel + 1);
 }
 
 } // namespace Experience::Logic

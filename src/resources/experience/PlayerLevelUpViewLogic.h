@@ -18,6 +18,10 @@
 
 #include <vector>
 
+namespace Experience::Refs {
+class PlayerLevelUpViewRefs;
+}
+
 namespace Experience::Logic {
 
 class PlayerLevelUpViewLogic : public framework::SingleBehaviour {
@@ -33,6 +37,9 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void DrawNewItems(Refs::PlayerLevelUpViewRefs& view);
+    void DrawNewRecipe(Refs::PlayerLevelUpViewRefs& view);
+    void DrawKombucha(Refs::PlayerLevelUpViewRefs& view);
     // The row of the next level, or the last row when there is none; null for an empty table.
     const Settings::PlayerLevelSettings* ShownRow() const;
 

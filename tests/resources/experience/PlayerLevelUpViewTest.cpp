@@ -9,10 +9,14 @@
 
 #include "meta/events/EventsFeature.h"
 
+#include "items/BoardBuilder.h"
+#include "items/settings/ItemsSettings.h"
+
 #include "framework/GameFrameworkHandler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "views/components/MyButton.h"
 
@@ -29,8 +33,38 @@ namespace {
 
 using Experience::Data::EnumExperienceChangeCategory;
 using Experience::Data::ExperienceTransaction;
+using Items::Data::EnumItemType;
+using Items::Data::ItemTypeAndLevel;
 using Room::Data::EnumCharacter;
 using Views::Data::EnumView;
+
+// Herbs arrive at level 2 and come from apples of level 3; a mortar recipe and the mandrake's juice open at
+// level 2.
+Items::Settings::ItemsSettings Board() {
+    Items::Settings::ItemsSettings settings;
+    settings.gridSize = {3, 3};
+    for (auto [type, id] : {std::pair{EnumItemType::Apple, "apple"}, std::pair{EnumItemType::Herb, "herb"}}) {
+        Items::Settings::ItemSettings item;
+        item.type = type;
+        item.id = id;
+        item.maxLevel = 3;
+        item.sprites.assign(3, "item_" + std::string(id));
+        settings.items.push_back(item);
+    }
+    settings.items[1].availableOnLevel = 2;
+    Items::Settings::StoredItemsSettings content;
+    content.level = 3;
+    content.items = {ItemTypeAndLevel(EnumItemType::Herb, 1)};
+    settings.items[0].storedItems = {content};
+    Items::Settings::RecipeSettings recipe;
+    recipe.ingredients = {ItemTypeAndLevel(EnumItemType::Apple, 1), ItemTypeAndLevel(EnumItemType::Herb, 1)};
+    recipe.result = ItemTypeAndLevel(EnumItemType::Herb, 2);
+    recipe.requiredPlayerLevel = 2;
+    settings.mortar.recipes = {recipe};
+    settings.mandrake.recipes = {recipe};
+    settings.fields[Items::Data::EnumField::Main].field = Items::Data::EnumField::Main;
+    return settings;
+}
 
 class LevelUpTest : public ::testing::Test {
 protected:
@@ -50,6 +84,7 @@ protected:
             step->results.appearCharacters = {EnumCharacter::Girl, EnumCharacter::Meg};
             pack->events = {step};
             events->settings.packs = {pack};
+            Items::BuildBoard(scene, Board());
             Experience::BuildPlayerLevelUpView(scene);
         });
         engine.LoadScene("Game");
@@ -116,4 +151,27 @@ TEST_F(LevelUpTest, TheStoryStepsOfTheNextLevelNameItsVisitorsOnceEachInStoryOrd
     EXPECT_TRUE(Shown(Window().characters[1].Get()));
     Exp().playerLevel = 2;
     EXPECT_TRUE(logic->FindNewCharactersAtEvents().empty());
+}
+
+TEST_F(LevelUpTest, TheWindowShowsTheNextLevelsNewItemWithItsGeneratorItsRecipeAndTheKombuchaHint) {
+    Screens().SetActive(EnumView::LevelUp, true);
+    Experience::Refs::PlayerLevelUpViewRefs& window = Window();
+    ASSERT_TRUE(Shown(window.newItemView.Get()));
+    EXPECT_EQ(window.newItemView->items[0]->itemImage->sprite, "item_apple") << "the generator";
+    EXPECT_TRUE(window.newItemView->items[0]->energyObj->ActiveSelf());
+    EXPECT_EQ(window.newItemView->items[1]->itemImage->sprite, "item_herb") << "the new item";
+    EXPECT_FALSE(window.newItemView->items[1]->energyObj->ActiveSelf());
+    ASSERT_TRUE(Shown(window.newRecipeView.Get()));
+    EXPECT_TRUE(Shown(window.newRecipeView->ingredientsImages[1].Get()));
+    EXPECT_FALSE(Shown(window.newRecipeView->ingredientsImages[2].Get()));
+    EXPECT_TRUE(window.newRecipeView->plusesObjs[0]->ActiveSelf());
+    EXPECT_FALSE(window.newRecipeView->plusesObjs[1]->ActiveSelf());
+    EXPECT_TRUE(window.kombuchaView->ActiveSelf());
+    EXPECT_FALSE(window.mandrakeToJuiceView->ActiveSelf());
+    Screens().SetActive(EnumView::LevelUp, false);
+    Exp().playerLevel = 2;
+    Screens().SetActive(EnumView::LevelUp, true);
+    EXPECT_FALSE(Shown(window.newItemView.Get()));
+    EXPECT_FALSE(Shown(window.newRecipeView.Get()));
+    EXPECT_FALSE(window.kombuchaView->ActiveSelf());
 }

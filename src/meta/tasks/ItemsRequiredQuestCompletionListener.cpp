@@ -1,0 +1,43 @@
+#include "meta/tasks/ItemsRequiredQuestCompletionListener.h"
+
+#include "framework/StaticContainer.h"
+#include "items/logic/ItemsFeature.h"
+
+#include <algorithm>
+
+namespace Tasks {
+
+const std::vector<std::pair<Items::Data::ItemTypeAndLevel, int>>&
+ItemsRequiredQuestCompletionListener::GetItemsCount(const Data::QuestItemsRequiredData& data) {
+    _itemsCountBuffer.clear();
+    for (const Items::Data::ItemTypeAndLevel& item : data.Items()) {
+        auto found = std::find_if(_itemsCountBuffer.begin(), _itemsCountBuffer.end(),
+                                  [&](const auto& entry) { return entry.first == item; });
+        if (found == _itemsCountBuffer.end())
+            _itemsCountBuffer.emplace_back(item, 1);
+        else
+            found->second += 1;
+    }
+    return _itemsCountBuffer;
+}
+
+int ItemsRequiredQuestCompletionListener::GetItemsOnFieldCount(Items::Data::EnumField onField,
+                                                               Items::Data::ItemTypeAndLevel item) const {
+    auto* items = framework::StaticContainer::GetObjectOfType<Items::Logic::ItemsFeature>();
+    if (!items)
+        return 0;
+    const auto* found = items->GetItems(onField, item, Items::Data::EnumItemAccessState::Opened);
+    return found ? static_cast<int>(found->size()) : 0;
+}
+
+bool ItemsRequiredQuestCompletionListener::CanBeCompleted(const Quests::Quest& quest) {
+    const Data::QuestItemsRequiredData* required = quest.TryGetData<Data::QuestItemsRequiredData>();
+    if (!required)
+        return false;
+    for (const auto& [item, count] : GetItemsCount(*required))
+        if (GetItemsOnFieldCount(field, item) < count)
+            return false;
+    return true;
+}
+
+} // namespace Tasks

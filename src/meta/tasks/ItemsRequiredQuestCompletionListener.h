@@ -1,0 +1,31 @@
+// Judges a quest by the items it asks for: it can be completed when the listener's board holds, opened,
+// at least as many items of each asked type and level as the quest lists (locked and closed items, and
+// items on other boards, do not count). A quest that asks for no items is never completed by it.
+#pragma once
+
+#include "meta/quests/Quest.h"
+#include "meta/tasks/TaskData.h"
+
+#include "items/data/EnumField.h"
+#include "items/data/ItemTypeAndLevel.h"
+
+#include <utility>
+#include <vector>
+
+namespace Tasks {
+
+class ItemsRequiredQuestCompletionListener final : public Quests::QuestCompletionListener {
+public:
+    Items::Data::EnumField field = Items::Data::EnumField::Main;
+
+    bool CanBeCompleted(const Quests::Quest& quest) override;
+    // How many of each item the quest asks for, in order of first mention; valid until the next call.
+    const std::vector<std::pair<Items::Data::ItemTypeAndLevel, int>>&
+    GetItemsCount(const Data::QuestItemsRequiredData& data);
+    int GetItemsOnFieldCount(Items::Data::EnumField onField, Items::Data::ItemTypeAndLevel item) const;
+
+private:
+    std::vector<std::pair<Items::Data::ItemTypeAndLevel, int>> _itemsCountBuffer;
+};
+
+} // namespace Tasks

@@ -1,0 +1,95 @@
+// The task reward listeners: every reward part of a completed task is paid by its listener in the
+// caretaker's order, the n-th reward paid takes the n-th rectangle, a bad reward is logged and skipped with
+// the rest still paid, and the items-required judge counts only opened items on its board.
+#include "resources/ResourcesTestSupport.h"
+
+#include "meta/tasks/ItemsRequiredQuestCompletionListener.h"
+#include "meta/tasks/TasksRewardsCaretaker.h"
+
+#include "events/game-events/GameEventsFeature.h"
+#include "items/data/ItemsToChestTransaction.h"
+#include "resources/experience/ExperienceFeature.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Items::Data::EnumItemType;
+using Items::Data::ItemTypeAndLevel;
+using Shop::Data::EnumCurrencyType;
+
+// A task that pays in all four ways, as the Christmas event's tasks do.
+class FullTask final : public Tasks::Data::ICurrencyRewardableTaskData,
+                       public Tasks::Data::IItemRewardableTaskData,
+                       public Tasks::Data::IPointsRewardableTaskData,
+                       public Tasks::Data::IXpRewardableTaskData {
+public:
+    EnumCurrencyType currency = EnumCurrencyType::Coins;
+    EnumCurrencyType CurrencyType() const override { return currency; }
+    int32_t CurrencyAmount() const override { return 25; }
+    ItemTypeAndLevel RewardableItem() const override { return item; }
+    int32_t Points() const override { return 3; }
+    int32_t Xp() const override { return 40; }
+    ItemTypeAndLevel item{EnumItemType::Apple, 2};
+};
+
+class TaskRewardsTest : public resourcestest::ResourcesTest {};
+
+} // namespace
+
+TEST_F(TaskRewardsTest, EveryRewardIsPaidInListenerOrderAndTheNthPaidRewardTakesTheNthRectangle) {
+    Start();
+    FullTask task;
+    const int32_t money = Shop().money;
+    const int32_t experience = Get<Experience::ExperienceFeature>().experience;
+    const std::vector<platform::Rect> sources = {{1, 2, 3, 4}, {5, 6, 7, 8}};
+    Tasks::TasksRewardsCaretaker caretaker = Tasks::TasksRewardsCaretaker::Default();
+    caretaker.TryGetReward(&task, &sources);
+    EXPECT_EQ(Shop().money, money + 25);
+    ASSERT_EQ(Board().itemsToChestTransactions.size(), 1u);
+    EXPECT_EQ(Board().itemsToChestTransactions[0]->items[0].item, task.item);
+    EXPECT_EQ(Board().itemsToChestTransactions[0]->field, Items::Data::EnumField::Main);
+    ASSERT_FALSE(Board().itemsToChestTransactions[0]->spawnZones.empty());
+    EXPECT_EQ(Board().itemsToChestTransactions[0]->spawnZones[0].x, 5) << "coins took the first rectangle";
+    EXPECT_EQ(Get<Experience::ExperienceFeature>().experience, experience + 40)
+        << "no game event runs on the board, so the points pay nothing and take no rectangle";
+
+    caretaker.TryGetReward(nullptr, &sources);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "parameter task can't be null!"));
+}
+
+TEST_F(TaskRewardsTest, ABadRewardIsSkippedAndTheRemainingRewardsAreStillPaid) {
+    Start();
+    FullTask task;
+    task.currency = EnumCurrencyType::Energy;
+    task.item = ItemTypeAndLevel(EnumItemType::None, 1);
+    const int32_t experience = Get<Experience::ExperienceFeature>().experience;
+    Tasks::TasksRewardsCaretaker caretaker = Tasks::TasksRewardsCaretaker::Default();
+    caretaker.TryGetReward(&task, nullptr);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "the reward is skipped"));
+    EXPECT_TRUE(Board().itemsToChestTransactions.empty()) << "an item of type None pays nothing";
+    EXPECT_EQ(Get<Experience::ExperienceFeature>().experience, experience + 40) << "the later listener still pays";
+}
+
+TEST_F(TaskRewardsTest, AQuestIsCompletableOnlyWithEnoughOpenedItemsOnTheBoard) {
+    Start();
+    Tasks::ItemsRequiredQuestCompletionListener judge;
+    Quests::Quest quest;
+    EXPECT_FALSE(judge.CanBeCompleted(quest)) << "a quest that asks for no items";
+    const ItemTypeAndLevel apple(EnumItemType::Apple, 1);
+    quest.parts = {std::make_shared<Tasks::Data::QuestItemsRequiredData>(std::vector<ItemTypeAndLevel>{apple, apple})};
+    const auto& counts = judge.GetItemsCount(*quest.TryGetData<Tasks::Data::QuestItemsRequiredData>());
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(counts[0].second, 2);
+    const int before = judge.GetItemsOnFieldCount(Items::Data::EnumField::Main, apple);
+    if (before < 2) {
+        EXPECT_FALSE(judge.CanBeCompleted(quest));
+    }
+    Place(EnumItemType::Apple, 1);
+    Place(EnumItemType::Apple, 1);
+    EXPECT_EQ(judge.GetItemsOnFieldCount(Items::Data::EnumField::Main, apple), before + 2);
+    EXPECT_TRUE(judge.CanBeCompleted(quest));
+}
