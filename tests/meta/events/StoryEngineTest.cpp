@@ -94,9 +94,11 @@ TEST_F(StoryEngineTest, EachConditionKindHoldsOnlyWhenItsStateIsThere) {
         {"tasks", [](EventSettings& e) { e.conditions.tasks = {"q1"}; },
          [](StoryEngineTest& t) {
              t.QuestsF().quests = {{"q1", EnumQuestState::Complete}};
+             t.QuestsF().QuestIdToData["q1"] = t.QuestsF().quests.front();
          },
          [](StoryEngineTest& t) {
              t.QuestsF().quests = {{"q1", EnumQuestState::InProgress}};
+             t.QuestsF().QuestIdToData["q1"] = t.QuestsF().quests.front();
          }},
         {"dialogs", [](EventSettings& e) { e.conditions.dialogs = {"talk"}; },
          [](StoryEngineTest& t) { t.DialogsF().completeDialogs = {"talk"}; }, [](StoryEngineTest&) {}},
