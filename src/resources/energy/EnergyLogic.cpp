@@ -177,7 +177,7 @@ void EnergyLogic::RefreshView() {
     const bool refilling = _energy->energyVisible < _energy->MaxEnergy();
     for (const auto& object : view->cooldownObjs)
         SetActive(object, refilling);
-    const bool canFormat = _items && _items->SecondsToStringEvent;
+    const bool canFormat = static_cast<bool>(_items);
     if (canFormat)
         for (const auto& text : view->cooldownTexts)
             SetText(text, _items->SecondsToString(secondsLeft + 1, false, false));
