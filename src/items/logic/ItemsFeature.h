@@ -20,6 +20,7 @@
 // Sections: settings and scene references; shared state; index; vetoes; events; operations.
 #pragma once
 
+#include "core/save/IBoardPlacement.h"
 #include "framework/Event.h"
 #include "items/data/EnumField.h"
 #include "items/data/EnumItemAccessState.h"
@@ -69,7 +70,7 @@ class UseBoosterViewRefs;
 
 namespace Items::Logic {
 
-class ItemsFeature : public framework::SingleBehaviour {
+class ItemsFeature : public framework::SingleBehaviour, public SaveAndLoadData::IBoardPlacement {
 public:
     using ItemViews = ItemsIndex::ItemViews;
     using ItemViewsArray = std::shared_ptr<const ItemViews>;
@@ -258,6 +259,8 @@ public:
     void HideItemFromOverlay(Refs::ItemRefs* item);
     void ShowCellOnOverlay(Refs::CellRefs* cell);
     void HideCellFromOverlay(Refs::CellRefs* cell);
+    // For the save: isItemsSpawnedAtGameStart.
+    bool IsBoardPlaced() const override { return isItemsSpawnedAtGameStart; }
 
 private:
     // The implementation of an operation, or none after the error saying that nothing implements it.
