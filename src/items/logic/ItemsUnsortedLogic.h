@@ -33,7 +33,7 @@ namespace Items::Logic {
 
 class ItemsUnsortedLogic : public framework::UpdateSystem, public IBoardQueries, public IItemPresentation {
     // After the spawn logic, so the list change is told in the frame the spawn pass made it.
-    EXECUTION_ORDER(framework::Priority::Low)
+    EXECUTION_ORDER(framework::Priority::VeryLow)
 
 public:
     // --- IBoardQueries ---

@@ -38,6 +38,10 @@ class ItemRefs;
 namespace Items::Logic {
 
 class SpawnItemsLogic : public framework::UpdateSystem, public ISpawnQueue {
+    // After every producer of the frame (generators, merges, power-ups, the inventory), so what they queued
+    // is placed in the frame they queued it.
+    EXECUTION_ORDER(framework::Priority::Low)
+
 public:
     SpawnItemsLogic();
     ~SpawnItemsLogic() override;
