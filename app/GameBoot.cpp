@@ -23,6 +23,7 @@
 #include "resources/ResourcesBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
 #include "shop/ads/AdsBuilder.h"
+#include "tutorial/TutorialBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
 #include "views/start-up/StartUpBuilder.h"
@@ -62,6 +63,7 @@ void BuildGameScene(platform::Scene& scene) {
     Items::BuildSpecialItems(scene);
     Storage::BuildStorage(scene);
     Vibrations::BuildVibrations(scene);
+    Tutorial::BuildTutorial(scene);
 }
 
 } // namespace

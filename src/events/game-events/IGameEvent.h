@@ -18,6 +18,8 @@ public:
     virtual float EventTimeLeftInSeconds() const = 0;
     // Game-clock ticks of the event's end; 0 while it has not ended.
     virtual int64_t CompleteTicks() const = 0;
+    // Tasks completed in this run of the event; an event without tasks has none.
+    virtual int32_t CompleteTasksCount() const { return 0; }
 };
 
 } // namespace GameEvents

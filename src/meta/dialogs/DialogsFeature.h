@@ -7,6 +7,7 @@
 #include "framework/SingleBehaviour.h"
 
 #include <string>
+#include <vector>
 
 namespace Dialogs {
 
@@ -15,6 +16,8 @@ public:
     void ShowDialog(const std::string& id, bool needForceShow);
 
     framework::Event<const std::string&, bool> OnShowDialogCallback;
+    // The ids of the finished dialogs, oldest first.
+    std::vector<std::string> completeDialogs;
 };
 
 } // namespace Dialogs
