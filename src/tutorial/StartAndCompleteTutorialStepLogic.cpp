@@ -132,6 +132,10 @@ void StartAndCompleteTutorialStepLogic::OnUpdate() {
     const bool fieldVisible = IsFieldVisible();
     const Items::Data::EnumField field = _items->field;
     const auto lastSpawned = _items->lastSpawnedItems;
+    if (!_gameStartSpawnSeen && _items->isItemsSpawnedAtGameStart) {
+        _gameStartSpawnSeen = true;
+        _gameStartSpawnedItems = lastSpawned;
+    }
     const int32_t questsCount = QuestsCount();
     const bool changed = completeSteps != _completeTutorialStepsCount || completeDialogs != _completeDialogsCount ||
                          fieldVisible != _isFieldVisible || field != _field || lastSpawned != _lastSpawnedItems ||
@@ -157,7 +161,8 @@ void StartAndCompleteTutorialStepLogic::OnUpdate() {
 
 void StartAndCompleteTutorialStepLogic::RunPass(bool onlyIdleTimeChanged) {
     _newItemsOnField.clear();
-    if (_items->lastSpawnedItems)
+    // Restored items keep the reason they were first spawned for, so the game-start pass is left out whole.
+    if (_items->lastSpawnedItems && _items->lastSpawnedItems != _gameStartSpawnedItems)
         for (ItemRefs* item : *_items->lastSpawnedItems)
             if (item && item->data && item->data->spawnReason != EnumItemSpawnReason::GameStart)
                 _newItemsOnField.push_back(item);

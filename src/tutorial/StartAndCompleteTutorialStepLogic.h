@@ -81,6 +81,9 @@ private:
     GameEvents::Data::EnumGameEventType _eventWithChangedCompleteTasksCount = GameEvents::Data::EnumGameEventType::None;
     bool _activeViewsChanged = false;
     std::vector<Items::Refs::ItemRefs*> _newItemsOnField;
+    // The board's first spawn pass, which places the saved (or the start) items: none of them is new.
+    Items::Logic::ItemsFeature::ItemViewsArray _gameStartSpawnedItems;
+    bool _gameStartSpawnSeen = false;
 
     framework::Connection _onSetActive;
     framework::Connection _onActionRegistered;
