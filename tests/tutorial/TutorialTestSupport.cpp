@@ -5,6 +5,7 @@
 #include "items/data/ItemSpawnData.h"
 #include "resources/energy/EnergyFeature.h"
 #include "tutorial/TutorialBuilder.h"
+#include "views/ViewsBuilder.h"
 
 #include "framework/GameFrameworkHandler.h"
 #include "platform/core/Clock.h"
@@ -38,6 +39,8 @@ ItemsSettings BoardSettings() {
     settings.coinsForSellingItems = {1, 2, 3};
     settings.coinsForSellingEmptyItems = {1};
     settings.generatorSkipCooldownCostInEmeralds = {1};
+    // As in the game: until level 3 two opened twins merge only once no locked twin is left.
+    settings.minLevelForMatchNotOnlyOpenedItems = 3;
     settings.items.push_back(Chain(EnumItemType::Elixir, "elixir", 5));
     settings.items.push_back(Chain(EnumItemType::Herb, "herb", 5));
     ItemSettings caldron = Chain(EnumItemType::Caldron, "caldron", 2);
@@ -87,9 +90,12 @@ TutorialTest::~TutorialTest() {
 }
 
 void TutorialTest::Start(std::vector<Placed> layout, std::optional<TutorialSettings> settings, Restored restored) {
-    engine.RegisterScene("Game", [settings, restored](platform::Scene& scene) {
+    engine.RegisterScene("Game", [settings, restored, real = realScreens](platform::Scene& scene) {
         Items::BuildBoard(scene, BoardSettings());
-        scene.CreateRoot("Screens")->AddComponent<testsupport::FakeViews>();
+        if (real)
+            ::Views::BuildViews(scene);
+        else
+            scene.CreateRoot("Screens")->AddComponent<testsupport::FakeViews>();
         scene.CreateRoot("Quests")->AddComponent<Quests::QuestsFeature>();
         scene.CreateRoot("Energy")->AddComponent<Energy::EnergyFeature>()->energyVisible = 10;
         ::Tutorial::BuildTutorial(scene);
@@ -111,6 +117,11 @@ void TutorialTest::Start(std::vector<Placed> layout, std::optional<TutorialSetti
             std::make_shared<Items::Data::ItemSpawnData>(data, EnumItemSpawnReason::GameStart, 0.0f));
     }
     Frames(3);
+}
+
+void TutorialTest::StartWithScreens(std::vector<Placed> layout) {
+    realScreens = true;
+    Start(std::move(layout));
 }
 
 void TutorialTest::Frame(double seconds) {

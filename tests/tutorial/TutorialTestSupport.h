@@ -64,6 +64,8 @@ public:
     // Without settings the authored ones are used.
     void Start(std::vector<Placed> layout, std::optional<TutorialSettings> settings = std::nullopt,
                Restored restored = {});
+    // The same with the game's own screen manager instead of the stand-in, so that screens really show.
+    void StartWithScreens(std::vector<Placed> layout);
     void Frame(double seconds = 1.0 / 60.0);
     void Frames(int count);
 
@@ -78,6 +80,7 @@ public:
     // The seconds of the game clock move on (the device's local time with it).
     void Advance(double seconds);
 
+    bool realScreens = false;
     TempFolder folder;
     platform::Engine engine;
     platform::LogCapture log;
