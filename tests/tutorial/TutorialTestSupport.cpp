@@ -1,8 +1,10 @@
 #include "tutorial/TutorialTestSupport.h"
 
 #include "common/RandomHelper.h"
+#include "core/save/SaveAndLoadDataFeature.h"
 #include "items/BoardBuilder.h"
 #include "items/data/ItemSpawnData.h"
+#include "meta/dialogs/DialogsFeature.h"
 #include "resources/energy/EnergyFeature.h"
 #include "tutorial/TutorialBuilder.h"
 #include "views/ViewsBuilder.h"
@@ -97,6 +99,8 @@ void TutorialTest::Start(std::vector<Placed> layout, std::optional<TutorialSetti
         else
             scene.CreateRoot("Screens")->AddComponent<testsupport::FakeViews>();
         scene.CreateRoot("Quests")->AddComponent<Quests::QuestsFeature>();
+        scene.CreateRoot("Dialogs")->AddComponent<Dialogs::DialogsFeature>();
+        scene.CreateRoot("Save")->AddComponent<SaveAndLoadData::SaveAndLoadDataFeature>();
         scene.CreateRoot("Energy")->AddComponent<Energy::EnergyFeature>()->energyVisible = 10;
         ::Tutorial::BuildTutorial(scene);
         auto* tutorial = scene.Find("Tutorial")->GetComponent<::Tutorial::TutorialFeature>();

@@ -1,6 +1,7 @@
 // Shared by the tutorial tests: a headless engine on a manual clock with a fresh data folder and a seeded
 // random source; a game scene holding a small board (Elixir and Herb chains and a cauldron that gives
-// Elixirs), a stand-in screen manager, a quests facade, an energy counter showing 10 and the tutorial as the game
+// Elixirs), a stand-in screen manager, the quests, dialogs and save facades (no logic behind them), an
+// energy counter showing 10 and the tutorial as the game
 // builds it, with either the authored settings or settings made in the test; and helpers that place items and run
 // frames.
 #pragma once
