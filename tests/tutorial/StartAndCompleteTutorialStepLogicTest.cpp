@@ -38,7 +38,7 @@ class StepEngine : public TutorialTest {};
 
 TEST_F(StepEngine, TheAuthoredStepsRunOneAfterAnotherInTheirOrderAndEachCompletesOnWhatItWaitsFor) {
     Start(FirstGameLayout());
-    Quests().quests.push_back({"1", Quests::Data::EnumQuestState::Complete});
+    Quests().quests.push_back({"d001_dust", Quests::Data::EnumQuestState::Complete});
     for (const TutorialStepSettings& record : Authored().steps) {
         SCOPED_TRACE("step " + std::to_string(int(record.step)));
         Frames(2);
