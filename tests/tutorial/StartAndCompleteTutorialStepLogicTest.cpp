@@ -191,6 +191,8 @@ TEST_F(StepEngine, ItemsSpawnedAtGameStartAreNeverNew) {
     settings.steps = {step};
     std::vector<Placed> layout = FirstGameLayout();
     layout.push_back({EnumItemType::Elixir, 2, {5, 5}});
+    // A saved Elixir keeps the reason of the merge that made it; restored at game start it is not new either.
+    layout.push_back({EnumItemType::Elixir, 2, {5, 4}, EnumItemAccessState::Opened, EnumItemSpawnReason::Match});
     Start(layout, settings);
     ASSERT_EQ(Tutorial().currentStep, EnumTutorialStep::MatchElixirs1);
     EXPECT_FALSE(Tutorial().IsComplete(EnumTutorialStep::MatchElixirs1));

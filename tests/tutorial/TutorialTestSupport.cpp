@@ -117,8 +117,7 @@ void TutorialTest::Start(std::vector<Placed> layout, std::optional<TutorialSetti
     for (const Placed& item : layout) {
         auto data = std::make_shared<Items::Data::ItemData>(ItemTypeAndLevel(item.type, item.level),
                                                             Items::Data::EnumField::Main, item.cell, item.state);
-        Items().AddItemInSpawnOrder(
-            std::make_shared<Items::Data::ItemSpawnData>(data, EnumItemSpawnReason::GameStart, 0.0f));
+        Items().AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(data, item.reason, 0.0f));
     }
     Frames(3);
 }

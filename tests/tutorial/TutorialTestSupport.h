@@ -47,6 +47,8 @@ struct Placed {
     int32_t level;
     Common::Vec2Int cell;
     EnumItemAccessState state = EnumItemAccessState::Opened;
+    // In a layout: the reason a restored item keeps from its first spawn.
+    EnumItemSpawnReason reason = EnumItemSpawnReason::GameStart;
 };
 
 // The state a save would restore before the tutorial starts.
