@@ -204,6 +204,14 @@ void MoveUnder(platform::GameObject& object, platform::GameObject* layer) {
     if (!layer || object.Parent() == layer)
         return;
     const platform::Vector2 at = platform::ui::RectTransform::WorldPosition(object);
+    // A node stretched over its parent (a cell's tap catcher) keeps its size on screen, not the layer's.
+    if (const platform::GameObject* parent = object.Parent()) {
+        const platform::Rect from = platform::ui::RectTransform::WorldRect(*parent);
+        const platform::Rect to = platform::ui::RectTransform::WorldRect(*layer);
+        platform::Transform& t = object.GetTransform();
+        t.size.x += (from.width - to.width) * (t.anchorMax.x - t.anchorMin.x);
+        t.size.y += (from.height - to.height) * (t.anchorMax.y - t.anchorMin.y);
+    }
     object.SetParent(layer);
     platform::ui::RectTransform::SetWorldPosition(object, at);
 }
