@@ -1,0 +1,152 @@
+// The real game scene, booted headless with a late-game save of about 200 KB and a full 7 x 9 main board:
+//
+//   BM_SteadyFrameLogic        one frame of a board nobody touches, nothing drawn (the headless run's frame);
+//                              allocs_per_frame counts the main thread's heap allocations in it
+//   BM_SteadyFrameDrawn        the same frame drawn in software into the screenshot surface (1080 x 1920),
+//                              reported with its median
+//   BM_FrameWithPeriodicSave   the device save as its loop makes it: the frame that asks for it and the frame
+//                              that hands the text over; main_thread_ms is the main thread's share, and
+//                              max_frame_ms the longest of those frames
+//   BM_ColdStartToBoard        a new engine on a data folder holding the save, until the first frame that
+//                              shows the loaded board
+#include "GameScene.h"
+
+#include "platform/render/HeadlessRenderer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+// --- heap allocations counted per thread ------------------------------------------------------------------
+
+namespace {
+thread_local int64_t allocations = 0;
+
+// Out of line, so the compiler never pairs an inlined new with this free.
+[[gnu::noinline]] void* Allocate(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
+} // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace {
+
+using benchgame::GameScene;
+
+// A game on the late-game save, its board spawned and settled for ten seconds of frames.
+std::unique_ptr<GameScene> SettledGame(benchmark::State& state) {
+    const std::string& save = benchgame::LateGameSaveText();
+    if (save.empty()) {
+        state.SkipWithError("no late-game save could be made");
+        return nullptr;
+    }
+    auto game = std::make_unique<GameScene>(save);
+    if (!game->RunUntilBoard()) {
+        state.SkipWithError("the board never showed");
+        return nullptr;
+    }
+    game->Frames(600);
+    if (game->MainItems() < benchgame::BoardCells)
+        state.SkipWithError("the main board is not full");
+    state.counters["save_bytes"] = static_cast<double>(save.size());
+    return game;
+}
+
+void BM_SteadyFrameLogic(benchmark::State& state) {
+    auto game = SettledGame(state);
+    if (!game)
+        return;
+    const int64_t before = allocations;
+    for (auto _ : state)
+        game->engine->Tick(benchgame::Step);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+
+void BM_SteadyFrameDrawn(benchmark::State& state) {
+    auto game = SettledGame(state);
+    if (!game)
+        return;
+    platform::render::HeadlessRenderer renderer;
+    std::string error;
+    if (!renderer.Draw(*game->engine, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const int64_t before = allocations;
+    for (auto _ : state) {
+        game->engine->Tick(benchgame::Step);
+        renderer.Draw(*game->engine, error);
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+
+void BM_FrameWithPeriodicSave(benchmark::State& state) {
+    auto game = SettledGame(state);
+    if (!game)
+        return;
+    auto* save = game->Save();
+    using Clock = std::chrono::steady_clock;
+    double longest = 0;
+    double total = 0;
+    int64_t saves = 0;
+    for (auto _ : state) {
+        // The device loop's request, as its timer makes it, then the frames that finish it.
+        const auto start = Clock::now();
+        save->SaveData(true);
+        game->engine->Tick(benchgame::Step);
+        const auto asked = Clock::now();
+        game->engine->Tick(benchgame::Step);
+        const auto handed = Clock::now();
+        const double first = std::chrono::duration<double, std::milli>(asked - start).count();
+        const double second = std::chrono::duration<double, std::milli>(handed - asked).count();
+        longest = std::max({longest, first, second});
+        total += first + second;
+        ++saves;
+    }
+    state.counters["main_thread_ms"] = total / static_cast<double>(std::max<int64_t>(1, saves));
+    state.counters["max_frame_ms"] = longest;
+    state.counters["save_bytes"] = static_cast<double>(save->json.size());
+}
+
+void BM_ColdStartToBoard(benchmark::State& state) {
+    const std::string& save = benchgame::LateGameSaveText();
+    for (auto _ : state) {
+        auto game = std::make_unique<GameScene>(save);
+        if (!game->RunUntilBoard()) {
+            state.SkipWithError("the board never showed");
+            return;
+        }
+        // The engine's teardown is not part of the start.
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["save_bytes"] = static_cast<double>(save.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_SteadyFrameLogic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWithPeriodicSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartToBoard)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_MAIN();
