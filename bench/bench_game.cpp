@@ -1,7 +1,8 @@
 // The real game scene, booted headless with a late-game save of about 200 KB and a full 7 x 9 main board:
 //
 //   BM_SteadyFrameLogic        one frame of a board nobody touches, nothing drawn (the headless run's frame);
-//                              allocs_per_frame counts the main thread's heap allocations in it
+//                              allocs_per_frame counts the main thread's heap allocations in it, and
+//                              allocating_frames the share of frames that allocated at all (the save loop's)
 //   BM_SteadyFrameDrawn        the same frame drawn in software into the screenshot surface (1080 x 1920),
 //                              reported with its median
 //   BM_FrameWithPeriodicSave   the device save as its loop makes it: the frame that asks for it and the frame
@@ -73,10 +74,16 @@ void BM_SteadyFrameLogic(benchmark::State& state) {
     if (!game)
         return;
     const int64_t before = allocations;
-    for (auto _ : state)
+    int64_t allocating = 0;
+    for (auto _ : state) {
+        const int64_t at = allocations;
         game->engine->Tick(benchgame::Step);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+        allocating += allocations != at;
+    }
+    const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations - before) / frames;
+    // The frames that allocated at all: those of the periodic save, when the steady frame allocates nothing.
+    state.counters["allocating_frames"] = static_cast<double>(allocating) / frames;
 }
 
 void BM_SteadyFrameDrawn(benchmark::State& state) {

@@ -129,14 +129,14 @@ void Engine::UpdateComponents() {
 
 int Engine::AddFrameHook(FrameStage stage, std::function<void()> hook) {
     const int id = _nextHookId++;
-    _hooks.push_back({id, stage, std::move(hook)});
+    _hooks.push_back({id, stage, std::make_shared<const std::function<void()>>(std::move(hook))});
     return id;
 }
 
 void Engine::RemoveFrameHook(int id) {
     for (auto& h : _hooks)
         if (h.id == id)
-            h.fn = nullptr;
+            h.fn.reset();
 }
 
 void Engine::RunHooks(FrameStage stage) {
@@ -144,9 +144,10 @@ void Engine::RunHooks(FrameStage stage) {
     for (size_t i = 0; i < count; ++i) {
         if (_hooks[i].stage != stage || !_hooks[i].fn)
             continue;
-        auto fn = _hooks[i].fn; // a hook may add hooks
+        // Held here: a hook may add hooks (moving the list) or remove itself.
+        const std::shared_ptr<const std::function<void()>> fn = _hooks[i].fn;
         try {
-            fn();
+            (*fn)();
         } catch (const std::exception& e) {
             Log::Exception(e);
         }
