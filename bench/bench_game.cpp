@@ -5,9 +5,11 @@
 //                              allocating_frames the share of frames that allocated at all (the save loop's)
 //   BM_SteadyFrameDrawn        the same frame drawn in software into the screenshot surface (1080 x 1920),
 //                              reported with its median
-//   BM_FrameWithPeriodicSave   the device save as its loop makes it: the frame that asks for it and the frame
-//                              that hands the text over; main_thread_ms is the main thread's share, and
-//                              max_frame_ms the longest of those frames
+//   BM_FrameWithPeriodicSave   the device loop's save on its own timer (every half second here, so each
+//                              iteration of thirty frames holds one): main_thread_ms is the main thread's
+//                              processor time for it beyond plain frames, max_frame_cpu_ms and
+//                              max_frame_wall_ms the longest frame (the headless run waits for its workers
+//                              at the end of each frame, so its wall time includes the worker's write)
 //   BM_ColdStartToBoard        a new engine on a data folder holding the save, until the first frame that
 //                              shows the loaded board
 #include "GameScene.h"
@@ -21,6 +23,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <time.h>
+#include <vector>
 
 // --- heap allocations counted per thread ------------------------------------------------------------------
 
@@ -106,32 +111,53 @@ void BM_SteadyFrameDrawn(benchmark::State& state) {
         static_cast<double>(allocations - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_FrameWithPeriodicSave(benchmark::State& state) {
     auto game = SettledGame(state);
     if (!game)
         return;
     auto* save = game->Save();
+    // The device loop saves every half second here, so one iteration (thirty frames) holds one save.
+    save->settings.savingDelayInSecondsPlayerPrefs = 0.5f;
+    game->Frames(60);
     using Clock = std::chrono::steady_clock;
-    double longest = 0;
-    double total = 0;
+    constexpr int PeriodFrames = 30;
+    double longestWall = 0, longestCpu = 0, saveCpu = 0;
+    int64_t periods = 0;
+    std::string last = game->engine->Prefs().GetString("StoredData");
     int64_t saves = 0;
     for (auto _ : state) {
-        // The device loop's request, as its timer makes it, then the frames that finish it.
-        const auto start = Clock::now();
-        save->SaveData(true);
-        game->engine->Tick(benchgame::Step);
-        const auto asked = Clock::now();
-        game->engine->Tick(benchgame::Step);
-        const auto handed = Clock::now();
-        const double first = std::chrono::duration<double, std::milli>(asked - start).count();
-        const double second = std::chrono::duration<double, std::milli>(handed - asked).count();
-        longest = std::max({longest, first, second});
-        total += first + second;
-        ++saves;
+        std::vector<double> cpu(PeriodFrames);
+        for (int f = 0; f < PeriodFrames; ++f) {
+            const auto wallStart = Clock::now();
+            const double cpuStart = ThreadCpuMs();
+            game->engine->Tick(benchgame::Step);
+            cpu[static_cast<size_t>(f)] = ThreadCpuMs() - cpuStart;
+            longestWall = std::max(longestWall, std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count());
+            longestCpu = std::max(longestCpu, cpu[static_cast<size_t>(f)]);
+        }
+        // The main thread's share of the save: the period's work beyond thirty plain frames.
+        std::vector<double> sorted = cpu;
+        std::sort(sorted.begin(), sorted.end());
+        double total = 0;
+        for (double c : cpu)
+            total += c;
+        saveCpu += total - sorted[PeriodFrames / 2] * PeriodFrames;
+        ++periods;
+        const std::string now = game->engine->Prefs().GetString("StoredData");
+        saves += now != last;
+        last = now;
     }
-    state.counters["main_thread_ms"] = total / static_cast<double>(std::max<int64_t>(1, saves));
-    state.counters["max_frame_ms"] = longest;
-    state.counters["save_bytes"] = static_cast<double>(save->json.size());
+    state.counters["main_thread_ms"] = saveCpu / static_cast<double>(std::max<int64_t>(1, periods));
+    state.counters["max_frame_cpu_ms"] = longestCpu;
+    state.counters["max_frame_wall_ms"] = longestWall;
+    state.counters["saves_per_period"] = static_cast<double>(saves) / static_cast<double>(std::max<int64_t>(1, periods));
+    state.counters["save_bytes"] = static_cast<double>(last.size());
 }
 
 void BM_ColdStartToBoard(benchmark::State& state) {

@@ -58,6 +58,7 @@ void Engine::MountDataFolder(const std::filesystem::path& folder) {
     _prefs.reset();
     _files = std::make_unique<FileSystem>(folder);
     _prefs = std::make_unique<KeyValueStore>((folder / "prefs.sqlite").string());
+    _prefs->SetBackgroundRunner([this](std::function<void()> work) { _pool->Queue(std::move(work)); });
 }
 
 FileSystem& Engine::Files() {
