@@ -33,22 +33,28 @@ inline constexpr double Step = 1.0 / 60.0;
 class GameScene {
 public:
     // Boots the game; with a save text, the device store holds it before the first frame.
-    explicit GameScene(const std::string& saveText = {}) {
+    explicit GameScene(const std::string& saveText = {}) : GameScene(saveText, false) { Boot(); }
+    // Only writes the data folder; Boot() starts the game on it (a cold start measures from there).
+    GameScene(const std::string& saveText, bool /*deferBoot*/) {
         platform::Log::SetEnabled(false);
+        std::filesystem::create_directories(folder.File("data"));
+        std::filesystem::create_directories(folder.File("cloud"));
+        platform::KeyValueStore prefs(folder.File("data") + "/prefs.sqlite");
+        prefs.SetInt("cons", 1);
+        if (!saveText.empty())
+            prefs.SetString("StoredData", saveText);
+        prefs.Save();
+    }
+    void Boot() {
         platform::EngineOptions engineOptions;
         engineOptions.headless = true;
         engineOptions.startUtcTicks = platform::DateToTicks(2026, 12, 26, 8, 0, 0);
         engine = std::make_unique<platform::Engine>(engineOptions);
         engine->MountDataFolder(folder.File("data"));
-        engine->Prefs().SetInt("cons", 1);
-        if (!saveText.empty())
-            engine->Prefs().SetString("StoredData", saveText);
-        engine->Prefs().Save();
         platform::LaunchOptions options;
         options.headless = true;
         options.dataDir = folder.File("data");
         options.cloudDir = folder.File("cloud");
-        std::filesystem::create_directories(options.cloudDir);
         game::Boot(*engine, options);
         engine->RunStartupPhase(platform::StartupPhase::BeforeSplash);
         engine->RunStartupPhase(platform::StartupPhase::BeforeSceneLoad);

@@ -163,7 +163,10 @@ void BM_FrameWithPeriodicSave(benchmark::State& state) {
 void BM_ColdStartToBoard(benchmark::State& state) {
     const std::string& save = benchgame::LateGameSaveText();
     for (auto _ : state) {
-        auto game = std::make_unique<GameScene>(save);
+        state.PauseTiming();
+        auto game = std::make_unique<GameScene>(save, true);
+        state.ResumeTiming();
+        game->Boot();
         if (!game->RunUntilBoard()) {
             state.SkipWithError("the board never showed");
             return;
