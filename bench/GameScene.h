@@ -71,9 +71,7 @@ public:
             engine->Tick(Step);
     }
 
-    Items::Logic::ItemsFeature* Board() const {
-        return engine->FindObjectOfType<Items::Logic::ItemsFeature>();
-    }
+    Items::Logic::ItemsFeature* Board() const { return engine->FindObjectOfType<Items::Logic::ItemsFeature>(); }
     SaveAndLoadData::SaveAndLoadDataFeature* Save() const {
         return engine->FindObjectOfType<SaveAndLoadData::SaveAndLoadDataFeature>();
     }

@@ -44,12 +44,24 @@ thread_local int64_t allocations = 0;
 }
 } // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
 
 namespace {
 
@@ -138,7 +150,8 @@ void BM_FrameWithPeriodicSave(benchmark::State& state) {
             const double cpuStart = ThreadCpuMs();
             game->engine->Tick(benchgame::Step);
             cpu[static_cast<size_t>(f)] = ThreadCpuMs() - cpuStart;
-            longestWall = std::max(longestWall, std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count());
+            longestWall =
+                std::max(longestWall, std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count());
             longestCpu = std::max(longestCpu, cpu[static_cast<size_t>(f)]);
         }
         // The main thread's share of the save: the period's work beyond thirty plain frames.
@@ -156,7 +169,8 @@ void BM_FrameWithPeriodicSave(benchmark::State& state) {
     state.counters["main_thread_ms"] = saveCpu / static_cast<double>(std::max<int64_t>(1, periods));
     state.counters["max_frame_cpu_ms"] = longestCpu;
     state.counters["max_frame_wall_ms"] = longestWall;
-    state.counters["saves_per_period"] = static_cast<double>(saves) / static_cast<double>(std::max<int64_t>(1, periods));
+    state.counters["saves_per_period"] =
+        static_cast<double>(saves) / static_cast<double>(std::max<int64_t>(1, periods));
     state.counters["save_bytes"] = static_cast<double>(last.size());
 }
 

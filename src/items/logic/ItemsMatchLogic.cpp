@@ -167,8 +167,7 @@ void ItemsMatchLogic::RunProtectFromTwoItemInOneSheet() {
         if (!view->data)
             continue;
         auto earlier = itemsInPosition.find(view->data->position);
-        if (earlier != itemsInPosition.end() && earlier->second &&
-            earlier->second->data->field == view->data->field) {
+        if (earlier != itemsInPosition.end() && earlier->second && earlier->second->data->field == view->data->field) {
             auto result = std::make_shared<MatchResult>();
             result->item1 = view->data;
             result->item2 = earlier->second->data;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 #include <numbers>
 
@@ -70,9 +71,20 @@ UiRenderer::~UiRenderer() {
     for (auto& [key, t] : _textures)
         if (t.texture)
             SDL_DestroyTexture(t.texture);
+    if (_still)
+        SDL_DestroyTexture(_still);
 }
 
 void UiRenderer::Clear() {
+    if (cacheStillLayers) {
+        _clearPending = true;
+        return;
+    }
+    ClearNow();
+}
+
+void UiRenderer::ClearNow() {
+    _clearPending = false;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
     SDL_RenderClear(_renderer);
@@ -82,14 +94,123 @@ void UiRenderer::Draw(Engine& engine) {
     ++_frame;
     ui::Canvas::ForceUpdateCanvases(engine);
     _drawList.Build(engine);
-    for (const ui::UiElement& e : _drawList.Elements())
-        DrawElement(e);
+    DrawElements();
     if (_clipOn) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         _clipOn = false;
     }
     if (_frame % EvictEveryFrames == 0)
         Evict();
+}
+
+namespace {
+uint64_t Mix(uint64_t h, uint64_t v) {
+    return (h ^ v) * 0x100000001b3ULL;
+}
+uint64_t Mix(uint64_t h, float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return Mix(h, static_cast<uint64_t>(bits));
+}
+uint64_t Mix(uint64_t h, const std::string& text) {
+    return Mix(h, static_cast<uint64_t>(std::hash<std::string>{}(text)));
+}
+uint64_t Mix(uint64_t h, Color c) {
+    return Mix(Mix(Mix(Mix(h, c.r), c.g), c.b), c.a);
+}
+} // namespace
+
+uint64_t UiRenderer::Signature(const ui::UiElement& e) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    h = Mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.component)));
+    h = Mix(h, static_cast<uint64_t>(e.kind));
+    for (float v : {e.world.a, e.world.b, e.world.c, e.world.d, e.world.tx, e.world.ty, e.localRect.x, e.localRect.y,
+                    e.localRect.width, e.localRect.height, e.alpha})
+        h = Mix(h, v);
+    h = Mix(h, static_cast<uint64_t>(e.clipped));
+    if (e.clipped)
+        for (float v : {e.clip.x, e.clip.y, e.clip.width, e.clip.height})
+            h = Mix(h, v);
+    if (const ui::Image* image = e.AsImage()) {
+        h = Mix(Mix(h, image->sprite), image->DrawColor());
+        h = Mix(h, static_cast<uint64_t>(image->type));
+        if (image->type == ui::ImageType::Filled)
+            h = Mix(Mix(Mix(Mix(h, static_cast<uint64_t>(image->fillMethod)), static_cast<uint64_t>(image->fillOrigin)),
+                        static_cast<uint64_t>(image->fillClockwise)),
+                    image->fillAmount);
+    } else if (const ui::Text* text = e.AsText()) {
+        h = Mix(Mix(Mix(h, text->text), text->DrawColor()), text->fontSize);
+        h = Mix(h, static_cast<uint64_t>(text->alignment));
+        h = Mix(Mix(Mix(Mix(h, text->margins.left), text->margins.top), text->margins.right), text->margins.bottom);
+        h = Mix(Mix(h, static_cast<uint64_t>(text->richText)), static_cast<uint64_t>(text->wordWrap));
+    } else if (const ui::SpriteRenderer* sprite = e.AsSprite()) {
+        h = Mix(Mix(h, sprite->sprite), sprite->color);
+    }
+    return h;
+}
+
+void UiRenderer::DrawElements() {
+    const std::vector<ui::UiElement>& elements = _drawList.Elements();
+    if (!cacheStillLayers) {
+        for (const ui::UiElement& e : elements)
+            DrawElement(e);
+        return;
+    }
+    _signatures.clear();
+    for (const ui::UiElement& e : elements)
+        _signatures.push_back(Signature(e));
+    // How far the picture is the same as in the last frame, from the bottom up.
+    size_t same = 0;
+    while (same < _signatures.size() && same < _lastSignatures.size() && _signatures[same] == _lastSignatures[same])
+        ++same;
+    _stillFrames = same > 0 && same == _stillCount ? _stillFrames + 1 : 0;
+    _stillCount = same;
+    std::swap(_signatures, _lastSignatures);
+
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const bool cacheValid =
+        _still && _cachedCount > 0 && _cachedCount <= same && width == _stillWidth && height == _stillHeight;
+    size_t from = 0;
+    if (cacheValid) {
+        from = _cachedCount;
+    } else if (_stillFrames >= 2 && same >= 2) {
+        // The bottom held still for two frames: draw it once into the cache.
+        if (!_still || width != _stillWidth || height != _stillHeight) {
+            if (_still)
+                SDL_DestroyTexture(_still);
+            _still = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+            _stillWidth = width;
+            _stillHeight = height;
+        }
+        if (_still && SDL_SetRenderTarget(_renderer, _still) == 0) {
+            ClearNow();
+            for (size_t i = 0; i < same; ++i)
+                DrawElement(elements[i]);
+            if (_clipOn) {
+                SDL_RenderSetClipRect(_renderer, nullptr);
+                _clipOn = false;
+            }
+            SDL_SetRenderTarget(_renderer, nullptr);
+            SDL_SetTextureBlendMode(_still, SDL_BLENDMODE_NONE);
+            _cachedCount = same;
+            from = same;
+        } else {
+            _cachedCount = 0;
+        }
+    } else {
+        _cachedCount = 0;
+    }
+    if (from > 0) {
+        // The cache holds the cleared background too, so it replaces the clear.
+        _clearPending = false;
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _still, nullptr, nullptr);
+    } else if (_clearPending) {
+        ClearNow();
+    }
+    for (size_t i = from; i < elements.size(); ++i)
+        DrawElement(elements[i]);
 }
 
 void UiRenderer::DrawElement(const ui::UiElement& e) {
