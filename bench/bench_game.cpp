@@ -10,11 +10,14 @@
 //                              processor time for it beyond plain frames, max_frame_cpu_ms and
 //                              max_frame_wall_ms the longest frame (the headless run waits for its workers
 //                              at the end of each frame, so its wall time includes the worker's write)
+//   BM_IdleWindowFrame         a frame of the game's window (SDL's dummy video driver, its software renderer)
+//                              while nobody touches the board: events, the engine's frame, drawing, showing
 //   BM_ColdStartToBoard        a new engine on a data folder holding the save, until the first frame that
 //                              shows the loaded board
 #include "GameScene.h"
 
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/window/WindowFrontEnd.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +26,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <stdlib.h>
 #include <string>
 #include <time.h>
 #include <vector>
@@ -174,6 +178,24 @@ void BM_FrameWithPeriodicSave(benchmark::State& state) {
     state.counters["save_bytes"] = static_cast<double>(last.size());
 }
 
+void BM_IdleWindowFrame(benchmark::State& state) {
+    // A window without a display (SDL's dummy video driver), as in CI, unless the caller chose a driver.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    auto game = SettledGame(state);
+    if (!game)
+        return;
+    platform::WindowFrontEnd window(*game->engine);
+    std::string error;
+    if (!window.Open("Merge Game", error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 120; ++i)
+        window.Step(benchgame::Step);
+    for (auto _ : state)
+        window.Step(benchgame::Step);
+}
+
 void BM_ColdStartToBoard(benchmark::State& state) {
     const std::string& save = benchgame::LateGameSaveText();
     for (auto _ : state) {
@@ -198,5 +220,6 @@ void BM_ColdStartToBoard(benchmark::State& state) {
 BENCHMARK(BM_SteadyFrameLogic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FrameWithPeriodicSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleWindowFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColdStartToBoard)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_MAIN();

@@ -213,6 +213,27 @@ void UiRenderer::DrawElements() {
         DrawElement(elements[i]);
 }
 
+bool UiRenderer::DrawIfChanged(Engine& engine) {
+    ui::Canvas::ForceUpdateCanvases(engine);
+    _drawList.Build(engine);
+    const std::vector<ui::UiElement>& elements = _drawList.Elements();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    bool same = width == _shownWidth && height == _shownHeight && elements.size() == _shownSignatures.size();
+    for (size_t i = 0; same && i < elements.size(); ++i)
+        same = Signature(elements[i]) == _shownSignatures[i];
+    if (same)
+        return false;
+    _shownSignatures.clear();
+    for (const ui::UiElement& e : elements)
+        _shownSignatures.push_back(Signature(e));
+    _shownWidth = width;
+    _shownHeight = height;
+    Clear();
+    Draw(engine);
+    return true;
+}
+
 void UiRenderer::DrawElement(const ui::UiElement& e) {
     SetClip(e);
     if (const ui::Image* image = e.AsImage())

@@ -50,6 +50,9 @@ public:
     void Clear();
     // Lays out the canvases, then draws back to front over what is there.
     void Draw(Engine& engine);
+    // Clears and draws only when the picture differs from the one this call drew last (or the target's size
+    // changed); false when nothing was drawn, so the window need not present a frame.
+    bool DrawIfChanged(Engine& engine);
     size_t TextureCount() const { return _textures.size(); }
 
 private:
@@ -91,6 +94,8 @@ private:
     bool _clearPending = false;
     std::vector<uint64_t> _signatures;     // this frame's, one per element
     std::vector<uint64_t> _lastSignatures; // the last frame's
+    std::vector<uint64_t> _shownSignatures; // the picture DrawIfChanged drew last
+    int _shownWidth = 0, _shownHeight = 0;
     size_t _stillFrames = 0;               // frames in a row the first _stillCount elements stayed the same
     size_t _stillCount = 0;
     SDL_Texture* _still = nullptr;         // the cached layers: the background and the first _cachedCount elements

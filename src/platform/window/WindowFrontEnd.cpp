@@ -7,11 +7,13 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace platform {
 
 namespace {
 constexpr float ToReference = 1080.0f / WindowFrontEnd::Width;
+constexpr int64_t RedrawEveryFrames = 60;
 
 std::optional<KeyCode> MapKey(SDL_Keycode key) {
     switch (key) {
@@ -67,9 +69,19 @@ bool WindowFrontEnd::Open(const std::string& title, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_RenderSetLogicalSize(_renderer, 1080, 1920);
     _ui = std::make_unique<render::UiRenderer>(_renderer);
+    // A frame is drawn and presented only when the picture changed (a tween, input, a countdown that shows),
+    // so an idle board costs little; once a second it is drawn anyway, which also repairs a window that was
+    // covered or resized without the picture changing.
     _drawHook = _engine.AddFrameHook(FrameStage::Render, [this] {
-        _ui->Clear();
-        _ui->Draw(_engine);
+        if (++_framesSinceShown >= RedrawEveryFrames) {
+            _ui->Clear();
+            _ui->Draw(_engine);
+            _drawn = true;
+        } else {
+            _drawn = _ui->DrawIfChanged(_engine);
+        }
+        if (_drawn)
+            _framesSinceShown = 0;
     });
     _engine.GetDevice().clipboardWriter = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     _engine.GetDevice().clipboardReader = [] {
@@ -129,7 +141,8 @@ void WindowFrontEnd::Step(double dt) {
     if (_engine.QuitRequested())
         return;
     _engine.Tick(dt);
-    SDL_RenderPresent(_renderer);
+    if (std::exchange(_drawn, false))
+        SDL_RenderPresent(_renderer);
 }
 
 void WindowFrontEnd::Run(int64_t maxFrames) {

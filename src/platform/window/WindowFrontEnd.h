@@ -43,6 +43,8 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<render::UiRenderer> _ui;
     int _drawHook = 0;
+    bool _drawn = false;         // the engine's frame drew a new picture, to be presented
+    int64_t _framesSinceShown = 0;
     bool _minimised = false;
 };
 

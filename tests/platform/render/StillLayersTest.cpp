@@ -1,7 +1,8 @@
 // The headless renderer keeps the part of the picture that held still in one cached texture: frames drawn
 // through the cache look exactly like the same state drawn afresh, whether what changes lies on top of the
-// still part, inside it, or the screen changes size.
+// still part, inside it, or the screen changes size; and a window frame is drawn only when its picture changed.
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/render/UiRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiTestScene.h"
@@ -80,5 +81,36 @@ TEST(StillLayers, FramesDrawnThroughTheCacheMatchAFreshDrawingOfTheSameState) {
             ASSERT_TRUE(fresh.Draw(scene.engine, error)) << error;
             ExpectSamePicture(cached, fresh, std::string(c.what) + ", frame " + std::to_string(frame));
         }
+    }
+}
+
+TEST(StillLayers, AWindowFrameIsDrawnOnlyWhenThePictureChanged) {
+    Picture scene;
+    render::HeadlessRenderer headless;
+    std::string error;
+    ASSERT_TRUE(headless.Draw(scene.engine, error)) << error;
+    render::UiRenderer& ui = *headless.Renderer();
+    struct Step {
+        const char* what;
+        std::function<void(Picture&)> change;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"the first frame", [](Picture&) {}, true},
+        {"nothing changed", [](Picture&) {}, false},
+        {"still nothing", [](Picture&) {}, false},
+        {"a piece moved",
+         [](Picture& s) {
+             s.piece->GetTransform().localPosition = {610, 600};
+         },
+         true},
+        {"a fill went on", [](Picture& s) { s.cell->color.a = 0.9f; }, true},
+        {"a piece hidden", [](Picture& s) { s.piece->GetGameObject().SetActive(false); }, true},
+        {"after the change, still", [](Picture&) {}, false},
+    };
+    for (const Step& step : steps) {
+        step.change(scene);
+        test::Frames(scene.engine);
+        EXPECT_EQ(ui.DrawIfChanged(scene.engine), step.drawn) << step.what;
     }
 }
