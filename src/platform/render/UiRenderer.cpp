@@ -14,9 +14,9 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fmt/format.h>
 #include <numbers>
 
 namespace platform::render {
@@ -31,8 +31,19 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-std::string Hex(Color c) {
-    return fmt::format("{:02x}{:02x}{:02x}{:02x}", Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+// Appends the colour as eight hex digits.
+void AppendHex(std::string& out, Color c) {
+    static constexpr char digits[] = "0123456789abcdef";
+    for (Uint8 b : {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+}
+
+void AppendNumber(std::string& out, int64_t n) {
+    char buffer[24];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, n);
+    out.append(buffer, end);
 }
 
 // Where a local rectangle lands on the target: an unrotated box, or a centre, size and angle.
@@ -257,7 +268,7 @@ void UiRenderer::SetClip(const ui::UiElement& e) {
     }
 }
 
-UiRenderer::CachedTexture* UiRenderer::Texture(const std::string& key, const std::function<SDL_Surface*()>& make) {
+template <class Make> UiRenderer::CachedTexture* UiRenderer::Texture(const std::string& key, const Make& make) {
     auto it = _textures.find(key);
     if (it == _textures.end()) {
         CachedTexture entry;
@@ -339,8 +350,16 @@ void UiRenderer::DrawSprite(const std::string& name, const ui::Matrix2D& world, 
     const int h = std::max(1, static_cast<int>(std::lround(p.box.h)));
     const float pixelsPerUnit = fit.width > 0 ? p.box.w / fit.width : 1;
     const Color tint{color.r, color.g, color.b, 1};
-    const std::string key = fmt::format("s:{}:{}x{}:{}", name, w, h, Hex(tint));
-    CachedTexture* t = Texture(key, [&] { return pictures.Render(*def, w, h, tint, def->radius * pixelsPerUnit); });
+    _key.clear();
+    _key += "s:";
+    _key += name;
+    _key += ':';
+    AppendNumber(_key, w);
+    _key += 'x';
+    AppendNumber(_key, h);
+    _key += ':';
+    AppendHex(_key, tint);
+    CachedTexture* t = Texture(_key, [&] { return pictures.Render(*def, w, h, tint, def->radius * pixelsPerUnit); });
     if (!t) {
         DrawSolid(world, local, Placeholder, alpha);
         return;
@@ -432,12 +451,21 @@ void UiRenderer::DrawText(const ui::UiElement& e, const ui::Text& text) {
                    r.height - text.margins.top - text.margins.bottom};
     const Color base{color.r, color.g, color.b, 1};
     const float boxWidth = box.width * scale;
-    const std::string layoutKey = fmt::format("{}|{}|{}|{}{}|{}", px, static_cast<int>(boxWidth), Hex(base),
-                                              text.wordWrap ? 'w' : '-', text.richText ? 'r' : '-', text.text);
-    auto it = _layouts.find(layoutKey);
+    _key.clear();
+    AppendNumber(_key, px);
+    _key += '|';
+    AppendNumber(_key, static_cast<int>(boxWidth));
+    _key += '|';
+    AppendHex(_key, base);
+    _key += '|';
+    _key += text.wordWrap ? 'w' : '-';
+    _key += text.richText ? 'r' : '-';
+    _key += '|';
+    _key += text.text;
+    auto it = _layouts.find(_key);
     if (it == _layouts.end()) {
         const auto spans = ui::RichText::Parse(text.text, base, text.richText);
-        it = _layouts.emplace(layoutKey, CachedLayout{TextLayout::Build(spans, px, boxWidth, text.wordWrap), 0}).first;
+        it = _layouts.emplace(_key, CachedLayout{TextLayout::Build(spans, px, boxWidth, text.wordWrap), 0}).first;
     }
     it->second.lastUsed = _frame;
     const TextLayoutResult& layout = it->second.layout;
@@ -458,8 +486,14 @@ void UiRenderer::DrawText(const ui::UiElement& e, const ui::Text& text) {
                 DrawSprite(run.text, e.world, runLocal, {1, 1, 1, run.color.a}, e.alpha * color.a, nullptr);
                 continue;
             }
-            const std::string key = fmt::format("t:{}:{}:{}", px, Hex(run.color), run.text);
-            CachedTexture* t = Texture(key, [&]() -> SDL_Surface* {
+            _key.clear();
+            _key += "t:";
+            AppendNumber(_key, px);
+            _key += ':';
+            AppendHex(_key, run.color);
+            _key += ':';
+            _key += run.text;
+            CachedTexture* t = Texture(_key, [&]() -> SDL_Surface* {
                 TTF_Font* font = FontLibrary::Shared().Text(px);
                 if (!font)
                     return nullptr;

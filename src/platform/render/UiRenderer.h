@@ -74,8 +74,9 @@ private:
     void DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha);
     void DrawRadial(SDL_Texture* texture, const ui::Matrix2D& world, const Rect& local, const ui::Image& image,
                     float alpha);
-    // The cached texture of the key, made by `make` on a miss (nullptr: nothing to draw).
-    CachedTexture* Texture(const std::string& key, const std::function<SDL_Surface*()>& make);
+    // The cached texture of the key, made by `make` (returning an SDL_Surface*) on a miss (nullptr: nothing
+    // to draw).
+    template <class Make> CachedTexture* Texture(const std::string& key, const Make& make);
     void SetClip(const ui::UiElement& e);
     void Evict();
     void ClearNow();
@@ -89,16 +90,17 @@ private:
     std::unordered_map<std::string, CachedTexture> _textures;
     std::unordered_map<std::string, CachedLayout> _layouts;
     std::unordered_set<std::string> _missingLogged;
+    std::string _key; // the cache key being built, kept so a steady frame allocates none
     int64_t _frame = 0;
     bool _clipOn = false;
     bool _clearPending = false;
-    std::vector<uint64_t> _signatures;     // this frame's, one per element
-    std::vector<uint64_t> _lastSignatures; // the last frame's
+    std::vector<uint64_t> _signatures;      // this frame's, one per element
+    std::vector<uint64_t> _lastSignatures;  // the last frame's
     std::vector<uint64_t> _shownSignatures; // the picture DrawIfChanged drew last
     int _shownWidth = 0, _shownHeight = 0;
-    size_t _stillFrames = 0;               // frames in a row the first _stillCount elements stayed the same
+    size_t _stillFrames = 0; // frames in a row the first _stillCount elements stayed the same
     size_t _stillCount = 0;
-    SDL_Texture* _still = nullptr;         // the cached layers: the background and the first _cachedCount elements
+    SDL_Texture* _still = nullptr; // the cached layers: the background and the first _cachedCount elements
     size_t _cachedCount = 0;
     int _stillWidth = 0, _stillHeight = 0;
 };
