@@ -4,9 +4,13 @@
 // store on disk.
 //
 //   BM_Save          a forced save written at once: stamps, the thirty copies in, the save text, the store
-//                    write and its transaction
+//                    write and its transaction; the session count moves at every save, so every text differs
+//                    from the last and reaches the disk
 //   BM_SaveJsonForm  the save text of the root alone
-//   BM_StoreWrite    the store write of the text alone
+//   BM_StoreWrite    the store write of the text alone, two texts that differ in turn
+//   BM_DurableWrite  the whole save text made durable, side by side: /0 the store's transaction (SQLite, WAL,
+//                    full sync), /1 a file written aside, synced and renamed over the old one; two texts in
+//                    turn, so every write changes what is on the disk
 //   BM_Load          the device copy read back: the text from the store, the save JSON layer's read with the
 //                    fixers, and the thirty copies out
 #include "core/save/FixSaveDataFeature.h"
@@ -18,12 +22,16 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/json/Fields.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/KeyValueStore.h"
 
 #include <benchmark/benchmark.h>
 
 #include "platform/storage/TempFolder.h"
 
+#include "LateGameSave.h"
+
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -37,140 +45,7 @@ namespace {
 using SaveAndLoadData::Data::StoredData;
 namespace ItemsData = Items::Data;
 
-constexpr int64_t Ticks = 639'338'688'000'000'000;
-
-// --- a late-game root ------------------------------------------------------------------------------------
-
-ItemsData::ItemTypeAndLevel Item(int type, int level) {
-    ItemsData::ItemTypeAndLevel item;
-    item.type = static_cast<ItemsData::EnumItemType>(type);
-    item.level = level;
-    return item;
-}
-
-std::shared_ptr<ItemsData::ItemData> BoardItem(int i, ItemsData::EnumField field) {
-    auto item = std::make_shared<ItemsData::ItemData>();
-    item->typeAndLevel = Item(1 + i % 130, 1 + i % 9);
-    item->field = field;
-    item->position = Common::Vec2Int(i % 7, (i / 7) % 9);
-    item->accessState = i % 4 == 0 ? ItemsData::EnumItemAccessState::Closed : ItemsData::EnumItemAccessState::Opened;
-    item->spawnReason = ItemsData::EnumItemSpawnReason::Match;
-    item->spawnTimeTicks = Ticks + i * 123'456'789LL;
-    item->closedSpriteId = i % 4 == 0 ? 1 + i % 3 : 0;
-    if (i % 5 == 0) {
-        item->storedCreditItemsCountLeft = 3 + i % 4;
-        item->storedBalanceItemsCountLeft = i % 3 - 1;
-        item->lastEmptyfiedTicks = Ticks - i * 1'000'000LL;
-        item->lastUseTicks = Ticks + i * 7'777'777LL;
-        item->usagesCount = 100 + i;
-        item->cooldownTimeTotalInMinutes = 60.5f;
-        item->cooldownTimeLeftInMinutes = static_cast<float>(i % 60) / 7.0f;
-        item->openedAtPlayerLevel = 3 + i % 20;
-        item->givenItemsCount = {i % 5, i % 3, 2, 0, 1};
-        item->direction = Common::Vec2Int(-1, 0);
-    }
-    return item;
-}
-
-void FillBoard(StoredData& root) {
-    root.items = std::make_shared<ItemsData::ItemsStoredData>();
-    int i = 0;
-    for (auto field : {ItemsData::EnumField::Main, ItemsData::EnumField::Bakery, ItemsData::EnumField::Astronomy,
-                       ItemsData::EnumField::Xmas})
-        for (int cell = 0; cell < 63; ++cell)
-            root.items->items.push_back(BoardItem(i++, field));
-    for (int type = 1; type <= 135; ++type) {
-        auto meta = std::make_shared<ItemsData::ItemMetaData>();
-        meta->type = static_cast<ItemsData::EnumItemType>(type);
-        meta->openedTimes = type * 3;
-        meta->maxSpawnedLevel = 1 + type % 9;
-        meta->maxKnownLevel = 2 + type % 9;
-        for (int level = 1; level <= 9; ++level)
-            meta->spawnedTimesByLevels.push_back({level, type * level});
-        root.items->itemsMetaDatas.push_back(meta);
-    }
-    for (int c = 0; c < 12; ++c)
-        root.items->itemsInChests.push_back({Item(40 + c, 1 + c % 3), ItemsData::EnumField::Main});
-
-    root.storage = std::make_shared<Storage::Data::StorageStoredData>();
-    for (int s = 0; s < 80; ++s) {
-        auto stored = BoardItem(1000 + s, ItemsData::EnumField::Main);
-        stored->moveToStorageTicks = Ticks + s;
-        root.storage->items.push_back(stored);
-    }
-    root.storage->openedCellsCount = 80;
-    root.storage->purchasedAdditionalCells = 12;
-}
-
-void FillStory(StoredData& root) {
-    using Room::Data::EnumCharacter;
-    root.quests = std::make_shared<Quests::Data::QuestsStoredData>();
-    for (int q = 0; q < 1000; ++q)
-        root.quests->quests.push_back({"q_" + std::to_string(q), static_cast<Quests::Data::EnumQuestState>(1 + q % 3)});
-    root.quests->lastRefreshDailyQuestsTicks = Ticks;
-    for (int d = 0; d < 60; ++d)
-        root.quests->completeDailyQuestsPacksIds.push_back("daily_d" + std::to_string(d));
-
-    root.events = std::make_shared<Events::Data::EventsStoredData>();
-    for (int p = 0; p < 60; ++p) {
-        auto pack = std::make_shared<Events::Data::EventsPackData>();
-        pack->id = "d" + std::to_string(100 + p) + "-m";
-        pack->activeTicks = Ticks - p * 1'000'000'000LL;
-        pack->completeTicks = p < 44 ? Ticks - p * 500'000'000LL : 0;
-        if (p >= 44) {
-            for (int e = 0; e < 8; ++e) {
-                auto event = std::make_shared<Events::Settings::EventSettings>();
-                event->id = pack->id + "_e" + std::to_string(e);
-                event->conditions.tasks = {"task_" + std::to_string(e), "task_" + std::to_string(e + 1)};
-                event->conditions.level = 10 + e;
-                event->results.tasks = {"task_" + std::to_string(e + 2)};
-                event->results.dialog = "dialog_" + std::to_string(p) + "_" + std::to_string(e);
-                event->results.bubbles = {static_cast<EnumCharacter>(1 + e), EnumCharacter::Riveron};
-                event->results.appearCharacters = {static_cast<EnumCharacter>(2 + e)};
-                pack->events.push_back(event);
-            }
-        }
-        root.events->packs.push_back(pack);
-    }
-    for (int e = 0; e < 2200; ++e)
-        root.events->completeEvents.push_back("d" + std::to_string(100 + e / 15) + "-m_e" + std::to_string(e % 15));
-
-    root.dialogs = std::make_shared<Dialogs::Data::DialogsStoredData>();
-    for (int d = 0; d < 300; ++d)
-        root.dialogs->completeDialogs.push_back(std::to_string(100 + d / 10) + "-" + std::to_string(d % 10));
-    root.room = std::make_shared<Room::Data::RoomStoredData>();
-    root.room->activeBubbles = {EnumCharacter::Riveron, static_cast<EnumCharacter>(3)};
-    root.room->activeCharacters = {static_cast<EnumCharacter>(5), static_cast<EnumCharacter>(7)};
-}
-
-void FillResources(StoredData& root) {
-    root.experience = std::make_shared<Experience::Data::ExperienceStoredData>();
-    root.experience->playerLevel = 42;
-    root.experience->experience = 12'345;
-    root.energy = std::make_shared<Energy::Data::EnergyStoredData>();
-    root.energy->energy = 87;
-    root.energy->lastEnergyGainTicks = Ticks;
-    root.shop = std::make_shared<Shop::Data::ShopStoredData>();
-    root.shop->money = 123'456;
-    root.shop->emeralds = 789;
-    root.time = std::make_shared<Time::Data::TimeStoredData>();
-    root.time->startTimeUtcTicks = Ticks;
-    root.time->realtimeSinceStartup = 1234.5f;
-    root.sessionsCount = 812;
-    root.buildVersion = "1.61.29";
-}
-
-// Every member record a feature would hold, as the features' state.
-const StoredData& LateGameRoot() {
-    static const StoredData root = [] {
-        StoredData r;
-        FillBoard(r);
-        FillStory(r);
-        FillResources(r);
-        return r;
-    }();
-    return root;
-}
+using lategame::LateGameRoot;
 
 // --- the features' copies in and out -----------------------------------------------------------------------
 
@@ -250,6 +125,7 @@ public:
 void BM_Save(benchmark::State& bench) {
     SaveSystem system;
     for (auto _ : bench) {
+        ++system.facade->data->sessionsCount;
         system.facade->SaveData(true);
         system.layer->HandOverPreparedJson();
     }
@@ -266,14 +142,45 @@ void BM_SaveJsonForm(benchmark::State& bench) {
     bench.counters["text_bytes"] = static_cast<double>(text.size());
 }
 
+// The late-game save text twice, one session apart.
+std::array<std::string, 2> TwoSaveTexts() {
+    StoredData root = LateGameRoot();
+    std::array<std::string, 2> texts;
+    texts[0] = platform::json::ToSaveJson(root);
+    ++root.sessionsCount;
+    texts[1] = platform::json::ToSaveJson(root);
+    return texts;
+}
+
 void BM_StoreWrite(benchmark::State& bench) {
     SaveSystem system;
-    const std::string text = platform::json::ToSaveJson(LateGameRoot());
+    const auto texts = TwoSaveTexts();
     platform::KeyValueStore& prefs = system.engine.Prefs();
+    size_t turn = 0;
     for (auto _ : bench) {
-        prefs.SetString("StoredData", text);
+        prefs.SetString("StoredData", texts[turn++ % 2]);
         benchmark::DoNotOptimize(prefs.Save());
     }
+}
+
+void BM_DurableWrite(benchmark::State& bench) {
+    TempFolder folder;
+    const auto texts = TwoSaveTexts();
+    platform::KeyValueStore store(folder.File("prefs.sqlite"));
+    platform::FileSystem files(folder.Path());
+    const bool aside = bench.range(0) == 1;
+    size_t turn = 0;
+    for (auto _ : bench) {
+        const std::string& text = texts[turn++ % 2];
+        if (aside) {
+            benchmark::DoNotOptimize(files.WriteAllText("StoredData.json", text));
+        } else {
+            store.SetString("StoredData", text);
+            benchmark::DoNotOptimize(store.Save());
+        }
+    }
+    bench.SetLabel(aside ? "file aside, synced, renamed" : "key-value store");
+    bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * texts[0].size()));
 }
 
 void BM_Load(benchmark::State& bench) {
@@ -298,5 +205,6 @@ void BM_Load(benchmark::State& bench) {
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveJsonForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DurableWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -10,6 +10,8 @@
 //     _onLoad = _saveAndLoad->OnLoad.Subscribe([this](bool complete) { Load(complete); });
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -83,16 +85,27 @@ public:
     // Raises the event through `call(handler)` for each handler, with the same snapshot rules as Invoke; an
     // event that guards each handler on its own passes a call that catches.
     template <class Call> void ForEachHandler(Call&& call) const {
-        std::vector<std::shared_ptr<Slot>> snapshot;
+        // Events raised every frame have a handler or two: their snapshot stays on the stack, so a steady
+        // frame allocates nothing; a longer list is copied to the heap.
+        constexpr size_t InPlace = 8;
+        std::array<std::shared_ptr<Slot>, InPlace> few;
+        std::vector<std::shared_ptr<Slot>> many;
+        size_t count = 0;
         {
             std::lock_guard lock(_state->mutex);
             if (_state->slots.empty())
                 return;
-            snapshot = _state->slots;
+            count = _state->slots.size();
+            if (count <= InPlace)
+                std::copy(_state->slots.begin(), _state->slots.end(), few.begin());
+            else
+                many = _state->slots;
         }
-        for (const auto& slot : snapshot)
+        for (size_t i = 0; i < count; ++i) {
+            const std::shared_ptr<Slot>& slot = count <= InPlace ? few[i] : many[i];
             if (slot->alive.load(std::memory_order_acquire) && slot->handler)
                 call(slot->handler);
+        }
     }
 
 private:

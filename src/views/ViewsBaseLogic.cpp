@@ -403,7 +403,25 @@ void ViewsBaseLogic::ShowHideViewsOnIsActiveSet() {
         return std::find(list.begin(), list.end(), panel) != list.end();
     };
 
-    const std::vector<platform::Ref<ViewRefs>> records = _viewsFeature->views;
+    // Walked over a copy, since showing or hiding may change the list. This runs every frame, so the copy's
+    // storage is kept from one frame to the next; a walk started inside another (a view shown from a hook)
+    // gets its own.
+    static thread_local std::vector<platform::Ref<ViewRefs>> kept;
+    static thread_local bool walking = false;
+    std::vector<platform::Ref<ViewRefs>> nested;
+    std::vector<platform::Ref<ViewRefs>>& records = walking ? nested : kept;
+    const bool outer = !walking;
+    records.assign(_viewsFeature->views.begin(), _viewsFeature->views.end());
+    walking = true;
+    struct EndWalk {
+        bool outer;
+        std::vector<platform::Ref<ViewRefs>>& records;
+        ~EndWalk() {
+            records.clear();
+            if (outer)
+                walking = false;
+        }
+    } endWalk{outer, records};
     for (const auto& ref : records) {
         ViewRefs* record = ref.Get();
         if (!record)

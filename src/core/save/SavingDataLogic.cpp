@@ -18,6 +18,8 @@
 #include <exception>
 #include <memory>
 
+#include <utility>
+
 namespace SaveAndLoadData::Logic {
 
 void SavingDataLogic::OnAwake() {
@@ -92,8 +94,10 @@ void SavingDataLogic::InternalSaveData(bool force) {
         return;
     if (!IsSaveCanBeCompleted() && !force)
         return;
-    if (force)
+    if (force) {
         _needSaveLocal = true;
+        _localSaveForced = true;
+    }
     StampAndPrepare();
     if (!IsDataReadyToWrite())
         return;
@@ -122,6 +126,7 @@ void SavingDataLogic::AdvanceServerData(const std::string& json) {
 
 void SavingDataLogic::SaveLocal(const std::string& json) {
     platform::Engine& engine = GetEngine();
+    const bool forced = std::exchange(_localSaveForced, false);
     if (_saveAndLoad->IsExternal()) {
         const std::string name =
             SaveFileNames::ExportFileName(engine.Clock().LocalNowTicks(), SaveFileNames::DevSaveExtension);
@@ -130,7 +135,12 @@ void SavingDataLogic::SaveLocal(const std::string& json) {
     }
     platform::Log::Info("LOCAL SAVE COMPLETE", this);
     engine.Prefs().SetString(SaveAndLoadDataFeature::PlayerPrefsKey, json);
-    engine.Prefs().Save();
+    // A forced save may be the last thing the app does (paused, then killed): it is on the disk when this
+    // returns. A periodic one is the store's value from here on and reaches the disk on a worker, in order.
+    if (forced)
+        engine.Prefs().Save();
+    else
+        engine.Prefs().SaveInBackground();
 }
 
 void SavingDataLogic::SaveDataOnServer(const std::string& json) {

@@ -92,6 +92,9 @@ private:
     int64_t _lastServerSaveTime = 0;
     bool _savingOnServer = false;
     bool _needSaveLocal = false;
+    // The next device write was forced (pause, focus, quit, a feature's request): it reaches the disk before
+    // the call returns, where a periodic one is made durable on a worker.
+    bool _localSaveForced = false;
     bool _needSaveServer = false;
 };
 

@@ -148,21 +148,29 @@ ItemRefs* ItemsMatchLogic::ItemInCell(const CellRefs& cell, const ItemRefs* othe
 // ---- the drop ---------------------------------------------------------------------------------------
 
 void ItemsMatchLogic::RunProtectFromTwoItemInOneSheet() {
-    itemsInPosition.clear();
+    // The cells of a board rarely change, so the map keeps its entries from the last frame, emptied, instead
+    // of being cleared and filled again (a node allocation per item, every frame); the entries left empty are
+    // removed at the end, so the map holds what a fresh fill would.
+    for (auto& [position, view] : itemsInPosition)
+        view = nullptr;
     const ItemsFeature::ItemViewsArray all = _items->items;
     for (ItemRefs* view : *all) {
         if (!view->data)
             continue;
         auto earlier = itemsInPosition.find(view->data->position);
-        if (earlier != itemsInPosition.end() && earlier->second->data->field == view->data->field) {
+        if (earlier != itemsInPosition.end() && earlier->second && earlier->second->data->field == view->data->field) {
             auto result = std::make_shared<MatchResult>();
             result->item1 = view->data;
             result->item2 = earlier->second->data;
             Publish(std::move(result));
             continue;
         }
-        itemsInPosition.insert_or_assign(view->data->position, view);
+        if (earlier != itemsInPosition.end())
+            earlier->second = view;
+        else
+            itemsInPosition.emplace(view->data->position, view);
     }
+    std::erase_if(itemsInPosition, [](const auto& entry) { return entry.second == nullptr; });
 }
 
 bool ItemsMatchLogic::IsClaimed(ItemRefs* dropped) const {

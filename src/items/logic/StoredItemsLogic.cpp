@@ -40,6 +40,42 @@ std::vector<int32_t> ZeroCounters(const StoredItemsSettings& table) {
     return std::vector<int32_t>(table.itemsCountAtQuantityGroup.size(), 0);
 }
 
+// The board's live items (a view, a data record, not marked for destruction), walked over the array held
+// when the walk starts (the board replaces its array, never changes it, so the walk is safe) without copying
+// it: the steps run every frame.
+class LiveView {
+public:
+    explicit LiveView(const ItemsFeature& items) : _all(items.items) {}
+
+    class Iterator {
+    public:
+        Iterator(ItemsFeature::ItemViews::const_iterator at, ItemsFeature::ItemViews::const_iterator end)
+            : _at(at), _end(end) {
+            Skip();
+        }
+        ItemRefs* operator*() const { return *_at; }
+        Iterator& operator++() {
+            ++_at;
+            Skip();
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return _at != other._at; }
+
+    private:
+        void Skip() {
+            while (_at != _end && !(*_at && (*_at)->data && !(*_at)->needToDestroy))
+                ++_at;
+        }
+        ItemsFeature::ItemViews::const_iterator _at, _end;
+    };
+
+    Iterator begin() const { return {_all->begin(), _all->end()}; }
+    Iterator end() const { return {_all->end(), _all->end()}; }
+
+private:
+    ItemsFeature::ItemViewsArray _all;
+};
+
 } // namespace
 
 void StoredItemsLogic::OnAwake() {
@@ -81,13 +117,13 @@ void StoredItemsLogic::OnUpdate() {
 
 void StoredItemsLogic::RefreshTablesOnLevelUp(int32_t) {
     // A generator that has given an item keeps the table of the level it was first used at.
-    for (ItemRefs* item : LiveItems())
+    for (ItemRefs* item : LiveView(*_items))
         if (item->data->openedAtPlayerLevel == 0)
             item->storedSettings = _items->GetStoredSettings(*item);
 }
 
 void StoredItemsLogic::UpdateActiveGenerators(int32_t playerLevel) {
-    for (ItemRefs* item : LiveItems()) {
+    for (ItemRefs* item : LiveView(*_items)) {
         const int32_t minLevel = item->settings ? item->settings->minPlayerLevelToBecomeGenerator : 0;
         item->canGenerate = item->data->StoredItemsCountLeft() >= 1 && playerLevel >= minLevel &&
                             item->data->accessState == EnumItemAccessState::Opened;
@@ -112,14 +148,14 @@ void StoredItemsLogic::ServeTappedGenerator() {
 }
 
 void StoredItemsLogic::ReleaseRefilled() {
-    for (ItemRefs* item : LiveItems())
+    for (ItemRefs* item : LiveView(*_items))
         if (item->canGenerate && item->storedSettings && item->storedSettings->generateAfterCooldown &&
             item->data->refilled)
             GenerateItem(*item);
 }
 
 void StoredItemsLogic::DestroyEmptyGenerators() {
-    for (ItemRefs* item : LiveItems()) {
+    for (ItemRefs* item : LiveView(*_items)) {
         const StoredItemsSettings* table = item->storedSettings;
         if (!table || item->data->StoredItemsCountLeft() > 0 || table->noDestroyIfEmpty || table->refillIfEmpty ||
             (HasCooldowns(*table) && !table->destroyIfEmpty))
@@ -130,7 +166,7 @@ void StoredItemsLogic::DestroyEmptyGenerators() {
 }
 
 void StoredItemsLogic::RefillWithCooldowns(int64_t now) {
-    for (ItemRefs* item : LiveItems()) {
+    for (ItemRefs* item : LiveView(*_items)) {
         const StoredItemsSettings* table = item->storedSettings;
         if (!table || !HasCooldowns(*table))
             continue;
@@ -157,7 +193,7 @@ void StoredItemsLogic::RefillWithCooldowns(int64_t now) {
 }
 
 void StoredItemsLogic::RefillWithoutCooldowns() {
-    for (ItemRefs* item : LiveItems()) {
+    for (ItemRefs* item : LiveView(*_items)) {
         const StoredItemsSettings* table = item->storedSettings;
         if (!table || !table->refillIfEmpty || item->data->StoredItemsCountLeft() != 0)
             continue;
@@ -296,6 +332,7 @@ int64_t StoredItemsLogic::Now() const {
 
 std::vector<ItemRefs*> StoredItemsLogic::LiveItems() const {
     std::vector<ItemRefs*> live;
+    live.reserve(_items->items->size());
     for (ItemRefs* item : *_items->items)
         if (item && item->data && !item->needToDestroy)
             live.push_back(item);

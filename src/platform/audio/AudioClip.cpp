@@ -19,15 +19,37 @@ float Wave(Waveform w, double phase) {
     }
     return static_cast<float>(std::sin(2 * std::numbers::pi * p));
 }
+
+// Samples of a note and of its rest, the same counts the synthesis makes.
+size_t NoteSamples(const Note& note) {
+    return static_cast<size_t>(std::max(0, static_cast<int>(note.seconds * AudioClip::SampleRate)));
+}
+size_t RestSamples(const Note& note) {
+    return static_cast<size_t>(std::max(0.0f, note.rest) * AudioClip::SampleRate);
+}
+
 } // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples)
-    : _name(std::move(name)), _samples(std::move(samples)) {}
+    : _name(std::move(name)), _sampleCount(samples.size()), _samples(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, std::vector<Note> notes, size_t sampleCount)
+    : _name(std::move(name)), _notes(std::move(notes)), _sampleCount(sampleCount), _made(false) {}
 
 AudioClip AudioClip::Synthesize(std::string name, const std::vector<Note>& notes) {
-    std::vector<float> samples;
-    for (const Note& note : notes) {
-        const int count = std::max(0, static_cast<int>(note.seconds * SampleRate));
+    size_t count = 0;
+    for (const Note& note : notes)
+        count += NoteSamples(note) + RestSamples(note);
+    return AudioClip(std::move(name), notes, count);
+}
+
+const std::vector<float>& AudioClip::Samples() const {
+    if (_made)
+        return _samples;
+    _made = true;
+    _samples.reserve(_sampleCount);
+    for (const Note& note : _notes) {
+        const int count = static_cast<int>(NoteSamples(note));
         const float end = note.endFrequency > 0 ? note.endFrequency : note.frequency;
         double phase = 0;
         const int attack = std::min(count, SampleRate / 200);
@@ -37,11 +59,12 @@ AudioClip AudioClip::Synthesize(std::string name, const std::vector<Note>& notes
             // A quick fade-in avoids a click; the tail decays to silence by the note's end.
             const float envelope =
                 (i < attack ? static_cast<float>(i) / static_cast<float>(attack) : 1.0f) * std::pow(1 - t, 1.5f);
-            samples.push_back(Wave(note.waveform, phase) * envelope * note.volume);
+            _samples.push_back(Wave(note.waveform, phase) * envelope * note.volume);
         }
-        samples.insert(samples.end(), static_cast<size_t>(std::max(0.0f, note.rest) * SampleRate), 0.0f);
+        _samples.insert(_samples.end(), RestSamples(note), 0.0f);
     }
-    return AudioClip(std::move(name), std::move(samples));
+    _notes.clear();
+    return _samples;
 }
 
 } // namespace platform::audio

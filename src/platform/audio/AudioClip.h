@@ -1,5 +1,7 @@
 // A sound clip: mono samples at 44.1 kHz with a name, synthesised from notes (no audio files). Clips are
-// shared and never change once made.
+// shared and never change once made. A synthesised clip knows its length from its notes and makes its samples
+// only when they are first asked for (when the clip is first played on a sound device), so a run without
+// sound never synthesises anything. Main thread only.
 #pragma once
 
 #include <string>
@@ -28,12 +30,17 @@ public:
 
     const std::string& Name() const { return _name; }
     // Seconds at natural pitch.
-    float Length() const { return static_cast<float>(_samples.size()) / SampleRate; }
-    const std::vector<float>& Samples() const { return _samples; }
+    float Length() const { return static_cast<float>(_sampleCount) / SampleRate; }
+    const std::vector<float>& Samples() const;
 
 private:
+    AudioClip(std::string name, std::vector<Note> notes, size_t sampleCount);
+
     std::string _name;
-    std::vector<float> _samples;
+    mutable std::vector<Note> _notes; // what a synthesised clip is made from; emptied once made
+    size_t _sampleCount = 0;
+    mutable std::vector<float> _samples;
+    mutable bool _made = true;
 };
 
 } // namespace platform::audio

@@ -58,6 +58,7 @@ void Engine::MountDataFolder(const std::filesystem::path& folder) {
     _prefs.reset();
     _files = std::make_unique<FileSystem>(folder);
     _prefs = std::make_unique<KeyValueStore>((folder / "prefs.sqlite").string());
+    _prefs->SetBackgroundRunner([this](std::function<void()> work) { _pool->Queue(std::move(work)); });
 }
 
 FileSystem& Engine::Files() {
@@ -129,14 +130,14 @@ void Engine::UpdateComponents() {
 
 int Engine::AddFrameHook(FrameStage stage, std::function<void()> hook) {
     const int id = _nextHookId++;
-    _hooks.push_back({id, stage, std::move(hook)});
+    _hooks.push_back({id, stage, std::make_shared<const std::function<void()>>(std::move(hook))});
     return id;
 }
 
 void Engine::RemoveFrameHook(int id) {
     for (auto& h : _hooks)
         if (h.id == id)
-            h.fn = nullptr;
+            h.fn.reset();
 }
 
 void Engine::RunHooks(FrameStage stage) {
@@ -144,9 +145,10 @@ void Engine::RunHooks(FrameStage stage) {
     for (size_t i = 0; i < count; ++i) {
         if (_hooks[i].stage != stage || !_hooks[i].fn)
             continue;
-        auto fn = _hooks[i].fn; // a hook may add hooks
+        // Held here: a hook may add hooks (moving the list) or remove itself.
+        const std::shared_ptr<const std::function<void()>> fn = _hooks[i].fn;
         try {
-            fn();
+            (*fn)();
         } catch (const std::exception& e) {
             Log::Exception(e);
         }

@@ -188,7 +188,8 @@ private:
     struct Hook {
         int id;
         FrameStage stage;
-        std::function<void()> fn;
+        // Shared, so a frame runs a hook without copying the function (a copy may allocate).
+        std::shared_ptr<const std::function<void()>> fn;
     };
     std::vector<Hook> _hooks;
     int _nextHookId = 1;

@@ -11,7 +11,7 @@
 namespace platform {
 
 GameObject::GameObject(Scene* scene, std::string name, bool active)
-    : _name(std::move(name)), _scene(scene), _activeSelf(active) {}
+    : _name(std::move(name)), _scene(scene), _activeSelf(active), _activeWithParents(active) {}
 
 GameObject::~GameObject() = default;
 
@@ -71,12 +71,14 @@ void GameObject::SetParent(GameObject* parent) {
         SetSceneRecursive(*this, targetScene, [](GameObject& g, Scene* s) { g._scene = s; });
     auto& to = parent ? parent->_children : targetScene->_roots;
     to.push_back(std::move(owned));
+    RefreshActiveFlags();
     PropagateActivity();
 }
 
 GameObject* GameObject::CreateChild(std::string name, bool active) {
     auto child = std::unique_ptr<GameObject>(new GameObject(_scene, std::move(name), active));
     child->_parent = this;
+    child->_activeWithParents = active && _activeWithParents;
     GameObject* raw = child.get();
     _children.push_back(std::move(child));
     return raw;
@@ -129,17 +131,21 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* go = this; go; go = go->_parent)
-        if (!go->_activeSelf)
-            return false;
-    return _scene->_activated && !IsDestroyed();
+    return _activeWithParents && _scene->_activated && !IsDestroyed();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active)
         return;
     _activeSelf = active;
+    RefreshActiveFlags();
     PropagateActivity();
+}
+
+void GameObject::RefreshActiveFlags() {
+    _activeWithParents = _activeSelf && (!_parent || _parent->_activeWithParents);
+    for (auto& child : _children)
+        child->RefreshActiveFlags();
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {

@@ -93,6 +93,9 @@ private:
     Component* Attach(std::unique_ptr<Component> component);
     // Brings the engine calls of this subtree in line with its activity.
     void PropagateActivity();
+    // Sets the kept "this and every parent active" flag of this subtree from the parent's, before any hook
+    // of an activity change runs, so every hook reads the new state.
+    void RefreshActiveFlags();
     void AwakeAndEnable(Component& c);
     void DisableAndStop(Component& c);
 
@@ -103,6 +106,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     Transform _transform;
     bool _activeSelf = true;
+    bool _activeWithParents = true; // _activeSelf of this object and of every parent
     bool _pendingDestroy = false;
 };
 

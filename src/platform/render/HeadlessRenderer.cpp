@@ -39,6 +39,7 @@ bool HeadlessRenderer::Prepare(int width, int height, std::string& error) {
         return false;
     }
     _ui = std::make_unique<UiRenderer>(_renderer);
+    _ui->cacheStillLayers = true;
     return true;
 }
 

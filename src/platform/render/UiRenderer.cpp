@@ -14,8 +14,9 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <fmt/format.h>
+#include <cstring>
 #include <numbers>
 
 namespace platform::render {
@@ -30,8 +31,19 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-std::string Hex(Color c) {
-    return fmt::format("{:02x}{:02x}{:02x}{:02x}", Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+// Appends the colour as eight hex digits.
+void AppendHex(std::string& out, Color c) {
+    static constexpr char digits[] = "0123456789abcdef";
+    for (Uint8 b : {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+}
+
+void AppendNumber(std::string& out, int64_t n) {
+    char buffer[24];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, n);
+    out.append(buffer, end);
 }
 
 // Where a local rectangle lands on the target: an unrotated box, or a centre, size and angle.
@@ -70,9 +82,20 @@ UiRenderer::~UiRenderer() {
     for (auto& [key, t] : _textures)
         if (t.texture)
             SDL_DestroyTexture(t.texture);
+    if (_still)
+        SDL_DestroyTexture(_still);
 }
 
 void UiRenderer::Clear() {
+    if (cacheStillLayers) {
+        _clearPending = true;
+        return;
+    }
+    ClearNow();
+}
+
+void UiRenderer::ClearNow() {
+    _clearPending = false;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
     SDL_RenderClear(_renderer);
@@ -82,14 +105,144 @@ void UiRenderer::Draw(Engine& engine) {
     ++_frame;
     ui::Canvas::ForceUpdateCanvases(engine);
     _drawList.Build(engine);
-    for (const ui::UiElement& e : _drawList.Elements())
-        DrawElement(e);
+    DrawElements();
     if (_clipOn) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         _clipOn = false;
     }
     if (_frame % EvictEveryFrames == 0)
         Evict();
+}
+
+namespace {
+uint64_t Mix(uint64_t h, uint64_t v) {
+    return (h ^ v) * 0x100000001b3ULL;
+}
+uint64_t Mix(uint64_t h, float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return Mix(h, static_cast<uint64_t>(bits));
+}
+uint64_t Mix(uint64_t h, const std::string& text) {
+    return Mix(h, static_cast<uint64_t>(std::hash<std::string>{}(text)));
+}
+uint64_t Mix(uint64_t h, Color c) {
+    return Mix(Mix(Mix(Mix(h, c.r), c.g), c.b), c.a);
+}
+} // namespace
+
+uint64_t UiRenderer::Signature(const ui::UiElement& e) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    h = Mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(e.component)));
+    h = Mix(h, static_cast<uint64_t>(e.kind));
+    for (float v : {e.world.a, e.world.b, e.world.c, e.world.d, e.world.tx, e.world.ty, e.localRect.x, e.localRect.y,
+                    e.localRect.width, e.localRect.height, e.alpha})
+        h = Mix(h, v);
+    h = Mix(h, static_cast<uint64_t>(e.clipped));
+    if (e.clipped)
+        for (float v : {e.clip.x, e.clip.y, e.clip.width, e.clip.height})
+            h = Mix(h, v);
+    if (const ui::Image* image = e.AsImage()) {
+        h = Mix(Mix(h, image->sprite), image->DrawColor());
+        h = Mix(h, static_cast<uint64_t>(image->type));
+        if (image->type == ui::ImageType::Filled)
+            h = Mix(Mix(Mix(Mix(h, static_cast<uint64_t>(image->fillMethod)), static_cast<uint64_t>(image->fillOrigin)),
+                        static_cast<uint64_t>(image->fillClockwise)),
+                    image->fillAmount);
+    } else if (const ui::Text* text = e.AsText()) {
+        h = Mix(Mix(Mix(h, text->text), text->DrawColor()), text->fontSize);
+        h = Mix(h, static_cast<uint64_t>(text->alignment));
+        h = Mix(Mix(Mix(Mix(h, text->margins.left), text->margins.top), text->margins.right), text->margins.bottom);
+        h = Mix(Mix(h, static_cast<uint64_t>(text->richText)), static_cast<uint64_t>(text->wordWrap));
+    } else if (const ui::SpriteRenderer* sprite = e.AsSprite()) {
+        h = Mix(Mix(h, sprite->sprite), sprite->color);
+    }
+    return h;
+}
+
+void UiRenderer::DrawElements() {
+    const std::vector<ui::UiElement>& elements = _drawList.Elements();
+    if (!cacheStillLayers) {
+        for (const ui::UiElement& e : elements)
+            DrawElement(e);
+        return;
+    }
+    _signatures.clear();
+    for (const ui::UiElement& e : elements)
+        _signatures.push_back(Signature(e));
+    // How far the picture is the same as in the last frame, from the bottom up.
+    size_t same = 0;
+    while (same < _signatures.size() && same < _lastSignatures.size() && _signatures[same] == _lastSignatures[same])
+        ++same;
+    _stillFrames = same > 0 && same == _stillCount ? _stillFrames + 1 : 0;
+    _stillCount = same;
+    std::swap(_signatures, _lastSignatures);
+
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const bool cacheValid =
+        _still && _cachedCount > 0 && _cachedCount <= same && width == _stillWidth && height == _stillHeight;
+    size_t from = 0;
+    if (cacheValid) {
+        from = _cachedCount;
+    } else if (_stillFrames >= 2 && same >= 2) {
+        // The bottom held still for two frames: draw it once into the cache.
+        if (!_still || width != _stillWidth || height != _stillHeight) {
+            if (_still)
+                SDL_DestroyTexture(_still);
+            _still = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+            _stillWidth = width;
+            _stillHeight = height;
+        }
+        if (_still && SDL_SetRenderTarget(_renderer, _still) == 0) {
+            ClearNow();
+            for (size_t i = 0; i < same; ++i)
+                DrawElement(elements[i]);
+            if (_clipOn) {
+                SDL_RenderSetClipRect(_renderer, nullptr);
+                _clipOn = false;
+            }
+            SDL_SetRenderTarget(_renderer, nullptr);
+            SDL_SetTextureBlendMode(_still, SDL_BLENDMODE_NONE);
+            _cachedCount = same;
+            from = same;
+        } else {
+            _cachedCount = 0;
+        }
+    } else {
+        _cachedCount = 0;
+    }
+    if (from > 0) {
+        // The cache holds the cleared background too, so it replaces the clear.
+        _clearPending = false;
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _still, nullptr, nullptr);
+    } else if (_clearPending) {
+        ClearNow();
+    }
+    for (size_t i = from; i < elements.size(); ++i)
+        DrawElement(elements[i]);
+}
+
+bool UiRenderer::DrawIfChanged(Engine& engine) {
+    ui::Canvas::ForceUpdateCanvases(engine);
+    _drawList.Build(engine);
+    const std::vector<ui::UiElement>& elements = _drawList.Elements();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    bool same = width == _shownWidth && height == _shownHeight && elements.size() == _shownSignatures.size();
+    for (size_t i = 0; same && i < elements.size(); ++i)
+        same = Signature(elements[i]) == _shownSignatures[i];
+    if (same)
+        return false;
+    _shownSignatures.clear();
+    for (const ui::UiElement& e : elements)
+        _shownSignatures.push_back(Signature(e));
+    _shownWidth = width;
+    _shownHeight = height;
+    Clear();
+    Draw(engine);
+    return true;
 }
 
 void UiRenderer::DrawElement(const ui::UiElement& e) {
@@ -115,7 +268,7 @@ void UiRenderer::SetClip(const ui::UiElement& e) {
     }
 }
 
-UiRenderer::CachedTexture* UiRenderer::Texture(const std::string& key, const std::function<SDL_Surface*()>& make) {
+template <class Make> UiRenderer::CachedTexture* UiRenderer::Texture(const std::string& key, const Make& make) {
     auto it = _textures.find(key);
     if (it == _textures.end()) {
         CachedTexture entry;
@@ -197,8 +350,16 @@ void UiRenderer::DrawSprite(const std::string& name, const ui::Matrix2D& world, 
     const int h = std::max(1, static_cast<int>(std::lround(p.box.h)));
     const float pixelsPerUnit = fit.width > 0 ? p.box.w / fit.width : 1;
     const Color tint{color.r, color.g, color.b, 1};
-    const std::string key = fmt::format("s:{}:{}x{}:{}", name, w, h, Hex(tint));
-    CachedTexture* t = Texture(key, [&] { return pictures.Render(*def, w, h, tint, def->radius * pixelsPerUnit); });
+    _key.clear();
+    _key += "s:";
+    _key += name;
+    _key += ':';
+    AppendNumber(_key, w);
+    _key += 'x';
+    AppendNumber(_key, h);
+    _key += ':';
+    AppendHex(_key, tint);
+    CachedTexture* t = Texture(_key, [&] { return pictures.Render(*def, w, h, tint, def->radius * pixelsPerUnit); });
     if (!t) {
         DrawSolid(world, local, Placeholder, alpha);
         return;
@@ -290,12 +451,21 @@ void UiRenderer::DrawText(const ui::UiElement& e, const ui::Text& text) {
                    r.height - text.margins.top - text.margins.bottom};
     const Color base{color.r, color.g, color.b, 1};
     const float boxWidth = box.width * scale;
-    const std::string layoutKey = fmt::format("{}|{}|{}|{}{}|{}", px, static_cast<int>(boxWidth), Hex(base),
-                                              text.wordWrap ? 'w' : '-', text.richText ? 'r' : '-', text.text);
-    auto it = _layouts.find(layoutKey);
+    _key.clear();
+    AppendNumber(_key, px);
+    _key += '|';
+    AppendNumber(_key, static_cast<int>(boxWidth));
+    _key += '|';
+    AppendHex(_key, base);
+    _key += '|';
+    _key += text.wordWrap ? 'w' : '-';
+    _key += text.richText ? 'r' : '-';
+    _key += '|';
+    _key += text.text;
+    auto it = _layouts.find(_key);
     if (it == _layouts.end()) {
         const auto spans = ui::RichText::Parse(text.text, base, text.richText);
-        it = _layouts.emplace(layoutKey, CachedLayout{TextLayout::Build(spans, px, boxWidth, text.wordWrap), 0}).first;
+        it = _layouts.emplace(_key, CachedLayout{TextLayout::Build(spans, px, boxWidth, text.wordWrap), 0}).first;
     }
     it->second.lastUsed = _frame;
     const TextLayoutResult& layout = it->second.layout;
@@ -316,8 +486,14 @@ void UiRenderer::DrawText(const ui::UiElement& e, const ui::Text& text) {
                 DrawSprite(run.text, e.world, runLocal, {1, 1, 1, run.color.a}, e.alpha * color.a, nullptr);
                 continue;
             }
-            const std::string key = fmt::format("t:{}:{}:{}", px, Hex(run.color), run.text);
-            CachedTexture* t = Texture(key, [&]() -> SDL_Surface* {
+            _key.clear();
+            _key += "t:";
+            AppendNumber(_key, px);
+            _key += ':';
+            AppendHex(_key, run.color);
+            _key += ':';
+            _key += run.text;
+            CachedTexture* t = Texture(_key, [&]() -> SDL_Surface* {
                 TTF_Font* font = FontLibrary::Shared().Text(px);
                 if (!font)
                     return nullptr;

@@ -15,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -39,11 +40,19 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     Color background{40 / 255.0f, 44 / 255.0f, 52 / 255.0f, 1};
+    // Keeps the bottom of the picture that stayed the same (the background, the board's frame and its empty
+    // cells, anything drawn before the first element that changes) in one texture of the target's size, made
+    // once that part held still for two frames and drawn as one copy while it does not change. Needs a
+    // renderer that draws into textures; the headless renderer turns it on.
+    bool cacheStillLayers = false;
 
-    // Fills the whole target with the background colour.
+    // Fills the whole target with the background colour (left to the cached still layers when they cover it).
     void Clear();
     // Lays out the canvases, then draws back to front over what is there.
     void Draw(Engine& engine);
+    // Clears and draws only when the picture differs from the one this call drew last (or the target's size
+    // changed); false when nothing was drawn, so the window need not present a frame.
+    bool DrawIfChanged(Engine& engine);
     size_t TextureCount() const { return _textures.size(); }
 
 private:
@@ -65,18 +74,35 @@ private:
     void DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha);
     void DrawRadial(SDL_Texture* texture, const ui::Matrix2D& world, const Rect& local, const ui::Image& image,
                     float alpha);
-    // The cached texture of the key, made by `make` on a miss (nullptr: nothing to draw).
-    CachedTexture* Texture(const std::string& key, const std::function<SDL_Surface*()>& make);
+    // The cached texture of the key, made by `make` (returning an SDL_Surface*) on a miss (nullptr: nothing
+    // to draw).
+    template <class Make> CachedTexture* Texture(const std::string& key, const Make& make);
     void SetClip(const ui::UiElement& e);
     void Evict();
+    void ClearNow();
+    // Draws the elements of the draw list, through the still-layer cache when it is on.
+    void DrawElements();
+    // What decides an element's pixels, folded into one number.
+    static uint64_t Signature(const ui::UiElement& e);
 
     SDL_Renderer* _renderer;
     ui::DrawList _drawList;
     std::unordered_map<std::string, CachedTexture> _textures;
     std::unordered_map<std::string, CachedLayout> _layouts;
     std::unordered_set<std::string> _missingLogged;
+    std::string _key; // the cache key being built, kept so a steady frame allocates none
     int64_t _frame = 0;
     bool _clipOn = false;
+    bool _clearPending = false;
+    std::vector<uint64_t> _signatures;      // this frame's, one per element
+    std::vector<uint64_t> _lastSignatures;  // the last frame's
+    std::vector<uint64_t> _shownSignatures; // the picture DrawIfChanged drew last
+    int _shownWidth = 0, _shownHeight = 0;
+    size_t _stillFrames = 0; // frames in a row the first _stillCount elements stayed the same
+    size_t _stillCount = 0;
+    SDL_Texture* _still = nullptr; // the cached layers: the background and the first _cachedCount elements
+    size_t _cachedCount = 0;
+    int _stillWidth = 0, _stillHeight = 0;
 };
 
 } // namespace platform::render

@@ -74,6 +74,10 @@ KeyValueStore::KeyValueStore(std::string path) : _path(std::move(path)) {
 
 KeyValueStore::~KeyValueStore() {
     Save();
+    {
+        std::lock_guard lock(_writer->mutex);
+        _writer->closed = true;
+    }
     Close();
 }
 
@@ -239,6 +243,7 @@ int KeyValueStore::WriteChanges() {
 }
 
 bool KeyValueStore::Save() {
+    WaitForBackgroundWrites();
     if (_changed.empty() && !_clearFile)
         return true;
     int rc = _db ? SQLITE_OK : Open();
@@ -262,6 +267,121 @@ bool KeyValueStore::Save() {
         return false;
     }
     return true;
+}
+
+// --- background writes -------------------------------------------------------------------------------
+
+void KeyValueStore::SaveInBackground() {
+    if (!_runner) {
+        Save();
+        return;
+    }
+    bool start = false;
+    {
+        std::lock_guard lock(_writer->mutex);
+        // Keys of a failed write go out again with this one.
+        for (std::string& key : _writer->failedKeys)
+            MarkChanged(key);
+        _writer->failedKeys.clear();
+        _clearFile = _clearFile || _writer->failedClear;
+        _writer->failedClear = false;
+        if (_changed.empty() && !_clearFile)
+            return;
+        Job job;
+        job.clearFile = _clearFile;
+        job.entries.reserve(_changed.size());
+        for (const std::string& key : _changed) {
+            const auto value = _values.find(key);
+            job.entries.emplace_back(key, value == _values.end() ? std::nullopt : std::optional<Value>(value->second));
+        }
+        _changed.clear();
+        _clearFile = false;
+        _writer->jobs.push_back(std::move(job));
+        start = !_writer->writing && _writer->jobs.size() == 1;
+    }
+    if (start)
+        _runner([writer = _writer, store = this] { WriteQueued(writer, store); });
+}
+
+void KeyValueStore::WriteQueued(const std::shared_ptr<Writer>& writer, KeyValueStore* store) {
+    std::unique_lock lock(writer->mutex);
+    while (!writer->closed && !writer->writing && !writer->jobs.empty()) {
+        writer->writing = true;
+        const Job& job = writer->jobs.front();
+        lock.unlock();
+        const int rc = store->WriteJob(job);
+        lock.lock();
+        if (rc != SQLITE_OK) {
+            Log::Error(fmt::format("Key-value store \"{}\" could not be saved ({}); the changes stay pending.",
+                                   store->_path, sqlite3_errstr(rc)));
+            for (const auto& [key, value] : job.entries)
+                writer->failedKeys.push_back(key);
+            writer->failedClear = writer->failedClear || job.clearFile;
+        }
+        writer->jobs.pop_front();
+        writer->writing = false;
+        writer->done.notify_all();
+    }
+}
+
+int KeyValueStore::WriteJob(const Job& job) {
+    int rc = _db ? SQLITE_OK : Open();
+    if (rc != SQLITE_OK)
+        return rc;
+    rc = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    if (job.clearFile)
+        rc = sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+    Statement upsert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    Statement erase(_db, "DELETE FROM prefs WHERE key = ?1");
+    if (rc == SQLITE_OK)
+        rc = upsert.PrepareResult() != SQLITE_OK ? upsert.PrepareResult() : erase.PrepareResult();
+    for (auto entry = job.entries.begin(); rc == SQLITE_OK && entry != job.entries.end(); ++entry) {
+        const auto& [key, value] = *entry;
+        if (!value) {
+            rc = BindText(erase.Get(), 1, key);
+            if (rc == SQLITE_OK)
+                rc = StepOnce(erase.Get());
+            continue;
+        }
+        rc = BindText(upsert.Get(), 1, key);
+        if (rc == SQLITE_OK) {
+            if (const auto* text = std::get_if<std::string>(&*value))
+                rc = BindText(upsert.Get(), 2, *text);
+            else
+                rc = sqlite3_bind_int64(upsert.Get(), 2, std::get<int>(*value));
+        }
+        if (rc == SQLITE_OK)
+            rc = StepOnce(upsert.Get());
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(_db))
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+void KeyValueStore::WaitForBackgroundWrites() {
+    {
+        std::unique_lock lock(_writer->mutex);
+        // Jobs nobody is writing are written here; one being written is waited for.
+        while (!_writer->jobs.empty()) {
+            if (_writer->writing) {
+                _writer->done.wait(lock);
+                continue;
+            }
+            lock.unlock();
+            WriteQueued(_writer, this);
+            lock.lock();
+        }
+        for (std::string& key : _writer->failedKeys)
+            MarkChanged(key);
+        _writer->failedKeys.clear();
+        _clearFile = _clearFile || _writer->failedClear;
+        _writer->failedClear = false;
+    }
 }
 
 } // namespace platform

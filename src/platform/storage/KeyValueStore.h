@@ -2,14 +2,23 @@
 // SQLite file. Reads and writes go to an in-memory map; Save writes every change since the last save in
 // one transaction, so a crash at any moment leaves each key at its old or its new value, never torn. The
 // destructor saves. A file that is not a readable database is moved aside (".corrupt" suffix) and the store
-// starts empty. Main thread only.
+// starts empty. Main thread only, but for SaveInBackground, whose writes run on a worker one after another
+// (each its own transaction, so a kill still leaves every key old or new) while reads and writes of values
+// go on in memory; a plain Save, and the destructor, first wait for the writes handed over before.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -39,8 +48,36 @@ public:
     // written, in which case they stay pending for the next save.
     bool Save();
 
+    // Where SaveInBackground's writes run (the engine's thread pool); without one it saves at once.
+    using BackgroundRunner = std::function<void(std::function<void()>)>;
+    void SetBackgroundRunner(BackgroundRunner runner) { _runner = std::move(runner); }
+    // Takes the changes since the last save and writes them off the main thread, after every write handed
+    // over before. A write that fails is logged and its keys count as changed again for the next save.
+    void SaveInBackground();
+
 private:
     using Value = std::variant<int, std::string>;
+    // The changes of one background write: each key with its value, or none for a deleted key.
+    struct Job {
+        std::vector<std::pair<std::string, std::optional<Value>>> entries;
+        bool clearFile = false;
+    };
+    // Shared with the queued work, which may outlive the store (it then finds `closed` and does nothing).
+    struct Writer {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::deque<Job> jobs;
+        bool writing = false; // a job is being written; only the one who set it touches the database
+        bool closed = false;
+        std::vector<std::string> failedKeys;
+        bool failedClear = false;
+    };
+    // Writes queued jobs until none is left; run by the worker, or by the main thread while it waits.
+    static void WriteQueued(const std::shared_ptr<Writer>& writer, KeyValueStore* store);
+    int WriteJob(const Job& job);
+    // Waits until every handed-over job is written (writing them itself when no worker does), then takes the
+    // failed keys back as changed.
+    void WaitForBackgroundWrites();
 
     // These return SQLite result codes; Open leaves no handle behind when it fails.
     int Open();
@@ -55,6 +92,8 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string, std::less<>> _changed; // keys set or deleted since the last save
     bool _clearFile = false;                     // DeleteAll since the last save
+    BackgroundRunner _runner;
+    std::shared_ptr<Writer> _writer = std::make_shared<Writer>();
 };
 
 } // namespace platform

@@ -2,9 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/PointerRouter.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/CanvasUpdater.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Screen.h"
 
 namespace platform::ui {
@@ -28,7 +28,12 @@ float Canvas::ScaleFactor() const {
 void Canvas::Awake() {
     input::PointerRouter::Of(GetEngine());
     CanvasUpdater::Of(GetEngine());
+    CanvasRegistry::Of(GetEngine()).Add(this);
     FitScreen();
+}
+
+void Canvas::OnDestroy() {
+    CanvasRegistry::Of(GetEngine()).Remove(this);
 }
 
 void Canvas::OnEnable() {
@@ -50,25 +55,7 @@ void Canvas::FitScreen() {
 }
 
 void Canvas::ForceUpdateCanvases(Engine& engine) {
-    for (Scene* scene : engine.LoadedScenes()) {
-        for (size_t i = 0; i < scene->Roots().size(); ++i) {
-            scene->Roots()[i]->Visit(
-                [](GameObject& go) {
-                    if (!go.ActiveSelf())
-                        return false;
-                    for (const auto& c : go.Components()) {
-                        if (c->IsDestroyed() || !c->IsEnabled())
-                            continue;
-                        if (auto* canvas = dynamic_cast<Canvas*>(c.get()))
-                            canvas->FitScreen();
-                        else if (auto* group = dynamic_cast<LayoutGroup*>(c.get()))
-                            group->SetLayout();
-                    }
-                    return true;
-                },
-                false);
-        }
-    }
+    CanvasRegistry::Of(engine).UpdateLayout();
 }
 
 } // namespace platform::ui

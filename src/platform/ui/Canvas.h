@@ -28,8 +28,10 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
+    friend class CanvasRegistry;
     void FitScreen();
 };
 

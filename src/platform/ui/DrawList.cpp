@@ -39,6 +39,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 void DrawList::Build(Engine& engine) {
     for (auto& layer : _layers)
         layer.elements.clear();
+    for (size_t i = 1; i < _layers.size(); ++i)
+        _spareElements.push_back(std::move(_layers[i].elements));
     _layers.resize(1);
     _layers[0].root = nullptr;
     _layers[0].spriteOrder.clear();
@@ -57,19 +59,23 @@ void DrawList::Build(Engine& engine) {
         Walk(*_layers[i].root, state, i);
     }
 
+    // Stable insertion sorts: the lists are short and nearly in order, and they need no buffer.
+    const auto stableSort = [](std::vector<size_t>& order, const auto& less) {
+        for (size_t i = 1; i < order.size(); ++i)
+            for (size_t j = i; j > 0 && less(order[j], order[j - 1]); --j)
+                std::swap(order[j], order[j - 1]);
+    };
     Layer& world = _layers[0];
-    std::vector<size_t> order(world.elements.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return world.spriteOrder[a] < world.spriteOrder[b]; });
-    for (size_t i : order)
+    _order.resize(world.elements.size());
+    std::iota(_order.begin(), _order.end(), 0);
+    stableSort(_order, [&](size_t a, size_t b) { return world.spriteOrder[a] < world.spriteOrder[b]; });
+    for (size_t i : _order)
         _elements.push_back(world.elements[i]);
 
-    std::vector<size_t> layers(_layers.size() - 1);
-    std::iota(layers.begin(), layers.end(), 1);
-    std::stable_sort(layers.begin(), layers.end(),
-                     [&](size_t a, size_t b) { return _layers[a].sortingOrder < _layers[b].sortingOrder; });
-    for (size_t i : layers)
+    _layerOrder.resize(_layers.size() - 1);
+    std::iota(_layerOrder.begin(), _layerOrder.end(), 1);
+    stableSort(_layerOrder, [&](size_t a, size_t b) { return _layers[a].sortingOrder < _layers[b].sortingOrder; });
+    for (size_t i : _layerOrder)
         _elements.insert(_elements.end(), _layers[i].elements.begin(), _layers[i].elements.end());
 }
 
@@ -84,6 +90,10 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
                 return;
             if (layerIndex == 0 || canvas->overrideSorting) {
                 Layer layer;
+                if (!_spareElements.empty()) {
+                    layer.elements = std::move(_spareElements.back());
+                    _spareElements.pop_back();
+                }
                 layer.sortingOrder = canvas->sortingOrder;
                 layer.root = &go;
                 layer.state = state;

@@ -70,6 +70,11 @@ private:
     std::vector<Layer> _layers;
     std::vector<GameObject*> _viewports; // viewports of the scroll views met on the way
     std::vector<UiElement> _elements;
+    // Kept from frame to frame so that a steady frame allocates nothing: element lists of layers no longer
+    // in use, and the two sort orders.
+    std::vector<std::vector<UiElement>> _spareElements;
+    std::vector<size_t> _order;
+    std::vector<size_t> _layerOrder;
 };
 
 } // namespace platform::ui

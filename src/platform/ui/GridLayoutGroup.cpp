@@ -8,7 +8,7 @@
 namespace platform::ui {
 
 void GridLayoutGroup::SetLayout() {
-    const std::vector<GameObject*> children = LayoutChildren();
+    const std::vector<GameObject*>& children = LayoutChildren();
     if (children.empty())
         return;
     const int n = static_cast<int>(children.size());

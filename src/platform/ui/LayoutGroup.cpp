@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform::ui {
@@ -18,13 +19,21 @@ void LayoutGroup::ForceRebuild() {
         false);
 }
 
-std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
-    std::vector<GameObject*> out;
+void LayoutGroup::Awake() {
+    CanvasRegistry::Of(GetEngine()).Add(this);
+}
+
+void LayoutGroup::OnDestroy() {
+    CanvasRegistry::Of(GetEngine()).Remove(this);
+}
+
+const std::vector<GameObject*>& LayoutGroup::LayoutChildren() const {
+    _layoutChildren.clear();
     const GameObject& go = GetGameObject();
     for (int i = 0; i < go.ChildCount(); ++i)
         if (GameObject* child = go.Child(i); child->ActiveSelf())
-            out.push_back(child);
-    return out;
+            _layoutChildren.push_back(child);
+    return _layoutChildren;
 }
 
 Vector2 LayoutGroup::OwnSize() const {

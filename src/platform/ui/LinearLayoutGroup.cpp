@@ -8,7 +8,7 @@
 namespace platform::ui {
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-    const std::vector<GameObject*> children = LayoutChildren();
+    const std::vector<GameObject*>& children = LayoutChildren();
     if (children.empty())
         return;
     const int main = _vertical ? 1 : 0;

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace platform {
 
 namespace {
 constexpr int ReferenceWidth = 1080;
 constexpr int ReferenceHeight = 1920;
+constexpr int64_t RedrawEveryFrames = 60;
 
 std::optional<KeyCode> MapKey(SDL_Keycode key) {
     switch (key) {
@@ -88,9 +90,19 @@ bool WindowFrontEnd::Open(const std::string& title, std::string& error) {
     SDL_SetWindowMinimumSize(_window, ReferenceWidth / 8, ReferenceHeight / 8);
     FitViewport();
     _ui = std::make_unique<render::UiRenderer>(_renderer);
+    // A frame is drawn and presented only when the picture changed (a tween, input, a countdown that shows),
+    // so an idle board costs little; once a second it is drawn anyway, which also repairs a window that was
+    // covered or resized without the picture changing.
     _drawHook = _engine.AddFrameHook(FrameStage::Render, [this] {
-        _ui->Clear();
-        _ui->Draw(_engine);
+        if (++_framesSinceShown >= RedrawEveryFrames) {
+            _ui->Clear();
+            _ui->Draw(_engine);
+            _drawn = true;
+        } else {
+            _drawn = _ui->DrawIfChanged(_engine);
+        }
+        if (_drawn)
+            _framesSinceShown = 0;
     });
     _engine.GetDevice().clipboardWriter = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     _engine.GetDevice().clipboardReader = [] {
@@ -119,6 +131,8 @@ void WindowFrontEnd::FitViewport() {
     SDL_RenderSetScale(_renderer, _viewport.scale, _viewport.scale);
     const SDL_Rect picture{_viewport.offsetX, _viewport.offsetY, ReferenceWidth, ReferenceHeight};
     SDL_RenderSetViewport(_renderer, &picture);
+    // A new size is a new picture: the next frame draws it whole, bars included.
+    _framesSinceShown = RedrawEveryFrames;
 }
 
 void WindowFrontEnd::PumpEvents() {
@@ -171,7 +185,8 @@ void WindowFrontEnd::Step(double dt) {
     if (_engine.QuitRequested())
         return;
     _engine.Tick(dt);
-    SDL_RenderPresent(_renderer);
+    if (std::exchange(_drawn, false))
+        SDL_RenderPresent(_renderer);
 }
 
 void WindowFrontEnd::Run(int64_t maxFrames) {

@@ -59,6 +59,8 @@ private:
     std::unique_ptr<render::UiRenderer> _ui;
     input::ReferenceViewport _viewport;
     int _drawHook = 0;
+    bool _drawn = false;         // the engine's frame drew a new picture, to be presented
+    int64_t _framesSinceShown = 0;
     bool _minimised = false;
 };
 

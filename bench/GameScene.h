@@ -1,0 +1,148 @@
+// The real game for the benchmarks that measure a frame of it: the game booted headless as `merge-game
+// --headless` boots it, on a fresh data folder whose player has answered the consent window, optionally
+// with a save text already in the device store. LateGameSaveText() makes the save once: a run of the game
+// whose main board is filled cell by cell (7 x 9, three chains at every level), saved, with the records of
+// a long game (LateGameSave.h) added around it, about 200 KB of text.
+#pragma once
+
+#include "GameBoot.h"
+#include "LateGameSave.h"
+
+#include "core/save/SaveAndLoadDataFeature.h"
+#include "items/data/ItemSpawnData.h"
+#include "items/logic/ItemsFeature.h"
+#include "items/refs/ItemRefs.h"
+
+#include "platform/app/LaunchOptions.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/json/Fields.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/TempFolder.h"
+
+#include <memory>
+#include <string>
+
+namespace benchgame {
+
+using Items::Data::EnumField;
+
+inline constexpr int BoardCells = 7 * 9;
+inline constexpr double Step = 1.0 / 60.0;
+
+class GameScene {
+public:
+    // Boots the game; with a save text, the device store holds it before the first frame.
+    explicit GameScene(const std::string& saveText = {}) : GameScene(saveText, false) { Boot(); }
+    // Only writes the data folder; Boot() starts the game on it (a cold start measures from there).
+    GameScene(const std::string& saveText, bool /*deferBoot*/) {
+        platform::Log::SetEnabled(false);
+        std::filesystem::create_directories(folder.File("data"));
+        std::filesystem::create_directories(folder.File("cloud"));
+        platform::KeyValueStore prefs(folder.File("data") + "/prefs.sqlite");
+        prefs.SetInt("cons", 1);
+        if (!saveText.empty())
+            prefs.SetString("StoredData", saveText);
+        prefs.Save();
+    }
+    void Boot() {
+        platform::EngineOptions engineOptions;
+        engineOptions.headless = true;
+        engineOptions.startUtcTicks = platform::DateToTicks(2026, 12, 26, 8, 0, 0);
+        engine = std::make_unique<platform::Engine>(engineOptions);
+        engine->MountDataFolder(folder.File("data"));
+        platform::LaunchOptions options;
+        options.headless = true;
+        options.dataDir = folder.File("data");
+        options.cloudDir = folder.File("cloud");
+        game::Boot(*engine, options);
+        engine->RunStartupPhase(platform::StartupPhase::BeforeSplash);
+        engine->RunStartupPhase(platform::StartupPhase::BeforeSceneLoad);
+        engine->LoadScene(game::FirstScene());
+        engine->RunStartupPhase(platform::StartupPhase::AfterSceneLoad);
+    }
+    ~GameScene() {
+        engine.reset();
+        platform::Log::SetEnabled(true);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine->Tick(Step);
+    }
+
+    Items::Logic::ItemsFeature* Board() const { return engine->FindObjectOfType<Items::Logic::ItemsFeature>(); }
+    SaveAndLoadData::SaveAndLoadDataFeature* Save() const {
+        return engine->FindObjectOfType<SaveAndLoadData::SaveAndLoadDataFeature>();
+    }
+    size_t MainItems() const {
+        auto* board = Board();
+        return board && board->items ? board->GetItems(EnumField::Main).size() : 0;
+    }
+    // Runs frames until the loaded save has been spawned on the main board; false after maxFrames.
+    bool RunUntilBoard(int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            engine->Tick(Step);
+            auto* save = Save();
+            if (save && save->dataLoaded && MainItems() > 0)
+                return true;
+        }
+        return false;
+    }
+    // Fills every free cell of the main board, a pattern of three chains at every level.
+    void FillBoard() {
+        auto* board = Board();
+        const int width = board->settings.gridSize.x;
+        const int height = board->settings.gridSize.y;
+        for (int i = 0; i < width * height; ++i) {
+            const Common::Vec2Int cell(i % width, i / width);
+            if (board->GetItem(EnumField::Main, cell))
+                continue;
+            constexpr Items::Data::EnumItemType chains[] = {Items::Data::EnumItemType::Elixir,
+                                                            Items::Data::EnumItemType::Herb,
+                                                            Items::Data::EnumItemType::MagicMushroom};
+            auto data = std::make_shared<Items::Data::ItemData>(Items::Data::ItemTypeAndLevel{chains[i % 3], 1 + i % 7},
+                                                                EnumField::Main, cell,
+                                                                Items::Data::EnumItemAccessState::Opened);
+            board->AddItemInSpawnOrder(
+                std::make_shared<Items::Data::ItemSpawnData>(data, Items::Data::EnumItemSpawnReason::Generator, 0.0f));
+        }
+        Frames(30);
+    }
+
+    TempFolder folder;
+    std::unique_ptr<platform::Engine> engine;
+};
+
+// The save of a late game with a full main board, made once per program.
+inline const std::string& LateGameSaveText() {
+    static const std::string text = [] {
+        std::string made;
+        {
+            GameScene game;
+            if (!game.RunUntilBoard())
+                return made;
+            game.FillBoard();
+            auto* save = game.Save();
+            save->SaveData(true);
+            game.Frames(2);
+            lategame::StoredData root;
+            if (!platform::json::FromJson(game.engine->Prefs().GetString("StoredData"), root))
+                return made;
+            lategame::FillBoardHistory(root);
+            lategame::FillStory(root);
+            made = platform::json::ToSaveJson(root);
+            // Quests finished later in the game, until the text has the size of the saves we measured.
+            for (int q = 0; made.size() < 202 * 1024; ++q) {
+                for (int more = 0; more < 100; ++more)
+                    root.quests->quests.push_back({"q_late_" + std::to_string(q * 100 + more),
+                                                   static_cast<Quests::Data::EnumQuestState>(1 + more % 3)});
+                made = platform::json::ToSaveJson(root);
+            }
+        }
+        return made;
+    }();
+    return text;
+}
+
+} // namespace benchgame

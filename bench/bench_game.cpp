@@ -1,0 +1,225 @@
+// The real game scene, booted headless with a late-game save of about 200 KB and a full 7 x 9 main board:
+//
+//   BM_SteadyFrameLogic        one frame of a board nobody touches, nothing drawn (the headless run's frame);
+//                              allocs_per_frame counts the main thread's heap allocations in it, and
+//                              allocating_frames the share of frames that allocated at all (the save loop's)
+//   BM_SteadyFrameDrawn        the same frame drawn in software into the screenshot surface (1080 x 1920),
+//                              reported with its median
+//   BM_FrameWithPeriodicSave   the device loop's save on its own timer (every half second here, so each
+//                              iteration of thirty frames holds one): main_thread_ms is the main thread's
+//                              processor time for it beyond plain frames, max_frame_cpu_ms and
+//                              max_frame_wall_ms the longest frame (the headless run waits for its workers
+//                              at the end of each frame, so its wall time includes the worker's write)
+//   BM_IdleWindowFrame         a frame of the game's window (SDL's dummy video driver, its software renderer)
+//                              while nobody touches the board: events, the engine's frame, drawing, showing
+//   BM_ColdStartToBoard        a new engine on a data folder holding the save, until the first frame that
+//                              shows the loaded board
+#include "GameScene.h"
+
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/window/WindowFrontEnd.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <stdlib.h>
+#include <string>
+#include <time.h>
+#include <vector>
+
+// --- heap allocations counted per thread ------------------------------------------------------------------
+
+namespace {
+thread_local int64_t allocations = 0;
+
+// Out of line, so the compiler never pairs an inlined new with this free.
+[[gnu::noinline]] void* Allocate(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
+
+namespace {
+
+using benchgame::GameScene;
+
+// A game on the late-game save, its board spawned and settled for ten seconds of frames.
+std::unique_ptr<GameScene> SettledGame(benchmark::State& state) {
+    const std::string& save = benchgame::LateGameSaveText();
+    if (save.empty()) {
+        state.SkipWithError("no late-game save could be made");
+        return nullptr;
+    }
+    auto game = std::make_unique<GameScene>(save);
+    if (!game->RunUntilBoard()) {
+        state.SkipWithError("the board never showed");
+        return nullptr;
+    }
+    game->Frames(600);
+    if (game->MainItems() < benchgame::BoardCells)
+        state.SkipWithError("the main board is not full");
+    state.counters["save_bytes"] = static_cast<double>(save.size());
+    return game;
+}
+
+void BM_SteadyFrameLogic(benchmark::State& state) {
+    auto game = SettledGame(state);
+    if (!game)
+        return;
+    const int64_t before = allocations;
+    int64_t allocating = 0;
+    for (auto _ : state) {
+        const int64_t at = allocations;
+        game->engine->Tick(benchgame::Step);
+        allocating += allocations != at;
+    }
+    const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations - before) / frames;
+    // The frames that allocated at all: those of the periodic save, when the steady frame allocates nothing.
+    state.counters["allocating_frames"] = static_cast<double>(allocating) / frames;
+}
+
+void BM_SteadyFrameDrawn(benchmark::State& state) {
+    auto game = SettledGame(state);
+    if (!game)
+        return;
+    platform::render::HeadlessRenderer renderer;
+    std::string error;
+    if (!renderer.Draw(*game->engine, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const int64_t before = allocations;
+    for (auto _ : state) {
+        game->engine->Tick(benchgame::Step);
+        renderer.Draw(*game->engine, error);
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void BM_FrameWithPeriodicSave(benchmark::State& state) {
+    auto game = SettledGame(state);
+    if (!game)
+        return;
+    auto* save = game->Save();
+    // The device loop saves every half second here, so one iteration (thirty frames) holds one save.
+    save->settings.savingDelayInSecondsPlayerPrefs = 0.5f;
+    game->Frames(60);
+    using Clock = std::chrono::steady_clock;
+    constexpr int PeriodFrames = 30;
+    double longestWall = 0, longestCpu = 0, saveCpu = 0;
+    int64_t periods = 0;
+    std::string last = game->engine->Prefs().GetString("StoredData");
+    int64_t saves = 0;
+    for (auto _ : state) {
+        std::vector<double> cpu(PeriodFrames);
+        for (int f = 0; f < PeriodFrames; ++f) {
+            const auto wallStart = Clock::now();
+            const double cpuStart = ThreadCpuMs();
+            game->engine->Tick(benchgame::Step);
+            cpu[static_cast<size_t>(f)] = ThreadCpuMs() - cpuStart;
+            longestWall =
+                std::max(longestWall, std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count());
+            longestCpu = std::max(longestCpu, cpu[static_cast<size_t>(f)]);
+        }
+        // The main thread's share of the save: the period's work beyond thirty plain frames.
+        std::vector<double> sorted = cpu;
+        std::sort(sorted.begin(), sorted.end());
+        double total = 0;
+        for (double c : cpu)
+            total += c;
+        saveCpu += total - sorted[PeriodFrames / 2] * PeriodFrames;
+        ++periods;
+        const std::string now = game->engine->Prefs().GetString("StoredData");
+        saves += now != last;
+        last = now;
+    }
+    state.counters["main_thread_ms"] = saveCpu / static_cast<double>(std::max<int64_t>(1, periods));
+    state.counters["max_frame_cpu_ms"] = longestCpu;
+    state.counters["max_frame_wall_ms"] = longestWall;
+    state.counters["saves_per_period"] =
+        static_cast<double>(saves) / static_cast<double>(std::max<int64_t>(1, periods));
+    state.counters["save_bytes"] = static_cast<double>(last.size());
+}
+
+void BM_IdleWindowFrame(benchmark::State& state) {
+    // A window without a display (SDL's dummy video driver), as in CI, unless the caller chose a driver.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    auto game = SettledGame(state);
+    if (!game)
+        return;
+    platform::WindowFrontEnd window(*game->engine);
+    std::string error;
+    if (!window.Open("Merge Game", error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 120; ++i)
+        window.Step(benchgame::Step);
+    for (auto _ : state)
+        window.Step(benchgame::Step);
+}
+
+void BM_ColdStartToBoard(benchmark::State& state) {
+    const std::string& save = benchgame::LateGameSaveText();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<GameScene>(save, true);
+        state.ResumeTiming();
+        game->Boot();
+        if (!game->RunUntilBoard()) {
+            state.SkipWithError("the board never showed");
+            return;
+        }
+        // The engine's teardown is not part of the start.
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["save_bytes"] = static_cast<double>(save.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_SteadyFrameLogic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWithPeriodicSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleWindowFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartToBoard)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_MAIN();

@@ -1,0 +1,116 @@
+// The headless renderer keeps the part of the picture that held still in one cached texture: frames drawn
+// through the cache look exactly like the same state drawn afresh, whether what changes lies on top of the
+// still part, inside it, or the screen changes size; and a window frame is drawn only when its picture changed.
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+struct Picture {
+    Engine engine;
+    GameObject* canvas = test::MakeCanvas(engine);
+    Image* floor = test::MakeImage(canvas, "Floor", {0, 0, 1080, 1920}, {0.2f, 0.5f, 0.3f, 1});
+    Image* cell = test::MakeImage(canvas, "Cell", {100, 100, 300, 300}, {0.9f, 0.9f, 0.9f, 1});
+    Image* glass = test::MakeImage(canvas, "Glass", {200, 200, 300, 300}, {0.1f, 0.1f, 0.8f, 0.5f});
+    Image* piece = test::MakeImage(canvas, "Piece", {600, 600, 200, 200}, {1, 0, 0, 1});
+};
+
+// Every probed pixel of the two drawings is the same.
+void ExpectSamePicture(const render::HeadlessRenderer& a, const render::HeadlessRenderer& b, const std::string& what) {
+    ASSERT_EQ(a.Width(), b.Width()) << what;
+    for (int y = 0; y < a.Height(); y += 37)
+        for (int x = 0; x < a.Width(); x += 41) {
+            const Color p = a.PixelAt(x, y), q = b.PixelAt(x, y);
+            ASSERT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a) << what << " at " << x << "," << y;
+        }
+}
+
+} // namespace
+
+TEST(StillLayers, FramesDrawnThroughTheCacheMatchAFreshDrawingOfTheSameState) {
+    struct Case {
+        const char* what;
+        std::function<void(Picture&)> change;
+    };
+    const Case cases[] = {
+        {"nothing changes", [](Picture&) {}},
+        {"the top piece moves",
+         [](Picture& s) {
+             s.piece->GetTransform().localPosition = {650, 700};
+         }},
+        {"the top piece changes colour",
+         [](Picture& s) {
+             s.piece->color = {0, 1, 0, 1};
+         }},
+        {"a still layer changes colour",
+         [](Picture& s) {
+             s.cell->color = {0.3f, 0.3f, 0.3f, 1};
+         }},
+        {"the bottom layer is hidden", [](Picture& s) { s.floor->GetGameObject().SetActive(false); }},
+        {"a half-transparent layer fades", [](Picture& s) { s.glass->color.a = 0.2f; }},
+        {"the screen changes size",
+         [](Picture& s) {
+             Screen::Of(s.engine).SetSize({720, 1280});
+         }},
+    };
+    for (const Case& c : cases) {
+        Picture scene;
+        render::HeadlessRenderer cached;
+        std::string error;
+        // Enough still frames for the cache to be made and used, then the change, then more frames.
+        for (int frame = 0; frame < 4; ++frame) {
+            test::Frames(scene.engine);
+            ASSERT_TRUE(cached.Draw(scene.engine, error)) << error;
+        }
+        c.change(scene);
+        for (int frame = 0; frame < 4; ++frame) {
+            test::Frames(scene.engine);
+            ASSERT_TRUE(cached.Draw(scene.engine, error)) << error;
+            render::HeadlessRenderer fresh;
+            ASSERT_TRUE(fresh.Draw(scene.engine, error)) << error;
+            ExpectSamePicture(cached, fresh, std::string(c.what) + ", frame " + std::to_string(frame));
+        }
+    }
+}
+
+TEST(StillLayers, AWindowFrameIsDrawnOnlyWhenThePictureChanged) {
+    Picture scene;
+    render::HeadlessRenderer headless;
+    std::string error;
+    ASSERT_TRUE(headless.Draw(scene.engine, error)) << error;
+    render::UiRenderer& ui = *headless.Renderer();
+    struct Step {
+        const char* what;
+        std::function<void(Picture&)> change;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"the first frame", [](Picture&) {}, true},
+        {"nothing changed", [](Picture&) {}, false},
+        {"still nothing", [](Picture&) {}, false},
+        {"a piece moved",
+         [](Picture& s) {
+             s.piece->GetTransform().localPosition = {610, 600};
+         },
+         true},
+        {"a fill went on", [](Picture& s) { s.cell->color.a = 0.9f; }, true},
+        {"a piece hidden", [](Picture& s) { s.piece->GetGameObject().SetActive(false); }, true},
+        {"after the change, still", [](Picture&) {}, false},
+    };
+    for (const Step& step : steps) {
+        step.change(scene);
+        test::Frames(scene.engine);
+        EXPECT_EQ(ui.DrawIfChanged(scene.engine), step.drawn) << step.what;
+    }
+}

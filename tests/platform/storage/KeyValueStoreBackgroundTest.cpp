@@ -1,0 +1,96 @@
+// Background saves of the key-value store: the value is the store's at once, the disk gets it when the handed
+// work runs, writes land in the order they were handed over, a plain save or the store's end writes what no
+// worker has written yet, and work that runs after the store is gone does nothing.
+#include "platform/storage/KeyValueStore.h"
+
+#include "platform/storage/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class KeyValueStoreBackgroundTest : public ::testing::Test {
+public:
+    TempFolder folder;
+    std::string path = folder.File("prefs.sqlite");
+    // The handed-over work, run when the test says so.
+    std::vector<std::function<void()>> work;
+
+    std::unique_ptr<platform::KeyValueStore> Store() {
+        auto store = std::make_unique<platform::KeyValueStore>(path);
+        store->SetBackgroundRunner([this](std::function<void()> w) { work.push_back(std::move(w)); });
+        return store;
+    }
+    std::string OnDisk(const std::string& key) const { return platform::KeyValueStore(path).GetString(key, "-"); }
+    void RunWork() {
+        auto pending = std::move(work);
+        work.clear();
+        for (auto& w : pending)
+            w();
+    }
+};
+
+} // namespace
+
+TEST_F(KeyValueStoreBackgroundTest, TheValueIsTheStoresAtOnceAndTheDisksWhenTheWorkRuns) {
+    auto store = Store();
+    store->SetString("StoredData", "one");
+    store->SaveInBackground();
+    EXPECT_EQ(store->GetString("StoredData"), "one");
+    EXPECT_EQ(OnDisk("StoredData"), "-");
+    RunWork();
+    EXPECT_EQ(OnDisk("StoredData"), "one");
+}
+
+TEST_F(KeyValueStoreBackgroundTest, WritesLandInTheOrderTheyWereHandedOver) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::KeyValueStore&, KeyValueStoreBackgroundTest&)> finish;
+    };
+    const Case cases[] = {
+        {"the worker writes them", [](platform::KeyValueStore&, KeyValueStoreBackgroundTest& t) { t.RunWork(); }},
+        {"a plain save writes them first", [](platform::KeyValueStore& s, KeyValueStoreBackgroundTest&) { s.Save(); }},
+        {"a plain save, then the late work",
+         [](platform::KeyValueStore& s, KeyValueStoreBackgroundTest& t) {
+             s.Save();
+             t.RunWork();
+         }},
+    };
+    for (const Case& c : cases) {
+        auto store = Store();
+        store->SetString("StoredData", "old");
+        store->SetInt("sessions", 1);
+        store->SaveInBackground();
+        store->SetString("StoredData", "new");
+        store->DeleteKey("sessions");
+        store->SaveInBackground();
+        c.finish(*store, *this);
+        EXPECT_EQ(OnDisk("StoredData"), "new") << c.what;
+        EXPECT_EQ(OnDisk("sessions"), "-") << c.what;
+        store.reset();
+        work.clear();
+        platform::KeyValueStore(path).DeleteAll();
+    }
+}
+
+TEST_F(KeyValueStoreBackgroundTest, TheStoresEndWritesWhatNoWorkerWroteAndLateWorkDoesNothing) {
+    auto store = Store();
+    store->SetString("StoredData", "kept");
+    store->SaveInBackground();
+    store.reset();
+    EXPECT_EQ(OnDisk("StoredData"), "kept");
+    RunWork(); // the store is gone: nothing happens, nothing breaks
+    EXPECT_EQ(OnDisk("StoredData"), "kept");
+}
+
+TEST_F(KeyValueStoreBackgroundTest, WithoutARunnerABackgroundSaveSavesAtOnce) {
+    platform::KeyValueStore store(path);
+    store.SetString("StoredData", "now");
+    store.SaveInBackground();
+    EXPECT_EQ(OnDisk("StoredData"), "now");
+}
