@@ -6,7 +6,7 @@
 #include "meta/events/EventsPackData.h"
 
 #include "core/save/StoredData.h"
-#include "meta/quests/tasks/ItemsRequiredQuestCompletionListener.h"
+#include "meta/tasks/ItemsRequiredQuestCompletionListener.h"
 
 #include <gtest/gtest.h>
 
@@ -208,8 +208,9 @@ TEST_F(QuestsLogicTest, AHandedOutQuestBringsItsCharacterUnlessTheRoomTimeForbid
 
 TEST_F(QuestsLogicTest, TheLibrarysItemsListenerCountsOpenedItemsOfOneBoardAsOftenAsAsked) {
     StartQuests();
-    Tasks::ItemsRequiredQuestCompletionListener listener(EnumField::Main, &Board());
-    const Tasks::Quest twoApples("q", {std::make_shared<Tasks::Concrete::QuestItemsRequiredData>(
+    Tasks::ItemsRequiredQuestCompletionListener listener;
+    listener.field = EnumField::Main;
+    const Tasks::Quest twoApples("q", {std::make_shared<Tasks::QuestItemsRequiredData>(
                                           std::vector<ItemTypeAndLevel>{Apple3, Apple3})});
     PlaceOn(EnumField::Main, Apple3);
     PlaceOn(EnumField::Bakery, Apple3);
@@ -218,7 +219,7 @@ TEST_F(QuestsLogicTest, TheLibrarysItemsListenerCountsOpenedItemsOfOneBoardAsOft
     PlaceOn(EnumField::Main, Apple3);
     EXPECT_TRUE(listener.CanBeCompleted(twoApples));
     EXPECT_FALSE(
-        listener.CanBeCompleted(Tasks::Quest("xp", {std::make_shared<Tasks::Concrete::QuestExperienceRewardData>(1)})))
+        listener.CanBeCompleted(Tasks::Quest("xp", {std::make_shared<Tasks::QuestExperienceRewardData>(1)})))
         << "a quest without items cannot be completed by items";
 }
 
