@@ -3,6 +3,8 @@
 // pack, rows that are gone, and the save.
 #include "meta/quests/QuestsTestSupport.h"
 
+#include "meta/events/PacksActivationAndCompletionLogic.h"
+
 #include "meta/events/EventsPackData.h"
 
 #include "core/save/StoredData.h"
@@ -153,6 +155,44 @@ TEST_F(QuestsLogicTest, AFinishedStoryPackTakesItsQuestsAndTheyCannotBePaidAgain
     Frame();
     EXPECT_TRUE(Events().empty());
     EXPECT_EQ(Exp().experience, 0);
+}
+
+namespace {
+
+std::shared_ptr<Events::Data::EventsPackData> PackOf(const std::string& id, std::vector<std::string> tasks) {
+    auto pack = std::make_shared<Events::Data::EventsPackData>(id, std::vector<std::string>());
+    auto event = std::make_shared<Events::Settings::EventSettings>();
+    event->results.tasks = std::move(tasks);
+    pack->events = {event};
+    return pack;
+}
+
+} // namespace
+
+TEST_F(QuestsLogicTest, TheStorysPackCompletionTakesThePacksQuestsOutOfTheList) {
+    settings.quests = {Task("open"), Task("other")};
+    withPackLogic = true;
+    StartQuests();
+    Request("open", EnumQuestState::InProgress);
+    Request("other", EnumQuestState::InProgress);
+    Frame();
+    Get<Events::Logic::PacksActivationAndCompletionLogic>().OnPackComplete.Invoke(PackOf("d001", {"open", "Reach1"}));
+    EXPECT_EQ(List(), (std::vector<std::string>{"Reach0:2", "Reach1:2", "other:1"}));
+}
+
+TEST_F(QuestsLogicTest, AtStartTheStorysCompletePacksTakeTheirQuestsAndOpenPacksKeepThem) {
+    settings.quests = {Task("a"), Task("b")};
+    StartQuests();
+    Request("a", EnumQuestState::InProgress);
+    Request("b", EnumQuestState::InProgress);
+    Frame();
+    PlaceOn(EnumField::Main, Apple3); // as in a played game, the board holds an item when it is saved
+    storyPacks = {"d001", "d002"};
+    completePacks = {"d001"};
+    packData["d001"] = PackOf("d001", {"a"});
+    packData["d002"] = PackOf("d002", {"b"});
+    RestartQuests();
+    EXPECT_EQ(List(), (std::vector<std::string>{"b:1", "Reach0:2", "Reach1:2"}));
 }
 
 TEST_F(QuestsLogicTest, TheQuestStatesSurviveARestartAndQuestsWithoutARowAreDropped) {
