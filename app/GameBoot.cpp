@@ -30,6 +30,7 @@
 #include "resources/experience/PlayerLevelUpViewBuilder.h"
 #include "shop/ShopBuilder.h"
 #include "shop/ads/AdsBuilder.h"
+#include "tutorial/TutorialBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
 #include "views/start-up/StartUpBuilder.h"
@@ -75,6 +76,7 @@ void BuildGameScene(platform::Scene& scene) {
     Dialogs::BuildDialogs(scene);
     Events::BuildEvents(scene);
     Experience::BuildPlayerLevelUpView(scene);
+    Tutorial::BuildTutorial(scene);
 }
 
 } // namespace

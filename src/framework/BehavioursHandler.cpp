@@ -206,7 +206,8 @@ void BehavioursHandler::InjectObjects() {
         std::lock_guard lock(_mutex);
         batch.swap(_objectsToInject);
     }
-    for (size_t i = batch.size(); i-- > 0;) {
+    for (size_t k = 0; k < batch.size(); ++k) {
+        const size_t i = _injectOldestFirst ? k : batch.size() - 1 - k;
         if (_beforeEachInjection)
             _beforeEachInjection();
         std::lock_guard lock(_mutex);

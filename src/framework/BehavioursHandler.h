@@ -77,6 +77,9 @@ public:
     bool IsInjectionInProgress() const { return _injectionInProgress.load(std::memory_order_acquire); }
     // Test seam: runs on the worker before each component of a pass, outside the registry lock.
     void SetBeforeEachInjectionHook(std::function<void()> hook) { _beforeEachInjection = std::move(hook); }
+    // Test seam: a pass injects (and so wakes and, within a priority, updates) the components of its batch
+    // oldest first instead of newest first, as if the scene had created them in the opposite order.
+    void SetInjectOldestFirst(bool oldestFirst) { _injectOldestFirst = oldestFirst; }
 
     // --- the frame (main thread) ---
     void UpdateHandler();
@@ -163,6 +166,7 @@ private:
 
     std::atomic<bool> _injectionInProgress{false};
     std::function<void()> _beforeEachInjection;
+    bool _injectOldestFirst = false;
     std::vector<DefaultBehaviour*> _methodParametersBuffer; // main thread only
 };
 

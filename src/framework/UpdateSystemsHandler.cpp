@@ -58,8 +58,10 @@ void UpdateSystemsHandler::HandleSystemsFill() {
     platform::ProfilerScope sample("Handle Systems Inject");
     std::vector<SystemEntry> additions;
     additions.swap(_orderToAddInExecutionQueue);
-    for (size_t i = additions.size(); i-- > 0;)
+    for (size_t k = 0; k < additions.size(); ++k) {
+        const size_t i = _addOldestFirst ? k : additions.size() - 1 - k;
         SetOf(additions[i].priority).Add(additions[i]);
+    }
 }
 
 void UpdateSystemsHandler::HandleSystemsRemove() {

@@ -27,6 +27,10 @@ public:
     // One frame of updates (main thread).
     void UpdateHandler();
 
+    // Test seam: the systems enabled since the last update join their sets oldest first instead of newest
+    // first, as if the scene had created them in the opposite order.
+    void SetAddOldestFirst(bool oldestFirst) { _addOldestFirst = oldestFirst; }
+
     HookEvent OnBeforeMethodInvoke;
     HookEvent OnMethodInvoked;
 
@@ -62,6 +66,7 @@ private:
 
     std::array<SystemSet, PriorityCount> _systemsDictionary;
     std::vector<SystemEntry> _orderToAddInExecutionQueue;
+    bool _addOldestFirst = false;
     std::vector<SystemEntry> _orderToRemoveFromExecutionQueue;
 };
 

@@ -1,12 +1,60 @@
 #include "tutorial/TutorialFeature.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+
 namespace Tutorial {
 
-const Settings::TutorialStepSettings* TutorialFeature::ToSettings(Data::EnumTutorialStep step) const {
-    for (const Settings::TutorialStepSettings& settings : steps)
-        if (settings.step == step)
-            return &settings;
-    return nullptr;
+void TutorialFeature::SetStep(EnumTutorialStep step, EnumTutorialStepType type) {
+    prevStep = currentStep;
+    prevStepType = currentStepType;
+    currentStep = step;
+    currentStepType = type;
+    currentStepChangeTime = GetEngine().Clock().LocalNowTicks();
+    OnStepSet.Invoke();
+    OnStepTypeChange.Invoke(currentStepType);
+}
+
+void TutorialFeature::CompleteStep(EnumTutorialStep step) {
+    if (OnCompleteStepCallback)
+        OnCompleteStepCallback(step);
+}
+
+void TutorialFeature::CancelStep() {
+    if (OnCancelStepCallback)
+        OnCancelStepCallback();
+}
+
+const Settings::TutorialStepSettings* TutorialFeature::ToSettings(EnumTutorialStep step) const {
+    if (step == EnumTutorialStep::None || !StepToSettingsCallback)
+        return nullptr;
+    return StepToSettingsCallback(step);
+}
+
+void TutorialFeature::RiseChangeStepTypeEvent() {
+    OnStepTypeChange.Invoke(currentStepType);
+}
+
+void TutorialFeature::ShowMatchHandAnimation(Refs::HandTutorialRefs& hand, platform::Vector2 source,
+                                             platform::Vector2 destination) {
+    if (ShowMatchHandAnimationCallback)
+        ShowMatchHandAnimationCallback(hand, source, destination);
+}
+
+bool TutorialFeature::IsStepRunning() const {
+    return currentStep != EnumTutorialStep::None || currentStepType != EnumTutorialStepType::None;
+}
+
+void TutorialFeature::BuildStepLookup() {
+    StepToSettingsDictionary.clear();
+    for (const StepSettings& record : settings.steps)
+        StepToSettingsDictionary.emplace(record.step, &record);
+    StepToSettingsCallback = [this](EnumTutorialStep step) -> const StepSettings* {
+        if (step == EnumTutorialStep::None)
+            return nullptr;
+        const auto found = StepToSettingsDictionary.find(step);
+        return found == StepToSettingsDictionary.end() ? nullptr : found->second;
+    };
 }
 
 } // namespace Tutorial

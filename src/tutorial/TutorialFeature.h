@@ -1,26 +1,100 @@
-// The tutorial as the board sees it: the step running now, its type, and the settings of a step. The
-// tutorial's own logic sets the running step; until it is in the game no step runs.
+// The tutorial's facade: its settings, the scene records of its hints and pop-ups, its state (the running
+// step and type, the ones before, when the step was set, the completed steps, what the hint points at and
+// the idle seconds), its events and the slots through which the step engine and the hint logics serve each
+// other. Other features read the state fields directly and change steps only through SetStep, CompleteStep
+// and CancelStep.
 #pragma once
 
+#include "framework/Event.h"
 #include "tutorial/EnumTutorialStep.h"
 #include "tutorial/EnumTutorialStepType.h"
+#include "tutorial/TutorialResults.h"
+#include "tutorial/TutorialSettings.h"
 #include "tutorial/TutorialStepSettings.h"
+#include "tutorial/TutorialViewRefs.h"
 
 #include "framework/SingleBehaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace Tutorial {
 
 class TutorialFeature : public framework::SingleBehaviour {
 public:
-    Data::EnumTutorialStep currentStep = Data::EnumTutorialStep::None;
-    Data::EnumTutorialStepType currentStepType = Data::EnumTutorialStepType::None;
-    // Every authored step.
-    std::vector<Settings::TutorialStepSettings> steps;
+    using EnumTutorialStep = Data::EnumTutorialStep;
+    using EnumTutorialStepType = Data::EnumTutorialStepType;
+    using StepSettings = Settings::TutorialStepSettings;
 
-    // The settings of a step, or none when it has none.
-    const Settings::TutorialStepSettings* ToSettings(Data::EnumTutorialStep step) const;
+    // --- events ---
+    // Once, at the end of the engine's start-of-game pass.
+    framework::Event<> OnInitialized;
+    framework::Event<> OnStepSet;
+    // With the new running type: on SetStep, completion or cancellation of the running step, and after load.
+    framework::Event<EnumTutorialStepType> OnStepTypeChange;
+    framework::Event<EnumTutorialStep> OnStepComplete;
+    framework::Event<const StepSettings&, Data::CustomCodeConditionResult&> OnCustomCodeConditionStep;
+    framework::Event<const StepSettings&, Data::FindFreeCellsResult&> OnFindFreeCellsForStep;
+    framework::Event<const StepSettings&, Data::FindItemsResult&> OnFindItemsForStep;
+    // The player touched or released the screen.
+    framework::Event<> OnActionRegistered;
+
+    // --- settings and scene records ---
+    Settings::TutorialSettings settings;
+    platform::Ref<Refs::PlayerLevelRequiredPopupRefs> playerLevelRequiredPopup;
+    platform::Ref<Refs::TutorialHandMatchViewRefs> handMatchView;
+    platform::Ref<Refs::TutorialHandUseViewRefs> handUseView;
+    platform::Ref<Refs::MatchWithLockedItemFirstPopupRefs> matchWithLockedItemFirstPopup;
+    platform::Ref<Refs::EnergyRequiredPopupRefs> energyRequiredPopup;
+    platform::Ref<Refs::ItemWasOpenedPopupRefs> itemWasOpenedPopup;
+    platform::Ref<Refs::DragItemsToMortarPopupRefs> dragItemsToMortarPopup;
+
+    // --- state ---
+    EnumTutorialStep currentStep = EnumTutorialStep::None;
+    EnumTutorialStep prevStep = EnumTutorialStep::None;
+    EnumTutorialStepType currentStepType = EnumTutorialStepType::None;
+    EnumTutorialStepType prevStepType = EnumTutorialStepType::None;
+    // Device-local ticks of the last SetStep.
+    int64_t currentStepChangeTime = 0;
+    std::set<EnumTutorialStep> completeSteps;
+    // What the running step's hint points at: filled by the start check, cleared on completion.
+    std::vector<Items::Refs::ItemRefs*> itemsForHint;
+    // Whole seconds since the player last touched or released the screen.
+    int32_t secondsFromLastAction = 0;
+    // Set by the dungeon's open button; the pop-up logic shows the event-level pop-up once and clears it.
+    bool needShowPlayerLevelRequiredForEvent = false;
+    // Filled once from settings.steps (BuildStepLookup); points into settings.steps.
+    std::map<EnumTutorialStep, const StepSettings*> StepToSettingsDictionary;
+
+    // --- slots ---
+    std::function<void()> OnCancelStepCallback;
+    std::function<void(EnumTutorialStep)> OnCompleteStepCallback;
+    std::function<void(Refs::HandTutorialRefs&, platform::Vector2 source, platform::Vector2 destination)>
+        ShowMatchHandAnimationCallback;
+    std::function<const StepSettings*(EnumTutorialStep)> StepToSettingsCallback;
+
+    // --- operations ---
+    // Makes step the running one (the caller decides whether another may be replaced) and raises OnStepSet,
+    // then OnStepTypeChange.
+    void SetStep(EnumTutorialStep step, EnumTutorialStepType type);
+    // Completes a step through the engine; nothing while unbound.
+    void CompleteStep(EnumTutorialStep step);
+    // Cancels the running step through the engine; nothing while unbound.
+    void CancelStep();
+    // The step's settings; none for None, for a step without a record and while the lookup is unbound.
+    const StepSettings* ToSettings(EnumTutorialStep step) const;
+    void RiseChangeStepTypeEvent();
+    void ShowMatchHandAnimation(Refs::HandTutorialRefs& hand, platform::Vector2 source, platform::Vector2 destination);
+    // A step or a step type is set: other features hold back (the back key, the start-up pop-ups).
+    bool IsStepRunning() const;
+    bool IsComplete(EnumTutorialStep step) const { return completeSteps.count(step) > 0; }
+    // Fills StepToSettingsDictionary from settings.steps and binds StepToSettingsCallback to it.
+    void BuildStepLookup();
 };
 
 } // namespace Tutorial

@@ -1,6 +1,8 @@
 // The per-frame update of UpdateSystems: priorities, scheduling on enable and disable, order within a set.
 #include "FrameworkTestSupport.h"
 
+#include "framework/UpdateSystemsHandler.h"
+
 using namespace framework;
 using platform::LogLevel;
 
@@ -137,3 +139,35 @@ TEST_F(UpdateSystems, DestroyedSystemIsNeverUpdatedAgainEvenWhenDestroyedDuringT
     EXPECT_EQ(UpdatesOfNextFrame(), (std::vector<std::string>{"other"}));
     EXPECT_EQ(UpdatesOfNextFrame(), (std::vector<std::string>{"other"}));
 }
+
+namespace {
+
+struct SeamCase {
+    bool oldestFirst;
+    std::vector<std::string> awakes;
+    std::vector<std::string> updates;
+};
+
+class UpdateSystemsSeams : public UpdateSystems, public ::testing::WithParamInterface<SeamCase> {};
+
+} // namespace
+
+TEST_P(UpdateSystemsSeams, WakeAndUpdateABatchAsIfCreatedTheOtherWayRound) {
+    const SeamCase& c = GetParam();
+    GameFrameworkHandler::GetBehavioursHandler()->SetInjectOldestFirst(c.oldestFirst);
+    GameFrameworkHandler::GetUpdateSystemsHandler()->SetAddOldestFirst(c.oldestFirst);
+    Create<SystemA>("a");
+    Create<SystemB>("b");
+    Create<SystemC>("c");
+    Frames(2);
+    std::vector<std::string> awakes;
+    for (const std::string& call : Calls())
+        if (call.ends_with(".OnAwake"))
+            awakes.push_back(call);
+    EXPECT_EQ(awakes, c.awakes);
+    EXPECT_EQ(UpdatesOfNextFrame(), c.updates);
+}
+
+INSTANTIATE_TEST_SUITE_P(CreationOrders, UpdateSystemsSeams,
+                         ::testing::Values(SeamCase{false, {"c.OnAwake", "b.OnAwake", "a.OnAwake"}, {"c", "b", "a"}},
+                                           SeamCase{true, {"a.OnAwake", "b.OnAwake", "c.OnAwake"}, {"a", "b", "c"}}));

@@ -84,11 +84,14 @@ centre() {
     jq -r "[$filter | .rect][0] | \"\(.[0] + .[2] / 2) \(.[1] + .[3] / 2)\"" "$work/plan/$file"
 }
 accept=$(centre consent.json GdprWindow Accept)
-cauldron=$(centre board.json CellsLayer1 Cell16 TapCatcher)
-elixir=$(centre board.json CellsLayer1 Cell22 TapCatcher)
-twin=$(centre board.json CellsLayer1 Cell29 TapCatcher)
+# A new game's tutorial lifts the cells it points at above its cover, so places are taken from the cells.
+cauldron=$(centre board.json CellsLayer1 Cell16)
+elixir=$(centre board.json CellsLayer1 Cell22)
+twin=$(centre board.json CellsLayer1 Cell29)
+herb=$(centre board.json CellsLayer1 Cell24)
+herbTwin=$(centre board.json CellsLayer1 Cell14)
 next=$(centre dialog.json DialogWindow Next)
-for p in "$accept" "$cauldron" "$elixir" "$twin" "$next"; do
+for p in "$accept" "$cauldron" "$elixir" "$twin" "$herb" "$herbTwin" "$next"; do
     [[ "$p" =~ ^[0-9.]+\ [0-9.]+$ ]] || fail "no place found in the headless run's tree (got '$p')"
 done
 
@@ -141,15 +144,20 @@ sleep 2
 click $accept
 within 100 consented || fail "the click on Accept at $(screen $accept) stored no consent"
 # The game scene follows a second after the answer, and the story's first dialog plays over the board:
-# four taps read it through; then the board's cells take taps.
+# four taps read it through. The tutorial then covers the board and points, one step at a time, at the
+# two Elixirs, the two Herbs and the cauldron: the player follows its hand.
 sleep 3
 for line in 1 2 3 4; do
     click $next
     sleep 0.5
 done
-click $cauldron
-click $cauldron
+sleep 1
 drag "$elixir" "$twin"
+sleep 1
+drag "$herb" "$herbTwin"
+sleep 1
+click $cauldron
+click $cauldron
 sleep 1
 kill -TERM "$game_pid"
 for ((i = 0; i < 100; i++)); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
@@ -165,11 +173,13 @@ jq -e . "$work/after.json" > /dev/null || fail "no save was written on quit"
 at() { jq -c "[.items.items[] | select((.position.x // 0) == $2 and (.position.y // 0) == $3)
     | {t: .typeAndLevel.type, l: .typeAndLevel.level}]" "$1"; }
 cells='[.items.items[] | {x: (.position.x // 0), y: (.position.y // 0)}]'
-new=$(jq -cn --argjson b "$(jq -c "$cells" "$work/plan/before.json")" --argjson a "$(jq -c "$cells" "$work/after.json")" \
-    '$a - $b')
-# The cauldron's item went to a cell that was free; the Elixirs of cells (1, 3) and (1, 4) became one of
-# level 2 in (1, 4).
-[ "$(echo "$new" | jq length)" -ge 1 ] || fail "the taps on the cauldron spawned no item"
+before=$(jq "$cells | length" "$work/plan/before.json")
+after=$(jq "$cells | length" "$work/after.json")
+# Two merges took one item each off the board; the cauldron's taps put at least one back. The Elixirs of
+# cells (1, 3) and (1, 4) became one of level 2 in (1, 4).
+[ "$after" -ge "$((before - 1))" ] || fail "the taps on the cauldron spawned no item ($before items before, $after after)"
 [ "$(at "$work/after.json" 1 4)" = '[{"t":2,"l":2}]' ] || fail "the drag did not merge the Elixirs: $(at "$work/after.json" 1 4)"
-[ "$(at "$work/after.json" 1 3)" = '[]' ] || fail "the dragged Elixir is still in its cell"
+[ "$(at "$work/after.json" 1 3 | jq 'map(select(. == {"t":2,"l":1})) | length')" = 0 ] ||
+    fail "the dragged Elixir is still in its cell"
+[ "$(at "$work/after.json" 0 2)" = '[{"t":44,"l":2}]' ] || fail "the drag did not merge the Herbs: $(at "$work/after.json" 0 2)"
 echo "window: consent stored, item spawned, twins merged"

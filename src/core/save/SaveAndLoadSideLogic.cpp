@@ -9,11 +9,9 @@
 
 namespace SaveAndLoadData::Logic {
 
-SaveAndLoadSideLogic* SaveAndLoadSideLogic::_instance = nullptr;
-
 namespace {
 
-// The commands are registered only while an instance lives.
+// The commands are registered while the component lives; their handlers hold it.
 void SetExternal(bool on) {
     platform::KeyValueStore& prefs = platform::Engine::Current().Prefs();
     prefs.SetInt(SaveAndLoadDataFeature::ExternalOnKey, on ? 1 : 0);
@@ -22,8 +20,8 @@ void SetExternal(bool on) {
 
 } // namespace
 
-bool SaveAndLoadSideLogic::IsDeveloperMode() {
-    return _instance && framework::DevFeature::IsOn(_instance->_dev.Get());
+bool SaveAndLoadSideLogic::IsDeveloperMode() const {
+    return framework::DevFeature::IsOn(_dev.Get());
 }
 
 std::string SaveAndLoadSideLogic::In() {
@@ -36,13 +34,13 @@ std::string SaveAndLoadSideLogic::Out() {
     return "OUTER savings are ON";
 }
 
-std::string SaveAndLoadSideLogic::CopySave() {
-    const SaveAndLoadDataFeature* facade = _instance ? _instance->_saveAndLoadData.Get() : nullptr;
+std::string SaveAndLoadSideLogic::CopySave() const {
+    const SaveAndLoadDataFeature* facade = _saveAndLoadData.Get();
     platform::Engine::Current().GetDevice().SetClipboard(facade ? facade->json : std::string());
     return "Local save were copied to clipboard";
 }
 
-std::string SaveAndLoadSideLogic::Export() {
+std::string SaveAndLoadSideLogic::Export() const {
     if (!IsDeveloperMode())
         return framework::DevFeature::OnlyInDeveloperMode;
     platform::Engine& engine = platform::Engine::Current();
@@ -54,10 +52,10 @@ std::string SaveAndLoadSideLogic::Export() {
     return "Save were exported";
 }
 
-std::string SaveAndLoadSideLogic::Release() {
+std::string SaveAndLoadSideLogic::Release() const {
     if (!IsDeveloperMode())
         return framework::DevFeature::OnlyInDeveloperMode;
-    const SaveAndLoadDataFeature* facade = _instance ? _instance->_saveAndLoadData.Get() : nullptr;
+    const SaveAndLoadDataFeature* facade = _saveAndLoadData.Get();
     if (!facade || facade->prevJson.empty())
         return "The device store holds no save";
     platform::Engine& engine = platform::Engine::Current();
@@ -70,23 +68,19 @@ std::string SaveAndLoadSideLogic::Release() {
 }
 
 void SaveAndLoadSideLogic::OnAwake() {
-    _instance = this;
     platform::DebugConsole& console = GetEngine().Console();
     console.Register("in", "Saves go to the device's key-value store", [](const std::string&) { return In(); });
     console.Register("out", "Saves go to dated export files (developer mode)",
                      [](const std::string&) { return Out(); });
     console.Register("copy_save", "Copies the last written save text to the clipboard",
-                     [](const std::string&) { return CopySave(); });
+                     [this](const std::string&) { return CopySave(); });
     console.Register("export", "Writes a save of the current game to a new .devsave file",
-                     [](const std::string&) { return Export(); });
+                     [this](const std::string&) { return Export(); });
     console.Register("release", "Writes the device save found at start to a new .release file and the clipboard",
-                     [](const std::string&) { return Release(); });
+                     [this](const std::string&) { return Release(); });
 }
 
 void SaveAndLoadSideLogic::OnDestroyed() {
-    if (_instance != this)
-        return;
-    _instance = nullptr;
     platform::DebugConsole& console = GetEngine().Console();
     console.Unregister("in");
     console.Unregister("out");

@@ -21,9 +21,9 @@ class SaveAndLoadSideLogic : public framework::SingleBehaviour {
 public:
     static std::string In();
     static std::string Out();
-    static std::string CopySave();
-    static std::string Export();
-    static std::string Release();
+    std::string CopySave() const;
+    std::string Export() const;
+    std::string Release() const;
 
 protected:
     void OnAwake() override;
@@ -34,9 +34,7 @@ protected:
 
 private:
     void ForceSave();
-    static bool IsDeveloperMode();
-
-    static SaveAndLoadSideLogic* _instance;
+    bool IsDeveloperMode() const;
 
     framework::Inject<SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Inject<FixSaveData::FixSaveDataFeature> _fixSaveData{this};

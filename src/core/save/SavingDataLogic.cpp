@@ -1,7 +1,5 @@
 #include "core/save/SavingDataLogic.h"
 
-#include "items/logic/ItemsFeature.h"
-
 #include "core/commands/CommandExtensions.h"
 #include "core/save/SaveFileNames.h"
 #include "core/save/StoredData.h"
@@ -71,8 +69,7 @@ bool SavingDataLogic::IsSaveCanBeCompleted() const {
 }
 
 bool SavingDataLogic::IsBoardPlaced() const {
-    auto* board = GetEngine().FindObjectOfType<Items::Logic::ItemsFeature>(true);
-    return !board || board->isItemsSpawnedAtGameStart;
+    return !_board || _board->IsBoardPlaced();
 }
 
 bool SavingDataLogic::IsDataReadyToWrite() const {

@@ -19,6 +19,7 @@
 #include "core/connectivity/InternetConnectionFeature.h"
 #include "core/loading/LoaderFeature.h"
 #include "core/save/FixSaveDataFeature.h"
+#include "core/save/IBoardPlacement.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
 #include "framework/Inject.h"
@@ -82,6 +83,8 @@ private:
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     framework::Inject<InternetConnection::InternetConnectionFeature> _internetConnection{this};
     framework::Inject<Loader::LoaderFeature> _loader{this};
+    // The board of the same scene; none in a scene without one (tests of saving alone).
+    framework::Inject<IBoardPlacement> _board{this};
     framework::Connection _onInternalSave;
     framework::Connection _onFixedJsonPrepared;
     platform::RoutineHandle _deviceLoop;

@@ -11,8 +11,6 @@
 
 namespace Time {
 
-TimeFeature* TimeFeature::_instance = nullptr;
-
 namespace {
 
 bool ParseFloat(const std::string& text, float& out) {
@@ -65,19 +63,17 @@ void TimeFeature::UpdateTimes() {
 }
 
 void TimeFeature::OnAwake() {
-    _instance = this;
     _lastRealtime = GetEngine().GetTime().realtimeSinceStartup;
     platform::DebugConsole& console = GetEngine().Console();
-    console.Register("time", "Skips time in minutes for the hole game", SkipTime);
+    console.Register("time", "Skips time in minutes for the hole game",
+                     [this](const std::string& minutes) { return SkipTime(minutes); });
     console.Register("time_speed", "Set time scale", SetTimeSpeed);
-    console.Register("get_time_utc", "Get local time in utc", GetTimeUtc);
-    console.Register("get_time", "Get local time", GetTime);
+    console.Register("get_time_utc", "Get local time in utc",
+                     [this](const std::string& args) { return GetTimeUtc(args); });
+    console.Register("get_time", "Get local time", [this](const std::string& args) { return GetTime(args); });
 }
 
 void TimeFeature::OnDestroyed() {
-    if (_instance != this)
-        return;
-    _instance = nullptr;
     platform::DebugConsole& console = GetEngine().Console();
     for (const char* name : {"time", "time_speed", "get_time_utc", "get_time"})
         console.Unregister(name);
@@ -105,11 +101,9 @@ std::string TimeFeature::SkipTime(const std::string& minutes) {
     float value = 0;
     if (!ParseFloat(minutes, value))
         return fmt::format("time takes minutes as a number, not '{0}'", minutes);
-    if (!_instance)
-        return "The game clock is not running";
     // The product is formed in single precision, as the shift always has been.
     const float ticks = value * static_cast<float>(TicksPerMinuteOfShift);
-    _instance->SetTimeShift(_instance->TimeShift() + static_cast<int64_t>(ticks));
+    SetTimeShift(TimeShift() + static_cast<int64_t>(ticks));
     return fmt::format("{0} minutes were skipped!", value);
 }
 
@@ -121,12 +115,12 @@ std::string TimeFeature::SetTimeSpeed(const std::string& text) {
     return fmt::format("Time Scale Set To: {0}", value);
 }
 
-std::string TimeFeature::GetTimeUtc(const std::string&) {
-    return _instance ? FormatInvariant(_instance->nowUtc) : "The game clock is not running";
+std::string TimeFeature::GetTimeUtc(const std::string&) const {
+    return FormatInvariant(nowUtc);
 }
 
-std::string TimeFeature::GetTime(const std::string&) {
-    return _instance ? FormatInvariant(_instance->now) : "The game clock is not running";
+std::string TimeFeature::GetTime(const std::string&) const {
+    return FormatInvariant(now);
 }
 
 std::string TimeFeature::FormatInvariant(int64_t ticks) {

@@ -5,7 +5,7 @@
 // top. Times are ticks of 100 ns since the first day of year 1 (see platform/core/Clock.h).
 //
 // The console commands "time", "time_speed", "get_time_utc" and "get_time" are registered while the clock
-// lives; their handlers are the static methods below.
+// lives; their handlers hold the clock and call the methods below.
 #pragma once
 
 #include "framework/Event.h"
@@ -58,11 +58,11 @@ public:
 
     // --- console commands; each returns its reply ---
     // Adds the minutes to the shift.
-    static std::string SkipTime(const std::string& minutes);
+    std::string SkipTime(const std::string& minutes);
     // Sets the engine's time scale (0 to 10); this clock does not follow it.
     static std::string SetTimeSpeed(const std::string& value);
-    static std::string GetTimeUtc(const std::string& args);
-    static std::string GetTime(const std::string& args);
+    std::string GetTimeUtc(const std::string& args) const;
+    std::string GetTime(const std::string& args) const;
     // "MM/dd/yyyy HH:mm:ss".
     static std::string FormatInvariant(int64_t ticks);
 
@@ -72,8 +72,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    static TimeFeature* _instance;
-
     double _lastRealtime = 0;
     std::vector<std::pair<int, std::function<void()>>> onTickList;
     int _nextTickId = 1;

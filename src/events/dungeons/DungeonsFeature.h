@@ -4,12 +4,19 @@
 
 #include "framework/SingleBehaviour.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace Dungeons {
 
 class DungeonsFeature : public framework::SingleBehaviour {
 public:
+    struct Settings {
+        // The player level the dungeon event needs.
+        int32_t dungeonEventPlayerLevelRequirement = 0;
+    };
+    Settings settings;
+
     // Bound by the feature's logic; a check without one has nothing to show.
     std::function<bool()> TryFinishEventOnTimerAfterStartCallback;
     std::function<bool()> TryShowDungeonBubbleForWeeklyDungeonEventCallback;

@@ -20,6 +20,8 @@ public:
     // In registration order; the events stay registered as long as they live.
     std::vector<IGameEvent*> events;
     framework::Event<IGameEvent*, Data::EnumEventState> OnEventStateChanged;
+    // A registered event completed one of its tasks.
+    framework::Event<IGameEvent*> OnTaskComplete;
 
     // The registered event of that kind, or none.
     IGameEvent* GetEvent(Data::EnumGameEventType type) const;

@@ -26,6 +26,8 @@ public:
     virtual Items::Data::EnumField EventField() const { return Items::Data::EnumField::None; }
     // Adds points; the rectangle, when given, is where their fly effect starts.
     virtual void AddPoints(int32_t, const std::optional<platform::Rect>&) {}
+    // Tasks completed in this run of the event; an event without tasks has none.
+    virtual int32_t CompleteTasksCount() const { return 0; }
 };
 
 } // namespace GameEvents

@@ -184,7 +184,7 @@ void StorageViewLogic::DrawRecord(StorageItemRefs& cell, const StorageFeature::I
     SetActive(cell.readyBlueObj, order);
     const bool cooling = record->cooldownTimeLeftInMinutes > 0.0f;
     SetActive(cell.cooldownObj, cooling);
-    if (cooling && cell.cooldownText && _items && _items->SecondsToStringEvent)
+    if (cooling && cell.cooldownText && _items)
         cell.cooldownText->text = _items->SecondsToString(record->cooldownTimeLeftInMinutes * 60.0f, false, false);
 }
 

@@ -71,7 +71,7 @@ void GnomesLogic::UseOnNewDrop() {
         return;
     _lastMatchResult = items.matchResult;
     const ItemsFeature::MatchResultPtr result = items.matchResult;
-    if (!result || result->success || !result->item1 || !result->item2 || !items.ToRefs)
+    if (!result || result->success || !result->item1 || !result->item2)
         return;
     ItemRefs* giver = items.ToRefs(result->item1.get());
     ItemRefs* receiver = items.ToRefs(result->item2.get());

@@ -27,9 +27,9 @@ void GridLogic::OnAwake() {
 
 void GridLogic::InitializeField(EnumField field) {
     ItemsFeature& items = *_items;
-    std::vector<Refs::CellRefs*>& byField = items.CellsByField[field];
+    std::vector<Refs::CellRefs*>& byField = items.index.CellsByField[field];
     byField.clear();
-    auto& byPosition = items.CellsByPositions[field];
+    auto& byPosition = items.index.CellsByPositions[field];
     byPosition.clear();
 
     const Refs::FieldLayersRefs* layersRefs = nullptr;

@@ -1,15 +1,19 @@
 #include "items/logic/ItemsFeature.h"
 
+#include "items/logic/ItemsPresentation.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/ChestBtnRefs.h"
 #include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/refs/MainViewRefs.h"
-#include "items/refs/UseBoosterViewRefs.h"
 #include "items/refs/SkipCooldownsViewRefs.h"
 #include "items/refs/SkipTimeEffectRefs.h"
+#include "items/refs/UseBoosterViewRefs.h"
 
+#include "platform/core/Log.h"
 #include "platform/ui/CanvasScaler.h"
+
+#include <fmt/format.h>
 
 #include <utility>
 
@@ -20,9 +24,18 @@ using Data::EnumItemAccessState;
 using Data::EnumItemType;
 using Data::ItemTypeAndLevel;
 
+namespace {
+
+constexpr const char* Queries = "IBoardQueries";
+constexpr const char* Presentation = "IItemPresentation";
+constexpr const char* SpawnQueue = "ISpawnQueue";
+constexpr const char* MergeRule = "IMergeRule";
+constexpr const char* RecipeSearch = "IRecipeSearch";
+
+} // namespace
+
 const ItemsFeature::ItemViews& ItemsFeature::NoItems() {
-    static const ItemViews empty;
-    return empty;
+    return ItemsIndex::NoItems();
 }
 
 ItemsFeature::ItemsFeature()
@@ -32,34 +45,42 @@ ItemsFeature::ItemsFeature()
 
 ItemsFeature::~ItemsFeature() = default;
 
-void ItemsFeature::ChangeField(EnumField newField) {
-    if (OnChangeFieldCallback)
-        OnChangeFieldCallback(newField);
+void ItemsFeature::ReportMissing(const char* operation, const char* interface) const {
+    if (_reportedMissing.insert(operation).second)
+        platform::Log::Error(fmt::format("ItemsFeature.{0}: nothing on the scene implements {1}", operation, interface),
+                             this);
 }
 
+template <class T>
+T* ItemsFeature::Implementation(const framework::Inject<T>& part, const char* operation, const char* interface) const {
+    T* found = part.Get();
+    if (!found)
+        ReportMissing(operation, interface);
+    return found;
+}
+
+// ---- index ------------------------------------------------------------------------------------------
+
 const ItemsFeature::ItemViews& ItemsFeature::GetItems(EnumField onField) const {
-    return GetItemsByFieldCallback ? GetItemsByFieldCallback(onField) : NoItems();
+    return index.GetItems(onField);
 }
 
 const ItemsFeature::ItemViews& ItemsFeature::GetItems(EnumField onField, EnumItemAccessState accessState) const {
-    return GetItemsByAccessStateCallback ? GetItemsByAccessStateCallback(onField, accessState) : NoItems();
+    return index.GetItems(onField, accessState);
 }
 
 const ItemsFeature::ItemViews& ItemsFeature::GetItems(EnumField onField, EnumItemType type,
                                                       EnumItemAccessState accessState) const {
-    return GetItemsByTypeAndAccessStateCallback ? GetItemsByTypeAndAccessStateCallback(onField, type, accessState)
-                                                : NoItems();
+    return index.GetItems(onField, type, accessState);
 }
 
 const ItemsFeature::ItemViews* ItemsFeature::GetItems(EnumField onField, ItemTypeAndLevel typeAndLevel,
                                                       EnumItemAccessState accessState) const {
-    return GetItemByTypeAndLevelAndAccessStateCallback
-               ? GetItemByTypeAndLevelAndAccessStateCallback(onField, typeAndLevel, accessState)
-               : nullptr;
+    return index.GetItems(onField, typeAndLevel, accessState);
 }
 
 Refs::ItemRefs* ItemsFeature::GetItem(EnumField onField, Common::Vec2Int position) const {
-    return GetItemByPositionCallback ? GetItemByPositionCallback(onField, position) : nullptr;
+    return index.GetItem(onField, position);
 }
 
 Refs::ItemRefs* ItemsFeature::GetItem(EnumItemType type, int32_t level, EnumField onField) const {
@@ -71,46 +92,115 @@ Refs::ItemRefs* ItemsFeature::GetItem(EnumItemType type, int32_t level, EnumFiel
 }
 
 ItemsFeature::Cells ItemsFeature::GetCells(EnumField onField) const {
-    return GetCellsByFieldCallback ? GetCellsByFieldCallback(onField) : Cells();
+    return index.GetCells(onField);
 }
 
 Refs::CellRefs* ItemsFeature::GetCell(EnumField onField, Common::Vec2Int position) const {
-    return GetCellByPositionCallback ? GetCellByPositionCallback(onField, position) : nullptr;
+    return index.GetCell(onField, position);
 }
 
 const Settings::ItemSettings* ItemsFeature::GetSettings(EnumItemType type) const {
-    if (type == EnumItemType::None || !GetItemSettingsByTypeCallback)
+    if (type == EnumItemType::None)
         return nullptr;
-    return GetItemSettingsByTypeCallback(type);
+    if (!index.settingsIndexed) {
+        ReportMissing("GetSettings", "the item settings index (filled when ItemsUnsortedLogic wakes)");
+        return nullptr;
+    }
+    return index.GetSettings(type);
 }
 
 const Settings::FieldConfig& ItemsFeature::GetSettings(EnumField onField) const {
     return settings.fields.at(onField);
 }
 
+int32_t ItemsFeature::GetItemMaxKnownLevel(EnumItemType type) const {
+    for (const auto& meta : itemsMetaDatas)
+        if (meta && meta->type == type)
+            return meta->maxKnownLevel;
+    return -1;
+}
+
+// ---- board queries ----------------------------------------------------------------------------------
+
+void ItemsFeature::ChangeField(EnumField newField) {
+    if (IBoardQueries* queries = Implementation(_queries, "ChangeField", Queries))
+        queries->ChangeField(newField);
+}
+
 Refs::CellRefs* ItemsFeature::GetFreeCell(EnumField onField) const {
-    return GetFreeCellCallback ? GetFreeCellCallback(onField) : nullptr;
+    const IBoardQueries* queries = Implementation(_queries, "GetFreeCell", Queries);
+    return queries ? queries->GetFreeCell(onField) : nullptr;
 }
 
 int32_t ItemsFeature::GetFreeCellsCount(EnumField onField) const {
-    return GetFreeCellsCountCallback(onField);
+    const IBoardQueries* queries = Implementation(_queries, "GetFreeCellsCount", Queries);
+    return queries ? queries->GetFreeCellsCount(onField) : 0;
 }
 
 Refs::CellRefs* ItemsFeature::GetClosestEmptyCell(EnumField onField, Common::Vec2Int position,
                                                   Common::Vec2Int positionToIgnore) const {
-    return GetClosestEmptyCellEvent(onField, position, positionToIgnore);
+    const IBoardQueries* queries = Implementation(_queries, "GetClosestEmptyCell", Queries);
+    return queries ? queries->GetClosestEmptyCell(onField, position, positionToIgnore) : nullptr;
 }
 
+platform::Vector2 ItemsFeature::GetCellPosition(EnumField onField, Common::Vec2Int position) const {
+    const IBoardQueries* queries = Implementation(_queries, "GetCellPosition", Queries);
+    return queries ? queries->GetCellPosition(onField, position) : platform::Vector2{};
+}
+
+Refs::ItemRefs* ItemsFeature::ToRefs(const Data::ItemData* item) const {
+    const IBoardQueries* queries = Implementation(_queries, "ToRefs", Queries);
+    return queries ? queries->ToRefs(item) : nullptr;
+}
+
+void ItemsFeature::ReplaceItem(Refs::ItemRefs* item, ItemTypeAndLevel replaceTo) {
+    if (IBoardQueries* queries = Implementation(_queries, "ReplaceItem", Queries))
+        queries->ReplaceItem(item, replaceTo);
+}
+
+void ItemsFeature::ShowItemOnOverlay(Refs::ItemRefs* item) {
+    if (!item)
+        return;
+    if (IBoardQueries* queries = Implementation(_queries, "ShowItemOnOverlay", Queries))
+        queries->ShowItemOnOverlay(item);
+}
+
+void ItemsFeature::HideItemFromOverlay(Refs::ItemRefs* item) {
+    if (!item)
+        return;
+    if (IBoardQueries* queries = Implementation(_queries, "HideItemFromOverlay", Queries))
+        queries->HideItemFromOverlay(item);
+}
+
+void ItemsFeature::ShowCellOnOverlay(Refs::CellRefs* cell) {
+    if (!cell)
+        return;
+    if (IBoardQueries* queries = Implementation(_queries, "ShowCellOnOverlay", Queries))
+        queries->ShowCellOnOverlay(cell);
+}
+
+void ItemsFeature::HideCellFromOverlay(Refs::CellRefs* cell) {
+    if (!cell)
+        return;
+    if (IBoardQueries* queries = Implementation(_queries, "HideCellFromOverlay", Queries))
+        queries->HideCellFromOverlay(cell);
+}
+
+// ---- spawn queue ------------------------------------------------------------------------------------
+
 void ItemsFeature::AddItemInSpawnOrder(std::shared_ptr<Data::ItemSpawnData> request) {
-    AddItemInSpawnOrderCallback(std::move(request));
+    if (ISpawnQueue* queue = Implementation(_spawnQueue, "AddItemInSpawnOrder", SpawnQueue))
+        queue->AddItemInSpawnOrder(std::move(request));
 }
 
 void ItemsFeature::DestroyItem(Refs::ItemRefs* item, float delay) {
-    DestroyItemByRefsCallback(item, delay);
+    if (ISpawnQueue* queue = Implementation(_spawnQueue, "DestroyItem", SpawnQueue))
+        queue->DestroyItem(item, delay);
 }
 
 void ItemsFeature::DestroyItem(const ItemDataPtr& item, float delay) {
-    DestroyItemByDataCallback(item, delay);
+    if (ISpawnQueue* queue = Implementation(_spawnQueue, "DestroyItem", SpawnQueue))
+        queue->DestroyItemByData(item, delay);
 }
 
 void ItemsFeature::DeleteAllItemByType(EnumItemType type) {
@@ -121,19 +211,18 @@ void ItemsFeature::DeleteAllItemByType(EnumItemType type) {
             DestroyItem(item, 0.0f);
 }
 
-void ItemsFeature::ReplaceItem(Refs::ItemRefs* item, ItemTypeAndLevel replaceTo) {
-    if (ReplaceItemCallback)
-        ReplaceItemCallback(item, replaceTo);
-}
+// ---- merge rule and vetoes --------------------------------------------------------------------------
 
 ItemsFeature::MatchResultPtr ItemsFeature::ItemsCanBeMatched(bool isShakeCheck, Refs::ItemRefs* item1,
                                                              Refs::ItemRefs* item2) const {
-    return ItemsCanBeMatchedEvent(item1, item2, true, isShakeCheck);
+    IMergeRule* rule = Implementation(_mergeRule, "ItemsCanBeMatched", MergeRule);
+    return rule ? rule->ItemsCanBeMatched(item1, item2, true, isShakeCheck) : nullptr;
 }
 
 ItemsFeature::MatchResultPtr ItemsFeature::ItemsCanBeMatchedWithoutBooster(bool isShakeCheck, Refs::ItemRefs* item1,
                                                                            Refs::ItemRefs* item2) const {
-    return ItemsCanBeMatchedEvent(item1, item2, false, isShakeCheck);
+    IMergeRule* rule = Implementation(_mergeRule, "ItemsCanBeMatchedWithoutBooster", MergeRule);
+    return rule ? rule->ItemsCanBeMatched(item1, item2, false, isShakeCheck) : nullptr;
 }
 
 bool ItemsFeature::AdditionalMatchValidate(const ItemDataPtr& item1, const ItemDataPtr& item2,
@@ -152,16 +241,21 @@ void ItemsFeature::AddGenerateItemResultListener(GenerateItemPredicate predicate
     GenerateItemResultListeners.push_back(std::move(predicate));
 }
 
+// ---- presentation -----------------------------------------------------------------------------------
+
 std::string ItemsFeature::GetItemSprite(ItemTypeAndLevel typeAndLevel, bool onlyClosed) const {
-    return GetItemSpriteByTypeAndLevel(typeAndLevel, onlyClosed);
+    const IItemPresentation* shown = Implementation(_presentation, "GetItemSprite", Presentation);
+    return shown ? shown->GetItemSprite(typeAndLevel, onlyClosed) : std::string();
 }
 
 std::string ItemsFeature::GetItemSprite(const Data::ItemData& item, bool onlyClosed) const {
-    return GetItemSpriteByData(item, onlyClosed);
+    const IItemPresentation* shown = Implementation(_presentation, "GetItemSprite", Presentation);
+    return shown ? shown->GetItemSprite(item, onlyClosed) : std::string();
 }
 
 std::string ItemsFeature::GetItemName(ItemTypeAndLevel typeAndLevel, bool isShort) const {
-    return GetItemNameCallback(typeAndLevel, isShort);
+    const IItemPresentation* shown = Implementation(_presentation, "GetItemName", Presentation);
+    return shown ? shown->GetItemName(typeAndLevel, isShort) : std::string();
 }
 
 std::string ItemsFeature::GetItemName(EnumItemType type) const {
@@ -169,51 +263,61 @@ std::string ItemsFeature::GetItemName(EnumItemType type) const {
 }
 
 std::string ItemsFeature::ItemToString(ItemTypeAndLevel typeAndLevel) const {
-    return ItemTypeAndLevelToString(typeAndLevel);
+    const IItemPresentation* shown = Implementation(_presentation, "ItemToString", Presentation);
+    return shown ? shown->ItemToString(typeAndLevel) : std::string();
 }
 
 std::string ItemsFeature::ItemToString(const Data::ItemData& item) const {
-    return ItemDataToString(item);
+    const IItemPresentation* shown = Implementation(_presentation, "ItemToString", Presentation);
+    return shown ? shown->ItemToString(item) : std::string();
 }
 
 std::string ItemsFeature::ItemToString(const Refs::ItemRefs& item) const {
-    return ItemRefsToString(item);
+    const IItemPresentation* shown = Implementation(_presentation, "ItemToString", Presentation);
+    return shown ? shown->ItemToString(item) : std::string();
 }
 
 std::string ItemsFeature::SecondsToString(float seconds, bool textFormat, bool shortTextFormat) const {
-    return SecondsToStringEvent(seconds, textFormat, shortTextFormat);
+    // Needs nothing of the board: always answered.
+    return ItemsPresentation::SecondsToString(seconds, textFormat, shortTextFormat);
 }
 
 int32_t ItemsFeature::GetItemSellCost(ItemTypeAndLevel typeAndLevel) const {
-    return GetItemTypeAndLevelSellCost(typeAndLevel);
+    const IItemPresentation* shown = Implementation(_presentation, "GetItemSellCost", Presentation);
+    return shown ? shown->GetItemSellCost(typeAndLevel) : 0;
 }
 
 int32_t ItemsFeature::GetItemSellCost(const Data::ItemData& item) const {
-    return GetItemDataSellCost(item);
+    const IItemPresentation* shown = Implementation(_presentation, "GetItemSellCost", Presentation);
+    return shown ? shown->GetItemSellCost(item) : 0;
 }
 
 const Settings::StoredItemsSettings* ItemsFeature::GetStoredSettings(const Refs::ItemRefs& item) const {
-    return GetStoredSettingsByRefs(item);
+    const IItemPresentation* shown = Implementation(_presentation, "GetStoredSettings", Presentation);
+    return shown ? shown->GetStoredSettings(item) : nullptr;
 }
 
 const Settings::StoredItemsSettings* ItemsFeature::GetStoredSettings(const Data::ItemData& item) const {
-    return GetStoredSettingsByData(item);
+    const IItemPresentation* shown = Implementation(_presentation, "GetStoredSettings", Presentation);
+    return shown ? shown->GetStoredSettings(item) : nullptr;
 }
 
 const Settings::StoredItemsSettings* ItemsFeature::GetStoredSettings(ItemTypeAndLevel typeAndLevel) const {
-    return GetStoredSettingsByTypeAndLevel(typeAndLevel);
+    const IItemPresentation* shown = Implementation(_presentation, "GetStoredSettings", Presentation);
+    return shown ? shown->GetStoredSettings(typeAndLevel) : nullptr;
 }
 
 int32_t ItemsFeature::GetConsumeItemResultAmount(ItemTypeAndLevel typeAndLevel) const {
-    return GetConsumeItemResultAmountCallback(typeAndLevel);
+    const IItemPresentation* shown = Implementation(_presentation, "GetConsumeItemResultAmount", Presentation);
+    return shown ? shown->GetConsumeItemResultAmount(typeAndLevel) : 0;
 }
 
-int32_t ItemsFeature::GetItemMaxKnownLevel(EnumItemType type) const {
-    for (const auto& meta : itemsMetaDatas)
-        if (meta && meta->type == type)
-            return meta->maxKnownLevel;
-    return -1;
+bool ItemsFeature::IsItemCanBeTransformed(const Refs::ItemRefs* item) const {
+    const IItemPresentation* shown = Implementation(_presentation, "IsItemCanBeTransformed", Presentation);
+    return shown && shown->IsItemCanBeTransformed(item);
 }
+
+// ---- recipes ----------------------------------------------------------------------------------------
 
 std::optional<ItemsFeature::Recipes>
 ItemsFeature::GetPossibleRecipes(EnumItemType type, const std::vector<ItemTypeAndLevel>& ingredients) const {
@@ -223,29 +327,10 @@ ItemsFeature::GetPossibleRecipes(EnumItemType type, const std::vector<ItemTypeAn
 std::optional<ItemsFeature::Recipes>
 ItemsFeature::GetPossibleRecipes(EnumItemType type, bool onlyIngredients,
                                  const std::vector<ItemTypeAndLevel>& ingredients) const {
-    if (!GetPossibleRecipesEvent)
+    const IRecipeSearch* search = Implementation(_recipes, "GetPossibleRecipes", RecipeSearch);
+    if (!search)
         return std::nullopt;
-    return GetPossibleRecipesEvent(type, ingredients, onlyIngredients);
-}
-
-void ItemsFeature::ShowItemOnOverlay(Refs::ItemRefs* item) {
-    if (item && ShowItemOnOverlayCallback)
-        ShowItemOnOverlayCallback(item);
-}
-
-void ItemsFeature::HideItemFromOverlay(Refs::ItemRefs* item) {
-    if (item && HideItemFromOverlayCallback)
-        HideItemFromOverlayCallback(item);
-}
-
-void ItemsFeature::ShowCellOnOverlay(Refs::CellRefs* cell) {
-    if (cell && ShowCellOnOverlayCallback)
-        ShowCellOnOverlayCallback(cell);
-}
-
-void ItemsFeature::HideCellFromOverlay(Refs::CellRefs* cell) {
-    if (cell && HideCellFromOverlayCallback)
-        HideCellFromOverlayCallback(cell);
+    return search->GetPossibleRecipes(type, ingredients, onlyIngredients);
 }
 
 } // namespace Items::Logic

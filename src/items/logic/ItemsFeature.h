@@ -1,8 +1,15 @@
 // The merge board's facade: the one object through which the game sees the board. It holds the board's
 // settings and scene references, the shared state (the board shown, the cells and live item views of every
 // board, selection and drag, the spawn queue, the latest merge and generator results, the chests), the
-// indexes, the veto lists, the events and the slots that the board's logics bind when they wake; its
-// operations forward to those slots. It has almost no behaviour of its own.
+// index, the veto lists and the events. Its operations answer from the index or hand the request to the
+// component that implements it, found by injection through one of the board's interfaces: IBoardQueries
+// and IItemPresentation (ItemsUnsortedLogic), ISpawnQueue (SpawnItemsLogic), IMergeRule (ItemsMatchLogic)
+// and IRecipeSearch (the mortar). It has almost no behaviour of its own.
+//
+// An operation asked while nothing on the scene implements it logs the error "ItemsFeature.{operation}:
+// nothing on the scene implements {interface}" (once per operation) and answers the safe value: none, an
+// empty list or text, 0, false, and an action does nothing. The board's logics are created with the facade,
+// so in the game this only happens to a caller that runs before the board exists or after it is gone.
 //
 // State that others poll is replaced, never changed in place: `items`, `matchResult`,
 // `itemGenerationResult` and the chest arrays are new objects after every change, so a poller keeps the
@@ -10,14 +17,14 @@
 // as long as the board's scene, and a view leaves every list and index before it goes back to its pool.
 // The lists returned by the GetItems queries are the live index lists; walk a copy to spawn or destroy.
 //
-// Sections: settings and scene references; shared state; indexes; vetoes; events; slots; operations.
+// Sections: settings and scene references; shared state; index; vetoes; events; operations.
 #pragma once
 
+#include "core/save/IBoardPlacement.h"
 #include "framework/Event.h"
 #include "items/data/EnumField.h"
 #include "items/data/EnumItemAccessState.h"
 #include "items/data/EnumItemType.h"
-#include "items/data/IndexKeys.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemGenerationResult.h"
 #include "items/data/ItemInChestData.h"
@@ -25,8 +32,15 @@
 #include "items/data/ItemSpawnData.h"
 #include "items/data/ItemsToChestTransaction.h"
 #include "items/data/MatchResult.h"
+#include "items/logic/IBoardQueries.h"
+#include "items/logic/IItemPresentation.h"
+#include "items/logic/IMergeRule.h"
+#include "items/logic/IRecipeSearch.h"
+#include "items/logic/ISpawnQueue.h"
+#include "items/logic/ItemsIndex.h"
 #include "items/settings/ItemsSettings.h"
 
+#include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -36,7 +50,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform::ui {
@@ -56,13 +70,13 @@ class UseBoosterViewRefs;
 
 namespace Items::Logic {
 
-class ItemsFeature : public framework::SingleBehaviour {
+class ItemsFeature : public framework::SingleBehaviour, public SaveAndLoadData::IBoardPlacement {
 public:
-    using ItemViews = std::vector<Refs::ItemRefs*>;
+    using ItemViews = ItemsIndex::ItemViews;
     using ItemViewsArray = std::shared_ptr<const ItemViews>;
     // What a query answers for a key that never had a list; read-only, like the index lists it stands in for.
     static const ItemViews& NoItems();
-    using Cells = std::vector<Refs::CellRefs*>;
+    using Cells = ItemsIndex::Cells;
     using ChestItems = std::shared_ptr<const std::vector<Data::ItemInChestData>>;
     using ItemDataPtr = std::shared_ptr<Data::ItemData>;
     using MatchResultPtr = std::shared_ptr<Data::MatchResult>;
@@ -117,16 +131,8 @@ public:
     ChestItems itemsInChests;
     ChestItems itemsInChestsVisible;
 
-    // --- indexes: item views by key (filled by the spawn logic), cells (by the grid), settings ---
-    std::unordered_map<Data::EnumField, ItemViews> ItemsByField;
-    std::unordered_map<Data::FieldAndPosition, Refs::ItemRefs*, Data::IndexKeyHash> ItemsByPositions;
-    std::unordered_map<Data::FieldAndAccessState, ItemViews, Data::IndexKeyHash> ItemsAccessState;
-    std::unordered_map<Data::FieldAndTypeAndAccessState, ItemViews, Data::IndexKeyHash> ItemsByTypeAndAccessState;
-    std::unordered_map<Data::FieldAndTypeAndLevelAndAccessState, ItemViews, Data::IndexKeyHash>
-        ItemsByTypeAndLevelAndAccessState;
-    std::unordered_map<Data::EnumField, Cells> CellsByField;
-    std::unordered_map<Data::EnumField, std::unordered_map<Common::Vec2Int, Refs::CellRefs*>> CellsByPositions;
-    std::unordered_map<Data::EnumItemType, const Settings::ItemSettings*> ItemsSettingsByTypes;
+    // --- indexes: item views by key (kept by the spawn logic), cells (by the grid), settings ---
+    ItemsIndex index;
 
     // --- vetoes; entries are only ever added ---
     using GenerateItemPredicate = std::function<bool(Refs::ItemRefs*)>;
@@ -170,55 +176,6 @@ public:
     // (item, from cell, to cell)
     framework::Event<Refs::ItemRefs*, Refs::CellRefs*, Refs::CellRefs*> OnItemCellChanged;
 
-    // --- slots, bound by the board's logics when they wake ---
-    std::function<void(Refs::ItemRefs*, float delay)> DestroyItemByRefsCallback;
-    std::function<void(const ItemDataPtr&, float delay)> DestroyItemByDataCallback;
-    std::function<void(std::shared_ptr<Data::ItemSpawnData>)> AddItemInSpawnOrderCallback;
-    std::function<MatchResultPtr(Refs::ItemRefs*, Refs::ItemRefs*, bool withBooster, bool isShakeCheck)>
-        ItemsCanBeMatchedEvent;
-    std::function<bool(const ItemDataPtr&, const ItemDataPtr&, bool isShakeCheck)> OnAdditionalMatchValidate;
-    std::function<Recipes(Data::EnumItemType, const std::vector<Data::ItemTypeAndLevel>&, bool onlyIngredients)>
-        GetPossibleRecipesEvent;
-    std::function<void(Data::EnumField)> OnChangeFieldCallback;
-    std::function<const ItemViews&(Data::EnumField)> GetItemsByFieldCallback;
-    std::function<const ItemViews&(Data::EnumField, Data::EnumItemAccessState)> GetItemsByAccessStateCallback;
-    std::function<const ItemViews&(Data::EnumField, Data::EnumItemType, Data::EnumItemAccessState)>
-        GetItemsByTypeAndAccessStateCallback;
-    std::function<Refs::ItemRefs*(Data::EnumField, Common::Vec2Int)> GetItemByPositionCallback;
-    std::function<const ItemViews*(Data::EnumField, Data::ItemTypeAndLevel, Data::EnumItemAccessState)>
-        GetItemByTypeAndLevelAndAccessStateCallback;
-    std::function<Cells(Data::EnumField)> GetCellsByFieldCallback;
-    std::function<Refs::CellRefs*(Data::EnumField, Common::Vec2Int)> GetCellByPositionCallback;
-    std::function<const Settings::ItemSettings*(Data::EnumItemType)> GetItemSettingsByTypeCallback;
-    // Called directly: the world position of a board's cell (the cell must exist).
-    std::function<platform::Vector2(Data::EnumField, Common::Vec2Int)> GetCellPosition;
-    // Called directly: the live view of a record, or none.
-    std::function<Refs::ItemRefs*(const Data::ItemData*)> ToRefs;
-    std::function<std::string(Data::ItemTypeAndLevel, bool onlyClosed)> GetItemSpriteByTypeAndLevel;
-    std::function<std::string(const Data::ItemData&, bool onlyClosed)> GetItemSpriteByData;
-    // Called directly: whether the Midas hand may turn the item.
-    std::function<bool(Refs::ItemRefs*)> IsItemCanBeTransformed;
-    std::function<std::string(float seconds, bool textFormat, bool shortTextFormat)> SecondsToStringEvent;
-    std::function<std::string(Data::ItemTypeAndLevel)> ItemTypeAndLevelToString;
-    std::function<std::string(const Data::ItemData&)> ItemDataToString;
-    std::function<std::string(const Refs::ItemRefs&)> ItemRefsToString;
-    std::function<std::string(Data::ItemTypeAndLevel, bool isShort)> GetItemNameCallback;
-    std::function<Refs::CellRefs*(Data::EnumField, Common::Vec2Int position, Common::Vec2Int positionToIgnore)>
-        GetClosestEmptyCellEvent;
-    std::function<int32_t(Data::ItemTypeAndLevel)> GetItemTypeAndLevelSellCost;
-    std::function<int32_t(const Data::ItemData&)> GetItemDataSellCost;
-    std::function<const Settings::StoredItemsSettings*(const Refs::ItemRefs&)> GetStoredSettingsByRefs;
-    std::function<const Settings::StoredItemsSettings*(const Data::ItemData&)> GetStoredSettingsByData;
-    std::function<const Settings::StoredItemsSettings*(Data::ItemTypeAndLevel)> GetStoredSettingsByTypeAndLevel;
-    std::function<void(Refs::ItemRefs*)> ShowItemOnOverlayCallback;
-    std::function<void(Refs::ItemRefs*)> HideItemFromOverlayCallback;
-    std::function<void(Refs::CellRefs*)> ShowCellOnOverlayCallback;
-    std::function<void(Refs::CellRefs*)> HideCellFromOverlayCallback;
-    std::function<int32_t(Data::ItemTypeAndLevel)> GetConsumeItemResultAmountCallback;
-    std::function<Refs::CellRefs*(Data::EnumField)> GetFreeCellCallback;
-    std::function<int32_t(Data::EnumField)> GetFreeCellsCountCallback;
-    std::function<void(Refs::ItemRefs*, Data::ItemTypeAndLevel replaceTo)> ReplaceItemCallback;
-
     // --- operations ---
     // The boards that exist in the scene.
     const std::vector<Data::EnumField>& AllFields() const { return settings.activeFields; }
@@ -239,7 +196,8 @@ public:
     // A new array of the board's cells in grid order.
     Cells GetCells(Data::EnumField field) const;
     Refs::CellRefs* GetCell(Data::EnumField field, Common::Vec2Int position) const;
-    // None for None or while unbound; a type without settings is not found (ItemNotFoundException).
+    // None for None and before the settings are indexed; a type without settings is not found
+    // (ItemNotFoundException).
     const Settings::ItemSettings* GetSettings(Data::EnumItemType type) const;
     // The board's configuration; a board without one is a lookup failure (std::out_of_range).
     const Settings::FieldConfig& GetSettings(Data::EnumField field) const;
@@ -290,11 +248,33 @@ public:
                                               const std::vector<Data::ItemTypeAndLevel>& ingredients) const;
     std::optional<Recipes> GetPossibleRecipes(Data::EnumItemType type, bool onlyIngredients,
                                               const std::vector<Data::ItemTypeAndLevel>& ingredients) const;
+    // The world position of a board's cell (the cell must exist: std::out_of_range otherwise).
+    platform::Vector2 GetCellPosition(Data::EnumField field, Common::Vec2Int position) const;
+    // The live view of a record, or none.
+    Refs::ItemRefs* ToRefs(const Data::ItemData* item) const;
+    // Whether the Midas hand may turn the item.
+    bool IsItemCanBeTransformed(const Refs::ItemRefs* item) const;
     // Lifts an item (or a cell's tap catcher) above the board's cover, and puts it back; none does nothing.
     void ShowItemOnOverlay(Refs::ItemRefs* item);
     void HideItemFromOverlay(Refs::ItemRefs* item);
     void ShowCellOnOverlay(Refs::CellRefs* cell);
     void HideCellFromOverlay(Refs::CellRefs* cell);
+    // For the save: isItemsSpawnedAtGameStart.
+    bool IsBoardPlaced() const override { return isItemsSpawnedAtGameStart; }
+
+private:
+    // The implementation of an operation, or none after the error saying that nothing implements it.
+    template <class T>
+    T* Implementation(const framework::Inject<T>& part, const char* operation, const char* interface) const;
+    void ReportMissing(const char* operation, const char* interface) const;
+
+    framework::Inject<IBoardQueries> _queries{this};
+    framework::Inject<IItemPresentation> _presentation{this};
+    framework::Inject<ISpawnQueue> _spawnQueue{this};
+    framework::Inject<IMergeRule> _mergeRule{this};
+    framework::Inject<IRecipeSearch> _recipes{this};
+    // The operations already reported as missing their implementation.
+    mutable std::unordered_set<std::string> _reportedMissing;
 };
 
 } // namespace Items::Logic

@@ -69,11 +69,6 @@ void ItemsMatchLogic::OnAwake() {
     if (!_items)
         return;
     ItemsFeature& items = *_items;
-    items.ItemsCanBeMatchedEvent = [this](ItemRefs* a, ItemRefs* b, bool withBooster, bool isShakeCheck) {
-        return ItemsCanBeMatched(a, b, withBooster, isShakeCheck);
-    };
-    items.OnAdditionalMatchValidate = [this](const ItemsFeature::ItemDataPtr& a, const ItemsFeature::ItemDataPtr& b,
-                                             bool isShakeCheck) { return AdditionalValidate(a, b, isShakeCheck); };
     _onFieldChanged = items.OnFieldChanged.Subscribe([this](EnumField, EnumField) { CompleteTweensOnFieldChanged(); });
 }
 
@@ -90,10 +85,6 @@ void ItemsMatchLogic::OnStart() {
 
 void ItemsMatchLogic::OnDestroyed() {
     _onFieldChanged.Disconnect();
-    if (ItemsFeature* items = _items.Get()) {
-        items->ItemsCanBeMatchedEvent = nullptr;
-        items->OnAdditionalMatchValidate = nullptr;
-    }
 }
 
 void ItemsMatchLogic::OnUpdate() {
@@ -453,19 +444,19 @@ void ItemsMatchLogic::ReturnNotUsedItems() {
                          occupantMoves && (!occupant || freeCell);
     if (allowed) {
         auto forget = [&items](EnumField board, Common::Vec2Int position, const ItemRefs* view) {
-            auto it = items.ItemsByPositions.find(Data::FieldAndPosition(board, position));
-            if (it != items.ItemsByPositions.end() && it->second == view)
-                items.ItemsByPositions.erase(it);
+            auto it = items.index.ItemsByPositions.find(Data::FieldAndPosition(board, position));
+            if (it != items.index.ItemsByPositions.end() && it->second == view)
+                items.index.ItemsByPositions.erase(it);
         };
         forget(field, dragged->data->position, dragged);
         if (occupant) {
             forget(field, occupant->data->position, occupant);
-            items.ItemsByPositions.erase(Data::FieldAndPosition(field, freeCell->position));
-            items.ItemsByPositions.insert_or_assign(Data::FieldAndPosition(field, freeCell->position), occupant);
+            items.index.ItemsByPositions.erase(Data::FieldAndPosition(field, freeCell->position));
+            items.index.ItemsByPositions.insert_or_assign(Data::FieldAndPosition(field, freeCell->position), occupant);
             occupant->data->position = freeCell->position;
             SyncItemAndCell(occupant, freeCell);
         }
-        items.ItemsByPositions.insert_or_assign(Data::FieldAndPosition(field, dropCell->position), dragged);
+        items.index.ItemsByPositions.insert_or_assign(Data::FieldAndPosition(field, dropCell->position), dragged);
         dragged->data->position = dropCell->position;
         SyncItemAndCell(dragged, dropCell);
     }

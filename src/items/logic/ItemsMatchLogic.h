@@ -16,6 +16,7 @@
 #include "events/monthly-event/MonthlyEventFeature.h"
 #include "items/data/ItemTypeAndLevel.h"
 #include "items/data/ItemTypeAndLevelPair.h"
+#include "items/logic/IMergeRule.h"
 #include "items/logic/ItemsFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "tutorial/TutorialFeature.h"
@@ -38,13 +39,14 @@ class ItemRefs;
 
 namespace Items::Logic {
 
-class ItemsMatchLogic : public framework::UpdateSystem {
+class ItemsMatchLogic : public framework::UpdateSystem, public IMergeRule {
 public:
     using MatchResultPtr = ItemsFeature::MatchResultPtr;
 
     // The merge rule; boosters may be used only withBooster. Raises OnMatchResultCheck unless the tutorial's
     // merge step does not list the pair.
-    MatchResultPtr ItemsCanBeMatched(Refs::ItemRefs* item1, Refs::ItemRefs* item2, bool withBooster, bool isShakeCheck);
+    MatchResultPtr ItemsCanBeMatched(Refs::ItemRefs* item1, Refs::ItemRefs* item2, bool withBooster,
+                                     bool isShakeCheck) override;
     // Every merge veto of the board answers true.
     bool AdditionalValidate(const ItemsFeature::ItemDataPtr& item1, const ItemsFeature::ItemDataPtr& item2,
                             bool isShakeCheck) const;

@@ -116,8 +116,7 @@ void ItemsSaveAndLoadDataLogic::FixItem(ItemData& item, int32_t playerLevel) con
         item.storedItemsCountLeft = 0;
         item.storedBalanceItemsCountLeft = 0;
     }
-    const Settings::StoredItemsSettings* table =
-        _items->GetStoredSettingsByTypeAndLevel ? _items->GetStoredSettings(item.typeAndLevel) : nullptr;
+    const Settings::StoredItemsSettings* table = _items->GetStoredSettings(item.typeAndLevel);
     if (table && table->itemsCountAtQuantityGroup.size() != item.givenItemsCount.size()) {
         item.givenItemsCount.resize(table->itemsCountAtQuantityGroup.size(), 0);
         item.storedCreditItemsCountLeft = table->FirstCreditQuantity();

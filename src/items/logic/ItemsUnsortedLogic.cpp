@@ -1,6 +1,5 @@
 #include "items/logic/ItemsUnsortedLogic.h"
 
-#include "common/exceptions/ItemNotFoundException.h"
 #include "items/data/EnumText.h"
 #include "items/data/IndexKeys.h"
 #include "items/data/ItemSpawnData.h"
@@ -29,15 +28,9 @@ void ItemsUnsortedLogic::OnAwake() {
     if (!_items)
         return;
     ItemsFeature& items = *_items;
-    _presentation.emplace(
-        items, [this] { return _experience.Get(); }, [this] { return _energy.Get(); }, [this] { return _shop.Get(); });
     items.settings.Initialize();
-    BindSlots(items);
-}
-
-void ItemsUnsortedLogic::OnDestroyed() {
-    if (_items)
-        UnbindSlots(*_items);
+    items.itemsInChestsVisible = std::make_shared<const std::vector<Data::ItemInChestData>>(*items.itemsInChests);
+    items.index.IndexSettings(items.settings);
 }
 
 void ItemsUnsortedLogic::OnUpdate() {
@@ -51,153 +44,69 @@ void ItemsUnsortedLogic::OnUpdate() {
     }
 }
 
-void ItemsUnsortedLogic::IndexSettings(ItemsFeature& items) {
-    items.ItemsSettingsByTypes.clear();
-    for (const Settings::ItemSettings& setting : items.settings.items)
-        if (!items.ItemsSettingsByTypes.emplace(setting.type, &setting).second)
-            throw std::runtime_error(fmt::format("Two item settings of the type {0}", Data::EnumText(setting.type)));
+const ItemsPresentation& ItemsUnsortedLogic::Presentation() const {
+    if (!_presentation)
+        _presentation.emplace(
+            *_items, [this] { return _experience.Get(); }, [this] { return _energy.Get(); },
+            [this] { return _shop.Get(); });
+    return *_presentation;
 }
 
-void ItemsUnsortedLogic::BindSlots(ItemsFeature& items) {
-    const ItemsPresentation& shown = *_presentation;
-    items.OnChangeFieldCallback = [this](EnumField f) { ChangeField(f); };
-    items.GetItemsByFieldCallback = [this](EnumField f) -> const ItemsFeature::ItemViews& {
-        return GetItemsByField(f);
-    };
-    items.GetItemsByAccessStateCallback = [this](EnumField f, EnumItemAccessState s) -> const ItemsFeature::ItemViews& {
-        return GetItemsByAccessState(f, s);
-    };
-    items.GetItemsByTypeAndAccessStateCallback = [this](EnumField f, EnumItemType t,
-                                                        EnumItemAccessState s) -> const ItemsFeature::ItemViews& {
-        return GetItemsByTypeAndAccessState(f, t, s);
-    };
-    items.GetItemByPositionCallback = [this](EnumField f, Common::Vec2Int p) { return GetItemByPosition(f, p); };
-    items.GetItemByTypeAndLevelAndAccessStateCallback = [this](EnumField f, ItemTypeAndLevel i, EnumItemAccessState s) {
-        return GetItemsByTypeAndLevelAndAccessState(f, i, s);
-    };
-    items.GetCellsByFieldCallback = [this](EnumField f) { return GetCellsByField(f); };
-    items.GetCellByPositionCallback = [this](EnumField f, Common::Vec2Int p) { return GetCellByPosition(f, p); };
-    items.GetItemSettingsByTypeCallback = [this](EnumItemType t) { return GetItemSettingsByType(t); };
-    items.GetCellPosition = [this](EnumField f, Common::Vec2Int p) { return GetCellPosition(f, p); };
-    items.ToRefs = [this](const Data::ItemData* d) { return ToRefs(d); };
-    items.GetItemSpriteByTypeAndLevel = [&shown](ItemTypeAndLevel i, bool s) { return shown.GetItemSprite(i, s); };
-    items.GetItemSpriteByData = [&shown](const Data::ItemData& d, bool s) { return shown.GetItemSprite(d, s); };
-    items.IsItemCanBeTransformed = [&shown](Refs::ItemRefs* i) { return shown.IsItemCanBeTransformed(i); };
-    items.SecondsToStringEvent = &ItemsPresentation::SecondsToString;
-    items.ItemTypeAndLevelToString = [&shown](ItemTypeAndLevel i) { return shown.ItemToString(i); };
-    items.ItemDataToString = [&shown](const Data::ItemData& d) { return shown.ItemToString(d); };
-    items.ItemRefsToString = [&shown](const Refs::ItemRefs& v) { return shown.ItemToString(v); };
-    items.GetItemNameCallback = [&shown](ItemTypeAndLevel i, bool s) { return shown.GetItemName(i, s); };
-    items.GetClosestEmptyCellEvent = [this](EnumField f, Common::Vec2Int p, Common::Vec2Int ignore) {
-        return GetClosestEmptyCell(f, p, ignore);
-    };
-    items.GetItemTypeAndLevelSellCost = [&shown](ItemTypeAndLevel i) { return shown.GetItemSellCost(i); };
-    items.GetItemDataSellCost = [&shown](const Data::ItemData& d) { return shown.GetItemSellCost(d); };
-    items.GetStoredSettingsByRefs = [&shown](const Refs::ItemRefs& v) { return shown.GetStoredSettings(v); };
-    items.GetStoredSettingsByData = [&shown](const Data::ItemData& d) { return shown.GetStoredSettings(d); };
-    items.GetStoredSettingsByTypeAndLevel = [&shown](ItemTypeAndLevel i) { return shown.GetStoredSettings(i); };
-    items.ShowItemOnOverlayCallback = [this](Refs::ItemRefs* i) { ShowItemOnOverlay(i); };
-    items.HideItemFromOverlayCallback = [this](Refs::ItemRefs* i) { HideItemFromOverlay(i); };
-    items.ShowCellOnOverlayCallback = [this](Refs::CellRefs* c) { ShowCellOnOverlay(c); };
-    items.HideCellFromOverlayCallback = [this](Refs::CellRefs* c) { HideCellFromOverlay(c); };
-    items.GetConsumeItemResultAmountCallback = [&shown](ItemTypeAndLevel i) {
-        return shown.GetConsumeItemResultAmount(i);
-    };
-    items.itemsInChestsVisible = std::make_shared<const std::vector<Data::ItemInChestData>>(*items.itemsInChests);
-    items.GetFreeCellCallback = [this](EnumField f) { return GetFreeCell(f); };
-    items.GetFreeCellsCountCallback = [this](EnumField f) { return GetFreeCellsCount(f); };
-    items.ReplaceItemCallback = [this](Refs::ItemRefs* i, ItemTypeAndLevel to) { ReplaceItem(i, to); };
-    IndexSettings(items);
+// ---- presentation -----------------------------------------------------------------------------------
+
+std::string ItemsUnsortedLogic::GetItemSprite(ItemTypeAndLevel typeAndLevel, bool onlyClosed) const {
+    return Presentation().GetItemSprite(typeAndLevel, onlyClosed);
 }
 
-void ItemsUnsortedLogic::UnbindSlots(ItemsFeature& items) {
-    items.OnChangeFieldCallback = nullptr;
-    items.GetItemsByFieldCallback = nullptr;
-    items.GetItemsByAccessStateCallback = nullptr;
-    items.GetItemsByTypeAndAccessStateCallback = nullptr;
-    items.GetItemByPositionCallback = nullptr;
-    items.GetItemByTypeAndLevelAndAccessStateCallback = nullptr;
-    items.GetCellsByFieldCallback = nullptr;
-    items.GetCellByPositionCallback = nullptr;
-    items.GetItemSettingsByTypeCallback = nullptr;
-    items.GetCellPosition = nullptr;
-    items.ToRefs = nullptr;
-    items.GetItemSpriteByTypeAndLevel = nullptr;
-    items.GetItemSpriteByData = nullptr;
-    items.IsItemCanBeTransformed = nullptr;
-    items.SecondsToStringEvent = nullptr;
-    items.ItemTypeAndLevelToString = nullptr;
-    items.ItemDataToString = nullptr;
-    items.ItemRefsToString = nullptr;
-    items.GetItemNameCallback = nullptr;
-    items.GetClosestEmptyCellEvent = nullptr;
-    items.GetItemTypeAndLevelSellCost = nullptr;
-    items.GetItemDataSellCost = nullptr;
-    items.GetStoredSettingsByRefs = nullptr;
-    items.GetStoredSettingsByData = nullptr;
-    items.GetStoredSettingsByTypeAndLevel = nullptr;
-    items.ShowItemOnOverlayCallback = nullptr;
-    items.HideItemFromOverlayCallback = nullptr;
-    items.ShowCellOnOverlayCallback = nullptr;
-    items.HideCellFromOverlayCallback = nullptr;
-    items.GetConsumeItemResultAmountCallback = nullptr;
-    items.GetFreeCellCallback = nullptr;
-    items.GetFreeCellsCountCallback = nullptr;
-    items.ReplaceItemCallback = nullptr;
+std::string ItemsUnsortedLogic::GetItemSprite(const Data::ItemData& item, bool onlyClosed) const {
+    return Presentation().GetItemSprite(item, onlyClosed);
+}
+
+std::string ItemsUnsortedLogic::GetItemName(ItemTypeAndLevel typeAndLevel, bool isShort) const {
+    return Presentation().GetItemName(typeAndLevel, isShort);
+}
+
+std::string ItemsUnsortedLogic::ItemToString(ItemTypeAndLevel typeAndLevel) const {
+    return Presentation().ItemToString(typeAndLevel);
+}
+
+std::string ItemsUnsortedLogic::ItemToString(const Data::ItemData& item) const {
+    return Presentation().ItemToString(item);
+}
+
+std::string ItemsUnsortedLogic::ItemToString(const Refs::ItemRefs& item) const {
+    return Presentation().ItemToString(item);
+}
+
+int32_t ItemsUnsortedLogic::GetItemSellCost(ItemTypeAndLevel typeAndLevel) const {
+    return Presentation().GetItemSellCost(typeAndLevel);
+}
+
+int32_t ItemsUnsortedLogic::GetItemSellCost(const Data::ItemData& item) const {
+    return Presentation().GetItemSellCost(item);
+}
+
+const Settings::StoredItemsSettings* ItemsUnsortedLogic::GetStoredSettings(const Refs::ItemRefs& item) const {
+    return Presentation().GetStoredSettings(item);
+}
+
+const Settings::StoredItemsSettings* ItemsUnsortedLogic::GetStoredSettings(const Data::ItemData& item) const {
+    return Presentation().GetStoredSettings(item);
+}
+
+const Settings::StoredItemsSettings* ItemsUnsortedLogic::GetStoredSettings(ItemTypeAndLevel typeAndLevel) const {
+    return Presentation().GetStoredSettings(typeAndLevel);
+}
+
+int32_t ItemsUnsortedLogic::GetConsumeItemResultAmount(ItemTypeAndLevel typeAndLevel) const {
+    return Presentation().GetConsumeItemResultAmount(typeAndLevel);
+}
+
+bool ItemsUnsortedLogic::IsItemCanBeTransformed(const Refs::ItemRefs* item) const {
+    return Presentation().IsItemCanBeTransformed(item);
 }
 
 // ---- lookups ----------------------------------------------------------------------------------------
-
-const ItemsFeature::ItemViews& ItemsUnsortedLogic::GetItemsByField(EnumField field) const {
-    auto it = _items->ItemsByField.find(field);
-    return it == _items->ItemsByField.end() ? ItemsFeature::NoItems() : it->second;
-}
-
-const ItemsFeature::ItemViews& ItemsUnsortedLogic::GetItemsByAccessState(EnumField field,
-                                                                         EnumItemAccessState accessState) const {
-    auto it = _items->ItemsAccessState.find({field, accessState});
-    return it == _items->ItemsAccessState.end() ? ItemsFeature::NoItems() : it->second;
-}
-
-const ItemsFeature::ItemViews& ItemsUnsortedLogic::GetItemsByTypeAndAccessState(EnumField field, EnumItemType type,
-                                                                                EnumItemAccessState accessState) const {
-    auto it = _items->ItemsByTypeAndAccessState.find({field, type, accessState});
-    return it == _items->ItemsByTypeAndAccessState.end() ? ItemsFeature::NoItems() : it->second;
-}
-
-const ItemsFeature::ItemViews*
-ItemsUnsortedLogic::GetItemsByTypeAndLevelAndAccessState(EnumField field, ItemTypeAndLevel typeAndLevel,
-                                                         EnumItemAccessState accessState) const {
-    auto it = _items->ItemsByTypeAndLevelAndAccessState.find({field, typeAndLevel, accessState});
-    return it == _items->ItemsByTypeAndLevelAndAccessState.end() ? nullptr : &it->second;
-}
-
-Refs::ItemRefs* ItemsUnsortedLogic::GetItemByPosition(EnumField field, Common::Vec2Int position) const {
-    auto it = _items->ItemsByPositions.find(Data::FieldAndPosition(field, position));
-    return it == _items->ItemsByPositions.end() ? nullptr : it->second;
-}
-
-ItemsFeature::Cells ItemsUnsortedLogic::GetCellsByField(EnumField field) const {
-    auto it = _items->CellsByField.find(field);
-    return it == _items->CellsByField.end() ? ItemsFeature::Cells() : it->second;
-}
-
-Refs::CellRefs* ItemsUnsortedLogic::GetCellByPosition(EnumField field, Common::Vec2Int position) const {
-    auto board = _items->CellsByPositions.find(field);
-    if (board == _items->CellsByPositions.end())
-        return nullptr;
-    auto it = board->second.find(position);
-    return it == board->second.end() ? nullptr : it->second;
-}
-
-const Settings::ItemSettings* ItemsUnsortedLogic::GetItemSettingsByType(EnumItemType type) const {
-    if (type == EnumItemType::None)
-        return nullptr;
-    auto found = _items->ItemsSettingsByTypes.find(type);
-    if (found == _items->ItemsSettingsByTypes.end())
-        throw Common::Exceptions::ItemNotFoundException(type);
-    return found->second;
-}
 
 platform::Vector2 ItemsUnsortedLogic::GetCellPosition(EnumField field, Common::Vec2Int position) const {
     for (Refs::CellRefs* cell : _items->cells)
@@ -226,7 +135,7 @@ bool ItemsUnsortedLogic::IsSpawnTarget(EnumField field, Common::Vec2Int position
 Refs::CellRefs* ItemsUnsortedLogic::GetClosestEmptyCell(EnumField field, Common::Vec2Int position,
                                                         Common::Vec2Int positionToIgnore) const {
     std::vector<std::pair<Refs::CellRefs*, float>> order;
-    for (Refs::CellRefs* cell : GetCellsByField(field))
+    for (Refs::CellRefs* cell : _items->index.GetCells(field))
         order.emplace_back(cell, Common::Vec2Int::SqrDistance(cell->position, position));
     for (size_t place = 0; place + 1 < order.size(); ++place) {
         size_t smallest = place;
@@ -237,7 +146,7 @@ Refs::CellRefs* ItemsUnsortedLogic::GetClosestEmptyCell(EnumField field, Common:
             std::swap(order[place], order[smallest]);
     }
     for (const auto& [cell, distance] : order)
-        if (cell->position != positionToIgnore && !GetItemByPosition(field, cell->position) &&
+        if (cell->position != positionToIgnore && !_items->index.GetItem(field, cell->position) &&
             !IsSpawnTarget(field, cell->position))
             return cell;
     return nullptr;
@@ -245,7 +154,8 @@ Refs::CellRefs* ItemsUnsortedLogic::GetClosestEmptyCell(EnumField field, Common:
 
 Refs::CellRefs* ItemsUnsortedLogic::GetFreeCell(EnumField field) const {
     for (Refs::CellRefs* cell : _items->cells)
-        if (cell->field == field && !GetItemByPosition(field, cell->position) && !IsSpawnTarget(field, cell->position))
+        if (cell->field == field && !_items->index.GetItem(field, cell->position) &&
+            !IsSpawnTarget(field, cell->position))
             return cell;
     return nullptr;
 }
@@ -294,6 +204,14 @@ void MoveUnder(platform::GameObject& object, platform::GameObject* layer) {
     if (!layer || object.Parent() == layer)
         return;
     const platform::Vector2 at = platform::ui::RectTransform::WorldPosition(object);
+    // A node stretched over its parent (a cell's tap catcher) keeps its size on screen, not the layer's.
+    if (const platform::GameObject* parent = object.Parent()) {
+        const platform::Rect from = platform::ui::RectTransform::WorldRect(*parent);
+        const platform::Rect to = platform::ui::RectTransform::WorldRect(*layer);
+        platform::Transform& t = object.GetTransform();
+        t.size.x += (from.width - to.width) * (t.anchorMax.x - t.anchorMin.x);
+        t.size.y += (from.height - to.height) * (t.anchorMax.y - t.anchorMin.y);
+    }
     object.SetParent(layer);
     platform::ui::RectTransform::SetWorldPosition(object, at);
 }
@@ -356,7 +274,7 @@ void ItemsUnsortedLogic::DrawItems() {
         if (!changed)
             continue;
         if (platform::ui::Image* image = view->itemImage.Get())
-            image->sprite = _presentation->GetItemSprite(item, false);
+            image->sprite = Presentation().GetItemSprite(item, false);
         view->drawnStoredItemsCountLeft = item.StoredItemsCountLeft();
         view->drawnCooldownTimeLeftInMinutes = item.cooldownTimeLeftInMinutes;
         view->drawnDisabled = item.disabled;
@@ -372,7 +290,7 @@ void ItemsUnsortedLogic::DeleteSelectedItemOnKey() {
     if (!GetEngine().GetInput().GetKeyDown(platform::KeyCode::Minus))
         return;
     const Refs::CellRefs& cell = *_items->selectedCell;
-    for (Refs::ItemRefs* view : GetItemsByField(_items->field))
+    for (Refs::ItemRefs* view : _items->index.GetItems(_items->field))
         if (view->data && view->data->position == cell.position) {
             _items->DestroyItem(view, 0.0f);
             return;

@@ -42,13 +42,6 @@ void SpawnItemsLogic::OnAwake() {
     if (!_items)
         return;
     ItemsFeature& items = *_items;
-    items.DestroyItemByRefsCallback = [this](ItemRefs* item, float delay) { DestroyItem(item, delay); };
-    items.DestroyItemByDataCallback = [this](const std::shared_ptr<ItemData>& data, float delay) {
-        DestroyItemByData(data, delay);
-    };
-    items.AddItemInSpawnOrderCallback = [this](std::shared_ptr<ItemSpawnData> request) {
-        AddItemInSpawnOrder(std::move(request));
-    };
     if (_saveAndLoad)
         _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool) { PlaceAtGameStart(); });
     _onFieldChanged = items.OnFieldChanged.Subscribe([this](EnumField, EnumField current) {
@@ -75,11 +68,6 @@ void SpawnItemsLogic::OnAwake() {
 void SpawnItemsLogic::OnDestroyed() {
     _onAllDataLoaded.Disconnect();
     _onFieldChanged.Disconnect();
-    if (ItemsFeature* items = _items.Get()) {
-        items->DestroyItemByRefsCallback = nullptr;
-        items->DestroyItemByDataCallback = nullptr;
-        items->AddItemInSpawnOrderCallback = nullptr;
-    }
 }
 
 void SpawnItemsLogic::OnUpdate() {
@@ -101,7 +89,7 @@ void SpawnItemsLogic::DestroyItem(ItemRefs* item, float delay) {
         return;
     }
     item->needToDestroy = true;
-    RemoveFromIndexes(item);
+    _items->index.Remove(item);
     _itemsToDestroy.push_back({item, delay});
 }
 
@@ -125,7 +113,7 @@ void SpawnItemsLogic::DestructionPass() {
         const Data::ItemDestroyData entry = _itemsToDestroy.front();
         ItemRefs* view = entry.item;
         items.OnBeforeItemDestroyed.Invoke(view);
-        RemoveFromIndexes(view);
+        _items->index.Remove(view);
         auto remaining = std::make_shared<ItemsFeature::ItemViews>(*items.items);
         std::erase(*remaining, view);
         items.items = std::move(remaining);
@@ -174,7 +162,7 @@ void SpawnItemsLogic::SpawnPass() {
         items.OnBeforeItemSpawned.Invoke(*request);
         if (ItemRefs* view = Spawn(*request, now)) {
             created.push_back(view);
-            AddToIndexes(view);
+            _items->index.Add(view);
             items.OnAfterItemSpawned.Invoke(view);
         }
     }
@@ -408,40 +396,6 @@ void SpawnItemsLogic::QueueStartLayout(EnumField field) {
                                                cell.accessState);
         AddItemInSpawnOrder(std::make_shared<ItemSpawnData>(item, EnumItemSpawnReason::GameStart, 0.0f));
     }
-}
-
-// ---- indexes ----------------------------------------------------------------------------------------
-
-void SpawnItemsLogic::AddToIndexes(ItemRefs* view) {
-    ItemsFeature& items = *_items;
-    const ItemData& item = *view->data;
-    items.ItemsByField[item.field].push_back(view);
-    items.ItemsAccessState[{item.field, item.accessState}].push_back(view);
-    items.ItemsByTypeAndAccessState[{item.field, item.typeAndLevel.type, item.accessState}].push_back(view);
-    items.ItemsByTypeAndLevelAndAccessState[{item.field, item.typeAndLevel, item.accessState}].push_back(view);
-    items.ItemsByPositions.insert_or_assign(Data::FieldAndPosition(item.field, item.position), view);
-}
-
-void SpawnItemsLogic::RemoveFromIndexes(ItemRefs* view) {
-    if (!view->data)
-        return;
-    ItemsFeature& items = *_items;
-    const ItemData& item = *view->data;
-    auto drop = [view](auto& index, const auto& key) {
-        auto it = index.find(key);
-        if (it != index.end())
-            std::erase(it->second, view);
-    };
-    drop(items.ItemsByField, item.field);
-    drop(items.ItemsAccessState, Data::FieldAndAccessState{item.field, item.accessState});
-    drop(items.ItemsByTypeAndAccessState,
-         Data::FieldAndTypeAndAccessState{item.field, item.typeAndLevel.type, item.accessState});
-    drop(items.ItemsByTypeAndLevelAndAccessState,
-         Data::FieldAndTypeAndLevelAndAccessState{item.field, item.typeAndLevel, item.accessState});
-    // Only its own entry: another view may hold the cell now.
-    auto cell = items.ItemsByPositions.find(Data::FieldAndPosition(item.field, item.position));
-    if (cell != items.ItemsByPositions.end() && cell->second == view)
-        items.ItemsByPositions.erase(cell);
 }
 
 } // namespace Items::Logic

@@ -10,14 +10,15 @@
 // or is refused when the board is full; both are logged, since a producer should have picked a free cell.
 #pragma once
 
-#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
+#include "framework/Event.h"
 #include "framework/ObjectPoolFeature.h"
 #include "items/data/EnumField.h"
 #include "items/data/EnumItemSpawnReason.h"
 #include "items/data/ItemDestroyData.h"
 #include "items/data/ItemSpawnData.h"
+#include "items/logic/ISpawnQueue.h"
 #include "items/logic/ItemSpawnEffects.h"
 #include "items/logic/ItemsFeature.h"
 
@@ -36,7 +37,11 @@ class ItemRefs;
 
 namespace Items::Logic {
 
-class SpawnItemsLogic : public framework::UpdateSystem {
+class SpawnItemsLogic : public framework::UpdateSystem, public ISpawnQueue {
+    // After every producer of the frame (generators, merges, power-ups, the inventory), so what they queued
+    // is placed in the frame they queued it.
+    EXECUTION_ORDER(framework::Priority::Low)
+
 public:
     SpawnItemsLogic();
     ~SpawnItemsLogic() override;
@@ -45,17 +50,17 @@ public:
     std::vector<platform::Ref<Refs::ItemRefs>> itemsInjected;
     std::vector<platform::Ref<Refs::ItemLayer1Refs>> layerItemInjected;
 
+    // --- ISpawnQueue: what the facade's requests reach ---
+    void DestroyItem(Refs::ItemRefs* item, float delay) override;
+    void DestroyItemByData(const std::shared_ptr<Data::ItemData>& data, float delay) override;
+    void AddItemInSpawnOrder(std::shared_ptr<Data::ItemSpawnData> request) override;
+
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
     void OnUpdate() override;
 
 private:
-    // --- requests (bound into the facade) ---
-    void DestroyItem(Refs::ItemRefs* item, float delay);
-    void DestroyItemByData(const std::shared_ptr<Data::ItemData>& data, float delay);
-    void AddItemInSpawnOrder(std::shared_ptr<Data::ItemSpawnData> request);
-
     // --- passes ---
     void DestructionPass();
     void SpawnPass();
@@ -75,10 +80,6 @@ private:
     void PlaceShownField(Data::EnumField field);
     void QueueSavedItems(Data::EnumField field);
     void QueueStartLayout(Data::EnumField field);
-
-    // --- indexes ---
-    void AddToIndexes(Refs::ItemRefs* view);
-    void RemoveFromIndexes(Refs::ItemRefs* view);
 
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};

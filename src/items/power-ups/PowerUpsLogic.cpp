@@ -52,7 +52,7 @@ void PowerUpsLogic::UseAcceleratorOnMatch() {
         return;
     const auto& accelerator = IsAccelerator(result->item1) ? result->item1 : result->item2;
     const auto& other = IsAccelerator(result->item2) ? result->item1 : result->item2;
-    const ItemRefs* otherView = _items->ToRefs ? _items->ToRefs(other.get()) : nullptr;
+    const ItemRefs* otherView = _items->ToRefs(other.get());
     const bool waiting = other->cooldownTimeLeftInMinutes > 0 || (otherView && otherView->cookRecipeSecondsLeft > 0);
     if (!waiting)
         return;

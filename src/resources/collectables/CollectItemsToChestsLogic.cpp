@@ -59,8 +59,7 @@ void CollectItemsToChestsLogic::Handle(const Items::Data::ItemsToChestTransactio
             continue;
         }
         platform::GameObject* piece = entry->parent->Instantiate(_collectables->settings.itemPiece);
-        if (auto* image = piece->GetComponentInChildren<platform::ui::Image>(true);
-            image && _items->GetItemSpriteByTypeAndLevel)
+        if (auto* image = piece->GetComponentInChildren<platform::ui::Image>(true))
             image->sprite = _items->GetItemSprite(item.item, true);
         piece->SetActive(true);
         pieces.push_back(piece);

@@ -36,8 +36,6 @@ EnergyLogic::~EnergyLogic() = default;
 using Data::EnergyTransaction;
 using Data::EnumEnergyChangeCategory;
 
-EnergyLogic* EnergyLogic::_instance = nullptr;
-
 namespace {
 
 void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
@@ -53,22 +51,19 @@ void SetText(const platform::Ref<platform::ui::Text>& text, const std::string& v
 } // namespace
 
 void EnergyLogic::OnAwake() {
-    _instance = this;
     if (_items)
         _onItemDoubleTapped =
             _items->OnItemDoubleTapped.Subscribe([this](Items::Refs::ItemRefs* item) { TryPickUpEnergy(item); });
     if (_saveAndLoad)
         _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool) { Init(); });
-    GetEngine().Console().Register(ConsoleCommand, "Ads energy", AddEnergy);
+    GetEngine().Console().Register(ConsoleCommand, "Ads energy",
+                                   [this](const std::string& args) { return AddEnergy(args); });
 }
 
 void EnergyLogic::OnDestroyed() {
     _onItemDoubleTapped.Disconnect();
     _onAllDataLoaded.Disconnect();
-    if (_instance == this) {
-        _instance = nullptr;
-        GetEngine().Console().Unregister(ConsoleCommand);
-    }
+    GetEngine().Console().Unregister(ConsoleCommand);
 }
 
 int64_t EnergyLogic::Now() const {
@@ -177,7 +172,7 @@ void EnergyLogic::RefreshView() {
     const bool refilling = _energy->energyVisible < _energy->MaxEnergy();
     for (const auto& object : view->cooldownObjs)
         SetActive(object, refilling);
-    const bool canFormat = _items && _items->SecondsToStringEvent;
+    const bool canFormat = static_cast<bool>(_items);
     if (canFormat)
         for (const auto& text : view->cooldownTexts)
             SetText(text, _items->SecondsToString(secondsLeft + 1, false, false));
@@ -231,7 +226,7 @@ void EnergyLogic::TryPickUpEnergy(Items::Refs::ItemRefs* item) {
 }
 
 std::string EnergyLogic::AddEnergy(const std::string& args) {
-    EnergyLogic* logic = _instance;
+    EnergyLogic* logic = this;
     if (!logic || !logic->_energy)
         return "Energy is not available";
     if (!framework::DevFeature::IsOn(logic->_dev.Get()))

@@ -39,7 +39,7 @@ public:
     static constexpr const char* ConsoleCommand = "energy";
 
     // The developer command: adds n energy (developer mode only); the reply.
-    static std::string AddEnergy(const std::string& args);
+    std::string AddEnergy(const std::string& args);
     // The double-tap handler: beans and energy items become gains and leave the board.
     void TryPickUpEnergy(Items::Refs::ItemRefs* item);
     // The local game time in ticks.
@@ -58,8 +58,6 @@ private:
     // One pass of the refill.
     void GenerateEnergy();
     platform::Routine WaitAndGenerateEnergy();
-
-    static EnergyLogic* _instance;
 
     framework::Inject<EnergyFeature> _energy{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};

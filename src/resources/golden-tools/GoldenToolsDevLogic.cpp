@@ -15,25 +15,20 @@ namespace GoldenTools {
 
 using Data::EnumTool;
 
-GoldenToolsDevLogic* GoldenToolsDevLogic::_instance = nullptr;
-
 GoldenToolsDevLogic::GoldenToolsDevLogic() = default;
 GoldenToolsDevLogic::~GoldenToolsDevLogic() = default;
 
 void GoldenToolsDevLogic::OnAwake() {
-    _instance = this;
-    GetEngine().Console().Register(ConsoleCommand, "Adds golden tools", AddItemToChest);
+    GetEngine().Console().Register(ConsoleCommand, "Adds golden tools",
+                                   [this](const std::string& args) { return AddItemToChest(args); });
 }
 
 void GoldenToolsDevLogic::OnDestroyed() {
-    if (_instance != this)
-        return;
-    _instance = nullptr;
     GetEngine().Console().Unregister(ConsoleCommand);
 }
 
 std::string GoldenToolsDevLogic::AddItemToChest(const std::string& args) {
-    GoldenToolsDevLogic* logic = _instance;
+    GoldenToolsDevLogic* logic = this;
     if (!logic || !logic->_feature || !logic->_feature->core)
         return "Golden tools are not available";
     if (!framework::DevFeature::IsOn(logic->_dev.Get()))

@@ -1,6 +1,6 @@
 // The developer command "tools" ("<amount> <tool name>"), developer mode only: changes a golden-tool counter
-// with the change's fly effect and answers what it did. The console finds the component through the static
-// reference it sets when it wakes.
+// with the change's fly effect and answers what it did. The command is registered while the component lives
+// and its handler holds the component.
 #pragma once
 
 #include "resources/golden-tools/GoldenToolsFeature.h"
@@ -21,15 +21,13 @@ public:
     ~GoldenToolsDevLogic() override;
 
     // The command: "<amount> <tool name>"; the reply.
-    static std::string AddItemToChest(const std::string& args);
+    std::string AddItemToChest(const std::string& args);
 
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
 
 private:
-    static GoldenToolsDevLogic* _instance;
-
     framework::Inject<GoldenToolsFeature> _feature{this};
     framework::Inject<framework::DevFeature> _dev{this};
 };

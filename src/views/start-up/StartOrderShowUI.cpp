@@ -71,8 +71,7 @@ void StartOrderShowUI::BuildOrder() {
 }
 
 bool StartOrderShowUI::TutorialStepRuns() const {
-    return _tutorial && (_tutorial->currentStepType != Tutorial::Data::EnumTutorialStepType::None ||
-                         _tutorial->currentStep != Tutorial::Data::EnumTutorialStep::None);
+    return _tutorial && _tutorial->IsStepRunning();
 }
 
 void StartOrderShowUI::TryShowNextView() {

@@ -209,3 +209,16 @@ TEST_F(TimeFeatureTest, PerFrameActionsRunInOrderAndAFailingOneDoesNotStopTheOth
 }
 
 } // namespace
+
+TEST_F(TimeFeatureTest, TheClocksCommandsAnswerForTheClockThatRegisteredThemAndLeaveWithIt) {
+    StartClock(DateToTicks(2026, 3, 7, 9, 5, 4));
+    EXPECT_EQ(Console("time 60"), "60 minutes were skipped!");
+    // Formed in single precision, as the shift always has been.
+    EXPECT_EQ(time->TimeShift(), static_cast<int64_t>(60.0f * static_cast<float>(TimeFeature::TicksPerMinuteOfShift)))
+        << "the clock that registered the command moved";
+
+    engine.Destroy(&time->GetGameObject());
+    Frames(1);
+    for (const char* name : {"time", "time_speed", "get_time_utc", "get_time"})
+        EXPECT_FALSE(engine.Console().Has(name)) << name << " is gone with the clock";
+}

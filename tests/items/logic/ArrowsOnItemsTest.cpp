@@ -1,9 +1,13 @@
 #include "items/SpecialsTestSupport.h"
 
+#include "items/logic/IRecipeSearch.h"
 #include "items/logic/SpecialItemsBuilder.h"
 #include "items/refs/ArrowWithIngredientsRefs.h"
 #include "meta/quests/QuestsFeature.h"
 #include "meta/quests/QuestsSearchDictionaries.h"
+
+#include "framework/Inject.h"
+#include "framework/SingleBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +32,18 @@ RecipeSettings Recipe(std::vector<ItemTypeAndLevel> ingredients, ItemTypeAndLeve
     return recipe;
 }
 
+// The mortar logic's recipe search, as it answers for juices and mortars at any player level.
+class RecipeSearchStub : public framework::SingleBehaviour, public Items::Logic::IRecipeSearch {
+public:
+    std::vector<RecipeSettings> GetPossibleRecipes(EnumItemType type, const std::vector<ItemTypeAndLevel>&,
+                                                   bool) const override {
+        return type == EnumItemType::Juice ? _items->settings.mandrake.recipes : _items->settings.mortar.recipes;
+    }
+
+private:
+    framework::Inject<ItemsFeature> _items{this};
+};
+
 class ArrowsOnItemsTest : public SpecialsTest {
 protected:
     void SetUp() override {
@@ -39,11 +55,8 @@ protected:
         StartWith(settings, [](platform::Scene& scene) {
             scene.CreateRoot("Quests")->AddComponent<Quests::QuestsFeature>();
             Items::BuildSpecialItems(scene);
+            scene.CreateRoot("Mortar")->AddComponent<RecipeSearchStub>();
         });
-        // The mortar logic's recipe search, as it answers for juices and mortars at any player level.
-        Items().GetPossibleRecipesEvent = [this](EnumItemType type, const std::vector<ItemTypeAndLevel>&, bool) {
-            return type == EnumItemType::Juice ? Items().settings.mandrake.recipes : Items().settings.mortar.recipes;
-        };
     }
 
     Quests::QuestsFeature& Quests() { return *engine.FindObjectOfType<Quests::QuestsFeature>(true); }

@@ -49,7 +49,7 @@ TEST_F(Facade, AnIdentityNeverSeenHasNoListWhileTheOtherQueriesAnswerEmptyLists)
     const auto* list = items.GetItems(EnumField::Main, {EnumItemType::Apple, 1}, EnumItemAccessState::Opened);
     ASSERT_NE(list, nullptr) << "a list once created for a key stays";
     EXPECT_TRUE(list->empty());
-    EXPECT_EQ(&items.GetItems(EnumField::Main), &items.ItemsByField.at(EnumField::Main)) << "the live index list";
+    EXPECT_EQ(&items.GetItems(EnumField::Main), &items.index.ItemsByField.at(EnumField::Main)) << "the live index list";
 }
 
 TEST_F(Facade, ShowingTheBoardAlreadyShownChangesNothing) {

@@ -362,12 +362,16 @@ TEST_F(Merging, ATutorialMergeStepRefusesUnlistedPairsWithoutAskingTheHooks) {
     Tutorial::TutorialFeature& tutorial = TutorialSteps();
     tutorial.currentStep = Tutorial::Data::EnumTutorialStep::MatchCaldron1;
     tutorial.currentStepType = EnumTutorialStepType::Match;
-    tutorial.steps = {{Tutorial::Data::EnumTutorialStep::MatchCaldron1, {{EnumItemType::Herb, 1}}}};
+    Tutorial::Settings::TutorialStepSettings step;
+    step.step = Tutorial::Data::EnumTutorialStep::MatchCaldron1;
+    step.itemsToMatch = {{EnumItemType::Herb, 1}};
+    tutorial.settings.steps = {step};
+    tutorial.BuildStepLookup();
     int checks = 0;
     auto connection = Items().OnMatchResultCheck.Subscribe([&](const auto&) { ++checks; });
     EXPECT_FALSE(Items().ItemsCanBeMatched(false, View(first), View(second))->success);
     EXPECT_EQ(checks, 0);
-    tutorial.steps[0].itemsToMatch.push_back({EnumItemType::Apple, 1});
+    tutorial.settings.steps[0].itemsToMatch.push_back({EnumItemType::Apple, 1});
     EXPECT_TRUE(Items().ItemsCanBeMatched(false, View(first), View(second))->success);
     EXPECT_EQ(checks, 1);
 }

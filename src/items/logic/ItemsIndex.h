@@ -1,0 +1,75 @@
+// The board's indexes, owned by the facade: item views by board, cell, access state, type and level (kept by
+// the spawn logic through Add and Remove, and by the match logic when it moves items between cells), cells by
+// board and position (filled by the grid) and the item settings by type (filled when the query logic wakes),
+// with the lookups over them.
+//
+// A list, once created for a key, stays (it may become empty). The lists the lookups return are the live
+// index lists: a caller that spawns or destroys while walking one walks a copy.
+#pragma once
+
+#include "common/Vec2Int.h"
+#include "items/data/EnumField.h"
+#include "items/data/EnumItemAccessState.h"
+#include "items/data/EnumItemType.h"
+#include "items/data/IndexKeys.h"
+#include "items/data/ItemTypeAndLevel.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace Items::Refs {
+class CellRefs;
+class ItemRefs;
+} // namespace Items::Refs
+
+namespace Items::Settings {
+struct ItemSettings;
+struct ItemsSettings;
+} // namespace Items::Settings
+
+namespace Items::Logic {
+
+class ItemsIndex {
+public:
+    using ItemViews = std::vector<Refs::ItemRefs*>;
+    using Cells = std::vector<Refs::CellRefs*>;
+    // What a lookup answers for a key that never had a list; read-only, like the lists it stands in for.
+    static const ItemViews& NoItems();
+
+    std::unordered_map<Data::EnumField, ItemViews> ItemsByField;
+    std::unordered_map<Data::FieldAndPosition, Refs::ItemRefs*, Data::IndexKeyHash> ItemsByPositions;
+    std::unordered_map<Data::FieldAndAccessState, ItemViews, Data::IndexKeyHash> ItemsAccessState;
+    std::unordered_map<Data::FieldAndTypeAndAccessState, ItemViews, Data::IndexKeyHash> ItemsByTypeAndAccessState;
+    std::unordered_map<Data::FieldAndTypeAndLevelAndAccessState, ItemViews, Data::IndexKeyHash>
+        ItemsByTypeAndLevelAndAccessState;
+    std::unordered_map<Data::EnumField, Cells> CellsByField;
+    std::unordered_map<Data::EnumField, std::unordered_map<Common::Vec2Int, Refs::CellRefs*>> CellsByPositions;
+    std::unordered_map<Data::EnumItemType, const Settings::ItemSettings*> ItemsSettingsByTypes;
+    // Set once ItemsSettingsByTypes is filled.
+    bool settingsIndexed = false;
+
+    // --- lookups ---
+    const ItemViews& GetItems(Data::EnumField field) const;
+    const ItemViews& GetItems(Data::EnumField field, Data::EnumItemAccessState accessState) const;
+    const ItemViews& GetItems(Data::EnumField field, Data::EnumItemType type,
+                              Data::EnumItemAccessState accessState) const;
+    // None, not an empty list, when the key never had views.
+    const ItemViews* GetItems(Data::EnumField field, Data::ItemTypeAndLevel typeAndLevel,
+                              Data::EnumItemAccessState accessState) const;
+    Refs::ItemRefs* GetItem(Data::EnumField field, Common::Vec2Int position) const;
+    // A new array of the board's cells in grid order.
+    Cells GetCells(Data::EnumField field) const;
+    Refs::CellRefs* GetCell(Data::EnumField field, Common::Vec2Int position) const;
+    // None for None; a type without settings throws ItemNotFoundException.
+    const Settings::ItemSettings* GetSettings(Data::EnumItemType type) const;
+
+    // --- changes ---
+    // One entry per authored item settings; two settings of one type are an authoring error (std::runtime_error).
+    void IndexSettings(const Settings::ItemsSettings& settings);
+    // Files a view under its board, cell, access state and identity; it is the last of each list.
+    void Add(Refs::ItemRefs* view);
+    // Takes a view out of every list, and out of its cell when the cell still names it.
+    void Remove(Refs::ItemRefs* view);
+};
+
+} // namespace Items::Logic

@@ -1,0 +1,121 @@
+#include "tutorial/MatchWithLockedFirstTutorialLogic.h"
+
+#include "common/EnumItemsTypeHelper.h"
+#include "items/refs/CellRefs.h"
+#include "items/refs/ItemRefs.h"
+#include "tutorial/TutorialItemsRule.h"
+#include "views/ViewRefs.h"
+
+#include "platform/core/Log.h"
+
+namespace Tutorial::Logic {
+
+using Data::EnumTutorialStep;
+using Data::EnumTutorialStepType;
+using Helpers::EnumItemsTypeHelper;
+using Items::Data::EnumItemAccessState;
+using Items::Refs::ItemRefs;
+using Views::Data::EnumView;
+
+void MatchWithLockedFirstTutorialLogic::OnUpdate() {
+    if (!_tutorial || !_items)
+        return;
+    const Items::Logic::ItemsFeature::MatchResultPtr result = _items->matchResult;
+    const bool newResult = result && result != _matchResultToShowMatchWithLocked;
+    if (newResult && _tutorial->currentStep != EnumTutorialStep::DragToStorage && result->matchWithLockedItemFirst &&
+        _views && _views->IsFieldVisible()) {
+        Show(result);
+    } else if (newResult && result->success) {
+        // The pop-up may have been closed by its button while the step still runs: the merge ends it either way.
+        const auto& popup = _tutorial->matchWithLockedItemFirstPopup;
+        const bool popupUp = popup && popup->view && popup->view->isActive;
+        if (popupUp || _tutorial->currentStepType == EnumTutorialStepType::MatchWithLockedFirst)
+            Hide();
+    }
+    if (_tutorial->currentStepType == EnumTutorialStepType::MatchWithLockedFirst) {
+        Lift(_sourceItem.Get());
+        Lift(_destinationItem.Get());
+    }
+}
+
+void MatchWithLockedFirstTutorialLogic::Show(const Items::Logic::ItemsFeature::MatchResultPtr& result) {
+    _matchResultToShowMatchWithLocked = result;
+    ItemRefs* source = result->item1 ? _items->GetItem(result->item1->field, result->item1->position) : nullptr;
+    if (source && source->data != result->item1)
+        source = nullptr;
+    ItemRefs* destination = FindDestination(*result);
+    if (!source || !destination || !source->cell || !destination->cell) {
+        platform::Log::Error(source ? "Tutorial: a merge was refused for a locked twin, but no locked twin is on the "
+                                      "board; the hint is not shown"
+                                    : "Tutorial: a merge was refused for a locked twin, but the dragged item is not "
+                                      "on the board; the hint is not shown",
+                             this);
+        return;
+    }
+    _tutorial->SetStep(EnumTutorialStep::MatchWithLockedFirst, EnumTutorialStepType::MatchWithLockedFirst);
+    const auto& popup = _tutorial->matchWithLockedItemFirstPopup;
+    if (popup && popup->view)
+        popup->view->isActive = true;
+    if (_views)
+        _views->SetActive(EnumView::MatchItemsOnFieldHint, true);
+    if (_tutorial->handMatchView && _tutorial->handMatchView->hand)
+        _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*source->cell),
+                                          CellCentre(*destination->cell));
+    _sourceItem = {source, source->data};
+    _destinationItem = {destination, destination->data};
+    Lift(source);
+    Lift(destination);
+    _prevSourceCell = source->cell;
+    _prevDestinationCell = destination->cell;
+}
+
+ItemRefs* MatchWithLockedFirstTutorialLogic::FindDestination(const Items::Data::MatchResult& result) const {
+    if (!result.item1 || !result.item2)
+        return nullptr;
+    const Items::Data::ItemData& target = *result.item2;
+    const bool booster = EnumItemsTypeHelper::IsBooster(target.typeAndLevel.type);
+    auto firstLocked = [this](Items::Data::EnumField field, auto matches) -> ItemRefs* {
+        for (ItemRefs* item : _items->GetItems(field))
+            if (item && item->data && item->data->accessState == EnumItemAccessState::Locked && matches(*item->data))
+                return item;
+        return nullptr;
+    };
+    ItemRefs* destination = firstLocked(target.field, [&](const Items::Data::ItemData& data) {
+        return booster || data.typeAndLevel == target.typeAndLevel;
+    });
+    if (destination && booster) {
+        const Items::Data::ItemData& dragged = *result.item1;
+        destination = firstLocked(dragged.field, [&](const Items::Data::ItemData& data) {
+            return data.typeAndLevel == dragged.typeAndLevel;
+        });
+    }
+    return destination;
+}
+
+void MatchWithLockedFirstTutorialLogic::Lift(ItemRefs* item) {
+    if (!item || !item->cell)
+        return;
+    item->isOverCover = true;
+    _items->ShowCellOnOverlay(item->cell);
+}
+
+void MatchWithLockedFirstTutorialLogic::Hide() {
+    const auto& popup = _tutorial->matchWithLockedItemFirstPopup;
+    if (popup && popup->view)
+        popup->view->isActive = false;
+    if (_views)
+        _views->SetActive(EnumView::MatchItemsOnFieldHint, false);
+    _tutorial->SetStep(EnumTutorialStep::None, EnumTutorialStepType::None);
+    for (Items::Refs::CellRefs** cell : {&_prevSourceCell, &_prevDestinationCell}) {
+        if (!*cell)
+            continue;
+        if ((*cell)->item)
+            (*cell)->item->isOverCover = false;
+        _items->HideCellFromOverlay(*cell);
+        *cell = nullptr;
+    }
+    _sourceItem = {};
+    _destinationItem = {};
+}
+
+} // namespace Tutorial::Logic

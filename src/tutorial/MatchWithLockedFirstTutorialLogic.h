@@ -1,0 +1,47 @@
+// Explains a refused merge: when the board refuses a drop because an equal Locked item must be merged first,
+// this runs the MatchWithLockedFirst step, opens its pop-up and the hint screen, lifts the dragged item and
+// the Locked twin above the cover and loops the hand between them. The next successful merge ends it without
+// completing the step, so the hint can come again.
+#pragma once
+
+#include "items/logic/ItemsFeature.h"
+#include "items/refs/ItemRefs.h"
+#include "tutorial/TutorialFeature.h"
+#include "views/IViews.h"
+
+#include "framework/Inject.h"
+#include "framework/UpdateSystem.h"
+
+#include <memory>
+
+namespace Tutorial::Logic {
+
+class MatchWithLockedFirstTutorialLogic : public framework::UpdateSystem {
+protected:
+    void OnUpdate() override;
+
+private:
+    struct Remembered {
+        Items::Refs::ItemRefs* item = nullptr;
+        // The record the view showed when it was remembered: a pooled view reused for another item is not it.
+        std::shared_ptr<Items::Data::ItemData> data;
+        Items::Refs::ItemRefs* Get() const { return item && item->data == data ? item : nullptr; }
+    };
+
+    void Show(const Items::Logic::ItemsFeature::MatchResultPtr& result);
+    void Hide();
+    Items::Refs::ItemRefs* FindDestination(const Items::Data::MatchResult& result) const;
+    void Lift(Items::Refs::ItemRefs* item);
+
+    framework::Inject<TutorialFeature> _tutorial{this};
+    framework::Inject<Items::Logic::ItemsFeature> _items{this};
+    framework::Inject<Views::IViews> _views{this};
+
+    Items::Logic::ItemsFeature::MatchResultPtr _matchResultToShowMatchWithLocked;
+    Items::Refs::CellRefs* _prevSourceCell = nullptr;
+    Items::Refs::CellRefs* _prevDestinationCell = nullptr;
+    Remembered _sourceItem;
+    Remembered _destinationItem;
+};
+
+} // namespace Tutorial::Logic

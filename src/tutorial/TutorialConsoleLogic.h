@@ -1,0 +1,28 @@
+// The tutorial's developer command: "complete_tutorial" marks every authored step complete and ends the
+// running one, so that a developer (or a scripted run about something else) starts on a board without the
+// tutorial. It grants nothing (no items, currency or rewards), so it is not limited to developer mode.
+#pragma once
+
+#include "tutorial/TutorialFeature.h"
+
+#include "framework/Inject.h"
+#include "framework/SingleBehaviour.h"
+
+#include <string>
+
+namespace Tutorial::Logic {
+
+class TutorialConsoleLogic : public framework::SingleBehaviour {
+public:
+    static std::string CompleteTutorial(const std::string& text);
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+
+private:
+    static TutorialConsoleLogic* _this;
+    framework::Inject<TutorialFeature> _tutorial{this};
+};
+
+} // namespace Tutorial::Logic

@@ -1,0 +1,239 @@
+// The step engine: the authored chain walked step by step, the rollback at a restart (over the authored
+// steps, and a chain that loops), a saved step type without a step, and the start and completion rules.
+#include "tutorial/TutorialTestSupport.h"
+
+#include "tutorial/TutorialItemsRule.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace tutorialtest {
+namespace {
+
+using Items::Data::EnumItemSpawnReason;
+
+// The first-game layout: each authored merge has an opened item and its locked twin, the cauldron stands
+// ready, and the first quest is done.
+std::vector<Placed> FirstGameLayout() {
+    return {{EnumItemType::Elixir, 1, {1, 3}},
+            {EnumItemType::Elixir, 1, {1, 4}, EnumItemAccessState::Locked},
+            {EnumItemType::Herb, 1, {3, 3}},
+            {EnumItemType::Herb, 1, {0, 2}, EnumItemAccessState::Locked},
+            {EnumItemType::Caldron, 1, {2, 2}}};
+}
+
+// What finishes an authored step on the board: the item its completion waits for, spawned by play.
+void Satisfy(TutorialTest& test, const TutorialStepSettings& record) {
+    const auto& spawned = record.completeConditions.newItemSpawned;
+    if (record.completeConditions.enabled && spawned.enabled)
+        test.Spawn({spawned.item.type, std::max(1, spawned.item.level), {6, 8}},
+                   record.type == EnumTutorialStepType::Use ? EnumItemSpawnReason::Generator
+                                                            : EnumItemSpawnReason::Match);
+    test.Items().DestroyItem(test.At({6, 8}), 0.0f);
+    test.Frames(2);
+}
+
+class StepEngine : public TutorialTest {};
+
+TEST_F(StepEngine, TheAuthoredStepsRunOneAfterAnotherInTheirOrderAndEachCompletesOnWhatItWaitsFor) {
+    Start(FirstGameLayout());
+    Quests().quests.push_back({"d001_dust", Quests::Data::EnumQuestState::Complete});
+    for (const TutorialStepSettings& record : Authored().steps) {
+        SCOPED_TRACE("step " + std::to_string(int(record.step)));
+        Frames(2);
+        // A step whose completion waits for nothing starts and completes in the same pass.
+        if (record.completeConditions.newItemSpawned.enabled) {
+            ASSERT_EQ(Tutorial().currentStep, record.step);
+            EXPECT_EQ(Tutorial().currentStepType, record.type);
+            EXPECT_FALSE(Tutorial().IsComplete(record.step));
+            Satisfy(*this, record);
+        }
+        EXPECT_TRUE(Tutorial().IsComplete(record.step));
+        EXPECT_NE(Tutorial().currentStep, record.step);
+    }
+    EXPECT_FALSE(Tutorial().IsStepRunning());
+}
+
+TEST_F(StepEngine, WithAStepRunningNoOtherStarts) {
+    Start(FirstGameLayout());
+    ASSERT_EQ(Tutorial().currentStep, EnumTutorialStep::MatchCaldron1);
+    Frames(5);
+    EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::MatchCaldron1);
+    EXPECT_EQ(Tutorial().completeSteps.size(), 0u);
+}
+
+struct RollbackCase {
+    const char* name;
+    EnumTutorialStep interrupted;
+    std::vector<EnumTutorialStep> completeBefore;
+    std::vector<EnumTutorialStep> completeAfter;
+    EnumTutorialStep runningAfter;
+};
+
+class Rollback : public TutorialTest, public ::testing::WithParamInterface<RollbackCase> {};
+
+TEST_P(Rollback, AtTheNextStartTheInterruptedStepHandsBackItsChainOfRollingBackPredecessors) {
+    const RollbackCase& c = GetParam();
+    const TutorialStepSettings* record = nullptr;
+    const TutorialSettings authored = Authored();
+    for (const TutorialStepSettings& step : authored.steps)
+        if (step.step == c.interrupted)
+            record = &step;
+    ASSERT_NE(record, nullptr);
+    Start(FirstGameLayout(), std::nullopt, {c.completeBefore, c.interrupted, record->type});
+    std::vector<EnumTutorialStep> complete(Tutorial().completeSteps.begin(), Tutorial().completeSteps.end());
+    EXPECT_EQ(complete, c.completeAfter);
+    EXPECT_EQ(Tutorial().currentStep, c.runningAfter);
+    EXPECT_EQ(Tutorial().prevStep == c.interrupted || Tutorial().prevStep == EnumTutorialStep::None, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AuthoredSteps, Rollback,
+    ::testing::Values(
+        // The second merge rolls back to the first: both merges run again.
+        RollbackCase{"SecondMerge",
+                     EnumTutorialStep::MatchCaldron2,
+                     {EnumTutorialStep::MatchCaldron1},
+                     {},
+                     EnumTutorialStep::MatchCaldron1},
+        // The first merge has no predecessor: it simply starts again.
+        RollbackCase{"FirstMerge", EnumTutorialStep::MatchCaldron1, {}, {}, EnumTutorialStep::MatchCaldron1},
+        // The cauldron tap does not roll back: the merges stay done and the tap runs again.
+        RollbackCase{"CauldronTap",
+                     EnumTutorialStep::UseCaldron1,
+                     {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2},
+                     {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2},
+                     EnumTutorialStep::UseCaldron1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StepEngine, APredecessorChainThatComesBackOnItselfStopsTheRollbackWithALogLine) {
+    TutorialSettings settings;
+    TutorialStepSettings first = Step(EnumTutorialStep::MatchElixirs1, EnumTutorialStepType::Match);
+    TutorialStepSettings second = Step(EnumTutorialStep::MatchElixirs2, EnumTutorialStepType::Match);
+    first.startConditions.completeStep.step = EnumTutorialStep::MatchElixirs2;
+    second.startConditions.completeStep.step = EnumTutorialStep::MatchElixirs1;
+    // Neither may start again in this test: the board has no elixir pair.
+    first.itemsToMatch = second.itemsToMatch = {{EnumItemType::Elixir, 3}, {EnumItemType::Elixir, 3}};
+    settings.steps = {first, second};
+    TutorialStepTypeSettings match = Type(EnumTutorialStepType::Match);
+    match.rollbackOnGameRestart = true;
+    settings.stepsTypes = {match};
+    Start({}, settings,
+          {{EnumTutorialStep::MatchElixirs2}, EnumTutorialStep::MatchElixirs1, EnumTutorialStepType::Match});
+    EXPECT_TRUE(Tutorial().completeSteps.empty());
+    EXPECT_FALSE(Tutorial().IsStepRunning());
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "came back to step 12"));
+}
+
+TEST_F(StepEngine, ACompletedOnRestartTypeCountsTheInterruptedStepAsComplete) {
+    TutorialSettings settings;
+    settings.steps = {Step(EnumTutorialStep::DialogAboutDragons, EnumTutorialStepType::Dialog)};
+    settings.steps[0].startConditions.completeDialog = {{true}, "never"};
+    TutorialStepTypeSettings dialog = Type(EnumTutorialStepType::Dialog);
+    dialog.completeOnGameRestart = true;
+    settings.stepsTypes = {dialog};
+    Start({}, settings, {{}, EnumTutorialStep::DialogAboutDragons, EnumTutorialStepType::Dialog});
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::DialogAboutDragons));
+    EXPECT_FALSE(Tutorial().IsStepRunning());
+}
+
+TEST_F(StepEngine, ASavedStepTypeWithoutAStepIsClearedAtStartSoNothingIsHeldBack) {
+    Start({}, TutorialSettings{}, {{}, EnumTutorialStep::None, EnumTutorialStepType::ClaimEnergyLottery});
+    EXPECT_EQ(Tutorial().currentStepType, EnumTutorialStepType::None);
+    EXPECT_FALSE(Tutorial().IsStepRunning());
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "had no step"));
+}
+
+TEST_F(StepEngine, AnAnyActionStepCompletesOnATouchOnlyOnceThreeTenthsOfASecondHavePassed) {
+    TutorialSettings settings;
+    TutorialStepSettings step = Step(EnumTutorialStep::DialogBakeryGreatJob, EnumTutorialStepType::Dialog);
+    step.completeConditions.enabled = true;
+    step.completeConditions.viaCode.enabled = true;
+    step.completeConditions.anyAction.enabled = true;
+    settings.steps = {step};
+    TutorialStepTypeSettings dialog = Type(EnumTutorialStepType::Dialog);
+    dialog.noNeedFieldVisible = true;
+    settings.stepsTypes = {dialog};
+    Start({}, settings);
+    ASSERT_EQ(Tutorial().currentStep, EnumTutorialStep::DialogBakeryGreatJob);
+    Touch();
+    EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::DialogBakeryGreatJob);
+    Advance(0.3);
+    Touch();
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::DialogBakeryGreatJob));
+}
+
+TEST_F(StepEngine, TheGetMoreEnergyScreenCancelsAStepOfACancellingTypeWhichStartsAgainOnceItCloses) {
+    TutorialSettings settings;
+    settings.steps = {Step(EnumTutorialStep::MatchElixirs1, EnumTutorialStepType::Match)};
+    settings.steps[0].itemsToMatch = {{EnumItemType::Elixir, 1}, {EnumItemType::Elixir, 1}};
+    TutorialStepTypeSettings match = Type(EnumTutorialStepType::Match);
+    match.cancelWhenGetMoreEnergyShown = true;
+    settings.stepsTypes = {match};
+    Start(FirstGameLayout(), settings);
+    ASSERT_EQ(Tutorial().currentStep, EnumTutorialStep::MatchElixirs1);
+    Views().SetActive(Views::Data::EnumView::GetMoreEnergy, true);
+    Frames(2);
+    EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::None);
+    EXPECT_FALSE(Tutorial().IsComplete(EnumTutorialStep::MatchElixirs1));
+    Views().SetActive(Views::Data::EnumView::GetMoreEnergy, false);
+    Frames(2);
+    EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::MatchElixirs1);
+}
+
+TEST_F(StepEngine, ItemsSpawnedAtGameStartAreNeverNew) {
+    TutorialSettings settings;
+    TutorialStepSettings step = Step(EnumTutorialStep::MatchElixirs1, EnumTutorialStepType::Match);
+    step.itemsToMatch = {{EnumItemType::Herb, 1}, {EnumItemType::Herb, 1}};
+    step.completeConditions.enabled = true;
+    step.completeConditions.newItemSpawned = {{true}, {EnumItemType::Elixir, 2}, EnumItemAccessState::None};
+    settings.steps = {step};
+    std::vector<Placed> layout = FirstGameLayout();
+    layout.push_back({EnumItemType::Elixir, 2, {5, 5}});
+    // A saved Elixir keeps the reason of the merge that made it; restored at game start it is not new either.
+    layout.push_back({EnumItemType::Elixir, 2, {5, 4}, EnumItemAccessState::Opened, EnumItemSpawnReason::Match});
+    Start(layout, settings);
+    ASSERT_EQ(Tutorial().currentStep, EnumTutorialStep::MatchElixirs1);
+    EXPECT_FALSE(Tutorial().IsComplete(EnumTutorialStep::MatchElixirs1));
+    Spawn({EnumItemType::Elixir, 2, {5, 6}}, EnumItemSpawnReason::Match);
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::MatchElixirs1));
+}
+
+struct ItemsRuleCase {
+    const char* name;
+    std::vector<Placed> layout;
+    Tutorial::Settings::ConditionItems condition;
+    bool holds;
+};
+
+class ItemsRule : public TutorialTest, public ::testing::WithParamInterface<ItemsRuleCase> {};
+
+TEST_P(ItemsRule, EachListedIdentityNeedsItsOwnItemInTheAskedState) {
+    const ItemsRuleCase& c = GetParam();
+    Start(c.layout, TutorialSettings{});
+    EXPECT_EQ(Tutorial::Logic::BoardHoldsItems(Items(), Items::Data::EnumField::Main, c.condition), c.holds);
+}
+
+const ItemTypeAndLevel Herb1{EnumItemType::Herb, 1};
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemsRule,
+    ::testing::Values(
+        ItemsRuleCase{"TwoListedOneOnBoard", {{EnumItemType::Herb, 1, {0, 0}}}, {{true}, {Herb1, Herb1}, {}}, false},
+        ItemsRuleCase{"TwoListedTwoOnBoard",
+                      {{EnumItemType::Herb, 1, {0, 0}}, {EnumItemType::Herb, 1, {1, 0}}},
+                      {{true}, {Herb1, Herb1}, {}},
+                      true},
+        // The locked herb is taken for the first identity (any state), so none is left Locked.
+        ItemsRuleCase{"LockedPreferredForAny",
+                      {{EnumItemType::Herb, 1, {3, 0}}, {EnumItemType::Herb, 1, {5, 0}, EnumItemAccessState::Locked}},
+                      {{true}, {Herb1, Herb1}, {EnumItemAccessState::None, EnumItemAccessState::Locked}},
+                      false},
+        ItemsRuleCase{"ClosedNeverCounts",
+                      {{EnumItemType::Herb, 1, {3, 0}, EnumItemAccessState::Closed}},
+                      {{true}, {Herb1}, {}},
+                      false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tutorialtest
