@@ -5,7 +5,6 @@
 #include "meta/quests/QuestsFeature.h"
 #include "meta/quests/QuestsLogic.h"
 #include "meta/quests/QuestsSaveAndLoadDataLogic.h"
-#include "meta/quests/QuestsStoryLink.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +16,6 @@ void BuildQuests(platform::Scene& scene) {
     platform::GameObject* object = scene.CreateRoot("Quests");
     auto* feature = object->AddComponent<QuestsFeature>();
     feature->settings = Settings::QuestsSettings::FromPackage(scene.GetEngine().Packaged());
-    object->AddComponent<Logic::QuestsStoryLink>();
     object->AddComponent<Logic::QuestsSaveAndLoadDataLogic>();
     object->AddComponent<Logic::QuestsLogic>();
     object->AddComponent<Logic::OrdersRewardsLogic>();

@@ -1,7 +1,6 @@
 #include "meta/quests/QuestsConsoleLogic.h"
 
 #include "meta/quests/QuestsFeature.h"
-#include "meta/quests/QuestsStoryLink.h"
 
 #include "framework/dev/DevFeature.h"
 #include "resources/collectables/CollectablesFeature.h"
@@ -85,7 +84,7 @@ std::string QuestsConsoleLogic::CompleteFirstQuest(const std::string&) {
         return NotRunning;
     if (!logic->IsOn())
         return framework::DevFeature::OnlyInDeveloperMode;
-    const bool roomBusy = logic->_story && logic->_story->RoomIsBusy();
+    const bool roomBusy = logic->_room && logic->_room->isBusy;
     const bool collecting = logic->_collectables && logic->_collectables->isCollecting;
     if (roomBusy || collecting)
         return "Game is busy!";

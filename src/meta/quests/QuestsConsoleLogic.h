@@ -8,7 +8,7 @@
 
 #include "framework/dev/DevFeature.h"
 #include "meta/quests/QuestsFeature.h"
-#include "meta/quests/QuestsStoryLink.h"
+#include "meta/room/RoomFeature.h"
 #include "resources/collectables/CollectablesFeature.h"
 
 #include "framework/Inject.h"
@@ -37,7 +37,7 @@ private:
     static QuestsConsoleLogic* _this;
 
     framework::Inject<QuestsFeature> _quests{this};
-    framework::Inject<QuestsStoryLink> _story{this};
+    framework::Inject<Room::RoomFeature> _room{this};
     framework::Inject<Collectables::CollectablesFeature> _collectables{this};
     framework::Inject<framework::DevFeature> _dev{this};
     int _skipButtonListener = -1;

@@ -2,7 +2,6 @@
 
 #include "meta/quests/QuestsFeature.h"
 #include "meta/quests/QuestsSearchDictionaries.h"
-#include "meta/quests/QuestsStoryLink.h"
 
 #include "core/commands/CommandExtensions.h"
 #include "core/commands/CommandsActivatorLogic.h"
@@ -41,10 +40,14 @@ void QuestsLogic::OnAwake() {
     quests.IsDailiesRefreshForSaleCallback = [this] { return IsDailiesRefreshForSale(); };
     if (_saveAndLoadData)
         _onAllDataLoaded = _saveAndLoadData->OnAllDataLoaded.Subscribe([this](bool) { FillSearchDictionaries(); });
+    if (_events && _events->packsActivation)
+        _onPackComplete = _events->packsActivation->OnPackComplete.Subscribe(
+            [this](const std::shared_ptr<Events::Data::EventsPackData>& pack) { RemoveAllQuestsFromPack(pack); });
 }
 
 void QuestsLogic::OnDestroyed() {
     _onAllDataLoaded.Disconnect();
+    _onPackComplete.Disconnect();
     if (!_quests)
         return;
     _quests->AddQuestCallback = nullptr;
@@ -285,17 +288,18 @@ int QuestsLogic::IndexOf(const QuestData& quest) const {
 }
 
 void QuestsLogic::SetActiveCharacterOfQuestWhenQuestSetInProgress(const QuestData& quest) {
-    if (quest.state != EnumQuestState::InProgress || !_story)
+    if (quest.state != EnumQuestState::InProgress || !_room)
         return;
     const Settings::QuestSettings* row = _quests->GetQuestSettings(quest.id);
     if (!row)
         return;
     const auto& times = row->notShowAtRoomAtTimes;
-    if (std::find(times.begin(), times.end(), _story->RoomTime()) != times.end())
+    if (std::find(times.begin(), times.end(), _room->currentTime) != times.end())
         return;
-    if (_story->CharacterIsInRoom(row->character))
+    const auto& characters = _room->characters;
+    if (std::find(characters.begin(), characters.end(), row->character) != characters.end())
         return;
-    _story->BringCharacter(row->character);
+    _room->SetActiveCharacter(row->character, true);
 }
 
 // --- quests of a finished story pack ---
@@ -328,11 +332,13 @@ void QuestsLogic::RemoveAllQuestsFromPack(const std::shared_ptr<const Events::Da
 }
 
 void QuestsLogic::RemoveAllQuestsFromCompletePack() {
-    if (!_events || !_story)
+    if (!_events)
         return;
-    for (const std::string& packId : _story->PackIds())
-        if (_events->IsPackComplete(packId))
-            RemoveAllQuestsFromPack(_events->GetPackData(packId));
+    // A copy: the story may add records while its packs are asked about.
+    const auto packs = _events->packs;
+    for (const auto& pack : packs)
+        if (pack && _events->IsPackComplete(pack->id))
+            RemoveAllQuestsFromPack(_events->GetPackData(pack->id));
 }
 
 // --- shared answers ---

@@ -17,7 +17,7 @@
 #include "meta/events/EventsFeature.h"
 #include "meta/events/EventsPackData.h"
 #include "meta/quests/QuestsFeature.h"
-#include "meta/quests/QuestsStoryLink.h"
+#include "meta/room/RoomFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 
 #include "framework/Inject.h"
@@ -81,8 +81,9 @@ private:
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Inject<Events::EventsFeature> _events{this};
-    framework::Inject<QuestsStoryLink> _story{this};
+    framework::Inject<Room::RoomFeature> _room{this};
     framework::Connection _onAllDataLoaded;
+    framework::Connection _onPackComplete;
 
     std::shared_ptr<const std::vector<Data::QuestData>> _changedQuests;
     bool _isQuestsWithoutSettingsRemoved = false;

@@ -8,7 +8,7 @@
 namespace Tasks {
 
 const std::vector<std::pair<Items::Data::ItemTypeAndLevel, int>>&
-ItemsRequiredQuestCompletionListener::GetItemsCount(const Data::QuestItemsRequiredData& data) {
+ItemsRequiredQuestCompletionListener::GetItemsCount(const QuestItemsRequiredData& data) {
     _itemsCountBuffer.clear();
     for (const Items::Data::ItemTypeAndLevel& item : data.Items()) {
         auto found = std::find_if(_itemsCountBuffer.begin(), _itemsCountBuffer.end(),
@@ -30,9 +30,9 @@ int ItemsRequiredQuestCompletionListener::GetItemsOnFieldCount(Items::Data::Enum
     return found ? static_cast<int>(found->size()) : 0;
 }
 
-bool ItemsRequiredQuestCompletionListener::CanBeCompleted(const Quests::Quest& quest) {
-    const Data::QuestItemsRequiredData* required = quest.TryGetData<Data::QuestItemsRequiredData>();
-    if (!required)
+bool ItemsRequiredQuestCompletionListener::CanBeCompleted(const Quest& quest) {
+    std::shared_ptr<const QuestItemsRequiredData> required;
+    if (!quest.TryGetData(required))
         return false;
     for (const auto& [item, count] : GetItemsCount(*required))
         if (GetItemsOnFieldCount(field, item) < count)

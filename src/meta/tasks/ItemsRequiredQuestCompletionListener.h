@@ -3,7 +3,7 @@
 // items on other boards, do not count). A quest that asks for no items is never completed by it.
 #pragma once
 
-#include "meta/quests/Quest.h"
+#include "meta/tasks/Quest.h"
 #include "meta/tasks/TaskData.h"
 
 #include "items/data/EnumField.h"
@@ -14,14 +14,14 @@
 
 namespace Tasks {
 
-class ItemsRequiredQuestCompletionListener final : public Quests::QuestCompletionListener {
+class ItemsRequiredQuestCompletionListener final : public QuestCompletionListener {
 public:
     Items::Data::EnumField field = Items::Data::EnumField::Main;
 
-    bool CanBeCompleted(const Quests::Quest& quest) override;
+    bool CanBeCompleted(const Quest& quest) override;
     // How many of each item the quest asks for, in order of first mention; valid until the next call.
     const std::vector<std::pair<Items::Data::ItemTypeAndLevel, int>>&
-    GetItemsCount(const Data::QuestItemsRequiredData& data);
+    GetItemsCount(const QuestItemsRequiredData& data);
     int GetItemsOnFieldCount(Items::Data::EnumField onField, Items::Data::ItemTypeAndLevel item) const;
 
 private:

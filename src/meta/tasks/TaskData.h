@@ -1,6 +1,7 @@
 // The parts a task is made of: what it asks for, who gives it and what it pays. A task (a quest, or a
 // Christmas task, which pays in all four ways) carries each part it has; the reward listeners pay the
-// parts they serve.
+// parts they serve. The quest parts form a closed set: the quest database names a part by one of the
+// kinds below and nothing else is ever built from a file.
 #pragma once
 
 #include "items/data/ItemTypeAndLevel.h"
@@ -10,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Tasks::Data {
+namespace Tasks {
 
 class ITaskData {
 public:
@@ -41,6 +42,7 @@ public:
 // The items to deliver; an item listed twice must be delivered twice.
 class QuestItemsRequiredData : public virtual ITaskData {
 public:
+    static constexpr const char* Kind = "itemsRequired";
     explicit QuestItemsRequiredData(std::vector<Items::Data::ItemTypeAndLevel> items) : _items(std::move(items)) {}
     const std::vector<Items::Data::ItemTypeAndLevel>& Items() const { return _items; }
 
@@ -50,6 +52,7 @@ private:
 
 class QuestReachLevelData : public virtual ITaskData {
 public:
+    static constexpr const char* Kind = "reachLevel";
     explicit QuestReachLevelData(uint16_t levelRequired) : _levelRequired(levelRequired) {}
     uint16_t LevelRequired() const { return _levelRequired; }
 
@@ -59,6 +62,7 @@ private:
 
 class QuestCharacterData : public virtual ITaskData {
 public:
+    static constexpr const char* Kind = "character";
     explicit QuestCharacterData(Room::Data::EnumCharacter character) : _character(character) {}
     Room::Data::EnumCharacter Character() const { return _character; }
 
@@ -68,6 +72,7 @@ private:
 
 class QuestExperienceRewardData : public IXpRewardableTaskData {
 public:
+    static constexpr const char* Kind = "experienceReward";
     explicit QuestExperienceRewardData(int32_t xp) : _xp(xp) {}
     int32_t Xp() const override { return _xp; }
 
@@ -77,6 +82,7 @@ private:
 
 class QuestItemRewardData : public IItemRewardableTaskData {
 public:
+    static constexpr const char* Kind = "itemReward";
     explicit QuestItemRewardData(Items::Data::ItemTypeAndLevel item) : _rewardableItem(item) {}
     Items::Data::ItemTypeAndLevel RewardableItem() const override { return _rewardableItem; }
 
@@ -84,4 +90,4 @@ private:
     Items::Data::ItemTypeAndLevel _rewardableItem;
 };
 
-} // namespace Tasks::Data
+} // namespace Tasks

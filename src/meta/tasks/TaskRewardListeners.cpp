@@ -17,7 +17,7 @@ namespace Tasks {
 
 using Shop::Data::EnumCurrencyType;
 
-bool CurrencyRewardListener::GetReward(const Data::ICurrencyRewardableTaskData& task, const Source&) {
+bool CurrencyRewardListener::GetReward(const ICurrencyRewardableTaskData& task, const Source&) {
     const EnumCurrencyType currency = task.CurrencyType();
     if (currency == EnumCurrencyType::None)
         return false;
@@ -37,7 +37,7 @@ bool CurrencyRewardListener::GetReward(const Data::ICurrencyRewardableTaskData& 
     return true;
 }
 
-bool ItemRewardableRewardListener::GetReward(const Data::IItemRewardableTaskData& task, const Source& source) {
+bool ItemRewardableRewardListener::GetReward(const IItemRewardableTaskData& task, const Source& source) {
     const Items::Data::ItemTypeAndLevel item = task.RewardableItem();
     if (item.type == Items::Data::EnumItemType::None)
         return false;
@@ -58,7 +58,7 @@ bool ItemRewardableRewardListener::GetReward(const Data::IItemRewardableTaskData
     return true;
 }
 
-bool PointsRewardListener::GetReward(const Data::IPointsRewardableTaskData& task, const Source& source) {
+bool PointsRewardListener::GetReward(const IPointsRewardableTaskData& task, const Source& source) {
     auto* items = framework::StaticContainer::GetObjectOfType<Items::Logic::ItemsFeature>();
     auto* gameEvents = framework::StaticContainer::GetObjectOfType<GameEvents::GameEventsFeature>();
     if (!items || !gameEvents)
@@ -71,7 +71,7 @@ bool PointsRewardListener::GetReward(const Data::IPointsRewardableTaskData& task
     return false;
 }
 
-bool XpRewardListener::GetReward(const Data::IXpRewardableTaskData& task, const Source& source) {
+bool XpRewardListener::GetReward(const IXpRewardableTaskData& task, const Source& source) {
     auto* experience = framework::StaticContainer::GetObjectOfType<Experience::ExperienceFeature>();
     if (!experience) {
         platform::Log::Error("A task's experience reward finds no experience; it is not paid");

@@ -23,16 +23,16 @@ public:
     // The part of task data the listener serves.
     virtual std::type_index Type() const = 0;
     // False when the task has no such part; else whether the listener paid.
-    virtual bool TryGetReward(const Data::ITaskData& task, const Source& source) = 0;
+    virtual bool TryGetReward(const ITaskData& task, const Source& source) = 0;
     // Whether the task has the part the listener serves.
-    virtual bool Serves(const Data::ITaskData& task) const = 0;
+    virtual bool Serves(const ITaskData& task) const = 0;
 };
 
 template <class T> class TaskRewardListenerOf : public TaskRewardListener {
 public:
     std::type_index Type() const override { return typeid(T); }
-    bool Serves(const Data::ITaskData& task) const override { return dynamic_cast<const T*>(&task) != nullptr; }
-    bool TryGetReward(const Data::ITaskData& task, const Source& source) override {
+    bool Serves(const ITaskData& task) const override { return dynamic_cast<const T*>(&task) != nullptr; }
+    bool TryGetReward(const ITaskData& task, const Source& source) override {
         const T* part = dynamic_cast<const T*>(&task);
         return part && GetReward(*part, source);
     }
@@ -41,24 +41,24 @@ protected:
     virtual bool GetReward(const T& task, const Source& source) = 0;
 };
 
-class CurrencyRewardListener final : public TaskRewardListenerOf<Data::ICurrencyRewardableTaskData> {
+class CurrencyRewardListener final : public TaskRewardListenerOf<ICurrencyRewardableTaskData> {
 protected:
-    bool GetReward(const Data::ICurrencyRewardableTaskData& task, const Source& source) override;
+    bool GetReward(const ICurrencyRewardableTaskData& task, const Source& source) override;
 };
 
-class ItemRewardableRewardListener final : public TaskRewardListenerOf<Data::IItemRewardableTaskData> {
+class ItemRewardableRewardListener final : public TaskRewardListenerOf<IItemRewardableTaskData> {
 protected:
-    bool GetReward(const Data::IItemRewardableTaskData& task, const Source& source) override;
+    bool GetReward(const IItemRewardableTaskData& task, const Source& source) override;
 };
 
-class PointsRewardListener final : public TaskRewardListenerOf<Data::IPointsRewardableTaskData> {
+class PointsRewardListener final : public TaskRewardListenerOf<IPointsRewardableTaskData> {
 protected:
-    bool GetReward(const Data::IPointsRewardableTaskData& task, const Source& source) override;
+    bool GetReward(const IPointsRewardableTaskData& task, const Source& source) override;
 };
 
-class XpRewardListener final : public TaskRewardListenerOf<Data::IXpRewardableTaskData> {
+class XpRewardListener final : public TaskRewardListenerOf<IXpRewardableTaskData> {
 protected:
-    bool GetReward(const Data::IXpRewardableTaskData& task, const Source& source) override;
+    bool GetReward(const IXpRewardableTaskData& task, const Source& source) override;
 };
 
 } // namespace Tasks

@@ -13,7 +13,7 @@ TasksRewardsCaretaker TasksRewardsCaretaker::Default() {
     return caretaker;
 }
 
-const std::set<std::type_index>& TasksRewardsCaretaker::Validate(const Data::ITaskData& task) {
+const std::set<std::type_index>& TasksRewardsCaretaker::Validate(const ITaskData& task) {
     const std::type_index type = typeid(task);
     auto found = _typesCache.find(type);
     if (found != _typesCache.end())
@@ -26,7 +26,7 @@ const std::set<std::type_index>& TasksRewardsCaretaker::Validate(const Data::ITa
     return served;
 }
 
-void TasksRewardsCaretaker::TryGetReward(const Data::ITaskData* task, const std::vector<platform::Rect>* sources) {
+void TasksRewardsCaretaker::TryGetReward(const ITaskData* task, const std::vector<platform::Rect>* sources) {
     if (!task) {
         platform::Log::Error("parameter task can't be null!");
         return;

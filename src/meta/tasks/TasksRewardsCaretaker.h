@@ -20,9 +20,9 @@ public:
     // The listeners of every kind, in the game's order: currency, item, points, experience.
     static TasksRewardsCaretaker Default();
 
-    void TryGetReward(const Data::ITaskData* task, const std::vector<platform::Rect>* sources);
+    void TryGetReward(const ITaskData* task, const std::vector<platform::Rect>* sources);
     // Remembers which listeners' parts a task type has.
-    const std::set<std::type_index>& Validate(const Data::ITaskData& task);
+    const std::set<std::type_index>& Validate(const ITaskData& task);
 
 private:
     std::map<std::type_index, std::set<std::type_index>> _typesCache;

@@ -67,11 +67,11 @@ TEST_F(QuestsConsoleLogicTest, EachCommandPicksItsQuests) {
 TEST_F(QuestsConsoleLogicTest, ABusyGameRefusesTheFirstQuestButNotTheOthers) {
     StartQuests(true);
     HandOutAll();
-    roomBusy = true;
+    Get<Room::RoomFeature>().isBusy = true;
     EXPECT_EQ(Console("quest"), "Game is busy!");
     EXPECT_TRUE(Requested().empty());
     EXPECT_EQ(Console("order"), "First order was completed!");
-    roomBusy = false;
+    Get<Room::RoomFeature>().isBusy = false;
     Get<Collectables::CollectablesFeature>().isCollecting = true;
     QuestsFacade().questsToChange.clear();
     EXPECT_EQ(Console("quest"), "Game is busy!");

@@ -3,10 +3,12 @@
 // pack, rows that are gone, and the save.
 #include "meta/quests/QuestsTestSupport.h"
 
+#include "meta/events/PacksActivationAndCompletionLogic.h"
+
 #include "meta/events/EventsPackData.h"
 
 #include "core/save/StoredData.h"
-#include "meta/quests/tasks/ItemsRequiredQuestCompletionListener.h"
+#include "meta/tasks/ItemsRequiredQuestCompletionListener.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,44 @@ TEST_F(QuestsLogicTest, AFinishedStoryPackTakesItsQuestsAndTheyCannotBePaidAgain
     EXPECT_EQ(Exp().experience, 0);
 }
 
+namespace {
+
+std::shared_ptr<Events::Data::EventsPackData> PackOf(const std::string& id, std::vector<std::string> tasks) {
+    auto pack = std::make_shared<Events::Data::EventsPackData>(id, std::vector<std::string>());
+    auto event = std::make_shared<Events::Settings::EventSettings>();
+    event->results.tasks = std::move(tasks);
+    pack->events = {event};
+    return pack;
+}
+
+} // namespace
+
+TEST_F(QuestsLogicTest, TheStorysPackCompletionTakesThePacksQuestsOutOfTheList) {
+    settings.quests = {Task("open"), Task("other")};
+    withPackLogic = true;
+    StartQuests();
+    Request("open", EnumQuestState::InProgress);
+    Request("other", EnumQuestState::InProgress);
+    Frame();
+    Get<Events::Logic::PacksActivationAndCompletionLogic>().OnPackComplete.Invoke(PackOf("d001", {"open", "Reach1"}));
+    EXPECT_EQ(List(), (std::vector<std::string>{"Reach0:2", "Reach1:2", "other:1"}));
+}
+
+TEST_F(QuestsLogicTest, AtStartTheStorysCompletePacksTakeTheirQuestsAndOpenPacksKeepThem) {
+    settings.quests = {Task("a"), Task("b")};
+    StartQuests();
+    Request("a", EnumQuestState::InProgress);
+    Request("b", EnumQuestState::InProgress);
+    Frame();
+    PlaceOn(EnumField::Main, Apple3); // as in a played game, the board holds an item when it is saved
+    storyPacks = {"d001", "d002"};
+    completePacks = {"d001"};
+    packData["d001"] = PackOf("d001", {"a"});
+    packData["d002"] = PackOf("d002", {"b"});
+    RestartQuests();
+    EXPECT_EQ(List(), (std::vector<std::string>{"b:1", "Reach0:2", "Reach1:2"}));
+}
+
 TEST_F(QuestsLogicTest, TheQuestStatesSurviveARestartAndQuestsWithoutARowAreDropped) {
     settings.quests = {Task("a"), Task("b"), Daily("p1", 1)};
     StartQuests();
@@ -208,8 +248,9 @@ TEST_F(QuestsLogicTest, AHandedOutQuestBringsItsCharacterUnlessTheRoomTimeForbid
 
 TEST_F(QuestsLogicTest, TheLibrarysItemsListenerCountsOpenedItemsOfOneBoardAsOftenAsAsked) {
     StartQuests();
-    Tasks::ItemsRequiredQuestCompletionListener listener(EnumField::Main, &Board());
-    const Tasks::Quest twoApples("q", {std::make_shared<Tasks::Concrete::QuestItemsRequiredData>(
+    Tasks::ItemsRequiredQuestCompletionListener listener;
+    listener.field = EnumField::Main;
+    const Tasks::Quest twoApples("q", {std::make_shared<Tasks::QuestItemsRequiredData>(
                                           std::vector<ItemTypeAndLevel>{Apple3, Apple3})});
     PlaceOn(EnumField::Main, Apple3);
     PlaceOn(EnumField::Bakery, Apple3);
@@ -218,7 +259,7 @@ TEST_F(QuestsLogicTest, TheLibrarysItemsListenerCountsOpenedItemsOfOneBoardAsOft
     PlaceOn(EnumField::Main, Apple3);
     EXPECT_TRUE(listener.CanBeCompleted(twoApples));
     EXPECT_FALSE(
-        listener.CanBeCompleted(Tasks::Quest("xp", {std::make_shared<Tasks::Concrete::QuestExperienceRewardData>(1)})))
+        listener.CanBeCompleted(Tasks::Quest("xp", {std::make_shared<Tasks::QuestExperienceRewardData>(1)})))
         << "a quest without items cannot be completed by items";
 }
 

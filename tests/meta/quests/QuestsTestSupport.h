@@ -11,12 +11,14 @@
 #include "meta/quests/QuestsFeature.h"
 #include "meta/quests/QuestsLogic.h"
 #include "meta/quests/QuestsSaveAndLoadDataLogic.h"
-#include "meta/quests/QuestsStoryLink.h"
+#include "meta/room/RoomFeature.h"
 
 #include "items/refs/CellRefs.h"
 #include "items/settings/ItemsSettings.h"
 #include "resources/experience/ExperienceFeature.h"
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,7 +77,13 @@ protected:
             Items::BuildBoard(scene, TwoBoards());
             Resources::BuildResources(scene);
             auto* events = scene.CreateRoot("Events")->AddComponent<Events::EventsFeature>();
+            if (withPackLogic)
+                scene.CreateRoot("Packs")->AddComponent<Events::Logic::PacksActivationAndCompletionLogic>();
             events->OnIsPackComplete = [this](const std::string& id) { return completePacks.count(id) > 0; };
+            events->OnGetPackData = [this](const std::string& id) -> std::shared_ptr<const Events::Data::EventsPackData> {
+                auto found = packData.find(id);
+                return found == packData.end() ? nullptr : found->second;
+            };
             platform::GameObject* object = scene.CreateRoot("Quests");
             auto* feature = object->AddComponent<Quests::QuestsFeature>();
             feature->settings = settings;
@@ -83,12 +91,16 @@ protected:
                 platform::GameObject* popUp = scene.CreateRoot("OrdersReward");
                 feature->ordersRewardView = popUp->AddComponent<Quests::Refs::OrdersRewardViewRefs>();
             }
-            auto* story = object->AddComponent<Quests::Logic::QuestsStoryLink>();
-            story->IsRoomBusy = [this] { return roomBusy; };
-            story->GetPackIds = [this] { return std::vector<std::string>(storyPacks.begin(), storyPacks.end()); };
-            story->IsCharacterInRoom = [this](Room::Data::EnumCharacter c) { return roomCharacters.count(c) > 0; };
-            story->SetActiveCharacter = [this](Room::Data::EnumCharacter c, bool) { roomCharacters.insert(c); };
-            story->GetRoomTime = [this] { return roomTime; };
+            for (const std::string& id : storyPacks)
+                events->packs.push_back(std::make_shared<Events::Data::EventsPackData>(id, std::vector<std::string>()));
+            auto* room = scene.CreateRoot("Room")->AddComponent<Room::RoomFeature>();
+            room->currentTime = roomTime;
+            room->characters.assign(roomCharacters.begin(), roomCharacters.end());
+            // Without the room's rules every request is granted; the test keeps the room's list itself.
+            _onCharacterSetActive = room->OnCharacterSetActive.Subscribe([this, room](Room::Data::EnumCharacter c, bool) {
+                roomCharacters.insert(c);
+                room->characters.push_back(c);
+            });
             object->AddComponent<Quests::Logic::QuestsSaveAndLoadDataLogic>();
             object->AddComponent<Quests::Logic::QuestsLogic>();
             object->AddComponent<Quests::Logic::OrdersRewardsLogic>();
@@ -183,8 +195,11 @@ protected:
     std::set<std::string> storyPacks;
     std::set<Room::Data::EnumCharacter> roomCharacters;
     Room::Data::EnumTime roomTime = Room::Data::EnumTime::Day;
-    bool roomBusy = false;
+    framework::Connection _onCharacterSetActive;
     bool withRewardView = false;
+    // With the story's pack logic in the scene (it answers the pack questions itself then).
+    bool withPackLogic = false;
+    std::map<std::string, std::shared_ptr<Events::Data::EventsPackData>> packData;
 };
 
 } // namespace queststest

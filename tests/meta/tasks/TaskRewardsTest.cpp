@@ -22,10 +22,10 @@ using Items::Data::ItemTypeAndLevel;
 using Shop::Data::EnumCurrencyType;
 
 // A task that pays in all four ways, as the Christmas event's tasks do.
-class FullTask final : public Tasks::Data::ICurrencyRewardableTaskData,
-                       public Tasks::Data::IItemRewardableTaskData,
-                       public Tasks::Data::IPointsRewardableTaskData,
-                       public Tasks::Data::IXpRewardableTaskData {
+class FullTask final : public Tasks::ICurrencyRewardableTaskData,
+                       public Tasks::IItemRewardableTaskData,
+                       public Tasks::IPointsRewardableTaskData,
+                       public Tasks::IXpRewardableTaskData {
 public:
     EnumCurrencyType currency = EnumCurrencyType::Coins;
     EnumCurrencyType CurrencyType() const override { return currency; }
@@ -77,11 +77,13 @@ TEST_F(TaskRewardsTest, ABadRewardIsSkippedAndTheRemainingRewardsAreStillPaid) {
 TEST_F(TaskRewardsTest, AQuestIsCompletableOnlyWithEnoughOpenedItemsOnTheBoard) {
     Start();
     Tasks::ItemsRequiredQuestCompletionListener judge;
-    Quests::Quest quest;
+    Tasks::Quest quest("q", {});
     EXPECT_FALSE(judge.CanBeCompleted(quest)) << "a quest that asks for no items";
     const ItemTypeAndLevel apple(EnumItemType::Apple, 1);
-    quest.parts = {std::make_shared<Tasks::Data::QuestItemsRequiredData>(std::vector<ItemTypeAndLevel>{apple, apple})};
-    const auto& counts = judge.GetItemsCount(*quest.TryGetData<Tasks::Data::QuestItemsRequiredData>());
+    quest = Tasks::Quest("q", {std::make_shared<Tasks::QuestItemsRequiredData>(std::vector<ItemTypeAndLevel>{apple, apple})});
+    std::shared_ptr<const Tasks::QuestItemsRequiredData> required;
+    ASSERT_TRUE(quest.TryGetData(required));
+    const auto& counts = judge.GetItemsCount(*required);
     ASSERT_EQ(counts.size(), 1u);
     EXPECT_EQ(counts[0].second, 2);
     const int before = judge.GetItemsOnFieldCount(Items::Data::EnumField::Main, apple);

@@ -5,7 +5,7 @@
 // flow runs from the quests settings and does not use it.
 #pragma once
 
-#include "meta/quests/tasks/Quest.h"
+#include "meta/tasks/Quest.h"
 
 #include <functional>
 #include <map>

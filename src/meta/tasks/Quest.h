@@ -2,7 +2,7 @@
 // given wins). TryGetData looks up exactly the type asked for, never a base type.
 #pragma once
 
-#include "meta/quests/tasks/TaskData.h"
+#include "meta/tasks/TaskData.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +24,7 @@ public:
 
     template <class T> bool TryGetData(std::shared_ptr<const T>& out) const {
         auto found = _taskDataMap.find(std::type_index(typeid(T)));
-        out = found == _taskDataMap.end() ? nullptr : std::static_pointer_cast<const T>(found->second);
+        out = found == _taskDataMap.end() ? nullptr : std::dynamic_pointer_cast<const T>(found->second);
         return out != nullptr;
     }
 
@@ -33,11 +33,11 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<ITaskData>> _taskDataMap;
 };
 
-// Decides whether a quest can be completed now.
+// An authored judge of whether an active quest can be completed now (it may keep buffers, so it is not const).
 class QuestCompletionListener {
 public:
     virtual ~QuestCompletionListener() = default;
-    virtual bool CanBeCompleted(const Quest& quest) const = 0;
+    virtual bool CanBeCompleted(const Quest& quest) = 0;
 };
 
 } // namespace Tasks

@@ -1,7 +1,7 @@
 // The quest library: the packaged database in our own format of a closed set of parts, a file naming any
 // other kind refused whole, quests keeping the first part of each type, the active list with its events,
 // and the completion listeners.
-#include "meta/quests/tasks/QuestsCaretaker.h"
+#include "meta/tasks/QuestsCaretaker.h"
 
 #include "framework/core/StreamingAssetsUtility.h"
 #include "platform/core/Log.h"
@@ -13,7 +13,6 @@
 namespace {
 
 using namespace Tasks;
-using namespace Tasks::Concrete;
 
 class QuestsCaretakerTest : public ::testing::Test {
 protected:
@@ -32,7 +31,7 @@ protected:
 
 struct Always : QuestCompletionListener {
     explicit Always(bool answer) : answer(answer) {}
-    bool CanBeCompleted(const Quest&) const override { return answer; }
+    bool CanBeCompleted(const Quest&) override { return answer; }
     bool answer;
 };
 

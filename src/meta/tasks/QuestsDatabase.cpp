@@ -1,4 +1,4 @@
-#include "meta/quests/tasks/QuestsDatabase.h"
+#include "meta/tasks/QuestsDatabase.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,6 @@ Items::Data::ItemTypeAndLevel ReadItem(const nlohmann::json& json) {
 }
 
 std::shared_ptr<ITaskData> ReadPart(const nlohmann::json& json) {
-    using namespace Concrete;
     const std::string kind = json.at("kind").get<std::string>();
     if (kind == QuestItemsRequiredData::Kind) {
         std::vector<Items::Data::ItemTypeAndLevel> items;

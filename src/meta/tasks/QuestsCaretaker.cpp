@@ -1,6 +1,6 @@
-#include "meta/quests/tasks/QuestsCaretaker.h"
+#include "meta/tasks/QuestsCaretaker.h"
 
-#include "meta/quests/tasks/QuestsDatabase.h"
+#include "meta/tasks/QuestsDatabase.h"
 
 #include "framework/core/StreamingAssetsUtility.h"
 #include "platform/core/Log.h"

@@ -4,7 +4,7 @@
 // field of the wrong type, is refused as a whole.
 #pragma once
 
-#include "meta/quests/tasks/Quest.h"
+#include "meta/tasks/Quest.h"
 
 #include <nlohmann/json_fwd.hpp>
 
