@@ -22,6 +22,7 @@
 #include "items/views/BoardFeaturesBuilder.h"
 #include "meta/quests/QuestsBuilder.h"
 #include "meta/quests/QuestsScriptCommands.h"
+#include "meta/quests/views/QuestsViewBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
 #include "shop/ads/AdsBuilder.h"
@@ -65,6 +66,7 @@ void BuildGameScene(platform::Scene& scene) {
     Storage::BuildStorage(scene);
     Vibrations::BuildVibrations(scene);
     Quests::BuildQuests(scene);
+    Quests::Views::BuildQuestsView(scene);
 }
 
 } // namespace

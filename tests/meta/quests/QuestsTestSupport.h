@@ -17,6 +17,7 @@
 #include "items/settings/ItemsSettings.h"
 #include "resources/experience/ExperienceFeature.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ protected:
             object->AddComponent<Quests::Logic::QuestsLogic>();
             object->AddComponent<Quests::Logic::OrdersRewardsLogic>();
             object->AddComponent<Quests::Logic::QuestsConsoleLogic>();
+            if (moreScene)
+                moreScene(scene);
         });
         engine->LoadScene("Game");
         ::Commands::CommandsActivatorLogic::Initialize(*engine);
@@ -185,6 +188,8 @@ protected:
     Room::Data::EnumTime roomTime = Room::Data::EnumTime::Day;
     bool roomBusy = false;
     bool withRewardView = false;
+    // Builds more of the scene after the quests (the quests window's tests add the window).
+    std::function<void(platform::Scene&)> moreScene;
 };
 
 } // namespace queststest
