@@ -270,7 +270,8 @@ void QuestsView::ShowViewWithCorrectPage() {
     EnumQuestsPage page = EnumQuestsPage::Tasks;
     if (anyOrder && earlyGame)
         page = EnumQuestsPage::Orders;
-    else if ((readyTask || talk) && !readyOrder)
+    else if (readyTask || talk)
+        // A running bakery event would also open the tasks page, unless an order is ready.
         page = EnumQuestsPage::Tasks;
     else if (readyOrder)
         page = EnumQuestsPage::Orders;
