@@ -56,6 +56,8 @@ void QuestsView::OnAwake() {
             [this](Room::Data::EnumCharacter c, bool active) { RegisterNewBubbles(c, active); });
         _dialogBubbleConnection = _room->OnBubbleDialogSetActive.Subscribe(
             [this](const std::string& id, bool active) { RegisterNewDialogBubbles(id, active); });
+        _addedQuestConnection =
+            _room->OnAddedQuest.Subscribe([this](Room::Refs::RoomQuestRefs& marker) { SubscribeQuestOnEvent(marker); });
     }
     if (_views)
         _viewsConnection = _views->OnSetActive.Subscribe(
@@ -113,6 +115,8 @@ void QuestsView::OnDestroyed() {
     _bubbleConnection = {};
     _dialogBubbleConnection = {};
     _viewsConnection = {};
+    _addedQuestConnection = {};
+    _bubblePoolConnections.clear();
 }
 
 // --- per frame ---
@@ -335,6 +339,52 @@ void QuestsView::TalkBtnClicked(Refs::QuestPreviewViewRefs& card) {
     } else if (_room->SetActiveBubbleDialog) {
         _room->SetActiveBubbleDialog(card.dialogId, false);
     }
+}
+
+// --- the room's quest markers and bubbles ---
+
+void QuestsView::SubscribeQuestOnEvent(Room::Refs::RoomQuestRefs& marker) {
+    platform::Ref<Room::Refs::RoomQuestRefs> ref(&marker);
+    Clicked(_listeners, marker.manyQuestsBtn.Get(), [this, ref] {
+        if (Room::Refs::RoomQuestRefs* m = ref.Get())
+            PointsBtnClicked(*m);
+    });
+    Room::Refs::RoomBubbles* pool = marker._roomBubbles.Get();
+    if (!pool)
+        return;
+    for (const auto& bubble : pool->SpawnedBubbles())
+        if (bubble)
+            SubscribeBubble(*bubble);
+    _bubblePoolConnections.push_back(
+        pool->OnSpawned.Subscribe([this](Room::Refs::BubbleWithItemRefs& bubble) { SubscribeBubble(bubble); }));
+}
+
+void QuestsView::SubscribeBubble(Room::Refs::BubbleWithItemRefs& bubble) {
+    platform::Ref<Room::Refs::BubbleWithItemRefs> ref(&bubble);
+    auto open = [this, ref] {
+        Room::Refs::BubbleWithItemRefs* b = ref.Get();
+        const bool order = b && b->quest && b->quest->type == EnumQuestType::Order;
+        _quests->questsPage = order ? EnumQuestsPage::Orders : EnumQuestsPage::Tasks;
+        ShowView();
+    };
+    for (platform::ui::Button* button :
+         {bubble.completeGreenBtn.Get(), bubble.completeBlueBtn.Get(), bubble.inProgressBtn.Get()})
+        Clicked(_listeners, button, open);
+}
+
+void QuestsView::PointsBtnClicked(Room::Refs::RoomQuestRefs&) {
+    QuestsFeature& quests = *_quests;
+    for (const QuestData& quest : quests.quests) {
+        if (quest.state != EnumQuestState::InProgress)
+            continue;
+        const QuestSettings* row = quests.GetQuestSettings(quest.id);
+        if (!row || row->character != Room::Data::EnumCharacter::Chimney)
+            continue;
+        quests.questsPage = row->type == EnumQuestType::Order ? EnumQuestsPage::Orders : EnumQuestsPage::Tasks;
+        ShowView();
+        return;
+    }
+    platform::Log::Error("The chimney's marker was pressed with no quest of the chimney in progress", this);
 }
 
 // --- the bought refresh of the daily orders ---

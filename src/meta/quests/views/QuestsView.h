@@ -53,6 +53,12 @@ public:
     void TalkBtnClicked(Refs::QuestPreviewViewRefs& card);
     // Buys a refresh of the daily orders for emeralds.
     void TryRefreshDailyQuests();
+    // Wires a room quest marker: its button for several quests and the buttons of its item bubbles, those
+    // spawned later included.
+    void SubscribeQuestOnEvent(Room::Refs::RoomQuestRefs& marker);
+    void SubscribeBubble(Room::Refs::BubbleWithItemRefs& bubble);
+    // Opens the page of the first quest in progress asked by the chimney; nothing (logged) without one.
+    void PointsBtnClicked(Room::Refs::RoomQuestRefs& marker);
     void RegisterNewBubbles(Room::Data::EnumCharacter character, bool isActive);
     void RegisterNewDialogBubbles(const std::string& dialogId, bool isActive);
     void UnregisterNewBubblesAndDialogsOnViewShown(::Views::Data::EnumView view, bool isActive);
@@ -125,6 +131,8 @@ private:
     framework::Connection _bubbleConnection;
     framework::Connection _dialogBubbleConnection;
     framework::Connection _viewsConnection;
+    framework::Connection _addedQuestConnection;
+    std::vector<framework::Connection> _bubblePoolConnections;
 };
 
 } // namespace Quests::Views

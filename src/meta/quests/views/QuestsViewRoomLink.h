@@ -1,12 +1,13 @@
 // What the quests window needs of the room, the dialogs and the story: the talk bubbles and dialog bubbles in
-// the room (with their change events), the room's busy flag, a dialog's asker and world, the room's world,
-// the dialog in progress and the story's last pack. The story binds these slots and raises the two events
-// once its room and dialogs are in the scene; until then the window sees a room without bubbles that is
+// the room (with their change events), the quest markers coming into the room, the room's busy flag, a dialog's asker
+// and world, the room's world, the dialog in progress and the story's last pack. The story binds these slots and raises
+// the two events once its room and dialogs are in the scene; until then the window sees a room without bubbles that is
 // never busy, in the main world, and a story whose last pack is not complete.
 #pragma once
 
 #include "core/worlds/EnumWorld.h"
 #include "meta/room/EnumCharacter.h"
+#include "meta/room/RoomCharacterRefs.h"
 
 #include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
@@ -33,6 +34,8 @@ public:
     framework::Event<EnumCharacter, bool> OnBubbleSetActive;
     // A dialog bubble came (true) or went (false).
     framework::Event<const std::string&, bool> OnBubbleDialogSetActive;
+    // A quest marker came into the room (a character spawned, a room object built).
+    framework::Event<Room::Refs::RoomQuestRefs&> OnAddedQuest;
 
     std::function<std::vector<EnumCharacter>()> GetBubbles;
     std::function<std::vector<std::string>()> GetDialogBubbles;

@@ -13,6 +13,7 @@
 
 #include "core/audio/AudioFeature.h"
 #include "core/localization/Loc.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/Text.h"
@@ -213,6 +214,43 @@ TEST_F(QuestsViewPagesTest, TheLastEntryOfABatchWithARowDecidesWhetherTheWindowC
         Frame();
         EXPECT_EQ(Window().view->isActive, c.open);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuestsViewPagesTest, TheRoomsBubblesOpenTheirQuestsPageAndTheChimneysMarkerNeedsAChimneyQuest) {
+    settings.quests = {Task("task", {Herb1}), Daily("p", 1, {Owl3})};
+    StartWindow();
+    platform::GameObject* markerObject = engine->ActiveScene().CreateRoot("Marker");
+    auto* marker = markerObject->AddComponent<Room::Refs::RoomQuestRefs>();
+    marker->manyQuestsBtn = markerObject->AddComponent<platform::ui::Button>();
+    auto* pool = markerObject->AddComponent<Room::Refs::RoomBubbles>();
+    marker->_roomBubbles = pool;
+    pool->containerForBubble = markerObject->CreateChild("Bubbles");
+    pool->bubble1Item.bubbleTemplate.name = "Bubble";
+    pool->bubble1Item.bubbleTemplate.build = [](platform::GameObject& object) {
+        auto* bubble = object.AddComponent<Room::Refs::BubbleWithItemRefs>();
+        bubble->items.emplace_back(object.CreateChild("Item")->AddComponent<Room::Refs::ItemAtQuestAtRoomRefs>());
+        bubble->inProgressBtn = object.CreateChild("InProgress")->AddComponent<platform::ui::Button>();
+    };
+    Room().OnAddedQuest.Invoke(*marker);
+    // A bubble spawned after the marker was wired is wired too.
+    Room::Refs::BubbleWithItemRefs* bubble = pool->FindBubble(false, 1);
+    ASSERT_NE(bubble, nullptr);
+    bubble->quest = *QuestsFacade().GetQuestSettings("daily_p_1");
+    bubble->inProgressBtn->onClick.Invoke();
+    EXPECT_EQ(QuestsFacade().questsPage, EnumQuestsPage::Orders);
+
+    platform::LogCapture logs;
+    QuestsFacade().questsPage = EnumQuestsPage::Tasks;
+    marker->manyQuestsBtn->onClick.Invoke();
+    EXPECT_TRUE(logs.Has(platform::LogLevel::Error, "no quest of the chimney in progress"));
+    EXPECT_EQ(QuestsFacade().questsPage, EnumQuestsPage::Tasks);
+    HandOut({"daily_p_1"});
+    marker->manyQuestsBtn->onClick.Invoke();
+    EXPECT_EQ(QuestsFacade().questsPage, EnumQuestsPage::Orders);
 }
 
 } // namespace
