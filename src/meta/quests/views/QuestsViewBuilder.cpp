@@ -222,12 +222,12 @@ void BuildQuestsView(platform::Scene& scene) {
     view->view = record;
 
     // The two tabs.
-    GameObject* tasksTab = Centered(*panel, "TasksTab", {380, 100}, {-200, -700});
+    GameObject* tasksTab = Centered(*panel, "TasksTab", {380, 100}, {-200, -722});
     view->openQuestsBtn = AddButton(*tasksTab, "button", 40);
     view->questsImage = tasksTab->GetComponent<platform::ui::Image>();
     view->questsText = Caption(*tasksTab);
     view->questsText->text = "Quests";
-    GameObject* ordersTab = Centered(*panel, "OrdersTab", {380, 100}, {200, -700});
+    GameObject* ordersTab = Centered(*panel, "OrdersTab", {380, 100}, {200, -722});
     view->openOrdersBtn = AddButton(*ordersTab, "button_blue", 40);
     view->ordersImage = ordersTab->GetComponent<platform::ui::Image>();
     view->ordersText = Caption(*ordersTab);
