@@ -254,6 +254,8 @@ TEST_F(QuestsViewTest, TheGreenButtonQueuesTheCompletionAndTheCardLeavesOnceItIs
     EXPECT_EQ(MainCards(), (std::vector<std::string>{"u"}));
     EXPECT_FALSE(Open()) << "a completion that paid reward items closes the window";
     EXPECT_EQ(Chest(), (std::vector<ItemTypeAndLevel>{Apple2}));
+    ASSERT_FALSE(Board().itemsToChestTransactions.empty());
+    EXPECT_EQ(Board().itemsToChestTransactions.back()->spawnZones.size(), 1u) << "the reward flies from the card";
 }
 
 TEST_F(QuestsViewTest, ARefreshOfTheOrdersTakesEachPriceOfTheLadderOnceAndTheLastOneAgain) {
