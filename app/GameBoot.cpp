@@ -24,6 +24,7 @@
 #include "meta/events/EventsBuilder.h"
 #include "meta/quests/QuestsBuilder.h"
 #include "meta/quests/QuestsScriptCommands.h"
+#include "meta/quests/views/QuestsViewBuilder.h"
 #include "meta/room/RoomBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
@@ -77,6 +78,7 @@ void BuildGameScene(platform::Scene& scene) {
     Events::BuildEvents(scene);
     Experience::BuildPlayerLevelUpView(scene);
     Tutorial::BuildTutorial(scene);
+    Quests::Views::BuildQuestsView(scene);
 }
 
 } // namespace

@@ -176,8 +176,9 @@ void StorageViewLogic::DrawRecord(StorageItemRefs& cell, const StorageFeature::I
         cell.itemImage->sprite = _items->GetItemSprite(*record, false);
     if (cell.levelText)
         cell.levelText->text = std::to_string(record->typeAndLevel.level);
-    const bool quest = !record->needRepair && IsWantedByQuest(*record, false);
-    const bool order = !record->needRepair && !quest && IsWantedByQuest(*record, true);
+    const Quests::Views::EnumQuestItemMark mark = QuestMark(*record);
+    const bool quest = mark == Quests::Views::EnumQuestItemMark::Green;
+    const bool order = mark == Quests::Views::EnumQuestItemMark::Blue;
     SetActive(cell.readyGreenObj, quest);
     // The weekly dungeon's task items come with the dungeon.
     SetActive(cell.readyYellowObj, false);
@@ -195,10 +196,11 @@ void StorageViewLogic::DrawCheckMarks() {
     bool quest = false;
     bool order = false;
     for (const auto& item : storage.Items()) {
-        if (!item || item->needRepair)
+        if (!item)
             continue;
-        quest = quest || IsWantedByQuest(*item, false);
-        order = order || IsWantedByQuest(*item, true);
+        const Quests::Views::EnumQuestItemMark mark = QuestMark(*item);
+        quest = quest || mark == Quests::Views::EnumQuestItemMark::Green;
+        order = order || mark == Quests::Views::EnumQuestItemMark::Blue;
     }
     SetActive(storage.openBtn->greenCheckMark, quest);
     SetActive(storage.openBtn->yellowCheckMark, false);
@@ -231,17 +233,11 @@ void StorageViewLogic::DrawBackgrounds() {
         paint(cell.Get(), event);
 }
 
-bool StorageViewLogic::IsWantedByQuest(const ItemData& item, bool daily) const {
-    if (!_quests)
-        return false;
-    for (const Quests::Data::QuestData& quest : _quests->GetQuestDatas(Quests::Data::EnumQuestState::InProgress)) {
-        const Quests::Settings::QuestSettings* settings = _quests->GetQuestSettings(quest.id);
-        if (!settings || settings->isDaily != daily)
-            continue;
-        if (std::find(settings->body.begin(), settings->body.end(), item.typeAndLevel) != settings->body.end())
-            return true;
-    }
-    return false;
+Quests::Views::EnumQuestItemMark StorageViewLogic::QuestMark(const ItemData& item) const {
+    // The board's item markers follow the same rule.
+    if (!_quests || item.needRepair)
+        return Quests::Views::EnumQuestItemMark::None;
+    return Quests::Views::QuestsReadiness::GetMark(*_quests, item.typeAndLevel);
 }
 
 StorageItemRefs* StorageViewLogic::CreateCellView(std::vector<platform::Ref<StorageItemRefs>>& cells) {

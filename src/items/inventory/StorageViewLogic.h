@@ -8,11 +8,12 @@
 #pragma once
 
 #include "core/audio/AudioFeature.h"
-#include "framework/Event.h"
 #include "events/game-events/GameEventsFeature.h"
+#include "framework/Event.h"
 #include "items/inventory/StorageFeature.h"
 #include "items/logic/ItemsFeature.h"
 #include "meta/quests/QuestsFeature.h"
+#include "meta/quests/views/QuestsReadiness.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "resources/golden-tools/ToolsCoreLogic.h"
 #include "resources/item-info/ItemInfoFeature.h"
@@ -67,8 +68,9 @@ private:
     void BindInfoButton(Refs::StorageItemRefs& cell);
     void OnTransactionComplete(const Shop::Data::CurrencyTransactionPtr& transaction);
     int32_t PlayerLevel() const;
-    // Whether the item is asked for by a non-daily (quest) or daily (order) quest in progress.
-    bool IsWantedByQuest(const Items::Data::ItemData& item, bool daily) const;
+    // Green: asked for by a quest in progress that is not daily; blue: only by daily orders; none for an item
+    // waiting for repair.
+    Quests::Views::EnumQuestItemMark QuestMark(const Items::Data::ItemData& item) const;
     void PlaySound(Audio::Data::EnumSound sound);
     void ScrollTo(float target);
 

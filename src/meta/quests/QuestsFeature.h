@@ -32,6 +32,10 @@ namespace platform::ui {
 class Button;
 }
 
+namespace Quests::Refs {
+class OpenQuestsBtnRefs;
+}
+
 namespace Quests {
 
 class QuestsFeature : public framework::SingleBehaviour {
@@ -48,6 +52,8 @@ public:
     platform::Ref<Refs::QuestsViewRefs> questsView;
     // The orders reward pop-up; none while the window is not built.
     platform::Ref<Refs::OrdersRewardViewRefs> ordersRewardView;
+    // The board's button that opens the quests window; none while it is not built.
+    platform::Ref<Refs::OpenQuestsBtnRefs> openQuestsBtn;
     // The developer button that completes the first quest; none while the window is not built.
     platform::Ref<platform::ui::Button> skipQuestBtn;
     // Every quest the player has received, in order of arrival; saved.

@@ -1,4 +1,5 @@
 #include "meta/quests/QuestsLogic.h"
+#include "meta/quests/views/QuestCardZone.h"
 
 #include "meta/quests/QuestsFeature.h"
 #include "meta/quests/QuestsSearchDictionaries.h"
@@ -157,13 +158,16 @@ void QuestsLogic::CompleteQuests() {
 }
 
 void QuestsLogic::GiveQuestReward(const Settings::QuestSettings& row) {
+    // The rewards fly from the quest's card while the window shows it.
+    const std::optional<platform::Rect> zone = Quests::Views::QuestCardZone(*_quests, row.questId);
     if (row.experience > 0 && _experience)
         _experience->AddExperience(Experience::Data::ExperienceTransaction(
-            row.questId, Experience::Data::EnumExperienceChangeCategory::Quest, row.experience, std::nullopt));
+            row.questId, Experience::Data::EnumExperienceChangeCategory::Quest, row.experience, zone));
     if (row.rewards.empty())
         return;
     Items::Data::ItemsToChestTransaction batch(row.rewards, Items::Data::EnumField::Main,
-                                               std::vector<platform::Rect>());
+                                               zone ? std::vector<platform::Rect>{*zone}
+                                                    : std::vector<platform::Rect>());
     if (!::Commands::CommandsActivatorLogic::Feature()) {
         // Without the command system the rewards still reach the chest, only without the log.
         platform::Log::Warning("The command system is not running; quest rewards go to the chest directly", this);

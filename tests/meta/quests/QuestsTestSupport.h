@@ -17,6 +17,7 @@
 #include "items/settings/ItemsSettings.h"
 #include "resources/experience/ExperienceFeature.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -105,6 +106,8 @@ protected:
             object->AddComponent<Quests::Logic::QuestsLogic>();
             object->AddComponent<Quests::Logic::OrdersRewardsLogic>();
             object->AddComponent<Quests::Logic::QuestsConsoleLogic>();
+            if (moreScene)
+                moreScene(scene);
         });
         engine->LoadScene("Game");
         ::Commands::CommandsActivatorLogic::Initialize(*engine);
@@ -200,6 +203,8 @@ protected:
     // With the story's pack logic in the scene (it answers the pack questions itself then).
     bool withPackLogic = false;
     std::map<std::string, std::shared_ptr<Events::Data::EventsPackData>> packData;
+    // Builds more of the scene after the quests (the quests window's tests add the window).
+    std::function<void(platform::Scene&)> moreScene;
 };
 
 } // namespace queststest

@@ -1,0 +1,256 @@
+// The quests window with a room: the page it opens on, talk cards in the two world lists, the "to be
+// continued" marker, the red point of new bubbles, and the batch that decides whether the window closes.
+#include "meta/quests/QuestsTestSupport.h"
+
+#include "meta/quests/QuestsViewRefs.h"
+#include "meta/quests/views/OpenQuestsBtnRefs.h"
+#include "meta/quests/views/QuestPreviewViewRefs.h"
+#include "meta/quests/views/QuestsView.h"
+#include "meta/quests/views/QuestsViewBuilder.h"
+#include "meta/quests/views/QuestsViewRoomLink.h"
+#include "support/FakeViews.h"
+#include "views/ViewRefs.h"
+
+#include "core/audio/AudioFeature.h"
+#include "core/localization/Loc.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LinearLayoutGroup.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using namespace queststest;
+using Quests::Data::EnumQuestsPage;
+using Room::Data::EnumCharacter;
+using ViewId = Views::Data::EnumView;
+using Worlds::Data::EnumWorld;
+
+constexpr ItemTypeAndLevel Herb1{EnumItemType::Herb, 1};
+constexpr ItemTypeAndLevel Owl3{EnumItemType::Owl, 3};
+
+class QuestsViewPagesTest : public QuestsTest {
+protected:
+    void StartWindow() {
+        settings.maxQuestsToShow = 3;
+        settings.maxDialogsToShow = 2;
+        Quests::Settings::CharacterSettings girl;
+        girl.character = EnumCharacter::Girl;
+        girl.sprite = "girl";
+        girl.nameKey = "character_girl";
+        settings.characters = {girl};
+        moreScene = [](platform::Scene& scene) {
+            scene.CreateRoot("Views")->AddComponent<testsupport::FakeViews>();
+            scene.CreateRoot("Audio")->AddComponent<Audio::AudioFeature>();
+            Quests::Views::BuildQuestsView(scene);
+        };
+        StartQuests();
+        Quests::Views::QuestsViewRoomLink& room = Get<Quests::Views::QuestsViewRoomLink>();
+        room.GetBubbles = [this] { return bubbles; };
+        room.GetDialogBubbles = [this] { return dialogBubbles; };
+        room.GetDialogPart = [this](const std::string& id) -> std::optional<Quests::Views::QuestsDialogPart> {
+            auto found = dialogs.find(id);
+            if (found == dialogs.end())
+                return std::nullopt;
+            return found->second;
+        };
+        room.SetActiveBubble = [this](EnumCharacter c, bool) { answered.push_back(c); };
+        room.IsLastPackComplete = [this] { return lastPackComplete; };
+        Frame();
+    }
+    Quests::Views::QuestsView& View() const { return Get<Quests::Views::QuestsView>(); }
+    Quests::Refs::QuestsViewRefs& Window() const { return *QuestsFacade().questsView; }
+    Quests::Views::QuestsViewRoomLink& Room() const { return Get<Quests::Views::QuestsViewRoomLink>(); }
+    // The shown cards of a list: the quest id, or "talk:" and the dialog id.
+    static std::vector<std::string>
+    Shown(const std::vector<platform::Ref<Quests::Refs::NewQuestPreviewViewRefs>>& pool) {
+        std::vector<std::string> out;
+        for (const auto& card : pool)
+            if (card && card->GetGameObject().ActiveSelf())
+                out.push_back(card->talkBtn->GetGameObject().ActiveSelf() ? "talk:" + card->dialogId
+                                                                          : card->settings->questId);
+        return out;
+    }
+    void HandOut(const std::vector<std::string>& ids) {
+        for (const std::string& id : ids)
+            Request(id, EnumQuestState::InProgress);
+        Frames(2);
+    }
+    // A change the window notices.
+    void BubbleCame(EnumCharacter character) {
+        bubbles.push_back(character);
+        Room().OnBubbleSetActive.Invoke(character, true);
+        Frame();
+    }
+
+    std::vector<EnumCharacter> bubbles;
+    std::vector<std::string> dialogBubbles;
+    std::map<std::string, Quests::Views::QuestsDialogPart> dialogs;
+    std::vector<EnumCharacter> answered;
+    bool lastPackComplete = false;
+};
+
+TEST_F(QuestsViewPagesTest, TheButtonOpensThePageOfWhatIsReady) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> quests;
+        std::vector<ItemTypeAndLevel> onBoard;
+        bool talk;
+        EnumQuestsPage page;
+    };
+    const Case cases[] = {
+        {"a ready task and an order", {"task", "daily_p_1"}, {Herb1}, false, EnumQuestsPage::Tasks},
+        {"a ready order and no ready task", {"task", "daily_p_1"}, {Owl3}, false, EnumQuestsPage::Orders},
+        {"nothing ready, tasks and orders", {"task", "daily_p_1"}, {}, false, EnumQuestsPage::Tasks},
+        {"nothing ready, only orders", {"daily_p_1"}, {}, false, EnumQuestsPage::Orders},
+        {"a talk bubble wins over a ready order", {"task", "daily_p_1"}, {Owl3}, true, EnumQuestsPage::Tasks},
+    };
+    settings.quests = {Task("task", {Herb1}), Daily("p", 1, {Owl3}), Task("20"), Task("27")};
+    completePacks.insert("chimney");
+    StartWindow();
+    Exp().playerLevel = 6; // past the early game
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The quests in progress as the case has them.
+        auto& inProgress = QuestsFacade().QuestStateToDatas[EnumQuestState::InProgress];
+        inProgress.clear();
+        for (const std::string& id : c.quests)
+            inProgress.push_back({id, EnumQuestState::InProgress});
+        for (Items::Refs::ItemRefs* view : std::vector<Items::Refs::ItemRefs*>(*Board().items))
+            Board().DestroyItem(view, 0.0f);
+        Frames(2);
+        for (const ItemTypeAndLevel& kind : c.onBoard)
+            PlaceOn(EnumField::Main, kind);
+        bubbles.clear();
+        if (c.talk)
+            BubbleCame(EnumCharacter::Girl);
+        QuestsFacade().questsPage = EnumQuestsPage::None;
+        QuestsFacade().openQuestsBtn->btn->onClick.Invoke();
+        EXPECT_EQ(QuestsFacade().questsPage, c.page);
+    }
+}
+
+TEST_F(QuestsViewPagesTest, InTheEarlyGameAnyOrderOpensTheOrdersPage) {
+    settings.quests = {Task("task", {Herb1}), Daily("p", 1, {Owl3})};
+    // Before the chimney pack: the early game.
+    StartWindow();
+    HandOut({"task", "daily_p_1"});
+    PlaceOn(EnumField::Main, Herb1);
+    View().ShowViewWithCorrectPage();
+    EXPECT_EQ(QuestsFacade().questsPage, EnumQuestsPage::Orders) << "level 1, quests 20 and 27 not complete";
+}
+
+TEST_F(QuestsViewPagesTest, TalkCardsComeBeforeTasksAndDialogsOutsideTheMainWorldGoToTheParallelList) {
+    settings.quests = {Task("task", {Herb1})};
+    StartWindow();
+    dialogs["d-main"] = {EnumCharacter::Girl, EnumWorld::Main};
+    dialogs["d-dark"] = {EnumCharacter::Girl, EnumWorld::DarkForest};
+    dialogs["d-none"] = {EnumCharacter::Girl, EnumWorld::None};
+    dialogBubbles = {"d-dark", "d-main", "d-none"};
+    HandOut({"task"});
+    BubbleCame(EnumCharacter::Girl);
+    EXPECT_EQ(Shown(Window().MainWorldQuestsPreviews), (std::vector<std::string>{"talk:d-main", "talk:", "task"}));
+    EXPECT_EQ(Shown(Window().ParallelWorldQuestsPreviews), (std::vector<std::string>{"talk:d-dark", "talk:d-none"}));
+    EXPECT_TRUE(Window().ParallelWorldQuestsHolder->ActiveSelf());
+    Quests::Refs::NewQuestPreviewViewRefs& plain = *Window().MainWorldQuestsPreviews.at(1);
+    EXPECT_EQ(plain.talkText->text,
+              Localization::Loc::Localize("wants_to_talk", Localization::Loc::Localize("character_girl")));
+    plain.talkBtn->onClick.Invoke();
+    EXPECT_EQ(answered, (std::vector<EnumCharacter>{EnumCharacter::Girl}));
+    EXPECT_TRUE(Window().MainWorldQuestsPreviews.at(0)->CompleteGreenBackIfFirst->ActiveSelf());
+    EXPECT_FALSE(Window().MainWorldQuestsPreviews.at(2)->CompleteGreenBackIfLastQuest->ActiveSelf())
+        << "the task cannot be completed";
+}
+
+TEST_F(QuestsViewPagesTest, ToBeContinuedShowsOnceTheLastPackIsDoneAndNoTaskOrDialogWaits) {
+    settings.quests = {Task("task", {Herb1}), Daily("p", 1, {Owl3})};
+    completePacks.insert("chimney");
+    StartWindow();
+    HandOut({"task"});
+    lastPackComplete = true;
+    BubbleCame(EnumCharacter::Girl);
+    EXPECT_FALSE(Window().toBeContinuedObj->ActiveSelf()) << "a task is in progress";
+    Request("task", EnumQuestState::Complete);
+    Frames(3);
+    EXPECT_TRUE(Window().toBeContinuedObj->ActiveSelf());
+    EXPECT_EQ(Window().MainWorldQuestHolderVirticalLayoutGroup->padding.bottom, 93);
+}
+
+TEST_F(QuestsViewPagesTest, NewBubblesLightTheRedPointUntilTheWindowIsShown) {
+    StartWindow();
+    Quests::Refs::OpenQuestsBtnRefs& button = *QuestsFacade().openQuestsBtn;
+    EXPECT_FALSE(button.redPointObj->ActiveSelf());
+    BubbleCame(EnumCharacter::Girl);
+    EXPECT_TRUE(button.redPointObj->ActiveSelf());
+    Get<testsupport::FakeViews>().SetActive(ViewId::Quests, true);
+    Frame();
+    EXPECT_FALSE(button.redPointObj->ActiveSelf());
+}
+
+TEST_F(QuestsViewPagesTest, TheLastEntryOfABatchWithARowDecidesWhetherTheWindowCloses) {
+    settings.quests = {Task("paid", {}, 0, {Herb1}), Task("plain"), Task("next")};
+    StartWindow();
+    HandOut({"paid", "plain"});
+    struct Case {
+        const char* name;
+        std::vector<QuestData> batch;
+        bool open;
+    };
+    const Case cases[] = {
+        {"a paid completion, then a main-world quest in progress",
+         {{"paid", EnumQuestState::Complete}, {"next", EnumQuestState::InProgress}},
+         true},
+        {"a paid completion last", {{"next", EnumQuestState::InProgress}, {"paid", EnumQuestState::Complete}}, false},
+        {"a completion without reward items", {{"plain", EnumQuestState::Complete}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window().view->isActive = true;
+        QuestsFacade().lastChangedQuests = std::make_shared<const std::vector<QuestData>>(c.batch);
+        Frame();
+        EXPECT_EQ(Window().view->isActive, c.open);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuestsViewPagesTest, TheRoomsBubblesOpenTheirQuestsPageAndTheChimneysMarkerNeedsAChimneyQuest) {
+    settings.quests = {Task("task", {Herb1}), Daily("p", 1, {Owl3})};
+    StartWindow();
+    platform::GameObject* markerObject = engine->ActiveScene().CreateRoot("Marker");
+    auto* marker = markerObject->AddComponent<Room::Refs::RoomQuestRefs>();
+    marker->manyQuestsBtn = markerObject->AddComponent<platform::ui::Button>();
+    auto* pool = markerObject->AddComponent<Room::Refs::RoomBubbles>();
+    marker->_roomBubbles = pool;
+    pool->containerForBubble = markerObject->CreateChild("Bubbles");
+    pool->bubble1Item.bubbleTemplate.name = "Bubble";
+    pool->bubble1Item.bubbleTemplate.build = [](platform::GameObject& object) {
+        auto* bubble = object.AddComponent<Room::Refs::BubbleWithItemRefs>();
+        bubble->items.emplace_back(object.CreateChild("Item")->AddComponent<Room::Refs::ItemAtQuestAtRoomRefs>());
+        bubble->inProgressBtn = object.CreateChild("InProgress")->AddComponent<platform::ui::Button>();
+    };
+    Room().OnAddedQuest.Invoke(*marker);
+    // A bubble spawned after the marker was wired is wired too.
+    Room::Refs::BubbleWithItemRefs* bubble = pool->FindBubble(false, 1);
+    ASSERT_NE(bubble, nullptr);
+    bubble->quest = *QuestsFacade().GetQuestSettings("daily_p_1");
+    bubble->inProgressBtn->onClick.Invoke();
+    EXPECT_EQ(QuestsFacade().questsPage, EnumQuestsPage::Orders);
+
+    platform::LogCapture logs;
+    QuestsFacade().questsPage = EnumQuestsPage::Tasks;
+    marker->manyQuestsBtn->onClick.Invoke();
+    EXPECT_TRUE(logs.Has(platform::LogLevel::Error, "no quest of the chimney in progress"));
+    EXPECT_EQ(QuestsFacade().questsPage, EnumQuestsPage::Tasks);
+    HandOut({"daily_p_1"});
+    marker->manyQuestsBtn->onClick.Invoke();
+    EXPECT_EQ(QuestsFacade().questsPage, EnumQuestsPage::Orders);
+}
+
+} // namespace
