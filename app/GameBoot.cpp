@@ -21,6 +21,7 @@
 #include "items/logic/SpecialItemsBuilder.h"
 #include "items/views/BoardFeaturesBuilder.h"
 #include "resources/ResourcesBuilder.h"
+#include "resources/energy/views/GetMoreEnergyBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "views/ViewsBuilder.h"
@@ -51,6 +52,7 @@ void BuildGameScene(platform::Scene& scene) {
     Items::BuildBoardFeatures(scene);
     Ads::BuildAds(scene);
     Resources::BuildResources(scene);
+    Energy::Views::BuildGetMoreEnergy(scene);
     Views::BuildViews(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);
