@@ -22,6 +22,7 @@
 #include "items/views/BoardFeaturesBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
+#include "resources/rewards/RewardsBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "views/ViewsBuilder.h"
@@ -53,6 +54,7 @@ void BuildGameScene(platform::Scene& scene) {
     Ads::BuildAds(scene);
     Resources::BuildResources(scene);
     Energy::Views::BuildGetMoreEnergy(scene);
+    Rewards::BuildRewards(scene);
     Views::BuildViews(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);

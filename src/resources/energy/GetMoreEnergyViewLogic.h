@@ -14,7 +14,7 @@
 #include "shop/ads/AdsFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
-#include "views/ViewsFeature.h"
+#include "views/IViews.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
@@ -65,7 +65,7 @@ private:
     framework::Inject<EnergyFeature> _energy{this};
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};
     framework::Inject<Ads::AdsFeature> _ads{this};
-    framework::Inject<::Views::ViewsFeature> _views{this};
+    framework::Inject<::Views::IViews> _views{this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
