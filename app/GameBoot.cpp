@@ -22,6 +22,7 @@
 #include "items/views/BoardFeaturesBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
+#include "resources/lottery/LotteryBuilder.h"
 #include "resources/rewards/RewardsBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
 #include "shop/ads/AdsBuilder.h"
@@ -55,6 +56,7 @@ void BuildGameScene(platform::Scene& scene) {
     Resources::BuildResources(scene);
     Energy::Views::BuildGetMoreEnergy(scene);
     Rewards::BuildRewards(scene);
+    Lottery::BuildLottery(scene);
     Views::BuildViews(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);

@@ -69,16 +69,16 @@ void BuildGetMoreEnergy(platform::Scene& scene) {
     GameObject* shade = Stretched(*screen, "Shade");
     AddImage(*shade, "shade");
     record->closeBtns.emplace_back(shade->AddComponent<platform::ui::Button>());
-    GameObject* window = Centered(*screen, "Window", {900, 820});
+    GameObject* window = Centered(*screen, "Window", {900, 1160});
     AddImage(*window, "panel");
-    Localized(AddText(*Centered(*window, "Title", {760, 80}, {0, -340}), 54, Ink), "get_more_energy_title");
-    record->closeBtns.emplace_back(AddButton(*Centered(*window, "Close", {96, 96}, {400, -360}), "close"));
+    Localized(AddText(*Centered(*window, "Title", {760, 80}, {0, -510}), 54, Ink), "get_more_energy_title");
+    record->closeBtns.emplace_back(AddButton(*Centered(*window, "Close", {96, 96}, {400, -530}), "close"));
 
     // On an object that is always active: the logic draws the tiles and hears their buttons.
     auto* refs = canvas.CreateChild("GetMoreEnergyRefs")->AddComponent<GetMoreEnergyViewRefs>();
     refs->view = record;
 
-    GetMoreEnergyOfferRefs* forAd = Tile(*window, "ForAd", {-200, 60}, "energy_for_ad");
+    GetMoreEnergyOfferRefs* forAd = Tile(*window, "ForAd", {-200, 230}, "energy_for_ad");
     GameObject& adTile = forAd->GetGameObject();
     GameObject* watch = Centered(adTile, "Get", {320, 110}, {0, 180});
     forAd->getBtn = AddButton(*watch, "button_blue", 40);
@@ -95,7 +95,7 @@ void BuildGetMoreEnergy(platform::Scene& scene) {
     forAd->onCooldownObjWithSubscription = cooldown;
     refs->forAdOffer = forAd;
 
-    GetMoreEnergyOfferRefs* forEmeralds = Tile(*window, "ForEmeralds", {200, 60}, "energy_for_emeralds");
+    GetMoreEnergyOfferRefs* forEmeralds = Tile(*window, "ForEmeralds", {200, 230}, "energy_for_emeralds");
     GameObject* buy = Centered(forEmeralds->GetGameObject(), "Get", {320, 110}, {0, 180});
     forEmeralds->getBtn = AddButton(*buy, "button", 40);
     forEmeralds->emeraldsText = Caption(*buy);

@@ -1,5 +1,5 @@
-// Builds the get-more-energy window on the pop-ups canvas and its logic on the resources root, and makes the
-// energy counter a button that opens it. Built after the player's resources.
+// Builds the get-more-energy window on the pop-ups canvas (its top row is left for the lottery tile) and its logic
+// on the resources root, and makes the energy counter a button that opens it. Built after the player's resources.
 #pragma once
 
 namespace platform {

@@ -7,16 +7,18 @@
 namespace Views {
 class ViewRefs;
 }
+namespace Lottery {
+class LotteryOfferRefs;
+}
 
 namespace Energy::Views {
 
 class GetMoreEnergyOfferRefs;
-class LotteryOfferRefs;
 
 class GetMoreEnergyViewRefs : public platform::Component {
 public:
     platform::Ref<::Views::ViewRefs> view;
-    platform::Ref<LotteryOfferRefs> lotteryOffer;
+    platform::Ref<Lottery::LotteryOfferRefs> lotteryOffer;
     platform::Ref<GetMoreEnergyOfferRefs> forAdOffer;
     platform::Ref<GetMoreEnergyOfferRefs> forEmeraldsOffer;
 };
