@@ -22,6 +22,7 @@
 #include "items/views/BoardFeaturesBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
+#include "resources/grid-items-info/GridItemsInfoBuilder.h"
 #include "resources/lottery/LotteryBuilder.h"
 #include "resources/rewards/RewardsBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
@@ -57,6 +58,7 @@ void BuildGameScene(platform::Scene& scene) {
     Energy::Views::BuildGetMoreEnergy(scene);
     Rewards::BuildRewards(scene);
     Lottery::BuildLottery(scene);
+    GridItemsInfo::BuildGridItemsInfo(scene);
     Views::BuildViews(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);
