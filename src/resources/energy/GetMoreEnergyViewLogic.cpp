@@ -4,6 +4,7 @@
 #include "resources/energy/views/GetMoreEnergyOfferRefs.h"
 #include "resources/energy/views/GetMoreEnergyViewRefs.h"
 
+#include "common/DelayedCallUtil.h"
 #include "core/audio/SoundData.h"
 #include "shop/data/CurrencyTransaction.h"
 #include "views/ViewRefs.h"
@@ -201,6 +202,7 @@ void GetMoreEnergyViewLogic::OnShopTransactionComplete(const Shop::Data::Currenc
     if (_audio)
         _audio->soundsToPlay.push_back({Audio::Data::EnumSound::BuyAtShop, 1.0f});
     RequestView(false);
+    SaveAfterGrant();
 }
 
 void GetMoreEnergyViewLogic::AdWatched(bool watched) {
@@ -218,6 +220,16 @@ void GetMoreEnergyViewLogic::AdWatched(bool watched) {
     _energy->lastAdWatchIsNotPayer = !IsPayer();
     ++_energy->rewardedForEnergyWatchCount;
     RequestView(false);
+    SaveAfterGrant();
+}
+
+// The emeralds are spent by a logged command that survives a kill; the energy must too. Once the energy
+// logic has applied the grant (in its next update), the game is saved.
+void GetMoreEnergyViewLogic::SaveAfterGrant() {
+    Common::DelayedCallUtil::SkipFrames(*this, 2, [this] {
+        if (_saveAndLoad)
+            _saveAndLoad->SaveData(true);
+    });
 }
 
 void GetMoreEnergyViewLogic::ViewSetActive(EnumView view, bool isActive) {

@@ -61,6 +61,7 @@ private:
     void OnShopTransactionComplete(const Shop::Data::CurrencyTransactionPtr& transaction);
     void AdWatched(bool watched);
     void ViewSetActive(::Views::Data::EnumView view, bool isActive);
+    void SaveAfterGrant();
 
     framework::Inject<EnergyFeature> _energy{this};
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};
