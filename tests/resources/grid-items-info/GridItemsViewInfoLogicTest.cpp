@@ -8,9 +8,12 @@
 #include "resources/grid-items-info/GridItemsInfoRefs.h"
 #include "resources/grid-items-info/GridItemsViewInfoLogic.h"
 
+#include "core/localization/LanguageSource.h"
+#include "core/localization/Loc.h"
 #include "items/data/EnumItemType.h"
 #include "views/ViewRefs.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,6 +119,28 @@ TEST_F(GridItemsInfoTest, ReusesItsRowsSoTheirNumberNeverExceedsTheLargestListSh
     Show(large);
     EXPECT_EQ(count(), made);
     EXPECT_EQ(Logic().Groups().size(), 2u);
+}
+
+TEST_F(GridItemsInfoTest, BuildsTheSameRowsAgainWithTheNewLevelTextsWhenTheLanguageChanges) {
+    auto source = [](const char* language) {
+        auto made = std::make_shared<Localization::LanguageSource>();
+        made->AddTable("English", R"({"level": "Level {0}"})", "test");
+        made->AddTable("German", R"({"level": "Stufe {0}"})", "test");
+        made->SetCurrentLanguage(language);
+        return made;
+    };
+    struct Restore {
+        ~Restore() { Localization::Loc::SetSource(nullptr); }
+    } restore;
+    Localization::Loc::SetSource(source("English"));
+    Start(GridItemsInfo::BuildGridItemsInfo);
+    Show({Grid(EnumItemType::Apple, 2), Grid(EnumItemType::Bean, 1)});
+    const auto& slot = *Logic().Rows().at(0)->cellItems.at(0);
+    EXPECT_EQ(slot.levelText->text, "Level 2");
+    Localization::Loc::SetSource(source("German"));
+    Frame();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"A2 B1"}));
+    EXPECT_EQ(Logic().Rows().at(0)->cellItems.at(0)->levelText->text, "Stufe 2");
 }
 
 TEST(ItemInfoData, ComparesByPriorityThenHeadingThenKindAndIsGreaterThanNoEntry) {
