@@ -27,6 +27,10 @@
 #include "meta/quests/views/QuestsViewBuilder.h"
 #include "meta/room/RoomBuilder.h"
 #include "resources/ResourcesBuilder.h"
+#include "resources/energy/views/GetMoreEnergyBuilder.h"
+#include "resources/grid-items-info/GridItemsInfoBuilder.h"
+#include "resources/lottery/LotteryBuilder.h"
+#include "resources/rewards/RewardsBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
 #include "resources/experience/PlayerLevelUpViewBuilder.h"
 #include "shop/ShopBuilder.h"
@@ -60,6 +64,10 @@ void BuildGameScene(platform::Scene& scene) {
     Items::BuildBoardFeatures(scene);
     Ads::BuildAds(scene);
     Resources::BuildResources(scene);
+    Energy::Views::BuildGetMoreEnergy(scene);
+    Rewards::BuildRewards(scene);
+    Lottery::BuildLottery(scene);
+    GridItemsInfo::BuildGridItemsInfo(scene);
     Views::BuildViews(scene);
     Shop::BuildShop(scene);
     SaveAndLoadData::BuildSaveConflict(scene);

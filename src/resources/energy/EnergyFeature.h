@@ -92,6 +92,19 @@ public:
     int32_t MaxEnergy() const;
     bool IsSubscriptionActive() const;
 
+    // --- the get-more-energy window's rules ---
+    // The ad tile offers energy: an ad is loaded and the run of ads is not used up (a payer gets one ad per
+    // run, any other player one per entry of energyForAd).
+    bool GetMoreEnergyRewardedAdReady(bool adLoaded, bool isPayer) const;
+    // The energy the next rewarded ad of the window gives.
+    int32_t EnergyAmountForGetMoreEnergyRewardedAd(bool isPayer) const;
+    // The emerald price of the next energy purchase today; 0 when the price table is empty.
+    int32_t EmeraldsForNextEnergyPurchase() const;
+    // The purchase counter starts over: `now` is past the local midnight after the last purchase.
+    bool IsEnergyPurchaseDayOver(int64_t now) const;
+    // Counts a completed purchase at `now`: the next price is the next entry, the last one repeating.
+    void CountEnergyPurchase(int64_t now);
+
     // Posts a change of energy; it is applied at the energy logic's next update, after every earlier one.
     void PostTransaction(Data::EnergyTransactionPtr transaction, platform::Ref<platform::GameObject> source = {});
     // Takes every posted transaction, oldest first (a transaction stored only in the slot comes last). For

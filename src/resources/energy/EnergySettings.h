@@ -1,7 +1,9 @@
 // The energy meter's authored values: the maxima with and without the subscription, the refill period in
 // seconds (one point per period), what a double-tapped bean gives per level (index level - 1), and the
-// get-more-energy window's amounts and prices. Read from "data/resources/energy.json".
+// get-more-energy window's amounts and prices, and the energy lottery's. Read from "data/resources/energy.json".
 #pragma once
+
+#include "resources/lottery/LotterySettings.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,6 +20,7 @@ struct EnergySettings {
     int32_t energyForAdForPayers = 0;
     int32_t energyForEmeralds = 0;
     std::vector<int32_t> emeraldsForEnergy;
+    Lottery::LotterySettings lottery;
 
     template <class V> void Fields(V& v) {
         v("maxEnergy", maxEnergy);
@@ -28,6 +31,7 @@ struct EnergySettings {
         v("energyForAdForPayers", energyForAdForPayers);
         v("energyForEmeralds", energyForEmeralds);
         v("emeraldsForEnergy", emeraldsForEnergy);
+        v("lottery", lottery);
     }
 };
 

@@ -1,0 +1,240 @@
+#include "resources/energy/GetMoreEnergyViewLogic.h"
+
+#include "resources/energy/EnergyViewRefs.h"
+#include "resources/energy/views/GetMoreEnergyOfferRefs.h"
+#include "resources/energy/views/GetMoreEnergyViewRefs.h"
+
+#include "common/DelayedCallUtil.h"
+#include "core/audio/SoundData.h"
+#include "shop/data/CurrencyTransaction.h"
+#include "views/ViewRefs.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+#include <string>
+
+namespace Energy {
+
+namespace {
+
+using Ads::Data::EnumAdPlacementType;
+using Ads::Data::EnumAdType;
+using ::Views::Data::EnumView;
+
+void SetShown(platform::GameObject* object, bool shown) {
+    if (object && object->ActiveSelf() != shown)
+        object->SetActive(shown);
+}
+
+} // namespace
+
+GetMoreEnergyViewLogic::GetMoreEnergyViewLogic() = default;
+GetMoreEnergyViewLogic::~GetMoreEnergyViewLogic() = default;
+
+void GetMoreEnergyViewLogic::OnAwake() {
+    if (Views::GetMoreEnergyViewRefs* window = refs.Get()) {
+        if (Views::GetMoreEnergyOfferRefs* offer = window->forAdOffer.Get(); offer && offer->getBtn)
+            _adBtnListener = offer->getBtn->onClick.AddListener([this] { GetForAdBtnClicked(); });
+        if (Views::GetMoreEnergyOfferRefs* offer = window->forEmeraldsOffer.Get(); offer && offer->getBtn)
+            _emeraldsBtnListener = offer->getBtn->onClick.AddListener([this] { GetForEmeraldsBtnClicked(); });
+    }
+    if (EnergyViewRefs* counter = _energy ? _energy->energyView.Get() : nullptr; counter && counter->getMoreEnergyBtn)
+        _energyBtnListener = counter->getMoreEnergyBtn->onClick.AddListener([this] { EnergyBtnClicked(); });
+    if (_ads)
+        _onWatched = _ads->OnWatched.Subscribe([this](bool watched) { AdWatched(watched); });
+    if (_shop)
+        _onTransactionComplete = _shop->OnTransactionComplete.Subscribe(
+            [this](const Shop::Data::CurrencyTransactionPtr& t) { OnShopTransactionComplete(t); });
+    if (_views)
+        _onSetActive =
+            _views->OnSetActive.Subscribe([this](EnumView view, bool active) { ViewSetActive(view, active); });
+    if (_saveAndLoad)
+        _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool) {
+            _dataLoaded = true;
+            if (_energy && (_energy->settings.energyForAd.empty() || _energy->settings.emeraldsForEnergy.empty()))
+                platform::Log::Error("Energy settings: energyForAd and emeraldsForEnergy must not be empty; the "
+                                     "window does not offer what they lack");
+        });
+    // A generation refused before this logic woke is not a new one.
+    if (_items)
+        _lastGenerationResult = _items->itemGenerationResult;
+}
+
+void GetMoreEnergyViewLogic::OnDestroyed() {
+    if (Views::GetMoreEnergyViewRefs* window = refs.Get()) {
+        if (Views::GetMoreEnergyOfferRefs* offer = window->forAdOffer.Get(); offer && offer->getBtn)
+            offer->getBtn->onClick.RemoveListener(_adBtnListener);
+        if (Views::GetMoreEnergyOfferRefs* offer = window->forEmeraldsOffer.Get(); offer && offer->getBtn)
+            offer->getBtn->onClick.RemoveListener(_emeraldsBtnListener);
+    }
+    if (EnergyViewRefs* counter = _energy ? _energy->energyView.Get() : nullptr; counter && counter->getMoreEnergyBtn)
+        counter->getMoreEnergyBtn->onClick.RemoveListener(_energyBtnListener);
+    _onWatched = {};
+    _onTransactionComplete = {};
+    _onSetActive = {};
+    _onAllDataLoaded = {};
+}
+
+void GetMoreEnergyViewLogic::OnUpdate() {
+    if (!_energy || !_time)
+        return;
+    // Before the save is read the counters are not the player's yet.
+    if (_dataLoaded && _energy->IsEnergyPurchaseDayOver(_time->now))
+        _energy->energyBoughtByEmeraldsCount = 0;
+    RefreshView();
+    TryShowView();
+}
+
+// No purchase tells payers apart yet: every player counts as one who never paid.
+bool GetMoreEnergyViewLogic::IsPayer() const {
+    return false;
+}
+
+bool GetMoreEnergyViewLogic::IsOpen() const {
+    return _views && _views->IsActive(EnumView::GetMoreEnergy);
+}
+
+void GetMoreEnergyViewLogic::RequestView(bool open) {
+    if (_views)
+        _views->SetActive(EnumView::GetMoreEnergy, open);
+}
+
+void GetMoreEnergyViewLogic::EnergyBtnClicked() {
+    if (_views && _views->IsActive(EnumView::TimeSkipEffect))
+        return;
+    RequestView(true);
+}
+
+void GetMoreEnergyViewLogic::RefreshView() {
+    const bool ready = _ads && _ads->AdReady(EnumAdType::Rewarded, EnumAdPlacementType::GetMoreEnergy);
+    // A run of ads is counted only while the placement is not ready: once it is, the run starts over.
+    if (ready)
+        _energy->rewardedForEnergyWatchCount = 0;
+    Views::GetMoreEnergyViewRefs* window = refs.Get();
+    if (!window || !IsOpen())
+        return;
+    if (Views::GetMoreEnergyOfferRefs* offer = window->forAdOffer.Get())
+        RefreshForAdOfferView(*offer, ready);
+    if (Views::GetMoreEnergyOfferRefs* offer = window->forEmeraldsOffer.Get())
+        RefreshForEmeraldsOfferView(*offer);
+}
+
+void GetMoreEnergyViewLogic::RefreshForAdOfferView(Views::GetMoreEnergyOfferRefs& offer, bool ready) {
+    // The ad feature has no test of "loaded" apart from its readiness, which stands in for it.
+    const bool runLeft = _energy->GetMoreEnergyRewardedAdReady(ready, IsPayer());
+    const bool enabled = ready || runLeft;
+    if (offer.amountText)
+        offer.amountText->text = std::to_string(_energy->EnergyAmountForGetMoreEnergyRewardedAd(IsPayer()));
+    const float wait = runLeft || !_ads
+                           ? 0.0f
+                           : _ads->GetCooldownLeftInSeconds(EnumAdType::Rewarded, EnumAdPlacementType::GetMoreEnergy);
+    const bool subscribed = _subscription && _subscription->isActive;
+    if (offer.getBtn) {
+        SetShown(&offer.getBtn->GetGameObject(), wait <= 0);
+        offer.getBtn->SetInteractable(enabled);
+    }
+    SetShown(offer.onCooldownObj.Get(), wait > 0 && !subscribed);
+    SetShown(offer.onCooldownObjWithSubscription.Get(), wait > 0 && subscribed);
+    for (const auto& text : offer.cooldownLeftTexts)
+        if (text)
+            text->SetTime(wait);
+    SetShown(offer.forAdObj.Get(), !subscribed);
+    for (const auto& object : offer.withoutSubscriptionObjects)
+        SetShown(object.Get(), !subscribed);
+    for (const auto& object : offer.subscriptionObjects)
+        SetShown(object.Get(), subscribed);
+}
+
+void GetMoreEnergyViewLogic::RefreshForEmeraldsOfferView(Views::GetMoreEnergyOfferRefs& offer) {
+    if (offer.amountText)
+        offer.amountText->text = std::to_string(_energy->settings.energyForEmeralds);
+    if (offer.emeraldsText)
+        offer.emeraldsText->text = std::to_string(_energy->EmeraldsForNextEnergyPurchase());
+}
+
+// Stands in for the tutorial's energy-required pop-up, which the window follows once it closes: a generator
+// tap refused for lack of energy opens the window itself.
+void GetMoreEnergyViewLogic::TryShowView() {
+    if (!_items || _items->itemGenerationResult == _lastGenerationResult)
+        return;
+    _lastGenerationResult = _items->itemGenerationResult;
+    if (_lastGenerationResult && _lastGenerationResult->notEnoughtEnergy)
+        RequestView(true);
+}
+
+void GetMoreEnergyViewLogic::GetForAdBtnClicked() {
+    if (_ads)
+        _ads->TryShowAd(EnumAdType::Rewarded, EnumAdPlacementType::GetMoreEnergy, true);
+}
+
+void GetMoreEnergyViewLogic::GetForEmeraldsBtnClicked() {
+    if (!_energy || !_shop)
+        return;
+    const int32_t price = _energy->EmeraldsForNextEnergyPurchase();
+    // Without a price table nothing is sold: energy for no emeralds would be a free grant.
+    if (price <= 0) {
+        platform::Log::Error("Energy for emeralds has no price; nothing is sold");
+        return;
+    }
+    auto transaction = std::make_shared<Shop::Data::CurrencyTransaction>(
+        "more_energy_at_popup", Shop::Data::EnumCurrencyChangeCategory::MoreEnergy,
+        Shop::Data::EnumCurrencyType::Emeralds, -price, _shop->emeralds >= price, false);
+    // The ad counter, whether or not the purchase succeeds.
+    ++_energy->rewardedForEnergyWatchCount;
+    _shop->CreateTransaction(transaction);
+    RequestView(false);
+}
+
+void GetMoreEnergyViewLogic::OnShopTransactionComplete(const Shop::Data::CurrencyTransactionPtr& transaction) {
+    if (!transaction || !_energy || transaction->category != Shop::Data::EnumCurrencyChangeCategory::MoreEnergy ||
+        !transaction->success)
+        return;
+    platform::Ref<platform::GameObject> source;
+    if (Views::GetMoreEnergyViewRefs* window = refs.Get())
+        if (Views::GetMoreEnergyOfferRefs* offer = window->forEmeraldsOffer.Get())
+            source = offer->collectableSpawnZone;
+    _energy->PostTransaction(std::make_shared<const Data::EnergyTransaction>(
+                                 "energy_for_emeralds", Data::EnumEnergyChangeCategory::EnergyForEmeralds,
+                                 _energy->settings.energyForEmeralds, false),
+                             source);
+    _energy->CountEnergyPurchase(_time ? _time->now : 0);
+    if (_audio)
+        _audio->soundsToPlay.push_back({Audio::Data::EnumSound::BuyAtShop, 1.0f});
+    RequestView(false);
+    SaveAfterGrant();
+}
+
+void GetMoreEnergyViewLogic::AdWatched(bool watched) {
+    if (!watched || !_energy || Ads::AdsFeature::LastAdType != EnumAdType::Rewarded ||
+        Ads::AdsFeature::LastAdPlacement != EnumAdPlacementType::GetMoreEnergy)
+        return;
+    const int32_t amount = _energy->EnergyAmountForGetMoreEnergyRewardedAd(IsPayer());
+    platform::Ref<platform::GameObject> source;
+    if (Views::GetMoreEnergyViewRefs* window = refs.Get(); window && IsOpen())
+        if (Views::GetMoreEnergyOfferRefs* offer = window->forAdOffer.Get())
+            source = offer->collectableSpawnZone;
+    _energy->PostTransaction(std::make_shared<const Data::EnergyTransaction>(
+                                 "energy_for_ad", Data::EnumEnergyChangeCategory::EnergyForAd, amount, false),
+                             source);
+    _energy->lastAdWatchIsNotPayer = !IsPayer();
+    ++_energy->rewardedForEnergyWatchCount;
+    RequestView(false);
+    SaveAfterGrant();
+}
+
+// The emeralds are spent by a logged command that survives a kill; the energy must too. Once the energy
+// logic has applied the grant (in its next update), the game is saved.
+void GetMoreEnergyViewLogic::SaveAfterGrant() {
+    Common::DelayedCallUtil::SkipFrames(*this, 2, [this] {
+        if (_saveAndLoad)
+            _saveAndLoad->SaveData(true);
+    });
+}
+
+void GetMoreEnergyViewLogic::ViewSetActive(EnumView view, bool isActive) {
+    if (view == EnumView::GetMoreEnergy && isActive && _energy)
+        _energy->isGetMoreEnergyWatched = true;
+}
+
+} // namespace Energy

@@ -1,0 +1,8 @@
+#include "resources/rewards/RewardsFeature.h"
+
+namespace Rewards {
+
+RewardsFeature::RewardsFeature() = default;
+RewardsFeature::~RewardsFeature() = default;
+
+} // namespace Rewards
