@@ -151,7 +151,9 @@ TEST_F(SavingDataLogicTest, ConsoleCommandsSwitchExternalModeAndCopyTheLastSave)
 // --- the device-only record -------------------------------------------------------------------------------
 
 TEST_F(SavingDataLogicTest, TheLocalRecordIsReadAtWakeAndWrittenEveryTwoSecondsWithoutADiskSave) {
+    // A device that settled its conflict in an earlier run, and kept that run's save.
     Prefs().SetString("LocalSaveData", "{\"saveConflictResolved\":true}");
+    Prefs().SetString("StoredData", SaveText(2));
     StartScene();
     EXPECT_TRUE(Facade().localData.saveConflictResolved);
 
