@@ -206,8 +206,7 @@ void LoadDataLogic::KeepAside(const std::string& key, const std::string& text) {
     platform::KeyValueStore& prefs = GetEngine().Prefs();
     prefs.SetString(key, text);
     if (!prefs.Save())
-        platform::Log::Error(fmt::format("The copy kept aside under \"{0}\" could not be written to disk", key),
-                             this);
+        platform::Log::Error(fmt::format("The copy kept aside under \"{0}\" could not be written to disk", key), this);
 }
 
 std::shared_ptr<LoadDataLogic::StoredData> LoadDataLogic::OnGetDataFromServer() {

@@ -11,8 +11,8 @@
 // writes an item twice nor drops one. The record shares the item records with the live board.
 #pragma once
 
-#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "framework/Event.h"
 #include "items/data/EnumField.h"
 #include "items/data/ItemData.h"
 #include "items/logic/ItemsFeature.h"

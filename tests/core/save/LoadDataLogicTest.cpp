@@ -147,7 +147,8 @@ TEST_F(LoadDataLogicTest, APendingConflictCopyWinsAndReplacesTheDeviceCopy) {
     LoadScene();
     framework::Connection onExtracted =
         Facade().OnConflictDataExtracted.Subscribe([&](const std::shared_ptr<StoredData>& root) { extracted = root; });
-    framework::Connection onLoad = Facade().OnLoad.Subscribe([&](bool complete) { events.push_back(complete ? "1" : "0"); });
+    framework::Connection onLoad =
+        Facade().OnLoad.Subscribe([&](bool complete) { events.push_back(complete ? "1" : "0"); });
     Frames(2);
 
     EXPECT_TRUE(log.Has(LogLevel::Error, "PopConflictLocalData"));

@@ -219,8 +219,9 @@ TEST_P(SavedItemsWithoutCell, StayInTheSaveUntouched) {
 
     EXPECT_EQ(Items().items->size(), GetParam().placed);
     ASSERT_EQ(SavedItems().size(), 2u);
-    const auto kept = std::find_if(SavedItems().begin(), SavedItems().end(),
-                                   [](const auto& item) { return item->position == Common::Vec2Int{5, 7}; });
+    const auto kept = std::find_if(SavedItems().begin(), SavedItems().end(), [](const auto& item) {
+        return item->position == Common::Vec2Int{5, 7};
+    });
     ASSERT_NE(kept, SavedItems().end());
     EXPECT_EQ((*kept)->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 4));
     EXPECT_EQ((*kept)->storedCreditItemsCountLeft, 3);
