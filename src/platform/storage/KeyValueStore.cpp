@@ -65,9 +65,14 @@ KeyValueStore::KeyValueStore(std::string path) : _path(std::move(path)) {
         rc = Open();
     }
     if (rc != SQLITE_OK) {
-        Log::Error(fmt::format("Key-value store \"{}\" could not be opened ({}); values stay in memory until a save "
-                               "reaches the file.",
-                               _path, sqlite3_errstr(rc)));
+        std::error_code ec;
+        // A file that is there but cannot be read may hold the player's game: nothing is ever written over it
+        // in this run. Without a file there is nothing to lose, and a later save tries again.
+        _unreadableFile = std::filesystem::exists(_path, ec) || ec;
+        _openError = sqlite3_errstr(rc);
+        Log::Error(fmt::format("Key-value store \"{}\" could not be opened ({}); {}", _path, _openError,
+                               _unreadableFile ? "the file is kept as it is and nothing is written to it"
+                                               : "values stay in memory until a save reaches the file."));
         Close();
     }
 }
@@ -241,6 +246,14 @@ int KeyValueStore::WriteChanges() {
 bool KeyValueStore::Save() {
     if (_changed.empty() && !_clearFile)
         return true;
+    if (_unreadableFile) {
+        if (!_refusalLogged)
+            Log::Error(fmt::format("Key-value store \"{}\" is not saved: its file could not be read at start and is "
+                                   "kept as it is.",
+                                   _path));
+        _refusalLogged = true;
+        return false;
+    }
     int rc = _db ? SQLITE_OK : Open();
     if (rc == SQLITE_OK)
         rc = WriteChanges();
@@ -256,6 +269,8 @@ bool KeyValueStore::Save() {
         if (rc == SQLITE_OK)
             rc = WriteChanges();
     }
+    if (rc == SQLITE_OK)
+        _openError.clear();
     if (rc != SQLITE_OK) {
         Log::Error(fmt::format("Key-value store \"{}\" could not be saved ({}); the changes stay pending.", _path,
                                sqlite3_errstr(rc)));

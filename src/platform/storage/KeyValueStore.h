@@ -2,7 +2,8 @@
 // SQLite file. Reads and writes go to an in-memory map; Save writes every change since the last save in
 // one transaction, so a crash at any moment leaves each key at its old or its new value, never torn. The
 // destructor saves. A file that is not a readable database is moved aside (".corrupt" suffix) and the store
-// starts empty. Main thread only.
+// starts empty; a file that cannot be opened at all (no read or write permission) is never written over.
+// Main thread only.
 #pragma once
 
 #include <map>
@@ -36,8 +37,14 @@ public:
     void DeleteAll();
 
     // Writes the changes since the last save in one transaction; false (and logged) when they could not be
-    // written, in which case they stay pending for the next save.
+    // written, in which case they stay pending for the next save. A store whose file was there but could not
+    // be opened or read never writes to it: the file may hold what the player made.
     bool Save();
+
+    // The store opened its file (an existing one was read, or a new one was made).
+    bool IsUsable() const { return _openError.empty(); }
+    // Why the file could not be opened; empty when it was.
+    const std::string& OpenError() const { return _openError; }
 
 private:
     using Value = std::variant<int, std::string>;
@@ -55,6 +62,9 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string, std::less<>> _changed; // keys set or deleted since the last save
     bool _clearFile = false;                     // DeleteAll since the last save
+    bool _unreadableFile = false;                // the file was there but could not be opened or read
+    bool _refusalLogged = false;
+    std::string _openError;
 };
 
 } // namespace platform
