@@ -17,6 +17,7 @@ void SaveAndLoadDataFeature::SaveData(bool force) {
 }
 
 void SaveAndLoadDataFeature::PrepareData() {
+    OnApplyPendingChanges.Invoke();
     OnSave.Invoke();
 }
 

@@ -59,12 +59,16 @@ void EnergyLogic::OnAwake() {
             _items->OnItemDoubleTapped.Subscribe([this](Items::Refs::ItemRefs* item) { TryPickUpEnergy(item); });
     if (_saveAndLoad)
         _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool) { Init(); });
+    // A save in the frame of a spend (pause, quit) writes the energy with the spend applied.
+    if (_saveAndLoad)
+        _onApplyPendingChanges = _saveAndLoad->OnApplyPendingChanges.Subscribe([this] { RegisterTransactions(); });
     GetEngine().Console().Register(ConsoleCommand, "Ads energy", AddEnergy);
 }
 
 void EnergyLogic::OnDestroyed() {
     _onItemDoubleTapped.Disconnect();
     _onAllDataLoaded.Disconnect();
+    _onApplyPendingChanges.Disconnect();
     if (_instance == this) {
         _instance = nullptr;
         GetEngine().Console().Unregister(ConsoleCommand);
