@@ -66,6 +66,8 @@ void LoadDataLogic::OnStart() {
     _saveAndLoad->loadedFrom = choice.loadedFrom;
     if (!choice.root && !_saveAndLoad->IsExternal())
         ReopenConflictForNewGame();
+    if (choice.root && choice.loadedFrom == EnumDataLoadedFrom::Server)
+        RememberCloudCopy(*choice.root);
     OnDataLoaded(choice.root != nullptr, choice.root);
 }
 
@@ -81,6 +83,13 @@ void LoadDataLogic::ReopenConflictForNewGame() {
                            this);
     _saveAndLoad->localData.saveConflictResolved = false;
     LocalSaveAndLoadDataLogic::WriteNow(GetEngine().Prefs(), _saveAndLoad->localData);
+}
+
+void LoadDataLogic::RememberCloudCopy(const StoredData& root) {
+    if (root.saveInstallId.empty())
+        return;
+    _saveAndLoad->localData.knownCloudInstallId = root.saveInstallId;
+    _saveAndLoad->localData.knownCloudSaveCount = root.saveCount;
 }
 
 bool LoadDataLogic::TryPopConflictData() {
@@ -115,6 +124,8 @@ bool LoadDataLogic::TryPopConflictData() {
     prefs.Save();
     if (_commands)
         _commands->ClearAll();
+    // The chosen copy is what the cloud gets (or had): this install's line of play goes on from it.
+    RememberCloudCopy(*root);
     _saveAndLoad->OnConflictDataExtracted.Invoke(root);
     OnDataLoaded(true, root);
     return true;

@@ -64,6 +64,8 @@ private:
     bool TryPopConflictData();
     // No device save was loaded and a new game starts: the conflict with the cloud is open again.
     void ReopenConflictForNewGame();
+    // The root taken from the cloud (or chosen in a conflict) is of this install's line of play from now on.
+    void RememberCloudCopy(const StoredData& root);
     // Keeps a text that did not load (whole) under its own key, on disk at once.
     void KeepAside(const std::string& key, const std::string& text);
     void OnDataLoaded(bool complete, const std::shared_ptr<StoredData>& root);

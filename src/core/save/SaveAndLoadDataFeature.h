@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -93,10 +94,15 @@ public:
     std::string prevJson;
     // The last save text written.
     std::string json;
+    // The save count of the last text handed over to be written; none before the first.
+    std::optional<int64_t> handedOverSaveCount;
 
     // --- operations ---
     // Asks for a save; a forced one goes ahead even when saving is not yet allowed.
     void SaveData(bool force);
+    // Stamps a root about to be written: no override, the save time, this install as its writer and the next
+    // save count (one more than the last text handed over, however often it is stamped before the next).
+    void StampForSave(StoredData& root) const;
     // Lets every feature apply its pending changes and copy its state into the root (OnSave).
     void PrepareData();
     void ResolveConflict(Data::ConflictResolveResult result);

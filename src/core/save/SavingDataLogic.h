@@ -26,6 +26,7 @@
 #include "platform/core/Routine.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace SaveAndLoadData::Logic {
@@ -88,6 +89,10 @@ private:
     platform::RoutineHandle _cloudLoop;
     int64_t _lastServerSaveTime = 0;
     bool _savingOnServer = false;
+    // The writer and count of the save text in the cloud write in flight.
+    std::string _cloudWriteInstallId;
+    int64_t _cloudWriteSaveCount = 0;
+
     bool _needSaveLocal = false;
     bool _needSaveServer = false;
 };

@@ -221,7 +221,7 @@ TEST_P(NoDeviceCopyOnASettledDevice, OpensTheConflictAgain) {
 
     EXPECT_EQ(events.front(), "OnLoad false");
     EXPECT_FALSE(Facade().localData.saveConflictResolved);
-    EXPECT_EQ(OnDisk("LocalSaveData"), "{\"saveConflictResolved\":false}");
+    EXPECT_NE(OnDisk("LocalSaveData").find("\"saveConflictResolved\":false"), std::string::npos);
     EXPECT_TRUE(log.Has(LogLevel::Warning, "waits for the save conflict check"));
 }
 

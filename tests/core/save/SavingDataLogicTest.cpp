@@ -160,7 +160,7 @@ TEST_F(SavingDataLogicTest, TheLocalRecordIsReadAtWakeAndWrittenEveryTwoSecondsW
     Prefs().DeleteKey("LocalSaveData");
     Run(2.1);
 
-    EXPECT_EQ(Prefs().GetString("LocalSaveData"), "{\"saveConflictResolved\":true}");
+    EXPECT_NE(Prefs().GetString("LocalSaveData").find("\"saveConflictResolved\":true"), std::string::npos);
     EXPECT_EQ(OnDisk("LocalSaveData"), "");
 }
 
