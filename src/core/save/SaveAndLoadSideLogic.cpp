@@ -27,11 +27,15 @@ bool SaveAndLoadSideLogic::IsDeveloperMode() {
 }
 
 std::string SaveAndLoadSideLogic::In() {
+    if (!IsDeveloperMode())
+        return framework::DevFeature::OnlyInDeveloperMode;
     SetExternal(false);
     return "INNER savings are ON";
 }
 
 std::string SaveAndLoadSideLogic::Out() {
+    if (!IsDeveloperMode())
+        return framework::DevFeature::OnlyInDeveloperMode;
     SetExternal(true);
     return "OUTER savings are ON";
 }

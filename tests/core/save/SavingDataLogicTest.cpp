@@ -136,7 +136,9 @@ TEST_F(SavingDataLogicTest, ExternalModeWritesADatedExportFileInsteadOfTheStore)
 }
 
 TEST_F(SavingDataLogicTest, ConsoleCommandsSwitchExternalModeAndCopyTheLastSave) {
-    StartScene();
+    StartScene([](platform::Scene& scene) {
+        scene.CreateRoot("Dev")->AddComponent<framework::DevFeature>()->settings.disabled = false;
+    });
 
     EXPECT_EQ(Console("out"), "OUTER savings are ON");
     EXPECT_EQ(platform::KeyValueStore((folder.Path() / "data" / "prefs.sqlite").string()).GetInt("ExternalON", -1), 1);
