@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -94,6 +95,19 @@ TEST_F(ScriptRunnerTest, DumpTreeListsObjectsWithTheirComponents) {
     EXPECT_EQ(objects[1]["children"][0]["name"], "TopBar");
     EXPECT_EQ(objects[1]["children"][0]["active"], false);
     EXPECT_EQ(objects[1]["children"][0]["rect"].size(), 4u);
+}
+
+// A name or text that is not valid UTF-8 (a damaged save can carry one onto the screen) is written with
+// replacement characters instead of stopping the run.
+TEST_F(ScriptRunnerTest, DumpTreeEscapesTextThatIsNotUtf8) {
+    engine.CreateGameObject("Label \xff\xfe");
+    const std::string file = (std::filesystem::temp_directory_path() / "merge-dump-tree-utf8.json").string();
+    std::string error;
+    ASSERT_TRUE(runner.RunText("dump-tree " + file + "\n", "s.txt", error)) << error;
+    std::ifstream in(file);
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    EXPECT_EQ(doc["scenes"][1]["objects"][1]["name"], "Label \xef\xbf\xbd\xef\xbf\xbd");
+    std::filesystem::remove(file);
 }
 
 TEST(LaunchOptions, ParsesEveryFlagAndRefusesBadValues) {

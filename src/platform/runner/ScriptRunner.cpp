@@ -146,7 +146,8 @@ void ScriptRunner::RegisterBuiltins() {
     RegisterCommand("dump-tree", [this](const auto& args, std::string& error) {
         if (!NeedArgs(args, 1, "dump-tree FILE.json", error))
             return false;
-        return WriteFile(args[0], DumpTree().dump(2), error);
+        // A text that is not valid UTF-8 is written with replacement characters instead of stopping the dump.
+        return WriteFile(args[0], DumpTree().dump(2, ' ', false, nlohmann::json::error_handler_t::replace), error);
     });
     RegisterCommand("pause", [this](const auto& args, std::string& error) {
         if (!NeedArgs(args, 0, "pause", error))

@@ -83,6 +83,8 @@ KeyValueStore::~KeyValueStore() {
 }
 
 int KeyValueStore::Open() {
+    std::error_code ec;
+    const bool isNew = !std::filesystem::exists(_path, ec);
     int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(_db, 1);
@@ -96,6 +98,10 @@ int KeyValueStore::Open() {
     }
     if (rc != SQLITE_OK)
         Close();
+    // A store this game makes is readable and writable by its user only.
+    if (rc == SQLITE_OK && isNew)
+        std::filesystem::permissions(_path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, ec);
     return rc;
 }
 

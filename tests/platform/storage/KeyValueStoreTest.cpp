@@ -3,6 +3,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/KeyValueStore.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,19 @@ TEST(KeyValueStore, StoreWhoseFileCannotBeOpenedWorksFromMemoryAndReportsFailedS
     EXPECT_TRUE(store.IsUsable());
     KeyValueStore reopened(folder.File("missing-folder/prefs.sqlite"));
     EXPECT_EQ(reopened.GetString("a"), "b");
+}
+
+TEST(KeyValueStore, ANewStoreAndANewDataFolderAreTheUsersOnly) {
+    TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    platform::FileSystem files(data);
+    KeyValueStore store((data / "prefs.sqlite").string());
+    store.SetString("a", "b");
+    ASSERT_TRUE(store.Save());
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(data).permissions() & perms::all, perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(data / "prefs.sqlite").permissions() & perms::all,
+              perms::owner_read | perms::owner_write);
 }
 
 // A file that is there but cannot be opened (no read or write permission; a folder in its place stands for
