@@ -137,7 +137,9 @@ void EnergyLogic::GenerateEnergy() {
     EnergyFeature& energy = *_energy;
     const int32_t delay = energy.settings.energyRefillDelay;
     const int64_t now = Now();
-    int64_t elapsed = now - energy.lastEnergyGainTicks;
+    // A damaged saved time before the first day (or a clock that went back) starts the period again from now,
+    // and never overflows the difference.
+    int64_t elapsed = energy.lastEnergyGainTicks < 0 ? -1 : now - energy.lastEnergyGainTicks;
     if (elapsed < 0) {
         // The clock went back: the period starts again from now.
         energy.lastEnergyGainTicks = now;

@@ -14,6 +14,7 @@
 
 #include "platform/core/DebugConsole.h"
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -155,6 +156,19 @@ TEST_F(EnergyMeterTest, RestartsThePeriodWhenTheClockWentBack) {
     Advance(Period);
     Frames(2);
     EXPECT_EQ(EnergyMeter().energy, 21);
+}
+
+TEST_F(EnergyMeterTest, ADamagedSavedTimeStartsThePeriodAgainWithoutOverflow) {
+    Start(SmallMeter);
+    for (const int64_t saved :
+         {std::numeric_limits<int64_t>::min(), int64_t{-1}, std::numeric_limits<int64_t>::max()}) {
+        SCOPED_TRACE(saved);
+        SetBalance(20);
+        EnergyMeter().lastEnergyGainTicks = saved;
+        Frames(2);
+        EXPECT_EQ(EnergyMeter().energy, 20);
+        EXPECT_LE(EnergyMeter().lastEnergyGainTicks, Now());
+    }
 }
 
 TEST_F(EnergyMeterTest, IgnoresSpendingButNotGainsWhileInfiniteEnergyLasts) {
