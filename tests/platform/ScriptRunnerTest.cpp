@@ -2,6 +2,8 @@
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/Engine.h"
 
+#include "storage/TempFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -101,13 +103,14 @@ TEST_F(ScriptRunnerTest, DumpTreeListsObjectsWithTheirComponents) {
 // replacement characters instead of stopping the run.
 TEST_F(ScriptRunnerTest, DumpTreeEscapesTextThatIsNotUtf8) {
     engine.CreateGameObject("Label \xff\xfe");
-    const std::string file = (std::filesystem::temp_directory_path() / "merge-dump-tree-utf8.json").string();
+    TempFolder folder;
+    const std::string file = folder.File("tree.json");
     std::string error;
     ASSERT_TRUE(runner.RunText("dump-tree " + file + "\n", "s.txt", error)) << error;
     std::ifstream in(file);
     const nlohmann::json doc = nlohmann::json::parse(in);
-    EXPECT_EQ(doc["scenes"][1]["objects"][1]["name"], "Label \xef\xbf\xbd\xef\xbf\xbd");
-    std::filesystem::remove(file);
+    ASSERT_EQ(doc["scenes"][1]["objects"].size(), 2u);
+    EXPECT_EQ(doc["scenes"][1]["objects"][1]["name"].get<std::string>(), "Label \xef\xbf\xbd\xef\xbf\xbd");
 }
 
 TEST(LaunchOptions, ParsesEveryFlagAndRefusesBadValues) {

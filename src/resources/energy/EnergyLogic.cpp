@@ -176,8 +176,10 @@ void EnergyLogic::RefreshView() {
         SetText(text, std::to_string(_energy->energyVisible));
     const int64_t now = Now();
     const float delay = static_cast<float>(_energy->settings.energyRefillDelay);
+    // Worked out in floating point, so a damaged saved time cannot overflow the difference.
     float secondsLeft =
-        delay - static_cast<float>(static_cast<double>(now - _energy->lastEnergyGainTicks) / platform::TicksPerSecond);
+        delay - static_cast<float>((static_cast<double>(now) - static_cast<double>(_energy->lastEnergyGainTicks)) /
+                                   platform::TicksPerSecond);
     if (secondsLeft < 0)
         secondsLeft = delay;
     const bool refilling = _energy->energyVisible < _energy->MaxEnergy();
