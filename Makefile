@@ -8,7 +8,7 @@ export CCACHE_BASEDIR ?= $(abspath $(CURDIR)/..)
 export CCACHE_NOHASHDIR ?= 1
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build play test test-tsan bench clean
+.PHONY: setup configure build play test test-tsan test-asan test-debug bench clean
 
 setup:
 	@bash scripts/setup
@@ -31,6 +31,22 @@ test-tsan: setup
 	@cmake -S . -B $(BUILD)-tsan -G Ninja -DMERGE_SANITIZE=thread -DMERGE_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-tsan -j $(JOBS) --target test_framework
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$(BUILD)-tsan/test_framework
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (freed memory, overflows,
+# undefined arithmetic), the save-mutation check among it.
+# The real-window test runs in `make test`; the sanitizer and Debug runs leave it out, since its pauses are
+# tuned to an optimised build.
+test-asan: setup
+	@cmake -S . -B $(BUILD)-asan -G Ninja $(CMAKE_FLAGS) -DMERGE_SANITIZE=address,undefined -DMERGE_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)-asan -j $(JOBS)
+	ASAN_OPTIONS="detect_leaks=0 abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1" \
+		ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS) -E "^window$$"
+
+# The tests built for debugging, with the assertions on.
+test-debug: setup
+	@cmake -S . -B $(BUILD)-debug -G Ninja $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DMERGE_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)-debug -j $(JOBS)
+	ctest --test-dir $(BUILD)-debug --output-on-failure -j $(JOBS) -E "^window$$"
 
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

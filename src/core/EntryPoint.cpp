@@ -8,6 +8,8 @@
 #include "platform/storage/FileSystem.h"
 #include "platform/tween/TweenSystem.h"
 
+#include <limits>
+
 namespace Core {
 
 void EntryPoint::OnAwake() {
@@ -34,7 +36,9 @@ void EntryPoint::OnDestroyed() {
 void EntryPoint::Load(bool) {
     if (_saveAndLoadData && _saveAndLoadData->data) {
         SaveAndLoadData::Data::StoredData& data = *_saveAndLoadData->data;
-        data.sessionsCount += 1;
+        // A damaged count at its largest stays there instead of overflowing.
+        if (data.sessionsCount < std::numeric_limits<int32_t>::max())
+            data.sessionsCount += 1;
         data.buildVersion = GetEngine().GetDevice().appVersion;
     }
     if (_commands)

@@ -1,6 +1,7 @@
 #include "views/ViewsConsoleLogic.h"
 
 #include "common/EnumNames.h"
+#include "framework/dev/DevFeature.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -53,6 +54,8 @@ void ViewsConsoleLogic::OnDestroyed() {
 }
 
 std::string ViewsConsoleLogic::SetActiveFalse(const std::string& objName) {
+    if (!_this || !framework::DevFeature::IsOn(_this->GetEngine().FindObjectOfType<framework::DevFeature>(true)))
+        return framework::DevFeature::OnlyInDeveloperMode;
     const std::string name = WithBlanks(objName);
     platform::GameObject* object = _this ? _this->GetEngine().FindActive(name) : nullptr;
     if (!object)
@@ -63,6 +66,8 @@ std::string ViewsConsoleLogic::SetActiveFalse(const std::string& objName) {
 }
 
 std::string ViewsConsoleLogic::SetActiveTrue(const std::string& objName) {
+    if (!_this || !framework::DevFeature::IsOn(_this->GetEngine().FindObjectOfType<framework::DevFeature>(true)))
+        return framework::DevFeature::OnlyInDeveloperMode;
     const std::string name = WithBlanks(objName);
     platform::GameObject* object = nullptr;
     if (_this)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -53,6 +55,10 @@ TEST(TimeHelper, NextDay00IsTheFollowingDayAtOneMillisecondPastMidnight) {
         {At(2023, 2, 28, 12), At(2023, 3, 1, 0, 0, 0, 1)},
         {At(2024, 4, 30, 18), At(2024, 5, 1, 0, 0, 0, 1)},
         {At(1999, 12, 31, 23, 59, 59), At(2000, 1, 1, 0, 0, 0, 1)},
+        // A damaged saved time at the end of the range: the end of time, not an overflow.
+        {platform::MaxTicks, platform::MaxTicks},
+        {std::numeric_limits<int64_t>::max(), platform::MaxTicks},
+        {-5, At(1, 1, 2, 0, 0, 0, 1)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TimeHelper::NextDay00(c.given), c.expected) << platform::TicksToDate(c.given).year;

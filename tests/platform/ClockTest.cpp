@@ -59,6 +59,14 @@ TEST(Clock, ManualClockAddsManySmallStepsExactly) {
     EXPECT_EQ(clock.UtcNowTicks(), 60 * TicksPerSecond);
 }
 
+TEST(Clock, ManualClockStopsAtTheLastTickInsteadOfWrappingRound) {
+    ManualClock clock(MaxTicks - TicksPerSecond);
+    clock.AdvanceSeconds(1e30);
+    EXPECT_EQ(clock.UtcNowTicks(), MaxTicks);
+    clock.AdvanceSeconds(5);
+    EXPECT_EQ(clock.UtcNowTicks(), MaxTicks);
+}
+
 TEST(Random, RangesKeepTheirBoundsAndRepeatForASeed) {
     Random a(42), b(42);
     bool sawMax = false;

@@ -1,11 +1,14 @@
+#include "platform/runner/ScriptRunner.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/Engine.h"
-#include "platform/runner/ScriptRunner.h"
+
+#include "storage/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -48,7 +51,8 @@ TEST_F(ScriptRunnerTest, RunsFramesWaitsAndClockJumps) {
 
 TEST_F(ScriptRunnerTest, DeliversKeysAppEventsAndTheQuitPath) {
     std::string error;
-    ASSERT_TRUE(runner.RunText("key escape\npause\nframes 3\nresume\nfocus off\nquit\nframes 5\n", "s", error)) << error;
+    ASSERT_TRUE(runner.RunText("key escape\npause\nframes 3\nresume\nfocus off\nquit\nframes 5\n", "s", error))
+        << error;
     EXPECT_TRUE(runner.Quitted());
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"escape", "pause", "resume", "blur", "quit"}));
     EXPECT_EQ(engine.GetTime().frameCount, 1) << "a paused app runs no frames and nothing runs after quit";
@@ -71,6 +75,7 @@ TEST_F(ScriptRunnerTest, BadLinesStopTheRunNamingTheLine) {
         {"frames x\n", "s.txt:1: frames takes a whole number, not 'x'"},
         {"wait\n", "s.txt:1: usage: wait SECONDS"},
         {"advance -5\n", "s.txt:1: advance takes seconds, not '-5'"},
+        {"advance 1e300\n", "s.txt:1: advance takes 0 to 315360000 seconds, not '1e300'"},
         {"key f13\n", "s.txt:1: unknown key 'f13'"},
         {"focus maybe\n", "s.txt:1: focus takes on or off, not 'maybe'"},
         {"console nope\n", "s.txt:1: unknown console command 'nope'"},
@@ -94,6 +99,20 @@ TEST_F(ScriptRunnerTest, DumpTreeListsObjectsWithTheirComponents) {
     EXPECT_EQ(objects[1]["children"][0]["rect"].size(), 4u);
 }
 
+// A name or text that is not valid UTF-8 (a damaged save can carry one onto the screen) is written with
+// replacement characters instead of stopping the run.
+TEST_F(ScriptRunnerTest, DumpTreeEscapesTextThatIsNotUtf8) {
+    engine.CreateGameObject("Label \xff\xfe");
+    TempFolder folder;
+    const std::string file = folder.File("tree.json");
+    std::string error;
+    ASSERT_TRUE(runner.RunText("dump-tree " + file + "\n", "s.txt", error)) << error;
+    std::ifstream in(file);
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    ASSERT_EQ(doc["scenes"][1]["objects"].size(), 2u);
+    EXPECT_EQ(doc["scenes"][1]["objects"][1]["name"].get<std::string>(), "Label \xef\xbf\xbd\xef\xbf\xbd");
+}
+
 TEST(LaunchOptions, ParsesEveryFlagAndRefusesBadValues) {
     LaunchOptions o;
     std::string error;
@@ -109,8 +128,8 @@ TEST(LaunchOptions, ParsesEveryFlagAndRefusesBadValues) {
     EXPECT_EQ(*o.startUtcTicks, DateToTicks(2026, 12, 26, 8));
     EXPECT_EQ(*o.frames, 600);
     EXPECT_EQ(o.script, "s.txt");
-    for (std::vector<std::string> bad : {std::vector<std::string>{"--frames", "ten"}, {"--seed"}, {"--fly"},
-                                         {"--start-time", "yesterday"}}) {
+    for (std::vector<std::string> bad :
+         {std::vector<std::string>{"--frames", "ten"}, {"--seed"}, {"--fly"}, {"--start-time", "yesterday"}}) {
         LaunchOptions x;
         EXPECT_FALSE(ParseLaunchOptions(bad, x, error)) << bad[0];
         EXPECT_FALSE(error.empty());

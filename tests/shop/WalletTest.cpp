@@ -289,8 +289,10 @@ TEST_F(Wallet, AsksAgainForAKeptUnansweredGrantAndFollowsTheAnswer) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         StartOver();
         Start([](platform::Scene& scene) {
-            // A save conflict settled in an earlier run: the grants are looked at without waiting.
+            // A save conflict settled in an earlier run, with the device save of that run: the grants are looked
+            // at without waiting.
             scene.GetEngine().Prefs().SetString("LocalSaveData", R"({"saveConflictResolved":true})");
+            scene.GetEngine().Prefs().SetString("StoredData", R"({"sessionsCount":1})");
             scene.GetEngine().Prefs().SetString(ServerCurrencyRecords::PendingGrantKey,
                                                 R"({"grants":[{"id":0,"records":"Coins_10","claim":"install-1"}]})");
             platform::GameObject* root = scene.CreateRoot("PlayFab");

@@ -3,6 +3,7 @@
 
 #include "views/ViewsFeature.h"
 
+#include "framework/dev/DevFeature.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
@@ -12,7 +13,10 @@ namespace {
 class ViewsConsoleLogicTest : public GameScreensTest {
 protected:
     ViewsConsoleLogicTest() {
-        Start([](platform::Scene& scene) { scene.CreateRoot("Main Canvas"); });
+        Start([](platform::Scene& scene) {
+            scene.CreateRoot("Main Canvas");
+            scene.CreateRoot("Dev")->AddComponent<framework::DevFeature>()->settings.disabled = false;
+        });
     }
 };
 

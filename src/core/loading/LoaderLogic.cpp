@@ -12,8 +12,11 @@
 #include "framework/StaticContainer.h"
 #include "framework/dev/DevTimer.h"
 #include "platform/ads/IAdService.h"
+#include "platform/core/Device.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -108,6 +111,19 @@ platform::Routine LoaderLogic::Loading() {
 
     while (!_initMap.empty())
         co_yield nullptr;
+
+    // The saved game lives in the data folder's store: when it cannot be read or written, no consent is
+    // asked and no game starts, so nothing can be written over the player's save.
+    if (const platform::KeyValueStore& prefs = GetEngine().Prefs(); !prefs.IsUsable()) {
+        const std::string message = fmt::format("The game's data cannot be read or written ({0}); the game does not "
+                                                "start, so that the saved game is kept as it is",
+                                                prefs.OpenError());
+        platform::Log::Error(message, this);
+        if (loader.progressText)
+            loader.progressText->text = message;
+        GetEngine().GetDevice().ShowToast(message);
+        co_return;
+    }
 
     if (!_reloadLoader) {
         Consent::UserConsentManager::Instance().HandleGdpr([this] { OnGDPRConfirmed(); });

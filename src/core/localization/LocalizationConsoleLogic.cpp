@@ -1,6 +1,7 @@
 #include "core/localization/LocalizationConsoleLogic.h"
 
 #include "core/localization/LocalizationLogic.h"
+#include "framework/dev/DevFeature.h"
 
 #include "platform/core/Engine.h"
 
@@ -58,6 +59,8 @@ EnumLanguage LocalizationConsoleLogic::LanguageOfCode(std::string_view code) {
 }
 
 std::string LocalizationConsoleLogic::SetLanguage(const std::string& code) {
+    if (!_this || !framework::DevFeature::IsOn(_this->GetEngine().FindObjectOfType<framework::DevFeature>(true)))
+        return framework::DevFeature::OnlyInDeveloperMode;
     LocalizationFeature* localization = _this ? _this->_localization.Get() : nullptr;
     LocalizationLogic* logic = localization ? localization->logic.Get() : nullptr;
     if (!logic)

@@ -24,7 +24,8 @@ public:
     using StoredData = SaveAndLoadData::Data::StoredData;
 
     // Answered by FixSaveDataLogic. A text that is not JSON, or whose top level is not an object, reads as
-    // none with the reason in error (and in the log).
+    // none with the reason in error (and in the log); a text with values of the wrong type reads as a root
+    // with those fields at their start values, and the reason in error too.
     std::function<std::shared_ptr<StoredData>(const std::string& json, std::string* error)> OnGetFixedData;
     std::function<std::string(StoredData& data)> OnGetFixedJson;
     std::function<void()> OnHandOverPreparedJson;
@@ -33,7 +34,8 @@ public:
     framework::Event<const std::string&> OnFixedJsonPrepared;
 
     // The root read from a save text with the fixers applied; none for an empty text, {} or an unreadable
-    // text (then error, when given, says why), and none without a reader.
+    // text (then error, when given, says why), and none without a reader. A root with error set did not
+    // load whole.
     std::shared_ptr<StoredData> GetFixedData(const std::string& json, std::string* error = nullptr) const;
     // Writes the root's save text for the next handover.
     void PrepareFixedJson(StoredData& data);

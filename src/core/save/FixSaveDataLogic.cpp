@@ -48,8 +48,12 @@ std::shared_ptr<FixSaveDataLogic::StoredData> FixSaveDataLogic::Read(const std::
         if (platform::json::HasMembers(tree)) {
             auto root = std::make_shared<StoredData>();
             std::string complaints;
-            if (!platform::json::FromTree(tree, *root, &complaints))
+            if (!platform::json::FromTree(tree, *root, &complaints)) {
                 platform::Log::Error(fmt::format("Save text holds values of the wrong type: {0}", complaints), this);
+                // The root is still returned; the reason tells the caller the text did not load whole.
+                if (error)
+                    *error = "values of the wrong type: " + complaints;
+            }
             _data = std::move(root);
         }
         if (OnAfterDeserialized.HasSubscribers()) {

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "core/save/DeserializationResult.h"
-#include "framework/Event.h"
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "framework/Event.h"
 
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -36,8 +36,8 @@ public:
 
     // The root of a save text (either text form). A text that is not JSON or whose top level is not an
     // object is logged as an error and reads as none, with the reason in error when given. Values of the
-    // wrong type are logged and keep their start values; an exception from a hook is logged and the root
-    // read so far is kept.
+    // wrong type are logged and keep their start values (the reason is in error as well); an exception from a hook is
+    // logged and the root read so far is kept.
     std::shared_ptr<StoredData> Read(const std::string& json, std::string* error = nullptr);
     // The save text of the root after the write hooks.
     std::string Serialize(StoredData& data);

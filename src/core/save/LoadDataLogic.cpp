@@ -1,5 +1,6 @@
 #include "core/save/LoadDataLogic.h"
 
+#include "core/save/LocalSaveAndLoadDataLogic.h"
 #include "core/save/SaveFileNames.h"
 #include "core/save/StoredData.h"
 
@@ -63,7 +64,32 @@ void LoadDataLogic::OnStart() {
     const ActualDataChoice choice = ChooseActualData(local, server, _saveAndLoad->IsExternal(), IsCloudInitialized());
     platform::Log::Info(choice.message, this);
     _saveAndLoad->loadedFrom = choice.loadedFrom;
+    if (!choice.root && !_saveAndLoad->IsExternal())
+        ReopenConflictForNewGame();
+    if (choice.root && choice.loadedFrom == EnumDataLoadedFrom::Server)
+        RememberCloudCopy(*choice.root);
     OnDataLoaded(choice.root != nullptr, choice.root);
+}
+
+void LoadDataLogic::ReopenConflictForNewGame() {
+    // A new game starts because the device holds no readable save. The cloud may still hold this player's
+    // game (the device copy was cut short, emptied or removed, or the cloud was not reached in time): the
+    // new game must not reach the cloud before the conflict check has compared the two and, when they
+    // differ, let the player choose.
+    if (!_saveAndLoad->localData.saveConflictResolved)
+        return;
+    platform::Log::Warning("No device save was loaded; the new game waits for the save conflict check before "
+                           "it may be saved to the cloud",
+                           this);
+    _saveAndLoad->localData.saveConflictResolved = false;
+    LocalSaveAndLoadDataLogic::WriteNow(GetEngine().Prefs(), _saveAndLoad->localData);
+}
+
+void LoadDataLogic::RememberCloudCopy(const StoredData& root) {
+    if (root.saveInstallId.empty())
+        return;
+    _saveAndLoad->localData.knownCloudInstallId = root.saveInstallId;
+    _saveAndLoad->localData.knownCloudSaveCount = root.saveCount;
 }
 
 bool LoadDataLogic::TryPopConflictData() {
@@ -85,11 +111,21 @@ bool LoadDataLogic::TryPopConflictData() {
         prefs.Save();
         return false;
     }
+    if (!error.empty()) {
+        const std::string aside = std::string(SaveAndLoadDataFeature::ConflictDataKey) + CorruptSuffix;
+        platform::Log::Error(fmt::format("The pending conflict copy did not load whole ({0}); its original text is "
+                                         "kept under \"{1}\"",
+                                         error, aside),
+                             this);
+        KeepAside(aside, text);
+    }
     prefs.SetString(SaveAndLoadDataFeature::ConflictDataKey, "");
     prefs.SetString(SaveAndLoadDataFeature::PlayerPrefsKey, text);
     prefs.Save();
     if (_commands)
         _commands->ClearAll();
+    // The chosen copy is what the cloud gets (or had): this install's line of play goes on from it.
+    RememberCloudCopy(*root);
     _saveAndLoad->OnConflictDataExtracted.Invoke(root);
     OnDataLoaded(true, root);
     return true;
@@ -138,25 +174,50 @@ std::shared_ptr<LoadDataLogic::StoredData> LoadDataLogic::OnGetActualLocalData()
 
     std::string error;
     _actualLocalData = _fixSaveData->GetFixedData(text, &error);
-    if (!_actualLocalData && !error.empty()) {
-        if (file) {
-            const std::string aside = *file + ".corrupt";
+    if (error.empty())
+        return _actualLocalData;
+    if (file) {
+        const std::string aside = *file + ".corrupt";
+        if (_actualLocalData) {
+            platform::Log::Error(fmt::format("Export file \"{0}\" did not load whole ({1}); a copy is kept as "
+                                             "\"{2}\"",
+                                             *file, error, aside),
+                                 this);
+            engine.Files().WriteAllText(aside, text);
+        } else {
             platform::Log::Error(
                 fmt::format("Export file \"{0}\" is not readable ({1}); it is renamed to \"{2}\"", *file, error, aside),
                 this);
             engine.Files().Replace(*file, aside, "");
-        } else {
-            const std::string aside = std::string(SaveAndLoadDataFeature::PlayerPrefsKey) + CorruptSuffix;
-            platform::Log::Error(fmt::format("The device save is not readable ({0}); it is kept under \"{1}\" and the "
-                                             "game goes on without it",
-                                             error, aside),
-                                 this);
-            engine.Prefs().SetString(aside, text);
-            engine.Prefs().DeleteKey(SaveAndLoadDataFeature::PlayerPrefsKey);
-            engine.Prefs().Save();
         }
+        return _actualLocalData;
     }
+    const std::string aside = std::string(SaveAndLoadDataFeature::PlayerPrefsKey) + CorruptSuffix;
+    if (_actualLocalData) {
+        // Loaded, but some records start over: the original text stays aside before the first save
+        // overwrites it.
+        platform::Log::Error(fmt::format("The device save did not load whole ({0}); its original text is kept "
+                                         "under \"{1}\"",
+                                         error, aside),
+                             this);
+        KeepAside(aside, text);
+        return _actualLocalData;
+    }
+    platform::Log::Error(fmt::format("The device save is not readable ({0}); it is kept under \"{1}\" and the "
+                                     "game goes on without it",
+                                     error, aside),
+                         this);
+    KeepAside(aside, text);
+    engine.Prefs().DeleteKey(SaveAndLoadDataFeature::PlayerPrefsKey);
+    engine.Prefs().Save();
     return _actualLocalData;
+}
+
+void LoadDataLogic::KeepAside(const std::string& key, const std::string& text) {
+    platform::KeyValueStore& prefs = GetEngine().Prefs();
+    prefs.SetString(key, text);
+    if (!prefs.Save())
+        platform::Log::Error(fmt::format("The copy kept aside under \"{0}\" could not be written to disk", key), this);
 }
 
 std::shared_ptr<LoadDataLogic::StoredData> LoadDataLogic::OnGetDataFromServer() {
@@ -165,14 +226,15 @@ std::shared_ptr<LoadDataLogic::StoredData> LoadDataLogic::OnGetDataFromServer() 
         return nullptr;
     std::string error;
     std::shared_ptr<StoredData> root = _fixSaveData->GetFixedData(text, &error);
-    if (!root && !error.empty()) {
+    if (!error.empty()) {
         const std::string aside = std::string(SaveAndLoadDataFeature::UserDataKey) + CorruptSuffix;
-        platform::Log::Error(fmt::format("The cloud save is not readable ({0}); a copy is kept under \"{1}\" and the "
-                                         "game goes on without it",
-                                         error, aside),
-                             this);
-        GetEngine().Prefs().SetString(aside, text);
-        GetEngine().Prefs().Save();
+        // Read anew at every call: the copy is kept aside only once per text.
+        if (GetEngine().Prefs().GetString(aside, "") != text) {
+            platform::Log::Error(fmt::format("The cloud save {0} ({1}); a copy is kept under \"{2}\"",
+                                             root ? "did not load whole" : "is not readable", error, aside),
+                                 this);
+            KeepAside(aside, text);
+        }
     }
     return root;
 }

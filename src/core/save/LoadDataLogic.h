@@ -5,7 +5,10 @@
 //
 // A stored text that is not readable JSON never stops the load: it is logged as an error, kept aside under
 // its own key ("StoredData_corrupt", "ConflictData_corrupt", "UserData_corrupt"; an export file gets
-// ".corrupt" appended) and the load goes on as if that copy were absent.
+// ".corrupt" appended) and the load goes on as if that copy were absent. A text that loads with values of
+// the wrong type is loaded and its original kept aside the same way. When no device copy is loaded and a
+// new game starts, the save conflict is opened again, so the new game reaches the cloud only once the
+// conflict check has compared it with the cloud's copy.
 #pragma once
 
 #include "core/save/EnumDataLoadedFrom.h"
@@ -59,6 +62,12 @@ protected:
 private:
     // Takes a pending conflict copy as the root; false when there is none (or it is not readable).
     bool TryPopConflictData();
+    // No device save was loaded and a new game starts: the conflict with the cloud is open again.
+    void ReopenConflictForNewGame();
+    // The root taken from the cloud (or chosen in a conflict) is of this install's line of play from now on.
+    void RememberCloudCopy(const StoredData& root);
+    // Keeps a text that did not load (whole) under its own key, on disk at once.
+    void KeepAside(const std::string& key, const std::string& text);
     void OnDataLoaded(bool complete, const std::shared_ptr<StoredData>& root);
     std::optional<std::string> GetPathToSaveFile() const;
     bool IsCloudInitialized() const;

@@ -2,9 +2,14 @@
 
 #include "core/save/StoredData.h"
 
+#include "core/cloud/PlayFabInstallCredentials.h"
+
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/json/Fields.h"
 #include "platform/storage/KeyValueStore.h"
+
+#include <limits>
 
 namespace SaveAndLoadData {
 
@@ -16,7 +21,20 @@ void SaveAndLoadDataFeature::SaveData(bool force) {
     OnInternalSave.Invoke(force);
 }
 
+void SaveAndLoadDataFeature::StampForSave(StoredData& root) const {
+    root.overrideData = false;
+    root.saveTime = GetEngine().Clock().LocalNowTicks();
+    // Each save names its writer and counts on, so another device can tell a later state of its own line of
+    // play from a rival copy.
+    const std::string installId = GetEngine().Prefs().GetString(PlayFab::PlayFabInstallCredentials::InstallIdKey, "");
+    if (!installId.empty())
+        root.saveInstallId = installId;
+    const int64_t base = handedOverSaveCount.value_or(root.saveCount);
+    root.saveCount = base < std::numeric_limits<int64_t>::max() ? base + 1 : base;
+}
+
 void SaveAndLoadDataFeature::PrepareData() {
+    OnApplyPendingChanges.Invoke();
     OnSave.Invoke();
 }
 

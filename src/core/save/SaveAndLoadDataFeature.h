@@ -17,10 +17,10 @@
 
 #include "core/save/ConflictResolveResult.h"
 #include "core/save/EnumDataLoadedFrom.h"
-#include "framework/Event.h"
 #include "core/save/LocalStoredData.h"
 #include "core/save/SaveAndLoadDataSettings.h"
 #include "core/save/conflict/SaveDataConflictSettings.h"
+#include "framework/Event.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -59,6 +60,9 @@ public:
     ~SaveAndLoadDataFeature() override;
 
     // --- events ---
+    // Raised before OnSave: a feature that applies its changes once per frame (energy) applies what is
+    // pending, so a save in the frame of a change writes it with what caused it.
+    framework::Event<> OnApplyPendingChanges;
     // Every feature copies its state into its member record.
     framework::Event<> OnSave;
     // A save request (force); SavingDataLogic carries it out.
@@ -90,11 +94,16 @@ public:
     std::string prevJson;
     // The last save text written.
     std::string json;
+    // The save count of the last text handed over to be written; none before the first.
+    std::optional<int64_t> handedOverSaveCount;
 
     // --- operations ---
     // Asks for a save; a forced one goes ahead even when saving is not yet allowed.
     void SaveData(bool force);
-    // Lets every feature copy its state into the root (OnSave).
+    // Stamps a root about to be written: no override, the save time, this install as its writer and the next
+    // save count (one more than the last text handed over, however often it is stamped before the next).
+    void StampForSave(StoredData& root) const;
+    // Lets every feature apply its pending changes and copy its state into the root (OnSave).
     void PrepareData();
     void ResolveConflict(Data::ConflictResolveResult result);
     // Developer external mode: developer mode is on and the device integer "ExternalON" is 1.

@@ -25,11 +25,15 @@ bool SaveAndLoadSideLogic::IsDeveloperMode() const {
 }
 
 std::string SaveAndLoadSideLogic::In() {
+    if (!IsDeveloperMode())
+        return framework::DevFeature::OnlyInDeveloperMode;
     SetExternal(false);
     return "INNER savings are ON";
 }
 
 std::string SaveAndLoadSideLogic::Out() {
+    if (!IsDeveloperMode())
+        return framework::DevFeature::OnlyInDeveloperMode;
     SetExternal(true);
     return "OUTER savings are ON";
 }
@@ -69,9 +73,9 @@ std::string SaveAndLoadSideLogic::Release() const {
 
 void SaveAndLoadSideLogic::OnAwake() {
     platform::DebugConsole& console = GetEngine().Console();
-    console.Register("in", "Saves go to the device's key-value store", [](const std::string&) { return In(); });
+    console.Register("in", "Saves go to the device's key-value store", [this](const std::string&) { return In(); });
     console.Register("out", "Saves go to dated export files (developer mode)",
-                     [](const std::string&) { return Out(); });
+                     [this](const std::string&) { return Out(); });
     console.Register("copy_save", "Copies the last written save text to the clipboard",
                      [this](const std::string&) { return CopySave(); });
     console.Register("export", "Writes a save of the current game to a new .devsave file",

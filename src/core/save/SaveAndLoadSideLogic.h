@@ -19,8 +19,8 @@ namespace SaveAndLoadData::Logic {
 
 class SaveAndLoadSideLogic : public framework::SingleBehaviour {
 public:
-    static std::string In();
-    static std::string Out();
+    std::string In();
+    std::string Out();
     std::string CopySave() const;
     std::string Export() const;
     std::string Release() const;

@@ -22,8 +22,7 @@ bool CurrentSaveText(std::string& text, std::string& error) {
     facade->PrepareData();
     // A shallow copy takes the stamps, so the dump leaves the live root as it was.
     Data::StoredData root = *facade->data;
-    root.overrideData = false;
-    root.saveTime = facade->GetEngine().Clock().LocalNowTicks();
+    facade->StampForSave(root);
     text = layer->GetFixedJson(root);
     return true;
 }

@@ -80,8 +80,7 @@ bool SavingDataLogic::IsDataReadyToWrite() const {
 
 void SavingDataLogic::StampAndPrepare() {
     Data::StoredData& data = *_saveAndLoad->data;
-    data.overrideData = false;
-    data.saveTime = GetEngine().Clock().LocalNowTicks();
+    _saveAndLoad->StampForSave(data);
     _saveAndLoad->PrepareData();
 }
 
@@ -106,6 +105,7 @@ void SavingDataLogic::InternalSaveData(bool force) {
 
 void SavingDataLogic::FixedJsonPrepared(const std::string& json) {
     platform::Log::Info("FixedJsonPrepared", this);
+    _saveAndLoad->handedOverSaveCount = _saveAndLoad->data->saveCount;
     if (_needSaveLocal) {
         platform::Log::Info("FixedJsonPrepared/_needSaveLocal", this);
         _needSaveLocal = false;
@@ -149,6 +149,8 @@ void SavingDataLogic::SaveDataOnServer(const std::string& json) {
     if (!_saveAndLoad->localData.saveConflictResolved)
         return;
     _savingOnServer = true;
+    _cloudWriteInstallId = _saveAndLoad->data->saveInstallId;
+    _cloudWriteSaveCount = _saveAndLoad->data->saveCount;
     auto command = std::make_shared<Commands::ModifyServerSaveDataCommand>(SaveAndLoadDataFeature::UserDataKey, json);
     command->AddCompleteListener(this, &SavingDataLogic::OnSaveComplete);
     ::Commands::CommandExtensions::Execute(command);
@@ -161,6 +163,11 @@ void SavingDataLogic::OnSaveComplete(::Commands::EnumCommandResult result, ::Com
         platform::Log::Info(fmt::format("SERVER SAVE COMPLETE: seconds passed from last server save = {0}", seconds),
                             this);
         _lastServerSaveTime = now;
+        // The cloud now holds this install's own save.
+        if (!_cloudWriteInstallId.empty()) {
+            _saveAndLoad->localData.knownCloudInstallId = _cloudWriteInstallId;
+            _saveAndLoad->localData.knownCloudSaveCount = _cloudWriteSaveCount;
+        }
     } else {
         // Not stored: the last stored write stays the one to measure from, and the next period writes again.
         platform::Log::Warning(fmt::format("SERVER SAVE FAILED ({0}): seconds passed from last server save = {1}",

@@ -27,6 +27,7 @@
 #include "platform/core/Routine.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace SaveAndLoadData::Logic {
@@ -91,6 +92,10 @@ private:
     platform::RoutineHandle _cloudLoop;
     int64_t _lastServerSaveTime = 0;
     bool _savingOnServer = false;
+    // The writer and count of the save text in the cloud write in flight.
+    std::string _cloudWriteInstallId;
+    int64_t _cloudWriteSaveCount = 0;
+
     bool _needSaveLocal = false;
     // The next device write was forced (pause, focus, quit, a feature's request): it reaches the disk before
     // the call returns, where a periodic one is made durable on a worker.

@@ -84,6 +84,11 @@ struct StoredData {
     int64_t saveTime = 0;
     // Empty until the first load stamps the app's version. The save form leaves "" out as it leaves null.
     std::string buildVersion;
+    // Which install wrote this save and how many saves its line of play has had (raised at every save, on
+    // whichever device): a save from another install whose count this device has not seen is a rival copy,
+    // not a later state of its own. Absent from older saves, which read as none and 0.
+    std::string saveInstallId;
+    int64_t saveCount = 0;
 
     // True exactly when other is given and both records have the same plain-form text, character for
     // character: the one equality of save roots the game uses.
@@ -127,6 +132,8 @@ struct StoredData {
         v("isVibrationsActive", isVibrationsActive);
         v("saveTime", saveTime);
         v("buildVersion", buildVersion);
+        v("saveInstallId", saveInstallId);
+        v("saveCount", saveCount);
     }
 };
 

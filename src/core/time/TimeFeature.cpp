@@ -1,5 +1,6 @@
 #include "core/time/TimeFeature.h"
 
+#include "framework/dev/DevFeature.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -98,16 +99,24 @@ void TimeFeature::OnUpdate() {
 }
 
 std::string TimeFeature::SkipTime(const std::string& minutes) {
+    if (!framework::DevFeature::IsOn(GetEngine().FindObjectOfType<framework::DevFeature>(true)))
+        return framework::DevFeature::OnlyInDeveloperMode;
     float value = 0;
     if (!ParseFloat(minutes, value))
         return fmt::format("time takes minutes as a number, not '{0}'", minutes);
-    // The product is formed in single precision, as the shift always has been.
-    const float ticks = value * static_cast<float>(TicksPerMinuteOfShift);
+    // The product is formed in single precision, as the shift always has been; the shift stays bounded.
+    const double ticks = static_cast<double>(value * static_cast<float>(TicksPerMinuteOfShift));
+    const double shifted = static_cast<double>(TimeShift()) + ticks;
+    if (!std::isfinite(ticks) || std::fabs(shifted) > static_cast<double>(MaxTimeShiftTicks))
+        return fmt::format("The clock can be moved by at most {0} days either way; {1} minutes are refused",
+                           MaxTimeShiftTicks / (24LL * 3600 * 10'000'000), value);
     SetTimeShift(TimeShift() + static_cast<int64_t>(ticks));
     return fmt::format("{0} minutes were skipped!", value);
 }
 
 std::string TimeFeature::SetTimeSpeed(const std::string& text) {
+    if (!framework::DevFeature::IsOn(platform::Engine::Current().FindObjectOfType<framework::DevFeature>(true)))
+        return framework::DevFeature::OnlyInDeveloperMode;
     float value = 0;
     if (!ParseFloat(text, value) || value < 0 || value > 10)
         return "Value Must be between 0 and 10";

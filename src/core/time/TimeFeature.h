@@ -26,6 +26,12 @@ class TimeFeature : public framework::UpdateSystem {
 
 public:
     static constexpr int64_t TicksPerMinuteOfShift = 600'000'000;
+    // The developer shift moves the clock by at most ten years either way.
+    static constexpr int64_t MaxTimeShiftTicks = 3650LL * 24 * 3600 * 10'000'000;
+    // The last tick of the year 9999, the latest date a tick count stands for.
+    static constexpr int64_t MaxDateTicks = 3'155'378'975'999'999'999LL;
+    // A session's real time in a save: ten years at most.
+    static constexpr float MaxSavedRealtimeSeconds = 3650.0f * 24 * 3600;
 
     // The UTC anchor set at load.
     int64_t startTimeUtc = 0;

@@ -1,7 +1,7 @@
 #include "framework/core/StreamingAssetsUtility.h"
-#include "BuildPaths.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/PackagedData.h"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -14,7 +14,8 @@ namespace framework {
 namespace {
 
 bool ReadFromDataFolder(const std::string& relativePath, std::string& text) {
-    std::ifstream file(std::string(MERGE_SOURCE_DATA_DIR) + "/" + relativePath, std::ios::binary);
+    // The same data folder every packaged reader uses: beside the executable when there is one.
+    std::ifstream file(platform::PackagedData::FindDefaultRoot() / relativePath, std::ios::binary);
     if (!file)
         return false;
     std::ostringstream content;

@@ -68,6 +68,8 @@ public:
     bool isUnlocked = false;
     // Cells granted by season passes; they raise the number of cells that can still be bought.
     int32_t purchasedAdditionalCells = 0;
+    // The most cells season passes may have added; a saved count above it is damaged.
+    static constexpr int32_t MaxPurchasedAdditionalCells = 100;
     // A game event runs and the event cells take items; kept up to date every frame.
     bool isEventInventoryActive = false;
 

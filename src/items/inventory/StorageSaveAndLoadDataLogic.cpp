@@ -1,6 +1,8 @@
 #include "items/inventory/StorageSaveAndLoadDataLogic.h"
 
+#include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
+#include "items/inventory/views/StorageViewRefs.h"
 #include "items/storage/StorageStoredData.h"
 
 #include "platform/core/Log.h"
@@ -50,6 +52,14 @@ void StorageSaveAndLoadDataLogic::Load(bool) {
     };
     take(record->items, _storage->storedItems, "items");
     take(record->bonusItems, _storage->bonusStoredItems, "bonusItems");
+    // Both counts size the window's cells: out of range they are brought back (0 opened cells means the
+    // settings' start count).
+    SaveAndLoadData::ClampSavedValue(record->purchasedAdditionalCells, 0, StorageFeature::MaxPurchasedAdditionalCells,
+                                     "storage.purchasedAdditionalCells", this);
+    const Refs::StorageViewRefs* view = _storage->view.Get();
+    const int32_t sheet = view ? view->MaxCountSheet : Refs::StorageViewRefs::DefaultMaxCountSheet;
+    SaveAndLoadData::ClampSavedValue(record->openedCellsCount, 0, sheet + record->purchasedAdditionalCells,
+                                     "storage.openedCellsCount", this);
     _storage->openedCellsCount = record->openedCellsCount;
     _storage->purchasedAdditionalCells = record->purchasedAdditionalCells;
 }

@@ -6,6 +6,10 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/StoredData.h"
 
+#include "platform/core/Log.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -55,6 +59,8 @@ void ItemsSaveAndLoadDataLogic::RefreshItemsDataBuffer() {
         if (request && request->data && saved(request->data->field))
             add(request->data);
 
+    KeepItemsNeverPlaced(add);
+
     const auto& before = _saveAndLoad->data->items;
     for (EnumField field : items.AllFields()) {
         if (field == EnumField::Main || !IsActiveEventField(field) || !items.GetItems(field).empty() || !before)
@@ -62,6 +68,33 @@ void ItemsSaveAndLoadDataLogic::RefreshItemsDataBuffer() {
         for (const auto& data : before->items)
             if (data && data->field == field)
                 add(data);
+    }
+}
+
+void ItemsSaveAndLoadDataLogic::KeepItemsNeverPlaced(const std::function<void(const std::shared_ptr<ItemData>&)>& add) {
+    // A saved item the board could not place (its board or cell missing from the packaged settings, no free
+    // cell) stays in the save as it was, so nothing the player made is gone once the settings are mended.
+    // An item that has been on the board once follows the board from then on.
+    const ItemsFeature& items = *_items;
+    const auto onTheBoard = [&items](const std::shared_ptr<ItemData>& data) {
+        for (const Refs::ItemRefs* view : *items.items)
+            if (view && view->data == data)
+                return true;
+        for (const auto& request : items.itemsToSpawn)
+            if (request && request->data == data)
+                return true;
+        return false;
+    };
+    std::erase_if(_neverPlaced, [&](const std::shared_ptr<ItemData>& data) { return !data || onTheBoard(data); });
+    for (const auto& data : _neverPlaced)
+        add(data);
+    if (_neverPlaced.size() != _loggedNeverPlaced) {
+        _loggedNeverPlaced = _neverPlaced.size();
+        if (_loggedNeverPlaced)
+            platform::Log::Error(fmt::format("{0} saved items could not be placed on their board; they are kept in "
+                                             "the save as they are",
+                                             _loggedNeverPlaced),
+                                 this);
     }
 }
 
@@ -77,6 +110,7 @@ void ItemsSaveAndLoadDataLogic::LoadData(bool isComplete) {
             item->lastUseTicks = item->lastGivenFirstItemTicks;
             item->lastGivenFirstItemTicks = 0;
         }
+    _neverPlaced = record.items;
     _items->itemsMetaDatas = record.itemsMetaDatas;
     if (root.quests && !root.quests->itemsInChest.empty()) {
         record.itemsInChests.clear();

@@ -39,7 +39,9 @@ void CivilFromDays(int64_t daysSince0001, int& year, int& month, int& day) {
     day = static_cast<int>(d);
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 } // namespace
 
@@ -52,7 +54,9 @@ int64_t LocalOffsetTicks(int64_t utcTicks) {
     return static_cast<int64_t>(local.tm_gmtoff) * TicksPerSecond;
 }
 
-int64_t UtcToLocalTicks(int64_t utcTicks) { return utcTicks + LocalOffsetTicks(utcTicks); }
+int64_t UtcToLocalTicks(int64_t utcTicks) {
+    return utcTicks + LocalOffsetTicks(utcTicks);
+}
 
 int64_t LocalToUtcTicks(int64_t localTicks) {
     // Two rounds settle the offset for every wall time except the skipped hour of a DST change.
@@ -117,9 +121,9 @@ bool ParseIso8601(const char* text, int64_t& utcTicks) {
 }
 
 SystemClock::SystemClock()
-    : _startSteadyNs(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                         std::chrono::steady_clock::now().time_since_epoch())
-                         .count()) {}
+    : _startSteadyNs(
+          std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+              .count()) {}
 
 int64_t SystemClock::UtcNowTicks() const {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
@@ -134,8 +138,12 @@ double SystemClock::RealtimeSeconds() const {
 }
 
 void ManualClock::AdvanceSeconds(double seconds) {
-    if (seconds <= 0)
+    if (!(seconds > 0))
         return;
+    // The clock stops at the last tick of the year 9999 rather than wrapping round.
+    const double room = static_cast<double>(MaxTicks - _utcTicks) / static_cast<double>(TicksPerSecond);
+    if (seconds > room)
+        seconds = room;
     _realtime += seconds;
     const double ticks = seconds * static_cast<double>(TicksPerSecond) + _fraction;
     // The small epsilon keeps float noise from dropping a tick when steps add up to a whole one.

@@ -14,6 +14,8 @@ inline constexpr int64_t TicksPerHour = 60 * TicksPerMinute;
 inline constexpr int64_t TicksPerDay = 24 * TicksPerHour;
 // Ticks at 1970-01-01 00:00:00 UTC.
 inline constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;
+// The last tick of the year 9999, the latest date a tick count stands for.
+inline constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;
 
 // Offset of the local zone from UTC at the given UTC instant, in ticks (daylight saving included).
 int64_t LocalOffsetTicks(int64_t utcTicks);

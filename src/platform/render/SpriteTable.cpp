@@ -1,7 +1,7 @@
 #include "platform/render/SpriteTable.h"
-#include "BuildPaths.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/PackagedData.h"
 #include "platform/ui/RichText.h"
 
 #include <charconv>
@@ -117,7 +117,8 @@ bool ReadEntry(const std::string& name, const nlohmann::json& j, SpriteDefinitio
 } // namespace
 
 std::string SpriteTable::DefaultPath() {
-    return std::string(MERGE_SOURCE_DATA_DIR) + "/sprites.json";
+    // The same data folder every packaged reader uses: beside the executable when there is one.
+    return (PackagedData::FindDefaultRoot() / "sprites.json").string();
 }
 
 const SpriteTable& SpriteTable::Default() {

@@ -13,6 +13,9 @@ namespace platform {
 
 namespace {
 
+// One jump of the clock moves it by ten years at most.
+constexpr double MaxAdvanceSeconds = 3650.0 * 24 * 3600;
+
 std::vector<std::string> SplitWords(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream in(line);
@@ -50,9 +53,13 @@ ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out, double step) : _en
     RegisterBuiltins();
 }
 
-void ScriptRunner::RegisterCommand(const std::string& name, Command command) { _commands[name] = std::move(command); }
+void ScriptRunner::RegisterCommand(const std::string& name, Command command) {
+    _commands[name] = std::move(command);
+}
 
-void ScriptRunner::AddDescriber(Describer describer) { _describers.push_back(std::move(describer)); }
+void ScriptRunner::AddDescriber(Describer describer) {
+    _describers.push_back(std::move(describer));
+}
 
 void ScriptRunner::RunFrames(int64_t frames) {
     for (int64_t i = 0; i < frames && !_engine.QuitRequested(); ++i) {
@@ -102,6 +109,11 @@ void ScriptRunner::RegisterBuiltins() {
             error = "advance needs the manual clock of a headless run";
             return false;
         }
+        if (s < 0 || s > MaxAdvanceSeconds) {
+            error = "advance takes 0 to " + std::to_string(static_cast<int64_t>(MaxAdvanceSeconds)) +
+                    " seconds, not '" + args[0] + "'";
+            return false;
+        }
         _engine.Manual()->AdvanceSeconds(s);
         RunFrames(1);
         return true;
@@ -134,7 +146,8 @@ void ScriptRunner::RegisterBuiltins() {
     RegisterCommand("dump-tree", [this](const auto& args, std::string& error) {
         if (!NeedArgs(args, 1, "dump-tree FILE.json", error))
             return false;
-        return WriteFile(args[0], DumpTree().dump(2), error);
+        // A text that is not valid UTF-8 is written with replacement characters instead of stopping the dump.
+        return WriteFile(args[0], DumpTree().dump(2, ' ', false, nlohmann::json::error_handler_t::replace), error);
     });
     RegisterCommand("pause", [this](const auto& args, std::string& error) {
         if (!NeedArgs(args, 0, "pause", error))

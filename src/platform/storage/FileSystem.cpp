@@ -76,9 +76,15 @@ bool IsRegularFile(const fs::path& path) {
 
 FileSystem::FileSystem(fs::path root) : _root(std::move(root)) {
     std::error_code ec;
-    fs::create_directories(_root, ec);
+    const bool created = fs::create_directories(_root, ec);
     if (ec)
         Log::Error(fmt::format("Data folder \"{}\" could not be created: {}", _root.string(), ec.message()));
+    // The player's data is the player's: a folder this game makes is readable by its user only.
+    if (created) {
+        fs::permissions(_root, fs::perms::owner_all, fs::perm_options::replace, ec);
+        if (ec)
+            Log::Error(fmt::format("Data folder \"{}\" could not be made private: {}", _root.string(), ec.message()));
+    }
 }
 
 bool FileSystem::IsSafeRelativePath(std::string_view name) {

@@ -65,9 +65,14 @@ KeyValueStore::KeyValueStore(std::string path) : _path(std::move(path)) {
         rc = Open();
     }
     if (rc != SQLITE_OK) {
-        Log::Error(fmt::format("Key-value store \"{}\" could not be opened ({}); values stay in memory until a save "
-                               "reaches the file.",
-                               _path, sqlite3_errstr(rc)));
+        std::error_code ec;
+        // A file that is there but cannot be read may hold the player's game: nothing is ever written over it
+        // in this run. Without a file there is nothing to lose, and a later save tries again.
+        _unreadableFile = std::filesystem::exists(_path, ec) || ec;
+        _openError = sqlite3_errstr(rc);
+        Log::Error(fmt::format("Key-value store \"{}\" could not be opened ({}); {}", _path, _openError,
+                               _unreadableFile ? "the file is kept as it is and nothing is written to it"
+                                               : "values stay in memory until a save reaches the file."));
         Close();
     }
 }
@@ -82,6 +87,8 @@ KeyValueStore::~KeyValueStore() {
 }
 
 int KeyValueStore::Open() {
+    std::error_code ec;
+    const bool isNew = !std::filesystem::exists(_path, ec);
     int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(_db, 1);
@@ -95,6 +102,10 @@ int KeyValueStore::Open() {
     }
     if (rc != SQLITE_OK)
         Close();
+    // A store this game makes is readable and writable by its user only.
+    if (rc == SQLITE_OK && isNew)
+        std::filesystem::permissions(_path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, ec);
     return rc;
 }
 
@@ -246,6 +257,14 @@ bool KeyValueStore::Save() {
     WaitForBackgroundWrites();
     if (_changed.empty() && !_clearFile)
         return true;
+    if (_unreadableFile) {
+        if (!_refusalLogged)
+            Log::Error(fmt::format("Key-value store \"{}\" is not saved: its file could not be read at start and is "
+                                   "kept as it is.",
+                                   _path));
+        _refusalLogged = true;
+        return false;
+    }
     int rc = _db ? SQLITE_OK : Open();
     if (rc == SQLITE_OK)
         rc = WriteChanges();
@@ -261,6 +280,8 @@ bool KeyValueStore::Save() {
         if (rc == SQLITE_OK)
             rc = WriteChanges();
     }
+    if (rc == SQLITE_OK)
+        _openError.clear();
     if (rc != SQLITE_OK) {
         Log::Error(fmt::format("Key-value store \"{}\" could not be saved ({}); the changes stay pending.", _path,
                                sqlite3_errstr(rc)));

@@ -2,9 +2,10 @@
 // SQLite file. Reads and writes go to an in-memory map; Save writes every change since the last save in
 // one transaction, so a crash at any moment leaves each key at its old or its new value, never torn. The
 // destructor saves. A file that is not a readable database is moved aside (".corrupt" suffix) and the store
-// starts empty. Main thread only, but for SaveInBackground, whose writes run on a worker one after another
-// (each its own transaction, so a kill still leaves every key old or new) while reads and writes of values
-// go on in memory; a plain Save, and the destructor, first wait for the writes handed over before.
+// starts empty; a file that cannot be opened at all (no read or write permission) is never written over.
+// Main thread only, but for SaveInBackground, whose writes run on a worker one after another (each its own
+// transaction, so a kill still leaves every key old or new) while reads and writes of values go on in
+// memory; a plain Save, and the destructor, first wait for the writes handed over before.
 #pragma once
 
 #include <condition_variable>
@@ -45,7 +46,8 @@ public:
     void DeleteAll();
 
     // Writes the changes since the last save in one transaction; false (and logged) when they could not be
-    // written, in which case they stay pending for the next save.
+    // written, in which case they stay pending for the next save. A store whose file was there but could not
+    // be opened or read never writes to it: the file may hold what the player made.
     bool Save();
 
     // Where SaveInBackground's writes run (the engine's thread pool); without one it saves at once.
@@ -54,6 +56,11 @@ public:
     // Takes the changes since the last save and writes them off the main thread, after every write handed
     // over before. A write that fails is logged and its keys count as changed again for the next save.
     void SaveInBackground();
+
+    // The store opened its file (an existing one was read, or a new one was made).
+    bool IsUsable() const { return _openError.empty(); }
+    // Why the file could not be opened; empty when it was.
+    const std::string& OpenError() const { return _openError; }
 
 private:
     using Value = std::variant<int, std::string>;
@@ -94,6 +101,9 @@ private:
     bool _clearFile = false;                     // DeleteAll since the last save
     BackgroundRunner _runner;
     std::shared_ptr<Writer> _writer = std::make_shared<Writer>();
+    bool _unreadableFile = false;                // the file was there but could not be opened or read
+    bool _refusalLogged = false;
+    std::string _openError;
 };
 
 } // namespace platform

@@ -56,6 +56,9 @@ void EnergyLogic::OnAwake() {
             _items->OnItemDoubleTapped.Subscribe([this](Items::Refs::ItemRefs* item) { TryPickUpEnergy(item); });
     if (_saveAndLoad)
         _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool) { Init(); });
+    // A save in the frame of a spend (pause, quit) writes the energy with the spend applied.
+    if (_saveAndLoad)
+        _onApplyPendingChanges = _saveAndLoad->OnApplyPendingChanges.Subscribe([this] { RegisterTransactions(); });
     GetEngine().Console().Register(ConsoleCommand, "Ads energy",
                                    [this](const std::string& args) { return AddEnergy(args); });
 }
@@ -63,6 +66,7 @@ void EnergyLogic::OnAwake() {
 void EnergyLogic::OnDestroyed() {
     _onItemDoubleTapped.Disconnect();
     _onAllDataLoaded.Disconnect();
+    _onApplyPendingChanges.Disconnect();
     GetEngine().Console().Unregister(ConsoleCommand);
 }
 
@@ -128,7 +132,9 @@ void EnergyLogic::GenerateEnergy() {
     EnergyFeature& energy = *_energy;
     const int32_t delay = energy.settings.energyRefillDelay;
     const int64_t now = Now();
-    int64_t elapsed = now - energy.lastEnergyGainTicks;
+    // A damaged saved time before the first day (or a clock that went back) starts the period again from now,
+    // and never overflows the difference.
+    int64_t elapsed = energy.lastEnergyGainTicks < 0 ? -1 : now - energy.lastEnergyGainTicks;
     if (elapsed < 0) {
         // The clock went back: the period starts again from now.
         energy.lastEnergyGainTicks = now;
@@ -165,8 +171,10 @@ void EnergyLogic::RefreshView() {
         SetText(text, std::to_string(_energy->energyVisible));
     const int64_t now = Now();
     const float delay = static_cast<float>(_energy->settings.energyRefillDelay);
+    // Worked out in floating point, so a damaged saved time cannot overflow the difference.
     float secondsLeft =
-        delay - static_cast<float>(static_cast<double>(now - _energy->lastEnergyGainTicks) / platform::TicksPerSecond);
+        delay - static_cast<float>((static_cast<double>(now) - static_cast<double>(_energy->lastEnergyGainTicks)) /
+                                   platform::TicksPerSecond);
     if (secondsLeft < 0)
         secondsLeft = delay;
     const bool refilling = _energy->energyVisible < _energy->MaxEnergy();

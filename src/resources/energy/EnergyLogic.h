@@ -69,6 +69,7 @@ private:
     bool _firstEnergyGainAnimationSkipped = false;
     framework::Connection _onItemDoubleTapped;
     framework::Connection _onAllDataLoaded;
+    framework::Connection _onApplyPendingChanges;
 };
 
 } // namespace Energy

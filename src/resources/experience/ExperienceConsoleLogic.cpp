@@ -37,8 +37,6 @@ std::optional<int32_t> ParseInt(std::string_view text) {
 
 void ExperienceConsoleLogic::OnAwake() {
     _this = this;
-    if (!framework::DevFeature::IsOn(_dev.Get()))
-        return;
     platform::DebugConsole& console = GetEngine().Console();
     console.Register(LevelCommand, "Set Level", SetLevel);
     console.Register(ExpCommand, "Adds experience", AddExperience);
@@ -56,6 +54,8 @@ void ExperienceConsoleLogic::OnDestroyed() {
 }
 
 std::string ExperienceConsoleLogic::SetLevel(const std::string& text) {
+    if (!_this || !framework::DevFeature::IsOn(_this->_dev.Get()))
+        return framework::DevFeature::OnlyInDeveloperMode;
     ExperienceFeature* experience = _this ? _this->_experience.Get() : nullptr;
     if (!experience)
         return NotRunning;
@@ -67,6 +67,8 @@ std::string ExperienceConsoleLogic::SetLevel(const std::string& text) {
 }
 
 std::string ExperienceConsoleLogic::AddExperience(const std::string& text) {
+    if (!_this || !framework::DevFeature::IsOn(_this->_dev.Get()))
+        return framework::DevFeature::OnlyInDeveloperMode;
     ExperienceFeature* experience = _this ? _this->_experience.Get() : nullptr;
     if (!experience)
         return NotRunning;

@@ -1,5 +1,6 @@
 #include "views/showcase/ComponentsShowcase.h"
 
+#include "framework/dev/DevFeature.h"
 #include "views/View.h"
 #include "views/ViewAnimation.h"
 #include "views/ViewFadeAnimation.h"
@@ -303,10 +304,13 @@ void BuildComponentsShowcase(platform::Scene& scene) {
 
 void RegisterComponentsShowcase(platform::Engine& engine) {
     engine.RegisterScene("Showcase", BuildComponentsShowcase);
-    engine.Console().Register("showcase", "Opens the test screen of the shared interface components",
-                              [&engine](const std::string&) {
-                                  return engine.LoadScene("Showcase") ? "Showcase opened" : "Showcase not found";
-                              });
+    engine.Console().Register(
+        "showcase", "Opens the test screen of the shared interface components",
+        [&engine](const std::string&) -> std::string {
+            if (!framework::DevFeature::IsOn(engine.FindObjectOfType<framework::DevFeature>(true)))
+                return framework::DevFeature::OnlyInDeveloperMode;
+            return engine.LoadScene("Showcase") ? "Showcase opened" : "Showcase not found";
+        });
 }
 
 } // namespace Views

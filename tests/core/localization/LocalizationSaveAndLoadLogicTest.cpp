@@ -9,6 +9,9 @@
 
 #include "platform/json/Fields.h"
 
+#include "framework/dev/DevFeature.h"
+#include "platform/core/GameObject.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -106,6 +109,10 @@ TEST_F(LocalizationSaveAndLoadLogicTest, SelectedLanguageReplacesAnyOtherRequest
 TEST_F(LocalizationSaveAndLoadLogicTest, ConsoleCommandSelectsTheLanguageOfItsCode) {
     Start("English");
     std::string reply;
+    ASSERT_TRUE(engine.Console().Run("language de", reply));
+    EXPECT_EQ(reply, "This command works only in developer mode");
+    EXPECT_EQ(LocalizationFeature::Language(), EnumLanguage::English);
+    engine.ActiveScene().CreateRoot("Dev")->AddComponent<framework::DevFeature>()->settings.disabled = false;
     ASSERT_TRUE(engine.Console().Run("language de", reply));
     EXPECT_EQ(reply, "Language set to German");
     EXPECT_EQ(LocalizationFeature::Language(), EnumLanguage::German);

@@ -77,4 +77,18 @@ TEST_F(CloudCopyLoadTest, AnUnreadableCloudCopyIsKeptAsideAndTheDeviceCopyLoads)
     EXPECT_EQ(Prefs().GetString("UserData_corrupt"), "{\"sessionsCount\":");
 }
 
+TEST_F(CloudCopyLoadTest, ACloudCopyWithValuesOfTheWrongTypeLoadsAndIsKeptAsideOnce) {
+    const std::string text = "{\"sessionsCount\":[1],\"buildVersion\":\"1.2\"}";
+    StartWithCloudCopy("device-2", text);
+
+    SaveAndLoadDataFeature& facade = LoadGame();
+    ASSERT_TRUE(facade.ServerData());
+
+    EXPECT_EQ(facade.loadedFrom, EnumDataLoadedFrom::Server);
+    EXPECT_EQ(facade.data->buildVersion, "1.2");
+    EXPECT_EQ(Prefs().GetString("UserData_corrupt"), text);
+    // Read anew at every call, kept aside and logged once.
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, "UserData_corrupt"), 1);
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,8 @@ TEST_F(LoadDataLogicTest, APendingConflictCopyWinsAndReplacesTheDeviceCopy) {
     LoadScene();
     framework::Connection onExtracted =
         Facade().OnConflictDataExtracted.Subscribe([&](const std::shared_ptr<StoredData>& root) { extracted = root; });
-    framework::Connection onLoad = Facade().OnLoad.Subscribe([&](bool complete) { events.push_back(complete ? "1" : "0"); });
+    framework::Connection onLoad =
+        Facade().OnLoad.Subscribe([&](bool complete) { events.push_back(complete ? "1" : "0"); });
     Frames(2);
 
     EXPECT_TRUE(log.Has(LogLevel::Error, "PopConflictLocalData"));
@@ -205,6 +207,37 @@ TEST_P(UnreadableDeviceCopy, IsKeptAsideAndANewGameStarts) {
     EXPECT_FALSE(Facade().IsLocalSaveExists(Prefs()));
 }
 
+// A device that had settled its conflict and then loses its save (cut short, emptied, removed) must not send
+// the new game to the cloud over the player's game there before the conflict check has compared the two.
+class NoDeviceCopyOnASettledDevice : public LoadDataLogicTest,
+                                     public ::testing::WithParamInterface<std::optional<std::string>> {};
+
+TEST_P(NoDeviceCopyOnASettledDevice, OpensTheConflictAgain) {
+    Prefs().SetString("LocalSaveData", "{\"saveConflictResolved\":true}");
+    if (GetParam())
+        Prefs().SetString("StoredData", *GetParam());
+
+    StartRecording();
+
+    EXPECT_EQ(events.front(), "OnLoad false");
+    EXPECT_FALSE(Facade().localData.saveConflictResolved);
+    EXPECT_NE(OnDisk("LocalSaveData").find("\"saveConflictResolved\":false"), std::string::npos);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "waits for the save conflict check"));
+}
+
+INSTANTIATE_TEST_SUITE_P(DeviceCopies, NoDeviceCopyOnASettledDevice,
+                         ::testing::Values(std::nullopt, std::optional<std::string>(""),
+                                           std::optional<std::string>("{\"sessionsCount\":3,\"shop\":{\"mon")));
+
+TEST_F(LoadDataLogicTest, ASettledDeviceThatLoadsItsCopyStaysSettled) {
+    Prefs().SetString("LocalSaveData", "{\"saveConflictResolved\":true}");
+    Prefs().SetString("StoredData", SaveText(4));
+
+    StartRecording();
+
+    EXPECT_TRUE(Facade().localData.saveConflictResolved);
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, UnreadableDeviceCopy,
                          ::testing::Values("{\"sessionsCount\":3", "[1,2,3]", "\"StoredData\"", "not json at all"));
 
@@ -228,6 +261,9 @@ TEST_F(LoadDataLogicTest, ValuesOfTheWrongTypeAreLoggedAndTheRestOfTheCopyLoads)
     EXPECT_EQ(events.front(), "OnLoad true");
     EXPECT_EQ(Facade().data->buildVersion, "1.2");
     EXPECT_TRUE(log.Has(LogLevel::Error, "sessionsCount"));
+    // The record that started over is in the original text, kept aside before any save overwrites it.
+    EXPECT_EQ(OnDisk("StoredData_corrupt"), "{\"sessionsCount\":\"many\",\"buildVersion\":\"1.2\"}");
+    EXPECT_EQ(OnDisk("StoredData"), "{\"sessionsCount\":\"many\",\"buildVersion\":\"1.2\"}");
 }
 
 // --- developer export files -------------------------------------------------------------------------------

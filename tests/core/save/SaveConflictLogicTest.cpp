@@ -35,8 +35,11 @@ using SaveAndLoadData::Data::ConflictResolveResult;
 using SaveAndLoadData::Logic::SaveConflictLogic;
 using Views::Data::EnumView;
 
-std::string Root(int sessions, int level = 0, int coins = 0, int purchases = 0) {
+std::string Root(int sessions, int level = 0, int coins = 0, int purchases = 0, const std::string& writer = "",
+                 int64_t saveCount = 0) {
     SaveAndLoadData::Data::StoredData root;
+    root.saveInstallId = writer;
+    root.saveCount = saveCount;
     root.sessionsCount = sessions;
     root.saveTime = platform::DateToTicks(2026, 12, 25, 5, 40, 0);
     if (level) {
@@ -140,6 +143,39 @@ TEST_F(SaveConflictLogicTest, DecidesBetweenSettlingShowingTheScreenAndWaiting) 
         EXPECT_EQ(ConflictShown(), c.outcome == Outcome::Screen);
         SaveConflictLogic::ForgetConflictResolvedInProcess();
         resolved.clear();
+    }
+}
+
+// Two devices on one account: after a settled conflict, a cloud save that another device wrote from a state
+// this device has not seen is a rival, not a later state of its own, and the player chooses again.
+TEST_F(SaveConflictLogicTest, ASettledConflictOpensAgainForARivalCloudSaveOnly) {
+    struct Case {
+        const char* name;
+        std::string cloud;
+        const char* localRecord;
+        bool screen;
+    };
+    const std::vector<Case> cases = {
+        {"another device wrote since", Root(9, 5, 0, 0, "install-b", 12),
+         R"({"saveConflictResolved":true,"knownCloudInstallId":"install-b","knownCloudSaveCount":8})", true},
+        {"another device, never seen", Root(9, 5, 0, 0, "install-b", 12), R"({"saveConflictResolved":true})", true},
+        {"the cloud save this device took", Root(9, 5, 0, 0, "install-b", 12),
+         R"({"saveConflictResolved":true,"knownCloudInstallId":"install-b","knownCloudSaveCount":12})", false},
+        {"an older cloud save naming no writer", Root(9, 5), R"({"saveConflictResolved":true})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().DeleteKey("StoredData");
+        Prefs().SetString("LocalSaveData", c.localRecord);
+        StartWith(Root(4, 2, 0, 0, "install-a", 10), c.cloud);
+        Run(7);
+
+        EXPECT_EQ(ConflictShown(), c.screen);
+        EXPECT_EQ(Facade().localData.saveConflictResolved, !c.screen);
+        EXPECT_EQ(log.Has(platform::LogLevel::Warning, "written by another device"), c.screen);
+        SaveConflictLogic::ForgetConflictResolvedInProcess();
+        resolved.clear();
+        log.Clear();
     }
 }
 

@@ -128,7 +128,8 @@ TEST(SaveCrash, EveryRestartAfterAKillMidSaveFindsWholeSavesOnTheDeviceAndInTheC
         platform::CloudBackOffice office(cloudDir, clock);
         if (const auto cloud = office.ReadKey(store.GetString("PlayFabUserId"), "UserData")) {
             // Settled before the cloud took anything, so the next start does not ask the player to choose.
-            EXPECT_EQ(store.GetString("LocalSaveData"), "{\"saveConflictResolved\":true}") << "round " << round;
+            EXPECT_NE(store.GetString("LocalSaveData").find("\"saveConflictResolved\":true"), std::string::npos)
+                << "round " << round;
             const SaveAndLoadData::Data::StoredData root = ReadWhole(cloud->value, "cloud", round);
             EXPECT_GE(root.sessionsCount, cloudSessions) << "round " << round;
             EXPECT_LE(root.sessionsCount, device.sessionsCount) << "round " << round;

@@ -136,7 +136,9 @@ TEST_F(SavingDataLogicTest, ExternalModeWritesADatedExportFileInsteadOfTheStore)
 }
 
 TEST_F(SavingDataLogicTest, ConsoleCommandsSwitchExternalModeAndCopyTheLastSave) {
-    StartScene();
+    StartScene([](platform::Scene& scene) {
+        scene.CreateRoot("Dev")->AddComponent<framework::DevFeature>()->settings.disabled = false;
+    });
 
     EXPECT_EQ(Console("out"), "OUTER savings are ON");
     EXPECT_EQ(platform::KeyValueStore((folder.Path() / "data" / "prefs.sqlite").string()).GetInt("ExternalON", -1), 1);
@@ -151,14 +153,16 @@ TEST_F(SavingDataLogicTest, ConsoleCommandsSwitchExternalModeAndCopyTheLastSave)
 // --- the device-only record -------------------------------------------------------------------------------
 
 TEST_F(SavingDataLogicTest, TheLocalRecordIsReadAtWakeAndWrittenEveryTwoSecondsWithoutADiskSave) {
+    // A device that settled its conflict in an earlier run, and kept that run's save.
     Prefs().SetString("LocalSaveData", "{\"saveConflictResolved\":true}");
+    Prefs().SetString("StoredData", SaveText(2));
     StartScene();
     EXPECT_TRUE(Facade().localData.saveConflictResolved);
 
     Prefs().DeleteKey("LocalSaveData");
     Run(2.1);
 
-    EXPECT_EQ(Prefs().GetString("LocalSaveData"), "{\"saveConflictResolved\":true}");
+    EXPECT_NE(Prefs().GetString("LocalSaveData").find("\"saveConflictResolved\":true"), std::string::npos);
     EXPECT_EQ(OnDisk("LocalSaveData"), "");
 }
 

@@ -372,8 +372,15 @@ TEST(StoredData, PlainFormWritesEveryMemberUnderItsSavedNameInTheSavedOrder) {
               R"("localization":null,"config":null,"bakery":null,"alchemy":null,"rewards":null,)"
               R"("goldenTools":null,"collections":null,"solitaire":null,"subscription":null,"xmas":null,)"
               R"("monthlyEvent":null,"overrideData":false,"externalOn":false,"sessionsCount":0,)"
-              R"("completeLevelsCount":0,"isVibrationsActive":false,"saveTime":0,"buildVersion":""})");
-    EXPECT_EQ(platform::json::ToPlainJson(LocalStoredData{true}), R"({"saveConflictResolved":true})");
+              R"("completeLevelsCount":0,"isVibrationsActive":false,"saveTime":0,"buildVersion":"",)"
+              R"("saveInstallId":"","saveCount":0})");
+    EXPECT_EQ(platform::json::ToPlainJson(LocalStoredData{true, "install-2", 7}),
+              R"({"saveConflictResolved":true,"knownCloudInstallId":"install-2","knownCloudSaveCount":7})");
+    // An older record, with the settled flag only, still reads.
+    LocalStoredData older;
+    ASSERT_TRUE(platform::json::FromJson(R"({"saveConflictResolved":true})", older));
+    EXPECT_TRUE(older.saveConflictResolved);
+    EXPECT_EQ(older.knownCloudSaveCount, 0);
 }
 
 TEST(StoredData, LateGameRootComesBackUnchangedFromEitherTextForm) {

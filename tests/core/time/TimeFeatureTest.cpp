@@ -8,6 +8,9 @@
 #include "platform/core/Clock.h"
 #include "platform/json/Fields.h"
 
+#include "framework/dev/DevFeature.h"
+#include "platform/core/GameObject.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,9 +35,13 @@ protected:
         Prefs().SetString("StoredData", platform::json::ToSaveJson(root));
     }
     // Starts the scene with the clock at that device time, counting day changes from the load on.
-    void StartClock(int64_t deviceUtc) {
+    // Developer mode is on unless asked otherwise: the clock's console commands are developer commands.
+    void StartClock(int64_t deviceUtc, bool developer = true) {
         engine.Manual()->SetUtcTicks(deviceUtc);
-        LoadScene([](platform::Scene& scene) { Time::BuildTimeObjects(scene); });
+        LoadScene([developer](platform::Scene& scene) {
+            Time::BuildTimeObjects(scene);
+            scene.CreateRoot("Dev")->AddComponent<framework::DevFeature>()->settings.disabled = !developer;
+        });
         time = engine.FindObjectOfType<TimeFeature>(true);
         ASSERT_TRUE(time);
         onDayChanged = time->OnDayChanged.Subscribe([this] { ++dayChanges; });
@@ -165,6 +172,27 @@ TEST_F(TimeFeatureTest, TimeSpeedAcceptsZeroToTenOnly) {
     EXPECT_FLOAT_EQ(engine.GetTime().timeScale, 1.0f);
     EXPECT_EQ(Console("time_speed 2.5"), "Time Scale Set To: 2.5");
     EXPECT_FLOAT_EQ(engine.GetTime().timeScale, 2.5f);
+}
+
+TEST_F(TimeFeatureTest, TheCommandsThatMoveTheClockAnswerOnlyInDeveloperMode) {
+    StartClock(Noon, false);
+
+    EXPECT_EQ(Console("time 1440"), "This command works only in developer mode");
+    EXPECT_EQ(Console("time_speed 2"), "This command works only in developer mode");
+    EXPECT_EQ(time->TimeShift(), 0);
+}
+
+// The shift stays within ten years either way: a skip past it, or one that is not finite, is refused.
+TEST_F(TimeFeatureTest, ASkipThatWouldMoveTheClockTooFarIsRefused) {
+    StartClock(Noon);
+    for (const char* minutes : {"1e30", "-1e30", "5256001", "-5256001"}) {
+        SCOPED_TRACE(minutes);
+        EXPECT_NE(Console(std::string("time ") + minutes).find("refused"), std::string::npos);
+        EXPECT_EQ(time->TimeShift(), 0);
+    }
+    EXPECT_EQ(Console("time 5256000"), "5256000 minutes were skipped!");
+    EXPECT_NE(Console("time 1440").find("refused"), std::string::npos);
+    EXPECT_LE(time->TimeShift(), TimeFeature::MaxTimeShiftTicks);
 }
 
 TEST_F(TimeFeatureTest, TellsTheGameTimeInTheInvariantForm) {

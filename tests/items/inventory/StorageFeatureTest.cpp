@@ -232,6 +232,39 @@ TEST_F(StorageTest, TheSavedRecordKeepsBothListsAndCountsAndAMissingListLeavesTh
     EXPECT_EQ(storage.openedCellsCount, 9);
 }
 
+// Both counts size the window's cells: a damaged save must neither crash (a negative count indexes before
+// the first cell) nor hang (a huge one makes a cell view per count) a start.
+TEST_F(StorageTest, SavedCountsOutOfRangeAreBroughtBackWithALogLine) {
+    const struct {
+        int32_t opened, purchased;
+        int32_t openedAfter, purchasedAfter;
+    } cases[] = {
+        {-1, 0, 0, 0},
+        {100000, 0, 30, 0},
+        {40, 10, 40, 10},
+        {40, -5, 30, 0},
+        {INT32_MAX, INT32_MAX, 30 + StorageFeature::MaxPurchasedAdditionalCells,
+         StorageFeature::MaxPurchasedAdditionalCells},
+        {INT32_MIN, INT32_MIN, 0, 0},
+    };
+    StartStorage(SpecialSettings(), {.withSave = true});
+    StorageFeature& storage = Storage();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.opened) + " " + std::to_string(c.purchased));
+        log.Clear();
+        Save().data->storage->openedCellsCount = c.opened;
+        Save().data->storage->purchasedAdditionalCells = c.purchased;
+        Save().OnLoad.Invoke(true);
+        EXPECT_EQ(storage.openedCellsCount, c.openedAfter);
+        EXPECT_EQ(storage.purchasedAdditionalCells, c.purchasedAfter);
+        const bool clamped = c.opened != c.openedAfter || c.purchased != c.purchasedAfter;
+        EXPECT_EQ(log.Has(platform::LogLevel::Error, "outside"), clamped);
+    }
+    // The window draws with what was brought back.
+    Frames(2);
+    EXPECT_GE(storage.openedCellsCount, 0);
+}
+
 } // namespace
 
 namespace {

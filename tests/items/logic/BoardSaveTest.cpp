@@ -190,3 +190,45 @@ TEST_F(BoardSave, TwoSavedItemsOfOneCellAreBothPlacedTheSecondInTheNearestFreeCe
     EXPECT_EQ(ViewAt({1, 0})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 1));
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "1-Herb is moved from (1, 1)"));
 }
+
+// Packaged settings that cannot place saved items (a board named active without its configuration, a grid
+// smaller than the save's) leave those items in the save as they were, with an error, so mending the
+// settings brings them back.
+struct UnplaceableCase {
+    const char* name;
+    std::vector<EnumField> activeFields;
+    size_t placed;
+};
+
+class SavedItemsWithoutCell : public BoardSave, public ::testing::WithParamInterface<UnplaceableCase> {};
+
+TEST_P(SavedItemsWithoutCell, StayInTheSaveUntouched) {
+    StoredData root;
+    root.items = std::make_shared<Items::Data::ItemsStoredData>();
+    auto outside = Saved(EnumItemType::Herb, 4, {5, 7});
+    outside->storedCreditItemsCountLeft = 3;
+    root.items->items = {Saved(EnumItemType::Apple, 2, {0, 0}), outside};
+    StoreSave(root);
+    auto settings = SmallSettings(3, 3);
+    settings.activeFields = GetParam().activeFields;
+    StartWithSave(settings);
+    Frame();
+    Save().PrepareData();
+    Frame();
+    Save().PrepareData();
+
+    EXPECT_EQ(Items().items->size(), GetParam().placed);
+    ASSERT_EQ(SavedItems().size(), 2u);
+    const auto kept = std::find_if(SavedItems().begin(), SavedItems().end(), [](const auto& item) {
+        return item->position == Common::Vec2Int{5, 7};
+    });
+    ASSERT_NE(kept, SavedItems().end());
+    EXPECT_EQ((*kept)->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 4));
+    EXPECT_EQ((*kept)->storedCreditItemsCountLeft, 3);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, "kept in the save as they are"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SavedItemsWithoutCell,
+                         ::testing::Values(UnplaceableCase{"SmallerGrid", {EnumField::Main}, 1},
+                                           UnplaceableCase{"OnlyAnUnconfiguredBoardActive", {EnumField::Bakery}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -243,9 +243,13 @@ TEST_F(Generators, AGeneratorWithoutCooldownsPutsItsLastItemIntoItsOwnCellAndIsG
     ItemRefs* hut = Place(EnumItemType::Hut, {1, 1});
     Tap({1, 1});
     Frame();
+    const auto hutData = hut->data;
     Tap({1, 1});
     Frame();
-    EXPECT_TRUE(hut->needToDestroy) << "queued in the frame of the tap";
+    // The view may already be back in its pool: the board no longer holds the hut as a live item.
+    EXPECT_TRUE(std::none_of(Items().items->begin(), Items().items->end(), [&](const ItemRefs* view) {
+        return view && view->data == hutData && !view->needToDestroy;
+    })) << "queued in the frame of the tap";
     Frame();
     Frame();
     ASSERT_NE(ViewAt({1, 1}), nullptr);
@@ -442,6 +446,8 @@ TEST_F(Generators, OnAFullBoardOnlyALastItemThatTakesTheGeneratorsOwnCellIsGiven
         EnergyMeter().energy = 10;
         EnergyMeter().TakePendingTransactions();
         const int64_t lastUse = hut->data->lastUseTicks;
+        // Kept here: the hut's view is gone once it has given its last item.
+        const auto hutMeta = hut->metaData;
         TapTwice({1, 1});
 
         const auto result = Items().itemGenerationResult;
@@ -449,7 +455,7 @@ TEST_F(Generators, OnAFullBoardOnlyALastItemThatTakesTheGeneratorsOwnCellIsGiven
         EXPECT_EQ(result->success, c.gives) << c.what;
         EXPECT_FALSE(result->notEnoughtEnergy) << c.what;
         EXPECT_EQ(EnergyMeter().TakePendingTransactions().size(), c.gives ? 1u : 0u) << c.what;
-        EXPECT_EQ(hut->metaData->storedItemGivenTimes, c.gives ? 1 : 0) << c.what;
+        EXPECT_EQ(hutMeta->storedItemGivenTimes, c.gives ? 1 : 0) << c.what;
         if (c.gives) {
             ASSERT_NE(ViewAt({1, 1}), nullptr) << c.what;
             EXPECT_EQ(ViewAt({1, 1})->data, result->item) << c.what;

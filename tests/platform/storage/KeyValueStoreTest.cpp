@@ -3,6 +3,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/KeyValueStore.h"
 
 #include <gtest/gtest.h>
@@ -149,10 +150,47 @@ TEST(KeyValueStore, StoreWhoseFileCannotBeOpenedWorksFromMemoryAndReportsFailedS
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(log.Has(LogLevel::Error, "could not be saved"));
 
+    EXPECT_FALSE(store.IsUsable());
     std::filesystem::create_directory(folder.Path() / "missing-folder");
     EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.IsUsable());
     KeyValueStore reopened(folder.File("missing-folder/prefs.sqlite"));
     EXPECT_EQ(reopened.GetString("a"), "b");
+}
+
+TEST(KeyValueStore, ANewStoreAndANewDataFolderAreTheUsersOnly) {
+    TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    platform::FileSystem files(data);
+    KeyValueStore store((data / "prefs.sqlite").string());
+    store.SetString("a", "b");
+    ASSERT_TRUE(store.Save());
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(data).permissions() & perms::all, perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(data / "prefs.sqlite").permissions() & perms::all,
+              perms::owner_read | perms::owner_write);
+}
+
+// A file that is there but cannot be opened (no read or write permission; a folder in its place stands for
+// one here, as tests may run with every permission) may hold the player's game: it is never written over.
+TEST(KeyValueStore, StoreWhoseExistingFileCannotBeOpenedNeverWritesOverIt) {
+    TempFolder folder;
+    LogCapture log;
+    const std::string path = folder.File("prefs.sqlite");
+    std::filesystem::create_directory(path);
+    std::ofstream(path + "/inside") << "kept";
+
+    KeyValueStore store(path);
+    EXPECT_FALSE(store.IsUsable());
+    EXPECT_FALSE(store.OpenError().empty());
+    EXPECT_TRUE(log.Has(LogLevel::Error, "nothing is written to it"));
+    store.SetString("StoredData", "a new game");
+    EXPECT_EQ(store.GetString("StoredData"), "a new game");
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error, "is not saved"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(std::filesystem::exists(path + "/inside"));
 }
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include "platform/core/DebugConsole.h"
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -76,6 +77,25 @@ TEST_F(EnergyMeterTest, AppliesEveryPostedChangeOnceInTheOrderPosted) {
     EXPECT_FALSE(EnergyMeter().HasPendingTransactions());
 }
 
+// A generator tap and a save in the same frame (the app paused or quitting): the save writes the energy with
+// the spend applied, and the spend is applied once.
+TEST_F(EnergyMeterTest, ASaveInTheFrameOfAChangeWritesTheChangeAppliedOnce) {
+    Start(SmallMeter);
+    SetBalance(30);
+    int heard = 0;
+    auto changed = EnergyMeter().OnEnergyChanged.Subscribe([&](const EnergyTransactionPtr&) { ++heard; });
+    EnergyMeter().PostTransaction(Change("generator", -3));
+    EnergyMeter().energyTransaction = Change("slot", -1);
+
+    Save().PrepareData();
+    ASSERT_TRUE(Save().data->energy);
+    EXPECT_EQ(Save().data->energy->energy, 26);
+
+    Frames(2);
+    EXPECT_EQ(EnergyMeter().energy, 26);
+    EXPECT_EQ(heard, 2);
+}
+
 TEST_F(EnergyMeterTest, RefillsOneUnitPerIntervalUpToMaximum) {
     Start(SmallMeter);
     SetBalance(48);
@@ -136,6 +156,19 @@ TEST_F(EnergyMeterTest, RestartsThePeriodWhenTheClockWentBack) {
     Advance(Period);
     Frames(2);
     EXPECT_EQ(EnergyMeter().energy, 21);
+}
+
+TEST_F(EnergyMeterTest, ADamagedSavedTimeStartsThePeriodAgainWithoutOverflow) {
+    Start(SmallMeter);
+    for (const int64_t saved :
+         {std::numeric_limits<int64_t>::min(), int64_t{-1}, std::numeric_limits<int64_t>::max()}) {
+        SCOPED_TRACE(saved);
+        SetBalance(20);
+        EnergyMeter().lastEnergyGainTicks = saved;
+        Frames(2);
+        EXPECT_EQ(EnergyMeter().energy, 20);
+        EXPECT_LE(EnergyMeter().lastEnergyGainTicks, Now());
+    }
 }
 
 TEST_F(EnergyMeterTest, IgnoresSpendingButNotGainsWhileInfiniteEnergyLasts) {

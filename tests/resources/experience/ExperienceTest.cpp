@@ -175,10 +175,12 @@ TEST_F(ExperienceTest, ADoubleTappedAppleBecomesItsExperienceAndLeavesTheBoard) 
     EXPECT_EQ((*Items().items)[0]->data, herb);
 }
 
-TEST_F(ExperienceTest, TheDeveloperCommandsExistOnlyInDeveloperMode) {
+TEST_F(ExperienceTest, TheDeveloperCommandsAnswerOnlyInDeveloperMode) {
     Start(false);
-    EXPECT_FALSE(engine.Console().Has("level"));
-    EXPECT_FALSE(engine.Console().Has("exp"));
+    EXPECT_EQ(Console("level 7"), "This command works only in developer mode");
+    EXPECT_EQ(Console("exp 40"), "This command works only in developer mode");
+    EXPECT_EQ(Exp().playerLevel, 1);
+    EXPECT_EQ(Exp().experience, 0);
 }
 
 TEST_F(ExperienceTest, LevelSetsTheLevelAloneAndExpGrantsExperience) {

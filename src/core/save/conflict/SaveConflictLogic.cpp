@@ -6,6 +6,7 @@
 #include "core/save/conflict/SaveConflictResolveViewRefs.h"
 #include "core/save/conflict/SaveDataConflictViewRefs.h"
 
+#include "core/cloud/PlayFabInstallCredentials.h"
 #include "core/commands/CommandExtensions.h"
 #include "core/localization/Loc.h"
 #include "views/ViewRefs.h"
@@ -137,10 +138,22 @@ void SaveConflictLogic::InitializeConflictResolvingCallback(const std::shared_pt
     SaveAndLoadDataFeature* facade = _saveAndLoadDataFeature.Get();
     if (!facade)
         return;
-    const bool resolvedBefore = _conflictResolved || facade->localData.saveConflictResolved;
+    bool resolvedBefore = _conflictResolved || facade->localData.saveConflictResolved;
+    if (resolvedBefore && IsRivalCopy(serverData)) {
+        // Settled before, but the cloud has since been written by another install from a state this one has
+        // not seen: the two have parted, and the player chooses again instead of one silently replacing the
+        // other.
+        platform::Log::Warning(fmt::format("The cloud save was written by another device (save {0}) since this "
+                                           "device last saw it; the save conflict is open again",
+                                           serverData->saveCount),
+                               this);
+        resolvedBefore = false;
+        facade->localData.saveConflictResolved = false;
+        LocalSaveAndLoadDataLogic::WriteNow(GetEngine().Prefs(), facade->localData);
+    }
     _conflictResolved = resolvedBefore;
     if (resolvedBefore && (!serverData || !serverData->overrideData)) {
-        Settle(ConflictResolveResult::None);
+        Settle(ConflictResolveResult::None, serverData.get());
         return;
     }
     std::shared_ptr<StoredData> local = facade->ActualLocalData();
@@ -154,7 +167,7 @@ void SaveConflictLogic::InitializeConflictResolvingCallback(const std::shared_pt
             if (!serverData)
                 return Fallback();
             if (serverData->Equals(local.get()))
-                return Settle(ConflictResolveResult::None);
+                return Settle(ConflictResolveResult::None, serverData.get());
         }
     } else {
         if (serverData && local)
@@ -178,7 +191,21 @@ void SaveConflictLogic::Fallback() {
     Settle(ConflictResolveResult::None);
 }
 
-void SaveConflictLogic::Settle(ConflictResolveResult result) {
+bool SaveConflictLogic::IsRivalCopy(const std::shared_ptr<StoredData>& server) const {
+    if (!server || server->saveInstallId.empty())
+        return false; // an older save names no writer: the settled rule holds
+    const Data::LocalStoredData& local = _saveAndLoadDataFeature->localData;
+    const std::string mine = GetEngine().Prefs().GetString(PlayFab::PlayFabInstallCredentials::InstallIdKey, "");
+    if (server->saveInstallId == mine)
+        return false;
+    return server->saveInstallId != local.knownCloudInstallId || server->saveCount != local.knownCloudSaveCount;
+}
+
+void SaveConflictLogic::Settle(ConflictResolveResult result, const StoredData* server) {
+    if (server && !server->saveInstallId.empty()) {
+        _saveAndLoadDataFeature->localData.knownCloudInstallId = server->saveInstallId;
+        _saveAndLoadDataFeature->localData.knownCloudSaveCount = server->saveCount;
+    }
     _saveAndLoadDataFeature->localData.saveConflictResolved = true;
     LocalSaveAndLoadDataLogic::WriteNow(GetEngine().Prefs(), _saveAndLoadDataFeature->localData);
     _saveAndLoadDataFeature->ResolveConflict(result);

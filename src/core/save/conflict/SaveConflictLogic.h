@@ -5,6 +5,10 @@
 // confirms; the chosen save becomes the pending conflict copy and the cloud's save (ResolveSaveConflictCommand)
 // and the game scene is reloaded, where the load takes the pending copy.
 //
+// A settled conflict opens again when the cloud copy was written by another install from a state this one
+// has not seen (each save names its writer's install id and counts the saves of its line of play): two
+// devices that parted both keep their progress until the player chooses.
+//
 // The check looks once per frame; a purchase while the conflict is open starts it again. Whether the
 // conflict was settled in this process is remembered across scene reloads until the app quits.
 #pragma once
@@ -73,7 +77,11 @@ private:
     const PlayFab::UserDataMap* ServerDataMap() const;
     bool HasServerSaveText() const;
     std::shared_ptr<StoredData> ReadRoot(const std::string& text) const;
-    void Settle(Data::ConflictResolveResult result);
+    // Closes the conflict; the cloud copy it was settled against (when given) is of this install's line of play.
+    void Settle(Data::ConflictResolveResult result, const StoredData* server = nullptr);
+    // A cloud copy written by another install from a state this install has not seen (older saves, which
+    // name no writer, never are).
+    bool IsRivalCopy(const std::shared_ptr<StoredData>& server) const;
     void Fallback();
     void ShowViewAfterDataLoaded(const std::shared_ptr<StoredData>& local, const std::shared_ptr<StoredData>& server);
     void FillBox(Views::SaveConflictBoxRefs& box, const StoredData& data, int64_t ageTicks, bool isLocal);

@@ -47,7 +47,8 @@ public:
     platform::Ref<platform::ui::Text> eventNameLabel;
     // Makes a new cell view under the scroll content, like the authored template.
     std::function<StorageItemRefs*(platform::GameObject& content)> PrefabsItems;
-    int32_t MaxCountSheet = 30;
+    static constexpr int32_t DefaultMaxCountSheet = 30;
+    int32_t MaxCountSheet = DefaultMaxCountSheet;
 };
 
 } // namespace Storage::Refs

@@ -1,0 +1,21 @@
+// Saved numbers that the game uses as a size, an index, a loop bound or in arithmetic are brought into
+// their sound range when they are loaded: a value outside it (a damaged or edited save) is logged with its
+// record field and replaced by the nearest sound value, so a bad number can neither crash nor hang a start.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+class Object;
+}
+
+namespace SaveAndLoadData {
+
+// Clamps value into [low, high]; false (and an error naming the field) when it was outside.
+bool ClampSavedValue(int32_t& value, int32_t low, int32_t high, std::string_view field,
+                     const platform::Object* context = nullptr);
+bool ClampSavedValue(int64_t& value, int64_t low, int64_t high, std::string_view field,
+                     const platform::Object* context = nullptr);
+
+} // namespace SaveAndLoadData
