@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Plays the game in a real window, as a person does: an X server of its own (Xvfb, on a display number it
 # picks itself), merge-game on it with a fresh data folder, and the mouse moved and pressed through XTest
-# (xdotool) at the places where the game draws the consent window's Accept button, the start layout's
-# cauldron and two twin Elixirs. Where those are in reference units comes from a headless run of the same
-# fresh start (dump-tree); the window's geometry turns them into screen pixels the way the game fits its
-# picture into the window. Afterwards the game is asked to quit (SIGTERM, which SDL turns into the close
-# button), and the key-value store must hold the consent, the cauldron's new item and the merged Elixir.
+# (xdotool) at the places where the game draws the consent window's Accept button, the first dialog's
+# button, the quests window's close button, and the cells the tutorial points at: two twin Elixirs, two
+# twin Herbs and the start layout's cauldron. Where those are in reference units comes from a headless run
+# of the same fresh start (dump-tree); the window's geometry turns them into screen pixels the way the game
+# fits its picture into the window. Afterwards the game is asked to quit (SIGTERM, which SDL turns into the
+# close button), and the key-value store must hold the consent, the cauldron's new item and the merges.
 # Skips (exit 77) only when no X server can be started. Xvfb and the game are always stopped.
 set -u
 game="$(realpath "$1")"
@@ -71,6 +72,15 @@ dump-tree dialog.json
 frames 5
 dump-tree board.json
 dump-save before.json
+click Popups/DialogWindow/Next
+wait 0.5
+click Popups/DialogWindow/Next
+wait 0.5
+click Popups/DialogWindow/Next
+wait 0.5
+click Popups/DialogWindow/Next
+wait 0.5
+dump-tree quests.json
 quit
 SCRIPT
 (cd "$work/plan" && "$game" --headless --data-dir "$work/plan/data" --cloud-dir "$work/plan/cloud" \
@@ -91,7 +101,8 @@ twin=$(centre board.json CellsLayer1 Cell29)
 herb=$(centre board.json CellsLayer1 Cell24)
 herbTwin=$(centre board.json CellsLayer1 Cell14)
 next=$(centre dialog.json DialogWindow Next)
-for p in "$accept" "$cauldron" "$elixir" "$twin" "$herb" "$herbTwin" "$next"; do
+closeQuests=$(centre quests.json QuestsWindow Panel Close)
+for p in "$accept" "$cauldron" "$elixir" "$twin" "$herb" "$herbTwin" "$next" "$closeQuests"; do
     [[ "$p" =~ ^[0-9.]+\ [0-9.]+$ ]] || fail "no place found in the headless run's tree (got '$p')"
 done
 
@@ -144,13 +155,16 @@ sleep 2
 click $accept
 within 100 consented || fail "the click on Accept at $(screen $accept) stored no consent"
 # The game scene follows a second after the answer, and the story's first dialog plays over the board:
-# four taps read it through. The tutorial then covers the board and points, one step at a time, at the
-# two Elixirs, the two Herbs and the cauldron: the player follows its hand.
+# four taps read it through. The story then hands out the first quest and the quests window shows it: it is
+# closed. The tutorial then covers the board and points, one step at a time, at the two Elixirs, the two
+# Herbs and the cauldron: the player follows its hand.
 sleep 3
 for line in 1 2 3 4; do
     click $next
     sleep 0.5
 done
+sleep 1
+click $closeQuests
 sleep 1
 drag "$elixir" "$twin"
 sleep 1

@@ -1,6 +1,8 @@
 #include "framework/dev/FpsShowLogic.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -21,6 +23,7 @@ void FpsShowLogic::OnStart() {
 }
 
 void FpsShowLogic::OnUpdate() {
+    ShowLabel();
     if (!InDeveloperMode())
         return;
     platform::Engine& engine = GetEngine();
@@ -38,6 +41,22 @@ void FpsShowLogic::OnUpdate() {
         fpsAccumLabel = 0;
         fpsFramesLabel = 0;
         lableTimeLeft = labelUpdateInterval;
+    }
+}
+
+void FpsShowLogic::ShowLabel() {
+    platform::ui::Text* text = label.Get();
+    if (!text)
+        return;
+    const bool shown = IsLabelShown();
+    platform::GameObject& object = text->GetGameObject();
+    if (object.ActiveSelf() != shown)
+        object.SetActive(shown);
+    // Set only on a change, so a steady label leaves the frame's picture unchanged.
+    if (shown) {
+        std::string value = LabelText();
+        if (text->text != value)
+            text->text = std::move(value);
     }
 }
 

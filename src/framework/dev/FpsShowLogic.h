@@ -8,7 +8,13 @@
 #include "framework/UpdateSystem.h"
 #include "framework/dev/DevFeature.h"
 
+#include "platform/core/Object.h"
+
 #include <string>
+
+namespace platform::ui {
+class Text;
+}
 
 namespace framework {
 
@@ -30,12 +36,16 @@ public:
     std::string LabelText() const;
     float ShownFps() const { return fpsLabel; }
 
+    // The text that draws the label; the builder sets it. It is shown only while the label is.
+    platform::Ref<platform::ui::Text> label;
+
 protected:
     void OnStart() override;
     void OnUpdate() override;
 
 private:
     bool InDeveloperMode() const { return DevFeature::IsOn(_dev.Get()); }
+    void ShowLabel();
 
     Inject<DevFeature> _dev{this};
     bool initialized = false;

@@ -86,9 +86,9 @@ void GetMoreEnergyViewLogic::OnUpdate() {
     TryShowView();
 }
 
-// No purchase tells payers apart yet: every player counts as one who never paid.
+// A player who has bought anything gets the payers' advert amount; without the purchases feature, none has.
 bool GetMoreEnergyViewLogic::IsPayer() const {
-    return false;
+    return _purchases && _purchases->IsPayer();
 }
 
 bool GetMoreEnergyViewLogic::IsOpen() const {

@@ -13,6 +13,7 @@
 #include "items/logic/ItemsFeature.h"
 #include "shop/ads/AdsFeature.h"
 #include "shop/logic/ShopFeature.h"
+#include "shop/purchases/PurchasesFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
 #include "views/IViews.h"
 
@@ -72,6 +73,7 @@ private:
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
+    framework::Inject<Purchases::PurchasesFeature> _purchases{this};
 
     bool _dataLoaded = false;
     // The last generation the board reported; a new one that lacked energy opens the window.
