@@ -9,6 +9,7 @@
 #include "framework/dev/DevProfilerEndpoint.h"
 #include "framework/dev/DevTimer.h"
 #include "framework/dev/FpsShowLogic.h"
+#include "platform/ui/Text.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -94,6 +95,26 @@ TEST_F(DevTools, FrameRateLabelWithAZeroIntervalRefreshesEveryFrameAndIgnoresFra
     engine.SetTimeScale(1);
     Tick(0.125);
     EXPECT_EQ(fps->LabelText(), "8");
+}
+
+TEST_F(DevTools, FrameRateLabelIsDrawnWithItsValueOnlyInDeveloperMode) {
+    for (bool disabled : {true, false}) {
+        engine.DestroyImmediate(engine.FindByPath("dev"));
+        engine.DestroyImmediate(engine.FindByPath("fps"));
+        engine.DestroyImmediate(engine.FindByPath("label"));
+        GameObject* labelObject = engine.CreateGameObject("label", false);
+        auto* label = labelObject->AddComponent<platform::ui::Text>();
+        Dev(disabled);
+        auto* fps = Create<FpsShowLogic>("fps");
+        fps->labelUpdateInterval = 0;
+        fps->label = label;
+        Frames(2);
+        EXPECT_EQ(labelObject->ActiveSelf(), !disabled) << "disabled " << disabled;
+        if (!disabled) {
+            Tick(0.25);
+            EXPECT_EQ(label->text, "4");
+        }
+    }
 }
 
 TEST_F(DevTools, TargetFrameRateOverridesTheAppsOnlyInDeveloperModeAndWhenSet) {

@@ -23,9 +23,12 @@ void FpsShowLogic::OnStart() {
 }
 
 void FpsShowLogic::OnUpdate() {
+    if (InDeveloperMode())
+        Measure();
     ShowLabel();
-    if (!InDeveloperMode())
-        return;
+}
+
+void FpsShowLogic::Measure() {
     platform::Engine& engine = GetEngine();
     if (targetFrameRate > 0)
         engine.Settings().targetFrameRate = targetFrameRate;

@@ -45,6 +45,7 @@ protected:
 
 private:
     bool InDeveloperMode() const { return DevFeature::IsOn(_dev.Get()); }
+    void Measure();
     void ShowLabel();
 
     Inject<DevFeature> _dev{this};
