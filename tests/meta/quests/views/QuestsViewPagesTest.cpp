@@ -35,6 +35,10 @@ constexpr ItemTypeAndLevel Owl3{EnumItemType::Owl, 3};
 
 class QuestsViewPagesTest : public QuestsTest {
 protected:
+    // The room link's answers read this fixture's members: the run ends (its last frames included) while
+    // they are still alive, not in the base's destructor after them.
+    ~QuestsViewPagesTest() override { Stop(); }
+
     void StartWindow() {
         settings.maxQuestsToShow = 3;
         settings.maxDialogsToShow = 2;
