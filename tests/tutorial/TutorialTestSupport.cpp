@@ -10,6 +10,7 @@
 #include "views/ViewsBuilder.h"
 
 #include "framework/GameFrameworkHandler.h"
+#include "platform/storage/PackagedData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
@@ -76,9 +77,9 @@ TutorialStepTypeSettings Type(EnumTutorialStepType type) {
     return record;
 }
 
+// Read straight from the packaged data: a second engine beside a test's own is not allowed.
 TutorialSettings Authored() {
-    platform::Engine engine(testsupport::HeadlessEngineOptions());
-    return TutorialSettings::FromPackage(engine.Packaged());
+    return TutorialSettings::FromPackage(platform::PackagedData());
 }
 
 TutorialTest::TutorialTest() : engine(testsupport::HeadlessEngineOptions()) {
