@@ -137,6 +137,13 @@ void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
 
     GameObject* topBar = Box(*screen, "TopBar", {30, 90, 1020, 110});
     auto* level = TopBarValue(*topBar, "Level", "star", 0);
+    // The level badge's experience bar, under the level number.
+    GameObject* levelBar = Box(*level->GetGameObject().Parent(), "ExperienceBar", {96, 84, 130, 14});
+    Picture(*levelBar, "bar");
+    ui::Image* levelFill = Picture(*Layer(*levelBar, "Fill"), "bar_fill");
+    levelFill->type = ui::ImageType::Filled;
+    levelFill->fillMethod = ui::FillMethod::Horizontal;
+    levelFill->fillAmount = 0;
     auto* energy = TopBarValue(*topBar, "Energy", "energy", 260);
     auto* coins = TopBarValue(*topBar, "Coins", "coin", 520);
     auto* emeralds = TopBarValue(*topBar, "Emeralds", "gem", 780);
@@ -183,6 +190,7 @@ void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
     logic->AddComponent<Logic::CanvasScalerLogic>();
     auto* topBarLogic = logic->AddComponent<Views::TopBarLogic>();
     topBarLogic->levelText = level;
+    topBarLogic->levelFillImage = levelFill;
     topBarLogic->energyText = energy;
     topBarLogic->coinsText = coins;
     topBarLogic->emeraldsText = emeralds;

@@ -106,6 +106,8 @@ void BuildPlayerLevelUpView(platform::Scene& scene) {
         GameObject* slot = Centered(*panel, "Visitor" + std::to_string(i), {820, 56}, {0, 90.0f + 50.0f * i});
         auto* refs = slot->AddComponent<Refs::CharacterAtPlayerLevelUpViewRefs>();
         refs->text = AddText(*slot, 34, Ink);
+        // The visitor's portrait at the row's left, clear of the centred line of text.
+        refs->spriteImage = AddImage(*Centered(*slot, "Picture", {52, 52}, {-200, 0}), "white");
         slot->SetActive(false);
         view->characters.emplace_back(refs);
     }
