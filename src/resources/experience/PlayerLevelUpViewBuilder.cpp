@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "views/ScreenWidgets.h"
@@ -45,6 +46,17 @@ Common::MyButton* ClosingButton(GameObject& panel, const std::string& name, cons
 void HintText(GameObject& hint, const std::string& key) {
     platform::ui::Text* text = AddText(*Centered(hint, "Text", {740, 50}, {40, 0}), 32, Ink);
     text->GetGameObject().AddComponent<Localization::LocalizedText>()->key = key;
+}
+
+// The top bar's level badge opens the window, to see the progress and what the next level brings; a clear
+// catcher over the whole badge takes the tap.
+void BindLevelBadge(platform::Scene& scene, Views::ViewRefs& record) {
+    GameObject* badge = scene.Find("Board/TopBar/Level");
+    if (!badge)
+        return;
+    GameObject* catcher = Stretched(*badge, "OpenLevelUp");
+    AddImage(*catcher, "white", platform::Color::Clear());
+    record.openBtns.emplace_back(catcher->AddComponent<platform::ui::Button>());
 }
 
 } // namespace
@@ -159,6 +171,7 @@ void BuildPlayerLevelUpView(platform::Scene& scene) {
     view->okBtn = ClosingButton(*panel, "Ok", "ok");
     record->closeBtns.emplace_back(view->levelUpBtn.Get());
     record->closeBtns.emplace_back(view->okBtn.Get());
+    BindLevelBadge(scene, *record);
     experience->playerLevelUpView = view;
     root->AddComponent<Logic::PlayerLevelUpViewLogic>();
 }
