@@ -21,8 +21,11 @@ platform::Routine DevProfilerEndpoint::WriteProfilingData() {
         co_return;
     const std::string report = Controller::GetProfilingResults();
     const std::string path = persistentDataPath + "/ProfilerLog.txt";
-    // Truncated, so a shorter report never keeps the tail of an older one.
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    // Written over the start of the file without cutting it: a longer report of an earlier run keeps its
+    // bytes beyond the new text, as the tools that read the dump expect.
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!file)
+        file.open(path, std::ios::binary | std::ios::out); // missing: created
     if (!file) {
         platform::Log::Exception("Could not open " + path + " for writing", this);
         co_return;

@@ -150,6 +150,7 @@ TEST_F(StorageViewLogicTest, AnItemStaysStoredWhileItsBoardIsFull) {
     for (int i = 0; i < grid.x * grid.y; ++i)
         Queue(EnumItemType::Herb, 1, {i % grid.x, i / grid.x});
     Frames(3);
+    TakeSounds(); // the herbs' own drops
     ViewLogic().Release(CellView(0));
     EXPECT_EQ(storage.storedItems.size(), 1u);
     EXPECT_TRUE(TakeSounds().empty());
