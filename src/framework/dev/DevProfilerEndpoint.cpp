@@ -1,9 +1,9 @@
 #include "framework/dev/DevProfilerEndpoint.h"
 
-#include "common/Yield.h"
 #include "framework/Controller.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Routine.h"
 
 #include <fstream>
 
@@ -14,7 +14,7 @@ void DevProfilerEndpoint::OnStart() {
 }
 
 platform::Routine DevProfilerEndpoint::WriteProfilingData() {
-    co_yield Utils::Yield::WaitForSeconds(3);
+    co_yield platform::WaitForSeconds(3);
     // Nothing in the game starts the timing: a normal start then neither asks for the report (which would
     // log the framework's refusal) nor leaves an empty file behind.
     if (!Controller::IsProfiling())
