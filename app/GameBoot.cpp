@@ -29,6 +29,7 @@
 #include "resources/ResourcesBuilder.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
 #include "resources/grid-items-info/GridItemsInfoBuilder.h"
+#include "resources/item-info/ItemInfoBuilder.h"
 #include "resources/lottery/LotteryBuilder.h"
 #include "resources/rewards/RewardsBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
@@ -68,6 +69,7 @@ void BuildGameScene(platform::Scene& scene) {
     Rewards::BuildRewards(scene);
     Lottery::BuildLottery(scene);
     GridItemsInfo::BuildGridItemsInfo(scene);
+    ItemInfo::BuildItemInfo(scene);
     Views::BuildViews(scene);
     Shop::BuildShop(scene);
     SaveAndLoadData::BuildSaveConflict(scene);

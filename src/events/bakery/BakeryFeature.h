@@ -3,6 +3,7 @@
 // binds the two lookups, no appliance has level data.
 #pragma once
 
+#include "events/bakery/BakerySettings.h"
 #include "events/bakery/EnumBakeryState.h"
 #include "items/data/EnumItemType.h"
 
@@ -16,6 +17,9 @@ namespace Bakery {
 class BakeryFeature : public framework::SingleBehaviour {
 public:
     Data::EnumBakeryState state = Data::EnumBakeryState::None;
+    Settings::BakerySettings settings;
+    // The bakery's current menu level; 0 before the first menu.
+    int32_t menuLevel = 0;
     std::function<int32_t(Items::Data::EnumItemType)> GetEventItemLevelCallback;
     std::function<int32_t(Items::Data::EnumItemType)> GetEventItemMaxLevelCallback;
 
