@@ -69,7 +69,6 @@ void BuildGameScene(platform::Scene& scene) {
     Rewards::BuildRewards(scene);
     Lottery::BuildLottery(scene);
     GridItemsInfo::BuildGridItemsInfo(scene);
-    ItemInfo::BuildItemInfo(scene);
     Views::BuildViews(scene);
     Shop::BuildShop(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
@@ -89,6 +88,8 @@ void BuildGameScene(platform::Scene& scene) {
     Experience::BuildPlayerLevelUpView(scene);
     Tutorial::BuildTutorial(scene);
     Quests::Views::BuildQuestsView(scene);
+    // Last on the pop-ups canvas: the windows it opens from (inventory, quests) lie under it.
+    ItemInfo::BuildItemInfo(scene);
 }
 
 } // namespace

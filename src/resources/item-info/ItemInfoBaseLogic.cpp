@@ -11,8 +11,12 @@
 
 #include "items/data/EnumItemAccessState.h"
 #include "items/inventory/StorageFeature.h"
+#include "items/inventory/views/StorageViewRefs.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
+#include "meta/quests/QuestsViewRefs.h"
+#include "meta/quests/views/QuestPreviewViewRefs.h"
+#include "resources/golden-tools/ToolsAtStorageRefs.h"
 
 #include "core/audio/AudioFeature.h"
 #include "core/localization/Loc.h"
@@ -84,6 +88,8 @@ void ItemInfoBaseLogic::Listen(platform::ui::Button* button, std::function<void(
 void ItemInfoBaseLogic::OnAwake() {
     if (_items)
         _onItemsChanged = _items->OnItemsListChanged.Subscribe([this] { _itemsChanged = true; });
+    if (_quests)
+        _onQuestViewSpawned = _quests->OnQuestViewSpawned.Subscribe([this] { _questViewSpawned = true; });
     if (_views)
         _onViewSetActive = _views->OnSetActive.Subscribe(
             [this](Views::Data::EnumView view, bool active) { ViewSetActive(view, active); });
@@ -111,12 +117,29 @@ void ItemInfoBaseLogic::OnAwake() {
     }
     if (SureToSellViewRefs* sure = _itemInfo->sureToSellView.Get())
         Listen(sure->yesBtn.Get(), [this] { SureToSellYesClicked(); });
+    // The inventory's golden tools: each opens the panel for its tool's item.
+    if (_storage && _storage->view && _storage->view->tools)
+        for (const auto& tool : _storage->view->tools->tools) {
+            if (!tool)
+                continue;
+            const GoldenTools::Data::EnumTool kind = tool->tool;
+            Listen(tool->btn.Get(), [this, kind] {
+                EnumItemType type = EnumItemType::None;
+                if (_tools)
+                    for (const auto& settings : _tools->settings)
+                        if (settings.type == kind)
+                            type = settings.itemType;
+                ItemInfoClicked(ItemTypeAndLevel(type, 1), EnumSource::StorageTool, EnumItemInfoPage::None, nullptr,
+                                nullptr);
+            });
+        }
 }
 
 void ItemInfoBaseLogic::OnDestroyed() {
     _onItemsChanged.Disconnect();
     _onViewSetActive.Disconnect();
     _onSellItem.Disconnect();
+    _onQuestViewSpawned.Disconnect();
     for (auto& [button, id] : _listeners)
         if (platform::ui::Button* live = button.Get())
             live->onClick.RemoveListener(id);
@@ -136,6 +159,13 @@ void ItemInfoBaseLogic::ItemInfoClicked(ItemTypeAndLevel typeAndLevel, EnumSourc
     ItemInfoViewRefs* panel = Panel();
     if (!panel)
         return;
+    if (typeAndLevel.type == EnumItemType::None || !Settings(typeAndLevel.type)) {
+        // Nothing to explain: a kind the settings do not know would open an empty panel.
+        platform::Log::Error(fmt::format("Item info: there are no settings for item type {0}; the panel stays closed",
+                                         static_cast<int>(typeAndLevel.type)),
+                             this);
+        return;
+    }
     panel->itemData = itemData;
     panel->itemTypeAndLevel = typeAndLevel;
     if (panel->view)
@@ -177,6 +207,7 @@ void ItemInfoBaseLogic::ClosePanel() {
 
 void ItemInfoBaseLogic::OnUpdate() {
     ConnectToCellEvents();
+    ConnectToBtnEvents();
     ShowInfoBtnOfItems();
     RefreshHeaderView();
     RefreshTabsViews();
@@ -210,6 +241,36 @@ void ItemInfoBaseLogic::ConnectToCellEvents() {
         });
         SetShown(cell->infoBtn.Get(), false);
     }
+}
+
+// The item slots of the quests window's cards, once the window has made all three kinds of card.
+void ItemInfoBaseLogic::ConnectToBtnEvents() {
+    if (_connectedToQuestsPreviewsEvents || !_questViewSpawned || !_quests || !_quests->questsView)
+        return;
+    const Quests::Refs::QuestsViewRefs& view = *_quests->questsView;
+    if (view.MainWorldQuestsPreviews.empty() || view.ParallelWorldQuestsPreviews.empty() || view.ordersPreviews.empty())
+        return;
+    _connectedToQuestsPreviewsEvents = true;
+    auto wire = [this](const Quests::Refs::QuestPreviewViewRefs* card) {
+        if (!card)
+            return;
+        for (const auto& slot : card->items) {
+            if (!slot)
+                continue;
+            platform::Ref<Quests::Refs::ItemAtQuestViewRefs> ref = slot;
+            Listen(slot->itemInfoBtn.Get(), [this, ref] {
+                if (const auto* live = ref.Get())
+                    ItemInfoClicked(live->itemTypeAndLevel, EnumSource::Quests, EnumItemInfoPage::None, nullptr,
+                                    nullptr);
+            });
+        }
+    };
+    for (const auto& card : view.MainWorldQuestsPreviews)
+        wire(card.Get());
+    for (const auto& card : view.ParallelWorldQuestsPreviews)
+        wire(card.Get());
+    for (const auto& card : view.ordersPreviews)
+        wire(card.Get());
 }
 
 void ItemInfoBaseLogic::ShowInfoBtnOfItems() {

@@ -9,8 +9,10 @@
 
 #include "core/audio/AudioFeature.h"
 #include "items/inventory/StorageFeature.h"
+#include "meta/quests/QuestsFeature.h"
 #include "resources/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
+#include "resources/golden-tools/GoldenToolsFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "views/ViewsFeature.h"
 
@@ -70,6 +72,7 @@ protected:
 
 private:
     void ConnectToCellEvents();
+    void ConnectToBtnEvents();
     void ShowInfoBtnOfItems();
     void RefreshHeaderView();
     void RefreshTabsViews();
@@ -92,6 +95,8 @@ private:
     framework::Inject<Experience::ExperienceFeature> _experience{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Views::ViewsFeature> _views{this};
+    framework::Inject<GoldenTools::GoldenToolsFeature> _tools{this};
+    framework::Inject<Quests::QuestsFeature> _quests{this};
 
     Items::Data::ItemTypeAndLevel _item;
     Data::EnumItemInfoPage _page = Data::EnumItemInfoPage::None;
@@ -102,10 +107,13 @@ private:
     bool _selectedCellSeen = false;
     bool _itemsChanged = false;
     bool _connectedToCellsEvents = false;
+    bool _questViewSpawned = false;
+    bool _connectedToQuestsPreviewsEvents = false;
 
     framework::Connection _onItemsChanged;
     framework::Connection _onViewSetActive;
     framework::Connection _onSellItem;
+    framework::Connection _onQuestViewSpawned;
     // Every listener this logic added, to take them off again.
     std::vector<std::pair<platform::Ref<platform::ui::Button>, int>> _listeners;
 };

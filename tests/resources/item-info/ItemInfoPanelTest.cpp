@@ -40,6 +40,7 @@ TEST_F(ItemInfoPanel, GivesEachKindOfTheDefaultContentTheTabsItsSettingsAskForAn
     StartGame();
     // The caldron has handed out none of its three fixed first items; the witch closet has none to hand out.
     Meta(E::Caldron).storedItemGivenTimes = 0;
+    Meta(E::Hut).storedItemGivenTimes = 0;
     Meta(E::WitchCloset).storedItemGivenTimes = 0;
     struct Case {
         ItemTypeAndLevel item;
@@ -58,6 +59,21 @@ TEST_F(ItemInfoPanel, GivesEachKindOfTheDefaultContentTheTabsItsSettingsAskForAn
         // It asks for its block on the recipes page, but has no recipes while nothing cooks.
         {{E::Mortar, 6}, {P::HowToUse, P::ItemsChain}, P::HowToUse},
         {{E::Elixir, 4}, {P::ItemsChain, P::WhereToGet}, P::ItemsChain},
+        {{E::Bean, 1}, {P::HowToUse, P::ItemsChain, P::WhereToGet}, P::HowToUse},
+        {{E::Emerald, 2}, {P::HowToUse, P::ItemsChain, P::WhereToGet}, P::HowToUse},
+        {{E::MetalCoin, 5}, {P::HowToUse, P::ItemsChain, P::WhereToGet}, P::HowToUse},
+        {{E::Booster, 1}, {P::HowToUse}, P::HowToUse},
+        {{E::Clock, 3}, {P::HowToUse}, P::HowToUse},
+        {{E::Splitter, 1}, {P::HowToUse}, P::HowToUse},
+        {{E::InfiniteEnergy, 1}, {P::HowToUse}, P::HowToUse},
+        {{E::InfiniteEnergy5Minutes, 1}, {P::HowToUse}, P::HowToUse},
+        {{E::Energy5, 1}, {P::HowToUse, P::WhereToGet}, P::HowToUse},
+        {{E::Cloak, 2}, {P::ItemsChain, P::WhereToGet}, P::ItemsChain},
+        {{E::Herb, 7}, {P::ItemsChain, P::WhereToGet}, P::ItemsChain},
+        {{E::MagicMushroom, 1}, {P::ItemsChain, P::WhereToGet}, P::ItemsChain},
+        {{E::WitchHat, 6}, {P::ItemsChain, P::WhereToGet}, P::ItemsChain},
+        {{E::Hut, 4}, {P::ItemsChain}, P::ItemsChain},
+        {{E::RedChest, 3}, {P::ItemsChain, P::ChestContent}, P::ChestContent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item.type));
@@ -67,6 +83,11 @@ TEST_F(ItemInfoPanel, GivesEachKindOfTheDefaultContentTheTabsItsSettingsAskForAn
         Close();
         EXPECT_EQ(Panel().itemTypeAndLevel.type, E::None);
     }
+    // A kind the settings do not know leaves the panel closed.
+    log.Clear();
+    Open({static_cast<E>(69), 1}, EnumSource::StorageTool);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "the panel stays closed"));
     // Once the caldron has handed out its first items, its next opening offers its content.
     Meta(E::Caldron).storedItemGivenTimes = 3;
     Open({E::Caldron, 1});
