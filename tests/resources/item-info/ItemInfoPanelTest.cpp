@@ -174,6 +174,40 @@ TEST_F(ItemInfoPanel, SelectedCellShowsItsInfoButtonWhichOpensThePanelForItsItem
     EXPECT_FALSE(Shown(cell->infoBtn.Get()));
 }
 
+TEST_F(ItemInfoPanel, OffersSellingOnlyWhenTheSettingsThePlayerLevelAndTheTopLevelRuleAllowIt) {
+    StartGame();
+    auto& elixir = *const_cast<Items::Settings::ItemSettings*>(Board().GetSettings(E::Elixir));
+    Meta(E::Elixir).maxSpawnedLevel = 3;
+    Items::Refs::ItemRefs* first = Place(E::Elixir, 3);
+    struct Case {
+        const char* name;
+        bool sellDisabled;
+        int32_t minPlayerLevel;
+        bool topLevelRule;
+        bool twin; // a second opened elixir of level 3 on the board
+        bool sellable;
+    };
+    const std::vector<Case> cases = {
+        {"plain", false, 0, false, false, true},
+        {"sell disabled", true, 0, false, false, false},
+        {"player level too low", false, 5, false, false, false},
+        {"only one at the top level", false, 0, true, false, false},
+        {"two at the top level", false, 0, true, true, true},
+    };
+    Items::Refs::ItemRefs* twin = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        elixir.sellDisabled = c.sellDisabled;
+        elixir.minPlayerLevelForSellingItem = c.minPlayerLevel;
+        elixir.topLevelItemSellDisabled = c.topLevelRule;
+        if (c.twin && !twin)
+            twin = Place(E::Elixir, 3);
+        Open(first);
+        EXPECT_EQ(Shown(Panel().sellObj.Get()), c.sellable);
+        Close();
+    }
+}
+
 TEST_F(ItemInfoPanel, SellsAPlainItemAtOnceAndAGeneratorOrAHighLevelItemAfterTheQuestion) {
     StartGame();
     Items::Logic::ItemsFeature& board = Board();
