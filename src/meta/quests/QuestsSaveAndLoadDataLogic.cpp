@@ -2,6 +2,7 @@
 
 #include "meta/quests/QuestsFeature.h"
 
+#include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
 #include "platform/core/Log.h"
 
@@ -47,6 +48,12 @@ void QuestsSaveAndLoadDataLogic::LoadData(bool complete) {
     quests.currentOrdersRewardsId = saved.currentOrdersRewardsId;
     quests.needToGiveOrdersReward = saved.needToGiveOrdersReward;
     quests.collectedOrdersRewardsCount = saved.collectedOrdersRewardsCount;
+    // Counts that pick ladder entries and reward stages and are counted on from.
+    using SaveAndLoadData::ClampSavedValue;
+    using SaveAndLoadData::MaxSavedCount;
+    ClampSavedValue(quests.dailiesRefreshesCount, 0, MaxSavedCount, "quests.dailiesRefreshesCount", this);
+    ClampSavedValue(quests.allOrdersCompleteCount, 0, MaxSavedCount, "quests.allOrdersCompleteCount", this);
+    ClampSavedValue(quests.collectedOrdersRewardsCount, 0, MaxSavedCount, "quests.collectedOrdersRewardsCount", this);
     quests.completeQuestTypesAmounts.clear();
     const auto& keys = saved.completeQuestTypesAmountsKeys;
     const auto& values = saved.completeQuestTypesAmountsValues;

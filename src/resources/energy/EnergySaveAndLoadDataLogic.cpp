@@ -6,6 +6,7 @@
 #include "items/logic/ItemsFeature.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
 #include "core/time/TimeFeature.h"
 
@@ -69,6 +70,12 @@ void EnergySaveAndLoadDataLogic::LoadData(bool complete) {
     e.lotteryPlayedOnce = record->lotteryPlayedOnce;
     e.infiniteEnergyEnabled = record->infiniteEnergyEnabled;
     e.rewardedForEnergyWatchCount = record->rewardedForEnergyWatchCount;
+    // Counts that pick table entries and are counted on from.
+    using SaveAndLoadData::ClampSavedValue;
+    using SaveAndLoadData::MaxSavedCount;
+    ClampSavedValue(e.energyBoughtByEmeraldsCount, 0, MaxSavedCount, "energy.energyBoughtByEmeraldsCount", this);
+    ClampSavedValue(e.lotteryPlayedCount, 0, MaxSavedCount, "energy.lotteryPlayedCount", this);
+    ClampSavedValue(e.rewardedForEnergyWatchCount, 0, MaxSavedCount, "energy.rewardedForEnergyWatchCount", this);
     e.lastAdWatchIsNotPayer = record->lastAdWatchIsNotPayer;
     e.subscriptionEnergyValidated = record->subscriptionEnergyValidated;
 }

@@ -1,5 +1,6 @@
 #include "shop/purchases/PurchasesSaveAndLoadDataLogic.h"
 
+#include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
 
 #include <memory>
@@ -39,6 +40,8 @@ void PurchasesSaveAndLoadDataLogic::LoadData(bool complete) {
         return;
     _purchases->products = record->products;
     _purchases->purchasesCount = record->purchasesCount;
+    SaveAndLoadData::ClampSavedValue(_purchases->purchasesCount, 0, SaveAndLoadData::MaxSavedCount,
+                                     "purchases.purchasesCount", this);
     _purchases->paidTotal = record->paidTotal;
     _purchases->paidMax = record->paidMax;
     _purchases->lastPurchaseTicks = record->lastPurchaseTicks;
