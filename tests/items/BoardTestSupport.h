@@ -15,8 +15,8 @@
 #include "items/refs/ItemRefs.h"
 #include "items/settings/ItemsSettings.h"
 
-#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "framework/Event.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

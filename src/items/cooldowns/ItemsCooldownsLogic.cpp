@@ -63,8 +63,9 @@ void ItemsCooldownsLogic::DrawItemsCooldowns() {
         if (platform::ui::Text* text = item->cooldownText.Get())
             text->text = items.SecondsToString(60.0f * left, false, false);
         const bool free = freeSeconds >= 60.0f * left;
-        const bool ad = !free && _ads &&
-                        _ads->AdReady(Ads::Data::EnumAdType::Rewarded, Ads::Data::EnumAdPlacementType::SkipGeneratorCooldown);
+        const bool ad =
+            !free && _ads &&
+            _ads->AdReady(Ads::Data::EnumAdType::Rewarded, Ads::Data::EnumAdPlacementType::SkipGeneratorCooldown);
         SetShown(item->forAdObj, ad && !subscribed);
         SetShown(item->forSubscriptionObj, ad && subscribed);
         SetShown(item->forFreeObj, free);

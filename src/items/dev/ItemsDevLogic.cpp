@@ -113,7 +113,8 @@ std::string ItemsDevLogic::AddItem(int32_t level, const std::string& itemName) {
         return fmt::format("Incorrect level {0}", level);
     auto data = std::make_shared<Data::ItemData>(Data::ItemTypeAndLevel(type, level), items.field, cell->position,
                                                  Data::EnumItemAccessState::Opened);
-    items.AddItemInSpawnOrder(std::make_shared<Data::ItemSpawnData>(data, Data::EnumItemSpawnReason::DebugConsole, 0.0f));
+    items.AddItemInSpawnOrder(
+        std::make_shared<Data::ItemSpawnData>(data, Data::EnumItemSpawnReason::DebugConsole, 0.0f));
     return "Item was spawned!";
 }
 

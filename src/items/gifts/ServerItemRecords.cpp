@@ -57,8 +57,8 @@ std::vector<Data::ItemInChestData> ServerItemRecords::ToChestItems(std::string_v
     for (std::string_view record : Split(value, ',')) {
         const std::vector<std::string_view> parts = Split(record, '-');
         if (parts.size() != 3) {
-            platform::Log::Error(fmt::format("Record {0} has an invalid number of input parameters: {1}",
-                                             ForLog(record), parts.size()));
+            platform::Log::Error(
+                fmt::format("Record {0} has an invalid number of input parameters: {1}", ForLog(record), parts.size()));
             continue;
         }
         Data::ItemInChestData gift;
@@ -125,7 +125,7 @@ EnumField ServerItemRecords::GetFieldFromParameter(std::string_view parameter) {
 }
 
 const Settings::ItemSettings* ServerItemRecords::GetItemFromParameter(std::string_view parameter,
-                                                                     const Settings::ItemsSettings& settings) {
+                                                                      const Settings::ItemsSettings& settings) {
     const std::string wanted = WithoutSpaces(parameter);
     for (const Settings::ItemSettings& item : settings.items)
         if (WithoutSpaces(item.id) == wanted)

@@ -67,7 +67,7 @@ public:
     static Data::EnumField GetFieldFromParameter(std::string_view parameter);
     // The settings of the item, or none (logged).
     static const Settings::ItemSettings* GetItemFromParameter(std::string_view parameter,
-                                                             const Settings::ItemsSettings& settings);
+                                                              const Settings::ItemsSettings& settings);
     // The text shortened and stripped of control characters, for a log line.
     static std::string ForLog(std::string_view text);
 };

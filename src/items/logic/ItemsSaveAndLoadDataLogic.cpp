@@ -187,8 +187,8 @@ platform::Routine ItemsSaveAndLoadDataLogic::RecallDataLoadingFromBox() {
 void ItemsSaveAndLoadDataLogic::LoadDataFromPlayFabBox() {
     // A gift asked for without an answer goes first: the key may no longer show what it took.
     const PendingItemGifts kept = ReadKeptGifts();
-    const auto unconfirmed = std::find_if(kept.gifts.begin(), kept.gifts.end(),
-                                          [](const PendingItemGift& g) { return !g.Confirmed(); });
+    const auto unconfirmed =
+        std::find_if(kept.gifts.begin(), kept.gifts.end(), [](const PendingItemGift& g) { return !g.Confirmed(); });
     if (unconfirmed != kept.gifts.end()) {
         platform::Log::Info(
             fmt::format("Asking the server again for gift claim {0}, whose answer never came", unconfirmed->claim),
@@ -222,32 +222,32 @@ void ItemsSaveAndLoadDataLogic::SendClaim(const PendingItemGift& gift) {
     if (!userData)
         return;
     const platform::Ref<ItemsSaveAndLoadDataLogic> self(this);
-    userData->ConsumeServerGrant(
-        ServerItemRecords::BoxKey, gift.records, gift.claim, [self, gift](PlayFab::EnumPlayFabRequestResult result) {
-            ItemsSaveAndLoadDataLogic* logic = self.Get();
-            if (!logic)
-                return;
-            if (result == PlayFab::EnumPlayFabRequestResult::Failed) {
-                // Maybe taken, maybe not: the same claim again once the connection is back.
-                if (logic->_internet)
-                    logic->_internet->AddReconnectListener([self, gift] {
-                        if (ItemsSaveAndLoadDataLogic* again = self.Get())
-                            again->SendClaim(gift);
-                    });
-                return;
-            }
-            if (result == PlayFab::EnumPlayFabRequestResult::Completed)
-                logic->ApplyGift(gift.claim);
-            else if (result == PlayFab::EnumPlayFabRequestResult::CompletedWithoutResult)
-                logic->DropGift(gift.claim);
-            logic->StartRoutine(logic->RecallDataLoadingFromBox());
-        });
+    userData->ConsumeServerGrant(ServerItemRecords::BoxKey, gift.records, gift.claim,
+                                 [self, gift](PlayFab::EnumPlayFabRequestResult result) {
+                                     ItemsSaveAndLoadDataLogic* logic = self.Get();
+                                     if (!logic)
+                                         return;
+                                     if (result == PlayFab::EnumPlayFabRequestResult::Failed) {
+                                         // Maybe taken, maybe not: the same claim again once the connection is back.
+                                         if (logic->_internet)
+                                             logic->_internet->AddReconnectListener([self, gift] {
+                                                 if (ItemsSaveAndLoadDataLogic* again = self.Get())
+                                                     again->SendClaim(gift);
+                                             });
+                                         return;
+                                     }
+                                     if (result == PlayFab::EnumPlayFabRequestResult::Completed)
+                                         logic->ApplyGift(gift.claim);
+                                     else if (result == PlayFab::EnumPlayFabRequestResult::CompletedWithoutResult)
+                                         logic->DropGift(gift.claim);
+                                     logic->StartRoutine(logic->RecallDataLoadingFromBox());
+                                 });
 }
 
 void ItemsSaveAndLoadDataLogic::ApplyGift(const std::string& claim) {
     PendingItemGifts kept = ReadKeptGifts();
-    const auto gift = std::find_if(kept.gifts.begin(), kept.gifts.end(),
-                                   [&](const PendingItemGift& g) { return g.claim == claim; });
+    const auto gift =
+        std::find_if(kept.gifts.begin(), kept.gifts.end(), [&](const PendingItemGift& g) { return g.claim == claim; });
     if (gift == kept.gifts.end() || gift->Confirmed()) {
         // A late repeat of an answer already followed: the gift is in the chest already.
         platform::Log::Warning(fmt::format("Server gift claim {0} was answered again; it is given once", claim), this);
@@ -276,8 +276,8 @@ void ItemsSaveAndLoadDataLogic::DropGift(const std::string& claim) {
         std::erase_if(kept.gifts, [&](const PendingItemGift& g) { return !g.Confirmed() && g.claim == claim; });
     if (dropped == 0)
         return;
-    platform::Log::Info(fmt::format("Server gift claim {0} took nothing: the server no longer holds those records", claim),
-                        this);
+    platform::Log::Info(
+        fmt::format("Server gift claim {0} took nothing: the server no longer holds those records", claim), this);
     KeepGifts(kept);
 }
 
@@ -286,8 +286,7 @@ void ItemsSaveAndLoadDataLogic::ApplyUnsavedGifts() {
     if (kept.gifts.empty())
         return;
     // What the loaded board holds is done with; gifts still waiting for the server's answer stay.
-    std::erase_if(kept.gifts,
-                  [this](const PendingItemGift& g) { return g.Confirmed() && g.id <= _boxGiftsApplied; });
+    std::erase_if(kept.gifts, [this](const PendingItemGift& g) { return g.Confirmed() && g.id <= _boxGiftsApplied; });
     KeepGifts(kept);
     bool applied = false;
     for (const PendingItemGift& gift : kept.gifts) {

@@ -129,8 +129,7 @@ void PowerUpsLogic::UseSplitterOnMatch() {
     const float showDelay = items.settings.splitterEffect.splitItemsDelay;
     const auto opened = Data::EnumItemAccessState::Opened;
     items.AddItemInSpawnOrder(std::make_shared<Data::ItemSpawnData>(
-        std::make_shared<Data::ItemData>(half, field, target, opened), Data::EnumItemSpawnReason::Splitter,
-        showDelay));
+        std::make_shared<Data::ItemData>(half, field, target, opened), Data::EnumItemSpawnReason::Splitter, showDelay));
     items.AddItemInSpawnOrder(std::make_shared<Data::ItemSpawnData>(
         std::make_shared<Data::ItemData>(half, field, free.front()->position, opened),
         Data::EnumItemSpawnReason::Splitter, target, showDelay));
@@ -192,7 +191,8 @@ void PowerUpsLogic::UseAcceleratorOnMatch() {
 }
 
 void PowerUpsLogic::ApplyAcceleratorEffect(const std::shared_ptr<Data::ItemData>& accelerator) {
-    StartRoutine(AcceleratorTimeSkip::Run(*this, {_items.Get(), _audio.Get(), _energy.Get()}, accelerator));
+    StartRoutine(
+        AcceleratorTimeSkip::Run(*this, {_items.Get(), _audio.Get(), _energy.Get(), _room.Get()}, accelerator));
 }
 
 void PowerUpsLogic::UseInfiniteEnergyOnItemDoubleTapped(ItemRefs* item) {
@@ -200,15 +200,15 @@ void PowerUpsLogic::UseInfiniteEnergyOnItemDoubleTapped(ItemRefs* item) {
         return;
     Energy::EnergyFeature& energy = *_energy;
     energy.infiniteEnergyEnabled = true;
-    const int32_t minutes = std::max(0, _items->settings.infinityEnergyDurationHolder.GetDurationOfEnergy(
-                                            item->data->typeAndLevel.type));
+    const int32_t minutes =
+        std::max(0, _items->settings.infinityEnergyDurationHolder.GetDurationOfEnergy(item->data->typeAndLevel.type));
     // The energy's own clock: the local game time.
     const int64_t now = _time ? _time->now : GetEngine().Clock().LocalNowTicks();
     const int64_t from = energy.InfinityEnergyEndTime > now ? energy.InfinityEnergyEndTime : now;
     // Authored minutes cannot overflow the product; the sum stops at the clock's end rather than wrap.
     const int64_t add = static_cast<int64_t>(minutes) * TicksPerMinute;
-    energy.InfinityEnergyEndTime = from > std::numeric_limits<int64_t>::max() - add ? std::numeric_limits<int64_t>::max()
-                                                                                   : from + add;
+    energy.InfinityEnergyEndTime =
+        from > std::numeric_limits<int64_t>::max() - add ? std::numeric_limits<int64_t>::max() : from + add;
     _items->DestroyItem(item, 0.0f);
 }
 

@@ -2,12 +2,12 @@
 
 #include "items/cooldowns/ItemsCooldownsLogic.h"
 #include "items/data/EnumText.h"
+#include "items/dev/ItemsDevLogic.h"
 #include "items/logic/ChestsLogic.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/logic/SelectionLogic.h"
 #include "items/logic/SkipCooldownsViewLogic.h"
 #include "items/logic/StoredItemsLogic.h"
-#include "items/dev/ItemsDevLogic.h"
 #include "items/power-ups/PowerUpsBuilder.h"
 #include "items/power-ups/PowerUpsLogic.h"
 #include "items/refs/ChestBtnRefs.h"

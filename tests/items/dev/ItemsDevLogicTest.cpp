@@ -37,14 +37,10 @@ TEST_F(ItemsDev, AddSpawnsAnOpenedItemOnTheFirstFreeCellOrSaysWhyNot) {
         const char* reply;
         const char* spawned; // on the first free cell, or none
     } cases[] = {
-        {"add caldron", "Item was spawned!", "1-Caldron"},
-        {"add 2 Caldron", "Item was spawned!", "2-Caldron"},
-        {"add 5 apple", "Item was spawned!", "5-Apple"},
-        {"add Herb", "Item was spawned!", "1-Herb"},
-        {"add 0 apple", "Incorrect level 0", nullptr},
-        {"add 6 apple", "Incorrect level 6", nullptr},
-        {"add -1 apple", "Incorrect level -1", nullptr},
-        {"add pear", "No items of type pear", nullptr},
+        {"add caldron", "Item was spawned!", "1-Caldron"}, {"add 2 Caldron", "Item was spawned!", "2-Caldron"},
+        {"add 5 apple", "Item was spawned!", "5-Apple"},   {"add Herb", "Item was spawned!", "1-Herb"},
+        {"add 0 apple", "Incorrect level 0", nullptr},     {"add 6 apple", "Incorrect level 6", nullptr},
+        {"add -1 apple", "Incorrect level -1", nullptr},   {"add pear", "No items of type pear", nullptr},
         {"add 3 pear", "No items of type pear", nullptr},
     };
     for (const auto& c : cases) {

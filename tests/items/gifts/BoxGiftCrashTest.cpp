@@ -78,8 +78,8 @@ public:
     bool Ready() const {
         auto* cloud = Cloud();
         auto* save = engine->FindObjectOfType<SaveAndLoadData::SaveAndLoadDataFeature>(true);
-        return cloud && cloud->Status() == PlayFab::PlayFabStatus::Initialized && save && save->dataLoaded &&
-               Board() && Board()->isItemsSpawnedAtGameStart;
+        return cloud && cloud->Status() == PlayFab::PlayFabStatus::Initialized && save && save->dataLoaded && Board() &&
+               Board()->isItemsSpawnedAtGameStart;
     }
     // How many gifts of the kind wait in the main board's chest.
     int ChestCount(ItemTypeAndLevel item) const {

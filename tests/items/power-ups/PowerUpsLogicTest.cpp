@@ -72,7 +72,7 @@ TEST_F(PowerUps, ASplitterAndASplittableItemLeaveTwoHalvesInTheTargetCellAndTheN
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (ItemRefs* view : std::vector<ItemRefs*>(Items().items->begin(), Items().items->end()))
-                Items().DestroyItem(view, 0.0f);
+            Items().DestroyItem(view, 0.0f);
         Frames(2);
         // Splitter at (0,0), an apple of level 3 at (2,2); the cells next to the apple are taken but (1,2).
         Queue(EnumItemType::Splitter, 1, {0, 0});
@@ -180,7 +180,8 @@ TEST_F(PowerUps, ADoubleTappedInfiniteEnergyItemStartsOrExtendsTheFreeEnergyTime
         Tap({1, 1});
         EXPECT_TRUE(energy.infiniteEnergyEnabled);
         // Counted from the running period's end, or from the tap.
-        const int64_t from = c.minutesLeftBefore > 0 ? endBefore - c.minutesLeftBefore * platform::TicksPerMinute : Now();
+        const int64_t from =
+            c.minutesLeftBefore > 0 ? endBefore - c.minutesLeftBefore * platform::TicksPerMinute : Now();
         EXPECT_EQ(energy.InfinityEnergyEndTime, from + c.minutesLeftAfter * platform::TicksPerMinute);
         Frames(2);
         EXPECT_EQ(ViewAt({1, 1}), nullptr) << "used up";
