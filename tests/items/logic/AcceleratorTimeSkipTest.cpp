@@ -3,6 +3,7 @@
 // the cover, and it is used up at once.
 #include "items/logic/BoardFeaturesTestSupport.h"
 
+#include "core/audio/AudioFeature.h"
 #include "items/data/MatchResult.h"
 #include "items/logic/AcceleratorTimeSkip.h"
 #include "items/refs/SkipTimeEffectRefs.h"
@@ -159,4 +160,22 @@ TEST_F(Accelerator, TheEffectWearsItsNightBorderOnlyInTheRoomsEvening) {
         Frame(2.0);
         Frames(30);
     }
+}
+
+TEST_F(Accelerator, TwoAcceleratorsInARowDipTheMusicWithoutEverChangingThePlayersVolume) {
+    auto& audio = *engine.FindObjectOfType<Audio::AudioFeature>(true);
+    audio.trackVolumeInPercent = 70.0f;
+    Queue(EnumItemType::Accelerator, 1, {2, 0});
+    Frame();
+    DoubleTapAccelerator();
+    Frame(1.0);
+    Tap({2, 0});
+    Frame(0.05);
+    Tap({2, 0});
+    EXPECT_EQ(audio.trackVolumeInPercent, 70.0f);
+    Frame(3.0);
+    Frames(30);
+    EXPECT_EQ(audio.trackVolumeInPercent, 70.0f) << "the player's volume, as the player set it";
+    EXPECT_EQ(audio.MusicDucks(), 0) << "every dip has ended";
+    EXPECT_EQ(audio.PlayedTrackVolumeInPercent(), 70.0f);
 }
