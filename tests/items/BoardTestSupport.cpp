@@ -81,6 +81,8 @@ void BoardTest::Start(ItemsSettings settings, BoardSceneOptions options) {
             Time::BuildTimeObjects(scene);
             Experience::BuildExperience(scene);
         }
+        if (options.before)
+            options.before(scene);
         Items::BuildBoard(scene, *shared);
     });
     engine.LoadScene("Game");

@@ -15,8 +15,8 @@
 #include "items/refs/ItemRefs.h"
 #include "items/settings/ItemsSettings.h"
 
-#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "framework/Event.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ struct BoardSceneOptions {
     bool withSave = false;
     // The pools of the framework, as the game starts them after the first scene.
     bool withPools = false;
+    // Builds further objects before the board (the cloud account, for one).
+    std::function<void(platform::Scene&)> before = nullptr;
 };
 
 class BoardTest : public ::testing::Test {

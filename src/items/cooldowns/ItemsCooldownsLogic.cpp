@@ -6,7 +6,11 @@
 #include "items/settings/ItemSettings.h"
 #include "items/settings/StoredItemsSettings.h"
 
+#include "common/Yield.h"
 #include "core/audio/SoundData.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 
@@ -18,7 +22,55 @@ namespace {
 
 constexpr float TicksPerMinute = 600'000'000.0f;
 
+void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
+    if (platform::GameObject* o = object.Get(); o && o->ActiveSelf() != shown)
+        o->SetActive(shown);
+}
+
 } // namespace
+
+void ItemsCooldownsLogic::OnStart() {
+    StartRoutine(WaitAndDrawItemsCooldowns());
+}
+
+platform::Routine ItemsCooldownsLogic::WaitAndDrawItemsCooldowns() {
+    for (;;) {
+        co_yield Utils::Yield::WaitForSecondsRealtime(DrawInterval);
+        DrawItemsCooldowns();
+    }
+}
+
+void ItemsCooldownsLogic::DrawItemsCooldowns() {
+    if (!_items)
+        return;
+    const ItemsFeature& items = *_items;
+    const float freeSeconds = items.settings.skipGeneratorCooldownForFreeSeconds;
+    const bool subscribed = _subscription && _subscription->isActive;
+    const ItemsFeature::ItemViewsArray views = items.items;
+    for (ItemRefs* item : *views) {
+        if (!item || !item->data || (item->settings && item->settings->customCooldownLogic))
+            continue;
+        const float left = item->data->cooldownTimeLeftInMinutes;
+        // The effects that would mark a rest's end are not drawn by our renderer; the badge just goes.
+        SetShown(item->cooldownObj, left > 0);
+        if (left <= 0) {
+            // The marks sit beside the badge, not on it, so they go with it.
+            SetShown(item->forAdObj, false);
+            SetShown(item->forSubscriptionObj, false);
+            SetShown(item->forFreeObj, false);
+            continue;
+        }
+        if (platform::ui::Text* text = item->cooldownText.Get())
+            text->text = items.SecondsToString(60.0f * left, false, false);
+        const bool free = freeSeconds >= 60.0f * left;
+        const bool ad =
+            !free && _ads &&
+            _ads->AdReady(Ads::Data::EnumAdType::Rewarded, Ads::Data::EnumAdPlacementType::SkipGeneratorCooldown);
+        SetShown(item->forAdObj, ad && !subscribed);
+        SetShown(item->forSubscriptionObj, ad && subscribed);
+        SetShown(item->forFreeObj, free);
+    }
+}
 
 void ItemsCooldownsLogic::OnUpdate() {
     if (!_items)

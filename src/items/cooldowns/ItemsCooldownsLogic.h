@@ -4,8 +4,9 @@
 // from the rest's start lastUseTicks while the generator is empty). A tap on a resting generator with no
 // more than the free-skip seconds left ends its rest at once.
 //
-// The timer badges on the items (drawn ten times a second, with their advert and subscription marks) are
-// not here yet.
+// Ten times a second (real time) it draws the timer badge of every resting item: the time left as a clock,
+// and the mark that says how the rest can be skipped (free, for an advert, or for subscribers). Only the
+// badges change, never the rest of the board.
 #pragma once
 
 #include "items/logic/ItemsFeature.h"
@@ -14,6 +15,9 @@
 #include "core/time/TimeFeature.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
+#include "platform/core/Routine.h"
+#include "shop/ads/AdsFeature.h"
+#include "shop/subscription/SubscriptionFeature.h"
 
 #include <cstdint>
 
@@ -24,14 +28,24 @@ public:
     void TrySkipCooldown();
     void CalculateItemsCooldownTimeTotalInMinutes();
     void CalculateItemsCooldownTimeLeftInMinutes();
+    // One drawing pass of every item's timer badge.
+    void DrawItemsCooldowns();
+
+    // Seconds of real time between two drawing passes.
+    static constexpr float DrawInterval = 0.1f;
 
 protected:
+    void OnStart() override;
     void OnUpdate() override;
 
 private:
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
+    framework::Inject<Ads::AdsFeature> _ads{this};
+    framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
+
+    platform::Routine WaitAndDrawItemsCooldowns();
     int64_t _prevCellSelectionsCount = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "common/Yield.h"
 #include "core/audio/AudioFeature.h"
 #include "core/audio/SoundData.h"
+#include "meta/room/RoomFeature.h"
 #include "resources/energy/EnergyFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
 
@@ -30,9 +31,8 @@ void Shift(int64_t& stamp, int64_t ticks) {
     stamp = std::max<int64_t>(0, stamp - ticks);
 }
 
-// The room's time of day is not on the board yet; until it is, the effect never shows its evening border.
-bool IsEvening() {
-    return false;
+bool IsEvening(const Room::RoomFeature* room) {
+    return room && room->currentTime == Room::RoomFeature::EnumTime::Evening;
 }
 
 } // namespace
@@ -75,7 +75,7 @@ platform::Routine AcceleratorTimeSkip::Run(platform::Component& host, Services s
     if (effect && effect->view)
         effect->view->isActive = true;
     if (effect && effect->borderNightObj)
-        effect->borderNightObj->SetActive(IsEvening());
+        effect->borderNightObj->SetActive(IsEvening(services.room.Get()));
 
     const int32_t steps = Steps(settings);
     const int64_t step = StepTicks(settings);

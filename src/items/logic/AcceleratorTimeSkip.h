@@ -2,7 +2,8 @@
 // of equal steps every item's time stamps (use, emptying, spawn, self-generation, cooking) and the energy
 // refill's stamp move back by the accelerator's minutes, so cooldowns and cooking shorten, refills and
 // self-generation come sooner and energy refills. Meanwhile the waiting items are lifted above a darkening
-// cover and the music dips under the accelerator's sound.
+// cover and the music dips under the accelerator's sound (a dip on top of the player's volume, never a change of
+// it); in the room's evening the effect wears its night border.
 #pragma once
 
 #include "items/data/ItemData.h"
@@ -19,6 +20,9 @@ class AudioFeature;
 namespace Energy {
 class EnergyFeature;
 }
+namespace Room {
+class RoomFeature;
+}
 namespace Items::Settings {
 struct AcceleratorSettings;
 }
@@ -33,6 +37,8 @@ public:
         platform::Ref<ItemsFeature> items;
         platform::Ref<Audio::AudioFeature> audio;
         platform::Ref<Energy::EnergyFeature> energy;
+        // The room's time of day: the effect wears its night border in the evening.
+        platform::Ref<Room::RoomFeature> room;
     };
 
     // The whole sequence, as a routine of the component that runs it; the accelerator is used up at once.

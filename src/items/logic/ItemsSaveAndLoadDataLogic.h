@@ -9,6 +9,15 @@
 // A save writes the board as it will be once the queued passes have run: an item waiting to be removed is
 // left out and an item waiting to be spawned is written, so a save between a queue and its pass neither
 // writes an item twice nor drops one. The record shares the item records with the live board.
+//
+// For as long as the game runs it also collects the item gifts the back office leaves under the cloud key
+// "Box" and puts them into the chest of their board: once the cloud account is ready it reads the key, keeps
+// the records it read on the device under a new claim, takes them from the server under that claim (the
+// server removes exactly those; the game never writes the key), puts them into the chests once the server
+// has answered, saves, and looks again 10 seconds later. An empty or missing key is only looked at again,
+// never written. A gift whose answer never came is asked for again with its claim before the key is read
+// again; one taken but not saved before the game was killed goes into the chest at the next start. Either
+// way it reaches the chest once.
 #pragma once
 
 #include "core/save/SaveAndLoadDataFeature.h"
@@ -18,16 +27,28 @@
 #include "items/logic/ItemsFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 
+#include "core/cloud/PlayFabFeature.h"
+#include "core/connectivity/InternetConnectionFeature.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
+#include "platform/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Items::Logic {
 
+struct PendingItemGift;
+struct PendingItemGifts;
+
 class ItemsSaveAndLoadDataLogic : public framework::SingleBehaviour {
+public:
+    // Seconds between two reads of the gifts.
+    static constexpr float RecallDelay = 10.0f;
+
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
@@ -42,6 +63,27 @@ private:
     bool IsActiveEventField(Data::EnumField) const { return false; }
     // Adds the loaded items that have never been on the board to the save.
     void KeepItemsNeverPlaced(const std::function<void(const std::shared_ptr<Data::ItemData>&)>& add);
+
+    // --- server gifts ---
+    platform::Routine LoadDataFromPlayFabBoxRoutine();
+    platform::Routine RecallDataLoadingFromBox();
+    // One pass: a kept gift without an answer is asked for again, else the key is read.
+    void LoadDataFromPlayFabBox();
+    // Keeps the records read on the device under a new claim, then takes them from the server under it.
+    void ConsumeBox(const std::string& value);
+    void SendClaim(const PendingItemGift& gift);
+    // The server took the gift for this device: confirmed on the device, then put into the chests and saved.
+    void ApplyGift(const std::string& claim);
+    // The server took nothing under the claim: the kept gift is dropped.
+    void DropGift(const std::string& claim);
+    // A confirmed gift kept on the device but not in the loaded save goes into the chests now.
+    void ApplyUnsavedGifts();
+    void AddItemsInBox(const std::string& records);
+    PendingItemGifts ReadKeptGifts();
+    void KeepGifts(const PendingItemGifts& kept);
+    // The id of the last gift the saved board holds.
+    int32_t _boxGiftsApplied = 0;
+
     // The loaded items not yet seen on the board (or queued for it) by a save.
     std::vector<std::shared_ptr<Data::ItemData>> _neverPlaced;
     size_t _loggedNeverPlaced = 0;
@@ -49,6 +91,8 @@ private:
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
+    framework::Inject<InternetConnection::InternetConnectionFeature> _internet{this};
     std::vector<std::shared_ptr<Data::ItemData>> _itemsDataBuffer;
     framework::Connection _onSave;
     framework::Connection _onLoad;

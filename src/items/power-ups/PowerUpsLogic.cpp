@@ -1,26 +1,59 @@
 #include "items/power-ups/PowerUpsLogic.h"
 
+#include "items/data/ItemSpawnData.h"
 #include "items/data/MatchResult.h"
 #include "items/logic/AcceleratorTimeSkip.h"
+#include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
+#include "items/settings/ItemSettings.h"
+
+#include "common/DelayedCallUtil.h"
+#include "core/audio/SoundData.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace Items::Logic {
 
 using Data::EnumItemType;
+using Refs::CellRefs;
 using Refs::ItemRefs;
 
 namespace {
 
-bool IsAccelerator(const std::shared_ptr<Data::ItemData>& item) {
-    return item && item->typeAndLevel.type == EnumItemType::Accelerator;
+constexpr int64_t TicksPerMinute = 600'000'000;
+
+bool IsType(const std::shared_ptr<Data::ItemData>& item, EnumItemType type) {
+    return item && item->typeAndLevel.type == type;
+}
+
+bool IsInfiniteEnergy(const ItemRefs* item) {
+    return item && item->data &&
+           (item->data->typeAndLevel.type == EnumItemType::InfiniteEnergy ||
+            item->data->typeAndLevel.type == EnumItemType::InfiniteEnergy5Minutes);
+}
+
+void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
+    if (platform::GameObject* o = object.Get())
+        o->SetActive(active);
 }
 
 } // namespace
 
 void PowerUpsLogic::OnAwake() {
-    if (_items)
-        _onItemDoubleTapped =
-            _items->OnItemDoubleTapped.Subscribe([this](ItemRefs* item) { UseAcceleratorOnItemDoubleTapped(item); });
+    if (!_items)
+        return;
+    _onAcceleratorDoubleTapped =
+        _items->OnItemDoubleTapped.Subscribe([this](ItemRefs* item) { UseAcceleratorOnItemDoubleTapped(item); });
+    _onInfiniteEnergyDoubleTapped =
+        _items->OnItemDoubleTapped.Subscribe([this](ItemRefs* item) { UseInfiniteEnergyOnItemDoubleTapped(item); });
 }
 
 void PowerUpsLogic::OnStart() {
@@ -29,29 +62,126 @@ void PowerUpsLogic::OnStart() {
 }
 
 void PowerUpsLogic::OnDestroyed() {
-    _onItemDoubleTapped.Disconnect();
+    _onAcceleratorDoubleTapped.Disconnect();
+    _onInfiniteEnergyDoubleTapped.Disconnect();
 }
 
 void PowerUpsLogic::OnUpdate() {
     if (!_items)
         return;
+    UseSplitterOnMatch();
     UseAcceleratorOnMatch();
+    ShowInfiniteEnergyTimeInfo();
     _matchResult = _items->matchResult;
 }
 
+const ItemsFeature::MatchResultPtr* PowerUpsLogic::NewRefusedDrop() const {
+    const ItemsFeature::MatchResultPtr& result = _items->matchResult;
+    if (!result || result == _matchResult || result->success || !result->item1 || !result->item2)
+        return nullptr;
+    return &result;
+}
+
+bool PowerUpsLogic::ItemCanBeSplit(const Data::ItemData& item) const {
+    const int32_t level = item.typeAndLevel.level;
+    if (level < 2 || item.accessState != Data::EnumItemAccessState::Opened)
+        return false;
+    const Settings::ItemSettings* settings = _items->GetSettings(item.typeAndLevel.type);
+    if (!settings)
+        return false;
+    const Common::Vec2Int disabled = settings->disabledLevelsForSplitter;
+    return level < disabled.x || level > disabled.y;
+}
+
+void PowerUpsLogic::UseSplitterOnMatch() {
+    const ItemsFeature::MatchResultPtr* found = NewRefusedDrop();
+    if (!found)
+        return;
+    const ItemsFeature::MatchResultPtr& result = *found;
+    if (!IsType(result->item1, EnumItemType::Splitter) && !IsType(result->item2, EnumItemType::Splitter))
+        return;
+    ItemsFeature& items = *_items;
+    const auto splitter = IsType(result->item1, EnumItemType::Splitter) ? result->item1 : result->item2;
+    const auto toSplit = IsType(result->item2, EnumItemType::Splitter) ? result->item1 : result->item2;
+    if (!ItemCanBeSplit(*toSplit))
+        return;
+
+    // Free: no item on the cell but the dragged one, whose own cell is left behind by the drop.
+    const Data::EnumField field = result->item2->field;
+    const Common::Vec2Int target = result->item2->position;
+    const ItemRefs* dragged = items.ToRefs(result->item1.get());
+    std::vector<CellRefs*> free;
+    for (CellRefs* cell : items.cells) {
+        if (!cell || cell->field != field)
+            continue;
+        const ItemRefs* occupant = items.GetItem(field, cell->position);
+        if (!occupant || occupant == dragged)
+            free.push_back(cell);
+    }
+    if (free.empty())
+        return;
+    std::stable_sort(free.begin(), free.end(), [&](const CellRefs* a, const CellRefs* b) {
+        return Common::Vec2Int::Distance(a->position, target) < Common::Vec2Int::Distance(b->position, target);
+    });
+    result->noNeedToReturn = true;
+
+    const Data::ItemTypeAndLevel half(toSplit->typeAndLevel.type, toSplit->typeAndLevel.level - 1);
+    const float showDelay = items.settings.splitterEffect.splitItemsDelay;
+    const auto opened = Data::EnumItemAccessState::Opened;
+    items.AddItemInSpawnOrder(std::make_shared<Data::ItemSpawnData>(
+        std::make_shared<Data::ItemData>(half, field, target, opened), Data::EnumItemSpawnReason::Splitter, showDelay));
+    items.AddItemInSpawnOrder(std::make_shared<Data::ItemSpawnData>(
+        std::make_shared<Data::ItemData>(half, field, free.front()->position, opened),
+        Data::EnumItemSpawnReason::Splitter, target, showDelay));
+
+    ItemRefs* splitView = items.ToRefs(toSplit.get());
+    if (splitView) {
+        platform::tween::Tweens::Kill(splitView->GetGameObject());
+        if (platform::GameObject* scale = splitView->toScaleLayer0.Get())
+            platform::tween::Tweens::Kill(*scale);
+        for (const auto& part : splitView->toScale)
+            if (platform::GameObject* object = part.Get())
+                platform::tween::Tweens::Kill(*object);
+    }
+    toSplit->disabled = true;
+    items.DestroyItem(splitter, 0.0f);
+    if (splitView)
+        items.DestroyItem(splitView, items.settings.splitterEffect.destroyItemToSplitDelay);
+    if (_audio)
+        _audio->soundsToPlay.push_back({Audio::Data::EnumSound::BoosterSpliltter, 1.0f});
+    if (!splitView)
+        return;
+    splitView->needToDestroy = true;
+    // The view is pooled: the delayed hiding acts only while it still shows the split item.
+    const platform::Ref<ItemRefs> held(splitView);
+    const uint64_t spawn = splitView->spawnId;
+    Common::DelayedCallUtil::DelayedCall(*this, showDelay, [held, spawn] {
+        ItemRefs* view = held.Get();
+        if (!view || view->spawnId != spawn)
+            return;
+        for (const auto& part : view->toScale)
+            SetActive(part, false);
+        SetActive(view->readyGreenObj, false);
+        SetActive(view->readyYellowObj, false);
+        SetActive(view->readyBlueObj, false);
+        SetActive(view->cooldownObj, false);
+    });
+}
+
 void PowerUpsLogic::UseAcceleratorOnItemDoubleTapped(ItemRefs* item) {
-    if (item && IsAccelerator(item->data))
+    if (item && IsType(item->data, EnumItemType::Accelerator))
         ApplyAcceleratorEffect(item->data);
 }
 
 void PowerUpsLogic::UseAcceleratorOnMatch() {
-    const ItemsFeature::MatchResultPtr& result = _items->matchResult;
-    if (!result || result == _matchResult || result->success || !result->item1 || !result->item2)
+    const ItemsFeature::MatchResultPtr* found = NewRefusedDrop();
+    if (!found)
         return;
-    if (!IsAccelerator(result->item1) && !IsAccelerator(result->item2))
+    const ItemsFeature::MatchResultPtr& result = *found;
+    if (!IsType(result->item1, EnumItemType::Accelerator) && !IsType(result->item2, EnumItemType::Accelerator))
         return;
-    const auto& accelerator = IsAccelerator(result->item1) ? result->item1 : result->item2;
-    const auto& other = IsAccelerator(result->item2) ? result->item1 : result->item2;
+    const auto& accelerator = IsType(result->item1, EnumItemType::Accelerator) ? result->item1 : result->item2;
+    const auto& other = IsType(result->item2, EnumItemType::Accelerator) ? result->item1 : result->item2;
     const ItemRefs* otherView = _items->ToRefs(other.get());
     const bool waiting = other->cooldownTimeLeftInMinutes > 0 || (otherView && otherView->cookRecipeSecondsLeft > 0);
     if (!waiting)
@@ -61,7 +191,49 @@ void PowerUpsLogic::UseAcceleratorOnMatch() {
 }
 
 void PowerUpsLogic::ApplyAcceleratorEffect(const std::shared_ptr<Data::ItemData>& accelerator) {
-    StartRoutine(AcceleratorTimeSkip::Run(*this, {_items.Get(), _audio.Get(), _energy.Get()}, accelerator));
+    StartRoutine(
+        AcceleratorTimeSkip::Run(*this, {_items.Get(), _audio.Get(), _energy.Get(), _room.Get()}, accelerator));
+}
+
+void PowerUpsLogic::UseInfiniteEnergyOnItemDoubleTapped(ItemRefs* item) {
+    if (!IsInfiniteEnergy(item) || !_energy || !_items)
+        return;
+    Energy::EnergyFeature& energy = *_energy;
+    energy.infiniteEnergyEnabled = true;
+    const int32_t minutes =
+        std::max(0, _items->settings.infinityEnergyDurationHolder.GetDurationOfEnergy(item->data->typeAndLevel.type));
+    // The energy's own clock: the local game time.
+    const int64_t now = _time ? _time->now : GetEngine().Clock().LocalNowTicks();
+    const int64_t from = energy.InfinityEnergyEndTime > now ? energy.InfinityEnergyEndTime : now;
+    // Authored minutes cannot overflow the product; the sum stops at the clock's end rather than wrap.
+    const int64_t add = static_cast<int64_t>(minutes) * TicksPerMinute;
+    energy.InfinityEnergyEndTime =
+        from > std::numeric_limits<int64_t>::max() - add ? std::numeric_limits<int64_t>::max() : from + add;
+    _items->DestroyItem(item, 0.0f);
+}
+
+void PowerUpsLogic::ShowInfiniteEnergyTimeInfo() {
+    const ItemsFeature& items = *_items;
+    const CellRefs* selected = items.selectedCell;
+    for (CellRefs* cell : items.cells) {
+        if (!cell || !cell->boosterTimeObj)
+            continue;
+        const ItemRefs* item = items.GetItem(cell->field, cell->position);
+        const bool shown = IsInfiniteEnergy(item) && selected && selected->field == cell->field &&
+                           selected->position == cell->position;
+        platform::GameObject* timer = cell->boosterTimeObj.Get();
+        if (!shown) {
+            if (timer->ActiveSelf())
+                timer->SetActive(false);
+            continue;
+        }
+        timer->SetActive(true);
+        if (platform::ui::Text* text = cell->boosterTimeText.Get()) {
+            const int32_t minutes =
+                items.settings.infinityEnergyDurationHolder.GetDurationOfEnergy(item->data->typeAndLevel.type);
+            text->text = items.SecondsToString(60.0f * static_cast<float>(minutes), true, true);
+        }
+    }
 }
 
 } // namespace Items::Logic

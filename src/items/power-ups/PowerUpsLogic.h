@@ -1,18 +1,24 @@
-// The board's power-ups, as far as the accelerator goes: a double tap on an accelerator uses it, and so
-// does a refused drop of an accelerator onto a waiting item (or of a waiting item onto an accelerator),
-// which then does not swap the two. Using it runs the accelerator's time skip on this component. The
-// splitter and infinite energy are not here yet.
+// The board's power-ups. They act on refused drops only (a merge is left alone), through the drop result's
+// flags that the refused-drop routine reads a frame later, and on double taps:
+// - the splitter, dropped on an opened item of level 2 or more (or that item dropped on it), turns it into
+//   two items of the level below, one in the target's cell and one in the nearest free cell; the dragged
+//   item then does not go back;
+// - the accelerator, dropped on a resting or cooking item (or the other way round) or double-tapped, runs its
+//   time skip (AcceleratorTimeSkip) and the two items are not swapped;
+// - an infinite-energy item, double-tapped, starts or extends the time in which generators cost no energy.
+// A selected infinite-energy item shows how long its energy lasts above its cell.
 #pragma once
 
 #include "items/data/ItemData.h"
 #include "items/logic/ItemsFeature.h"
 
 #include "core/audio/AudioFeature.h"
+#include "core/time/TimeFeature.h"
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
+#include "meta/room/RoomFeature.h"
 #include "resources/energy/EnergyFeature.h"
-#include "shop/subscription/SubscriptionFeature.h"
 
 #include <memory>
 
@@ -20,10 +26,16 @@ namespace Items::Logic {
 
 class PowerUpsLogic : public framework::UpdateSystem {
 public:
+    void UseSplitterOnMatch();
     void UseAcceleratorOnItemDoubleTapped(Refs::ItemRefs* item);
     void UseAcceleratorOnMatch();
+    void UseInfiniteEnergyOnItemDoubleTapped(Refs::ItemRefs* item);
+    // Shows the timer of the selected infinite-energy item and hides every other one.
+    void ShowInfiniteEnergyTimeInfo();
     // Starts the accelerator's time skip; the accelerator is used up.
     void ApplyAcceleratorEffect(const std::shared_ptr<Data::ItemData>& accelerator);
+    // An opened item of level 2 or more whose level its type does not exempt.
+    bool ItemCanBeSplit(const Data::ItemData& item) const;
 
 protected:
     void OnAwake() override;
@@ -32,11 +44,17 @@ protected:
     void OnUpdate() override;
 
 private:
+    // The result of a refused drop not seen before, or none.
+    const ItemsFeature::MatchResultPtr* NewRefusedDrop() const;
+
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Energy::EnergyFeature> _energy{this};
+    framework::Inject<Time::TimeFeature> _time{this};
+    framework::Inject<Room::RoomFeature> _room{this};
     ItemsFeature::MatchResultPtr _matchResult;
-    framework::Connection _onItemDoubleTapped;
+    framework::Connection _onAcceleratorDoubleTapped;
+    framework::Connection _onInfiniteEnergyDoubleTapped;
 };
 
 } // namespace Items::Logic

@@ -30,6 +30,9 @@ public:
     platform::Ref<platform::ui::Text> timerLeft;
     platform::Ref<platform::GameObject> timerFillImage;
     Common::Vec2 timerFillImageMinMaxWidth;
+    // The power-up timer of a selected infinite-energy item: how long the energy it gives lasts.
+    platform::Ref<platform::GameObject> boosterTimeObj;
+    platform::Ref<platform::ui::Text> boosterTimeText;
     platform::Ref<platform::ui::Image> img;
     // The cell's own node and its companion's.
     std::vector<platform::Ref<platform::GameObject>> layers;

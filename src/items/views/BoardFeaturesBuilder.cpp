@@ -2,11 +2,13 @@
 
 #include "items/cooldowns/ItemsCooldownsLogic.h"
 #include "items/data/EnumText.h"
+#include "items/dev/ItemsDevLogic.h"
 #include "items/logic/ChestsLogic.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/logic/SelectionLogic.h"
 #include "items/logic/SkipCooldownsViewLogic.h"
 #include "items/logic/StoredItemsLogic.h"
+#include "items/power-ups/PowerUpsBuilder.h"
 #include "items/power-ups/PowerUpsLogic.h"
 #include "items/refs/ChestBtnRefs.h"
 #include "items/refs/SkipCooldownsViewRefs.h"
@@ -171,6 +173,7 @@ void BuildBoardFeatures(platform::Scene& scene) {
     BuildChestButtons(*screen, *items);
     BuildSkipCooldownsView(scene, *items);
     BuildSkipTimeEffect(scene, *screen, *items);
+    PowerUps::BuildBoosterTimers(scene);
 
     logic->AddComponent<Logic::SelectionLogic>();
     logic->AddComponent<Logic::ChestsLogic>();
@@ -178,6 +181,7 @@ void BuildBoardFeatures(platform::Scene& scene) {
     logic->AddComponent<Logic::ItemsCooldownsLogic>();
     logic->AddComponent<Logic::SkipCooldownsViewLogic>();
     logic->AddComponent<Logic::PowerUpsLogic>();
+    logic->AddComponent<Logic::ItemsDevLogic>();
 }
 
 } // namespace Items

@@ -49,8 +49,17 @@ bool DebugConsole::Run(std::string_view line, std::string& reply) {
 
 std::string DebugConsole::Help() const {
     std::string out;
-    for (const auto& [name, cmd] : _commands)
-        out += name + " - " + cmd.description + "\n";
+    // A command with several forms lists one description per line, each on a help line of its own.
+    for (const auto& [name, cmd] : _commands) {
+        size_t start = 0;
+        for (;;) {
+            const size_t end = cmd.description.find('\n', start);
+            out += name + " - " + cmd.description.substr(start, end == std::string::npos ? end : end - start) + "\n";
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
     return out;
 }
 

@@ -20,7 +20,8 @@ public:
     bool Has(const std::string& name) const { return _commands.count(name) > 0; }
     // Runs "name args..."; false with a reply naming the problem when there is no such command.
     bool Run(std::string_view line, std::string& reply);
-    // One line per command: "name - description", sorted by name.
+    // One line per command: "name - description", sorted by name; a description of several lines (a command
+    // with several forms) gives one such line for each.
     std::string Help() const;
 
 private:

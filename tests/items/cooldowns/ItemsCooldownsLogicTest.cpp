@@ -5,7 +5,12 @@
 #include "items/settings/ItemSettings.h"
 #include "items/settings/StoredItemsSettings.h"
 
+#include "platform/ads/LocalAdService.h"
 #include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "shop/ads/AdsFeature.h"
+#include "shop/subscription/SubscriptionFeature.h"
 
 using namespace boardtest;
 
@@ -13,6 +18,11 @@ namespace {
 
 class Rests : public BoardFeaturesTest {
 protected:
+    ~Rests() override {
+        // The ads facade lets go of the service before the service goes.
+        if (platform::GameObject* ads = engine.FindByPath("Ads"))
+            engine.DestroyImmediate(ads);
+    }
     void SetUp() override {
         Items::Settings::ItemsSettings settings = SmallSettings(3, 3);
         settings.skipGeneratorCooldownForFreeSeconds = 30;
@@ -21,7 +31,12 @@ protected:
                 item.storedItems[0].cooldowns = {60};
                 item.storedItems[0].firstCooldowns = {1, 5};
             }
-        StartFeatures(settings, {.board = {}, .withAudioQueue = true});
+        StartFeatures(settings, {.board = {},
+                                 .withAudioQueue = true,
+                                 .withEnergy = false,
+                                 .withShop = false,
+                                 .withSubscription = true,
+                                 .adService = &ads});
         Queue(EnumItemType::Caldron, 1, {1, 1});
         Frame();
         caldron = ViewAt({1, 1});
@@ -34,6 +49,11 @@ protected:
         Frame();
     }
 
+    bool Shown(const platform::Ref<platform::GameObject>& object) const { return object && object->ActiveSelf(); }
+    // Waits for the next drawing pass of the badges.
+    void Drawn() { Frame(0.11); }
+
+    platform::LocalAdService ads{engine, platform::LocalAdOptions{0, 0, 1}};
     ItemRefs* caldron = nullptr;
 };
 
@@ -82,4 +102,74 @@ TEST_F(Rests, ATapOnAGeneratorWithAtMostTheFreeSecondsLeftEndsItsRest) {
         Tap({0, 0});
         Frame();
     }
+}
+
+TEST_F(Rests, AClockMovedBackMakesTheTimeLeftLongerThanTheRest) {
+    caldron->metaData->openedTimes = 3;
+    // The rest began 10 minutes ago by a clock that has since gone back half an hour.
+    Empty(10 - 30);
+    EXPECT_NEAR(caldron->data->cooldownTimeLeftInMinutes, 80.0f, 0.01f);
+    EXPECT_EQ(caldron->data->cooldownTimeTotalInMinutes, 60.0f);
+}
+
+TEST_F(Rests, AGeneratorCreatedEmptyCountsTheSpawnsOfItsLevelInsteadOfTheEmptyings) {
+    // Rebuilt as a generator created empty: its rests follow how often its level was spawned.
+    Items::Settings::StoredItemsSettings table = *caldron->storedSettings;
+    table.spawnEmpty = true;
+    caldron->storedSettings = &table;
+    caldron->metaData->openedTimes = 3;
+    caldron->metaData->spawnedTimesByLevels = {{2, 5}, {1, 2}};
+    caldron->data->cooldownTimeTotalInMinutes = 0;
+    Frame();
+    EXPECT_EQ(caldron->data->cooldownTimeTotalInMinutes, 5.0f) << "level 1 was spawned twice: the second first rest";
+    caldron->storedSettings = nullptr;
+}
+
+TEST_F(Rests, TheBadgeOfAnEmptyGeneratorCountsDownAndSaysHowItsRestCanBeSkipped) {
+    caldron->metaData->openedTimes = 3;
+    auto& subscription = *engine.FindObjectOfType<Subscription::SubscriptionFeature>(true);
+    const struct {
+        const char* name;
+        double restStartedMinutesAgo; // below 0: the generator still has items
+        bool subscribed;
+        bool badge, free, ad, forSubscribers;
+    } cases[] = {
+        {"items left", -1, false, false, false, false, false},
+        {"resting, an advert ready", 20, false, true, false, true, false},
+        {"resting, a subscriber's advert ready", 20, true, true, false, false, true},
+        {"less than the free seconds left", 59.6, false, true, true, false, false},
+        {"rested", 61, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        subscription.isActive = c.subscribed;
+        if (c.restStartedMinutesAgo < 0) {
+            caldron->data->storedCreditItemsCountLeft = 3;
+            Frame();
+        } else {
+            Empty(c.restStartedMinutesAgo);
+        }
+        Drawn();
+        EXPECT_EQ(Shown(caldron->cooldownObj), c.badge);
+        EXPECT_EQ(Shown(caldron->forFreeObj), c.free);
+        EXPECT_EQ(Shown(caldron->forAdObj), c.ad);
+        EXPECT_EQ(Shown(caldron->forSubscriptionObj), c.forSubscribers);
+        if (c.badge)
+            EXPECT_EQ(caldron->cooldownText->text,
+                      Items().SecondsToString(60.0f * caldron->data->cooldownTimeLeftInMinutes, false, false));
+    }
+}
+
+TEST_F(Rests, TheBadgeTextFollowsTheClockAtTheNextDrawingPass) {
+    caldron->metaData->openedTimes = 3;
+    Empty(20);
+    Drawn();
+    const std::string first = caldron->cooldownText->text;
+    static_cast<platform::ManualClock&>(engine.Clock()).AdvanceSeconds(5 * 60);
+    Frame();
+    Drawn();
+    EXPECT_NE(caldron->cooldownText->text, first);
+    EXPECT_NEAR(caldron->data->cooldownTimeLeftInMinutes, 35.0f, 0.01f);
+    EXPECT_EQ(caldron->cooldownText->text,
+              Items().SecondsToString(60.0f * caldron->data->cooldownTimeLeftInMinutes, false, false));
 }

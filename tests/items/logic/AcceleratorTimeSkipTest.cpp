@@ -3,10 +3,12 @@
 // the cover, and it is used up at once.
 #include "items/logic/BoardFeaturesTestSupport.h"
 
+#include "core/audio/AudioFeature.h"
 #include "items/data/MatchResult.h"
 #include "items/logic/AcceleratorTimeSkip.h"
 #include "items/refs/SkipTimeEffectRefs.h"
 #include "items/settings/ItemSettings.h"
+#include "meta/room/RoomFeature.h"
 
 #include "platform/core/Clock.h"
 
@@ -29,7 +31,12 @@ protected:
         accelerator.fields = {EnumField::Main};
         accelerator.sprites = {"item_fast_forward"};
         settings.items.push_back(accelerator);
-        StartFeatures(settings, {.board = {}, .withAudioQueue = true, .withEnergy = true});
+        FeaturesSceneOptions options{.board = {}, .withAudioQueue = true, .withEnergy = true};
+        // The room, whose time of day the effect's border follows.
+        options.board.before = [](platform::Scene& scene) {
+            scene.CreateRoot("Room")->AddComponent<Room::RoomFeature>();
+        };
+        StartFeatures(settings, options);
         Queue(EnumItemType::Caldron, 1, {1, 1});
         Queue(EnumItemType::Accelerator, 1, {0, 0});
         Queue(EnumItemType::Apple, 2, {2, 2});
@@ -137,4 +144,38 @@ TEST_F(Accelerator, ARefusedDropOntoAWaitingItemUsesItWithoutASwapAndOntoAnyOthe
         EXPECT_EQ(result->noNeedToSwap, c.used) << c.target.x;
         EXPECT_EQ(Items().isUsingAccelerator, c.used) << c.target.x;
     }
+}
+
+TEST_F(Accelerator, TheEffectWearsItsNightBorderOnlyInTheRoomsEvening) {
+    using Room::RoomFeature;
+    for (const auto time : {RoomFeature::EnumTime::Evening, RoomFeature::EnumTime::Day}) {
+        SCOPED_TRACE(static_cast<int>(time));
+        engine.FindObjectOfType<RoomFeature>(true)->currentTime = time;
+        if (!ViewAt({0, 0}))
+            Queue(EnumItemType::Accelerator, 1, {0, 0});
+        Frame();
+        DoubleTapAccelerator();
+        ASSERT_TRUE(Effect().borderNightObj);
+        EXPECT_EQ(Effect().borderNightObj->ActiveSelf(), time == RoomFeature::EnumTime::Evening);
+        Frame(2.0);
+        Frames(30);
+    }
+}
+
+TEST_F(Accelerator, TwoAcceleratorsInARowDipTheMusicWithoutEverChangingThePlayersVolume) {
+    auto& audio = *engine.FindObjectOfType<Audio::AudioFeature>(true);
+    audio.trackVolumeInPercent = 70.0f;
+    Queue(EnumItemType::Accelerator, 1, {2, 0});
+    Frame();
+    DoubleTapAccelerator();
+    Frame(1.0);
+    Tap({2, 0});
+    Frame(0.05);
+    Tap({2, 0});
+    EXPECT_EQ(audio.trackVolumeInPercent, 70.0f);
+    Frame(3.0);
+    Frames(30);
+    EXPECT_EQ(audio.trackVolumeInPercent, 70.0f) << "the player's volume, as the player set it";
+    EXPECT_EQ(audio.MusicDucks(), 0) << "every dip has ended";
+    EXPECT_EQ(audio.PlayedTrackVolumeInPercent(), 70.0f);
 }

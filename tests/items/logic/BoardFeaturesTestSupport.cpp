@@ -35,6 +35,8 @@ void BoardFeaturesTest::StartFeatures(Items::Settings::ItemsSettings settings, F
             Core::BuildEntryPointObjects(scene);
             Time::BuildTimeObjects(scene);
         }
+        if (options.before)
+            options.before(scene);
         Items::BuildBoard(scene, *shared);
         Items::BuildBoardFeatures(scene);
     });
