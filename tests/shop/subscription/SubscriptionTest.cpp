@@ -12,6 +12,9 @@
 #include "framework/dev/DevFeature.h"
 #include "mini-games/solitaire/SolitaireFeature.h"
 #include "resources/energy/EnergyFeature.h"
+#include "resources/energy/views/GetMoreEnergyBuilder.h"
+#include "resources/energy/views/GetMoreEnergyViewRefs.h"
+#include "views/ViewsFeature.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/DebugConsole.h"
@@ -137,6 +140,30 @@ TEST_F(SubscriptionFlow, TheStateComesBackAfterARestart) {
     RestartShop(60);
     EXPECT_TRUE(Sub().isUnlocked);
     EXPECT_TRUE(Sub().isActive);
+}
+
+TEST_F(SubscriptionFlow, TheEnergyWindowOffersTheSubscriptionWhileItIsUnlockedAndNotActive) {
+    StartShop([](platform::Scene& scene) { Energy::Views::BuildGetMoreEnergy(scene); });
+    auto* energyWindow = engine->FindObjectOfType<Energy::Views::GetMoreEnergyViewRefs>(true);
+    ASSERT_NE(energyWindow, nullptr);
+    ASSERT_TRUE(energyWindow->subscriptionOffer);
+    auto& views = Get<Views::ViewsFeature>();
+    const auto open = [&] {
+        views.SetActive(Views::Data::EnumView::GetMoreEnergy, true);
+        Frames(30);
+        return energyWindow->subscriptionOffer->GetGameObject().ActiveSelf();
+    };
+    EXPECT_FALSE(open()) << "locked";
+    Sub().SetIsUnlocked(true);
+    EXPECT_TRUE(open());
+    energyWindow->subscriptionOffer->onClick.Invoke();
+    Frames(30);
+    EXPECT_TRUE(views.IsActive(Views::Data::EnumView::Subscription));
+    EXPECT_FALSE(views.IsActive(Views::Data::EnumView::GetMoreEnergy));
+    Sub().view->view->isActive = false;
+    Frames(30);
+    Subscribe();
+    EXPECT_FALSE(open()) << "active";
 }
 
 TEST(SubscriptionPrice, TheWeeklyPriceIsWrittenFromTheStoresNumberAndCurrency) {
