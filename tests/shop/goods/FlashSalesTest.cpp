@@ -4,6 +4,7 @@
 #include "shop/ShopTestSupport.h"
 
 #include "shop/goods/FlashSalesLogic.h"
+#include "shop/views/ExtendedShopRefs.h"
 #include "shop/views/ShopOfferRefs.h"
 #include "shop/views/ShopViewRefs.h"
 
@@ -11,6 +12,7 @@
 #include "core/time/TimeFeature.h"
 #include "items/data/ItemsToChestTransaction.h"
 #include "meta/quests/QuestsFeature.h"
+#include "views/ViewsFeature.h"
 
 #include "platform/core/Clock.h"
 
@@ -137,6 +139,37 @@ TEST_F(FlashSales, TheRedrawPriceClimbsTheLadderAndTheDailyRenewalAtUtcMidnightR
     EXPECT_EQ(ms(Shop().NextFlashSalesUpdateTime), ms(Helpers::TimeHelper::NextDay00(firstRenewal)));
     for (const auto& offer : Shop().flashSaleOffersDatas)
         EXPECT_EQ(offer.itemsCount, 2);
+}
+
+TEST_F(FlashSales, MoreThanSixOffersShowTheSeeMoreButtonAndTheExtendedShopListsThemAll) {
+    // Eight packs of one candidate each.
+    StartShop([](platform::Scene& scene) {
+        auto* quests = scene.CreateRoot("Quests")->AddComponent<Quests::QuestsFeature>();
+        quests->settings.dailiesRefreshCostInGems = {5};
+        auto* shop = scene.Find("Resources")->GetComponent<Shop::Logic::ShopFeature>();
+        shop->settings.flashSalesOffers.clear();
+        for (int pack = 1; pack <= 8; ++pack)
+            shop->settings.flashSalesOffers.push_back({std::to_string(pack), {EnumItemType::Herb, pack % 7 + 1}, 0, 0});
+    });
+    ASSERT_EQ(Shop().flashSaleOffersDatas.size(), 8u);
+    OpenShop();
+    const auto& view = *Shop().shopView;
+    for (size_t k = 0; k < view.flashSaleOffers.size(); ++k)
+        EXPECT_TRUE(view.flashSaleOffers[k]->GetGameObject().ActiveSelf()) << k;
+    EXPECT_TRUE(view.flashSalesSeeMoreButton->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(view.flashSaleRefreshBtn->GetGameObject().ActiveSelf()) << "the extended shop has the redraw";
+    view.flashSalesSeeMoreButton->onClick.Invoke();
+    Frames(30);
+    auto& views = Get<Views::ViewsFeature>();
+    EXPECT_TRUE(views.IsActive(Views::Data::EnumView::ExtendedShop));
+    EXPECT_FALSE(views.IsActive(Views::Data::EnumView::Shop)) << "the shop window closes under it";
+    const auto& extended = *Shop().extendedShopView;
+    ASSERT_EQ(extended.shopOffers.size(), 8u);
+    Shop().money = 10000;
+    extended.shopOffers[7]->getBtn->onClick.Invoke();
+    Frames(3);
+    EXPECT_EQ(Shop().flashSaleOffersDatas[7].itemsCount, 1);
+    EXPECT_EQ(Shop().flashSaleBoughtCount, 1);
 }
 
 TEST_F(FlashSales, WithoutARefreshLadderNoRedrawIsForSale) {

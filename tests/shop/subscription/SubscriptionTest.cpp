@@ -93,6 +93,17 @@ TEST_F(SubscriptionFlow, ASubscriptionTheStoreEndsIsNoLongerActiveAndTheMaximumF
     }
 }
 
+TEST_F(SubscriptionFlow, TheLocalStoreKeepsTheSubscriptionStateInItsFileAcrossRuns) {
+    StartShop();
+    EXPECT_EQ(Store().SubscriptionState("subscription"), platform::StoreSubscriptionState::None);
+    Subscribe();
+    EXPECT_EQ(Store().SubscriptionState("subscription"), platform::StoreSubscriptionState::Active);
+    Store().SetSubscriptionState("subscription", platform::StoreSubscriptionState::Cancelled);
+    RestartShop(60);
+    EXPECT_EQ(Store().SubscriptionState("subscription"), platform::StoreSubscriptionState::Cancelled);
+    EXPECT_FALSE(Sub().isActive) << "the start-up products update follows the store";
+}
+
 TEST_F(SubscriptionFlow, TheCancelCommandWorksOnlyInDeveloperMode) {
     StartShop();
     Subscribe();
