@@ -12,6 +12,7 @@
 #include "core/time/TimeFeature.h"
 #include "items/data/ItemsToChestTransaction.h"
 #include "meta/quests/QuestsFeature.h"
+#include "resources/experience/ExperienceFeature.h"
 #include "views/ViewsFeature.h"
 
 #include "platform/core/Clock.h"
@@ -170,6 +171,27 @@ TEST_F(FlashSales, MoreThanSixOffersShowTheSeeMoreButtonAndTheExtendedShopListsT
     Frames(3);
     EXPECT_EQ(Shop().flashSaleOffersDatas[7].itemsCount, 1);
     EXPECT_EQ(Shop().flashSaleBoughtCount, 1);
+}
+
+TEST_F(FlashSales, ALevelUpThatBringsMoreThanSixCandidatesDrawsAtOnceAndKeepsTheRedrawCount) {
+    // Six packs from level 1, a seventh from level 2.
+    StartShop([](platform::Scene& scene) {
+        auto* shop = scene.Find("Resources")->GetComponent<Shop::Logic::ShopFeature>();
+        shop->settings.flashSalesOffers.clear();
+        for (int pack = 1; pack <= 7; ++pack)
+            shop->settings.flashSalesOffers.push_back(
+                {std::to_string(pack), {EnumItemType::Herb, pack}, pack == 7 ? 2 : 0, 0});
+    });
+    ASSERT_EQ(Get<Experience::ExperienceFeature>().playerLevel, 1);
+    ASSERT_EQ(Shop().flashSaleOffersDatas.size(), 6u);
+    Shop().flashSaleRefreshesCount = 2;
+    const int64_t renewal = Shop().NextFlashSalesUpdateTime;
+    Get<Experience::ExperienceFeature>().LevelUp();
+    Frames(3);
+    EXPECT_EQ(Logic().TotalOffersAmount(), 7);
+    EXPECT_EQ(Shop().flashSaleOffersDatas.size(), 7u);
+    EXPECT_EQ(Shop().flashSaleRefreshesCount, 2);
+    EXPECT_EQ(Shop().NextFlashSalesUpdateTime / platform::TicksPerDay, renewal / platform::TicksPerDay);
 }
 
 TEST_F(FlashSales, WithoutARefreshLadderNoRedrawIsForSale) {
