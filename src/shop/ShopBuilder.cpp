@@ -1,6 +1,10 @@
 #include "shop/ShopBuilder.h"
 
 #include "shop/conversion/ConvertCoinsToEmeraldsLogic.h"
+#include "shop/goods/BoxesOffersLogic.h"
+#include "shop/goods/DailyDealsOffersLogic.h"
+#include "shop/goods/FlashSalesLogic.h"
+#include "shop/goods/MoneyOffersLogic.h"
 #include "shop/logic/EmeraldsOffersLogic.h"
 #include "shop/logic/ShopDebugConsoleLogic.h"
 #include "shop/logic/ShopFeature.h"
@@ -8,13 +12,22 @@
 #include "shop/purchases/PurchasesFeature.h"
 #include "shop/purchases/PurchasesLogic.h"
 #include "shop/purchases/PurchasesSaveAndLoadDataLogic.h"
+#include "shop/subscription/SubscriptionCoreLogic.h"
+#include "shop/subscription/SubscriptionFeature.h"
+#include "shop/subscription/SubscriptionSaveAndLoadDataLogic.h"
+#include "shop/subscription/SubscriptionViewLogic.h"
+#include "shop/subscription/SubscriptionViewRefs.h"
+#include "shop/views/BoxOfferRefs.h"
 #include "shop/views/ConvertCoinsToEmeraldsViewRefs.h"
+#include "shop/views/ExtendedShopRefs.h"
 #include "shop/views/OpenShopBtnRefs.h"
 #include "shop/views/ScrollShopRefs.h"
 #include "shop/views/ShopViewLogic.h"
 #include "shop/views/ShopViewRefs.h"
+#include "shop/views/SubscribeAtShopRefs.h"
 
 #include "core/localization/LocalizedText.h"
+#include "mini-games/solitaire/SolitaireFeature.h"
 #include "items/views/BoardWidgets.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
@@ -35,7 +48,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Shop {
 
@@ -55,6 +70,8 @@ constexpr platform::Color White{1, 1, 1, 1};
 constexpr float ListWidth = 900;
 constexpr float TileWidth = 270;
 constexpr float TileHeight = 330;
+constexpr float BoxTileHeight = 345;
+constexpr int FlashSaleRowTiles = 6;
 // Above the screens' canvas.
 constexpr int ShopPopupsSortingOrder = 110;
 
@@ -74,23 +91,115 @@ void Localized(platform::ui::Text* text, const std::string& key) {
         text->GetGameObject().AddComponent<Localization::LocalizedText>()->key = key;
 }
 
-// An emerald pack tile: its picture, the amount, and the price button.
-Views::ShopOfferRefs* BuildPackTile(GameObject& row, int index, const std::string& sprite) {
-    GameObject* object =
-        Items::Widgets::Box(row, "Tile" + std::to_string(index), {index * (TileWidth + 45), 0, TileWidth, TileHeight});
-    Items::Widgets::Picture(*object, "panel_small");
+// An offer tile: its picture, what it gives, and under it the buy button with one price layout per way of
+// paying (real money, emeralds, coins, free), the sold-out mark beside it, and the red point.
+Views::ShopOfferRefs* BuildOfferTile(GameObject& row, int index, const std::string& sprite, std::string name = {},
+                                     bool forRealMoney = false) {
+    if (name.empty())
+        name = "Tile" + std::to_string(index);
+    GameObject* object = Items::Widgets::Box(row, name, {index * (TileWidth + 45), 0, TileWidth, TileHeight});
+    // The panel takes the pointer, so a drag that starts on a tile scrolls the list.
+    Items::Widgets::Picture(*object, "panel_small", true);
     auto* tile = object->AddComponent<Views::ShopOfferRefs>();
     GameObject* picture = Items::Widgets::Box(*object, "Picture", {75, 20, 120, 120});
     tile->spriteImage = Items::Widgets::Picture(*picture, sprite);
     tile->collectableSpawnZone = picture;
-    tile->amountText = Label(*object, "Amount", {10, 145, TileWidth - 20, 60}, "", 46);
+    tile->amountText = Label(*object, "Amount", {10, 145, TileWidth - 20, 60}, "", 40);
     GameObject* price = Items::Widgets::Box(*object, "Buy", {25, 220, TileWidth - 50, 90});
-    tile->forRealMoneyObj = price;
-    Common::MyButton* button = AddButton(*price, "button", 38);
+    Common::MyButton* button = AddButton(*price, "button", 0);
     tile->getBtn = button;
-    tile->realMoneyText = Caption(*price);
-    if (tile->realMoneyText)
-        tile->realMoneyText->color = White;
+    const float width = TileWidth - 50;
+    if (forRealMoney) {
+        GameObject* realMoney = Items::Widgets::Layer(*price, "RealMoney");
+        tile->forRealMoneyObj = realMoney;
+        tile->realMoneyText = Label(*realMoney, "Label", {0, 0, width, 90}, "", 38, White);
+    }
+    GameObject* forEmeralds = Items::Widgets::Layer(*price, "Emeralds");
+    Items::Widgets::Picture(*Items::Widgets::Box(*forEmeralds, "Icon", {15, 15, 60, 60}), "gem");
+    tile->emeraldsText = Label(*forEmeralds, "Price", {75, 0, width - 85, 90}, "", 40, White);
+    tile->forEmeraldsObj = forEmeralds;
+    GameObject* forCoins = Items::Widgets::Layer(*price, "Coins");
+    Items::Widgets::Picture(*Items::Widgets::Box(*forCoins, "Icon", {15, 15, 60, 60}), "coin");
+    tile->coinsText = Label(*forCoins, "Price", {75, 0, width - 85, 90}, "", 40, White);
+    tile->forCoinsObj = forCoins;
+    GameObject* free = Items::Widgets::Layer(*price, "Free");
+    Label(*free, "Caption", {0, 0, width, 90}, "free", 40, White);
+    tile->forFreeObj = free;
+    for (GameObject* layout : {forEmeralds, forCoins, free})
+        layout->SetActive(false);
+    GameObject* sold = Items::Widgets::Box(*object, "Sold", {25, 220, TileWidth - 50, 90});
+    Label(*sold, "Caption", {0, 0, width, 90}, "sold_out", 40);
+    sold->SetActive(false);
+    tile->soldObj = sold;
+    GameObject* point = Items::Widgets::Box(*object, "RedPoint", {TileWidth - 40, -8, 44, 44});
+    Items::Widgets::Picture(*point, "badge");
+    point->SetActive(false);
+    tile->pointObj = point;
+    return tile;
+}
+
+// A box tile: the box's picture and name, its content in a row of small pictures (three, four or five), and
+// the coin price on the buy button.
+Views::BoxOfferRefs* BuildBoxTile(GameObject& row, int index, const std::string& name) {
+    GameObject* object = Items::Widgets::Box(row, name, {index * (TileWidth + 45), 0, TileWidth, BoxTileHeight});
+    // The panel takes the pointer, so a drag that starts on a tile scrolls the list.
+    Items::Widgets::Picture(*object, "panel_small", true);
+    auto* tile = object->AddComponent<Views::BoxOfferRefs>();
+    GameObject* picture = Items::Widgets::Box(*object, "Picture", {75, 15, 120, 120});
+    tile->spriteImage = Items::Widgets::Picture(*picture, "gift");
+    tile->collectableSpawnZone = picture;
+    tile->amountText = Label(*object, "Name", {10, 135, TileWidth - 20, 50}, "", 28);
+    struct Layout {
+        const char* name;
+        int count;
+        platform::Ref<GameObject>* object;
+        std::vector<platform::Ref<platform::ui::Image>>* images;
+    };
+    const Layout layouts[] = {{"Three", 3, &tile->threeItemsContentObj, &tile->threeItemsContentImages},
+                              {"Four", 4, &tile->fourItemsContentObj, &tile->fourItemsContentImages},
+                              {"Five", 5, &tile->fiveItemsContentObj, &tile->fiveItemsContentImages}};
+    for (const Layout& layout : layouts) {
+        GameObject* content = Items::Widgets::Box(*object, layout.name, {10, 190, TileWidth - 20, 50});
+        const float step = (TileWidth - 20) / static_cast<float>(layout.count);
+        for (int k = 0; k < layout.count; ++k)
+            layout.images->emplace_back(Items::Widgets::Picture(
+                *Items::Widgets::Box(*content, "Item" + std::to_string(k), {k * step + (step - 46) / 2, 2, 46, 46}),
+                "white"));
+        content->SetActive(false);
+        *layout.object = content;
+    }
+    GameObject* price = Items::Widgets::Box(*object, "Buy", {25, 255, TileWidth - 50, 80});
+    tile->getBtn = AddButton(*price, "button", 0);
+    Items::Widgets::Picture(*Items::Widgets::Box(*price, "Icon", {15, 12, 56, 56}), "coin");
+    tile->coinsText = Label(*price, "Price", {75, 0, TileWidth - 135, 80}, "", 38, White);
+    return tile;
+}
+
+// The subscription's tile: its header, a button that opens the subscription window (on cooldown, and to
+// subscribe), the play button and the countdown to the next game.
+Views::SubscribeAtShopRefs* BuildSubscribeAtShop(GameObject& block) {
+    GameObject* object = Items::Widgets::Box(block, "Subscription", {0, 90, ListWidth, 160});
+    // The panel takes the pointer, so a drag that starts on a tile scrolls the list.
+    Items::Widgets::Picture(*object, "panel_small", true);
+    auto* tile = object->AddComponent<Views::SubscribeAtShopRefs>();
+    tile->canvas = object;
+    tile->headerText = Label(*object, "Header", {20, 10, 420, 70}, "", 42);
+    tile->timeLeftText = Label(*object, "TimeLeft", {20, 80, 420, 70}, "", 38);
+    GameObject* cooldown = Items::Widgets::Box(*object, "OnCooldown", {480, 30, 400, 100});
+    tile->onCooldownBtn = AddButton(*cooldown, "button_blue", 38);
+    Localized(Caption(*cooldown), "subscription_more");
+    Caption(*cooldown)->color = White;
+    GameObject* subscribe = Items::Widgets::Box(*object, "Subscribe", {480, 30, 400, 100});
+    tile->subscribeBtn = AddButton(*subscribe, "button", 38);
+    Localized(Caption(*subscribe), "subscribe");
+    Caption(*subscribe)->color = White;
+    subscribe->SetActive(false);
+    GameObject* play = Items::Widgets::Box(*object, "Play", {480, 30, 400, 100});
+    tile->playBtn = AddButton(*play, "button", 38);
+    Localized(Caption(*play), "play");
+    Caption(*play)->color = White;
+    play->SetActive(false);
+    object->SetActive(false);
     return tile;
 }
 
@@ -150,37 +259,86 @@ void BuildWindow(platform::Scene& scene, Logic::ShopFeature& shop, Views::ShopVi
     GameObject* shopObj = Items::Widgets::Box(*panel, "Shop", {0, 0, 980, 1640});
     view->shopObj = shopObj;
     GameObject* content = nullptr;
-    const float blockHeight = 460;
-    view->shopScroll = List(*shopObj, "List", listRect, 4 * blockHeight + 200, content);
+    view->shopScroll = List(*shopObj, "List", listRect, 1330, content);
     auto* scrollRefs = content->AddComponent<Views::ScrollShopRefs>();
     logic._scrollShopRefs = scrollRefs;
-    struct BlockLayout {
-        EnumShopPart part;
-        const char* name;
-        const char* icon;
-        const char* title;
-    };
-    const BlockLayout blocks[] = {{EnumShopPart::Energy, "EnergyBlock", "energy", "energy"},
-                                  {EnumShopPart::EmeraldsPacks, "EmeraldsPacksBlock", "gem", "emeralds_packs"},
-                                  {EnumShopPart::MoneyPacks, "MoneyPacksBlock", "coin", "coins_packs"},
-                                  {EnumShopPart::Boxes, "BoxesBlock", "gift", "boxes"}};
+    const Settings::ShopSettings& settings = shop.settings;
     float top = 0;
-    for (const BlockLayout& layout : blocks) {
-        const float height = layout.part == EnumShopPart::EmeraldsPacks ? blockHeight : 180;
-        GameObject* block = Block(*content, layout.name, top, height, layout.icon, layout.title);
-        view->shopParts.push_back({layout.part, block});
-        scrollRefs->_mainShopObjects.emplace_back(block);
-        if (layout.part == EnumShopPart::EmeraldsPacks) {
-            GameObject* row = Items::Widgets::Box(*block, "Packs", {0, 100, ListWidth, TileHeight});
-            const auto& sprites = shop.settings.emeraldsOffersSprites;
-            const size_t tiles = shop.settings.emeraldsAtPacks.empty() ? 0 : shop.settings.emeraldsAtPacks.size() - 1;
-            for (size_t i = 0; i < tiles && i < 3; ++i)
-                view->emeraldsOffers.emplace_back(
-                    BuildPackTile(*row, static_cast<int>(i), i < sprites.size() ? sprites[i] : "gem"));
-        }
+    const auto block = [&](EnumShopPart part, const char* name, const char* icon, const char* title, float height) {
+        GameObject* object = Block(*content, name, top, height, icon, title);
+        if (part != EnumShopPart::None)
+            view->shopParts.push_back({part, object});
+        scrollRefs->_mainShopObjects.emplace_back(object);
         top += height + 20;
+        return object;
+    };
+    const auto row = [](GameObject& parent, const char* name, float y) {
+        return Items::Widgets::Box(parent, name, {0, y, ListWidth, TileHeight});
+    };
+    block(EnumShopPart::Energy, "EnergyBlock", "energy", "energy", 180);
+
+    GameObject* emeralds = block(EnumShopPart::EmeraldsPacks, "EmeraldsPacksBlock", "gem", "emeralds_packs",
+                                 100 + TileHeight + 30);
+    {
+        GameObject* packs = row(*emeralds, "Packs", 100);
+        const size_t tiles = settings.emeraldsAtPacks.empty() ? 0 : settings.emeraldsAtPacks.size() - 1;
+        for (size_t i = 0; i < tiles && i < 3; ++i)
+            view->emeraldsOffers.emplace_back(BuildOfferTile(
+                *packs, static_cast<int>(i),
+                i < settings.emeraldsOffersSprites.size() ? settings.emeraldsOffersSprites[i] : "gem", {}, true));
     }
-    content->GetTransform().size = {ListWidth, top + 900};
+    GameObject* money = block(EnumShopPart::MoneyPacks, "MoneyPacksBlock", "coin", "coins_packs", 100 + TileHeight + 30);
+    {
+        GameObject* packs = row(*money, "Packs", 100);
+        for (size_t i = 0; i < settings.moneyAtPacks.size() && i < 3; ++i)
+            view->moneyOffers.emplace_back(BuildOfferTile(
+                *packs, static_cast<int>(i), i < settings.coinsOffersSprites.size() ? settings.coinsOffersSprites[i] : "coin",
+                {}, i >= settings.moneyPacksCostsInEmeralds.size()));
+    }
+    const size_t boxes = std::min<size_t>(settings.boxesOffers.size(), 6);
+    GameObject* boxesBlock = block(EnumShopPart::Boxes, "BoxesBlock", "gift", "boxes",
+                                   100 + (boxes > 3 ? 2 : 1) * (BoxTileHeight + 20));
+    {
+        GameObject* first = Items::Widgets::Box(*boxesBlock, "Boxes", {0, 100, ListWidth, BoxTileHeight});
+        GameObject* second =
+            Items::Widgets::Box(*boxesBlock, "Boxes2", {0, 120 + BoxTileHeight, ListWidth, BoxTileHeight});
+        view->boxesOffersSecondLine = second;
+        for (size_t i = 0; i < boxes; ++i)
+            view->boxesOffers.emplace_back(
+                BuildBoxTile(i < 3 ? *first : *second, static_cast<int>(i % 3), "Tile" + std::to_string(i)));
+    }
+    GameObject* powerUps = block(EnumShopPart::None, "PowerUpsBlock", "star", "power_ups", 100 + TileHeight + 30);
+    {
+        GameObject* tiles = row(*powerUps, "PowerUps", 100);
+        for (int i = 0; i < 3; ++i)
+            view->powerUpsOffers.emplace_back(BuildOfferTile(*tiles, i, "star"));
+    }
+    GameObject* deals = block(EnumShopPart::None, "DailyDealsBlock", "gift", "daily_deals", 100 + TileHeight);
+    view->dailyDealsTimeLeft = Label(*deals, "TimeLeft", {ListWidth - 260, 0, 250, 80}, "", 40);
+    GameObject* dealsRow = row(*deals, "Deals", 100);
+    for (size_t i = 0; i < settings.dailyDealsOffers.size() && i < 3; ++i)
+        view->dailyDealsOffers.emplace_back(BuildOfferTile(*dealsRow, static_cast<int>(i), "gift"));
+
+    GameObject* flash = block(EnumShopPart::None, "FlashSalesBlock", "star", "flash_sales", 100 + 2 * TileHeight + 150);
+    view->flashSaleTimeLeft = Label(*flash, "TimeLeft", {ListWidth - 260, 0, 250, 80}, "", 40);
+    for (int i = 0; i < FlashSaleRowTiles; ++i) {
+        GameObject* line = i % 3 == 0 ? row(*flash, i == 0 ? "Offers" : "Offers2", 100.0f + (i / 3) * (TileHeight + 20))
+                                      : flash->Find(i < 3 ? "Offers" : "Offers2");
+        view->flashSaleOffers.emplace_back(BuildOfferTile(*line, i % 3, "gift", "Tile" + std::to_string(i)));
+    }
+    GameObject* refresh = Items::Widgets::Box(*flash, "Refresh", {60, 120 + 2 * TileHeight, 360, 110});
+    view->flashSaleRefreshBtn = AddButton(*refresh, "button", 0);
+    Items::Widgets::Picture(*Items::Widgets::Box(*refresh, "Icon", {40, 20, 70, 70}), "gem");
+    view->flashSaleRefreshCostText = Label(*refresh, "Cost", {120, 0, 220, 110}, "", 44, White);
+    GameObject* more = Items::Widgets::Box(*flash, "SeeMore", {480, 120 + 2 * TileHeight, 360, 110});
+    view->flashSalesSeeMoreButton = AddButton(*more, "button_blue", 40);
+    Localized(Caption(*more), "see_more");
+    Caption(*more)->color = White;
+
+    GameObject* subscription = block(EnumShopPart::None, "SubscriptionBlock", "star", "subscription", 260);
+    view->subscribeAtShop = BuildSubscribeAtShop(*subscription);
+
+    content->GetTransform().size = {ListWidth, top + 200};
 
     // The special-offers tab: the cards' list, empty until special offers are in the game.
     GameObject* offersObj = Items::Widgets::Box(*panel, "SpecialOffers", {0, 0, 980, 1640});
@@ -189,6 +347,91 @@ void BuildWindow(platform::Scene& scene, Logic::ShopFeature& shop, Views::ShopVi
     GameObject* offersContent = nullptr;
     view->specialOffersScroll = List(*offersObj, "List", listRect, listRect.height, offersContent);
     shop.shopView = view;
+}
+
+// The subscription window: what the subscription gives, its weekly price, the subscribe button, the pages
+// on privacy and terms, and the store's "secured with" mark.
+void BuildSubscriptionWindow(platform::Scene& scene, Subscription::SubscriptionFeature& subscription) {
+    GameObject& canvas = ::Views::PopupsCanvas(scene);
+    GameObject* screen = Stretched(canvas, "SubscriptionWindow", false);
+    auto* record = screen->AddComponent<::Views::ViewRefs>();
+    record->type = ViewId::Subscription;
+    record->settings =
+        ::Views::Data::ViewSettings{ViewId::Subscription, 40, {::Views::Data::EnumViewProperty::BackBtnEnabled}};
+    record->views.emplace_back(AddFadingPanel(*screen));
+    GameObject* shade = Stretched(*screen, "Shade");
+    AddImage(*shade, "shade");
+    record->closeBtns.emplace_back(shade->AddComponent<platform::ui::Button>());
+    GameObject* window = Centered(*screen, "Window", {900, 1300});
+    AddImage(*window, "panel");
+    auto* refs = canvas.CreateChild("SubscriptionRefs")->AddComponent<Subscription::Views::SubscriptionViewRefs>();
+    refs->view = record;
+    Label(*window, "Title", {40, 30, 820, 90}, "subscription", 60);
+    record->closeBtns.emplace_back(AddButton(*Items::Widgets::Box(*window, "Close", {780, 30, 96, 96}), "close"));
+    refs->solitaireText = Label(*window, "Solitaire", {60, 180, 780, 80}, "", 42);
+    refs->freeEnergyOnTimeText = Label(*window, "FreeEnergy", {60, 280, 780, 80}, "", 42);
+    refs->onceEveryText = Label(*window, "OnceEvery", {60, 380, 780, 80}, "", 42);
+    Label(*window, "MaxEnergy", {60, 480, 780, 80}, "subscription_max_energy", 42);
+    refs->price = Label(*window, "Price", {60, 640, 780, 100}, "", 60);
+    GameObject* subscribe = Items::Widgets::Box(*window, "Subscribe", {200, 780, 500, 130});
+    refs->subscribeBtn = AddButton(*subscribe, "button", 48);
+    Localized(Caption(*subscribe), "subscribe");
+    Caption(*subscribe)->color = White;
+    GameObject* secured = Items::Widgets::Box(*window, "SecuredWithGooglePlay", {60, 950, 780, 70});
+    refs->securedWithGooglePlay = Label(*secured, "Text", {0, 0, 780, 70}, "", 36);
+    refs->securedWithGooglePlayObj = secured;
+    GameObject* appStore = Items::Widgets::Box(*window, "SecuredWithAppStore", {60, 950, 780, 70});
+    Label(*appStore, "Text", {0, 0, 780, 70}, "", 36);
+    appStore->SetActive(false);
+    refs->securedWithAppStoreObj = appStore;
+    GameObject* privacy = Items::Widgets::Box(*window, "Privacy", {60, 1060, 380, 90});
+    refs->privacyPolicyBtns.emplace_back(AddButton(*privacy, "button_blue", 34));
+    Localized(Caption(*privacy), "privacy_policy");
+    GameObject* terms = Items::Widgets::Box(*window, "Terms", {460, 1060, 380, 90});
+    refs->termsOfServiceBtns.emplace_back(AddButton(*terms, "button_blue", 34));
+    Localized(Caption(*terms), "terms_of_service");
+    GameObject* info = Items::Widgets::Box(*window, "Info", {400, 1170, 100, 100});
+    refs->infoBtn = AddButton(*info, "button_blue", 40);
+    if (platform::ui::Text* caption = Caption(*info))
+        caption->text = "?";
+    subscription.view = refs;
+}
+
+// The extended shop: every flash-sale offer in a scrolling list; its tiles are made as they are needed.
+void BuildExtendedShop(platform::Scene& scene, Logic::ShopFeature& shop) {
+    GameObject& canvas = ::Views::PopupsCanvas(scene);
+    GameObject* screen = Stretched(canvas, "ExtendedShop", false);
+    auto* record = screen->AddComponent<::Views::ViewRefs>();
+    record->type = ViewId::ExtendedShop;
+    record->settings = ::Views::Data::ViewSettings{
+        ViewId::ExtendedShop,
+        21,
+        {::Views::Data::EnumViewProperty::HidesField, ::Views::Data::EnumViewProperty::BackBtnEnabled}};
+    record->views.emplace_back(AddFadingPanel(*screen));
+    AddImage(*Stretched(*screen, "Shade"), "shade");
+    GameObject* panel = Centered(*screen, "Panel", {980, 1640});
+    AddImage(*panel, "panel");
+    auto* refs = canvas.CreateChild("ExtendedShopRefs")->AddComponent<Views::ExtendedShopRefs>();
+    refs->view = record;
+    Label(*panel, "Title", {40, 30, 900, 90}, "flash_sales", 64);
+    record->closeBtns.emplace_back(AddButton(*Items::Widgets::Box(*panel, "Close", {860, 30, 96, 96}), "close"));
+    GameObject* content = nullptr;
+    refs->scroll = List(*panel, "List", {40, 150, ListWidth, 1300}, 1300, content);
+    refs->contentHandle = content;
+    refs->offerRefsTemplate = [](GameObject& parent, int index) {
+        const int line = index / 3;
+        GameObject* row = parent.Find("Row" + std::to_string(line));
+        if (!row)
+            row = Items::Widgets::Box(parent, "Row" + std::to_string(line),
+                                      {0, line * (TileHeight + 30), ListWidth, TileHeight});
+        parent.GetTransform().size = {ListWidth, std::max(1300.0f, (line + 1) * (TileHeight + 30))};
+        return BuildOfferTile(*row, index % 3, "gift", "Tile" + std::to_string(index));
+    };
+    GameObject* refresh = Items::Widgets::Box(*panel, "Refresh", {310, 1480, 360, 110});
+    refs->refreshButton = AddButton(*refresh, "button", 0);
+    Items::Widgets::Picture(*Items::Widgets::Box(*refresh, "Icon", {40, 20, 70, 70}), "gem");
+    refs->refreshCostLabel = Label(*refresh, "Cost", {120, 0, 220, 110}, "", 44, White);
+    shop.extendedShopView = refs;
 }
 
 void BuildShopButton(platform::Scene& scene, Logic::ShopFeature& shop) {
@@ -254,11 +497,30 @@ void BuildShop(platform::Scene& scene) {
     GameObject* root = scene.CreateRoot("Shop");
     auto* viewLogic = root->AddComponent<Views::ShopViewLogic>();
     BuildWindow(scene, *shop, *viewLogic);
+    BuildExtendedShop(scene, *shop);
     BuildShopButton(scene, *shop);
     BuildConversion(scene, *shop);
     root->AddComponent<Logic::ShopDebugConsoleLogic>();
     root->AddComponent<Logic::ConvertCoinsToEmeraldsLogic>();
     root->AddComponent<Logic::EmeraldsOffersLogic>();
+    root->AddComponent<Logic::MoneyOffersLogic>();
+    root->AddComponent<Logic::BoxesOffersLogic>();
+    root->AddComponent<Logic::PowerUpsOffersLogic>();
+    root->AddComponent<Logic::DailyDealsOffersLogic>();
+    root->AddComponent<Logic::FlashSalesLogic>();
+
+    if (auto* subscription = resources->GetComponent<Subscription::SubscriptionFeature>()) {
+        BuildSubscriptionWindow(scene, *subscription);
+        GameObject* subscriptionRoot = scene.CreateRoot("Subscription");
+        // The solitaire's facade, until the mini-game's own scene part brings it.
+        if (!scene.GetEngine().FindObjectOfType<Solitaire::SolitaireFeature>(true))
+            subscriptionRoot->AddComponent<Solitaire::SolitaireFeature>();
+        subscriptionRoot->AddComponent<Subscription::Logic::SubscriptionCoreLogic>();
+        subscriptionRoot->AddComponent<Subscription::Logic::SubscriptionViewLogic>();
+        subscriptionRoot->AddComponent<Subscription::Logic::SubscriptionSaveAndLoadDataLogic>();
+    } else {
+        platform::Log::Error("The shop found no subscription facade; the subscription is left out of the scene");
+    }
 
     GameObject* purchasesRoot = scene.CreateRoot("Purchases");
     auto* purchases = purchasesRoot->AddComponent<Purchases::PurchasesFeature>();

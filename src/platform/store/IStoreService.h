@@ -34,6 +34,13 @@ enum class StorePurchaseFailureReason {
 const char* ToString(StorePurchaseFailureReason reason);
 const char* ToString(StoreInitializationFailureReason reason);
 
+// Where a subscription stands at the store: never bought here, running, or ended (it lapsed unrenewed, or the
+// player cancelled it).
+enum class StoreSubscriptionState { None = 0, Active = 1, Expired = 2, Cancelled = 3 };
+
+// The enumerator's name ("Expired").
+const char* ToString(StoreSubscriptionState state);
+
 struct StoreProductDefinition {
     std::string id;
     StoreProductType type = StoreProductType::Consumable;
@@ -57,6 +64,8 @@ struct StoreProduct {
     double localizedPrice = 0;
     std::string isoCurrencyCode;
     std::string localizedPriceString;
+    // For a subscription product, whether the player's subscription runs; None for any other product.
+    StoreSubscriptionState subscription = StoreSubscriptionState::None;
 };
 
 // A completed purchase: the product, the store's transaction id and the signed receipt.

@@ -47,6 +47,34 @@ const char* ToString(StoreInitializationFailureReason reason) {
     return "PurchasingUnavailable";
 }
 
+const char* ToString(StoreSubscriptionState state) {
+    switch (state) {
+    case StoreSubscriptionState::None:
+        return "None";
+    case StoreSubscriptionState::Active:
+        return "Active";
+    case StoreSubscriptionState::Expired:
+        return "Expired";
+    case StoreSubscriptionState::Cancelled:
+        return "Cancelled";
+    }
+    return "None";
+}
+
+namespace {
+
+StoreSubscriptionState SubscriptionFromText(const std::string& text) {
+    if (text == "Active")
+        return StoreSubscriptionState::Active;
+    if (text == "Expired" || text == "Lapsed")
+        return StoreSubscriptionState::Expired;
+    if (text == "Cancelled")
+        return StoreSubscriptionState::Cancelled;
+    return StoreSubscriptionState::None;
+}
+
+} // namespace
+
 LocalStoreService::LocalStoreService(Engine& engine, LocalStoreOptions options)
     : _engine(engine), _options(std::move(options)), _replies(engine.MainThread(), engine.Clock()) {
     ReadState();
@@ -102,6 +130,10 @@ void LocalStoreService::ReadState() {
             if (entry.is_object())
                 _held.push_back({entry.value("transactionId", std::string()), entry.value("productId", std::string()),
                                  entry.value("state", std::string("Completed"))});
+    if (state.contains("subscriptions") && state["subscriptions"].is_object())
+        for (const auto& [productId, entry] : state["subscriptions"].items())
+            if (entry.is_string())
+                _subscriptions[productId] = SubscriptionFromText(entry.get<std::string>());
 }
 
 void LocalStoreService::WriteState() const {
@@ -115,6 +147,9 @@ void LocalStoreService::WriteState() const {
     for (const Held& held : _held)
         state["purchases"].push_back(
             {{"transactionId", held.transactionId}, {"productId", held.productId}, {"state", held.state}});
+    state["subscriptions"] = nlohmann::json::object();
+    for (const auto& [productId, subscription] : _subscriptions)
+        state["subscriptions"][productId] = ToString(subscription);
     std::error_code error;
     std::filesystem::create_directories(_options.stateDir, error);
     const auto path = _options.stateDir / StateFileName;
@@ -143,6 +178,12 @@ void LocalStoreService::Initialize(const StoreConfiguration& configuration, Stor
             return;
         }
         _products.clear();
+        // An approved deferred purchase of a subscription starts it.
+        for (const Held& held : _held)
+            if (held.state == "Approved")
+                for (const StoreProductDefinition& definition : configuration.products)
+                    if (definition.id == held.productId && definition.type == StoreProductType::Subscription)
+                        _subscriptions[held.productId] = StoreSubscriptionState::Active;
         for (const StoreProductDefinition& definition : configuration.products) {
             auto product = std::make_shared<StoreProduct>();
             product->id = definition.id;
@@ -160,6 +201,8 @@ void LocalStoreService::Initialize(const StoreConfiguration& configuration, Stor
             const auto available = _availability.find(definition.id);
             product->availableToPurchase =
                 available != _availability.end() ? available->second : price != _options.prices.end();
+            if (definition.type == StoreProductType::Subscription)
+                product->subscription = SubscriptionState(definition.id);
             _products.push_back(std::move(product));
         }
         _initialized = true;
@@ -188,10 +231,25 @@ void LocalStoreService::SetAvailable(const std::string& productId, bool availabl
         }
 }
 
+void LocalStoreService::SetSubscriptionState(const std::string& productId, StoreSubscriptionState state) {
+    _subscriptions[productId] = state;
+    WriteState();
+}
+
+StoreSubscriptionState LocalStoreService::SubscriptionState(const std::string& productId) const {
+    const auto found = _subscriptions.find(productId);
+    return found != _subscriptions.end() ? found->second : StoreSubscriptionState::None;
+}
+
 void LocalStoreService::ApproveDeferred(const std::string& transactionId) {
     for (Held& held : _held)
         if (held.transactionId == transactionId && held.state == "Deferred")
             held.state = _initialized ? "Completed" : "Approved";
+    if (_initialized)
+        for (const Held& held : _held)
+            if (held.transactionId == transactionId && held.state == "Completed")
+                if (const auto product = WithId(held.productId); product && product->type == StoreProductType::Subscription)
+                    _subscriptions[held.productId] = StoreSubscriptionState::Active;
     WriteState();
     if (!_initialized)
         return;
@@ -233,6 +291,8 @@ void LocalStoreService::InitiatePurchase(const std::string& productId) {
     const bool deferred = _outcome == LocalPurchaseOutcome::Pending;
     Held held{"local-" + std::to_string(_nextTransaction++), productId, deferred ? "Deferred" : "Completed"};
     _held.push_back(held);
+    if (!deferred && product->type == StoreProductType::Subscription)
+        _subscriptions[productId] = StoreSubscriptionState::Active;
     // Kept before it is reported: the player has paid once it is in the file.
     WriteState();
     if (!deferred)

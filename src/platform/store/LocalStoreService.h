@@ -9,6 +9,10 @@
 // Its state (the switched outcome and the purchases not yet confirmed) lives in "store.json" in the folder
 // it is given, written whole through a temporary file, so a kill never leaves half of it. A deferred purchase
 // is approved by ApproveDeferred or by setting its "state" to "Approved" in that file between two runs.
+//
+// A completed purchase of a subscription product starts the subscription ("subscriptions" in the same file,
+// by product id). It runs until it is switched to "Expired" (lapsed) or "Cancelled", by SetSubscriptionState
+// or in that file between two runs; products list its state from the next initialisation on.
 #pragma once
 
 #include "platform/cloud/ReplyScheduler.h"
@@ -60,6 +64,10 @@ public:
     // Approves a deferred purchase; it is reported at once when the store is initialised, else at the next
     // initialisation.
     void ApproveDeferred(const std::string& transactionId);
+    // Lapses, cancels or restarts the subscription of a product; the products show it from the next
+    // initialisation, as a store reports renewals only when asked again.
+    void SetSubscriptionState(const std::string& productId, StoreSubscriptionState state);
+    StoreSubscriptionState SubscriptionState(const std::string& productId) const;
 
     // The purchases the store holds (completed but not confirmed, or deferred), in order.
     struct Held {
@@ -92,6 +100,7 @@ private:
     std::vector<std::shared_ptr<const StoreProduct>> _products;
     std::map<std::string, bool> _availability;
     std::vector<Held> _held;
+    std::map<std::string, StoreSubscriptionState> _subscriptions;
     LocalPurchaseOutcome _outcome = LocalPurchaseOutcome::Success;
     int _nextTransaction = 1;
     int _confirmed = 0;

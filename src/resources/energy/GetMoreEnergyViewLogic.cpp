@@ -1,5 +1,7 @@
 #include "resources/energy/GetMoreEnergyViewLogic.h"
 
+#include "shop/subscription/SubscriptionViewRefs.h"
+
 #include "resources/energy/EnergyViewRefs.h"
 #include "resources/energy/views/GetMoreEnergyOfferRefs.h"
 #include "resources/energy/views/GetMoreEnergyViewRefs.h"
@@ -41,6 +43,8 @@ void GetMoreEnergyViewLogic::OnAwake() {
     }
     if (EnergyViewRefs* counter = _energy ? _energy->energyView.Get() : nullptr; counter && counter->getMoreEnergyBtn)
         _energyBtnListener = counter->getMoreEnergyBtn->onClick.AddListener([this] { EnergyBtnClicked(); });
+    if (Views::GetMoreEnergyViewRefs* window = refs.Get(); window && window->subscriptionOffer)
+        window->subscriptionOffer->onClick.AddListener([this] { SubscriptionOfferClicked(); });
     if (_ads)
         _onWatched = _ads->OnWatched.Subscribe([this](bool watched) { AdWatched(watched); });
     if (_shop)
@@ -118,6 +122,19 @@ void GetMoreEnergyViewLogic::RefreshView() {
         RefreshForAdOfferView(*offer, ready);
     if (Views::GetMoreEnergyOfferRefs* offer = window->forEmeraldsOffer.Get())
         RefreshForEmeraldsOfferView(*offer);
+    if (platform::ui::Button* subscription = window->subscriptionOffer.Get())
+        subscription->GetGameObject().SetActive(_energy->isSubscriptionOfferActive);
+}
+
+// The subscription's tile: this window closes and the subscription's window opens.
+void GetMoreEnergyViewLogic::SubscriptionOfferClicked() {
+    Subscription::SubscriptionFeature* subscription = _subscription.Get();
+    if (!subscription || subscription->isActive)
+        return;
+    if (Subscription::Views::SubscriptionViewRefs* window = subscription->view.Get(); window && window->view) {
+        RequestView(false);
+        window->view->isActive = true;
+    }
 }
 
 void GetMoreEnergyViewLogic::RefreshForAdOfferView(Views::GetMoreEnergyOfferRefs& offer, bool ready) {

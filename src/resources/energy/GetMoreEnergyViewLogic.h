@@ -45,6 +45,7 @@ public:
     void GetForAdBtnClicked();
     // The emerald tile's button: buys energy for today's price, or fails without enough emeralds.
     void GetForEmeraldsBtnClicked();
+    void SubscriptionOfferClicked();
 
 protected:
     void OnAwake() override;

@@ -45,6 +45,7 @@ class ItemsFeature;
 namespace Shop::Views {
 class ConvertCoinsToEmeraldsViewRefs;
 class EmeraldsViewRefs;
+class ExtendedShopRefs;
 class MoneyViewRefs;
 class OpenShopBtnRefs;
 class ShopViewRefs;
@@ -88,6 +89,8 @@ public:
     // The HUD buttons that open the shop, each tagged with the board whose HUD carries it.
     std::vector<platform::Ref<Views::OpenShopBtnRefs>> openShopBtns;
     platform::Ref<Views::ConvertCoinsToEmeraldsViewRefs> convertCoinsToEmeraldsView;
+    // The extended shop of every flash-sale offer.
+    platform::Ref<Views::ExtendedShopRefs> extendedShopView;
 
     // --- the shop window ---
     // The part the open window shows; None while closed. Any feature may set it to None to close the window.

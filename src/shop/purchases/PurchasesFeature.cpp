@@ -1,5 +1,7 @@
 #include "shop/purchases/PurchasesFeature.h"
 
+#include "platform/store/IStoreService.h"
+
 #include <algorithm>
 
 namespace Purchases {
@@ -41,6 +43,18 @@ std::string PurchasesFeature::GetProductCost(Data::EnumProduct type, bool asSymb
 
 std::string PurchasesFeature::GetProductKeyCost(const std::string& storeKey) const {
     return OnGetProductKeyCost ? OnGetProductKeyCost(storeKey) : std::string();
+}
+
+ProductPrice PurchasesFeature::GetProductPrice(Data::EnumProduct type) const {
+    const Settings::ProductSettings* entry = settings.ByProduct(type);
+    if (StoreController && entry)
+        if (const auto product = StoreController->WithId(entry->key))
+            if (product->localizedPrice > 0 && !product->isoCurrencyCode.empty())
+                return {product->localizedPrice, product->isoCurrencyCode};
+    for (const Data::ProductLocalData& record : products)
+        if (record.type == type && record.GetLocalizedPrice() > 0 && !record.GetCurrencyCode().empty())
+            return {record.GetLocalizedPrice(), record.GetCurrencyCode()};
+    return {entry ? static_cast<double>(entry->costUSD) : 0.0, "USD"};
 }
 
 } // namespace Purchases

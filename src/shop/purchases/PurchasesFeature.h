@@ -23,6 +23,12 @@ class IStoreController;
 
 namespace Purchases {
 
+// A product's price as a number with its ISO currency code.
+struct ProductPrice {
+    double price = 0;
+    std::string currencyCode;
+};
+
 class PurchasesFeature : public framework::SingleBehaviour {
 public:
     PurchasesFeature();
@@ -69,6 +75,9 @@ public:
     // The price text of a product ("USD 4.99", or "$ 4.99" as symbol); empty while nothing is bound.
     std::string GetProductCost(Data::EnumProduct type, bool asSymbol) const;
     std::string GetProductKeyCost(const std::string& storeKey) const;
+    // The price the store lists for the product (once initialised), else the one last seen from it, else
+    // the catalogue's dollar price.
+    ProductPrice GetProductPrice(Data::EnumProduct type) const;
 
 protected:
     void OnStart() override;

@@ -131,6 +131,7 @@ void PurchasesLogic::OnInitialized(platform::IStoreController& controller) {
     // A new controller: the records look their store products up again.
     for (const Data::ProductLocalData& record : purchases.products)
         record.product.reset();
+    EndLapsedSubscriptions(controller);
     if (!_reinitializeStarted) {
         _reinitializeStarted = true;
         StartRoutine(ReinitializeRoutine());
@@ -139,6 +140,26 @@ void PurchasesLogic::OnInitialized(platform::IStoreController& controller) {
     purchases.purchasesInitialized = true;
     purchases.OnInitCompleted.Invoke();
     purchases.OnProductsUpdated.Invoke();
+}
+
+void PurchasesLogic::EndLapsedSubscriptions(const platform::IStoreController& controller) {
+    PurchasesFeature& purchases = *_purchases;
+    for (Data::ProductLocalData& record : purchases.products) {
+        const Settings::ProductSettings* entry = purchases.settings.ByProduct(record.type);
+        if (!record.bought || !entry || entry->type != Data::EnumProductType::Subscription)
+            continue;
+        const auto product = controller.WithId(entry->key);
+        if (!product)
+            continue;
+        const platform::StoreSubscriptionState state = product->subscription;
+        if (state != platform::StoreSubscriptionState::Expired && state != platform::StoreSubscriptionState::Cancelled)
+            continue;
+        // The store is the judge of a running subscription: a lapsed or cancelled one gives nothing more.
+        record.bought = false;
+        platform::Log::Info(fmt::format("PURCHASES: the subscription {0} ended at the store ({1})", entry->key,
+                                        platform::ToString(state)),
+                            this);
+    }
 }
 
 platform::Routine PurchasesLogic::ReinitializeRoutine() {

@@ -69,6 +69,8 @@ protected:
 
 private:
     void OnInitialized(platform::IStoreController& controller);
+    // A subscription the store reports lapsed or cancelled is no longer bought.
+    void EndLapsedSubscriptions(const platform::IStoreController& controller);
     void OnInitializeFailed(platform::StoreInitializationFailureReason reason, const std::string& message);
     void OnPurchaseCompleted(const platform::StorePurchase& purchase);
     void PurchaseFailed(const std::string& productId, const std::string& reason);

@@ -1,10 +1,12 @@
 // The shop window's scene references: the screen's view record, the two tabs with their contents, buttons
-// and scroll lists, the blocks of the shop list (where each part sits), the currency pack tiles, the close
+// and scroll lists, the blocks of the shop list (where each part sits), the tiles of every block, the close
 // button, and the cover over the special-offers tab button while that tab has nothing to show. The tiles
 // are filled by their own logics.
 #pragma once
 
+#include "shop/views/BoxOfferRefs.h"
 #include "shop/views/ShopOfferRefs.h"
+#include "shop/views/SubscribeAtShopRefs.h"
 #include "shop/views/ShopPartRefs.h"
 
 #include "views/ViewRefs.h"
@@ -14,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 #include <vector>
 
@@ -31,6 +34,19 @@ public:
     std::vector<platform::Ref<platform::GameObject>> specialOffersViews;
     std::vector<platform::Ref<ShopOfferRefs>> emeraldsOffers;
     std::vector<platform::Ref<ShopOfferRefs>> moneyOffers;
+    std::vector<platform::Ref<BoxOfferRefs>> boxesOffers;
+    // The second row of boxes, shown when there are more than three.
+    platform::Ref<platform::GameObject> boxesOffersSecondLine;
+    std::vector<platform::Ref<ShopOfferRefs>> powerUpsOffers;
+    std::vector<platform::Ref<ShopOfferRefs>> dailyDealsOffers;
+    platform::Ref<platform::ui::Text> dailyDealsTimeLeft;
+    // The six tiles of the flash-sale row, its countdown, redraw button with its price, and see-more button.
+    std::vector<platform::Ref<ShopOfferRefs>> flashSaleOffers;
+    platform::Ref<platform::ui::Text> flashSaleTimeLeft;
+    platform::Ref<platform::ui::Button> flashSaleRefreshBtn;
+    platform::Ref<platform::ui::Text> flashSaleRefreshCostText;
+    platform::Ref<platform::ui::Button> flashSalesSeeMoreButton;
+    platform::Ref<SubscribeAtShopRefs> subscribeAtShop;
     platform::Ref<Common::MyScrollRect> shopScroll;
     std::vector<ShopPartRefs> shopParts;
     platform::Ref<platform::GameObject> coverObj;

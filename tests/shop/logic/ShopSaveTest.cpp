@@ -45,13 +45,16 @@ protected:
     }
 };
 
-TEST_F(ShopSave, ANewGameGetsTheSettingsWalletShownAtOnceAndNoOffers) {
+TEST_F(ShopSave, ANewGameGetsTheSettingsWalletShownAtOnceAndNoSpecialOffers) {
     StartShop();
     EXPECT_EQ(Shop().money, Shop().settings.moneyAtStart);
     EXPECT_EQ(Shop().emeralds, Shop().settings.emeraldsAtStart);
     EXPECT_EQ(Shop().moneyVisible, Shop().money);
     EXPECT_EQ(Shop().emeraldsVisible, Shop().emeralds);
-    EXPECT_TRUE(Shop().flashSaleOffersDatas.empty());
+    // Nothing saved: the day's flash sales are drawn fresh, every offer with both purchases left.
+    for (const auto& offer : Shop().flashSaleOffersDatas)
+        EXPECT_EQ(offer.itemsCount, 2);
+    EXPECT_EQ(Shop().flashSaleBoughtCount, 0);
     EXPECT_TRUE(Shop().completeSpecialOffers.empty());
     EXPECT_TRUE(Shop().placementsDatas.empty());
 }
@@ -120,7 +123,9 @@ TEST_F(ShopSave, OffersAndCountersComeBackAndAnEmptySavedConfigurationKeepsTheOn
         Shop::Logic::ShopFeature::Offers{std::make_shared<Shop::Data::SpecialOfferData>(settings, 42)});
     Shop().placementsDatas = {{Shop::Data::EnumSpecialOfferPlacement::GetMoreEnergy, 7, 30.0f}};
     Shop().boxesBoughtCount = 2;
-    Shop().NextFlashSalesUpdateTime = 1234;
+    // Ahead of the clock, so the flash sales do not renew (and move it) at the restart.
+    const int64_t nextFlashSales = resourcestest::StartTicks() + 10 * platform::TicksPerDay;
+    Shop().NextFlashSalesUpdateTime = nextFlashSales;
     Shop().dailyDealsWatched = true;
     RestartShop(60);
     ASSERT_TRUE(Shop().activeSpecialOffers);
@@ -130,7 +135,7 @@ TEST_F(ShopSave, OffersAndCountersComeBackAndAnEmptySavedConfigurationKeepsTheOn
     ASSERT_EQ(Shop().placementsDatas.size(), 1u);
     EXPECT_FLOAT_EQ(Shop().placementsDatas[0].nextOfferCooldownInMinutes, 30.0f);
     EXPECT_EQ(Shop().boxesBoughtCount, 2);
-    EXPECT_EQ(Shop().NextFlashSalesUpdateTime, 1234);
+    EXPECT_EQ(Shop().NextFlashSalesUpdateTime, nextFlashSales);
     EXPECT_TRUE(Shop().dailyDealsWatched);
 
     // A configuration that came from the remote side before the load is kept when the save holds none.

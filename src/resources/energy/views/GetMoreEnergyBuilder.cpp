@@ -103,6 +103,11 @@ void BuildGetMoreEnergy(platform::Scene& scene) {
     AddImage(*Centered(*buy, "Emerald", {64, 64}, {-80, 0}), "gem")->raycastTarget = false;
     refs->forEmeraldsOffer = forEmeralds;
 
+    GameObject* subscription = Centered(*window, "Subscription", {600, 110}, {0, 470});
+    refs->subscriptionOffer = AddButton(*subscription, "button_blue", 40);
+    Localized(Caption(*subscription), "subscription");
+    subscription->SetActive(false);
+
     // The energy counter's whole panel opens the window.
     if (EnergyViewRefs* counter = energy->energyView.Get(); counter && !counter->getMoreEnergyBtn) {
         GameObject& group = counter->GetGameObject();

@@ -1,5 +1,8 @@
-// The get-more-energy window: its screen record, its lottery tile and its two energy tiles.
+// The get-more-energy window: its screen record, its lottery tile, its two energy tiles and the button that
+// offers the subscription.
 #pragma once
+
+#include "platform/ui/Button.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -21,6 +24,8 @@ public:
     platform::Ref<Lottery::LotteryOfferRefs> lotteryOffer;
     platform::Ref<GetMoreEnergyOfferRefs> forAdOffer;
     platform::Ref<GetMoreEnergyOfferRefs> forEmeraldsOffer;
+    // Shown while the subscription is unlocked and not active; opens its window.
+    platform::Ref<platform::ui::Button> subscriptionOffer;
 };
 
 } // namespace Energy::Views

@@ -1,0 +1,28 @@
+#include "shop/goods/ShopGoods.h"
+
+#include "core/commands/CommandExtensions.h"
+#include "core/commands/CommandsActivatorLogic.h"
+#include "items/commands/ItemToChestTransactionCommand.h"
+#include "items/data/ItemsToChestTransaction.h"
+#include "items/logic/ItemsFeature.h"
+
+#include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
+
+#include <memory>
+
+namespace Shop::Goods {
+
+void SendToMainChest(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item, platform::GameObject* zone) {
+    const platform::Rect rect = zone ? platform::ui::RectTransform::WorldRect(*zone) : platform::Rect{};
+    Items::Data::ItemsToChestTransaction batch(item, Items::Data::EnumField::Main, rect, true);
+    if (!::Commands::CommandsActivatorLogic::Feature()) {
+        platform::Log::Warning("The command system is not running; a bought item goes to the chest directly");
+        if (items)
+            items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(batch));
+        return;
+    }
+    ::Commands::CommandExtensions::Execute(std::make_shared<Items::Commands::ItemToChestTransactionCommand>(batch));
+}
+
+} // namespace Shop::Goods
