@@ -73,6 +73,8 @@ void InterstitialAdsLogic::WaitForGate() {
 }
 
 void InterstitialAdsLogic::TryLoadInterstitial() {
+    if (!_ads)
+        return;
     const AdsFeature& ads = *_ads;
     if (ads.IsPayer()) {
         platform::Log::Info("INTERSTITIAL: not loading because isPayer", this);
