@@ -1,12 +1,25 @@
 #include "core/audio/AudioAdsLogic.h"
 
 #include "common/DelayedCallUtil.h"
+#include "shop/ads/AdsFeature.h"
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace Audio::Logic {
+
+void AudioAdsLogic::OnAwake() {
+    if (!_ads)
+        return;
+    _onDisplayed = _ads->OnDisplayed.Subscribe([this](bool success) { OnAdDisplayed(success); });
+    _onWatched = _ads->OnWatched.Subscribe([this](bool watched) { OnAdWatched(watched); });
+}
+
+void AudioAdsLogic::OnDestroyed() {
+    _onDisplayed.Disconnect();
+    _onWatched.Disconnect();
+}
 
 void AudioAdsLogic::OnAdDisplayed(bool success) {
     if (!_audio)

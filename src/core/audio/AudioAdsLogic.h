@@ -4,7 +4,9 @@
 #pragma once
 
 #include "core/audio/AudioFeature.h"
+#include "shop/ads/AdsFeature.h"
 
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 
@@ -17,10 +19,16 @@ public:
     // The ad feature's OnWatched(watched).
     void OnAdWatched(bool watched);
 
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+
 private:
     void Enable();
 
     framework::Inject<AudioFeature> _audio{this};
+    framework::Inject<Ads::AdsFeature> _ads{this};
+    framework::Connection _onDisplayed, _onWatched;
 };
 
 } // namespace Audio::Logic

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace platform {
 
@@ -46,6 +47,10 @@ public:
 
     // Starts the SDK; onSdkInitialized follows. Later calls do nothing.
     virtual void Initialize() = 0;
+    // The account key the service starts with. A secret of the studio's account: never logged.
+    virtual void SetSdkKey(const std::string& key) = 0;
+    // Opens the service's own debugging screen of its ad networks.
+    virtual void ShowMediationDebugger() = 0;
     virtual bool IsInitialized() const = 0;
     // Listeners may be added or removed at any time, also while a notification is being raised.
     virtual int AddListener(AdServiceListener listener) = 0;

@@ -103,9 +103,14 @@ void LocalAdService::ShowAd(AdType type) {
 
     const bool watched = slot.outcome == AdShowOutcome::Watched;
     _showing = type;
+    _displayed = false;
+    _showWatched = watched;
     _replies.PostAfter({}, [this, type, watched] {
+        _displayed = true;
+        _closableAt = Now() + _options.closeAfterSeconds;
         Raise(&AdServiceListener::onAdDisplayed, type);
-        _replies.PostAfter({std::max(0, _options.showFrames - 1), 0}, [this, type, watched] { Close(type, watched); });
+        if (!_options.closedByPlayer)
+            _replies.PostAfter({std::max(0, _options.showFrames - 1), 0}, [this, type, watched] { Close(type, watched); });
     });
 }
 
@@ -113,8 +118,27 @@ void LocalAdService::DisplayFailed(AdType type, AdErrorCode code) {
     _replies.PostAfter({}, [this, type, code] { Raise(&AdServiceListener::onAdDisplayFailed, type, code); });
 }
 
+double LocalAdService::SecondsUntilClosable() const {
+    if (!_showing || !_displayed)
+        return 0;
+    return std::max(0.0, _closableAt - Now());
+}
+
+bool LocalAdService::CloseShowing() {
+    if (!CanClose())
+        return false;
+    Close(*_showing, _showWatched);
+    return true;
+}
+
+void LocalAdService::ShowMediationDebugger() {
+    ++_debuggerOpened;
+    Log::Info("Ads: the local ad service has no ad networks to debug");
+}
+
 void LocalAdService::Close(AdType type, bool watched) {
     _showing.reset();
+    _displayed = false;
     Slot& slot = _slots[type];
     slot.cooldownEnds = Now() + slot.cooldownSeconds;
     if (watched && type == AdType::Rewarded)

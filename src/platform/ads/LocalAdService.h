@@ -1,7 +1,8 @@
 // The local ad service: no ads are drawn; the game pauses itself while a full-screen ad "covers" the
 // screen, and this stand-in reports the results after a number of frames. Loads take a delay in seconds
 // of the engine clock; after a full-screen ad closes its type may cool down before it is ready again.
-// Tests switch what happens: loads that fail (the type never becomes ready), a show that fails to
+// In the game the stand-in stays on screen until the player closes it (closedByPlayer): CanClose is true
+// once closeAfterSeconds have passed, and CloseShowing ends it as watched. Tests switch what happens: loads that fail (the type never becomes ready), a show that fails to
 // display, a show closed early (a rewarded video not watched to its end), and the consent dialog state
 // the SDK reports when it starts.
 #pragma once
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -24,6 +26,8 @@ struct LocalAdOptions {
     double loadDelaySeconds = 1;
     int showFrames = 60; // frames from displayed to hidden
     AdConsentDialogState consentDialogState = AdConsentDialogState::DoesNotApply;
+    bool closedByPlayer = false;
+    double closeAfterSeconds = 5;
 };
 
 class LocalAdService final : public IAdService {
@@ -31,6 +35,8 @@ public:
     explicit LocalAdService(Engine& engine, LocalAdOptions options = {});
 
     void Initialize() override;
+    void SetSdkKey(const std::string& key) override { _sdkKey = key; }
+    void ShowMediationDebugger() override;
     bool IsInitialized() const override { return _initialized; }
     int AddListener(AdServiceListener listener) override;
     void RemoveListener(int id) override { _listeners.erase(id); }
@@ -51,6 +57,15 @@ public:
 
     // The full-screen ad on screen now, if any.
     std::optional<AdType> Showing() const { return _showing; }
+
+    bool HasSdkKey() const { return !_sdkKey.empty(); }
+    int MediationDebuggerOpened() const { return _debuggerOpened; }
+    // A stand-in closed by the player: seconds until it may be closed (0 when it may now).
+    double SecondsUntilClosable() const;
+    bool Displayed() const { return _showing && _displayed; }
+    bool CanClose() const { return Displayed() && SecondsUntilClosable() <= 0; }
+    // Ends the stand-in on screen, as watched, when it may be closed. False otherwise.
+    bool CloseShowing();
 
     // --- switches for tests ---
     void SetLoadDelaySeconds(double seconds) { _options.loadDelaySeconds = seconds; }
@@ -87,6 +102,11 @@ private:
     bool _ageRestricted = false;
     bool _bannerShown = false;
     std::optional<AdType> _showing;
+    bool _displayed = false;
+    bool _showWatched = false;
+    double _closableAt = 0;
+    std::string _sdkKey;
+    int _debuggerOpened = 0;
 };
 
 } // namespace platform

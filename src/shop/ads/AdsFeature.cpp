@@ -1,114 +1,206 @@
 #include "shop/ads/AdsFeature.h"
 
-#include "common/DelayedCallUtil.h"
+#include "shop/ads/AdsInitLogic.h"
+#include "shop/ads/AdsSaveAndLoadDataLogic.h"
+#include "shop/ads/BannerAdsLogic.h"
+#include "shop/ads/InterstitialAdsLogic.h"
+#include "shop/ads/RewardedAdsLogic.h"
+#include "shop/purchases/PurchasesFeature.h"
+
+#include "core/time/TimeFeature.h"
 
 #include "platform/ads/IAdService.h"
 #include "platform/ads/LocalAdService.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
 namespace Ads {
 
 using Data::EnumAdPlacementType;
 using Data::EnumAdType;
+using Purchases::Data::EnumProduct;
 
 Data::EnumAdType AdsFeature::LastAdType = Data::EnumAdType::None;
 Data::EnumAdPlacementType AdsFeature::LastAdPlacement = Data::EnumAdPlacementType::None;
-
-namespace {
-
-platform::AdType ToPlatform(EnumAdType type) {
-    return static_cast<platform::AdType>(static_cast<int>(type));
-}
-
-EnumAdType FromPlatform(platform::AdType type) {
-    return static_cast<EnumAdType>(static_cast<int>(type));
-}
-
-bool IsFullScreen(EnumAdType type) {
-    return type == EnumAdType::Rewarded || type == EnumAdType::Interstitial;
-}
-
-} // namespace
 
 AdsFeature::AdsFeature() = default;
 
 AdsFeature::~AdsFeature() = default;
 
-void AdsFeature::OnAwake() {
+platform::IAdService* AdsFeature::Service() {
     if (!_service) {
         _localService = std::make_unique<platform::LocalAdService>(GetEngine());
         _service = _localService.get();
     }
-    platform::AdServiceListener listener;
-    listener.onSdkInitialized = [this](const platform::AdSdkConfiguration&) {
-        Load(EnumAdType::Rewarded);
-        Load(EnumAdType::Interstitial);
-    };
-    listener.onAdLoadFailed = [this](platform::AdType type, platform::AdErrorCode) {
-        Common::DelayedCallUtil::DelayedCall(*this, LoadRetrySeconds, [this, type] { Load(FromPlatform(type)); });
-    };
-    listener.onAdDisplayed = [this](platform::AdType) { OnDisplayed.Invoke(true); };
-    listener.onAdDisplayFailed = [this](platform::AdType type, platform::AdErrorCode) {
-        OnDisplayed.Invoke(false);
-        Load(FromPlatform(type));
-    };
-    listener.onAdRewarded = [this](platform::AdType) { _rewardEarned = true; };
-    listener.onAdHidden = [this](platform::AdType type) { OnHidden(FromPlatform(type)); };
-    _listenerId = _service->AddListener(std::move(listener));
+    return _service;
+}
+
+platform::LocalAdService* AdsFeature::MakeLocalService(const platform::LocalAdOptions& options) {
+    _localService = std::make_unique<platform::LocalAdService>(GetEngine(), options);
+    _service = _localService.get();
+    return _localService.get();
 }
 
 void AdsFeature::OnStart() {
-    // The consent flow starts the service once it has the player's answer; a service already running is
-    // only asked for its ads.
-    if (_service->IsInitialized()) {
-        Load(EnumAdType::Rewarded);
-        Load(EnumAdType::Interstitial);
-    } else {
-        _service->Initialize();
+    Initialize();
+}
+
+void AdsFeature::Initialize() {
+    if (!_initialized)
+        OnInitialize.Invoke();
+}
+
+int64_t AdsFeature::Now() const {
+    return _time ? _time->now : 0;
+}
+
+float AdsFeature::SecondsSince(int64_t ticks) const {
+    return static_cast<float>(Now() - ticks) / static_cast<float>(platform::TicksPerSecond);
+}
+
+bool AdsFeature::IsPayer() const {
+    return _purchases && _purchases->IsPayer();
+}
+
+bool AdsFeature::IsSubscriptionBought() const {
+    return _purchases && _purchases->IsProductBought(EnumProduct::Subscription);
+}
+
+bool AdsFeature::IsNoAdsBought() const {
+    if (!_purchases)
+        return false;
+    for (const auto& product : _purchases->products)
+        if (product.type == EnumProduct::NoAds)
+            return product.bought;
+    return false;
+}
+
+const Settings::AdTriggerSettings* AdsFeature::GetAddTriggerSettings(EnumAdType type,
+                                                                     EnumAdPlacementType placement) const {
+    const auto& triggers = type == EnumAdType::Interstitial ? settings.interstitialTriggers : settings.rewardedTriggers;
+    for (const auto& trigger : triggers)
+        if (trigger.Governs(placement))
+            return &trigger;
+    if (_warnedWithoutTrigger.insert({type, placement}).second)
+        platform::Log::Warning("Ads: no trigger governs placement " + std::to_string(static_cast<int>(placement)) +
+                                   " of ad type " + std::to_string(static_cast<int>(type)) +
+                                   "; it shows without cooldowns",
+                               this);
+    return nullptr;
+}
+
+bool AdsFeature::AdLoaded(EnumAdType type) const {
+    if (settings.adIdsNotSet || IsSubscriptionBought())
+        return true;
+    switch (type) {
+    case EnumAdType::Rewarded:
+    case EnumAdType::Interstitial:
+        return _service && _service->IsAdReady(static_cast<platform::AdType>(static_cast<int>(type)));
+    case EnumAdType::Banner:
+        return true;
+    default:
+        return false;
     }
 }
 
-void AdsFeature::OnDestroyed() {
-    if (_service && _listenerId)
-        _service->RemoveListener(_listenerId);
-    _listenerId = 0;
+bool AdsFeature::AdCanBeShownIfLoaded(EnumAdType type, EnumAdPlacementType placement) const {
+    if (type == EnumAdType::Banner)
+        return true;
+    const Settings::AdTriggerSettings* trigger = GetAddTriggerSettings(type, placement);
+    if (IsNoAdsBought() && type == EnumAdType::Interstitial)
+        return false;
+    if (!trigger)
+        return true;
+    if (SecondsSince(lastAdTicks) < trigger->globalCooldownInSeconds)
+        return false;
+    const auto data = FindAdData(type, placement);
+    if (!data)
+        return true;
+    return SecondsSince(data->lastShowTicks) >= trigger->localCooldownInSeconds;
 }
 
-void AdsFeature::Load(EnumAdType type) {
-    if (_service && IsFullScreen(type) && !_service->IsAdReady(ToPlatform(type)))
-        _service->LoadAd(ToPlatform(type));
+bool AdsFeature::AdReady(EnumAdType type, EnumAdPlacementType placement) const {
+    return AdLoaded(type) && AdCanBeShownIfLoaded(type, placement);
 }
 
-void AdsFeature::OnHidden(EnumAdType type) {
-    const bool watched = type == EnumAdType::Rewarded && _rewardEarned;
-    _rewardEarned = false;
-    OnWatched.Invoke(watched);
-    Load(type);
-}
-
-bool AdsFeature::AdReady(EnumAdType type, EnumAdPlacementType) const {
-    return _service && IsFullScreen(type) && _service->IsAdReady(ToPlatform(type));
-}
-
-float AdsFeature::GetCooldownLeftInSeconds(EnumAdType type, EnumAdPlacementType) const {
-    return _service && IsFullScreen(type) ? static_cast<float>(_service->GetCooldownLeftInSeconds(ToPlatform(type)))
-                                          : 0.0f;
-}
-
-bool AdsFeature::TryShowAd(EnumAdType type, EnumAdPlacementType placement, bool) {
-    if (!AdReady(type, placement)) {
-        platform::Log::Warning(fmt::format("Ads: no ad of type {0} is ready for placement {1}", static_cast<int>(type),
-                                           static_cast<int>(placement)),
-                               this);
+bool AdsFeature::TryShowAd(EnumAdType type, EnumAdPlacementType placement, bool force) {
+    if (!AdLoaded(type) && !IsSubscriptionBought()) {
+        platform::Log::Info("Ad not loaded", this);
+        return false;
+    }
+    if (!force && !AdCanBeShownIfLoaded(type, placement)) {
+        platform::Log::Info("Ad can't be shown", this);
         return false;
     }
     LastAdType = type;
     LastAdPlacement = placement;
-    _rewardEarned = false;
-    _service->ShowAd(ToPlatform(type));
+    adTypeInProgress = type;
+    OnTriggered.Invoke();
+    OnShow.Invoke();
     return true;
+}
+
+float AdsFeature::GetCooldownLeftInSeconds(EnumAdType type, EnumAdPlacementType placement) const {
+    float left = 0;
+    // The service may hold its own wait between two adverts of a type.
+    if (_service && (type == EnumAdType::Rewarded || type == EnumAdType::Interstitial))
+        left = static_cast<float>(
+            _service->GetCooldownLeftInSeconds(static_cast<platform::AdType>(static_cast<int>(type))));
+    const Settings::AdTriggerSettings* trigger = GetAddTriggerSettings(type, placement);
+    if (!trigger)
+        return std::max(left, 0.0f);
+    const float global = trigger->globalCooldownInSeconds - SecondsSince(lastAdTicks);
+    const auto data = FindAdData(type, placement);
+    const float local = data ? trigger->localCooldownInSeconds - SecondsSince(data->lastShowTicks) : 0.0f;
+    return std::max({global, local, left, 0.0f});
+}
+
+bool AdsFeature::IsInterstitialCanBeShown() const {
+    return AdLoaded(EnumAdType::Interstitial) && !IsPayer();
+}
+
+void AdsFeature::SetCountryCode(const std::string& code) {
+    countryCode = code;
+    OnCountryCodeSet.Invoke();
+}
+
+void AdsFeature::SetInterstitialRegions(const std::vector<std::string>& regions) {
+    InterstitialsRegions.clear();
+    for (const std::string& region : regions)
+        InterstitialsRegions.insert(region);
+    OnInterstitialRegionsSet.Invoke();
+}
+
+std::shared_ptr<Data::AdData> AdsFeature::FindAdData(EnumAdType type, EnumAdPlacementType placement) const {
+    for (const auto& data : adsDatas)
+        if (data && data->type == type && data->placement == placement)
+            return data;
+    return nullptr;
+}
+
+std::shared_ptr<Data::AdData> AdsFeature::GetAdData(EnumAdType type, EnumAdPlacementType placement) {
+    if (auto data = FindAdData(type, placement))
+        return data;
+    auto data = std::make_shared<Data::AdData>();
+    data->type = type;
+    data->placement = placement;
+    adsDatas.push_back(data);
+    return data;
+}
+
+AdsFeature* AddAds(platform::GameObject& object, platform::IAdService* service) {
+    auto* ads = object.AddComponent<AdsFeature>();
+    if (service)
+        ads->SetService(service);
+    object.AddComponent<Logic::AdsInitLogic>();
+    object.AddComponent<Logic::RewardedAdsLogic>();
+    object.AddComponent<Logic::InterstitialAdsLogic>();
+    object.AddComponent<Logic::BannerAdsLogic>();
+    object.AddComponent<Logic::AdsSaveAndLoadDataLogic>();
+    return ads;
 }
 
 } // namespace Ads

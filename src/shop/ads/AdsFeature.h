@@ -1,68 +1,139 @@
-// Advertising as the game's features use it: whether a rewarded video or an interstitial can be shown now
-// for a placement, how long until it can, the request to show one, and what came of the latest show. Over
-// the platform's ad service: it loads one ad of each full-screen type once the service has started, loads
-// the next after every show, and retries a failed load a little later.
+// Advertising as the game's features use it, and the one place that decides whether an advert may show.
+// A caller asks AdReady(type, placement) to decide whether to offer an advert button and calls
+// TryShowAd(type, placement, force) when the player (or an automatic flow) asks for one. TryShowAd applies
+// the rules (the ad is loaded; unless forced, the trigger's global and local cooldowns have run out and an
+// interstitial is not bought away by NoAds), records the request in LastAdType / LastAdPlacement /
+// adTypeInProgress and raises OnTriggered and OnShow; the logic of that type (RewardedAdsLogic,
+// InterstitialAdsLogic, BannerAdsLogic) answers OnShow through the ad service and reports back here:
+// OnDisplayed(true) when an advert comes on screen and OnDisplayed(false) when one fails to; OnWatched when
+// it closes, true for an interstitial and for a rewarded video watched to its end.
 //
-// OnDisplayed(true) is raised when an ad comes on screen and OnDisplayed(false) when one fails to; OnWatched
-// when it closes, true only for a rewarded video watched to its end. LastAdType and LastAdPlacement tell
-// which show it was. The placement rules (how often, where, for whom) are not here yet: every placement may
-// show an ad as soon as the service has one ready.
+// The facade keeps one show record per (type, placement) pair (saved), the global cooldown clock
+// lastAdTicks (not saved), and the automatic interstitial's tuning and the player's country.
 #pragma once
 
+#include "shop/ads/AdData.h"
+#include "shop/ads/AdsSettings.h"
 #include "shop/ads/EnumAdPlacementType.h"
 #include "shop/ads/EnumAdType.h"
+#include "shop/purchases/PurchasesFeature.h"
+
+#include "core/time/TimeFeature.h"
 
 #include "framework/Event.h"
+#include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 
+#include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 class IAdService;
 class LocalAdService;
+class GameObject;
+struct LocalAdOptions;
 } // namespace platform
+
 
 namespace Ads {
 
 class AdsFeature : public framework::SingleBehaviour {
 public:
-    static constexpr float LoadRetrySeconds = 5.0f;
-
     AdsFeature();
     ~AdsFeature() override;
 
-    // The latest ad requested through TryShowAd.
-    static Data::EnumAdType LastAdType;
-    static Data::EnumAdPlacementType LastAdPlacement;
-
+    // --- events (each raised only when somebody listens) ---
+    framework::Event<> OnLoaded;
+    framework::Event<> OnTriggered;
+    framework::Event<> OnShow;
     framework::Event<bool> OnDisplayed;
     framework::Event<bool> OnWatched;
+    framework::Event<Data::EnumAdType> OnHide;
+    framework::Event<> OnInitialize;
+    framework::Event<> OnInterstitialRegionsSet;
+    framework::Event<> OnCountryCodeSet;
 
+    Settings::AdsSettings settings;
+    // The player tapped the advert being shown.
+    bool lastAdClicked = false;
+    // Game-clock ticks of the last show that stamped the global cooldown; 0 after every start.
+    int64_t lastAdTicks = 0;
+    // The latest request TryShowAd let through.
+    static Data::EnumAdType LastAdType;
+    static Data::EnumAdPlacementType LastAdPlacement;
+    std::vector<std::shared_ptr<Data::AdData>> adsDatas;
+    // The automatic interstitial's tuning (the remote configuration may replace it).
+    float firstInterstitialShowDelay = 120;
+    float secondInterstitialShowDelay = 180;
+    int32_t firstPlayDayToShowInterstitial = 2;
+    std::set<std::string> InterstitialsRegions;
+    // The type whose show is under way; None when idle. A banner show leaves it at Banner until a
+    // full-screen advert ends.
+    Data::EnumAdType adTypeInProgress = Data::EnumAdType::None;
+    // The country of the device's public address; empty until looked up.
+    std::string countryCode;
+
+    bool IsInitialized() const { return _initialized; }
+    void OnSdkInitialized() { _initialized = true; }
+    // Asks for the ad service to be started when it is not yet.
+    void Initialize();
+
+    bool AdLoaded(Data::EnumAdType type) const;
+    bool AdCanBeShownIfLoaded(Data::EnumAdType type, Data::EnumAdPlacementType placement) const;
     // An ad of the type is loaded and the placement may show it now.
     bool AdReady(Data::EnumAdType type, Data::EnumAdPlacementType placement) const;
-    // Seconds until the placement may show an ad of the type again; 0 when it may now.
-    float GetCooldownLeftInSeconds(Data::EnumAdType type, Data::EnumAdPlacementType placement) const;
-    // Shows the ad when it is ready (force: even when a placement rule would hold it back); otherwise
-    // refuses and logs. True when the show was requested.
+    // Applies the rules and, when they allow, starts the show. True when the request was let through.
     bool TryShowAd(Data::EnumAdType type, Data::EnumAdPlacementType placement, bool force);
+    // Seconds until the placement may show an ad of the type again; 0 when it may now. Never negative.
+    float GetCooldownLeftInSeconds(Data::EnumAdType type, Data::EnumAdPlacementType placement) const;
+    bool IsInterstitialCanBeShown() const;
+    // The rule of the pair: the first trigger of the type's list that governs the placement, or nullptr
+    // (logged once per pair: such a placement has no cooldowns and stamps nothing).
+    const Settings::AdTriggerSettings* GetAddTriggerSettings(Data::EnumAdType type,
+                                                             Data::EnumAdPlacementType placement) const;
+    void SetCountryCode(const std::string& code);
+    void SetInterstitialRegions(const std::vector<std::string>& regions);
+    // The record of the pair, added (and saved from then on) when there is none.
+    std::shared_ptr<Data::AdData> GetAdData(Data::EnumAdType type, Data::EnumAdPlacementType placement);
+    std::shared_ptr<Data::AdData> GetLastAdData() { return GetAdData(LastAdType, LastAdPlacement); }
+    // The record of the pair without adding one.
+    std::shared_ptr<Data::AdData> FindAdData(Data::EnumAdType type, Data::EnumAdPlacementType placement) const;
 
-    // The service to use; set before the feature wakes. Without one it makes the local service.
+    // The game clock's local time ("now"), 0 without a clock.
+    int64_t Now() const;
+    bool IsPayer() const;
+    bool IsSubscriptionBought() const;
+    bool IsNoAdsBought() const;
+
+    // The service to use; set before the feature wakes. Without one the first use makes the local service.
     void SetService(platform::IAdService* service) { _service = service; }
-    platform::IAdService* Service() const { return _service; }
+    platform::IAdService* Service();
+    // Makes the feature's own local service with these options and uses it.
+    platform::LocalAdService* MakeLocalService(const platform::LocalAdOptions& options);
+    // The local service when the feature made it itself (the game's own run); nullptr otherwise.
+    platform::LocalAdService* OwnLocalService() const { return _localService.get(); }
 
 protected:
-    void OnAwake() override;
     void OnStart() override;
-    void OnDestroyed() override;
 
 private:
-    void Load(Data::EnumAdType type);
-    void OnHidden(Data::EnumAdType type);
+    float SecondsSince(int64_t ticks) const;
 
     std::unique_ptr<platform::LocalAdService> _localService;
     platform::IAdService* _service = nullptr;
-    int _listenerId = 0;
-    bool _rewardEarned = false;
+    bool _initialized = false;
+    mutable std::set<std::pair<Data::EnumAdType, Data::EnumAdPlacementType>> _warnedWithoutTrigger;
+
+    framework::Inject<Purchases::PurchasesFeature> _purchases{this};
+    framework::Inject<Time::TimeFeature> _time{this};
 };
+
+// Adds the facade with its type logics, its save and its start logic to the object; with a service given it
+// is used instead of the local one.
+AdsFeature* AddAds(platform::GameObject& object, platform::IAdService* service = nullptr);
 
 } // namespace Ads

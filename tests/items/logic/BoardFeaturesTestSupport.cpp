@@ -29,7 +29,7 @@ void BoardFeaturesTest::StartFeatures(Items::Settings::ItemsSettings settings, F
         if (features.withSubscription)
             scene.CreateRoot("Subscription")->AddComponent<Subscription::SubscriptionFeature>();
         if (features.adService)
-            scene.CreateRoot("Ads")->AddComponent<Ads::AdsFeature>()->SetService(features.adService);
+            Ads::AddAds(*scene.CreateRoot("Ads"), features.adService);
         if (options.withSave) {
             SaveAndLoadData::BuildSaveObjects(scene);
             Core::BuildEntryPointObjects(scene);

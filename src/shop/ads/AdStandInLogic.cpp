@@ -1,0 +1,73 @@
+#include "shop/ads/AdStandInLogic.h"
+
+#include "core/localization/LocalizedText.h"
+#include "views/ScreenWidgets.h"
+#include "views/components/MyButton.h"
+
+#include "platform/ads/LocalAdService.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Text.h"
+
+#include <cmath>
+#include <string>
+
+namespace Ads::Logic {
+
+using namespace ::Views::ScreenWidgets;
+
+namespace {
+
+// Above every screen and pop-up of the game.
+constexpr int StandInSortingOrder = 1000;
+constexpr platform::Color Light{1, 1, 1, 1};
+constexpr platform::Color Backdrop{0.08f, 0.1f, 0.16f, 1};
+
+} // namespace
+
+void AdStandInLogic::OnUpdate() {
+    if (!service || !panel)
+        return;
+    const bool onScreen = service->Displayed();
+    if (panel->ActiveSelf() != onScreen)
+        panel->SetActive(onScreen);
+    if (!onScreen)
+        return;
+    const bool closable = service->CanClose();
+    if (closeButton && closeButton->ActiveSelf() != closable)
+        closeButton->SetActive(closable);
+    if (timer) {
+        const int left = static_cast<int>(std::ceil(service->SecondsUntilClosable()));
+        timer->text = closable ? std::string() : std::to_string(left);
+    }
+}
+
+void AdStandInLogic::Close() {
+    if (service)
+        service->CloseShowing();
+}
+
+AdStandInLogic* BuildAdStandIn(platform::GameObject& root, platform::LocalAdService& service) {
+    root.AddComponent<platform::ui::Canvas>()->sortingOrder = StandInSortingOrder;
+    root.AddComponent<platform::ui::CanvasScaler>();
+    auto* logic = root.AddComponent<AdStandInLogic>();
+    logic->service = &service;
+    platform::GameObject* panel = Stretched(root, "Panel", false);
+    AddImage(*panel, "shade", Backdrop);
+    logic->panel = panel;
+    platform::GameObject* title = Centered(*panel, "Title", {900, 160}, {0, -200});
+    AddText(*title, 72, Light);
+    title->AddComponent<Localization::LocalizedText>()->key = "ads_stand_in_title";
+    platform::GameObject* note = Centered(*panel, "Note", {900, 120}, {0, -40});
+    AddText(*note, 40, Light);
+    note->AddComponent<Localization::LocalizedText>()->key = "ads_stand_in_note";
+    logic->timer = AddText(*Centered(*panel, "Timer", {300, 140}, {0, 120}), 80, Light);
+    platform::GameObject* close = Centered(*panel, "Close", {140, 140}, {380, -760});
+    AddButton(*close, "close")->onClick.AddListener([logic] { logic->Close(); });
+    close->SetActive(false);
+    logic->closeButton = close;
+    return logic;
+}
+
+} // namespace Ads::Logic
