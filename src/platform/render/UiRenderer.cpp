@@ -94,6 +94,17 @@ void UiRenderer::Clear() {
     ClearNow();
 }
 
+void UiRenderer::ForgetStillLayers() {
+    if (_still)
+        SDL_DestroyTexture(_still);
+    _still = nullptr;
+    _cachedCount = 0;
+    _stillFrames = 0;
+    _stillCount = 0;
+    _lastSignatures.clear();
+    _shownSignatures.clear();
+}
+
 void UiRenderer::ClearNow() {
     _clearPending = false;
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -178,14 +189,18 @@ void UiRenderer::DrawElements() {
     _stillCount = same;
     std::swap(_signatures, _lastSignatures);
 
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    // The cache holds the picture in the renderer's own units (the viewport at scale 1 while a texture is
+    // the target), so the window's fit to its size applies when the cache is copied, as it does to each
+    // element: a resized window keeps its cache.
+    SDL_Rect view{};
+    SDL_RenderGetViewport(_renderer, &view);
+    const int width = view.w, height = view.h;
     const bool cacheValid =
         _still && _cachedCount > 0 && _cachedCount <= same && width == _stillWidth && height == _stillHeight;
     size_t from = 0;
     if (cacheValid) {
         from = _cachedCount;
-    } else if (_stillFrames >= 2 && same >= 2) {
+    } else if (_stillFrames >= 2 && same >= 2 && width > 0 && height > 0) {
         // The bottom held still for two frames: draw it once into the cache.
         if (!_still || width != _stillWidth || height != _stillHeight) {
             if (_still)
@@ -207,16 +222,31 @@ void UiRenderer::DrawElements() {
             _cachedCount = same;
             from = same;
         } else {
+            if (_still)
+                SDL_SetRenderTarget(_renderer, nullptr);
             _cachedCount = 0;
         }
     } else {
         _cachedCount = 0;
     }
     if (from > 0) {
-        // The cache holds the cleared background too, so it replaces the clear.
-        _clearPending = false;
+        // The cache holds the cleared background too, so it replaces the clear where it covers the whole
+        // target; the window's bars beside the picture are still cleared.
+        if (_clearPending) {
+            float scaleX = 1, scaleY = 1;
+            SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+            int outW = 0, outH = 0;
+            SDL_GetRendererOutputSize(_renderer, &outW, &outH);
+            const bool covers = view.x == 0 && view.y == 0 && std::lround(static_cast<float>(width) * scaleX) >= outW &&
+                                std::lround(static_cast<float>(height) * scaleY) >= outH;
+            if (covers)
+                _clearPending = false;
+            else
+                ClearNow();
+        }
         SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_RenderCopy(_renderer, _still, nullptr, nullptr);
+        const SDL_Rect whole{0, 0, width, height};
+        SDL_RenderCopy(_renderer, _still, nullptr, &whole);
     } else if (_clearPending) {
         ClearNow();
     }

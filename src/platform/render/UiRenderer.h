@@ -43,8 +43,10 @@ public:
     // Keeps the bottom of the picture that stayed the same (the background, the board's frame and its empty
     // cells, anything drawn before the first element that changes) in one texture of the target's size, made
     // once that part held still for two frames and drawn as one copy while it does not change. Needs a
-    // renderer that draws into textures; the headless renderer turns it on.
+    // renderer that draws into textures; the headless renderer and the window turn it on where it can.
     bool cacheStillLayers = false;
+    // Drops the cached still layers (the renderer lost its target textures): the next frame draws whole.
+    void ForgetStillLayers();
 
     // Fills the whole target with the background colour (left to the cached still layers when they cover it).
     void Clear();
@@ -54,6 +56,8 @@ public:
     // changed); false when nothing was drawn, so the window need not present a frame.
     bool DrawIfChanged(Engine& engine);
     size_t TextureCount() const { return _textures.size(); }
+    // How many elements at the bottom of the last frame came from the cached still layers (0: none).
+    size_t CachedStillElements() const { return _cachedCount; }
 
 private:
     struct CachedTexture {
@@ -102,7 +106,7 @@ private:
     size_t _stillCount = 0;
     SDL_Texture* _still = nullptr; // the cached layers: the background and the first _cachedCount elements
     size_t _cachedCount = 0;
-    int _stillWidth = 0, _stillHeight = 0;
+    int _stillWidth = 0, _stillHeight = 0; // the cache's size: the viewport's, in the renderer's units
 };
 
 } // namespace platform::render
