@@ -1,8 +1,9 @@
 // The real game for the benchmarks that measure a frame of it: the game booted headless as `merge-game
 // --headless` boots it, on a fresh data folder whose player has answered the consent window, optionally
 // with a save text already in the device store. LateGameSaveText() makes the save once: a run of the game
-// whose main board is filled cell by cell (7 x 9, three chains at every level), saved, with the records of
-// a long game (LateGameSave.h) added around it, about 200 KB of text.
+// played through its opening, whose main board is filled cell by cell (7 x 9, three chains at every level),
+// saved, with records of a long game that the game keeps when it loads them (LateGameSave.h) added around
+// it, until the text the game writes back is about 200 KB.
 #pragma once
 
 #include "GameBoot.h"
