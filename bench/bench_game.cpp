@@ -4,7 +4,7 @@
 //                              allocs_per_frame counts the main thread's heap allocations in it, and
 //                              allocating_frames the share of frames that allocated at all (the save loop's)
 //   BM_SteadyFrameDrawn        the same frame drawn in software into the screenshot surface (1080 x 1920),
-//                              reported with its median
+//                              reported with its median; allocs_per_frame and allocating_frames as above
 //   BM_FrameWithPeriodicSave   the device loop's save on its own timer (every half second here, so each
 //                              iteration of thirty frames holds one; the cloud loop never saves):
 //                              main_thread_ms is the main thread's processor time for it beyond plain
@@ -121,13 +121,17 @@ void BM_SteadyFrameDrawn(benchmark::State& state) {
         return;
     }
     const int64_t before = allocations;
+    int64_t allocating = 0;
     for (auto _ : state) {
+        const int64_t at = allocations;
         game->engine->Tick(benchgame::Step);
         renderer.Draw(*game->engine, error);
         benchmark::ClobberMemory();
+        allocating += allocations != at;
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations - before) / frames;
+    state.counters["allocating_frames"] = static_cast<double>(allocating) / frames;
 }
 
 double ThreadCpuMs() {

@@ -65,16 +65,31 @@ private:
         int width = 0, height = 0;
         int64_t lastUsed = 0;
     };
+    // The size an element's picture was last drawn at, its changes (how many came close after each other,
+    // the frame of the last), and the size of the texture it is drawn from.
+    struct DrawnSize {
+        std::string name;
+        int width = 0, height = 0;
+        int resizes = 0;
+        int64_t lastResize = -100;
+        int64_t lastDrawn = 0;
+        int textureWidth = 0, textureHeight = 0;
+    };
     struct CachedLayout {
         TextLayoutResult layout;
         int64_t lastUsed = 0;
     };
 
     void DrawElement(const ui::UiElement& e);
-    // A sprite by name in a local rectangle; `fill` is the image whose fill settings apply, if any.
+    // A sprite by name in a local rectangle; `fill` is the image whose fill settings apply, if any; `owner`
+    // the component it is drawn for (none for pictures inside texts), whose size is followed from frame to
+    // frame.
     void DrawSprite(const std::string& name, const ui::Matrix2D& world, const Rect& local, Color color, float alpha,
-                    const ui::Image* fill);
+                    const ui::Image* fill, const void* owner);
     void DrawText(const ui::UiElement& e, const ui::Text& text);
+    // Follows the size an element is drawn at (its picture `what`): the size to draw its texture at, which
+    // is the one the changes began at while the size keeps changing.
+    void FollowSize(const void* owner, const std::string& what, int width, int height, int& useWidth, int& useHeight);
     void DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha);
     void DrawRadial(SDL_Texture* texture, const ui::Matrix2D& world, const Rect& local, const ui::Image& image,
                     float alpha);
@@ -94,6 +109,7 @@ private:
     std::unordered_map<std::string, CachedTexture> _textures;
     std::unordered_map<std::string, CachedLayout> _layouts;
     std::unordered_set<std::string> _missingLogged;
+    std::unordered_map<const void*, DrawnSize> _drawnSizes;
     std::string _key; // the cache key being built, kept so a steady frame allocates none
     int64_t _frame = 0;
     bool _clipOn = false;
