@@ -1,8 +1,9 @@
 // The real game for the benchmarks that measure a frame of it: the game booted headless as `merge-game
 // --headless` boots it, on a fresh data folder whose player has answered the consent window, optionally
 // with a save text already in the device store. LateGameSaveText() makes the save once: a run of the game
-// whose main board is filled cell by cell (7 x 9, three chains at every level), saved, with the records of
-// a long game (LateGameSave.h) added around it, about 200 KB of text.
+// played through its opening, whose main board is filled cell by cell (7 x 9, three chains at every level),
+// saved, with records of a long game that the game keeps when it loads them (LateGameSave.h) added around
+// it, until the text the game writes back is about 200 KB.
 #pragma once
 
 #include "GameBoot.h"
@@ -17,10 +18,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/json/Fields.h"
+#include "platform/runner/ScriptRunner.h"
+#include "platform/runner/UiScriptCommands.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/TempFolder.h"
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace benchgame {
@@ -114,31 +118,67 @@ public:
     std::unique_ptr<platform::Engine> engine;
 };
 
-// The save of a late game with a full main board, made once per program.
+// Plays a new game's opening as a player does: the first dialog read through, the quests window the first
+// quest opens closed, the tutorial completed. A save that has not been through it would replay it over the
+// board at every start, and no frame would be steady. False when a step found nothing to click.
+inline bool PlayOpening(GameScene& game) {
+    std::ostringstream out;
+    platform::ScriptRunner runner(*game.engine, out);
+    platform::UiScriptCommands ui(*game.engine, runner);
+    std::string error;
+    return runner.RunText("wait 3\n"
+                          "click Popups/DialogWindow/Next\nwait 0.5\n"
+                          "click Popups/DialogWindow/Next\nwait 0.5\n"
+                          "click Popups/DialogWindow/Next\nwait 0.5\n"
+                          "click Popups/DialogWindow/Next\nwait 0.5\n"
+                          "click Popups/QuestsWindow/Panel/Close\nwait 0.5\n"
+                          "console complete_tutorial\nframes 3\n",
+                          "opening", error);
+}
+
+// The save text the game writes back after loading this one (records it does not know are dropped at load).
+inline std::string ResavedText(const std::string& text) {
+    GameScene game(text);
+    if (!game.RunUntilBoard())
+        return {};
+    game.Save()->SaveData(true);
+    game.Frames(2);
+    return game.engine->Prefs().GetString("StoredData");
+}
+
+// The save of a late game with a full main board, made once per program: a game played through its
+// opening, its board filled and saved, then the records of a long game the game keeps when it loads them
+// (the other boards' items, the item history, the inventory, completed dialogs) added until the text the game
+// writes back has the size of the saves we measured.
 inline const std::string& LateGameSaveText() {
     static const std::string text = [] {
-        std::string made;
+        constexpr size_t Size = 202 * 1024;
+        lategame::StoredData root;
         {
             GameScene game;
-            if (!game.RunUntilBoard())
-                return made;
+            if (!game.RunUntilBoard() || !PlayOpening(game))
+                return std::string();
             game.FillBoard();
-            auto* save = game.Save();
-            save->SaveData(true);
+            game.Save()->SaveData(true);
             game.Frames(2);
-            lategame::StoredData root;
             if (!platform::json::FromJson(game.engine->Prefs().GetString("StoredData"), root))
-                return made;
-            lategame::FillBoardHistory(root);
-            lategame::FillStory(root);
+                return std::string();
+        }
+        if (!root.dialogs)
+            root.dialogs = std::make_shared<Dialogs::Data::DialogsStoredData>();
+        lategame::FillOtherBoards(root);
+        lategame::FillBoardHistory(root);
+        std::string made;
+        for (int round = 0, dialogs = 0; round < 4; ++round) {
             made = platform::json::ToSaveJson(root);
-            // Quests finished later in the game, until the text has the size of the saves we measured.
-            for (int q = 0; made.size() < 202 * 1024; ++q) {
-                for (int more = 0; more < 100; ++more)
-                    root.quests->quests.push_back({"q_late_" + std::to_string(q * 100 + more),
-                                                   static_cast<Quests::Data::EnumQuestState>(1 + more % 3)});
-                made = platform::json::ToSaveJson(root);
-            }
+            const size_t kept = ResavedText(made).size();
+            if (kept >= Size)
+                break;
+            // A completed dialog's id in the text is about ten bytes.
+            const int more = static_cast<int>((Size - kept) / 10) + 16;
+            for (int d = 0; d < more; ++d, ++dialogs)
+                root.dialogs->completeDialogs.push_back(std::to_string(100 + dialogs / 10) + "-" +
+                                                        std::to_string(dialogs % 10));
         }
         return made;
     }();

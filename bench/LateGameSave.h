@@ -49,6 +49,16 @@ inline std::shared_ptr<ItemsData::ItemData> BoardItem(int i, ItemsData::EnumFiel
 
 inline void FillBoardHistory(StoredData& root);
 
+// The items of the event boards (bakery, astronomy, Christmas) beside a board already there.
+inline void FillOtherBoards(StoredData& root) {
+    if (!root.items)
+        root.items = std::make_shared<ItemsData::ItemsStoredData>();
+    int i = 63;
+    for (auto field : {ItemsData::EnumField::Bakery, ItemsData::EnumField::Astronomy, ItemsData::EnumField::Xmas})
+        for (int cell = 0; cell < 63; ++cell)
+            root.items->items.push_back(BoardItem(i++, field));
+}
+
 inline void FillBoard(StoredData& root) {
     root.items = std::make_shared<ItemsData::ItemsStoredData>();
     int i = 0;

@@ -4,18 +4,21 @@
 //                              allocs_per_frame counts the main thread's heap allocations in it, and
 //                              allocating_frames the share of frames that allocated at all (the save loop's)
 //   BM_SteadyFrameDrawn        the same frame drawn in software into the screenshot surface (1080 x 1920),
-//                              reported with its median
+//                              reported with its median; allocs_per_frame and allocating_frames as above
 //   BM_FrameWithPeriodicSave   the device loop's save on its own timer (every half second here, so each
-//                              iteration of thirty frames holds one): main_thread_ms is the main thread's
-//                              processor time for it beyond plain frames, max_frame_cpu_ms and
-//                              max_frame_wall_ms the longest frame (the headless run waits for its workers
-//                              at the end of each frame, so its wall time includes the worker's write)
+//                              iteration of thirty frames holds one; the cloud loop never saves):
+//                              main_thread_ms is the main thread's processor time for it beyond plain
+//                              frames, max_frame_cpu_ms and max_frame_wall_ms the longest frame (wall time
+//                              includes waiting for the machine, which is shared)
+//   BM_FrameWithCloudSave      the same with the cloud loop's save instead (its text and the logged cloud
+//                              write), the device loop never saving
 //   BM_IdleWindowFrame         a frame of the game's window (SDL's dummy video driver, its software renderer)
 //                              while nobody touches the board: events, the engine's frame, drawing, showing
 //   BM_ColdStartToBoard        a new engine on a data folder holding the save, until the first frame that
 //                              shows the loaded board
 #include "GameScene.h"
 
+#include "core/save/SavingDataLogic.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/window/WindowFrontEnd.h"
 
@@ -118,13 +121,17 @@ void BM_SteadyFrameDrawn(benchmark::State& state) {
         return;
     }
     const int64_t before = allocations;
+    int64_t allocating = 0;
     for (auto _ : state) {
+        const int64_t at = allocations;
         game->engine->Tick(benchgame::Step);
         renderer.Draw(*game->engine, error);
         benchmark::ClobberMemory();
+        allocating += allocations != at;
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations - before) / frames;
+    state.counters["allocating_frames"] = static_cast<double>(allocating) / frames;
 }
 
 double ThreadCpuMs() {
@@ -133,19 +140,28 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void BM_FrameWithPeriodicSave(benchmark::State& state) {
+// Frames while one save loop runs every half second (one save per thirty-frame iteration) and the other
+// never: the device loop (Device) or the cloud loop (Cloud).
+enum class SaveLoop { Device, Cloud };
+
+void MeasureSavePeriods(benchmark::State& state, SaveLoop loop) {
     auto game = SettledGame(state);
     if (!game)
         return;
     auto* save = game->Save();
-    // The device loop saves every half second here, so one iteration (thirty frames) holds one save.
-    save->settings.savingDelayInSecondsPlayerPrefs = 0.5f;
+    constexpr float Never = 1e9f;
+    save->settings.savingDelayInSecondsPlayerPrefs = loop == SaveLoop::Device ? 0.5f : Never;
+    save->settings.savingDelayInSecondsPlayFab = loop == SaveLoop::Cloud ? 0.5f : Never;
+    // The loops wait out the period they are in: started again, they take the new ones.
+    if (auto* saving = game->engine->FindObjectOfType<SaveAndLoadData::Logic::SavingDataLogic>())
+        saving->EnableSaving();
     game->Frames(60);
     using Clock = std::chrono::steady_clock;
     constexpr int PeriodFrames = 30;
     double longestWall = 0, longestCpu = 0, saveCpu = 0;
     int64_t periods = 0;
-    std::string last = game->engine->Prefs().GetString("StoredData");
+    const auto saveCount = [&] { return save->data ? save->data->saveCount : 0; };
+    int64_t lastCount = saveCount();
     int64_t saves = 0;
     for (auto _ : state) {
         std::vector<double> cpu(PeriodFrames);
@@ -166,16 +182,24 @@ void BM_FrameWithPeriodicSave(benchmark::State& state) {
             total += c;
         saveCpu += total - sorted[PeriodFrames / 2] * PeriodFrames;
         ++periods;
-        const std::string now = game->engine->Prefs().GetString("StoredData");
-        saves += now != last;
-        last = now;
+        const int64_t count = saveCount();
+        saves += count - lastCount;
+        lastCount = count;
     }
     state.counters["main_thread_ms"] = saveCpu / static_cast<double>(std::max<int64_t>(1, periods));
     state.counters["max_frame_cpu_ms"] = longestCpu;
     state.counters["max_frame_wall_ms"] = longestWall;
     state.counters["saves_per_period"] =
         static_cast<double>(saves) / static_cast<double>(std::max<int64_t>(1, periods));
-    state.counters["save_bytes"] = static_cast<double>(last.size());
+    state.counters["save_bytes"] = static_cast<double>(game->engine->Prefs().GetString("StoredData").size());
+}
+
+void BM_FrameWithPeriodicSave(benchmark::State& state) {
+    MeasureSavePeriods(state, SaveLoop::Device);
+}
+
+void BM_FrameWithCloudSave(benchmark::State& state) {
+    MeasureSavePeriods(state, SaveLoop::Cloud);
 }
 
 void BM_IdleWindowFrame(benchmark::State& state) {
@@ -220,6 +244,7 @@ void BM_ColdStartToBoard(benchmark::State& state) {
 BENCHMARK(BM_SteadyFrameLogic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FrameWithPeriodicSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithCloudSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleWindowFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColdStartToBoard)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_MAIN();

@@ -21,13 +21,33 @@ using SaveAndLoadData::Data::StoredData;
 
 namespace {
 
-// The stored save text as a record; none when it is missing, empty or not readable.
+// The one member of a save root read here: the reader skips the rest of the text without building it.
+struct StoredLanguage {
+    std::shared_ptr<Data::LocalizationStoredData> localization;
+    template <class V> void Fields(V& v) { v("localization", localization); }
+};
+
+bool StartsAsObject(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && text[first] == '{';
+}
+
+// The stored save text as a record (only its language is read); none when it is missing, empty or not
+// readable.
 std::shared_ptr<StoredData> ReadRecord(const platform::KeyValueStore& prefs, const char* key) {
     const std::string text = prefs.GetString(key);
     if (text.empty())
         return nullptr;
     auto record = std::make_shared<StoredData>();
     std::string error;
+    // The usual case, a readable save: its language alone, with the fast reader.
+    StoredLanguage language;
+    if (StartsAsObject(text) && platform::json::FromJson(text, language, &error)) {
+        record->localization = std::move(language.localization);
+        return record;
+    }
+    // Whether the text is unreadable or only holds values of the wrong type, the whole reading tells.
+    error.clear();
     platform::json::Tree tree;
     if (!platform::json::Parse(platform::json::StripWhitespace(text), tree, &error) || !tree.is_object()) {
         platform::Log::Warning(

@@ -28,4 +28,17 @@ void FixSaveDataFeature::HandOverPreparedJson() {
         OnHandOverPreparedJson();
 }
 
+std::function<std::string()> FixSaveDataFeature::JsonMaker(StoredData& data) {
+    return OnGetJsonMaker ? OnGetJsonMaker(data) : std::function<std::string()>();
+}
+
+void FixSaveDataFeature::JsonMade(const std::string& json) {
+    if (OnJsonMade)
+        OnJsonMade(json);
+}
+
+bool FixSaveDataFeature::HasPreparedJson() const {
+    return OnHasPreparedJson && OnHasPreparedJson();
+}
+
 } // namespace FixSaveData

@@ -32,6 +32,9 @@ public:
     framework::Event<StoredData&> OnPrepareFixedJson;
     // A written text, handed over; the saver listens.
     framework::Event<const std::string&> OnFixedJsonPrepared;
+    std::function<std::function<std::string()>(StoredData& data)> OnGetJsonMaker;
+    std::function<void(const std::string& json)> OnJsonMade;
+    std::function<bool()> OnHasPreparedJson;
 
     // The root read from a save text with the fixers applied; none for an empty text, {} or an unreadable
     // text (then error, when given, says why), and none without a reader. A root with error set did not
@@ -45,6 +48,15 @@ public:
     std::string GetFixedJson(StoredData& data) const;
     // Hands a written text over at once instead of in the next update.
     void HandOverPreparedJson();
+
+    // The root's save text for a write off the main thread: the hooks before a write run now, on the root;
+    // the maker that comes back writes the text of a copy of the root's values that shares nothing with it,
+    // so it may run on any thread while the game goes on. None without the layer.
+    std::function<std::string()> JsonMaker(StoredData& data);
+    // A text a maker wrote, back on the main thread: the hooks after a write run.
+    void JsonMade(const std::string& json);
+    // A written text waits for its handover (it goes to the savers before any later one).
+    bool HasPreparedJson() const;
 };
 
 } // namespace FixSaveData

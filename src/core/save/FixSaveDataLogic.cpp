@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/json/Fields.h"
+#include "platform/json/RecordCopy.h"
 
 #include <fmt/format.h>
 
@@ -16,6 +17,9 @@ void FixSaveDataLogic::OnAwake() {
     _onPrepare = _fixSaveData->OnPrepareFixedJson.Subscribe([this](StoredData& data) { PrepareFixedJson(data); });
     _fixSaveData->OnGetFixedJson = [this](StoredData& data) { return Serialize(data); };
     _fixSaveData->OnHandOverPreparedJson = [this] { HandOver(); };
+    _fixSaveData->OnGetJsonMaker = [this](StoredData& data) { return SerializeLater(data); };
+    _fixSaveData->OnJsonMade = [this](const std::string& json) { Made(json); };
+    _fixSaveData->OnHasPreparedJson = [this] { return HasPrepared(); };
 }
 
 void FixSaveDataLogic::OnDestroyed() {
@@ -24,6 +28,9 @@ void FixSaveDataLogic::OnDestroyed() {
         feature->OnGetFixedData = nullptr;
         feature->OnGetFixedJson = nullptr;
         feature->OnHandOverPreparedJson = nullptr;
+        feature->OnGetJsonMaker = nullptr;
+        feature->OnJsonMade = nullptr;
+        feature->OnHasPreparedJson = nullptr;
     }
 }
 
@@ -72,6 +79,12 @@ std::string FixSaveDataLogic::Serialize(StoredData& data) {
     std::string text = platform::json::ToSaveJson(data);
     OnSerialized.Invoke(text);
     return text;
+}
+
+std::function<std::string()> FixSaveDataLogic::SerializeLater(StoredData& data) {
+    OnBeforeSerialize.Invoke(data);
+    auto copy = std::make_shared<const StoredData>(platform::json::CopyRecord(data));
+    return [copy] { return platform::json::ToSaveJson(*copy); };
 }
 
 void FixSaveDataLogic::PrepareFixedJson(StoredData& data) {

@@ -13,6 +13,7 @@
 #include "framework/UpdateSystem.h"
 #include "platform/json/JsonText.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,11 @@ public:
     void PrepareFixedJson(StoredData& data);
     // Hands the written text over now, if there is one.
     void HandOver();
+    // Runs the write hooks before a write on the root and returns what writes the save text of a copy of
+    // its values, on any thread; the hooks after the write run when the text is back (Made).
+    std::function<std::string()> SerializeLater(StoredData& data);
+    void Made(const std::string& json) { OnSerialized.Invoke(json); }
+    bool HasPrepared() const { return _preparingInProgress || !_json.empty(); }
 
 protected:
     void OnAwake() override;

@@ -29,6 +29,7 @@ void SavingDataLogic::OnAwake() {
     _onInternalSave = _saveAndLoad->OnInternalSave.Subscribe([this](bool force) { InternalSaveData(force); });
     _onFixedJsonPrepared =
         _saveData->OnFixedJsonPrepared.Subscribe([this](const std::string& json) { FixedJsonPrepared(json); });
+    _takeMadeText = StartRoutine(TakeMadeText());
     EnableSaving();
 }
 
@@ -100,11 +101,72 @@ void SavingDataLogic::InternalSaveData(bool force) {
     StampAndPrepare();
     if (!IsDataReadyToWrite())
         return;
+    if (SaveLocalInBackground())
+        return;
     _saveData->PrepareFixedJson(*_saveAndLoad->data);
+}
+
+bool SavingDataLogic::SaveLocalInBackground() {
+    // A forced save must be on the disk when its call returns, the cloud and an export file need the text
+    // here, and a text still waiting for its handover is older: it must be written first.
+    if (!_needSaveLocal || _localSaveForced || _needSaveServer || _saveAndLoad->IsExternal() ||
+        _saveData->HasPreparedJson())
+        return false;
+    std::function<std::string()> make = _saveData->JsonMaker(*_saveAndLoad->data);
+    if (!make)
+        return false;
+    _needSaveLocal = false;
+    _saveAndLoad->handedOverSaveCount = _saveAndLoad->data->saveCount;
+    auto made = std::make_shared<MadeText>();
+    _madeText = made;
+    platform::Log::Info("LOCAL SAVE COMPLETE", this);
+    GetEngine().Prefs().SetStringInBackground(SaveAndLoadDataFeature::PlayerPrefsKey,
+                                              [make = std::move(make), made]() -> std::string {
+                                                  std::string text;
+                                                  try {
+                                                      text = make();
+                                                  } catch (...) {
+                                                      std::lock_guard lock(made->mutex);
+                                                      made->done = true;
+                                                      throw;
+                                                  }
+                                                  std::lock_guard lock(made->mutex);
+                                                  made->text = text;
+                                                  made->ok = true;
+                                                  made->done = true;
+                                                  return text;
+                                              });
+    return true;
+}
+
+platform::Routine SavingDataLogic::TakeMadeText() {
+    for (;;) {
+        if (_madeText) {
+            std::string text;
+            bool done = false, ok = false;
+            {
+                std::lock_guard lock(_madeText->mutex);
+                done = _madeText->done;
+                ok = _madeText->ok;
+                if (done && ok)
+                    text = std::move(_madeText->text);
+            }
+            if (done) {
+                _madeText.reset();
+                if (ok) {
+                    _saveAndLoad->json = std::move(text);
+                    _saveData->JsonMade(_saveAndLoad->json);
+                }
+            }
+        }
+        co_yield nullptr;
+    }
 }
 
 void SavingDataLogic::FixedJsonPrepared(const std::string& json) {
     platform::Log::Info("FixedJsonPrepared", this);
+    // This text is newer than one still being made off the main thread, which is then no longer the last.
+    _madeText.reset();
     _saveAndLoad->handedOverSaveCount = _saveAndLoad->data->saveCount;
     if (_needSaveLocal) {
         platform::Log::Info("FixedJsonPrepared/_needSaveLocal", this);

@@ -5,7 +5,9 @@
 // feature copy its state into the root (OnSave), stamps it and has the save JSON layer write its text; the
 // handed-over text goes to the key-value store under "StoredData" and the store is saved to disk (in
 // external mode to a new dated ".devsave" file instead), and, when the cloud loop asked for it, to the cloud
-// user data "UserData" through the logged command ModifyServerSaveDataCommand.
+// user data "UserData" through the logged command ModifyServerSaveDataCommand. A periodic device save that
+// goes nowhere else takes only a copy of the root's values on the main thread: its text is written and made
+// durable on the store's worker, in order with every other write, and comes back as the last save text.
 //
 // Nothing is written before the save has been loaded (and, once the board exists, placed): until then the
 // root is a new game's and would replace the player's save. A board that is empty after that is saved like
@@ -27,6 +29,8 @@
 #include "platform/core/Routine.h"
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -78,6 +82,11 @@ private:
     void StampAndPrepare();
     void SaveLocal(const std::string& json);
     void SaveDataOnServer(const std::string& json);
+    // A periodic device save alone, written off the main thread; false when this save must go the plain way.
+    bool SaveLocalInBackground();
+    // Every frame: takes the text of the last save written off the main thread, once made, as the last save
+    // text.
+    platform::Routine TakeMadeText();
 
     framework::Inject<SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<FixSaveData::FixSaveDataFeature> _saveData{this};
@@ -101,6 +110,16 @@ private:
     // the call returns, where a periodic one is made durable on a worker.
     bool _localSaveForced = false;
     bool _needSaveServer = false;
+
+    // The text of a save written off the main thread, handed back by the worker that made it.
+    struct MadeText {
+        std::mutex mutex;
+        bool done = false;
+        bool ok = false;
+        std::string text;
+    };
+    std::shared_ptr<MadeText> _madeText;
+    platform::RoutineHandle _takeMadeText;
 };
 
 } // namespace SaveAndLoadData::Logic

@@ -40,6 +40,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _random(_o
     _scenes.push_back(std::unique_ptr<Scene>(new Scene(this, "Untitled")));
     _activeScene = _scenes.back().get();
     _activeScene->_activated = true;
+    RefreshLoadedScenes();
 }
 
 Engine::~Engine() {
@@ -201,12 +202,11 @@ void Engine::Quit() {
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
 
-std::vector<Scene*> Engine::LoadedScenes() const {
-    std::vector<Scene*> out;
+void Engine::RefreshLoadedScenes() {
+    _loadedScenes.clear();
     for (auto& s : _scenes)
         if (s->_activated)
-            out.push_back(s.get());
-    return out;
+            _loadedScenes.push_back(s.get());
 }
 
 Scene* Engine::BuildScene(const std::string& name) {
@@ -237,6 +237,7 @@ void Engine::ActivateScene(Scene& scene) {
     });
     _activeScene = &scene;
     scene._activated = true;
+    RefreshLoadedScenes();
     for (size_t i = 0; i < scene._roots.size(); ++i)
         if (scene._roots[i]->ActiveSelf())
             scene._roots[i]->PropagateActivity();
@@ -246,6 +247,7 @@ void Engine::UnloadScene(Scene& scene) {
     while (!scene._roots.empty())
         DestroyObjectImmediate(scene._roots.back().get());
     scene._activated = false;
+    RefreshLoadedScenes();
 }
 
 Scene* Engine::LoadScene(const std::string& name) {

@@ -119,7 +119,9 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     Scene& ActiveScene() { return *_activeScene; }
     Scene& PersistentScene() { return *_persistentScene; }
-    std::vector<Scene*> LoadedScenes() const;
+    // The loaded scenes in load order, the surviving scene first; kept up to date as scenes load and
+    // unload, so asking for it each frame costs nothing. Not to be held across a scene load.
+    const std::vector<Scene*>& LoadedScenes() const { return _loadedScenes; }
     // Moves a root object (and its subtree) to the scene that survives scene loads.
     void DontDestroyOnLoad(GameObject* object);
     GameObject* CreateGameObject(std::string name, bool active = true);
@@ -153,6 +155,7 @@ private:
     void ProcessSceneLoads();
     void ActivateScene(Scene& scene);
     void UnloadScene(Scene& scene);
+    void RefreshLoadedScenes();
     void DestroyPending();
     void DestroyObjectImmediate(GameObject* go);
     void DestroyComponentImmediate(Component* c);
@@ -177,6 +180,7 @@ private:
 
     std::map<std::string, SceneBuilder> _builders;
     std::vector<std::unique_ptr<Scene>> _scenes; // persistent scene first
+    std::vector<Scene*> _loadedScenes;           // the activated ones of _scenes, in the same order
     Scene* _persistentScene = nullptr;
     Scene* _activeScene = nullptr;
     std::vector<std::shared_ptr<AsyncOperation>> _asyncLoads;

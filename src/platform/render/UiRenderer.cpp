@@ -25,6 +25,8 @@ namespace {
 
 constexpr int64_t EvictEveryFrames = 60;
 constexpr int64_t KeepUnusedFrames = 180;
+// A picture whose size changed twice within this many frames is taken to be animating.
+constexpr int64_t ResizeQuietFrames = 3;
 constexpr Color Placeholder{1, 0, 1, 1};
 
 Uint8 Byte(float v) {
@@ -92,6 +94,17 @@ void UiRenderer::Clear() {
         return;
     }
     ClearNow();
+}
+
+void UiRenderer::ForgetStillLayers() {
+    if (_still)
+        SDL_DestroyTexture(_still);
+    _still = nullptr;
+    _cachedCount = 0;
+    _stillFrames = 0;
+    _stillCount = 0;
+    _lastSignatures.clear();
+    _shownSignatures.clear();
 }
 
 void UiRenderer::ClearNow() {
@@ -178,14 +191,18 @@ void UiRenderer::DrawElements() {
     _stillCount = same;
     std::swap(_signatures, _lastSignatures);
 
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    // The cache holds the picture in the renderer's own units (the viewport at scale 1 while a texture is
+    // the target), so the window's fit to its size applies when the cache is copied, as it does to each
+    // element: a resized window keeps its cache.
+    SDL_Rect view{};
+    SDL_RenderGetViewport(_renderer, &view);
+    const int width = view.w, height = view.h;
     const bool cacheValid =
         _still && _cachedCount > 0 && _cachedCount <= same && width == _stillWidth && height == _stillHeight;
     size_t from = 0;
     if (cacheValid) {
         from = _cachedCount;
-    } else if (_stillFrames >= 2 && same >= 2) {
+    } else if (_stillFrames >= 2 && same >= 2 && width > 0 && height > 0) {
         // The bottom held still for two frames: draw it once into the cache.
         if (!_still || width != _stillWidth || height != _stillHeight) {
             if (_still)
@@ -207,16 +224,31 @@ void UiRenderer::DrawElements() {
             _cachedCount = same;
             from = same;
         } else {
+            if (_still)
+                SDL_SetRenderTarget(_renderer, nullptr);
             _cachedCount = 0;
         }
     } else {
         _cachedCount = 0;
     }
     if (from > 0) {
-        // The cache holds the cleared background too, so it replaces the clear.
-        _clearPending = false;
+        // The cache holds the cleared background too, so it replaces the clear where it covers the whole
+        // target; the window's bars beside the picture are still cleared.
+        if (_clearPending) {
+            float scaleX = 1, scaleY = 1;
+            SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+            int outW = 0, outH = 0;
+            SDL_GetRendererOutputSize(_renderer, &outW, &outH);
+            const bool covers = view.x == 0 && view.y == 0 && std::lround(static_cast<float>(width) * scaleX) >= outW &&
+                                std::lround(static_cast<float>(height) * scaleY) >= outH;
+            if (covers)
+                _clearPending = false;
+            else
+                ClearNow();
+        }
         SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_RenderCopy(_renderer, _still, nullptr, nullptr);
+        const SDL_Rect whole{0, 0, width, height};
+        SDL_RenderCopy(_renderer, _still, nullptr, &whole);
     } else if (_clearPending) {
         ClearNow();
     }
@@ -249,11 +281,11 @@ void UiRenderer::DrawElement(const ui::UiElement& e) {
     SetClip(e);
     if (const ui::Image* image = e.AsImage())
         DrawSprite(image->sprite, e.world, e.localRect, image->DrawColor(), e.alpha,
-                   image->type == ui::ImageType::Filled ? image : nullptr);
+                   image->type == ui::ImageType::Filled ? image : nullptr, e.component);
     else if (const ui::Text* text = e.AsText())
         DrawText(e, *text);
     else if (const ui::SpriteRenderer* sprite = e.AsSprite())
-        DrawSprite(sprite->sprite, e.world, e.localRect, sprite->color, e.alpha, nullptr);
+        DrawSprite(sprite->sprite, e.world, e.localRect, sprite->color, e.alpha, nullptr, e.component);
 }
 
 void UiRenderer::SetClip(const ui::UiElement& e) {
@@ -297,6 +329,7 @@ void UiRenderer::Evict() {
         }
     }
     std::erase_if(_layouts, [this](const auto& entry) { return _frame - entry.second.lastUsed > KeepUnusedFrames; });
+    std::erase_if(_drawnSizes, [this](const auto& entry) { return _frame - entry.second.lastDrawn > KeepUnusedFrames; });
 }
 
 void UiRenderer::DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha) {
@@ -321,8 +354,34 @@ void UiRenderer::DrawSolid(const ui::Matrix2D& world, const Rect& local, Color c
     SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
 }
 
+void UiRenderer::FollowSize(const void* owner, const std::string& what, int width, int height, int& useWidth,
+                            int& useHeight) {
+    DrawnSize& size = _drawnSizes[owner];
+    size.lastDrawn = _frame;
+    if (size.name != what) {
+        size = DrawnSize{};
+        size.name = what;
+        size.lastDrawn = _frame;
+    }
+    if (size.width != width || size.height != height) {
+        size.resizes = _frame - size.lastResize <= ResizeQuietFrames ? size.resizes + 1 : 1;
+        size.lastResize = _frame;
+    } else if (_frame - size.lastResize > ResizeQuietFrames) {
+        size.resizes = 0;
+    }
+    size.width = width;
+    size.height = height;
+    if (size.resizes >= 2 && size.textureWidth > 0) {
+        useWidth = size.textureWidth;
+        useHeight = size.textureHeight;
+    } else {
+        size.textureWidth = useWidth = width;
+        size.textureHeight = useHeight = height;
+    }
+}
+
 void UiRenderer::DrawSprite(const std::string& name, const ui::Matrix2D& world, const Rect& local, Color color,
-                            float alpha, const ui::Image* fill) {
+                            float alpha, const ui::Image* fill, const void* owner) {
     const float shown = color.a * alpha;
     if (shown < 0.5f / 255)
         return;
@@ -350,16 +409,24 @@ void UiRenderer::DrawSprite(const std::string& name, const ui::Matrix2D& world, 
     const int h = std::max(1, static_cast<int>(std::lround(p.box.h)));
     const float pixelsPerUnit = fit.width > 0 ? p.box.w / fit.width : 1;
     const Color tint{color.r, color.g, color.b, 1};
+    // A picture whose size keeps changing (a scale tween) is drawn scaled from the texture of the size it had
+    // when the changes began, instead of a new texture every frame; once its size has held for a few frames
+    // it gets the texture of that size again.
+    int textureW = w, textureH = h;
+    if (owner)
+        FollowSize(owner, name, w, h, textureW, textureH);
+    const float radius = def->radius * pixelsPerUnit * static_cast<float>(textureW) / static_cast<float>(w);
     _key.clear();
     _key += "s:";
     _key += name;
     _key += ':';
-    AppendNumber(_key, w);
+    AppendNumber(_key, textureW);
     _key += 'x';
-    AppendNumber(_key, h);
+    AppendNumber(_key, textureH);
     _key += ':';
     AppendHex(_key, tint);
-    CachedTexture* t = Texture(_key, [&] { return pictures.Render(*def, w, h, tint, def->radius * pixelsPerUnit); });
+    CachedTexture* t =
+        Texture(_key, [&] { return pictures.Render(*def, textureW, textureH, tint, radius); });
     if (!t) {
         DrawSolid(world, local, Placeholder, alpha);
         return;
@@ -394,7 +461,7 @@ void UiRenderer::DrawSprite(const std::string& name, const ui::Matrix2D& world, 
         }
     }
     const Placement q = fill ? Place(world, part) : p;
-    if (q.Plain()) {
+    if (q.Plain() && textureW == w && textureH == h) {
         // Whole pixels at the texture's own size: the software renderer then copies without scaling.
         const SDL_Rect dst{static_cast<int>(std::lround(q.box.x)), static_cast<int>(std::lround(q.box.y)), src.w,
                            src.h};
@@ -450,9 +517,17 @@ void UiRenderer::DrawText(const ui::UiElement& e, const ui::Text& text) {
     const Rect box{r.x + text.margins.left, r.y + text.margins.top, r.width - text.margins.left - text.margins.right,
                    r.height - text.margins.top - text.margins.bottom};
     const Color base{color.r, color.g, color.b, 1};
-    const float boxWidth = box.width * scale;
+    // A text whose size keeps changing (a scale tween) is laid out and drawn at the size it had when the
+    // changes began, scaled to where it is now.
+    const int pixelBox = static_cast<int>(box.width * scale);
+    int usePx = px, useBox = pixelBox;
+    FollowSize(e.component, text.text, px, pixelBox, usePx, useBox);
+    const bool resized = usePx != px || useBox != pixelBox;
+    // Layout pixels per local unit.
+    const float unit = resized ? scale * static_cast<float>(usePx) / static_cast<float>(px) : scale;
+    const float boxWidth = resized ? static_cast<float>(useBox) : box.width * scale;
     _key.clear();
-    AppendNumber(_key, px);
+    AppendNumber(_key, usePx);
     _key += '|';
     AppendNumber(_key, static_cast<int>(boxWidth));
     _key += '|';
@@ -465,7 +540,7 @@ void UiRenderer::DrawText(const ui::UiElement& e, const ui::Text& text) {
     auto it = _layouts.find(_key);
     if (it == _layouts.end()) {
         const auto spans = ui::RichText::Parse(text.text, base, text.richText);
-        it = _layouts.emplace(_key, CachedLayout{TextLayout::Build(spans, px, boxWidth, text.wordWrap), 0}).first;
+        it = _layouts.emplace(_key, CachedLayout{TextLayout::Build(spans, usePx, boxWidth, text.wordWrap), 0}).first;
     }
     it->second.lastUsed = _frame;
     const TextLayoutResult& layout = it->second.layout;
@@ -473,28 +548,28 @@ void UiRenderer::DrawText(const ui::UiElement& e, const ui::Text& text) {
         return;
 
     const Vector2 align = ui::AnchorFraction(text.alignment);
-    const float top = (box.height * scale - layout.Height()) * align.y;
+    const float top = (box.height * unit - layout.Height()) * align.y;
     const Uint8 a = Byte(alpha);
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLine& line = layout.lines[i];
         const float left = (boxWidth - line.width) * align.x;
         const float y = top + layout.lineHeight * static_cast<float>(i);
         for (const TextRun& run : line.runs) {
-            const Rect runLocal{box.x + (left + run.x) / scale, box.y + y / scale, run.width / scale,
-                                layout.lineHeight / scale};
+            const Rect runLocal{box.x + (left + run.x) / unit, box.y + y / unit, run.width / unit,
+                                layout.lineHeight / unit};
             if (run.sprite) {
-                DrawSprite(run.text, e.world, runLocal, {1, 1, 1, run.color.a}, e.alpha * color.a, nullptr);
+                DrawSprite(run.text, e.world, runLocal, {1, 1, 1, run.color.a}, e.alpha * color.a, nullptr, nullptr);
                 continue;
             }
             _key.clear();
             _key += "t:";
-            AppendNumber(_key, px);
+            AppendNumber(_key, usePx);
             _key += ':';
             AppendHex(_key, run.color);
             _key += ':';
             _key += run.text;
             CachedTexture* t = Texture(_key, [&]() -> SDL_Surface* {
-                TTF_Font* font = FontLibrary::Shared().Text(px);
+                TTF_Font* font = FontLibrary::Shared().Text(usePx);
                 if (!font)
                     return nullptr;
                 const SDL_Color c{Byte(run.color.r), Byte(run.color.g), Byte(run.color.b), Byte(run.color.a)};
@@ -504,7 +579,7 @@ void UiRenderer::DrawText(const ui::UiElement& e, const ui::Text& text) {
                 continue;
             SDL_SetTextureAlphaMod(t->texture, a);
             const Placement p = Place(e.world, runLocal);
-            if (p.Plain()) {
+            if (p.Plain() && !resized) {
                 const SDL_Rect dst{static_cast<int>(std::lround(p.box.x)), static_cast<int>(std::lround(p.box.y)),
                                    t->width, t->height};
                 SDL_RenderCopy(_renderer, t->texture, nullptr, &dst);

@@ -43,8 +43,10 @@ public:
     // Keeps the bottom of the picture that stayed the same (the background, the board's frame and its empty
     // cells, anything drawn before the first element that changes) in one texture of the target's size, made
     // once that part held still for two frames and drawn as one copy while it does not change. Needs a
-    // renderer that draws into textures; the headless renderer turns it on.
+    // renderer that draws into textures; the headless renderer and the window turn it on where it can.
     bool cacheStillLayers = false;
+    // Drops the cached still layers (the renderer lost its target textures): the next frame draws whole.
+    void ForgetStillLayers();
 
     // Fills the whole target with the background colour (left to the cached still layers when they cover it).
     void Clear();
@@ -54,6 +56,8 @@ public:
     // changed); false when nothing was drawn, so the window need not present a frame.
     bool DrawIfChanged(Engine& engine);
     size_t TextureCount() const { return _textures.size(); }
+    // How many elements at the bottom of the last frame came from the cached still layers (0: none).
+    size_t CachedStillElements() const { return _cachedCount; }
 
 private:
     struct CachedTexture {
@@ -61,16 +65,31 @@ private:
         int width = 0, height = 0;
         int64_t lastUsed = 0;
     };
+    // The size an element's picture was last drawn at, its changes (how many came close after each other,
+    // the frame of the last), and the size of the texture it is drawn from.
+    struct DrawnSize {
+        std::string name;
+        int width = 0, height = 0;
+        int resizes = 0;
+        int64_t lastResize = -100;
+        int64_t lastDrawn = 0;
+        int textureWidth = 0, textureHeight = 0;
+    };
     struct CachedLayout {
         TextLayoutResult layout;
         int64_t lastUsed = 0;
     };
 
     void DrawElement(const ui::UiElement& e);
-    // A sprite by name in a local rectangle; `fill` is the image whose fill settings apply, if any.
+    // A sprite by name in a local rectangle; `fill` is the image whose fill settings apply, if any; `owner`
+    // the component it is drawn for (none for pictures inside texts), whose size is followed from frame to
+    // frame.
     void DrawSprite(const std::string& name, const ui::Matrix2D& world, const Rect& local, Color color, float alpha,
-                    const ui::Image* fill);
+                    const ui::Image* fill, const void* owner);
     void DrawText(const ui::UiElement& e, const ui::Text& text);
+    // Follows the size an element is drawn at (its picture `what`): the size to draw its texture at, which
+    // is the one the changes began at while the size keeps changing.
+    void FollowSize(const void* owner, const std::string& what, int width, int height, int& useWidth, int& useHeight);
     void DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha);
     void DrawRadial(SDL_Texture* texture, const ui::Matrix2D& world, const Rect& local, const ui::Image& image,
                     float alpha);
@@ -90,6 +109,7 @@ private:
     std::unordered_map<std::string, CachedTexture> _textures;
     std::unordered_map<std::string, CachedLayout> _layouts;
     std::unordered_set<std::string> _missingLogged;
+    std::unordered_map<const void*, DrawnSize> _drawnSizes;
     std::string _key; // the cache key being built, kept so a steady frame allocates none
     int64_t _frame = 0;
     bool _clipOn = false;
@@ -102,7 +122,7 @@ private:
     size_t _stillCount = 0;
     SDL_Texture* _still = nullptr; // the cached layers: the background and the first _cachedCount elements
     size_t _cachedCount = 0;
-    int _stillWidth = 0, _stillHeight = 0;
+    int _stillWidth = 0, _stillHeight = 0; // the cache's size: the viewport's, in the renderer's units
 };
 
 } // namespace platform::render

@@ -161,6 +161,7 @@ void KeyValueStore::MarkChanged(std::string_view key) {
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    TakeMade(key);
     const auto it = _values.find(key);
     if (it != _values.end())
         if (const auto* text = std::get_if<std::string>(&it->second))
@@ -169,6 +170,7 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    DropMade(key);
     const auto it = _values.find(key);
     if (it != _values.end())
         it->second = std::string(value);
@@ -178,6 +180,7 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+    TakeMade(key);
     const auto it = _values.find(key);
     if (it != _values.end())
         if (const auto* number = std::get_if<int>(&it->second))
@@ -186,6 +189,7 @@ int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
+    DropMade(key);
     const auto it = _values.find(key);
     if (it != _values.end())
         it->second = value;
@@ -195,10 +199,12 @@ void KeyValueStore::SetInt(std::string_view key, int value) {
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
+    TakeMade(key);
     return _values.find(key) != _values.end();
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
+    DropMade(key);
     const auto it = _values.find(key);
     if (it == _values.end())
         return;
@@ -207,6 +213,7 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 }
 
 void KeyValueStore::DeleteAll() {
+    _making.clear();
     _values.clear();
     _changed.clear();
     _clearFile = true;
@@ -255,6 +262,7 @@ int KeyValueStore::WriteChanges() {
 
 bool KeyValueStore::Save() {
     WaitForBackgroundWrites();
+    TakeAllMade();
     if (_changed.empty() && !_clearFile)
         return true;
     if (_unreadableFile) {
@@ -297,31 +305,107 @@ void KeyValueStore::SaveInBackground() {
         Save();
         return;
     }
+    Job job;
     bool start = false;
     {
         std::lock_guard lock(_writer->mutex);
-        // Keys of a failed write go out again with this one.
-        for (std::string& key : _writer->failedKeys)
-            MarkChanged(key);
-        _writer->failedKeys.clear();
-        _clearFile = _clearFile || _writer->failedClear;
-        _writer->failedClear = false;
-        if (_changed.empty() && !_clearFile)
+        if (!QueueChanges(job))
             return;
-        Job job;
-        job.clearFile = _clearFile;
-        job.entries.reserve(_changed.size());
-        for (const std::string& key : _changed) {
-            const auto value = _values.find(key);
-            job.entries.emplace_back(key, value == _values.end() ? std::nullopt : std::optional<Value>(value->second));
-        }
-        _changed.clear();
-        _clearFile = false;
-        _writer->jobs.push_back(std::move(job));
         start = !_writer->writing && _writer->jobs.size() == 1;
     }
     if (start)
         _runner([writer = _writer, store = this] { WriteQueued(writer, store); });
+}
+
+void KeyValueStore::SetStringInBackground(std::string_view key, std::function<std::string()> make) {
+    if (!_runner) {
+        try {
+            SetString(key, make());
+        } catch (const std::exception& e) {
+            Log::Error(fmt::format("Key-value store \"{}\": the value of \"{}\" could not be made ({}); it keeps its "
+                                   "old value.",
+                                   _path, key, e.what()));
+        }
+        Save();
+        return;
+    }
+    DropMade(key);
+    Job job;
+    job.madeKey = std::string(key);
+    job.make = std::move(make);
+    job.made = std::make_shared<Made>();
+    _making[job.madeKey] = job.made;
+    bool start = false;
+    {
+        std::lock_guard lock(_writer->mutex);
+        QueueChanges(job);
+        start = !_writer->writing && _writer->jobs.size() == 1;
+    }
+    if (start)
+        _runner([writer = _writer, store = this] { WriteQueued(writer, store); });
+}
+
+// Called with the writer's mutex held.
+bool KeyValueStore::QueueChanges(Job& job) {
+    // Keys of a failed write go out again with this one, with the values they hold now.
+    for (std::string& key : _writer->failedKeys) {
+        const auto made = _making.find(key);
+        if (made != _making.end() && made->second->done) {
+            if (made->second->ok)
+                _values[made->first] = std::move(made->second->text);
+            _making.erase(made);
+        }
+        MarkChanged(key);
+    }
+    _writer->failedKeys.clear();
+    _clearFile = _clearFile || _writer->failedClear;
+    _writer->failedClear = false;
+    if (_changed.empty() && !_clearFile && !job.make)
+        return false;
+    job.clearFile = _clearFile;
+    job.entries.reserve(_changed.size());
+    // A key whose value the worker makes keeps its set value in the job too: written first, it stays when the
+    // made one cannot be made.
+    for (const std::string& key : _changed) {
+        const auto value = _values.find(key);
+        job.entries.emplace_back(key, value == _values.end() ? std::nullopt : std::optional<Value>(value->second));
+    }
+    _changed.clear();
+    _clearFile = false;
+    _writer->jobs.push_back(std::move(job));
+    return true;
+}
+
+void KeyValueStore::TakeMade(std::string_view key) const {
+    const auto it = _making.find(key);
+    if (it == _making.end())
+        return;
+    std::shared_ptr<Made> made = it->second;
+    bool done = false;
+    {
+        std::lock_guard lock(_writer->mutex);
+        done = made->done;
+    }
+    if (!done)
+        const_cast<KeyValueStore*>(this)->WaitForBackgroundWrites();
+    std::lock_guard lock(_writer->mutex);
+    const auto again = _making.find(key);
+    if (again == _making.end() || again->second != made)
+        return; // taken while waiting
+    if (made->ok)
+        _values[again->first] = std::move(made->text);
+    _making.erase(again);
+}
+
+void KeyValueStore::TakeAllMade() const {
+    while (!_making.empty())
+        TakeMade(std::string(_making.begin()->first));
+}
+
+void KeyValueStore::DropMade(std::string_view key) {
+    const auto it = _making.find(key);
+    if (it != _making.end())
+        _making.erase(it);
 }
 
 void KeyValueStore::WriteQueued(const std::shared_ptr<Writer>& writer, KeyValueStore* store) {
@@ -330,13 +414,38 @@ void KeyValueStore::WriteQueued(const std::shared_ptr<Writer>& writer, KeyValueS
         writer->writing = true;
         const Job& job = writer->jobs.front();
         lock.unlock();
-        const int rc = store->WriteJob(job);
+        std::string madeText;
+        bool madeOk = false;
+        if (job.make) {
+            try {
+                madeText = job.make();
+                madeOk = true;
+            } catch (const std::exception& e) {
+                Log::Error(fmt::format("Key-value store \"{}\": the value of \"{}\" could not be made ({}); it keeps "
+                                       "its old value.",
+                                       store->_path, job.madeKey, e.what()));
+            } catch (...) {
+                Log::Error(fmt::format("Key-value store \"{}\": the value of \"{}\" could not be made; it keeps its old "
+                                       "value.",
+                                       store->_path, job.madeKey));
+            }
+            // The main thread may read the value from here on, while the disk write goes on.
+            lock.lock();
+            job.made->ok = madeOk;
+            job.made->done = true;
+            if (madeOk)
+                job.made->text = madeText;
+            lock.unlock();
+        }
+        const int rc = store->WriteJob(job, madeOk ? &madeText : nullptr);
         lock.lock();
         if (rc != SQLITE_OK) {
             Log::Error(fmt::format("Key-value store \"{}\" could not be saved ({}); the changes stay pending.",
                                    store->_path, sqlite3_errstr(rc)));
             for (const auto& [key, value] : job.entries)
                 writer->failedKeys.push_back(key);
+            if (madeOk)
+                writer->failedKeys.push_back(job.madeKey);
             writer->failedClear = writer->failedClear || job.clearFile;
         }
         writer->jobs.pop_front();
@@ -345,7 +454,7 @@ void KeyValueStore::WriteQueued(const std::shared_ptr<Writer>& writer, KeyValueS
     }
 }
 
-int KeyValueStore::WriteJob(const Job& job) {
+int KeyValueStore::WriteJob(const Job& job, const std::string* madeText) {
     int rc = _db ? SQLITE_OK : Open();
     if (rc != SQLITE_OK)
         return rc;
@@ -374,6 +483,13 @@ int KeyValueStore::WriteJob(const Job& job) {
             else
                 rc = sqlite3_bind_int64(upsert.Get(), 2, std::get<int>(*value));
         }
+        if (rc == SQLITE_OK)
+            rc = StepOnce(upsert.Get());
+    }
+    if (rc == SQLITE_OK && madeText) {
+        rc = BindText(upsert.Get(), 1, job.madeKey);
+        if (rc == SQLITE_OK)
+            rc = BindText(upsert.Get(), 2, *madeText);
         if (rc == SQLITE_OK)
             rc = StepOnce(upsert.Get());
     }

@@ -3,9 +3,9 @@
 // one transaction, so a crash at any moment leaves each key at its old or its new value, never torn. The
 // destructor saves. A file that is not a readable database is moved aside (".corrupt" suffix) and the store
 // starts empty; a file that cannot be opened at all (no read or write permission) is never written over.
-// Main thread only, but for SaveInBackground, whose writes run on a worker one after another (each its own
-// transaction, so a kill still leaves every key old or new) while reads and writes of values go on in
-// memory; a plain Save, and the destructor, first wait for the writes handed over before.
+// Main thread only, but for SaveInBackground and SetStringInBackground, whose writes run on a worker one after
+// another (each its own transaction, so a kill still leaves every key old or new) while reads and writes of
+// values go on in memory; a plain Save, and the destructor, first wait for the writes handed over before.
 #pragma once
 
 #include <condition_variable>
@@ -56,6 +56,11 @@ public:
     // Takes the changes since the last save and writes them off the main thread, after every write handed
     // over before. A write that fails is logged and its keys count as changed again for the next save.
     void SaveInBackground();
+    // SaveInBackground with one more value: the key's text, made by `make` on the worker just before the
+    // write (so `make` must touch nothing the main thread changes). Until it is made, reading the key waits
+    // for it; setting or deleting the key replaces it as any later value does. A `make` that throws is logged
+    // and changes nothing: the key keeps its value, in memory and on the disk.
+    void SetStringInBackground(std::string_view key, std::function<std::string()> make);
 
     // The store opened its file (an existing one was read, or a new one was made).
     bool IsUsable() const { return _openError.empty(); }
@@ -64,10 +69,20 @@ public:
 
 private:
     using Value = std::variant<int, std::string>;
-    // The changes of one background write: each key with its value, or none for a deleted key.
+    // A value made on the worker: filled in (under the writer's mutex) before the job is written.
+    struct Made {
+        bool done = false;
+        bool ok = false;
+        std::string text;
+    };
+    // The changes of one background write: each key with its value, or none for a deleted key; and the key
+    // whose value the worker makes, if any.
     struct Job {
         std::vector<std::pair<std::string, std::optional<Value>>> entries;
         bool clearFile = false;
+        std::string madeKey;
+        std::function<std::string()> make;
+        std::shared_ptr<Made> made;
     };
     // Shared with the queued work, which may outlive the store (it then finds `closed` and does nothing).
     struct Writer {
@@ -81,7 +96,7 @@ private:
     };
     // Writes queued jobs until none is left; run by the worker, or by the main thread while it waits.
     static void WriteQueued(const std::shared_ptr<Writer>& writer, KeyValueStore* store);
-    int WriteJob(const Job& job);
+    int WriteJob(const Job& job, const std::string* madeText);
     // Waits until every handed-over job is written (writing them itself when no worker does), then takes the
     // failed keys back as changed.
     void WaitForBackgroundWrites();
@@ -93,10 +108,20 @@ private:
     void MoveAside();
     int WriteChanges();
     void MarkChanged(std::string_view key);
+    // Takes the value made on the worker for this key into memory, waiting for it if needed (const: a read
+    // sees the newest value).
+    void TakeMade(std::string_view key) const;
+    void TakeAllMade() const;
+    // Forgets a value still to be made for this key: a newer one replaces it.
+    void DropMade(std::string_view key);
+    // The queued job with the changes since the last save; false when there are none.
+    bool QueueChanges(Job& job);
 
     std::string _path;
     sqlite3* _db = nullptr;
-    std::map<std::string, Value, std::less<>> _values;
+    // Mutable for the values made on the worker, which reads take in (TakeMade).
+    mutable std::map<std::string, Value, std::less<>> _values;
+    mutable std::map<std::string, std::shared_ptr<Made>, std::less<>> _making; // keys whose value a worker makes
     std::set<std::string, std::less<>> _changed; // keys set or deleted since the last save
     bool _clearFile = false;                     // DeleteAll since the last save
     BackgroundRunner _runner;

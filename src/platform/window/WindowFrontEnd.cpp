@@ -90,6 +90,9 @@ bool WindowFrontEnd::Open(const std::string& title, std::string& error) {
     SDL_SetWindowMinimumSize(_window, ReferenceWidth / 8, ReferenceHeight / 8);
     FitViewport();
     _ui = std::make_unique<render::UiRenderer>(_renderer);
+    // The still bottom of the picture (background, board frame, empty cells) is drawn once into a texture
+    // where the renderer can draw into textures.
+    _ui->cacheStillLayers = SDL_RenderTargetSupported(_renderer) == SDL_TRUE;
     // A frame is drawn and presented only when the picture changed (a tween, input, a countdown that shows),
     // so an idle board costs little; once a second it is drawn anyway, which also repairs a window that was
     // covered or resized without the picture changing.
@@ -158,6 +161,12 @@ void WindowFrontEnd::PumpEvents() {
         case SDL_MOUSEMOTION:
             input.QueuePointer({PointerEvent::Type::Move, _viewport.ToReference({static_cast<float>(e.motion.x),
                                                                                  static_cast<float>(e.motion.y)})});
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            // The cached still layers went with the renderer's target textures: the next frame draws whole.
+            if (_ui)
+                _ui->ForgetStillLayers();
+            _framesSinceShown = RedrawEveryFrames;
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)

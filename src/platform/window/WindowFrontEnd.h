@@ -45,6 +45,7 @@ public:
     // One frame of `dt` seconds without pacing: events, the engine's frame (which draws), then it is shown.
     void Step(double dt);
     SDL_Renderer* Renderer() const { return _renderer; }
+    render::UiRenderer* Ui() const { return _ui.get(); }
     // Where the reference resolution lies in the window now.
     const input::ReferenceViewport& Viewport() const { return _viewport; }
 

@@ -1,6 +1,7 @@
 // Device saving: the periodic save once loaded, the stamps of a save, the gate that keeps a new game's root
 // from replacing the player's save, the forced saves of the app's pause, focus and quit written at once,
-// the settings switch, external mode and the console commands of the device save.
+// the settings switch, external mode and the console commands of the device save; a periodic save's text
+// made and written on the store's worker from a copy of the root's values.
 
 #include "core/save/SaveFileNames.h"
 #include "core/save/SaveTestSupport.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +46,49 @@ TEST_F(SavingDataLogicTest, SavesTheRootToTheDeviceOnItsPeriodOnceLoaded) {
     EXPECT_TRUE(Holds(OnDisk("StoredData"), "\"sessionsCount\":4"));
     EXPECT_TRUE(log.Has(platform::LogLevel::Info, "LOCAL SAVE COMPLETE"));
     EXPECT_EQ(Facade().json, OnDisk("StoredData"));
+}
+
+TEST_F(SavingDataLogicTest, APeriodicSaveIsWrittenOnTheWorkerFromTheValuesTheRootHadAtTheSave) {
+    Prefs().SetString("StoredData", SaveText(4, 5));
+    StartScene();
+    // The store's worker runs when the test says so.
+    std::vector<std::function<void()>> work;
+    Prefs().SetBackgroundRunner([&work](std::function<void()> w) { work.push_back(std::move(w)); });
+    ASSERT_TRUE(Facade().data->experience);
+    Run(6.5);
+    ASSERT_FALSE(work.empty()) << "the periodic save was handed to the worker";
+    EXPECT_EQ(OnDisk("StoredData"), "");
+
+    // The game goes on changing the root, a record deep inside it too, before the worker runs.
+    Facade().data->experience->playerLevel = 9;
+    Facade().data->sessionsCount = 40;
+    for (auto& w : std::exchange(work, {}))
+        w();
+    const std::string stored = OnDisk("StoredData");
+    EXPECT_TRUE(Holds(stored, "\"playerLevel\":5")) << stored;
+    EXPECT_TRUE(Holds(stored, "\"sessionsCount\":4")) << stored;
+    Frame();
+    EXPECT_EQ(Facade().json, stored) << "the text made on the worker is the last save text";
+    EXPECT_EQ(Prefs().GetString("StoredData"), stored);
+}
+
+TEST_F(SavingDataLogicTest, AForcedSaveAfterAPeriodicOneStillBeingWrittenIsTheOneThatStays) {
+    StartScene();
+    std::vector<std::function<void()>> work;
+    Prefs().SetBackgroundRunner([&work](std::function<void()> w) { work.push_back(std::move(w)); });
+    Facade().data->completeLevelsCount = 6;
+    Run(6.5);
+    ASSERT_FALSE(work.empty()) << "the periodic save was handed to the worker";
+
+    Facade().data->completeLevelsCount = 7;
+    engine.SendPause(true);
+    EXPECT_TRUE(Holds(OnDisk("StoredData"), "\"completeLevelsCount\":7"));
+    for (auto& w : std::exchange(work, {}))
+        w(); // late: it finds its write done
+    Frames(2);
+    EXPECT_TRUE(Holds(OnDisk("StoredData"), "\"completeLevelsCount\":7"));
+    EXPECT_EQ(Facade().json, OnDisk("StoredData"));
+    EXPECT_EQ(Prefs().GetString("StoredData"), OnDisk("StoredData"));
 }
 
 TEST_F(SavingDataLogicTest, ASaveLetsFeaturesCopyInAndStampsTheRoot) {

@@ -1,6 +1,7 @@
 // The headless renderer keeps the part of the picture that held still in one cached texture: frames drawn
 // through the cache look exactly like the same state drawn afresh, whether what changes lies on top of the
-// still part, inside it, or the screen changes size; and a window frame is drawn only when its picture changed.
+// still part, inside it, or the screen changes size; a window frame is drawn only when its picture changed; and a
+// picture whose size keeps changing is drawn from one texture until it holds still.
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/ui/Image.h"
@@ -113,4 +114,34 @@ TEST(StillLayers, AWindowFrameIsDrawnOnlyWhenThePictureChanged) {
         test::Frames(scene.engine);
         EXPECT_EQ(ui.DrawIfChanged(scene.engine), step.drawn) << step.what;
     }
+}
+
+TEST(StillLayers, APictureWhoseSizeKeepsChangingIsDrawnFromOneTextureUntilItHoldsStill) {
+    Picture scene;
+    Image* badge = test::MakeImage(scene.canvas, "Badge", {300, 900, 200, 200});
+    badge->sprite = "circle";
+    render::HeadlessRenderer cached;
+    std::string error;
+    ASSERT_TRUE(cached.Draw(scene.engine, error)) << error;
+    // A scale tween: a new size every frame.
+    ASSERT_TRUE(cached.Draw(scene.engine, error)) << error;
+    size_t texturesWhileGrowing = 0;
+    for (int frame = 1; frame <= 12; ++frame) {
+        const float scale = 1.0f + 0.02f * static_cast<float>(frame);
+        badge->GetTransform().localScale = {scale, scale};
+        test::Frames(scene.engine);
+        ASSERT_TRUE(cached.Draw(scene.engine, error)) << error;
+        if (frame == 3)
+            texturesWhileGrowing = cached.Renderer()->TextureCount();
+    }
+    EXPECT_EQ(cached.Renderer()->TextureCount(), texturesWhileGrowing)
+        << "no new texture for each new size once the size keeps changing";
+    // It holds still: a few frames later it looks exactly as a fresh drawing of the same state.
+    for (int frame = 0; frame < 5; ++frame) {
+        test::Frames(scene.engine);
+        ASSERT_TRUE(cached.Draw(scene.engine, error)) << error;
+    }
+    render::HeadlessRenderer fresh;
+    ASSERT_TRUE(fresh.Draw(scene.engine, error)) << error;
+    ExpectSamePicture(cached, fresh, "held still after growing");
 }

@@ -1,11 +1,14 @@
 #include "platform/window/WindowFrontEnd.h"
 #include "platform/ui/ScopedEnv.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiTestScene.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace platform;
 
@@ -100,4 +103,78 @@ TEST(WindowFrontEnd, PointerLandsWhereTheReferencePointIsDrawnAfterAResize) {
     EXPECT_NEAR(events[0].position.x, target.x, 4);
     EXPECT_NEAR(events[0].position.y, target.y, 4);
     EXPECT_EQ(events[1].type, PointerEvent::Type::Up);
+}
+
+namespace {
+
+// The shown pixel at a reference point, read without disturbing the window's fit.
+Uint32 ShownAt(const WindowFrontEnd& window, Vector2 reference) {
+    SDL_Renderer* renderer = window.Renderer();
+    SDL_Rect view{};
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetViewport(renderer, &view);
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetScale(renderer, 1, 1);
+    const Uint32 pixel = PixelAt(renderer, window.Viewport().ToWindow(reference));
+    SDL_RenderSetScale(renderer, scaleX, scaleY);
+    SDL_RenderSetViewport(renderer, &view);
+    return pixel;
+}
+
+} // namespace
+
+TEST(WindowFrontEnd, DrawsTheStillLayersFromACacheThatFollowsTheirChanges) {
+    test::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    Engine engine(WindowOptions());
+    GameObject* canvas = test::MakeCanvas(engine);
+    ui::Image* floor = test::MakeImage(canvas, "Floor", {0, 0, 1080, 1920}, {0, 0.5f, 0, 1});
+    ui::Image* cell = test::MakeImage(canvas, "Cell", {100, 100, 300, 300}, {1, 1, 1, 1});
+    ui::Image* piece = test::MakeImage(canvas, "Piece", {600, 600, 200, 200}, {1, 0, 0, 1});
+    (void)floor;
+
+    WindowFrontEnd window(engine);
+    std::string error;
+    ASSERT_TRUE(window.Open("test", error)) << error;
+    ASSERT_TRUE(window.Ui()->cacheStillLayers) << "the software renderer draws into textures";
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Uint32 cellColour;
+    };
+    const Step steps[] = {
+        {"the piece moves", [] {}, 0xFFFFFFu},
+        {"a still layer changes colour", [&] { cell->color = {0, 0, 1, 1}; }, 0x0000FFu},
+        {"the window is resized",
+         [&] { SDL_SetWindowSize(SDL_RenderGetWindow(window.Renderer()), 800, 600); }, 0x0000FFu},
+        {"the renderer lost its target textures",
+         [&] {
+             cell->color = {1, 1, 0, 1};
+             SDL_Event e{};
+             e.type = SDL_RENDER_TARGETS_RESET;
+             SDL_PushEvent(&e);
+         },
+         0xFFFF00u},
+    };
+    float x = 600;
+    for (const Step& step : steps) {
+        step.change();
+        // The piece on top moves every frame, so every frame is drawn over a bottom that holds still.
+        for (int frame = 0; frame < 5; ++frame) {
+            x += 2;
+            piece->GetTransform().localPosition = {x, 600};
+            window.Step(test::Step);
+        }
+        EXPECT_GT(window.Ui()->CachedStillElements(), 0u) << step.what;
+        EXPECT_EQ(ShownAt(window, {250, 250}), step.cellColour) << step.what;
+        EXPECT_EQ(ShownAt(window, {x + 100, 700}), 0xFF0000u) << step.what << ": the piece where it is now";
+        EXPECT_EQ(ShownAt(window, {x - 20, 700}), 0x008000u) << step.what << ": the floor where the piece was";
+    }
+    // Wider than 9:16 now: the bars beside the picture are the background, not an old frame.
+    const Vector2 bar = window.Viewport().ToReference({2, 300});
+    ASSERT_LT(bar.x, 0);
+    SDL_RenderSetViewport(window.Renderer(), nullptr);
+    SDL_RenderSetScale(window.Renderer(), 1, 1);
+    EXPECT_EQ(PixelAt(window.Renderer(), {2, 300}), 0x282C34u);
 }
