@@ -8,6 +8,7 @@
 #include "items/logic/ClockLogic.h"
 #include "items/logic/GnomesLogic.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/mortar/MortarLogic.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/UseBoosterViewRefs.h"
 #include "views/ScreenWidgets.h"
@@ -94,6 +95,7 @@ void BuildSpecialItems(platform::Scene& scene) {
     root->AddComponent<Logic::GnomesLogic>();
     root->AddComponent<Logic::ArrowsOnJuiceLogic>();
     root->AddComponent<Logic::ArrowsOnMortarsLogic>();
+    root->AddComponent<Mortar::MortarLogic>();
 }
 
 } // namespace Items
