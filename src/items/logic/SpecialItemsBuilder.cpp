@@ -8,6 +8,7 @@
 #include "items/logic/ClockLogic.h"
 #include "items/logic/GnomesLogic.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/mandrake/MandrakeLogic.h"
 #include "items/mortar/MortarLogic.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/UseBoosterViewRefs.h"
@@ -96,6 +97,7 @@ void BuildSpecialItems(platform::Scene& scene) {
     root->AddComponent<Logic::ArrowsOnJuiceLogic>();
     root->AddComponent<Logic::ArrowsOnMortarsLogic>();
     root->AddComponent<Mortar::MortarLogic>();
+    root->AddComponent<Mandrake::MandrakeLogic>();
 }
 
 } // namespace Items
