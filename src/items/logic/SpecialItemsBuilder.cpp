@@ -9,6 +9,8 @@
 #include "items/logic/GnomesLogic.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/mandrake/MandrakeLogic.h"
+#include "items/midas/KombuchaLogic.h"
+#include "items/midas/MidasLogic.h"
 #include "items/mortar/MortarLogic.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/UseBoosterViewRefs.h"
@@ -98,6 +100,8 @@ void BuildSpecialItems(platform::Scene& scene) {
     root->AddComponent<Logic::ArrowsOnMortarsLogic>();
     root->AddComponent<Mortar::MortarLogic>();
     root->AddComponent<Mandrake::MandrakeLogic>();
+    root->AddComponent<Midas::MidasLogic>();
+    root->AddComponent<Midas::KombuchaLogic>();
 }
 
 } // namespace Items
