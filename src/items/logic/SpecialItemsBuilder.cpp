@@ -9,6 +9,7 @@
 #include "items/logic/GnomesLogic.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/mandrake/MandrakeLogic.h"
+#include "items/metal/MetalBuilder.h"
 #include "items/midas/KombuchaLogic.h"
 #include "items/midas/MidasLogic.h"
 #include "items/mortar/MortarLogic.h"
@@ -102,6 +103,7 @@ void BuildSpecialItems(platform::Scene& scene) {
     root->AddComponent<Mandrake::MandrakeLogic>();
     root->AddComponent<Midas::MidasLogic>();
     root->AddComponent<Midas::KombuchaLogic>();
+    Metal::BuildMetal(scene);
 }
 
 } // namespace Items
