@@ -8,6 +8,11 @@
 #include "items/logic/ClockLogic.h"
 #include "items/logic/GnomesLogic.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/mandrake/MandrakeLogic.h"
+#include "items/metal/MetalBuilder.h"
+#include "items/midas/KombuchaLogic.h"
+#include "items/midas/MidasLogic.h"
+#include "items/mortar/MortarLogic.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/UseBoosterViewRefs.h"
 #include "views/ScreenWidgets.h"
@@ -94,6 +99,11 @@ void BuildSpecialItems(platform::Scene& scene) {
     root->AddComponent<Logic::GnomesLogic>();
     root->AddComponent<Logic::ArrowsOnJuiceLogic>();
     root->AddComponent<Logic::ArrowsOnMortarsLogic>();
+    root->AddComponent<Mortar::MortarLogic>();
+    root->AddComponent<Mandrake::MandrakeLogic>();
+    root->AddComponent<Midas::MidasLogic>();
+    root->AddComponent<Midas::KombuchaLogic>();
+    Metal::BuildMetal(scene);
 }
 
 } // namespace Items

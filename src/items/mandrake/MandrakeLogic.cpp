@@ -1,0 +1,210 @@
+#include "items/mandrake/MandrakeLogic.h"
+
+#include "items/logic/ItemsClock.h"
+#include "items/refs/CellRefs.h"
+#include "items/refs/ItemRefs.h"
+#include "resources/energy/EnergyTransaction.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace Items::Mandrake {
+
+using Data::EnumField;
+using Data::EnumItemAccessState;
+using Data::EnumItemSpawnReason;
+using Data::ItemData;
+using Refs::ItemRefs;
+
+namespace {
+
+std::vector<ItemRefs*> Copy(const Logic::ItemsFeature::ItemViews* views) {
+    return views ? std::vector<ItemRefs*>(views->begin(), views->end()) : std::vector<ItemRefs*>{};
+}
+
+void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
+    if (object && object->ActiveSelf() != active)
+        object->SetActive(active);
+}
+
+} // namespace
+
+void MandrakeLogic::OnStart() {
+    if (_items)
+        _prevSelectionsCount = _items->cellSelectionsCount;
+}
+
+void MandrakeLogic::OnUpdate() {
+    if (!_items)
+        return;
+    FindMandrakesAndLeafs();
+    RefillMandrake();
+    SpawnLeafs();
+    DestroyMandrakes();
+    CalculateMovingDisabled();
+    SpawnHerbOnMandrakeLeafTapped();
+    DrawMandrakesTimeLeftTillNextLeaf();
+}
+
+void MandrakeLogic::FindMandrakesAndLeafs() {
+    // Walked as copies: the index lists change when an item is destroyed.
+    _mandrakes = Copy(_items->GetItems(EnumField::Main, Plant, EnumItemAccessState::Opened));
+    _mandrakeLeafs = Copy(_items->GetItems(EnumField::Main, Leaf, EnumItemAccessState::Opened));
+}
+
+void MandrakeLogic::RefillMandrake() {
+    for (ItemRefs* mandrake : _mandrakes)
+        if (mandrake->data && !mandrake->data->refilled) {
+            mandrake->data->SetStoredItemsCountLeft(LeavesCount);
+            mandrake->data->refilled = true;
+        }
+}
+
+float MandrakeLogic::CooldownMinutes() const {
+    return _items->settings.mandrakeAutoGeneratorCooldown;
+}
+
+Refs::CellRefs* MandrakeLogic::GetEmptyAdjustmentCell(EnumField field, Common::Vec2Int p) const {
+    if (!_items)
+        return nullptr;
+    const std::array<Common::Vec2Int, 8> around = {{{p.x - 1, p.y},
+                                                    {p.x + 1, p.y},
+                                                    {p.x, p.y - 1},
+                                                    {p.x, p.y + 1},
+                                                    {p.x - 1, p.y - 1},
+                                                    {p.x + 1, p.y - 1},
+                                                    {p.x - 1, p.y + 1},
+                                                    {p.x + 1, p.y + 1}}};
+    for (const Common::Vec2Int& candidate : around) {
+        Refs::CellRefs* cell = _items->GetCell(field, candidate);
+        if (!cell || _items->GetItem(field, candidate))
+            continue;
+        const bool awaited = std::any_of(_items->itemsToSpawn.begin(), _items->itemsToSpawn.end(), [&](const auto& s) {
+            return s && s->data && s->data->field == field && s->data->position == candidate;
+        });
+        if (!awaited)
+            return cell;
+    }
+    return nullptr;
+}
+
+void MandrakeLogic::SpawnLeafs() {
+    const int64_t now = Logic::ItemsClock::Now(_time.Get());
+    const float cooldown = CooldownMinutes();
+    const auto cooldownTicks = static_cast<int64_t>(static_cast<float>(TicksPerMinute) * cooldown);
+    for (ItemRefs* mandrake : _mandrakes) {
+        if (mandrake == _items->draggingItem || !mandrake->data)
+            continue;
+        ItemData& plant = *mandrake->data;
+        if (plant.lastEmptyfiedTicks == 0)
+            plant.lastEmptyfiedTicks = now;
+        if (plant.lastUseTicks == 0 || plant.lastUseTicks > now)
+            plant.lastUseTicks = now;
+        while (plant.StoredItemsCountLeft() > 0 && cooldownTicks > 0 &&
+               static_cast<float>(now - plant.lastUseTicks) / TicksPerMinute >= cooldown) {
+            const Refs::CellRefs* cell = GetEmptyAdjustmentCell(plant.field, plant.position);
+            if (!cell)
+                break;
+            plant.lastUseTicks += cooldownTicks;
+            const Common::Vec2Int direction = cell->position - plant.position;
+            auto leaf =
+                std::make_shared<ItemData>(Leaf, plant.field, cell->position, direction, EnumItemAccessState::Opened);
+            leaf->SetStoredItemsCountLeft(1);
+            _items->AddItemInSpawnOrder(
+                std::make_shared<Data::ItemSpawnData>(leaf, EnumItemSpawnReason::Generator, plant.position, 0.0f));
+            plant.SetStoredItemsCountLeft(plant.StoredItemsCountLeft() - 1);
+            _skipDestroyMandrake = true;
+        }
+        // A blocked plant keeps at most one period (and a second) of waiting.
+        plant.lastUseTicks = std::max(plant.lastUseTicks, now - cooldownTicks - 10'000'000);
+    }
+}
+
+bool MandrakeLogic::HasOwnLeaf(const ItemData& mandrake) const {
+    return std::any_of(_mandrakeLeafs.begin(), _mandrakeLeafs.end(), [&mandrake](const ItemRefs* leaf) {
+        return leaf->data && leaf->data->field == mandrake.field &&
+               leaf->data->position - leaf->data->direction == mandrake.position;
+    });
+}
+
+void MandrakeLogic::DestroyMandrakes() {
+    if (_skipDestroyMandrake) {
+        _skipDestroyMandrake = false;
+        return;
+    }
+    const std::vector<Settings::RecipeSettings>& recipes = _items->settings.mandrake.recipes;
+    const int32_t juiceLevel = recipes.empty() ? 0 : recipes.front().requiredPlayerLevel;
+    const int32_t playerLevel = _experience ? _experience->playerLevel : 1;
+    for (ItemRefs* mandrake : _mandrakes) {
+        const std::shared_ptr<ItemData> plant = mandrake->data;
+        if (!plant || !plant->refilled || plant->StoredItemsCountLeft() > 0 || HasOwnLeaf(*plant) ||
+            mandrake->needToDestroy)
+            continue;
+        _items->DestroyItem(mandrake, 0.0f);
+        if (playerLevel >= juiceLevel - 1)
+            _items->AddItemInSpawnOrder(std::make_shared<Data::ItemSpawnData>(
+                std::make_shared<ItemData>(Data::ItemTypeAndLevel{Data::EnumItemType::Juice, 1}, plant->field,
+                                           plant->position, EnumItemAccessState::Opened),
+                EnumItemSpawnReason::Generator, 0.0f));
+    }
+}
+
+void MandrakeLogic::CalculateMovingDisabled() {
+    for (ItemRefs* leaf : _mandrakeLeafs)
+        leaf->movingDisabled = true;
+    for (ItemRefs* mandrake : _mandrakes)
+        if (mandrake->data)
+            mandrake->movingDisabled = HasOwnLeaf(*mandrake->data);
+}
+
+void MandrakeLogic::SpawnHerbOnMandrakeLeafTapped() {
+    if (_items->cellSelectionsCount == _prevSelectionsCount)
+        return;
+    _prevSelectionsCount = _items->cellSelectionsCount;
+    const Refs::CellRefs* cell = _items->selectedCell;
+    if (!cell)
+        return;
+    ItemRefs* leaf = _items->GetItem(cell->field, cell->position);
+    if (!leaf || !leaf->data || leaf->data->typeAndLevel.type != Data::EnumItemType::MandrakeLeaf)
+        return;
+    auto result = std::make_shared<Data::ItemGenerationResult>();
+    result->generator = leaf;
+    _items->itemGenerationResult = result;
+    if (_energy && (_energy->energy > 0 || _energy->infiniteEnergyEnabled)) {
+        const std::shared_ptr<ItemData> harvested = leaf->data;
+        _energy->PostTransaction(std::make_shared<Energy::Data::EnergyTransaction>(
+            _items->ItemToString(*leaf), Energy::Data::EnumEnergyChangeCategory::ConsumeItem, -1, false));
+        _items->DestroyItem(leaf, 0.0f);
+        _items->AddItemInSpawnOrder(std::make_shared<Data::ItemSpawnData>(
+            std::make_shared<ItemData>(Data::ItemTypeAndLevel{Data::EnumItemType::Herb, 1}, harvested->field,
+                                       harvested->position, EnumItemAccessState::Opened),
+            EnumItemSpawnReason::Generator, 0.0f));
+        result->success = true;
+    } else {
+        result->notEnoughtEnergy = true;
+    }
+}
+
+void MandrakeLogic::DrawMandrakesTimeLeftTillNextLeaf() {
+    const int64_t now = Logic::ItemsClock::Now(_time.Get());
+    const float cooldown = CooldownMinutes();
+    for (ItemRefs* mandrake : _mandrakes) {
+        if (!mandrake->data)
+            continue;
+        ItemData& plant = *mandrake->data;
+        const float elapsed = static_cast<float>(now - plant.lastUseTicks) / TicksPerMinute;
+        const bool leavesLeft = plant.StoredItemsCountLeft() > 0;
+        plant.cooldownTimeTotalInMinutes = cooldown;
+        plant.cooldownTimeLeftInMinutes = leavesLeft ? std::max(0.0f, cooldown - elapsed) : 0.0f;
+        const bool waiting = leavesLeft && elapsed < cooldown;
+        SetActive(mandrake->cooldownObj, waiting);
+        if (waiting && mandrake->cooldownText)
+            mandrake->cooldownText->text = _items->SecondsToString(60.0f * (cooldown - elapsed) + 1.0f, false, false);
+    }
+}
+
+} // namespace Items::Mandrake

@@ -1,0 +1,82 @@
+#include "items/midas/MidasLogic.h"
+
+#include "items/data/MatchResult.h"
+#include "items/refs/ItemRefs.h"
+
+#include <memory>
+
+namespace Items::Midas {
+
+using Data::EnumItemType;
+using Refs::ItemRefs;
+
+namespace {
+
+bool IsMidas(const std::shared_ptr<Data::ItemData>& item) {
+    return item && item->typeAndLevel.type == EnumItemType::Midas;
+}
+
+} // namespace
+
+void MidasLogic::OnStart() {
+    if (_items) {
+        _matchResult = _items->matchResult;
+        _spawnedItems = _items->lastSpawnedItems;
+    }
+}
+
+void MidasLogic::OnUpdate() {
+    if (!_items)
+        return;
+    InitMidasHandOnSpawn();
+    UseMidasOnMatch();
+    _matchResult = _items->matchResult;
+    _spawnedItems = _items->lastSpawnedItems;
+}
+
+void MidasLogic::InitMidasHandOnSpawn() {
+    const Logic::ItemsFeature::ItemViewsArray batch = _items->lastSpawnedItems;
+    if (!batch || batch == _spawnedItems)
+        return;
+    // Every new hand of the batch, wherever it stands in it.
+    for (const ItemRefs* view : *batch)
+        if (view && IsMidas(view->data) && view->data->usagesLeft == 0)
+            view->data->usagesLeft = Usages;
+}
+
+void MidasLogic::UseMidasOnMatch() {
+    const Logic::ItemsFeature::MatchResultPtr result = _items->matchResult;
+    if (!result || result == _matchResult || result->success || !result->item1 || !result->item2)
+        return;
+    if (!IsMidas(result->item1))
+        return;
+    if (_monthlyEvent && _monthlyEvent->ExistActiveEvent() &&
+        result->item2->typeAndLevel.type == _monthlyEvent->currentEvent->Item.type)
+        return;
+    result->noNeedToSwap = true;
+    const ItemRefs* target = _items->ToRefs(result->item2.get());
+    if (!target || target->needToDestroy || !_items->IsItemCanBeTransformed(target) || target->canGenerate)
+        return;
+    const Settings::ItemSettings* settings = _items->GetSettings(result->item2->typeAndLevel.type);
+    if (!settings || !settings->storedItems.empty() || settings->isPowerUp)
+        return;
+    UseMidasHand();
+}
+
+void MidasLogic::UseMidasHand() {
+    const Logic::ItemsFeature::MatchResultPtr result = _items ? _items->matchResult : nullptr;
+    if (!result || !IsMidas(result->item1) || !result->item2)
+        return;
+    const std::shared_ptr<Data::ItemData> hand = result->item1;
+    const std::shared_ptr<Data::ItemData> target = result->item2;
+    hand->usagesLeft -= 1;
+    if (hand->usagesLeft <= 0)
+        _items->DestroyItem(hand, 0.0f);
+    _items->DestroyItem(target, 0.0f);
+    auto metal =
+        std::make_shared<Data::ItemData>(Result, target->field, target->position, Data::EnumItemAccessState::Opened);
+    _items->AddItemInSpawnOrder(
+        std::make_shared<Data::ItemSpawnData>(metal, Data::EnumItemSpawnReason::MidasHand, 0.0f));
+}
+
+} // namespace Items::Midas

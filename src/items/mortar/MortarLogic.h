@@ -1,0 +1,61 @@
+// The cooking mortar (the level-6 Mortar). Ingredients dropped on it are kept while some recipe can still
+// use them; once they complete a recipe the mortar cooks for the recipe's time on the board's clock, and a
+// tap on the ready mortar puts the result in the nearest free cell (its own cell after its last recipe,
+// when it disappears). It also answers the board's recipe query for the mortar and the juice.
+//
+// A clock moved back before the start of the cooking restarts the wait from the present, so a mortar
+// never waits longer than its recipe's time.
+#pragma once
+
+#include "items/logic/IRecipeSearch.h"
+#include "items/logic/ItemsFeature.h"
+
+#include "core/audio/AudioFeature.h"
+#include "core/time/TimeFeature.h"
+#include "framework/Inject.h"
+#include "framework/UpdateSystem.h"
+#include "resources/experience/ExperienceFeature.h"
+#include "tutorial/TutorialFeature.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Items::Mortar {
+
+class MortarLogic : public framework::UpdateSystem, public Logic::IRecipeSearch {
+public:
+    // The item that cooks.
+    static constexpr Data::ItemTypeAndLevel Station{Data::EnumItemType::Mortar, 6};
+    static constexpr int64_t TicksPerSecond = 10'000'000;
+
+    std::vector<Settings::RecipeSettings> GetPossibleRecipes(Data::EnumItemType type,
+                                                             const std::vector<Data::ItemTypeAndLevel>& ingredients,
+                                                             bool withoutIngredients) const override;
+    // The first mortar recipe the ingredients complete at the player's level; none otherwise.
+    const Settings::RecipeSettings* GetReadyRecipe(const std::vector<Data::ItemTypeAndLevel>& ingredients) const;
+    // Collects the mortar's result, if it has one ready and a cell to put it in.
+    void RecipeReadyClicked(Refs::ItemRefs* mortar);
+    // Forgets the mortar's ingredients and recipe; nothing is given back.
+    void DiscardRecipe(Data::ItemData& mortar);
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void AddItemToMortar();
+    void CalculateCookTimeLeft();
+    void SpawnReadyRecipeWhenCellSelected();
+    int32_t PlayerLevel() const;
+    bool Ready(const Refs::ItemRefs& mortar) const;
+
+    framework::Inject<Logic::ItemsFeature> _items{this};
+    framework::Inject<Time::TimeFeature> _time{this};
+    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Audio::AudioFeature> _audio{this};
+    Logic::ItemsFeature::MatchResultPtr _matchResult;
+    int32_t _cellSelectionsCount = 0;
+};
+
+} // namespace Items::Mortar

@@ -1,0 +1,165 @@
+#include "items/SpecialsTestSupport.h"
+
+#include "items/logic/SpecialItemsBuilder.h"
+#include "items/mandrake/MandrakeLogic.h"
+#include "resources/energy/EnergyFeature.h"
+#include "views/ViewsBuilder.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using namespace specialstest;
+using Items::Mandrake::MandrakeLogic;
+
+constexpr int64_t TicksPerMinute = 600'000'000;
+const ItemTypeAndLevel Leaf{EnumItemType::MandrakeLeaf, 1};
+
+class MandrakeLogicTest : public SpecialsTest {
+protected:
+    void StartMandrake(int32_t juiceLevel = 1) {
+        ItemsSettings settings = SpecialSettings();
+        settings.items.push_back(Chain(EnumItemType::Mandrake, "mandrake", 4));
+        settings.items.push_back(Chain(EnumItemType::MandrakeLeaf, "mandrakeleaf", 1));
+        settings.mandrakeAutoGeneratorCooldown = 10.0f;
+        Items::Settings::RecipeSettings juice({}, {}, 60.0f, juiceLevel, "tonic");
+        juice.result = {EnumItemType::Bkombucha, 1};
+        settings.mandrake.recipes = {juice};
+        StartWith(settings,
+                  [](platform::Scene& scene) {
+                      Views::BuildViews(scene);
+                      Items::BuildSpecialItems(scene);
+                      scene.CreateRoot("Energy")->AddComponent<Energy::EnergyFeature>();
+                  },
+                  {.withPools = true});
+    }
+
+    Energy::EnergyFeature& EnergyMeter() { return *engine.FindObjectOfType<Energy::EnergyFeature>(true); }
+
+    // A plant at (2, 1) whose period started `minutesAgo` minutes ago.
+    std::shared_ptr<ItemData> Plant(double minutesAgo, int32_t leavesLeft = 8) {
+        auto plant = Queue(EnumItemType::Mandrake, 4, {2, 1});
+        plant->refilled = true;
+        plant->SetStoredItemsCountLeft(leavesLeft);
+        plant->lastUseTicks = engine.Clock().UtcNowTicks() - static_cast<int64_t>(minutesAgo * TicksPerMinute);
+        return plant;
+    }
+
+    void Advance(double minutes) {
+        engine.Manual()->SetUtcTicks(engine.Clock().UtcNowTicks() + static_cast<int64_t>(minutes * TicksPerMinute));
+        Frames(2);
+    }
+
+    std::vector<std::string> Leaves() {
+        std::vector<std::string> cells;
+        for (ItemRefs* view : *Items().items)
+            if (view->data->typeAndLevel == Leaf)
+                cells.push_back(std::to_string(view->data->position.x) + "," + std::to_string(view->data->position.y));
+        std::sort(cells.begin(), cells.end());
+        return cells;
+    }
+
+    void Tap(Common::Vec2Int cell) {
+        Items().selectedCell = Items().GetCell(EnumField::Main, cell);
+        Items().selectedItem = ViewAt(cell);
+        Items().cellSelectionsCount += 1;
+        Frames(2);
+    }
+};
+
+TEST_F(MandrakeLogicTest, TimeAwayGrowsSeveralLeavesAtOnceInNeighbourOrder) {
+    StartMandrake();
+    auto plant = Plant(35);
+    Frames(3);
+    EXPECT_EQ(Leaves(), (std::vector<std::string>{"1,1", "2,0", "3,1"})) << "left, right, then up";
+    EXPECT_EQ(plant->StoredItemsCountLeft(), 5);
+    for (ItemRefs* view : *Items().items) {
+        if (view->data->typeAndLevel == Leaf) {
+            EXPECT_EQ(view->data->position - view->data->direction, plant->position);
+        }
+    }
+    EXPECT_TRUE(ViewAt({2, 1})->movingDisabled) << "a plant with leaves around it stays put";
+    EXPECT_TRUE(ViewAt({1, 1})->movingDisabled);
+    EXPECT_NEAR(plant->cooldownTimeLeftInMinutes, 5.0f, 0.05f);
+    Advance(4.9);
+    EXPECT_EQ(Leaves().size(), 3u);
+    Advance(0.2);
+    EXPECT_EQ(Leaves(), (std::vector<std::string>{"1,1", "2,0", "2,2", "3,1"}))
+        << "the fourth leaf comes 5 minutes later, below the plant";
+}
+
+TEST_F(MandrakeLogicTest, ABlockedPlantKeepsAtMostOnePeriodOfWaiting) {
+    StartMandrake();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 1; x < 4; ++x)
+            if (!(x == 2 && y == 1))
+                Queue(EnumItemType::Herb, 5, {x, y});
+    auto plant = Plant(60);
+    Frames(3);
+    EXPECT_TRUE(Leaves().empty());
+    Items().DestroyItem(ViewAt({3, 1}), 0.0f);
+    Frames(3);
+    EXPECT_EQ(Leaves(), std::vector<std::string>{"3,1"}) << "one leaf at once";
+    Items().DestroyItem(ViewAt({1, 1}), 0.0f);
+    Advance(10.0 - 1.0 / 60.0 - 0.05);
+    EXPECT_EQ(Leaves().size(), 1u);
+    Advance(0.1);
+    EXPECT_EQ(Leaves().size(), 2u) << "the next one a period less one second later";
+}
+
+TEST_F(MandrakeLogicTest, ATappedLeafCostsOneEnergyAndBecomesAHerb) {
+    StartMandrake();
+    Plant(10);
+    Frames(3);
+    ASSERT_EQ(Leaves(), std::vector<std::string>{"1,1"});
+    EnergyMeter().energy = 0;
+    Tap({1, 1});
+    ASSERT_NE(Items().itemGenerationResult, nullptr);
+    EXPECT_TRUE(Items().itemGenerationResult->notEnoughtEnergy);
+    EXPECT_EQ(Leaves(), std::vector<std::string>{"1,1"}) << "no energy: the leaf stays";
+    EXPECT_FALSE(EnergyMeter().HasPendingTransactions());
+
+    EnergyMeter().energy = 3;
+    Tap({1, 1});
+    EXPECT_TRUE(Items().itemGenerationResult->success);
+    EXPECT_TRUE(Leaves().empty());
+    ASSERT_NE(ViewAt({1, 1}), nullptr);
+    EXPECT_EQ(ViewAt({1, 1})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 1));
+    auto pending = EnergyMeter().TakePendingTransactions();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].transaction->delta, -1);
+}
+
+class SpentMandrakeTest : public MandrakeLogicTest, public ::testing::WithParamInterface<std::pair<int32_t, bool>> {};
+
+TEST_P(SpentMandrakeTest, ASpentPlantBecomesJuiceOnlyNearTheJuiceLevel) {
+    const auto [juiceLevel, juice] = GetParam();
+    StartMandrake(juiceLevel);
+    EnergyMeter().energy = 5;
+    auto plant = Plant(10, 1);
+    Frames(3);
+    ASSERT_EQ(Leaves(), std::vector<std::string>{"1,1"});
+    EXPECT_EQ(ViewAt({2, 1})->data, plant) << "a spent plant waits for its last leaf";
+    Tap({1, 1});
+    Frames(2);
+    ItemRefs* left = ViewAt({2, 1});
+    if (juice) {
+        ASSERT_NE(left, nullptr);
+        EXPECT_EQ(left->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Juice, 1));
+    } else {
+        EXPECT_EQ(left, nullptr) << "the player is two levels below the juice";
+    }
+}
+
+// The player is at level 1: one level below the juice still gets it, two levels below does not.
+INSTANTIATE_TEST_SUITE_P(JuiceLevels, SpentMandrakeTest,
+                         ::testing::Values(std::pair<int32_t, bool>{2, true}, std::pair<int32_t, bool>{3, false}));
+
+} // namespace

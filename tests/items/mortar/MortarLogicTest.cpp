@@ -1,0 +1,172 @@
+#include "items/SpecialsTestSupport.h"
+
+#include "items/logic/SpecialItemsBuilder.h"
+#include "items/mortar/MortarLogic.h"
+#include "views/ViewsBuilder.h"
+
+#include "platform/core/Clock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace specialstest;
+using Audio::Data::EnumSound;
+using Items::Settings::RecipeSettings;
+
+constexpr int64_t TicksPerSecond = 10'000'000;
+const ItemTypeAndLevel Apple1{EnumItemType::Apple, 1};
+const ItemTypeAndLevel Herb1{EnumItemType::Herb, 1};
+
+RecipeSettings Recipe(std::vector<ItemTypeAndLevel> ingredients, ItemTypeAndLevel result, float seconds) {
+    RecipeSettings recipe(std::move(ingredients), {}, seconds, 0, "jam");
+    recipe.result = result;
+    return recipe;
+}
+
+class MortarLogicTest : public SpecialsTest {
+protected:
+    void StartMortar(int32_t maxRecipes = 3) {
+        ItemsSettings settings = SpecialSettings();
+        settings.mortar.enabled = true;
+        settings.mortar.maxRecipesCookedCount = maxRecipes;
+        settings.mortar.recipes = {Recipe({Apple1, Herb1}, {EnumItemType::Apple, 4}, 60.0f),
+                                   Recipe({Herb1, Herb1}, {EnumItemType::Herb, 4}, 30.0f)};
+        StartWith(settings,
+                  [](platform::Scene& scene) {
+                      Views::BuildViews(scene);
+                      Items::BuildSpecialItems(scene);
+                  },
+                  {.withPools = true});
+    }
+
+    Items::Mortar::MortarLogic& Logic() { return *engine.FindObjectOfType<Items::Mortar::MortarLogic>(true); }
+
+    // Taps the cell, as the selection logic records a tap.
+    void Tap(Common::Vec2Int cell) {
+        ItemsFeature& items = Items();
+        items.selectedCell = items.GetCell(EnumField::Main, cell);
+        items.selectedItem = ViewAt(cell);
+        items.cellSelectionsCount += 1;
+        Frames(2);
+    }
+
+    // A mortar at (4, 3) that starts cooking the first recipe.
+    std::shared_ptr<ItemData> CookingMortar() {
+        auto mortar = Queue(EnumItemType::Mortar, 6, {4, 3});
+        auto apple = Queue(EnumItemType::Apple, 1, {3, 3});
+        auto herb = Queue(EnumItemType::Herb, 1, {2, 3});
+        Frames(2);
+        auto first = Drop(apple, mortar);
+        Frames(2);
+        EXPECT_TRUE(first->noNeedToReturn);
+        EXPECT_EQ(mortar->startCookRecipeTicks, 0) << "one ingredient is still missing";
+        Drop(herb, mortar);
+        Frames(2);
+        return mortar;
+    }
+
+    void Advance(double seconds) {
+        engine.Manual()->SetUtcTicks(engine.Clock().UtcNowTicks() + static_cast<int64_t>(seconds * TicksPerSecond));
+        Frame();
+    }
+};
+
+TEST_F(MortarLogicTest, IngredientsStartTheRecipeAndTheResultLandsInTheNearestFreeCell) {
+    StartMortar();
+    auto mortar = CookingMortar();
+    ASSERT_NE(mortar->cookingRecipe, nullptr);
+    EXPECT_EQ(mortar->cookingRecipe->result, ItemTypeAndLevel(EnumItemType::Apple, 4));
+    EXPECT_EQ(mortar->innerItemsForRecipe, (std::vector<ItemTypeAndLevel>{Apple1, Herb1}));
+    EXPECT_EQ(Occupancy(), std::vector<std::string>{"4,3"}) << "the ingredients went into the mortar";
+    EXPECT_NEAR(ViewAt({4, 3})->cookRecipeSecondsLeft, 60.0f, 0.5f);
+
+    Tap({4, 3});
+    EXPECT_EQ(Occupancy(), std::vector<std::string>{"4,3"}) << "nothing to collect while it cooks";
+    Advance(61);
+    EXPECT_EQ(mortar->startCookRecipeTicks, 0);
+    TakeSounds();
+    Tap({4, 3});
+    EXPECT_EQ(Occupancy(), (std::vector<std::string>{"4,3", "4,2"})) << "a neighbour of the mortar";
+    ASSERT_NE(ViewAt({4, 2}), nullptr);
+    EXPECT_EQ(ViewAt({4, 2})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 4));
+    EXPECT_EQ(mortar->recipesCookedCount, 1);
+    EXPECT_TRUE(mortar->lastRecipeCooked);
+    EXPECT_EQ(mortar->cookingRecipe, nullptr);
+    EXPECT_TRUE(mortar->innerItemsForRecipe.empty());
+    EXPECT_EQ(TakeSounds(), std::vector<EnumSound>{EnumSound::GetJam});
+}
+
+TEST_F(MortarLogicTest, AnItemNoRecipeUsesIsRefusedAndTheMortarIsUnchanged) {
+    StartMortar();
+    auto mortar = Queue(EnumItemType::Mortar, 6, {4, 3});
+    auto apple = Queue(EnumItemType::Apple, 2, {3, 3});
+    Frames(2);
+    auto result = Drop(apple, mortar);
+    Frames(3);
+    EXPECT_FALSE(result->noNeedToReturn);
+    EXPECT_TRUE(mortar->innerItemsForRecipe.empty());
+    EXPECT_NE(Items().ToRefs(apple.get()), nullptr) << "an ordinary refused drop: the apple stays on the board";
+    EXPECT_EQ(Occupancy().size(), 2u);
+}
+
+TEST_F(MortarLogicTest, AnEmptyRecipeRecordFromASaveTakesIngredients) {
+    StartMortar();
+    auto mortar = Queue(EnumItemType::Mortar, 6, {4, 3});
+    mortar->cookingRecipe = std::make_shared<RecipeSettings>();
+    auto herb = Queue(EnumItemType::Herb, 1, {3, 3});
+    Frames(2);
+    auto result = Drop(herb, mortar);
+    Frames(2);
+    EXPECT_TRUE(result->noNeedToReturn);
+    EXPECT_EQ(mortar->innerItemsForRecipe, std::vector<ItemTypeAndLevel>{Herb1});
+}
+
+TEST_F(MortarLogicTest, AClockMovedBackNeverMakesTheMortarWaitLongerThanItsRecipe) {
+    StartMortar();
+    auto mortar = CookingMortar();
+    Advance(20);
+    EXPECT_NEAR(ViewAt({4, 3})->cookRecipeSecondsLeft, 40.0f, 0.5f);
+    Advance(-3600);
+    EXPECT_NEAR(ViewAt({4, 3})->cookRecipeSecondsLeft, 60.0f, 0.5f) << "the wait restarts from the present";
+    Advance(59);
+    EXPECT_GT(ViewAt({4, 3})->cookRecipeSecondsLeft, 0.0f);
+    Advance(2);
+    EXPECT_EQ(ViewAt({4, 3})->cookRecipeSecondsLeft, 0.0f);
+    EXPECT_EQ(mortar->startCookRecipeTicks, 0);
+}
+
+TEST_F(MortarLogicTest, TheResultMayLandOnTheFirstCellAndTheLastRecipeReplacesTheMortar) {
+    StartMortar(3);
+    auto mortar = CookingMortar();
+    // Fill every cell but (0, 0).
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            if (!(x == 0 && y == 0) && !(x == 4 && y == 3))
+                Queue(EnumItemType::Herb, 5, {x, y});
+    Frames(2);
+    Advance(61);
+    Tap({4, 3});
+    ASSERT_NE(ViewAt({0, 0}), nullptr) << "the only free cell takes the result";
+    EXPECT_EQ(ViewAt({0, 0})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 4));
+
+    auto ready = [&mortar] {
+        mortar->innerItemsForRecipe = {Herb1, Herb1};
+        mortar->cookingRecipe =
+            std::make_shared<RecipeSettings>(Recipe({Herb1, Herb1}, {EnumItemType::Herb, 4}, 30.0f));
+    };
+    ready();
+    Frame();
+    Tap({4, 3});
+    EXPECT_EQ(mortar->recipesCookedCount, 1) << "a full board: the result waits";
+    EXPECT_NE(mortar->cookingRecipe, nullptr);
+
+    mortar->recipesCookedCount = 2;
+    Tap({4, 3});
+    ASSERT_NE(ViewAt({4, 3}), nullptr);
+    EXPECT_EQ(ViewAt({4, 3})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 4))
+        << "the last result takes the mortar's own cell";
+    EXPECT_EQ(Occupancy().size(), 20u);
+}
+
+} // namespace
