@@ -1,10 +1,12 @@
 #include "resources/experience/ExperienceSaveAndLoadLogic.h"
 
+#include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
 #include "platform/core/Log.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Experience::Logic {
@@ -36,8 +38,18 @@ void ExperienceSaveAndLoadLogic::LoadData(bool complete) {
         platform::Log::Error(fmt::format("The saved player level {0} is not a level; the player keeps level {1}",
                                          record->playerLevel, experience.playerLevel),
                              this);
-    else
+    else {
+        // Nor one above the table's top: the level counts the reach-level quests and picks table rows, so a
+        // damaged huge level would hang the start. Without a table the saved level is kept as it is.
+        int32_t top = 0;
+        for (const Settings::PlayerLevelSettings& row : experience.settings.playerLevels)
+            top = std::max(top, row.level);
+        if (top > 0)
+            SaveAndLoadData::ClampSavedValue(record->playerLevel, 1,
+                                             std::max(top, experience.settings.startPlayerLevel),
+                                             "experience.playerLevel", this);
         experience.playerLevel = record->playerLevel;
+    }
     experience.experience = record->experience;
     experience.experienceVisible = record->experience;
 }

@@ -214,11 +214,14 @@ TEST(ExperienceSave, LoadsTheSavedLevelAndExperienceAndKeepsTheStartLevelForADam
         int32_t savedExperience;
         int32_t level;
         int32_t experience;
+        int32_t tableTop = 10; // the level table has the levels 1 to tableTop; 0: no table
     };
     const Case cases[] = {
         {"a saved game", true, 6, 33, 6, 33},
         {"a new game keeps the scene's values", false, 6, 33, 2, 0},
         {"a level below 1 is damaged", true, 0, 33, 2, 33},
+        {"a level above the table's top is brought to the top", true, 2147483647, 33, 10, 33},
+        {"without a table the saved level stands", true, 40, 33, 40, 33, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,10 +230,15 @@ TEST(ExperienceSave, LoadsTheSavedLevelAndExperienceAndKeepsTheStartLevelForADam
         platform::Engine engine(options);
         framework::GameFrameworkHandler::Initialize(engine);
         platform::LogCapture log;
-        engine.RegisterScene("Test", [](platform::Scene& scene) {
+        engine.RegisterScene("Test", [&c](platform::Scene& scene) {
             auto* object = scene.CreateRoot("Experience");
             object->AddComponent<SaveAndLoadData::SaveAndLoadDataFeature>();
-            object->AddComponent<ExperienceFeature>()->playerLevel = 2;
+            auto* experience = object->AddComponent<ExperienceFeature>();
+            experience->playerLevel = 2;
+            for (int32_t level = 1; level <= c.tableTop; ++level) {
+                experience->settings.playerLevels.emplace_back();
+                experience->settings.playerLevels.back().level = level;
+            }
             object->AddComponent<Experience::Logic::ExperienceSaveAndLoadLogic>();
         });
         engine.LoadScene("Test");
