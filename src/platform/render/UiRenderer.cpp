@@ -1,6 +1,9 @@
 #include "platform/render/UiRenderer.h"
 
+#include "platform/particles/ParticleSystem.h"
+
 #include "platform/core/Log.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SpritePictures.h"
 #include "platform/render/SpriteTable.h"
@@ -14,6 +17,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -156,6 +160,8 @@ uint64_t UiRenderer::Signature(const ui::UiElement& e) {
         h = Mix(Mix(h, static_cast<uint64_t>(text->richText)), static_cast<uint64_t>(text->wordWrap));
     } else if (const ui::SpriteRenderer* sprite = e.AsSprite()) {
         h = Mix(Mix(h, sprite->sprite), sprite->color);
+    } else if (const particles::ParticleSystem* system = e.AsParticles()) {
+        h = Mix(Mix(h, system->Version()), static_cast<uint64_t>(system->ParticleCount()));
     }
     return h;
 }
@@ -254,6 +260,56 @@ void UiRenderer::DrawElement(const ui::UiElement& e) {
         DrawText(e, *text);
     else if (const ui::SpriteRenderer* sprite = e.AsSprite())
         DrawSprite(sprite->sprite, e.world, e.localRect, sprite->color, e.alpha, nullptr);
+    else if (const particles::ParticleSystem* system = e.AsParticles())
+        DrawParticles(e, *system);
+}
+
+void UiRenderer::DrawParticles(const ui::UiElement& e, const particles::ParticleSystem& system) {
+    if (system.ParticleCount() == 0)
+        return;
+    // Local particles follow the element's own matrix (its clips and canvas scale included); the others
+    // live in their space's matrix.
+    const ui::Matrix2D toWorld =
+        system.simulationSpace == particles::SimulationSpace::Local ? e.world : system.SimulationToWorld();
+    const Vector2 axes = toWorld.AxisScale();
+    const float scale = (axes.x + axes.y) * 0.5f;
+    const bool disc = system.shape == particles::ParticleShape::Disc;
+    // A disc is an octagon: its centre and eight rim points; a quad its four corners.
+    constexpr int rim = 8;
+    static const std::array<Vector2, rim> unit = [] {
+        std::array<Vector2, rim> points{};
+        for (int i = 0; i < rim; ++i)
+            points[i] = {std::cos(i * 6.2831853f / rim), std::sin(i * 6.2831853f / rim)};
+        return points;
+    }();
+    _particleVertices.clear();
+    _particleIndices.clear();
+    for (const particles::Particle& p : system.Particles()) {
+        const Color color = system.ColorOf(p);
+        const Uint8 a = Byte(color.a * e.alpha);
+        const float half = system.SizeOf(p) * scale * 0.5f;
+        if (a == 0 || half <= 0)
+            continue;
+        const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), a};
+        const Vector2 centre = toWorld.Apply(p.position);
+        const int first = static_cast<int>(_particleVertices.size());
+        if (disc) {
+            _particleVertices.push_back({{centre.x, centre.y}, c, {0, 0}});
+            for (int i = 0; i < rim; ++i) {
+                _particleVertices.push_back({{centre.x + unit[i].x * half, centre.y + unit[i].y * half}, c, {0, 0}});
+                _particleIndices.insert(_particleIndices.end(), {first, first + 1 + i, first + 1 + (i + 1) % rim});
+            }
+        } else {
+            for (const Vector2 corner : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{1, 1}, Vector2{-1, 1}})
+                _particleVertices.push_back({{centre.x + corner.x * half, centre.y + corner.y * half}, c, {0, 0}});
+            _particleIndices.insert(_particleIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+    if (_particleIndices.empty())
+        return;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_renderer, nullptr, _particleVertices.data(), static_cast<int>(_particleVertices.size()),
+                       _particleIndices.data(), static_cast<int>(_particleIndices.size()));
 }
 
 void UiRenderer::SetClip(const ui::UiElement& e) {

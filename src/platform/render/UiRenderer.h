@@ -20,6 +20,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace platform {
 class Engine;
@@ -29,6 +30,10 @@ namespace platform::ui {
 class Image;
 class Text;
 } // namespace platform::ui
+
+namespace platform::particles {
+class ParticleSystem;
+}
 
 namespace platform::render {
 
@@ -71,6 +76,8 @@ private:
     void DrawSprite(const std::string& name, const ui::Matrix2D& world, const Rect& local, Color color, float alpha,
                     const ui::Image* fill);
     void DrawText(const ui::UiElement& e, const ui::Text& text);
+    // Every live particle of the emitter as a quad or disc of its colour and size, in one geometry call.
+    void DrawParticles(const ui::UiElement& e, const particles::ParticleSystem& system);
     void DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha);
     void DrawRadial(SDL_Texture* texture, const ui::Matrix2D& world, const Rect& local, const ui::Image& image,
                     float alpha);
@@ -92,6 +99,8 @@ private:
     std::unordered_set<std::string> _missingLogged;
     std::string _key; // the cache key being built, kept so a steady frame allocates none
     int64_t _frame = 0;
+    std::vector<SDL_Vertex> _particleVertices; // kept so a steady frame allocates none
+    std::vector<int> _particleIndices;
     bool _clipOn = false;
     bool _clearPending = false;
     std::vector<uint64_t> _signatures;      // this frame's, one per element
