@@ -253,15 +253,63 @@ bool UiRenderer::DrawIfChanged(Engine& engine) {
 
 void UiRenderer::DrawElement(const ui::UiElement& e) {
     SetClip(e);
-    if (const ui::Image* image = e.AsImage())
+    if (const ui::Image* image = e.AsImage()) {
+        if ((image->type == ui::ImageType::Sliced || image->type == ui::ImageType::Tiled) && DrawSliced(e, *image))
+            return;
         DrawSprite(image->sprite, e.world, e.localRect, image->DrawColor(), e.alpha,
                    image->type == ui::ImageType::Filled ? image : nullptr);
-    else if (const ui::Text* text = e.AsText())
+    } else if (const ui::Text* text = e.AsText())
         DrawText(e, *text);
     else if (const ui::SpriteRenderer* sprite = e.AsSprite())
         DrawSprite(sprite->sprite, e.world, e.localRect, sprite->color, e.alpha, nullptr);
     else if (const particles::ParticleSystem* system = e.AsParticles())
         DrawParticles(e, *system);
+}
+
+bool UiRenderer::DrawSliced(const ui::UiElement& e, const ui::Image& image) {
+    const SpriteDefinition* def = SpriteTable::Default().Find(image.sprite);
+    // Without a border to keep, or turned, the image draws as a simple one.
+    if (!def || def->shape == SpriteShape::Rect || (!def->border.Any() && image.type == ui::ImageType::Sliced) ||
+        e.world.HasRotation())
+        return false;
+    const Color color = image.DrawColor();
+    const float shown = color.a * e.alpha;
+    if (shown < 0.5f / 255)
+        return true;
+    // The sprite once at its native size on screen, cut into the pieces.
+    const Vector2 axes = e.world.AxisScale();
+    const int w = std::max(1, static_cast<int>(std::lround(def->nativeSize.x * axes.x)));
+    const int h = std::max(1, static_cast<int>(std::lround(def->nativeSize.y * axes.y)));
+    const Color tint{color.r, color.g, color.b, 1};
+    _key.clear();
+    _key += "s:";
+    _key += image.sprite;
+    _key += ':';
+    AppendNumber(_key, w);
+    _key += 'x';
+    AppendNumber(_key, h);
+    _key += ':';
+    AppendHex(_key, tint);
+    auto& pictures = SpritePictures::Shared();
+    CachedTexture* t = Texture(_key, [&] { return pictures.Render(*def, w, h, tint, def->radius * axes.x); });
+    if (!t)
+        return false;
+    SDL_SetTextureAlphaMod(t->texture, Byte(shown));
+    const float toTextureX = static_cast<float>(t->width) / def->nativeSize.x;
+    const float toTextureY = static_cast<float>(t->height) / def->nativeSize.y;
+    for (const ui::ImageSlice& slice :
+         ui::Image::Slices(image.type == ui::ImageType::Tiled, def->nativeSize, def->border, e.localRect)) {
+        const SDL_Rect src{static_cast<int>(std::lround(slice.source.x * toTextureX)),
+                           static_cast<int>(std::lround(slice.source.y * toTextureY)),
+                           std::max(1, static_cast<int>(std::lround(slice.source.width * toTextureX))),
+                           std::max(1, static_cast<int>(std::lround(slice.source.height * toTextureY)))};
+        const Placement q = Place(e.world, slice.target);
+        if (q.Plain())
+            SDL_RenderCopyF(_renderer, t->texture, &src, &q.box);
+        else // a mirrored image mirrors each piece too
+            SDL_RenderCopyExF(_renderer, t->texture, &src, &q.box, 0, nullptr, q.flip);
+    }
+    return true;
 }
 
 void UiRenderer::DrawParticles(const ui::UiElement& e, const particles::ParticleSystem& system) {

@@ -76,6 +76,8 @@ private:
     void DrawSprite(const std::string& name, const ui::Matrix2D& world, const Rect& local, Color color, float alpha,
                     const ui::Image* fill);
     void DrawText(const ui::UiElement& e, const ui::Text& text);
+    // A sliced or tiled image by its sprite's border; false when it is to be drawn as a simple one.
+    bool DrawSliced(const ui::UiElement& e, const ui::Image& image);
     // Every live particle of the emitter as a quad or disc of its colour and size, in one geometry call.
     void DrawParticles(const ui::UiElement& e, const particles::ParticleSystem& system);
     void DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha);
