@@ -23,6 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -95,10 +96,6 @@ void BuildCells(GameObject& cellsLayer, GameObject& companionsLayer, Data::EnumF
         GameObject* selectedGray = Layer(*cellObject, "SelectedGray");
         selectedGray->SetActive(false);
         companion->selectedGrayImage = Picture(*selectedGray, "cell_selected_gray");
-        GameObject* info = Box(*companionObject, "Info", {96, 4, 40, 40});
-        info->SetActive(false);
-        Picture(*info, "hint");
-        companion->infoBtn = info;
         GameObject* catcherParent = Layer(*companionObject, "TapCatcherParent");
         GameObject* catcher = Layer(*catcherParent, "TapCatcher");
         // Transparent, but it takes the pointer for the cell.
@@ -106,6 +103,12 @@ void BuildCells(GameObject& cellsLayer, GameObject& companionsLayer, Data::EnumF
         catcher->AddComponent<Common::SpriteTapCatcher>();
         companion->tapCatcherParent = catcherParent;
         companion->tapCatcher = catcher;
+        // Above the tap catcher, so a tap on it opens the item info panel instead of tapping the cell.
+        GameObject* info = Box(*companionObject, "Info", {96, 4, 40, 40});
+        info->SetActive(false);
+        Picture(*info, "hint", true);
+        info->AddComponent<ui::Button>();
+        companion->infoBtn = info;
     }
 }
 

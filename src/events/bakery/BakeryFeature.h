@@ -4,6 +4,7 @@
 // data.
 #pragma once
 
+#include "events/bakery/BakerySettings.h"
 #include "events/bakery/EnumBakeryState.h"
 #include "events/bakery/IBakeryItemLevels.h"
 #include "items/data/EnumItemType.h"
@@ -19,6 +20,9 @@ namespace Bakery {
 class BakeryFeature : public framework::SingleBehaviour {
 public:
     Data::EnumBakeryState state = Data::EnumBakeryState::None;
+    Settings::BakerySettings settings;
+    // The bakery's current menu level; 0 before the first menu.
+    int32_t menuLevel = 0;
 
     // The appliance's current level; -1 when it has no level data.
     int32_t GetEventItemLevel(Items::Data::EnumItemType type) const;

@@ -3,6 +3,7 @@
 #include "meta/quests/QuestsFeature.h"
 
 #include "core/save/FieldPairs.h"
+#include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
 #include "platform/core/Log.h"
 
@@ -59,6 +60,12 @@ void QuestsSaveAndLoadDataLogic::LoadData(bool complete) {
     QuestsFeature& quests = *_quests;
     const Data::QuestsStoredData& saved = *record;
     SaveAndLoadData::LoadFields(QuestsFieldPairs{}, quests, saved);
+    // Counts that pick ladder entries and reward stages and are counted on from.
+    using SaveAndLoadData::ClampSavedValue;
+    using SaveAndLoadData::MaxSavedCount;
+    ClampSavedValue(quests.dailiesRefreshesCount, 0, MaxSavedCount, "quests.dailiesRefreshesCount", this);
+    ClampSavedValue(quests.allOrdersCompleteCount, 0, MaxSavedCount, "quests.allOrdersCompleteCount", this);
+    ClampSavedValue(quests.collectedOrdersRewardsCount, 0, MaxSavedCount, "quests.collectedOrdersRewardsCount", this);
     quests.completeQuestTypesAmounts.clear();
     const auto& keys = saved.completeQuestTypesAmountsKeys;
     const auto& values = saved.completeQuestTypesAmountsValues;

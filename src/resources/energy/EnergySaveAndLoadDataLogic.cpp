@@ -7,6 +7,7 @@
 
 #include "core/save/FieldPairs.h"
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
 #include "core/time/TimeFeature.h"
 
@@ -71,6 +72,13 @@ void EnergySaveAndLoadDataLogic::LoadData(bool complete) {
         return;
     SaveAndLoadData::LoadFields(EnergyFieldPairs{}, *_energy, *record);
     _energy->energyVisible = record->energy;
+    // Counts that pick table entries and are counted on from.
+    using SaveAndLoadData::ClampSavedValue;
+    using SaveAndLoadData::MaxSavedCount;
+    EnergyFeature& e = *_energy;
+    ClampSavedValue(e.energyBoughtByEmeraldsCount, 0, MaxSavedCount, "energy.energyBoughtByEmeraldsCount", this);
+    ClampSavedValue(e.lotteryPlayedCount, 0, MaxSavedCount, "energy.lotteryPlayedCount", this);
+    ClampSavedValue(e.rewardedForEnergyWatchCount, 0, MaxSavedCount, "energy.rewardedForEnergyWatchCount", this);
 }
 
 void EnergySaveAndLoadDataLogic::FixData(bool complete) {

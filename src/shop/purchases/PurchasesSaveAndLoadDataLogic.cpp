@@ -1,6 +1,7 @@
 #include "shop/purchases/PurchasesSaveAndLoadDataLogic.h"
 
 #include "core/save/FieldPairs.h"
+#include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
 
 #include <memory>
@@ -49,6 +50,8 @@ void PurchasesSaveAndLoadDataLogic::LoadData(bool complete) {
     if (!complete || !record)
         return;
     SaveAndLoadData::LoadFields(PurchasesFieldPairs{}, *_purchases, *record);
+    SaveAndLoadData::ClampSavedValue(_purchases->purchasesCount, 0, SaveAndLoadData::MaxSavedCount,
+                                     "purchases.purchasesCount", this);
 }
 
 } // namespace Purchases::Logic

@@ -260,7 +260,7 @@ TEST_F(StorageTest, ACellsInformationButtonOpensTheItemPanelFromTheInventory) {
         scene.CreateRoot("ItemInfo")->AddComponent<ItemInfo::ItemInfoFeature>();
     });
     std::vector<std::string> shown;
-    engine.FindObjectOfType<ItemInfo::ItemInfoFeature>(true)->ShowItemInfoCallback =
+    engine.FindObjectOfType<ItemInfo::ItemInfoFeature>(true)->ItemTypeAndLevelInfoClicked =
         [&shown](ItemTypeAndLevel item, ItemInfo::Data::EnumSource source, ItemInfo::Data::EnumItemInfoPage page,
                  platform::GameObject* zone) {
             shown.push_back(item.ToString() + " " + std::to_string(static_cast<int>(source)) + " " +
