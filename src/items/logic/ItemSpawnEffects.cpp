@@ -1,8 +1,8 @@
 #include "items/logic/ItemSpawnEffects.h"
 
 #include "common/DelayedCallUtil.h"
-#include "core/audio/AudioFeature.h"
 #include "common/RandomHelper.h"
+#include "core/audio/AudioFeature.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
@@ -94,13 +94,16 @@ void ItemSpawnEffects::Place(ItemsFeature& items, Refs::ItemRefs& view, const Da
             if (GameObject* object = node.Get())
                 ui::RectTransform::SetWorldPosition(*object, to);
 
+    SetUpTrail(items, view, item);
+
     const platform::Ref<Refs::ItemRefs> ref(&view);
     const uint64_t spawnId = view.spawnId;
+    const EnumItemSpawnReason reason = request.spawnReason;
     const float showDelay = request.showDelay;
     const platform::Vector2 from = flies ? items.GetCellPosition(item.field, request.moveFromPosition) : to;
     const float speed = items.settings.itemsMovementSpeed;
     const platform::tween::AnimationCurve curve = items.settings.itemFromGeneratorMovementCurve;
-    Common::DelayedCallUtil::SkipFrame(_host, [this, ref, spawnId, flies, from, to, speed, curve, showDelay] {
+    Common::DelayedCallUtil::SkipFrame(_host, [this, ref, spawnId, reason, flies, from, to, speed, curve, showDelay] {
         Refs::ItemRefs* target = ref.Get();
         if (!target || target->spawnId != spawnId)
             return;
@@ -123,21 +126,52 @@ void ItemSpawnEffects::Place(ItemsFeature& items, Refs::ItemRefs& view, const Da
             }
         }
         if (showDelay > 0)
-            Common::DelayedCallUtil::DelayedCall(_host, showDelay, [this, ref, spawnId] {
+            Common::DelayedCallUtil::DelayedCall(_host, showDelay, [this, ref, spawnId, reason] {
                 if (Refs::ItemRefs* shown = ref.Get())
-                    Show(*shown, spawnId);
+                    Show(*shown, spawnId, reason);
             });
         else
-            Show(*target, spawnId);
+            Show(*target, spawnId, reason);
     });
 }
 
-void ItemSpawnEffects::Show(Refs::ItemRefs& view, uint64_t spawnId) const {
+void ItemSpawnEffects::Show(Refs::ItemRefs& view, uint64_t spawnId, EnumItemSpawnReason reason) const {
     if (view.spawnId != spawnId)
         return;
     for (const auto& object : view.toSetActive)
         SetActive(object, true);
     view.gameObjectIsActive = true;
+    if (view.mergeEffectPs && reason == EnumItemSpawnReason::Match)
+        view.mergeEffectPs->Play();
+    if (view.unlockPs && reason == EnumItemSpawnReason::AccessStateChanged && view.data &&
+        view.data->accessState == EnumItemAccessState::Locked)
+        view.unlockPs->Play();
+    if (view.trailPs)
+        view.trailPs->Play();
+}
+
+platform::Color ItemSpawnEffects::TrailColor(EnumItemType type) {
+    switch (type) {
+    case EnumItemType::DragonIce:
+        return {0.1f, 0.5f, 0.5f, 0.1f};
+    case EnumItemType::DragonFruit:
+        return {0.1f, 1.0f, 0.1f, 0.1f};
+    case EnumItemType::DragonFire:
+        return {1.0f, 0.1f, 0.1f, 0.1f};
+    default:
+        return {1.0f, 0.95f, 0.0f, 0.2f};
+    }
+}
+
+void ItemSpawnEffects::SetUpTrail(const ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemData& item) const {
+    platform::particles::ParticleSystem* trail = view.trailPs.Get();
+    if (!trail)
+        return;
+    // The trail lives in the board's item layer, so it stays behind where the item flew.
+    const Refs::FieldLayersRefs* layers = ItemLayers(items, item.field);
+    trail->simulationSpace = platform::particles::SimulationSpace::Custom;
+    trail->customSimulationSpace = layers ? layers->layers[0] : platform::Ref<GameObject>();
+    trail->startColor = TrailColor(item.typeAndLevel.type);
 }
 
 void ItemSpawnEffects::PrepareWidgets(Refs::ItemRefs& view) const {
@@ -176,10 +210,9 @@ void ItemSpawnEffects::PlayReasonSound(const Data::ItemData& item, EnumItemSpawn
     switch (reason) {
     case EnumItemSpawnReason::Match: {
         // A level-2 result sounds at the natural pitch, each level above it a step higher.
-        const float pitch = 1.0f + audio.settings.pitchPerItemLevel *
-                                       static_cast<float>(item.typeAndLevel.level - 2);
-        const EnumSound sound = item.typeAndLevel.type == EnumItemType::MetalCoin ? EnumSound::MatchCoins
-                                                                                  : EnumSound::Match;
+        const float pitch = 1.0f + audio.settings.pitchPerItemLevel * static_cast<float>(item.typeAndLevel.level - 2);
+        const EnumSound sound =
+            item.typeAndLevel.type == EnumItemType::MetalCoin ? EnumSound::MatchCoins : EnumSound::Match;
         audio.soundsToPlay.push_back({sound, pitch});
         break;
     }

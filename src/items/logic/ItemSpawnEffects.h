@@ -1,16 +1,18 @@
 // The look of a spawned item, set up step by step as the spawn pass calls it: a pooled view and its upper
 // layer under the board's item layers, placed in the cell or flying in from another one and shown a frame
-// later (or after the request's delay), the widgets the item's logics own hidden, the effect objects of its
-// type, the shine of a top-level coin or emerald, the pictures for its access state and the effect of the
-// reason it came. It keeps the fly-ins still running, so that a change of board can finish them.
+// later (or after the request's delay) with its particles, the widgets the item's logics own hidden, the effect objects
+// of its type, the shine of a top-level coin or emerald, the pictures for its access state and the effect of the reason
+// it came. It keeps the fly-ins still running, so that a change of board can finish them.
 //
 // Delayed steps run from routines and delayed calls on the host (the spawn logic). Each checks that the
 // view still serves the same spawn, since a view can go back to its pool and come out again meanwhile.
 #pragma once
 
 #include "items/data/EnumField.h"
+#include "items/data/EnumItemType.h"
 #include "items/data/ItemSpawnData.h"
 
+#include "platform/core/Math.h"
 #include "platform/core/Routine.h"
 #include "platform/tween/Tween.h"
 
@@ -49,7 +51,8 @@ public:
     // hidden; none when the board has no item layers.
     Refs::ItemRefs* TakeViews(ItemsFeature& items, framework::ObjectPoolFeature* pools, Data::EnumField field);
     // Puts the view in its cell now or flies it in from moveFromPosition in the next frame, and shows it in
-    // the next frame or after the request's delay.
+    // the next frame or after the request's delay; its trail takes the board's item layer and its type's
+    // colour.
     void Place(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request);
     // Hides the widgets the item's logics own and shows the effect objects of its type.
     void PrepareWidgets(Refs::ItemRefs& view) const;
@@ -59,6 +62,8 @@ public:
                Audio::AudioFeature* audio);
     // Finishes every fly-in still running at once.
     void CompleteFlyIns();
+    // The start colour of the trail of an item type.
+    static platform::Color TrailColor(Data::EnumItemType type);
 
 private:
     void StartShine(Refs::ItemRefs& view);
@@ -66,7 +71,10 @@ private:
     void PlayReasonEffect(Refs::ItemRefs& view, Data::EnumItemSpawnReason reason) const;
     static void PlayReasonSound(const Data::ItemData& item, Data::EnumItemSpawnReason reason,
                                 Audio::AudioFeature& audio);
-    void Show(Refs::ItemRefs& view, uint64_t spawnId) const;
+    // Shows the view and plays its particles: the merge sparks for a merge, the unlock flakes for an item
+    // that came Locked by a change of access state, the trail always.
+    void Show(Refs::ItemRefs& view, uint64_t spawnId, Data::EnumItemSpawnReason reason) const;
+    void SetUpTrail(const ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemData& item) const;
     platform::Routine ScalePulse(Refs::ItemRefs* view, uint64_t spawnId, std::vector<platform::GameObject*> targets,
                                  float from, float to, float sweepSeconds);
 

@@ -25,6 +25,10 @@ void ItemRefs::OnPut() {
     toMove.clear();
     if (light)
         light->GetGameObject().SetActive(false);
+    // A reused view starts without the particles of its last spawn.
+    for (const auto& system : {trailPs, mergeEffectPs, unlockPs})
+        if (system)
+            system->Stop(true);
     if (boostObj)
         boostObj->SetActive(false);
     if (arrowWithIngredient)

@@ -1,7 +1,7 @@
 // The pooled view of one item on a board: the pictures of layer 0 (the item, its lock and fog covers, the
-// shine), the effect objects its type shows, the widget lists the spawn set-up fills, the widgets taken
-// from its upper layer, the links to its record, settings and cell, and the run-time state the board's
-// logics share through it. Returning it to its pool undoes a spawn's set-up.
+// shine), the effect objects its type shows, its trail, merge and unlock particles, the widget lists the
+// spawn set-up fills, the widgets taken from its upper layer, the links to its record, settings and cell,
+// and the run-time state the board's logics share through it. Returning it to its pool undoes a spawn's set-up.
 #pragma once
 
 #include "items/data/ItemData.h"
@@ -10,6 +10,7 @@
 #include "framework/PoolObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -51,6 +52,11 @@ public:
     platform::Ref<platform::GameObject> energyEffectWhite;
     platform::Ref<platform::GameObject> boosterEffect;
     platform::Ref<platform::GameObject> xmasBoosterEffect;
+
+    // --- particles played when the view is shown ---
+    platform::Ref<platform::particles::ParticleSystem> trailPs;
+    platform::Ref<platform::particles::ParticleSystem> mergeEffectPs;
+    platform::Ref<platform::particles::ParticleSystem> unlockPs;
 
     // --- widget lists, filled at every spawn and emptied in the pool ---
     std::vector<platform::Ref<platform::GameObject>> toSetActive;

@@ -4,6 +4,7 @@
 #include "items/refs/ItemRefs.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -47,11 +48,70 @@ GameObject* Marker(GameObject& parent, const std::string& name, const std::strin
     return &Picture(parent, name, sprite, {40, 40}, offset, false, color)->GetGameObject();
 }
 
+namespace particles = platform::particles;
+
+particles::ParticleSystem* Emitter(GameObject& parent, const std::string& name) {
+    auto* system = Node(parent, name, {ItemViewBuilder::TileSize, ItemViewBuilder::TileSize})
+                       ->AddComponent<particles::ParticleSystem>();
+    system->shape = particles::ParticleShape::Disc;
+    system->sizeOverLifetime.keys = {{0, 1}, {1, 0}};
+    return system;
+}
+
+// Soft sparks left along the way while the item flies; their colour is set per item type at spawn.
+particles::ParticleSystem* Trail(GameObject& parent) {
+    particles::ParticleSystem* trail = Emitter(parent, "Trail");
+    trail->looping = true;
+    trail->rateOverDistance = 0.12f;
+    trail->maxParticles = 60;
+    trail->startLifetime = 0.45f;
+    trail->startSpeed = 25;
+    trail->startSize = 30;
+    trail->shapeRadius = 18;
+    trail->simulationSpace = particles::SimulationSpace::Custom;
+    trail->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+    return trail;
+}
+
+// A ring of warm sparks thrown out and falling when two items merge into this one.
+particles::ParticleSystem* MergeSparks(GameObject& parent) {
+    particles::ParticleSystem* sparks = Emitter(parent, "MergeEffect");
+    sparks->duration = 0.7f;
+    sparks->bursts = {{0, 18}};
+    sparks->maxParticles = 18;
+    sparks->startLifetime = 0.7f;
+    sparks->startSpeed = 300;
+    sparks->startSize = 16;
+    sparks->shapeRadius = 20;
+    sparks->gravity = {0, 500};
+    sparks->startColor = {1.0f, 0.9f, 0.45f, 1.0f};
+    sparks->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {0.6f, {1, 0.8f, 0.6f, 0.9f}}, {1, {1, 0.6f, 0.4f, 0}}};
+    return sparks;
+}
+
+// Pale flakes drifting up from a lock that opens.
+particles::ParticleSystem* UnlockFlakes(GameObject& parent) {
+    particles::ParticleSystem* flakes = Emitter(parent, "UnlockEffect");
+    flakes->duration = 0.9f;
+    flakes->bursts = {{0, 12}};
+    flakes->maxParticles = 12;
+    flakes->startLifetime = 0.9f;
+    flakes->startSpeed = 120;
+    flakes->spreadDegrees = 120;
+    flakes->startSize = 14;
+    flakes->shapeRadius = 40;
+    flakes->startColor = {0.85f, 0.95f, 1.0f, 0.9f};
+    flakes->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+    return flakes;
+}
+
 } // namespace
 
 Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
     object.GetTransform().size = {TileSize, TileSize};
     auto* view = object.AddComponent<Refs::ItemRefs>();
+    // The trail lies under the item's pictures, the merge and unlock effects over them.
+    view->trailPs = Trail(object);
     GameObject* scale = Node(object, "Scale", {TileSize, TileSize});
     view->toScaleLayer0 = scale;
     view->light = Picture(*scale, "Light", "item_light", {TileSize, TileSize}, {}, false);
@@ -71,6 +131,8 @@ Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
     level->alignment = ui::TextAnchor::LowerRight;
     level->raycastTarget = false;
     view->levelText = level;
+    view->mergeEffectPs = MergeSparks(object);
+    view->unlockPs = UnlockFlakes(object);
     return view;
 }
 

@@ -76,6 +76,7 @@ public:
     // --- frames ---
     void Tick(double deltaSeconds);
     bool IsHeadless() const { return _options.headless; }
+    uint64_t Seed() const { return _options.seed; }
     const FrameTime& GetTime() const { return _time; }
     void SetTimeScale(float scale) { _time.timeScale = scale < 0 ? 0 : scale; }
     AppSettings& Settings() { return _settings; }

@@ -79,7 +79,8 @@ GameObject* PointerRouter::HitTest(Vector2 point) {
     const auto& elements = _drawList.Elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         const ui::UiElement& e = *it;
-        if (e.raycastsBlocked || (e.clipped && !e.clip.Contains(point)))
+        // Particles never take the pointer.
+        if (e.raycastsBlocked || (e.clipped && !e.clip.Contains(point)) || e.AsParticles())
             continue;
         const ui::Graphic* graphic = e.AsGraphic();
         if (graphic ? !graphic->raycastTarget : !e.AsSprite()->raycastTarget)

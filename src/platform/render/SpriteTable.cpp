@@ -102,6 +102,17 @@ bool ReadEntry(const std::string& name, const nlohmann::json& j, SpriteDefinitio
         }
         def.radius = j["radius"].get<float>();
     }
+    if (j.contains("border")) {
+        const auto& b = j["border"];
+        const auto number = [](const nlohmann::json& v) { return v.is_number() && v.get<float>() >= 0; };
+        if (!b.is_array() || b.size() != 4 || !number(b[0]) || !number(b[1]) || !number(b[2]) || !number(b[3]) ||
+            b[0].get<float>() + b[2].get<float>() > def.nativeSize.x ||
+            b[1].get<float>() + b[3].get<float>() > def.nativeSize.y) {
+            error = "has a border that is not four numbers of 0 or more (left, top, right, bottom) inside its size";
+            return false;
+        }
+        def.border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+    }
     if (j.contains("tier")) {
         if (def.shape != SpriteShape::Emoji || !j["tier"].is_number_integer() || j["tier"].get<int>() < 1 ||
             j["tier"].get<int>() > SpriteDefinition::MaxTier) {

@@ -5,7 +5,10 @@
 // that share an emoji still look different. The packaged table is data/sprites.json:
 //   {"sprites": {"coin": {"emoji": "U+1FA99"},
 //                "item_coin_3": {"emoji": "U+1FA99", "tier": 3},
-//                "panel": {"shape": "rounded", "radius": 32, "color": "#FFFFFF", "size": [400, 300]}}}
+//                "panel": {"shape": "rounded", "radius": 32, "color": "#FFFFFF", "size": [400, 300],
+//                          "border": [32, 32, 32, 32]}}}
+// A border (left, top, right, bottom, in native pixels) marks the corners and edges a sliced or tiled
+// image keeps at their size while its middle stretches or repeats.
 // A broken file or entry is logged and left out; the game then draws placeholders for its sprites.
 #pragma once
 
@@ -20,14 +23,21 @@ namespace platform::render {
 
 enum class SpriteShape { Emoji, Rect, RoundedPanel, Bar, Circle };
 
+struct SpriteBorder {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool Any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+    bool operator==(const SpriteBorder&) const = default;
+};
+
 struct SpriteDefinition {
     std::string name;
     SpriteShape shape = SpriteShape::Rect;
-    std::string utf8;   // the emoji's text, for SpriteShape::Emoji
-    Color color;        // multiplied with the widget's colour
-    float radius = 0;   // corner radius of a rounded panel, in native pixels
-    Vector2 nativeSize; // pixels
-    int tier = 0;       // an emoji's level-tier badge (1..MaxTier); 0: the emoji alone
+    std::string utf8;    // the emoji's text, for SpriteShape::Emoji
+    Color color;         // multiplied with the widget's colour
+    float radius = 0;    // corner radius of a rounded panel, in native pixels
+    Vector2 nativeSize;  // pixels
+    int tier = 0;        // an emoji's level-tier badge (1..MaxTier); 0: the emoji alone
+    SpriteBorder border; // native pixels kept by sliced and tiled images
 
     static constexpr int MaxTier = 10;
     // Two definitions that draw the same picture (the name aside).

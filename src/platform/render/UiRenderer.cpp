@@ -1,6 +1,9 @@
 #include "platform/render/UiRenderer.h"
 
+#include "platform/particles/ParticleSystem.h"
+
 #include "platform/core/Log.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SpritePictures.h"
 #include "platform/render/SpriteTable.h"
@@ -14,6 +17,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -169,6 +173,8 @@ uint64_t UiRenderer::Signature(const ui::UiElement& e) {
         h = Mix(Mix(h, static_cast<uint64_t>(text->richText)), static_cast<uint64_t>(text->wordWrap));
     } else if (const ui::SpriteRenderer* sprite = e.AsSprite()) {
         h = Mix(Mix(h, sprite->sprite), sprite->color);
+    } else if (const particles::ParticleSystem* system = e.AsParticles()) {
+        h = Mix(Mix(h, system->Version()), static_cast<uint64_t>(system->ParticleCount()));
     }
     return h;
 }
@@ -279,13 +285,111 @@ bool UiRenderer::DrawIfChanged(Engine& engine) {
 
 void UiRenderer::DrawElement(const ui::UiElement& e) {
     SetClip(e);
-    if (const ui::Image* image = e.AsImage())
+    if (const ui::Image* image = e.AsImage()) {
+        if ((image->type == ui::ImageType::Sliced || image->type == ui::ImageType::Tiled) && DrawSliced(e, *image))
+            return;
         DrawSprite(image->sprite, e.world, e.localRect, image->DrawColor(), e.alpha,
                    image->type == ui::ImageType::Filled ? image : nullptr, e.component);
-    else if (const ui::Text* text = e.AsText())
+    } else if (const ui::Text* text = e.AsText())
         DrawText(e, *text);
     else if (const ui::SpriteRenderer* sprite = e.AsSprite())
         DrawSprite(sprite->sprite, e.world, e.localRect, sprite->color, e.alpha, nullptr, e.component);
+    else if (const particles::ParticleSystem* system = e.AsParticles())
+        DrawParticles(e, *system);
+}
+
+bool UiRenderer::DrawSliced(const ui::UiElement& e, const ui::Image& image) {
+    const SpriteDefinition* def = SpriteTable::Default().Find(image.sprite);
+    // Without a border to keep, or turned, the image draws as a simple one.
+    if (!def || def->shape == SpriteShape::Rect || (!def->border.Any() && image.type == ui::ImageType::Sliced) ||
+        e.world.HasRotation())
+        return false;
+    const Color color = image.DrawColor();
+    const float shown = color.a * e.alpha;
+    if (shown < 0.5f / 255)
+        return true;
+    // The sprite once at its native size on screen, cut into the pieces.
+    const Vector2 axes = e.world.AxisScale();
+    const int w = std::max(1, static_cast<int>(std::lround(def->nativeSize.x * axes.x)));
+    const int h = std::max(1, static_cast<int>(std::lround(def->nativeSize.y * axes.y)));
+    const Color tint{color.r, color.g, color.b, 1};
+    _key.clear();
+    _key += "s:";
+    _key += image.sprite;
+    _key += ':';
+    AppendNumber(_key, w);
+    _key += 'x';
+    AppendNumber(_key, h);
+    _key += ':';
+    AppendHex(_key, tint);
+    auto& pictures = SpritePictures::Shared();
+    CachedTexture* t = Texture(_key, [&] { return pictures.Render(*def, w, h, tint, def->radius * axes.x); });
+    if (!t)
+        return false;
+    SDL_SetTextureAlphaMod(t->texture, Byte(shown));
+    const float toTextureX = static_cast<float>(t->width) / def->nativeSize.x;
+    const float toTextureY = static_cast<float>(t->height) / def->nativeSize.y;
+    for (const ui::ImageSlice& slice :
+         ui::Image::Slices(image.type == ui::ImageType::Tiled, def->nativeSize, def->border, e.localRect)) {
+        const SDL_Rect src{static_cast<int>(std::lround(slice.source.x * toTextureX)),
+                           static_cast<int>(std::lround(slice.source.y * toTextureY)),
+                           std::max(1, static_cast<int>(std::lround(slice.source.width * toTextureX))),
+                           std::max(1, static_cast<int>(std::lround(slice.source.height * toTextureY)))};
+        const Placement q = Place(e.world, slice.target);
+        if (q.Plain())
+            SDL_RenderCopyF(_renderer, t->texture, &src, &q.box);
+        else // a mirrored image mirrors each piece too
+            SDL_RenderCopyExF(_renderer, t->texture, &src, &q.box, 0, nullptr, q.flip);
+    }
+    return true;
+}
+
+void UiRenderer::DrawParticles(const ui::UiElement& e, const particles::ParticleSystem& system) {
+    if (system.ParticleCount() == 0)
+        return;
+    // Local particles follow the element's own matrix (its clips and canvas scale included); the others
+    // live in their space's matrix.
+    const ui::Matrix2D toWorld =
+        system.simulationSpace == particles::SimulationSpace::Local ? e.world : system.SimulationToWorld();
+    const Vector2 axes = toWorld.AxisScale();
+    const float scale = (axes.x + axes.y) * 0.5f;
+    const bool disc = system.shape == particles::ParticleShape::Disc;
+    // A disc is an octagon: its centre and eight rim points; a quad its four corners.
+    constexpr int rim = 8;
+    static const std::array<Vector2, rim> unit = [] {
+        std::array<Vector2, rim> points{};
+        for (int i = 0; i < rim; ++i)
+            points[i] = {std::cos(i * 6.2831853f / rim), std::sin(i * 6.2831853f / rim)};
+        return points;
+    }();
+    _particleVertices.clear();
+    _particleIndices.clear();
+    for (const particles::Particle& p : system.Particles()) {
+        const Color color = system.ColorOf(p);
+        const Uint8 a = Byte(color.a * e.alpha);
+        const float half = system.SizeOf(p) * scale * 0.5f;
+        if (a == 0 || half <= 0)
+            continue;
+        const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), a};
+        const Vector2 centre = toWorld.Apply(p.position);
+        const int first = static_cast<int>(_particleVertices.size());
+        if (disc) {
+            _particleVertices.push_back({{centre.x, centre.y}, c, {0, 0}});
+            for (int i = 0; i < rim; ++i) {
+                _particleVertices.push_back({{centre.x + unit[i].x * half, centre.y + unit[i].y * half}, c, {0, 0}});
+                _particleIndices.insert(_particleIndices.end(), {first, first + 1 + i, first + 1 + (i + 1) % rim});
+            }
+        } else {
+            for (const Vector2 corner : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{1, 1}, Vector2{-1, 1}})
+                _particleVertices.push_back({{centre.x + corner.x * half, centre.y + corner.y * half}, c, {0, 0}});
+            _particleIndices.insert(_particleIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+    if (_particleIndices.empty())
+        return;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_renderer, nullptr, _particleVertices.data(), static_cast<int>(_particleVertices.size()),
+                       _particleIndices.data(), static_cast<int>(_particleIndices.size()));
 }
 
 void UiRenderer::SetClip(const ui::UiElement& e) {

@@ -20,6 +20,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace platform {
 class Engine;
@@ -29,6 +30,10 @@ namespace platform::ui {
 class Image;
 class Text;
 } // namespace platform::ui
+
+namespace platform::particles {
+class ParticleSystem;
+}
 
 namespace platform::render {
 
@@ -90,6 +95,10 @@ private:
     // Follows the size an element is drawn at (its picture `what`): the size to draw its texture at, which
     // is the one the changes began at while the size keeps changing.
     void FollowSize(const void* owner, const std::string& what, int width, int height, int& useWidth, int& useHeight);
+    // A sliced or tiled image by its sprite's border; false when it is to be drawn as a simple one.
+    bool DrawSliced(const ui::UiElement& e, const ui::Image& image);
+    // Every live particle of the emitter as a quad or disc of its colour and size, in one geometry call.
+    void DrawParticles(const ui::UiElement& e, const particles::ParticleSystem& system);
     void DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha);
     void DrawRadial(SDL_Texture* texture, const ui::Matrix2D& world, const Rect& local, const ui::Image& image,
                     float alpha);
@@ -112,6 +121,8 @@ private:
     std::unordered_map<const void*, DrawnSize> _drawnSizes;
     std::string _key; // the cache key being built, kept so a steady frame allocates none
     int64_t _frame = 0;
+    std::vector<SDL_Vertex> _particleVertices; // kept so a steady frame allocates none
+    std::vector<int> _particleIndices;
     bool _clipOn = false;
     bool _clearPending = false;
     std::vector<uint64_t> _signatures;      // this frame's, one per element

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/PointerRouter.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/runner/ScriptRunner.h"
 #include "platform/ui/Canvas.h"
@@ -125,6 +126,8 @@ UiScriptCommands::UiScriptCommands(Engine& engine, ScriptRunner& runner) : _engi
                 out["fill"] = Round2(image->fillAmount);
         } else if (const auto* sprite = go.GetComponent<ui::SpriteRenderer>())
             out["sprite"] = sprite->sprite;
+        if (const auto* system = go.GetComponent<particles::ParticleSystem>())
+            out["particles"] = system->ParticleCount();
     });
 }
 

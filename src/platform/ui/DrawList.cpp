@@ -1,6 +1,7 @@
 #include "platform/ui/DrawList.h"
 
 #include "platform/core/Engine.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -24,8 +25,11 @@ const Text* UiElement::AsText() const {
 const SpriteRenderer* UiElement::AsSprite() const {
     return kind == Kind::Sprite ? static_cast<const SpriteRenderer*>(component) : nullptr;
 }
+const particles::ParticleSystem* UiElement::AsParticles() const {
+    return kind == Kind::Particles ? static_cast<const particles::ParticleSystem*>(component) : nullptr;
+}
 const Graphic* UiElement::AsGraphic() const {
-    return kind == Kind::Sprite ? nullptr : static_cast<const Graphic*>(component);
+    return kind == Kind::Sprite || kind == Kind::Particles ? nullptr : static_cast<const Graphic*>(component);
 }
 
 namespace {
@@ -137,6 +141,8 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
             e.kind = UiElement::Kind::Text;
         else if (dynamic_cast<const SpriteRenderer*>(c.get()))
             e.kind = UiElement::Kind::Sprite;
+        else if (dynamic_cast<const particles::ParticleSystem*>(c.get()))
+            e.kind = UiElement::Kind::Particles;
         else if (!dynamic_cast<const Graphic*>(c.get()))
             continue;
         e.object = &go;

@@ -25,9 +25,16 @@ class Graphic;
 class Image;
 class Text;
 class SpriteRenderer;
+} // namespace platform::ui
+
+namespace platform::particles {
+class ParticleSystem;
+}
+
+namespace platform::ui {
 
 struct UiElement {
-    enum class Kind { Image, Text, Sprite, Graphic };
+    enum class Kind { Image, Text, Sprite, Graphic, Particles };
     Kind kind = Kind::Graphic;
     GameObject* object = nullptr;
     const Component* component = nullptr;
@@ -41,7 +48,9 @@ struct UiElement {
     const Image* AsImage() const;
     const Text* AsText() const;
     const SpriteRenderer* AsSprite() const;
-    const Graphic* AsGraphic() const; // any widget (image, text, other graphics); nullptr for sprites
+    const particles::ParticleSystem* AsParticles() const;
+    // Any widget (image, text, other graphics); nullptr for sprites and particles.
+    const Graphic* AsGraphic() const;
 };
 
 class DrawList {

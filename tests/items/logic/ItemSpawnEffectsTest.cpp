@@ -6,6 +6,8 @@
 #include "core/audio/AudioFeature.h"
 
 #include "items/data/ItemSpawnData.h"
+#include "items/logic/ItemSpawnEffects.h"
+#include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
 
 #include "platform/core/GameObject.h"
@@ -152,8 +154,8 @@ TEST_F(SpawnSound, AMergeSoundsHigherWithEachLevelAndADropPlaysTheDropSound) {
     };
     int column = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.type) << " level " << c.level << " reason "
-                                          << static_cast<int>(c.reason));
+        SCOPED_TRACE(::testing::Message()
+                     << static_cast<int>(c.type) << " level " << c.level << " reason " << static_cast<int>(c.reason));
         Sounds().clear();
         Queue(c.type, c.level, {column % 3, column / 3}, EnumItemAccessState::Opened, c.reason);
         ++column;
@@ -164,4 +166,69 @@ TEST_F(SpawnSound, AMergeSoundsHigherWithEachLevelAndADropPlaysTheDropSound) {
             EXPECT_FLOAT_EQ(Sounds()[i].pitch, c.expected[i].pitch);
         }
     }
+}
+
+TEST_F(SpawnLook, AShownItemPlaysItsTrailAlwaysTheMergeSparksForAMergeAndTheFlakesForANewLock) {
+    struct Case {
+        const char* name;
+        EnumItemSpawnReason reason;
+        EnumItemAccessState state;
+        bool merge, unlock;
+    };
+    const Case cases[] = {
+        {"a merge", EnumItemSpawnReason::Match, EnumItemAccessState::Opened, true, false},
+        {"an item locked by a change of state", EnumItemSpawnReason::AccessStateChanged, EnumItemAccessState::Locked,
+         false, true},
+        {"an item opened by a change of state", EnumItemSpawnReason::AccessStateChanged, EnumItemAccessState::Opened,
+         false, false},
+        {"a locked item from a generator", EnumItemSpawnReason::Generator, EnumItemAccessState::Locked, false, false},
+    };
+    int column = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Common::Vec2Int cell{column % 3, column / 3};
+        ++column;
+        auto data =
+            std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Apple, 2), EnumField::Main, cell, c.state);
+        Items().AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(data, c.reason, cell, 0.0f));
+        Frame();
+        ItemRefs* view = ViewAt(cell);
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->trailPs->IsPlaying()) << "nothing plays before the view is shown";
+        Frame();
+        EXPECT_TRUE(view->trailPs->IsPlaying());
+        EXPECT_EQ(view->mergeEffectPs->IsPlaying(), c.merge);
+        EXPECT_EQ(view->mergeEffectPs->ParticleCount() > 0, c.merge);
+        EXPECT_EQ(view->unlockPs->IsPlaying(), c.unlock);
+    }
+}
+
+TEST_F(SpawnLook, TheTrailLivesInTheBoardsItemLayerInItsTypesColourAndStaysBehindAFlyingItem) {
+    using Items::Logic::ItemSpawnEffects;
+    struct Case {
+        EnumItemType type;
+        platform::Color colour;
+    };
+    for (const Case& c : {Case{EnumItemType::DragonIce, {0.1f, 0.5f, 0.5f, 0.1f}},
+                          Case{EnumItemType::DragonFruit, {0.1f, 1.0f, 0.1f, 0.1f}},
+                          Case{EnumItemType::DragonFire, {1.0f, 0.1f, 0.1f, 0.1f}},
+                          Case{EnumItemType::Apple, {1.0f, 0.95f, 0.0f, 0.2f}}})
+        EXPECT_EQ(ItemSpawnEffects::TrailColor(c.type), c.colour) << static_cast<int>(c.type);
+
+    QueueRequest(EnumItemType::Apple, {2, 2}, {0, 0}, 0.0f);
+    Frame();
+    ItemRefs* view = ViewAt({2, 2});
+    ASSERT_NE(view, nullptr);
+    platform::particles::ParticleSystem& trail = *view->trailPs;
+    EXPECT_EQ(trail.simulationSpace, platform::particles::SimulationSpace::Custom);
+    EXPECT_EQ(trail.customSimulationSpace.Get(),
+              ItemSpawnEffects::ItemLayers(Items(), EnumField::Main)->layers[0].Get());
+    EXPECT_EQ(trail.startColor, ItemSpawnEffects::TrailColor(EnumItemType::Apple));
+
+    Frames(4);
+    ASSERT_GT(trail.ParticleCount(), 0) << "the flight leaves sparks";
+    const platform::Vector2 spark = trail.SimulationToWorld().Apply(trail.Particles().front().position);
+    EXPECT_LT(platform::Vector2::Distance(spark, CellCentre({0, 0})),
+              platform::Vector2::Distance(RectTransform::WorldPosition(view->GetGameObject()), CellCentre({0, 0})))
+        << "the first spark stays nearer the start than the item";
 }

@@ -1,0 +1,268 @@
+// The particle emitter: how many particles bursts, rates and the cap let live, how long they live, how
+// they move and change colour and size over life, the simulation spaces, the engine's frame step and the
+// renderer's drawing of them.
+#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/ParticleSimulation.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using namespace platform::particles;
+
+namespace {
+
+class ParticleSystemTest : public ::testing::Test {
+protected:
+    ParticleSystemTest() {
+        canvas = test::MakeCanvas(engine);
+        emitterObject = test::MakeBox(canvas, "Emitter", {500, 900, 80, 80});
+        emitterObject->GetTransform().pivot = {0.5f, 0.5f};
+        emitterObject->GetTransform().localPosition = {540, 940};
+        ps = emitterObject->AddComponent<ParticleSystem>();
+        ps->Seed(7);
+        ps->startSpeed = 0;
+        ps->startLifetime = 10;
+    }
+
+    Engine engine;
+    GameObject* canvas = nullptr;
+    GameObject* emitterObject = nullptr;
+    ParticleSystem* ps = nullptr;
+};
+
+TEST_F(ParticleSystemTest, CountsFollowBurstsRatesCyclesAndTheCap) {
+    struct Case {
+        std::string name;
+        float rate;
+        std::vector<Burst> bursts;
+        bool looping;
+        int maxParticles;
+        std::vector<int> countAfterEachQuarterSecond; // the cycle lasts 1 second
+    };
+    const std::vector<Case> cases = {
+        {"a burst at the start comes out on Play", 0, {{0, 5}}, false, 100, {5, 5, 5, 5, 5, 5}},
+        {"a later burst comes out when its time passes", 0, {{0.5f, 3}}, false, 100, {0, 3, 3, 3, 3, 3}},
+        {"a rate owes its fractions to the next step", 6, {}, false, 100, {1, 3, 4, 6, 6, 6}},
+        {"a looping cycle repeats its bursts", 0, {{0, 2}, {0.5f, 1}}, true, 100, {2, 3, 3, 5, 5, 6}},
+        {"the cap stops births", 8, {{0, 3}}, true, 6, {5, 6, 6, 6, 6, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ps->Stop(true);
+        ps->rateOverTime = c.rate;
+        ps->bursts = c.bursts;
+        ps->looping = c.looping;
+        ps->maxParticles = c.maxParticles;
+        ps->Play();
+        std::vector<int> counts;
+        for (size_t i = 0; i < c.countAfterEachQuarterSecond.size(); ++i) {
+            ps->Simulate(0.25f);
+            counts.push_back(ps->ParticleCount());
+        }
+        EXPECT_EQ(counts, c.countAfterEachQuarterSecond);
+        EXPECT_EQ(ps->IsPlaying(), c.looping);
+    }
+}
+
+TEST_F(ParticleSystemTest, ParticlesDieAtTheEndOfTheirLifetimeAndTheEmitterGoesQuiet) {
+    ps->startLifetime = 0.5f;
+    ps->bursts = {{0, 4}};
+    ps->duration = 0.2f;
+    ps->Play();
+    ps->Simulate(0.3f);
+    EXPECT_EQ(ps->ParticleCount(), 4);
+    EXPECT_FALSE(ps->IsPlaying());
+    EXPECT_TRUE(ps->IsAlive());
+    ps->Simulate(0.19f);
+    EXPECT_EQ(ps->ParticleCount(), 4);
+    ps->Simulate(0.02f);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+    EXPECT_FALSE(ps->IsAlive());
+
+    // Stop keeps the living ones, Stop with clear removes them.
+    ps->Play();
+    ps->Stop();
+    EXPECT_EQ(ps->ParticleCount(), 4);
+    ps->Stop(true);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, ColourAndSizeFollowTheirCurvesOverLife) {
+    ps->startLifetime = 2;
+    ps->startSize = 20;
+    ps->startColor = {1, 0.5f, 0, 0.8f};
+    ps->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {0.5f, {0, 1, 1, 0.5f}}, {1, {0, 0, 0, 0}}};
+    ps->sizeOverLifetime.keys = {{0, 1}, {1, 0}};
+    ps->bursts = {{0, 1}};
+    ps->Play();
+    const Particle& born = ps->Particles().front();
+    EXPECT_FLOAT_EQ(ps->SizeOf(born), 20);
+    EXPECT_FLOAT_EQ(ps->ColorOf(born).a, 0.8f);
+
+    ps->Simulate(0.5f); // a quarter of its life
+    const Particle& p = ps->Particles().front();
+    const Color c = ps->ColorOf(p);
+    EXPECT_FLOAT_EQ(c.r, 0.5f); // 1 x halfway from 1 to 0
+    EXPECT_FLOAT_EQ(c.g, 0.5f); // 0.5 x 1
+    EXPECT_FLOAT_EQ(c.b, 0.0f); // 0 x anything
+    EXPECT_FLOAT_EQ(c.a, 0.6f); // 0.8 x 0.75
+    EXPECT_FLOAT_EQ(ps->SizeOf(p), 15);
+
+    // No keys: the start values as they are.
+    ps->colorOverLifetime.keys.clear();
+    ps->sizeOverLifetime.keys.clear();
+    EXPECT_FLOAT_EQ(ps->ColorOf(p).g, 0.5f);
+    EXPECT_FLOAT_EQ(ps->SizeOf(p), 20);
+}
+
+TEST_F(ParticleSystemTest, VelocitySpreadsInsideTheConeAndGravityBendsIt) {
+    ps->startSpeed = 100;
+    ps->direction = {1, 0};
+    ps->spreadDegrees = 60;
+    ps->bursts = {{0, 50}};
+    ps->Play();
+    for (const Particle& p : ps->Particles()) {
+        EXPECT_NEAR(std::hypot(p.velocity.x, p.velocity.y), 100, 1e-3);
+        EXPECT_LE(std::fabs(std::atan2(p.velocity.y, p.velocity.x)), 30 * 3.14159265f / 180 + 1e-5f);
+    }
+
+    ps->Stop(true);
+    ps->spreadDegrees = 0;
+    ps->gravity = {0, 200};
+    ps->Play();
+    ps->Simulate(0.5f);
+    const Particle& p = ps->Particles().front();
+    EXPECT_NEAR(p.velocity.x, 100, 1e-3);
+    EXPECT_NEAR(p.velocity.y, 100, 1e-3);
+    EXPECT_NEAR(p.position.x, 50, 1e-3);
+    EXPECT_NEAR(p.position.y, 50, 1e-3);
+}
+
+TEST_F(ParticleSystemTest, TheSameSeedRepeatsTheSameParticles) {
+    ps->startSpeed = 100;
+    ps->shapeRadius = 30;
+    ps->bursts = {{0, 10}};
+    ParticleSystem* twin = test::MakeBox(canvas, "Twin", {0, 0, 10, 10})->AddComponent<ParticleSystem>();
+    twin->startSpeed = 100;
+    twin->shapeRadius = 30;
+    twin->bursts = {{0, 10}};
+    twin->simulationSpace = ps->simulationSpace;
+    ps->Seed(42);
+    twin->Seed(42);
+    ps->Play();
+    twin->Play();
+    ASSERT_EQ(twin->ParticleCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(ps->Particles()[i].velocity.x, twin->Particles()[i].velocity.x);
+        EXPECT_EQ(ps->Particles()[i].position.y, twin->Particles()[i].position.y);
+    }
+}
+
+TEST_F(ParticleSystemTest, WorldAndCustomParticlesStayBehindAMovingEmitterLocalOnesFollowIt) {
+    GameObject* layer = test::MakeBox(canvas, "Layer", {100, 100, 800, 800});
+    struct Case {
+        SimulationSpace space;
+        bool followsEmitter;
+    };
+    for (const Case c : {Case{SimulationSpace::Local, true}, Case{SimulationSpace::World, false},
+                         Case{SimulationSpace::Custom, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.space));
+        emitterObject->GetTransform().localPosition = {540, 940};
+        ps->simulationSpace = c.space;
+        ps->customSimulationSpace = layer;
+        ps->bursts = {{0, 1}};
+        ps->Stop(true);
+        ps->Play();
+        const Vector2 start = ui::RectTransform::WorldPosition(*emitterObject);
+        const Vector2 born = ps->SimulationToWorld().Apply(ps->Particles().front().position);
+        EXPECT_NEAR(born.x, start.x, 1e-3);
+        EXPECT_NEAR(born.y, start.y, 1e-3);
+
+        emitterObject->GetTransform().localPosition = {740, 940};
+        const Vector2 now = ps->SimulationToWorld().Apply(ps->Particles().front().position);
+        EXPECT_NEAR(now.x, c.followsEmitter ? start.x + 200 : start.x, 1e-3);
+    }
+}
+
+TEST_F(ParticleSystemTest, ATrailIsBornAlongThePathTheEmitterMovedAndNotWhileItStands) {
+    ps->simulationSpace = SimulationSpace::World;
+    ps->rateOverDistance = 0.1f;
+    ps->looping = true;
+    ps->Play();
+    ps->Simulate(0.5f);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+
+    const Vector2 start = ui::RectTransform::WorldPosition(*emitterObject);
+    emitterObject->GetTransform().localPosition = {540 + 100, 940};
+    ps->Simulate(0.1f);
+    ASSERT_EQ(ps->ParticleCount(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(ps->Particles()[i].position.x, start.x + 10 * (i + 1), 1e-3);
+
+    // Local particles move with the emitter, so a local trail never grows.
+    ps->Stop(true);
+    ps->simulationSpace = SimulationSpace::Local;
+    ps->Play();
+    emitterObject->GetTransform().localPosition = {540, 940};
+    ps->Simulate(0.1f);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, TheEngineStepsEnabledEmittersEachFrameAndLeavesInactiveOnesStill) {
+    ps->rateOverTime = 60;
+    ps->looping = true;
+    ps->Play();
+    engine.Tick(0.25);
+    EXPECT_EQ(ps->ParticleCount(), 15);
+
+    emitterObject->SetActive(false);
+    engine.Tick(0.25);
+    EXPECT_EQ(ps->ParticleCount(), 15);
+    EXPECT_EQ(ParticleSimulation::Of(engine).Count(), 0);
+
+    emitterObject->SetActive(true);
+    engine.Tick(0.25);
+    EXPECT_EQ(ps->ParticleCount(), 30);
+
+    // A destroyed emitter leaves the step.
+    engine.Destroy(emitterObject);
+    engine.Tick(0.25);
+    EXPECT_EQ(ParticleSimulation::Of(engine).Count(), 0);
+}
+
+TEST_F(ParticleSystemTest, TheRendererDrawsLiveParticlesAsDiscsAndQuadsOfTheirColour) {
+    ps->startSize = 40;
+    ps->startColor = {1, 0, 0, 1};
+    ps->bursts = {{0, 1}};
+    render::HeadlessRenderer renderer;
+    std::string error;
+    for (const ParticleShape shape : {ParticleShape::Disc, ParticleShape::Quad}) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        ps->shape = shape;
+        ps->Stop(true);
+        ASSERT_TRUE(renderer.Draw(engine, error)) << error;
+        const Color before = renderer.PixelAt(540, 940);
+        ps->Play();
+        ASSERT_TRUE(renderer.Draw(engine, error)) << error;
+        const Color centre = renderer.PixelAt(540, 940);
+        EXPECT_GT(centre.r, 0.95f);
+        EXPECT_LT(centre.g, 0.05f);
+        EXPECT_NE(before.r, centre.r);
+        // A disc leaves its square's corner out; a quad fills it.
+        const Color corner = renderer.PixelAt(540 - 19, 940 - 19);
+        EXPECT_EQ(corner.r > 0.95f, shape == ParticleShape::Quad);
+        EXPECT_EQ(renderer.PixelAt(540 + 40, 940).r, before.r); // nothing beyond its size
+    }
+}
+
+} // namespace
