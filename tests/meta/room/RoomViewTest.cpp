@@ -14,6 +14,7 @@
 
 #include "core/worlds/World.h"
 #include "core/worlds/WorldsCaretaker.h"
+#include "items/logic/ItemsFeature.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,35 @@ TEST_F(RoomViewTest, QuestBubblesShowOverTheirCharacterWhileNoObjectOfHigherPrio
         Get<Room::RoomQuestsLogic>().DrawQuests();
         EXPECT_EQ(Shown(bubble), c.drawn);
     }
+}
+
+TEST_F(RoomViewTest, AWorldChangeSwapsTheBackdropsUnderItsEffectOrAtOnceWhileAnotherBoardIsShown) {
+    StartRoom();
+    Room::RoomFeature& room = RoomF();
+    Worlds::WorldsCaretaker& worlds = *room.WorldsCaretaker();
+    ASSERT_TRUE(Shown("Backdrops/Main"));
+    worlds.ChangeWorld(EnumWorld::DarkForest);
+    Frame();
+    EXPECT_TRUE(room.isBusy);
+    EXPECT_TRUE(room.worldChangeView->ActiveSelf());
+    EXPECT_TRUE(Shown("Backdrops/Main")) << "the old backdrop stays until the effect covers the room";
+    Seconds(room.SecondsAnimationChangeWorld + 0.1);
+    EXPECT_FALSE(room.worldChangeView->ActiveSelf());
+    EXPECT_EQ(room.worldChangeAnimator->lastTrigger, "ToParallelWorld");
+    Seconds(room.settings.buildBusyTime + 0.1);
+    EXPECT_FALSE(room.isBusy);
+    EXPECT_TRUE(Shown("Backdrops/DarkForest"));
+    EXPECT_FALSE(Shown("Backdrops/Main"));
+
+    // Another board on the screen: the backdrops swap without the effect.
+    Get<Items::Logic::ItemsFeature>().field = Items::Data::EnumField::Bakery;
+    worlds.ChangeWorld(EnumWorld::Main);
+    Frame();
+    EXPECT_FALSE(room.worldChangeView->ActiveSelf());
+    Seconds(room.settings.buildBusyTime + 0.1);
+    EXPECT_TRUE(Shown("Backdrops/Main"));
+    EXPECT_FALSE(Shown("Backdrops/DarkForest"));
+    Get<Items::Logic::ItemsFeature>().field = Items::Data::EnumField::Main;
 }
 
 } // namespace
