@@ -12,6 +12,8 @@
 #include "meta/room/RoomViewLogic.h"
 #include "meta/room/views/RoomScreenBuilder.h"
 
+#include "core/audio/AudioBuilder.h"
+#include "core/audio/AudioFeature.h"
 #include "core/worlds/World.h"
 #include "core/worlds/WorldsCaretaker.h"
 #include "items/logic/ItemsFeature.h"
@@ -41,6 +43,7 @@ protected:
         Start([](platform::Scene& scene) {
             scene.Find("Events")->GetComponent<Events::EventsFeature>()->settings.packs.clear();
             Quests::BuildQuests(scene);
+            Audio::BuildAudio(scene);
             Room::Views::BuildRoomScreen(scene);
         });
         Frames(2);
@@ -189,6 +192,29 @@ TEST_F(RoomViewTest, AWorldChangeSwapsTheBackdropsUnderItsEffectOrAtOnceWhileAno
     EXPECT_TRUE(Shown("Backdrops/Main"));
     EXPECT_FALSE(Shown("Backdrops/DarkForest"));
     Get<Items::Logic::ItemsFeature>().field = Items::Data::EnumField::Main;
+}
+
+TEST_F(RoomViewTest, TheTimeChangeDipsTheMusicWithoutTouchingThePlayersVolume) {
+    StartRoom();
+    Room::RoomFeature& room = RoomF();
+    Audio::AudioFeature& audio = Get<Audio::AudioFeature>();
+    audio.trackVolumeInPercent = 80;
+    room.ChangeTime(EnumTime::Day);
+    Frames(2);
+    // Two changes in a row: their dips overlap, and the music comes back to the player's volume after both.
+    room.ChangeTime(EnumTime::Evening);
+    Frame();
+    EXPECT_EQ(audio.MusicDucks(), 1);
+    EXPECT_FLOAT_EQ(audio.PlayedTrackVolumeInPercent(), 80 * Audio::AudioFeature::MusicDuckMultiplier);
+    Seconds(room.settings.timeChangeEffectDuration + 0.1);
+    room.ChangeTime(EnumTime::Night);
+    Frame();
+    EXPECT_GE(audio.MusicDucks(), 1);
+    EXPECT_FLOAT_EQ(audio.trackVolumeInPercent, 80);
+    Seconds(audio.SoundLength(Audio::Data::EnumSound::DayToEvening) +
+            audio.SoundLength(Audio::Data::EnumSound::NewEveningNight) + 0.2);
+    EXPECT_EQ(audio.MusicDucks(), 0);
+    EXPECT_FLOAT_EQ(audio.PlayedTrackVolumeInPercent(), 80);
 }
 
 } // namespace
