@@ -30,6 +30,7 @@
 #include "resources/ResourcesBuilder.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
 #include "resources/grid-items-info/GridItemsInfoBuilder.h"
+#include "resources/item-info/ItemInfoBuilder.h"
 #include "resources/lottery/LotteryBuilder.h"
 #include "resources/rewards/RewardsBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
@@ -89,6 +90,8 @@ void BuildGameScene(platform::Scene& scene) {
     Experience::BuildPlayerLevelUpView(scene);
     Tutorial::BuildTutorial(scene);
     Quests::Views::BuildQuestsView(scene);
+    // Last on the pop-ups canvas: the windows it opens from (inventory, quests) lie under it.
+    ItemInfo::BuildItemInfo(scene);
 }
 
 } // namespace

@@ -1,22 +1,19 @@
-// Lengths of an animator's clips by name, for effects that wait until an animation has played. The engine
-// has no animator yet, so the clips are given as a list of names and lengths in the animator's order.
+// Lengths of an animator's clips by name, for effects that wait until an animation has played.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
+
+namespace platform::animation {
+class Animator;
+}
 
 namespace Common {
 
-struct AnimationClipInfo {
-    std::string name;
-    float length = 0; // seconds
-};
-
 class AnimationsHelper {
 public:
-    // The length of the first clip of that name; 0 and the error "Clip with name {name} not found" when none.
-    static float ClipToSeconds(const std::vector<AnimationClipInfo>& clips, std::string_view name);
+    // The length in seconds of the first of the animator's clips of that name, in the order of its
+    // controller's states; 0 and the error "Clip with name {name} not found" when none.
+    static float ClipToSeconds(const platform::animation::Animator& animator, std::string_view name);
 };
 
 } // namespace Common

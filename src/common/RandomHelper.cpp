@@ -42,11 +42,16 @@ float RandomHelper::Random() {
 }
 
 Common::Vec2 RandomHelper::RandomPointFromZone(const std::array<Common::Vec2, 4>& worldCorners) {
+    return RandomPointFromZone(worldCorners, Source());
+}
+
+Common::Vec2 RandomHelper::RandomPointFromZone(const std::array<Common::Vec2, 4>& worldCorners,
+                                               platform::Random& source) {
     const Common::Vec2& bottomLeft = worldCorners[0];
     const Common::Vec2& topLeft = worldCorners[1];
     const Common::Vec2& bottomRight = worldCorners[3];
-    const float x = Random(bottomLeft.x, bottomRight.x);
-    const float y = Random(bottomLeft.y, topLeft.y);
+    const float x = source.Range(bottomLeft.x, bottomRight.x);
+    const float y = source.Range(bottomLeft.y, topLeft.y);
     return {x, y};
 }
 

@@ -65,6 +65,8 @@ public:
     // A uniform point inside a rectangle given by its world corners in the order bottom-left, top-left,
     // top-right, bottom-right: x between the bottom corners (drawn first), y between the left ones.
     static Common::Vec2 RandomPointFromZone(const std::array<Common::Vec2, 4>& worldCorners);
+    // The same from a consumer's own stream.
+    static Common::Vec2 RandomPointFromZone(const std::array<Common::Vec2, 4>& worldCorners, platform::Random& source);
 
 private:
     static void LogWeightsCountMismatch(std::size_t itemCount, std::size_t weightCount);

@@ -23,6 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -95,10 +96,6 @@ void BuildCells(GameObject& cellsLayer, GameObject& companionsLayer, Data::EnumF
         GameObject* selectedGray = Layer(*cellObject, "SelectedGray");
         selectedGray->SetActive(false);
         companion->selectedGrayImage = Picture(*selectedGray, "cell_selected_gray");
-        GameObject* info = Box(*companionObject, "Info", {96, 4, 40, 40});
-        info->SetActive(false);
-        Picture(*info, "hint");
-        companion->infoBtn = info;
         GameObject* catcherParent = Layer(*companionObject, "TapCatcherParent");
         GameObject* catcher = Layer(*catcherParent, "TapCatcher");
         // Transparent, but it takes the pointer for the cell.
@@ -106,6 +103,12 @@ void BuildCells(GameObject& cellsLayer, GameObject& companionsLayer, Data::EnumF
         catcher->AddComponent<Common::SpriteTapCatcher>();
         companion->tapCatcherParent = catcherParent;
         companion->tapCatcher = catcher;
+        // Above the tap catcher, so a tap on it opens the item info panel instead of tapping the cell.
+        GameObject* info = Box(*companionObject, "Info", {96, 4, 40, 40});
+        info->SetActive(false);
+        Picture(*info, "hint", true);
+        info->AddComponent<ui::Button>();
+        companion->infoBtn = info;
     }
 }
 
@@ -137,6 +140,13 @@ void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
 
     GameObject* topBar = Box(*screen, "TopBar", {30, 90, 1020, 110});
     auto* level = TopBarValue(*topBar, "Level", "star", 0);
+    // The level badge's experience bar, under the level number.
+    GameObject* levelBar = Box(*level->GetGameObject().Parent(), "ExperienceBar", {96, 84, 130, 14});
+    Picture(*levelBar, "bar");
+    ui::Image* levelFill = Picture(*Layer(*levelBar, "Fill"), "bar_fill");
+    levelFill->type = ui::ImageType::Filled;
+    levelFill->fillMethod = ui::FillMethod::Horizontal;
+    levelFill->fillAmount = 0;
     auto* energy = TopBarValue(*topBar, "Energy", "energy", 260);
     auto* coins = TopBarValue(*topBar, "Coins", "coin", 520);
     auto* emeralds = TopBarValue(*topBar, "Emeralds", "gem", 780);
@@ -183,6 +193,7 @@ void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
     logic->AddComponent<Logic::CanvasScalerLogic>();
     auto* topBarLogic = logic->AddComponent<Views::TopBarLogic>();
     topBarLogic->levelText = level;
+    topBarLogic->levelFillImage = levelFill;
     topBarLogic->energyText = energy;
     topBarLogic->coinsText = coins;
     topBarLogic->emeraldsText = emeralds;

@@ -35,7 +35,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/json/Fields.h"
+#include "platform/json/PackagedSettings.h"
 #include "platform/storage/PackagedData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -47,25 +47,12 @@ namespace Resources {
 
 namespace {
 
+using platform::json::ReadPackagedSettings;
+
 constexpr const char* ShopSettingsPath = "shop/shop.json";
 constexpr const char* EnergySettingsPath = "resources/energy.json";
 constexpr const char* CollectablesSettingsPath = "resources/collectables.json";
 constexpr float PieceSize = 64;
-
-// A missing or broken file leaves the record's own values, with an error naming the file.
-template <class T> T ReadSettings(const platform::PackagedData& package, const char* path) {
-    T settings;
-    std::string text;
-    std::string error;
-    if (!package.ReadText(path, text))
-        platform::Log::Error(std::string("Settings \"") + path + "\" are missing; the built-in values are used");
-    else if (!platform::json::FromJson(text, settings, &error))
-        platform::Log::Error(std::string("Settings \"") + path + "\" are unreadable (" + error +
-                             "); the built-in values are used");
-    else
-        return settings;
-    return T{};
-}
 
 platform::ui::Text* CounterText(platform::Scene& scene, const char* name) {
     platform::GameObject* value = scene.Find(std::string("Board/TopBar/") + name + "/Value");
@@ -109,8 +96,8 @@ void AddDestination(platform::GameObject& root, platform::GameObject& pieces,
 
 void BuildCollectables(platform::Scene& scene, platform::GameObject& root) {
     auto* feature = root.AddComponent<Collectables::CollectablesFeature>();
-    feature->settings =
-        ReadSettings<Collectables::CollectablesSettings>(scene.GetEngine().Packaged(), CollectablesSettingsPath);
+    const platform::PackagedData& package = scene.GetEngine().Packaged();
+    feature->settings = ReadPackagedSettings<Collectables::CollectablesSettings>(package, CollectablesSettingsPath);
     feature->settings.itemPiece = Piece("ItemPiece", "");
     platform::GameObject* board = scene.Find("Board");
     if (!board) {
@@ -148,7 +135,7 @@ void BuildResources(platform::Scene& scene) {
     platform::GameObject* root = scene.CreateRoot("Resources");
 
     auto* shop = root->AddComponent<Shop::Logic::ShopFeature>();
-    shop->settings = ReadSettings<Shop::Settings::ShopSettings>(package, ShopSettingsPath);
+    shop->settings = ReadPackagedSettings<Shop::Settings::ShopSettings>(package, ShopSettingsPath);
     if (platform::GameObject* counter = scene.Find("Board/TopBar/Coins")) {
         auto* view = counter->AddComponent<Shop::Views::MoneyViewRefs>();
         view->moneyText = CounterText(scene, "Coins");
@@ -164,7 +151,7 @@ void BuildResources(platform::Scene& scene) {
     root->AddComponent<Subscription::SubscriptionFeature>();
 
     auto* energy = root->AddComponent<Energy::EnergyFeature>();
-    energy->settings = ReadSettings<Energy::EnergySettings>(package, EnergySettingsPath);
+    energy->settings = ReadPackagedSettings<Energy::EnergySettings>(package, EnergySettingsPath);
     if (platform::GameObject* counter = scene.Find("Board/TopBar/Energy")) {
         auto* view = counter->AddComponent<Energy::EnergyViewRefs>();
         if (platform::ui::Text* text = CounterText(scene, "Energy"))

@@ -26,7 +26,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/json/Fields.h"
+#include "platform/json/PackagedSettings.h"
 #include "platform/storage/PackagedData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -46,6 +46,8 @@ using ViewId = ::Views::Data::EnumView;
 
 namespace {
 
+using platform::json::ReadPackagedSettings;
+
 constexpr const char* PurchasesSettingsPath = "shop/purchases.json";
 constexpr const char* StoreSettingsPath = "shop/store.json";
 constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
@@ -55,20 +57,6 @@ constexpr float TileWidth = 270;
 constexpr float TileHeight = 330;
 // Above the screens' canvas.
 constexpr int ShopPopupsSortingOrder = 110;
-
-template <class T> T ReadSettings(const platform::PackagedData& package, const char* path) {
-    T settings;
-    std::string text;
-    std::string error;
-    if (!package.ReadText(path, text))
-        platform::Log::Error(std::string("Settings \"") + path + "\" are missing; the built-in values are used");
-    else if (!platform::json::FromJson(text, settings, &error))
-        platform::Log::Error(std::string("Settings \"") + path + "\" are unreadable (" + error +
-                             "); the built-in values are used");
-    else
-        return settings;
-    return T{};
-}
 
 platform::ui::Text* Label(GameObject& parent, const std::string& name, platform::Rect rect, const std::string& key,
                           float size, platform::Color color = Ink) {
@@ -274,9 +262,9 @@ void BuildShop(platform::Scene& scene) {
 
     GameObject* purchasesRoot = scene.CreateRoot("Purchases");
     auto* purchases = purchasesRoot->AddComponent<Purchases::PurchasesFeature>();
-    purchases->settings = ReadSettings<Purchases::Settings::PurchasesSettings>(package, PurchasesSettingsPath);
+    purchases->settings = ReadPackagedSettings<Purchases::Settings::PurchasesSettings>(package, PurchasesSettingsPath);
     auto* logic = purchasesRoot->AddComponent<Purchases::Logic::PurchasesLogic>();
-    logic->storeSettings = ReadSettings<Purchases::Settings::StoreSettings>(package, StoreSettingsPath);
+    logic->storeSettings = ReadPackagedSettings<Purchases::Settings::StoreSettings>(package, StoreSettingsPath);
     purchasesRoot->AddComponent<Purchases::Logic::PurchasesSaveAndLoadDataLogic>();
     purchasesRoot->AddComponent<Purchases::Logic::PurchaseWaitLogic>();
 }

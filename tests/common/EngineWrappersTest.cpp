@@ -5,6 +5,7 @@
 #include "common/UnsafeUtils.h"
 #include "common/VectorsHelper.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/FileSystem.h"
@@ -50,12 +51,22 @@ TEST(UiHelper, ForceUpdateArrangesALayoutGroupAtOnce) {
 }
 
 TEST(AnimationsHelper, GivesTheLengthOfTheFirstClipOfThatName) {
+    using namespace platform::animation;
     platform::LogCapture log;
-    const std::vector<Common::AnimationClipInfo> clips{{"Open", 0.5f}, {"Close", 0.25f}, {"Open", 2}};
-    EXPECT_FLOAT_EQ(Common::AnimationsHelper::ClipToSeconds(clips, "Open"), 0.5f);
-    EXPECT_FLOAT_EQ(Common::AnimationsHelper::ClipToSeconds(clips, "Close"), 0.25f);
+    platform::Engine engine;
+    auto controller = std::make_shared<AnimatorController>();
+    for (const auto& [name, length] : {std::pair{"Open", 0.5f}, {"Close", 0.25f}, {"Open", 2.0f}}) {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = name;
+        clip->length = length;
+        controller->states.push_back({std::string(name) + " state", clip});
+    }
+    auto* animator = engine.CreateGameObject("Door")->AddComponent<Animator>();
+    animator->controller = controller;
+    EXPECT_FLOAT_EQ(Common::AnimationsHelper::ClipToSeconds(*animator, "Open"), 0.5f);
+    EXPECT_FLOAT_EQ(Common::AnimationsHelper::ClipToSeconds(*animator, "Close"), 0.25f);
     EXPECT_FALSE(log.Has(LogLevel::Error, "not found"));
-    EXPECT_FLOAT_EQ(Common::AnimationsHelper::ClipToSeconds(clips, "Shake"), 0);
+    EXPECT_FLOAT_EQ(Common::AnimationsHelper::ClipToSeconds(*animator, "Shake"), 0);
     EXPECT_TRUE(log.Has(LogLevel::Error, "Clip with name Shake not found"));
 }
 

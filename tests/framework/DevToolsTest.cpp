@@ -135,11 +135,11 @@ TEST_F(DevTools, TargetFrameRateOverridesTheAppsOnlyInDeveloperModeAndWhenSet) {
     }
 }
 
-TEST_F(DevTools, ProfilingDumpReplacesTheWholeFileThreeSecondsAfterStart) {
+TEST_F(DevTools, ProfilingDumpWritesOverTheFilesStartThreeSecondsAfterStartKeepingALongerOldTail) {
     const std::string folder = std::string(MERGE_TEST_BINARY_DIR) + "/dev-tools-test";
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/ProfilerLog.txt";
-    std::ofstream(path) << std::string(500, 'x');
+    std::ofstream(path) << std::string(5000, 'x');
 
     GameFrameworkHandler::GetDebugHandler()->StartProfiling();
     auto* endpoint = Create<DevProfilerEndpoint>("endpoint");
@@ -147,26 +147,48 @@ TEST_F(DevTools, ProfilingDumpReplacesTheWholeFileThreeSecondsAfterStart) {
     Frames(2);
     for (int i = 0; i < 11; ++i)
         Tick(0.25);
-    EXPECT_EQ(ReadFile(path).size(), 500u) << "not before 3 seconds of game time";
+    EXPECT_EQ(ReadFile(path), std::string(5000, 'x')) << "not before 3 seconds of game time";
     Tick(0.25);
     Tick(0.25);
     const std::string dump = ReadFile(path);
     EXPECT_TRUE(dump.starts_with("Awake:\n")) << dump;
     EXPECT_TRUE(dump.find("Total: ") != std::string::npos);
-    EXPECT_EQ(dump.find('x'), std::string::npos) << "no byte of the longer old file is left";
+    const std::string report = dump.substr(0, dump.find('x'));
+    ASSERT_LT(report.size(), 5000u);
+    EXPECT_EQ(dump.size(), 5000u) << "the file is not cut";
+    EXPECT_EQ(dump.substr(report.size()), std::string(5000 - report.size(), 'x'))
+        << "the old bytes beyond the new report stay";
 }
 
-TEST_F(DevTools, ProfilingDumpWithoutProfilingLogsNoErrorAndWritesNoFile) {
-    const std::string folder = std::string(MERGE_TEST_BINARY_DIR) + "/dev-tools-test-empty";
+TEST_F(DevTools, ProfilingDumpCreatesAMissingFile) {
+    const std::string folder = std::string(MERGE_TEST_BINARY_DIR) + "/dev-tools-test-new";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    GameFrameworkHandler::GetDebugHandler()->StartProfiling();
     Create<DevProfilerEndpoint>("endpoint")->persistentDataPath = folder;
+    Frames(2);
+    for (int i = 0; i < 14; ++i)
+        Tick(0.25);
+    EXPECT_TRUE(ReadFile(folder + "/ProfilerLog.txt").starts_with("Awake:\n"));
+}
+
+TEST_F(DevTools, ProfilingDumpWithoutProfilingLogsNoErrorWritesNoFileAndLeavesAnOldOneAlone) {
+    const std::string folder = std::string(MERGE_TEST_BINARY_DIR) + "/dev-tools-test-empty";
+    const std::string kept = std::string(MERGE_TEST_BINARY_DIR) + "/dev-tools-test-kept";
+    for (const std::string& dir : {folder, kept}) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    std::ofstream(kept + "/ProfilerLog.txt") << "an earlier report";
+    Create<DevProfilerEndpoint>("endpoint")->persistentDataPath = folder;
+    Create<DevProfilerEndpoint>("endpoint with an old dump")->persistentDataPath = kept;
     Frames(2);
     for (int i = 0; i < 14; ++i)
         Tick(0.25);
     EXPECT_FALSE(log.Has(LogLevel::Error, "You must start profiling first!"));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_FALSE(std::filesystem::exists(folder + "/ProfilerLog.txt")) << "no empty file at a normal start";
+    EXPECT_EQ(ReadFile(kept + "/ProfilerLog.txt"), "an earlier report");
 }
 
 TEST_F(DevTools, ProfilingDumpThatCannotWriteLogsTheFailure) {

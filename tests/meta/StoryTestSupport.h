@@ -34,6 +34,7 @@
 
 #include "support/FakeViews.h"
 #include "support/HeadlessEngine.h"
+#include "support/SceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ inline Dialogs::Settings::DialogPartSettings Row(const std::string& id, std::vec
     return row;
 }
 
-class StoryTest : public ::testing::Test {
+class StoryTest : public testsupport::SceneTest {
 protected:
     using SceneTweak = std::function<void(platform::Scene&)>;
 
@@ -108,17 +109,6 @@ protected:
         Frames(3);
     }
 
-    // Saves the game as the quit path does and ends the run.
-    void Stop() {
-        if (!engine)
-            return;
-        if (auto* save = engine->FindObjectOfType<SaveAndLoadData::SaveAndLoadDataFeature>(true)) {
-            save->SaveData(true);
-            Frames(3);
-        }
-        engine.reset();
-    }
-
     void Restart(const SceneTweak& tweak = {}, bool developerMode = false) {
         const int64_t next = engine->Clock().UtcNowTicks() + 60 * platform::TicksPerSecond;
         Stop();
@@ -126,29 +116,14 @@ protected:
         Start(tweak, developerMode);
     }
 
-    void Frame(double seconds = 1.0 / 60.0) {
-        engine->Tick(seconds);
-        engine->Pool().WaitIdle();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
     void Seconds(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60.0)
             Frame();
     }
 
-    template <class T> T& Get() const {
-        auto* found = engine->FindObjectOfType<T>(true);
-        if (!found)
-            throw std::runtime_error("a feature is missing from the scene");
-        return *found;
-    }
     Dialogs::DialogsFeature& DialogsF() const { return Get<Dialogs::DialogsFeature>(); }
     Events::EventsFeature& Story() const { return Get<Events::EventsFeature>(); }
     Room::RoomFeature& RoomF() const { return Get<Room::RoomFeature>(); }
-    SaveAndLoadData::SaveAndLoadDataFeature& Save() const { return Get<SaveAndLoadData::SaveAndLoadDataFeature>(); }
     std::string Console(const std::string& line) {
         std::string reply;
         engine->Console().Run(line, reply);
@@ -161,17 +136,6 @@ protected:
             << "the tap-to-continue area is not shown";
         view.bubbleBtn->OnClick.Invoke();
         Seconds(0.5);
-    }
-
-    TempFolder folder;
-    platform::LogCapture log;
-    std::unique_ptr<platform::Engine> engine;
-
-private:
-    void MakeEngine(int64_t startUtcTicks) {
-        engine = std::make_unique<platform::Engine>(testsupport::HeadlessEngineOptions(startUtcTicks));
-        engine->MountDataFolder(folder.Path() / "data");
-        framework::GameFrameworkHandler::Initialize(*engine);
     }
 };
 

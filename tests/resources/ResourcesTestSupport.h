@@ -34,6 +34,7 @@
 #include "platform/storage/TempFolder.h"
 
 #include "support/HeadlessEngine.h"
+#include "support/SceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,10 @@ namespace resourcestest {
 
 // 2026-12-26 08:00:00 UTC.
 inline int64_t StartTicks() {
-    return platform::DateToTicks(2026, 12, 26, 8, 0, 0);
+    return testsupport::TestStartTicks();
 }
 
-class ResourcesTest : public ::testing::Test {
+class ResourcesTest : public testsupport::SceneTest {
 protected:
     using SceneTweak = std::function<void(platform::Scene&)>;
 
@@ -80,13 +81,8 @@ protected:
     void Stop() {
         if (!engine)
             return;
-        if (auto* save = engine->FindObjectOfType<SaveAndLoadData::SaveAndLoadDataFeature>(true)) {
-            save->SaveData(true);
-            // The save text is prepared off the main thread and written in a later frame.
-            Frames(3);
-        }
+        SceneTest::Stop();
         Helpers::RandomHelper::SetSource(nullptr);
-        engine.reset();
     }
 
     // Ends the run and starts the game again on the same data folder, `secondsLater` on the device clock.
@@ -105,30 +101,15 @@ protected:
         MakeEngine(StartTicks());
     }
 
-    void Frame(double seconds = 1.0 / 60.0) {
-        engine->Tick(seconds);
-        engine->Pool().WaitIdle();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
     // Moves the device clock in one jump, as when the phone slept, then runs one frame.
     void Advance(double seconds) {
         engine->Manual()->AdvanceSeconds(seconds);
         Frame();
     }
 
-    template <class T> T& Get() const {
-        auto* found = engine->FindObjectOfType<T>(true);
-        if (!found)
-            throw std::runtime_error("a feature is missing from the scene");
-        return *found;
-    }
     Shop::Logic::ShopFeature& Shop() const { return Get<Shop::Logic::ShopFeature>(); }
     Energy::EnergyFeature& EnergyMeter() const { return Get<Energy::EnergyFeature>(); }
     Items::Logic::ItemsFeature& Board() const { return Get<Items::Logic::ItemsFeature>(); }
-    SaveAndLoadData::SaveAndLoadDataFeature& Save() const { return Get<SaveAndLoadData::SaveAndLoadDataFeature>(); }
 
     // Puts an item in the first free cell of the main board and returns its view.
     Items::Refs::ItemRefs* Place(Items::Data::EnumItemType type, int32_t level) {
@@ -145,16 +126,10 @@ protected:
         return board.GetItem(Items::Data::EnumField::Main, cell->position);
     }
 
-    TempFolder folder;
-    platform::LogCapture log;
     platform::Random random{20261226};
-    std::unique_ptr<platform::Engine> engine;
 
-protected:
     void MakeEngine(int64_t startUtcTicks) {
-        engine = std::make_unique<platform::Engine>(testsupport::HeadlessEngineOptions(startUtcTicks));
-        engine->MountDataFolder(folder.Path() / "data");
-        framework::GameFrameworkHandler::Initialize(*engine);
+        SceneTest::MakeEngine(startUtcTicks);
         Helpers::RandomHelper::SetSource(&random);
     }
 };

@@ -2,15 +2,12 @@
 // exactly once, also when the game is killed and started again at any moment of taking it: after keeping it
 // on the device but before asking the server, after the server took it but before the answer came back,
 // right after applying it, or after the save that holds it.
-#include "GameBoot.h"
-
 #include "shop/logic/ServerCurrencyRecords.h"
 #include "shop/logic/ShopFeature.h"
 
 #include "core/cloud/PlayFabFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
-#include "platform/app/LaunchOptions.h"
 #include "platform/cloud/CloudBackOffice.h"
 #include "platform/cloud/ICloudService.h"
 #include "platform/core/Clock.h"
@@ -22,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/HeadlessEngine.h"
+#include "support/GameRun.h"
 #include "support/KilledChild.h"
 
 #include <functional>
@@ -36,53 +33,23 @@ namespace {
 
 constexpr int32_t Grant = 500;
 
-// One run of the game on a data folder and a cloud folder, as main() starts it.
-class GameRun {
+// The save conflict counts as resolved after each frame, as it is once the save work has settled it.
+class GameRun : public testsupport::GameRun {
 public:
-    GameRun(const std::string& dataDir, const std::string& cloudDir, int64_t startTicks) {
-        platform::LaunchOptions options;
-        options.headless = true;
-        options.dataDir = dataDir;
-        options.cloudDir = cloudDir;
-        engine = std::make_unique<platform::Engine>(testsupport::HeadlessEngineOptions(startTicks));
-        engine->MountDataFolder(dataDir);
-        // The player answered the consent window in an earlier run, so the game scene follows the loading scene.
-        engine->Prefs().SetInt("cons", 1);
-        game::Boot(*engine, options);
-        engine->RunStartupPhase(platform::StartupPhase::BeforeSplash);
-        engine->RunStartupPhase(platform::StartupPhase::BeforeSceneLoad);
-        engine->LoadScene(game::FirstScene());
-        engine->RunStartupPhase(platform::StartupPhase::AfterSceneLoad);
+    GameRun(const std::string& dataDir, const std::string& cloudDir, int64_t startTicks)
+        : testsupport::GameRun(dataDir, cloudDir, startTicks) {
+        afterFrame = [this] {
+            if (auto* save = Find<SaveAndLoadData::SaveAndLoadDataFeature>())
+                save->localData.saveConflictResolved = true;
+        };
     }
-    ~GameRun() {
-        if (engine)
-            engine->Quit();
-    }
-
-    // One frame; the save conflict counts as resolved, as it is once the save work has settled it.
-    void Frame() {
-        engine->Tick(1.0 / 60.0);
-        engine->Pool().WaitIdle();
-        if (auto* save = engine->FindObjectOfType<SaveAndLoadData::SaveAndLoadDataFeature>(true))
-            save->localData.saveConflictResolved = true;
-    }
-    bool RunUntil(const std::function<bool()>& condition, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition())
-                return true;
-            Frame();
-        }
-        return condition();
-    }
-    Shop::Logic::ShopFeature* Shop() const { return engine->FindObjectOfType<Shop::Logic::ShopFeature>(true); }
-    PlayFab::PlayFabFeature* Cloud() const { return engine->FindObjectOfType<PlayFab::PlayFabFeature>(true); }
+    Shop::Logic::ShopFeature* Shop() const { return Find<Shop::Logic::ShopFeature>(); }
+    PlayFab::PlayFabFeature* Cloud() const { return Find<PlayFab::PlayFabFeature>(); }
     bool Ready() const {
         auto* cloud = Cloud();
-        auto* save = engine->FindObjectOfType<SaveAndLoadData::SaveAndLoadDataFeature>(true);
+        auto* save = Find<SaveAndLoadData::SaveAndLoadDataFeature>();
         return cloud && cloud->Status() == PlayFab::PlayFabStatus::Initialized && save && save->dataLoaded;
     }
-
-    std::unique_ptr<platform::Engine> engine;
 };
 
 enum class KillMoment { BeforeAskingTheServer, BeforeTheAnswer, WhileApplying, AfterTheSave };
@@ -140,16 +107,7 @@ private:
                                    KillMoment moment, int reportFd) {
     platform::Log::SetEnabled(false);
     GameRun run(dataDir, cloudDir, startTicks);
-    const auto report = [reportFd] {
-        const char byte = 1;
-        if (write(reportFd, &byte, 1) != 1)
-            _exit(4);
-    };
-    const auto stop = [report] {
-        report();
-        for (;;)
-            pause();
-    };
+    const auto stop = [reportFd] { testsupport::ReportAndWaitForKill(reportFd); };
     std::unique_ptr<StoppingCloud> stopping;
     if (moment == KillMoment::BeforeAskingTheServer || moment == KillMoment::BeforeTheAnswer) {
         PlayFab::PlayFabServices services = run.Cloud() ? run.Cloud()->Services() : PlayFab::PlayFabServices{};

@@ -65,4 +65,13 @@ inline KilledChildResult RunChildUntilReportsThenKill(int reports, const std::fu
     return result;
 }
 
+// For the child: reports one finished step and waits to be killed.
+[[noreturn]] inline void ReportAndWaitForKill(int reportFd) {
+    const char byte = 1;
+    if (write(reportFd, &byte, 1) != 1)
+        _exit(4);
+    for (;;)
+        pause();
+}
+
 } // namespace testsupport

@@ -89,6 +89,11 @@ public:
     // The command system's facade; looked up again when missing or destroyed.
     CommandsFeature* GetCommandsHandler();
 
+    // A command that makes an older one of the same kind pointless (a newer text for the same cloud key)
+    // names what it replaces here; empty for most. A pending, cancelable command is dropped from the log
+    // once a newer one with the same key is logged, and is not run again at the next start.
+    virtual std::string SupersedeKey() const { return {}; }
+
 protected:
     Command();
 

@@ -80,8 +80,82 @@ void CommandsLogic::OnExecuteCommand(const std::shared_ptr<Command>& command) {
     // The caller's pointer may be the log's own entry, which a trim during the run lets go of.
     const std::shared_ptr<Command> running = command;
     running->InjectServices();
+    DropSuperseded(*running);
     _commandsData.CommandsExecuted.push_back(running);
     running->ExecuteCommand();
+    TrimToBound();
+}
+
+namespace {
+
+bool IsSupersededBy(const Command& older, const std::string& key) {
+    return older.IsCancelable() && !older.IsCompleted() && older.SupersedeKey() == key;
+}
+
+} // namespace
+
+void CommandsLogic::DropSuperseded(const Command& newer) {
+    const std::string key = newer.SupersedeKey();
+    if (key.empty())
+        return;
+    auto& log = _commandsData.CommandsExecuted;
+    // A dropped write may still be waiting for its answer; it keeps itself alive in its callback.
+    const size_t dropped =
+        std::erase_if(log, [&](const auto& entry) { return entry.get() != &newer && IsSupersededBy(*entry, key); });
+    if (dropped > 0)
+        CommandsLogger::Log(
+            fmt::format("{0} waiting command(s) of {1} replaced by a newer one", dropped, newer.TypeName()));
+}
+
+void CommandsLogic::DropSupersededInLog() {
+    auto& log = _commandsData.CommandsExecuted;
+    // The newest entry of each key, by its position: one pass back to front.
+    std::unordered_set<std::string> newerSeen;
+    std::vector<bool> drop(log.size(), false);
+    size_t dropped = 0;
+    for (size_t i = log.size(); i-- > 0;) {
+        const std::string key = log[i]->SupersedeKey();
+        if (key.empty())
+            continue;
+        if (!newerSeen.insert(key).second && IsSupersededBy(*log[i], key)) {
+            drop[i] = true;
+            ++dropped;
+        }
+    }
+    if (dropped == 0)
+        return;
+    size_t index = 0;
+    std::erase_if(log, [&](const auto&) { return drop[index++]; });
+    CommandsLogger::Log(
+        fmt::format("{0} waiting command(s) replaced by newer ones in the log are not run again", dropped));
+}
+
+void CommandsLogic::TrimToBound() {
+    auto& log = _commandsData.CommandsExecuted;
+    if (log.size() <= MaxLogLength) {
+        _overBoundWarned = false;
+        return;
+    }
+    size_t excess = log.size() - MaxLogLength;
+    // The trimmed commands may still be running their completion; keep them alive until this returns.
+    CommandsFeature::CommandsList trimmed;
+    std::erase_if(log, [&](const auto& entry) {
+        if (excess == 0 || !entry->IsCompleted())
+            return false;
+        --excess;
+        trimmed.push_back(entry);
+        return true;
+    });
+    if (excess == 0) {
+        _overBoundWarned = false;
+        return;
+    }
+    // Nothing the player made waits in a completed command, but a pending one is work still to do.
+    if (!_overBoundWarned)
+        CommandsLogger::LogWarning(fmt::format(
+            "The command log holds {0} commands that have not completed, more than its bound of {1}; they stay",
+            std::count_if(log.begin(), log.end(), [](const auto& e) { return !e->IsCompleted(); }), MaxLogLength));
+    _overBoundWarned = true;
 }
 
 void CommandsLogic::OnUndoCommand(Command& command) {
@@ -230,6 +304,9 @@ void CommandsLogic::OnInitialize() {
         _commandsData.buildVersion = appVersion;
         ResetConflictCheck();
     }
+
+    DropSupersededInLog();
+    TrimToBound();
 
     // Over a snapshot: completions during the replay trim the log. A command listed twice runs once.
     const CommandsFeature::CommandsList snapshot = _commandsData.CommandsExecuted;

@@ -7,6 +7,12 @@
 // "cmd.backup" the text before it. The first Initialize of a run reads the file (else the backup), drops a
 // log written by another build version, and runs every logged command again; completed ones do nothing.
 // A file that cannot be read is kept aside as "<name>.corrupt" and logged, never silently deleted.
+//
+// The log is bounded: past MaxLogLength entries the oldest completed commands leave it. They have done their
+// work and do nothing when run again; what they kept was only the chance to be undone if an older pending
+// command failed. Pending commands never leave for the bound. A pending command that a newer one supersedes
+// (SupersedeKey: an older cloud write of the same key) leaves the log when the newer one is logged, and at
+// the start a log that holds both runs only the newer one.
 // It runs last of all components (UltraLow), on the main thread.
 #pragma once
 
@@ -35,6 +41,8 @@ public:
     static constexpr std::string_view FilePath = "cmd.bin";
     static constexpr std::string_view TempPath = "cmdTmp.bin";
     static constexpr std::string_view BackupPath = "cmd.backup";
+    // Past this many entries the oldest completed commands leave the log.
+    static constexpr size_t MaxLogLength = 256;
     // What a file that cannot be read is renamed to: its name followed by this.
     static constexpr std::string_view SetAsideSuffix = ".corrupt";
     // The device key that holds the save conflict's check while its resolution waits for the cloud.
@@ -69,12 +77,19 @@ private:
 
     // Takes the command's first entry out of the log; false when it is not there.
     bool Remove(Command& command);
+    // Drops the pending, cancelable commands that the given one makes pointless.
+    void DropSuperseded(const Command& newer);
+    // Drops, at the start, every pending command that a later entry supersedes.
+    void DropSupersededInLog();
+    // Lets the oldest completed commands go while the log is longer than MaxLogLength.
+    void TrimToBound();
     void SetAside(std::string_view path, std::string_view reason);
     void ResetConflictCheck();
     platform::FileSystem& Files() const;
 
     framework::Inject<CommandsFeature> _feature{this};
     bool _isInitialized = false;
+    bool _overBoundWarned = false;
     CommandsSaveData _commandsData;
 };
 

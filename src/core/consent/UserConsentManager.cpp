@@ -67,6 +67,8 @@ WindowTexts WindowTextsInCurrentLanguage(platform::Engine& engine, const std::st
 UserConsentManager::UserConsentManager(UserConsentServices services, UserConsentSettings settings)
     : _services(std::move(services)), _settings(std::move(settings)),
       _networkStatusProvider(_services.web, _settings.connectionCheckUrl, _settings.connectionCheckTimeoutSeconds) {
+    _userConsentLocalization =
+        UserConsentLocalization::Load(_services.engine->Packaged(), _services.engine->GetDevice().locale);
     Info("CMP flow is enabled in settings.");
     if (!IsCMPEnabled()) {
         Prefs().DeleteKey(CmpWasKey);

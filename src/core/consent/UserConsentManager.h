@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/consent/NetworkStatusProvider.h"
+#include "core/consent/UserConsentLocalization.h"
 #include "core/consent/UserConsentSettings.h"
 
 #include "platform/core/Object.h"
@@ -63,6 +64,9 @@ public:
     // "cons" was absent when the manager was made; stays so for the life of the manager.
     bool NoAnsweredBefore() const { return _noAnsweredBefore; }
     const UserConsentSettings& Settings() const { return _settings; }
+    // The module's own texts, loaded once with the manager and resolved for the device's locale; the flow
+    // itself shows the game's localised terms.
+    const UserConsentLocalization& ConsentLocalization() const { return _userConsentLocalization; }
 
     // Starts the start-up flow and returns at once; onConfirmed runs on the main thread when it is done.
     void HandleGdpr(std::function<void()> onConfirmed);
@@ -89,6 +93,7 @@ private:
 
     UserConsentServices _services;
     UserConsentSettings _settings;
+    UserConsentLocalization _userConsentLocalization;
     NetworkStatusProvider _networkStatusProvider;
     bool _hasUserConsent = false;
     bool _noAnsweredBefore = false;

@@ -4,6 +4,7 @@
 #include "core/loading/LoaderFeature.h"
 #include "core/loading/LoaderLogic.h"
 #include "core/loading/LoaderSimpleDebug.h"
+#include "framework/dev/LogsDisable.h"
 #include "core/loading/PreInitLogic.h"
 #include "views/ScreenWidgets.h"
 #include "views/View.h"
@@ -90,6 +91,7 @@ void BuildLoadingScene(platform::Scene& scene) {
 }
 
 void RegisterLoadingScene(platform::Engine& engine) {
+    framework::LogsDisable::AddStartupHook(engine);
     LoaderSimpleDebug::AddStartupHooks(engine);
     engine.RegisterScene(LoadingSceneName, BuildLoadingScene);
 }

@@ -39,6 +39,7 @@ void SaveAndLoadDataFeature::PrepareData() {
 }
 
 void SaveAndLoadDataFeature::ResolveConflict(Data::ConflictResolveResult result) {
+    conflictCheckPending = false;
     OnConflictResolved.Invoke(result);
 }
 

@@ -90,6 +90,9 @@ public:
     Data::EnumDataLoadedFrom loadedFrom = Data::EnumDataLoadedFrom::None;
     Data::LocalStoredData localData;
     bool dataLoaded = false;
+    // The save conflict check of this scene has not settled yet: until it has compared the device copy with
+    // the cloud's, no cloud write goes out (one replayed from the command log waits for it).
+    bool conflictCheckPending = false;
     // The device copy's text as found at start.
     std::string prevJson;
     // The last save text written.
@@ -105,6 +108,7 @@ public:
     void StampForSave(StoredData& root) const;
     // Lets every feature apply its pending changes and copy its state into the root (OnSave).
     void PrepareData();
+    // The conflict check has settled (None: nothing to choose) or the player has chosen a copy.
     void ResolveConflict(Data::ConflictResolveResult result);
     // Developer external mode: developer mode is on and the device integer "ExternalON" is 1.
     bool IsExternal() const;

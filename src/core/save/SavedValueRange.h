@@ -12,6 +12,10 @@ class Object;
 
 namespace SaveAndLoadData {
 
+// The sound top of a saved count of times something happened (purchases, plays, refreshes): never reached in
+// play, and far enough from the 32-bit limit that counting on from it never overflows.
+inline constexpr int32_t MaxSavedCount = 1'000'000'000;
+
 // Clamps value into [low, high]; false (and an error naming the field) when it was outside.
 bool ClampSavedValue(int32_t& value, int32_t low, int32_t high, std::string_view field,
                      const platform::Object* context = nullptr);

@@ -2,12 +2,20 @@
 
 namespace Bakery {
 
+namespace {
+
+constexpr const char* Levels = "IBakeryItemLevels";
+
+} // namespace
+
 int32_t BakeryFeature::GetEventItemLevel(Items::Data::EnumItemType type) const {
-    return GetEventItemLevelCallback ? GetEventItemLevelCallback(type) : -1;
+    const IBakeryItemLevels* levels = _missing.Find(_levels, "GetEventItemLevel", Levels, this);
+    return levels ? levels->GetEventItemLevel(type) : -1;
 }
 
 int32_t BakeryFeature::GetEventItemMaxLevel(Items::Data::EnumItemType type) const {
-    return GetEventItemMaxLevelCallback ? GetEventItemMaxLevelCallback(type) : 0;
+    const IBakeryItemLevels* levels = _missing.Find(_levels, "GetEventItemMaxLevel", Levels, this);
+    return levels ? levels->GetEventItemMaxLevel(type) : 0;
 }
 
 } // namespace Bakery

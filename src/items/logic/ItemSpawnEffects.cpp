@@ -1,6 +1,7 @@
 #include "items/logic/ItemSpawnEffects.h"
 
 #include "common/DelayedCallUtil.h"
+#include "core/audio/AudioFeature.h"
 #include "common/RandomHelper.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/FieldLayersRefs.h"
@@ -157,13 +158,38 @@ void ItemSpawnEffects::PrepareWidgets(Refs::ItemRefs& view) const {
     SetActive(view.energyEffectWhite, type == EnumItemType::InfiniteEnergy5Minutes);
 }
 
-void ItemSpawnEffects::Dress(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request) {
+void ItemSpawnEffects::Dress(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request,
+                             Audio::AudioFeature* audio) {
     const Data::ItemTypeAndLevel identity = view.data->typeAndLevel;
     const bool shines = identity.type == EnumItemType::MetalCoin || identity.type == EnumItemType::Emerald;
     if (shines && view.settings && identity.level == view.settings->maxLevel)
         StartShine(view);
     Draw(items, view);
     PlayReasonEffect(view, request.spawnReason);
+    if (audio)
+        PlayReasonSound(*view.data, request.spawnReason, *audio);
+}
+
+void ItemSpawnEffects::PlayReasonSound(const Data::ItemData& item, EnumItemSpawnReason reason,
+                                       Audio::AudioFeature& audio) {
+    using Audio::Data::EnumSound;
+    switch (reason) {
+    case EnumItemSpawnReason::Match: {
+        // A level-2 result sounds at the natural pitch, each level above it a step higher.
+        const float pitch = 1.0f + audio.settings.pitchPerItemLevel *
+                                       static_cast<float>(item.typeAndLevel.level - 2);
+        const EnumSound sound = item.typeAndLevel.type == EnumItemType::MetalCoin ? EnumSound::MatchCoins
+                                                                                  : EnumSound::Match;
+        audio.soundsToPlay.push_back({sound, pitch});
+        break;
+    }
+    case EnumItemSpawnReason::Generator:
+    case EnumItemSpawnReason::MonthlyEvent:
+        audio.soundsToPlay.push_back({EnumSound::ItemDrop, 1.0f});
+        break;
+    default:
+        break;
+    }
 }
 
 void ItemSpawnEffects::StartShine(Refs::ItemRefs& view) {

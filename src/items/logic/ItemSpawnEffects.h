@@ -26,6 +26,10 @@ namespace framework {
 class ObjectPoolFeature;
 }
 
+namespace Audio {
+class AudioFeature;
+}
+
 namespace Items::Refs {
 class FieldLayersRefs;
 class ItemRefs;
@@ -49,8 +53,10 @@ public:
     void Place(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request);
     // Hides the widgets the item's logics own and shows the effect objects of its type.
     void PrepareWidgets(Refs::ItemRefs& view) const;
-    // The shine, the pictures for the item's access state and the effect of the reason it came.
-    void Dress(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request);
+    // The shine, the pictures for the item's access state and the effect and sound of the reason it came
+    // (the sound is queued on the audio service when there is one).
+    void Dress(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request,
+               Audio::AudioFeature* audio);
     // Finishes every fly-in still running at once.
     void CompleteFlyIns();
 
@@ -58,6 +64,8 @@ private:
     void StartShine(Refs::ItemRefs& view);
     void Draw(ItemsFeature& items, Refs::ItemRefs& view) const;
     void PlayReasonEffect(Refs::ItemRefs& view, Data::EnumItemSpawnReason reason) const;
+    static void PlayReasonSound(const Data::ItemData& item, Data::EnumItemSpawnReason reason,
+                                Audio::AudioFeature& audio);
     void Show(Refs::ItemRefs& view, uint64_t spawnId) const;
     platform::Routine ScalePulse(Refs::ItemRefs* view, uint64_t spawnId, std::vector<platform::GameObject*> targets,
                                  float from, float to, float sweepSeconds);

@@ -4,6 +4,7 @@
 #include "items/refs/ItemRefs.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
 
 #include "platform/core/Log.h"
@@ -140,7 +141,17 @@ void ItemsSaveAndLoadDataLogic::FixData(bool isComplete) {
 }
 
 void ItemsSaveAndLoadDataLogic::FixItem(ItemData& item, int32_t playerLevel) const {
-    const int32_t given = std::accumulate(item.givenItemsCount.begin(), item.givenItemsCount.end(), 0);
+    // Stock counts are added together and counted down from: each is kept where that cannot overflow.
+    using SaveAndLoadData::ClampSavedValue;
+    using SaveAndLoadData::MaxSavedCount;
+    ClampSavedValue(item.storedCreditItemsCountLeft, -MaxSavedCount, MaxSavedCount, "items.storedCreditItemsCountLeft",
+                    this);
+    ClampSavedValue(item.storedBalanceItemsCountLeft, -MaxSavedCount, MaxSavedCount,
+                    "items.storedBalanceItemsCountLeft", this);
+    ClampSavedValue(item.storedItemsCountLeft, -MaxSavedCount, MaxSavedCount, "items.storedItemsCountLeft", this);
+    for (int32_t& count : item.givenItemsCount)
+        ClampSavedValue(count, 0, MaxSavedCount, "items.givenItemsCount", this);
+    const int64_t given = std::accumulate(item.givenItemsCount.begin(), item.givenItemsCount.end(), int64_t{0});
     if (given != 0 && item.openedAtPlayerLevel == 0)
         item.openedAtPlayerLevel = playerLevel;
     if (item.field == EnumField::None)

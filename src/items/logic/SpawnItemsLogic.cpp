@@ -264,7 +264,7 @@ ItemRefs* SpawnItemsLogic::Spawn(ItemSpawnData& request, int64_t now) {
     _effects.PrepareWidgets(*view);
     if (item.accessState == EnumItemAccessState::Opened)
         UpdateKnownLevels(*view);
-    _effects.Dress(items, *view, request);
+    _effects.Dress(items, *view, request, _audio.Get());
 
     view->cell = cell;
     cell->item = view;
@@ -298,7 +298,7 @@ void SpawnItemsLogic::InitializeStock(ItemRefs& view, EnumItemSpawnReason reason
     const Settings::StoredItemsSettings& table = *view.storedSettings;
     ItemData& item = *view.data;
     const bool keepsStock = reason == EnumItemSpawnReason::GameStart || reason == EnumItemSpawnReason::Storage;
-    const int32_t given = std::accumulate(item.givenItemsCount.begin(), item.givenItemsCount.end(), 0);
+    const int64_t given = std::accumulate(item.givenItemsCount.begin(), item.givenItemsCount.end(), int64_t{0});
     if (item.StoredItemsCountLeft() == 0 && given == 0 && !keepsStock) {
         item.storedCreditItemsCountLeft = table.FirstCreditQuantity();
         item.givenItemsCount.assign(table.itemsCountAtQuantityGroup.size(), 0);

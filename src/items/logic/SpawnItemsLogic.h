@@ -10,6 +10,7 @@
 // or is refused when the board is full; both are logged, since a producer should have picked a free cell.
 #pragma once
 
+#include "core/audio/AudioFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
 #include "framework/Event.h"
@@ -85,6 +86,7 @@ private:
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<framework::ObjectPoolFeature> _pools{this};
+    framework::Inject<Audio::AudioFeature> _audio{this};
     ItemSpawnEffects _effects;
     std::vector<Data::ItemDestroyData> _itemsToDestroy;
     framework::Connection _onAllDataLoaded;

@@ -1,12 +1,15 @@
-// The board's top bar: the player level from the experience feature and, until the other resources are on
-// the board, energy, coins and emeralds as their saved records hold them; a dash for a value that does not
-// exist yet. Refreshed once a frame; a text is written only when its value changed.
+// The board's top bar: the player level badge (the level and a bar filled with the experience gathered
+// towards the next level, as much as has landed) from the experience feature and, until the other resources
+// are on the board, energy, coins and emeralds as their saved records hold them; a dash for a value that does
+// not exist yet. Refreshed once a frame; a text is written only when its value changed, the badge only when
+// the level or the shown experience changed.
 #pragma once
 
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "platform/core/Object.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "resources/experience/ExperienceFeature.h"
 
@@ -19,6 +22,8 @@ public:
     static constexpr const char* Placeholder = "-";
 
     platform::Ref<platform::ui::Text> levelText;
+    // Filled from the left with the progress towards the next level (the last level's threshold at the top).
+    platform::Ref<platform::ui::Image> levelFillImage;
     platform::Ref<platform::ui::Text> energyText;
     platform::Ref<platform::ui::Text> coinsText;
     platform::Ref<platform::ui::Text> emeraldsText;
@@ -28,6 +33,11 @@ protected:
 
 private:
     static void Write(const platform::Ref<platform::ui::Text>& text, const std::string& value);
+    void DrawLevelBadge();
+
+    // The level and shown experience drawn last; -1 until the first frame draws them.
+    int32_t _prevPlayerLevel = -1;
+    int32_t _prevExperience = -1;
 
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};

@@ -2,12 +2,26 @@
 
 #include "meta/dialogs/DialogsFeature.h"
 
+#include "core/save/FieldPairs.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/StoredData.h"
 
 #include <memory>
 
 namespace Dialogs {
+
+namespace {
+
+struct DialogsFieldPairs {
+    template <class Pair, class Facade, class Record> void operator()(Pair& pair, Facade& d, Record& r) const {
+        pair(d.dialogsIdsToShow, r.dialogsIdsToShow);
+        pair(d.currentDialogId, r.currentDialogId);
+        pair(d.completeDialogs, r.completeDialogs);
+        pair(d.stoppedDialogsIds, r.stoppedDialogsIds);
+    }
+};
+
+} // namespace
 
 void DialogsSaveAndLoadDataLogic::OnAwake() {
     if (!_saveAndLoadData)
@@ -27,10 +41,7 @@ void DialogsSaveAndLoadDataLogic::SaveData() {
     auto& record = _saveAndLoadData->data->dialogs;
     if (!record)
         record = std::make_shared<Data::DialogsStoredData>();
-    record->dialogsIdsToShow = _dialogs->dialogsIdsToShow;
-    record->currentDialogId = _dialogs->currentDialogId;
-    record->completeDialogs = _dialogs->completeDialogs;
-    record->stoppedDialogsIds = _dialogs->stoppedDialogsIds;
+    SaveAndLoadData::SaveFields(DialogsFieldPairs{}, *_dialogs, *record);
 }
 
 void DialogsSaveAndLoadDataLogic::LoadData(bool isComplete) {
@@ -39,10 +50,7 @@ void DialogsSaveAndLoadDataLogic::LoadData(bool isComplete) {
     auto& record = _saveAndLoadData->data->dialogs;
     if (!record)
         record = std::make_shared<Data::DialogsStoredData>();
-    _dialogs->dialogsIdsToShow = record->dialogsIdsToShow;
-    _dialogs->completeDialogs = record->completeDialogs;
-    _dialogs->stoppedDialogsIds = record->stoppedDialogsIds;
-    _dialogs->currentDialogId = record->currentDialogId;
+    SaveAndLoadData::LoadFields(DialogsFieldPairs{}, *_dialogs, *record);
 }
 
 } // namespace Dialogs

@@ -340,9 +340,26 @@ void QuestsLogic::RemoveAllQuestsFromCompletePack() {
         return;
     // A copy: the story may add records while its packs are asked about.
     const auto packs = _events->packs;
-    for (const auto& pack : packs)
-        if (pack && _events->IsPackComplete(pack->id))
-            RemoveAllQuestsFromPack(_events->GetPackData(pack->id));
+    for (const auto& pack : packs) {
+        if (!pack || !_events->IsPackComplete(pack->id))
+            continue;
+        std::shared_ptr<const Events::Data::EventsPackData> data = _events->GetPackData(pack->id);
+        // The story drops a pack's event list when it completes it, so a completed record has none left to
+        // name its quests; they are those of the pack as authored. Without this, quests of a pack the story
+        // completed at start (silently) or just before the game stopped would stay in the list for good.
+        if (data && data->events.empty()) {
+            const auto& authored = _events->settings.packs;
+            const auto found = std::find_if(authored.begin(), authored.end(), [&](const auto& settings) {
+                return settings && settings->packId == data->id;
+            });
+            if (found != authored.end()) {
+                auto withEvents = std::make_shared<Events::Data::EventsPackData>(*data);
+                withEvents->events = (*found)->events;
+                data = withEvents;
+            }
+        }
+        RemoveAllQuestsFromPack(data);
+    }
 }
 
 // --- shared answers ---

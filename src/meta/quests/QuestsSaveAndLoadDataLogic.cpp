@@ -2,6 +2,8 @@
 
 #include "meta/quests/QuestsFeature.h"
 
+#include "core/save/FieldPairs.h"
+#include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
 #include "platform/core/Log.h"
 
@@ -10,6 +12,29 @@
 #include <memory>
 
 namespace Quests::Logic {
+
+namespace {
+
+// The fields saved as they are and loaded back as they are; the counters by type are two arrays in the record.
+struct QuestsFieldPairs {
+    template <class Pair, class Facade, class Record> void operator()(Pair& pair, Facade& q, Record& r) const {
+        pair(q.quests, r.quests);
+        pair(q.lastRefreshDailyQuestsTicks, r.lastRefreshDailyQuestsTicks);
+        pair(q.completeDailyQuestsPacksIds, r.completeDailyQuestsPacksIds);
+        pair(q.dailiesRefreshesCount, r.dailiesRefreshesCount);
+        pair(q.isOrdersWasSpawned, r.isOrdersWasSpawned);
+        pair(q.dailiesCanBeGenerated, r.dailiesCanBeGenerated);
+        pair(q.dailiesWereUpdatedByTime, r.dailiesWereUpdatedByTime);
+        pair(q.currentDailyPackId, r.currentDailyPackId);
+        pair(q.currentDailyPack, r.currentDailyPack);
+        pair(q.allOrdersCompleteCount, r.allOrdersCompleteCount);
+        pair(q.currentOrdersRewardsId, r.currentOrdersRewardsId);
+        pair(q.needToGiveOrdersReward, r.needToGiveOrdersReward);
+        pair(q.collectedOrdersRewardsCount, r.collectedOrdersRewardsCount);
+    }
+};
+
+} // namespace
 
 void QuestsSaveAndLoadDataLogic::OnAwake() {
     if (!_saveAndLoadData)
@@ -34,19 +59,13 @@ void QuestsSaveAndLoadDataLogic::LoadData(bool complete) {
     }
     QuestsFeature& quests = *_quests;
     const Data::QuestsStoredData& saved = *record;
-    quests.quests = saved.quests;
-    quests.lastRefreshDailyQuestsTicks = saved.lastRefreshDailyQuestsTicks;
-    quests.completeDailyQuestsPacksIds = saved.completeDailyQuestsPacksIds;
-    quests.dailiesRefreshesCount = saved.dailiesRefreshesCount;
-    quests.isOrdersWasSpawned = saved.isOrdersWasSpawned;
-    quests.dailiesCanBeGenerated = saved.dailiesCanBeGenerated;
-    quests.dailiesWereUpdatedByTime = saved.dailiesWereUpdatedByTime;
-    quests.currentDailyPackId = saved.currentDailyPackId;
-    quests.currentDailyPack = saved.currentDailyPack;
-    quests.allOrdersCompleteCount = saved.allOrdersCompleteCount;
-    quests.currentOrdersRewardsId = saved.currentOrdersRewardsId;
-    quests.needToGiveOrdersReward = saved.needToGiveOrdersReward;
-    quests.collectedOrdersRewardsCount = saved.collectedOrdersRewardsCount;
+    SaveAndLoadData::LoadFields(QuestsFieldPairs{}, quests, saved);
+    // Counts that pick ladder entries and reward stages and are counted on from.
+    using SaveAndLoadData::ClampSavedValue;
+    using SaveAndLoadData::MaxSavedCount;
+    ClampSavedValue(quests.dailiesRefreshesCount, 0, MaxSavedCount, "quests.dailiesRefreshesCount", this);
+    ClampSavedValue(quests.allOrdersCompleteCount, 0, MaxSavedCount, "quests.allOrdersCompleteCount", this);
+    ClampSavedValue(quests.collectedOrdersRewardsCount, 0, MaxSavedCount, "quests.collectedOrdersRewardsCount", this);
     quests.completeQuestTypesAmounts.clear();
     const auto& keys = saved.completeQuestTypesAmountsKeys;
     const auto& values = saved.completeQuestTypesAmountsValues;
@@ -68,19 +87,7 @@ void QuestsSaveAndLoadDataLogic::SaveData() {
         record = std::make_shared<Data::QuestsStoredData>();
     const QuestsFeature& quests = *_quests;
     Data::QuestsStoredData& saved = *record;
-    saved.quests = quests.quests;
-    saved.lastRefreshDailyQuestsTicks = quests.lastRefreshDailyQuestsTicks;
-    saved.completeDailyQuestsPacksIds = quests.completeDailyQuestsPacksIds;
-    saved.dailiesRefreshesCount = quests.dailiesRefreshesCount;
-    saved.isOrdersWasSpawned = quests.isOrdersWasSpawned;
-    saved.dailiesCanBeGenerated = quests.dailiesCanBeGenerated;
-    saved.dailiesWereUpdatedByTime = quests.dailiesWereUpdatedByTime;
-    saved.currentDailyPackId = quests.currentDailyPackId;
-    saved.currentDailyPack = quests.currentDailyPack;
-    saved.allOrdersCompleteCount = quests.allOrdersCompleteCount;
-    saved.currentOrdersRewardsId = quests.currentOrdersRewardsId;
-    saved.needToGiveOrdersReward = quests.needToGiveOrdersReward;
-    saved.collectedOrdersRewardsCount = quests.collectedOrdersRewardsCount;
+    SaveAndLoadData::SaveFields(QuestsFieldPairs{}, quests, saved);
     saved.completeQuestTypesAmountsKeys.clear();
     saved.completeQuestTypesAmountsValues.clear();
     for (const auto& [type, amount] : quests.completeQuestTypesAmounts) {

@@ -29,6 +29,10 @@ namespace Room {
 
 class RoomViewLogic : public framework::UpdateSystem {
 public:
+    // After the story's start: the room is created over what the story's first event put in it, and its own
+    // parts that act as characters join after the story's characters, whichever was created first.
+    EXECUTION_ORDER(framework::Priority::Low)
+
     static constexpr float TimeDecorationsDelay = 1.2f;
     static constexpr float CleanEffectSeconds = 5.0f;
     static constexpr float OverrideSortingOffDelay = 0.3f;

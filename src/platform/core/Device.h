@@ -17,6 +17,8 @@ public:
     std::string appVersion = "0.1.0";
     std::string operatingSystem = "Linux";
     std::string systemLanguage = "English";
+    // Language and country joined by "-".
+    std::string locale = "en-US";
     std::string deviceUniqueId;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool isEditor = false;

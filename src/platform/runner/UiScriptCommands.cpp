@@ -119,9 +119,11 @@ UiScriptCommands::UiScriptCommands(Engine& engine, ScriptRunner& runner) : _engi
         out["rect"] = nlohmann::json::array({Round2(r.x), Round2(r.y), Round2(r.width), Round2(r.height)});
         if (const auto* text = go.GetComponent<ui::Text>())
             out["text"] = text->text;
-        if (const auto* image = go.GetComponent<ui::Image>())
+        if (const auto* image = go.GetComponent<ui::Image>()) {
             out["sprite"] = image->sprite;
-        else if (const auto* sprite = go.GetComponent<ui::SpriteRenderer>())
+            if (image->type == ui::ImageType::Filled)
+                out["fill"] = Round2(image->fillAmount);
+        } else if (const auto* sprite = go.GetComponent<ui::SpriteRenderer>())
             out["sprite"] = sprite->sprite;
     });
 }

@@ -167,8 +167,7 @@ void CollectablesCoreLogic::Fly(EnumCollectable type, Items::Data::EnumField fie
 }
 
 platform::Vector2 CollectablesCoreLogic::StartPoint(const platform::Rect& zone) const {
-    return {Helpers::RandomHelper::Random(zone.x, zone.x + zone.width),
-            Helpers::RandomHelper::Random(zone.y, zone.y + zone.height)};
+    return {_startPointDraws.Range(zone.x, zone.x + zone.width), _startPointDraws.Range(zone.y, zone.y + zone.height)};
 }
 
 platform::Vector2 CollectablesCoreLogic::StartPoint(const Zone& zone) const {
@@ -179,7 +178,7 @@ platform::Vector2 CollectablesCoreLogic::StartPoint(const Zone& zone) const {
     std::array<Common::Vec2, 4> points;
     for (size_t i = 0; i < corners.size(); ++i)
         points[i] = Common::Vec2(corners[i].x, corners[i].y);
-    const Common::Vec2 point = Helpers::RandomHelper::RandomPointFromZone(points);
+    const Common::Vec2 point = Helpers::RandomHelper::RandomPointFromZone(points, _startPointDraws);
     return {point.x, point.y};
 }
 

@@ -14,6 +14,7 @@
 #include "framework/UpdateSystem.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/Random.h"
 #include "platform/tween/Ease.h"
 
 #include <cstdint>
@@ -101,6 +102,10 @@ private:
     std::vector<Piece> _pieces;
     std::vector<LiftedCanvas> _lifted;
     platform::tween::Ease _ease = platform::tween::Ease::InQuad;
+    // The pieces' start points have their own draws, so a flight never moves what the game's other random
+    // draws give (a generator's item, a daily order) when both happen in one frame.
+    mutable platform::Random _startPointDraws{FlightSeed};
+    static constexpr uint64_t FlightSeed = 0xf1165;
 };
 
 } // namespace Collectables

@@ -33,6 +33,9 @@ namespace Energy {
 
 class EnergyLogic : public framework::UpdateSystem {
 public:
+    // After the generators: a tap's charge is counted in the frame of the tap.
+    EXECUTION_ORDER(framework::Priority::Low)
+
     EnergyLogic();
     ~EnergyLogic() override;
 

@@ -5,7 +5,9 @@
 
 #include "items/logic/ItemsFeature.h"
 
+#include "core/save/FieldPairs.h"
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
 #include "core/time/TimeFeature.h"
 
@@ -15,6 +17,28 @@
 #include <memory>
 
 namespace Energy {
+
+namespace {
+
+// The fields saved as they are and loaded back as they are.
+struct EnergyFieldPairs {
+    template <class Pair, class Facade, class Record> void operator()(Pair& pair, Facade& e, Record& r) const {
+        pair(e.lastEnergyGainTicks, r.lastEnergyGainTicks);
+        pair(e.energy, r.energy);
+        pair(e.energyBoughtByEmeraldsCount, r.energyBoughtByEmeraldsCount);
+        pair(e.lastEnergyBoughtByEmeraldsTicks, r.lastEnergyBoughtByEmeraldsTicks);
+        pair(e.lotteryPlayedCount, r.lotteryPlayedCount);
+        pair(e.lotteryReadyTicks, r.lotteryReadyTicks);
+        pair(e.lotteryPlayedTicks, r.lotteryPlayedTicks);
+        pair(e.lotteryPlayedOnce, r.lotteryPlayedOnce);
+        pair(e.infiniteEnergyEnabled, r.infiniteEnergyEnabled);
+        pair(e.rewardedForEnergyWatchCount, r.rewardedForEnergyWatchCount);
+        pair(e.lastAdWatchIsNotPayer, r.lastAdWatchIsNotPayer);
+        pair(e.subscriptionEnergyValidated, r.subscriptionEnergyValidated);
+    }
+};
+
+} // namespace
 
 EnergySaveAndLoadDataLogic::EnergySaveAndLoadDataLogic() = default;
 EnergySaveAndLoadDataLogic::~EnergySaveAndLoadDataLogic() = default;
@@ -37,40 +61,24 @@ void EnergySaveAndLoadDataLogic::SaveData() {
     auto& record = _saveAndLoad->data->energy;
     if (!record)
         record = std::make_shared<Data::EnergyStoredData>();
-    const EnergyFeature& e = *_energy;
-    record->lastEnergyGainTicks = e.lastEnergyGainTicks;
-    record->energy = e.energy;
-    record->energyBoughtByEmeraldsCount = e.energyBoughtByEmeraldsCount;
-    record->lastEnergyBoughtByEmeraldsTicks = e.lastEnergyBoughtByEmeraldsTicks;
-    record->lotteryPlayedCount = e.lotteryPlayedCount;
-    record->lotteryReadyTicks = e.lotteryReadyTicks;
-    record->lotteryPlayedTicks = e.lotteryPlayedTicks;
-    record->lotteryPlayedOnce = e.lotteryPlayedOnce;
-    record->infiniteEnergyEnabled = e.infiniteEnergyEnabled;
-    record->infiniteEnergyLeftTicks = e.InfinityEnergyEndTime;
-    record->rewardedForEnergyWatchCount = e.rewardedForEnergyWatchCount;
-    record->lastAdWatchIsNotPayer = e.lastAdWatchIsNotPayer;
-    record->subscriptionEnergyValidated = e.subscriptionEnergyValidated;
+    SaveAndLoadData::SaveFields(EnergyFieldPairs{}, *_energy, *record);
+    // Read back once the whole save is in (FixData).
+    record->infiniteEnergyLeftTicks = _energy->InfinityEnergyEndTime;
 }
 
 void EnergySaveAndLoadDataLogic::LoadData(bool complete) {
     const auto& record = _saveAndLoad->data->energy;
     if (!complete || !record)
         return;
+    SaveAndLoadData::LoadFields(EnergyFieldPairs{}, *_energy, *record);
+    _energy->energyVisible = record->energy;
+    // Counts that pick table entries and are counted on from.
+    using SaveAndLoadData::ClampSavedValue;
+    using SaveAndLoadData::MaxSavedCount;
     EnergyFeature& e = *_energy;
-    e.lastEnergyGainTicks = record->lastEnergyGainTicks;
-    e.energy = record->energy;
-    e.energyVisible = record->energy;
-    e.energyBoughtByEmeraldsCount = record->energyBoughtByEmeraldsCount;
-    e.lastEnergyBoughtByEmeraldsTicks = record->lastEnergyBoughtByEmeraldsTicks;
-    e.lotteryPlayedCount = record->lotteryPlayedCount;
-    e.lotteryReadyTicks = record->lotteryReadyTicks;
-    e.lotteryPlayedTicks = record->lotteryPlayedTicks;
-    e.lotteryPlayedOnce = record->lotteryPlayedOnce;
-    e.infiniteEnergyEnabled = record->infiniteEnergyEnabled;
-    e.rewardedForEnergyWatchCount = record->rewardedForEnergyWatchCount;
-    e.lastAdWatchIsNotPayer = record->lastAdWatchIsNotPayer;
-    e.subscriptionEnergyValidated = record->subscriptionEnergyValidated;
+    ClampSavedValue(e.energyBoughtByEmeraldsCount, 0, MaxSavedCount, "energy.energyBoughtByEmeraldsCount", this);
+    ClampSavedValue(e.lotteryPlayedCount, 0, MaxSavedCount, "energy.lotteryPlayedCount", this);
+    ClampSavedValue(e.rewardedForEnergyWatchCount, 0, MaxSavedCount, "energy.rewardedForEnergyWatchCount", this);
 }
 
 void EnergySaveAndLoadDataLogic::FixData(bool complete) {

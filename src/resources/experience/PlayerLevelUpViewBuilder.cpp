@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "views/ScreenWidgets.h"
@@ -45,6 +46,17 @@ Common::MyButton* ClosingButton(GameObject& panel, const std::string& name, cons
 void HintText(GameObject& hint, const std::string& key) {
     platform::ui::Text* text = AddText(*Centered(hint, "Text", {740, 50}, {40, 0}), 32, Ink);
     text->GetGameObject().AddComponent<Localization::LocalizedText>()->key = key;
+}
+
+// The top bar's level badge opens the window, to see the progress and what the next level brings; a clear
+// catcher over the whole badge takes the tap.
+void BindLevelBadge(platform::Scene& scene, Views::ViewRefs& record) {
+    GameObject* badge = scene.Find("Board/TopBar/Level");
+    if (!badge)
+        return;
+    GameObject* catcher = Stretched(*badge, "OpenLevelUp");
+    AddImage(*catcher, "white", platform::Color::Clear());
+    record.openBtns.emplace_back(catcher->AddComponent<platform::ui::Button>());
 }
 
 } // namespace
@@ -106,6 +118,8 @@ void BuildPlayerLevelUpView(platform::Scene& scene) {
         GameObject* slot = Centered(*panel, "Visitor" + std::to_string(i), {820, 56}, {0, 90.0f + 50.0f * i});
         auto* refs = slot->AddComponent<Refs::CharacterAtPlayerLevelUpViewRefs>();
         refs->text = AddText(*slot, 34, Ink);
+        // The visitor's portrait at the row's left, clear of the centred line of text.
+        refs->spriteImage = AddImage(*Centered(*slot, "Picture", {52, 52}, {-200, 0}), "white");
         slot->SetActive(false);
         view->characters.emplace_back(refs);
     }
@@ -157,6 +171,7 @@ void BuildPlayerLevelUpView(platform::Scene& scene) {
     view->okBtn = ClosingButton(*panel, "Ok", "ok");
     record->closeBtns.emplace_back(view->levelUpBtn.Get());
     record->closeBtns.emplace_back(view->okBtn.Get());
+    BindLevelBadge(scene, *record);
     experience->playerLevelUpView = view;
     root->AddComponent<Logic::PlayerLevelUpViewLogic>();
 }

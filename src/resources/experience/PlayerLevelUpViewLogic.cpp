@@ -103,6 +103,26 @@ std::vector<EnumCharacter> PlayerLevelUpViewLogic::FindNewCharactersAtEvents() c
     return found;
 }
 
+std::vector<const Quests::Settings::CharacterSettings*> PlayerLevelUpViewLogic::ShownVisitors() const {
+    std::vector<const Quests::Settings::CharacterSettings*> shown;
+    for (EnumCharacter character : FindNewCharactersAtEvents()) {
+        const std::vector<Quests::Settings::CharacterSettings>* all = _quests ? &_quests->settings.characters : nullptr;
+        const auto entry =
+            all ? std::find_if(all->begin(), all->end(), [&](const auto& row) { return row.character == character; })
+                : std::vector<Quests::Settings::CharacterSettings>::const_iterator();
+        if (!all || entry == all->end()) {
+            // Without its looks the visitor cannot be drawn; the others still are.
+            platform::Log::Error(fmt::format("Character {0} visits at level {1} but has no character settings",
+                                             static_cast<int>(character), _experience->playerLevel + 1),
+                                 this);
+            continue;
+        }
+        if (entry->showAtPlayerLevelUp)
+            shown.push_back(&*entry);
+    }
+    return shown;
+}
+
 void PlayerLevelUpViewLogic::RefreshView() {
     if (!_experience || !_experience->playerLevelUpView.Get())
         return;
@@ -153,15 +173,16 @@ void PlayerLevelUpViewLogic::RefreshView() {
     for (const auto& slot : view.characters)
         if (slot.Get())
             slot->GetGameObject().SetActive(false);
-    const std::vector<EnumCharacter> visitors = FindNewCharactersAtEvents();
+    const std::vector<const Quests::Settings::CharacterSettings*> visitors = ShownVisitors();
     for (size_t i = 0; i < visitors.size() && i < view.characters.size(); ++i) {
         Refs::CharacterAtPlayerLevelUpViewRefs* slot = view.characters[i].Get();
         if (!slot)
             continue;
         slot->GetGameObject().SetActive(true);
-        const std::string key = "character_" + std::to_string(static_cast<int>(visitors[i]));
+        if (platform::ui::Image* picture = slot->spriteImage.Get())
+            picture->sprite = visitors[i]->sprite;
         if (platform::ui::Text* text = slot->text.Get())
-            text->text = Localization::Loc::Localize("visit_of", Localization::Loc::Localize(key));
+            text->text = Localization::Loc::Localize("visit_of", Localization::Loc::Localize(visitors[i]->nameKey));
     }
 
     DrawNewItems(view);

@@ -1,7 +1,8 @@
 // The level-up window: enough experience for the next level queues it (with its sound); it shows the
-// progress towards the next level, that level's item and experience rewards and the story characters who
-// come with it, and the level-up button when the level can rise (OK otherwise). The level rises when the
-// window closes with enough experience; a further level-up queues the window again.
+// progress towards the next level, that level's item and experience rewards, the story characters who come
+// with it (those the quests' character settings let it show, with their pictures), and the level-up button
+// when the level can rise (OK otherwise). The level rises when the window closes with enough experience; a
+// further level-up queues the window again.
 #pragma once
 
 #include "resources/experience/ExperienceFeature.h"
@@ -14,6 +15,7 @@
 #include "items/logic/ItemsFeature.h"
 #include "meta/dialogs/DialogsFeature.h"
 #include "meta/events/EventsFeature.h"
+#include "meta/quests/QuestsFeature.h"
 #include "views/IViews.h"
 
 #include <vector>
@@ -31,6 +33,8 @@ public:
     void LevelUpIfPossible(bool isActive);
     // The characters the story brings at the next level, in story order, each once.
     std::vector<Room::Data::EnumCharacter> FindNewCharactersAtEvents() const;
+    // Those visitors the window shows: with their character settings, and not hidden at level-up.
+    std::vector<const Quests::Settings::CharacterSettings*> ShownVisitors() const;
 
 protected:
     void OnAwake() override;
@@ -49,6 +53,7 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Events::EventsFeature> _events{this};
     framework::Inject<Dialogs::DialogsFeature> _dialogs{this};
+    framework::Inject<Quests::QuestsFeature> _quests{this};
     framework::Connection _onSetActive;
     framework::Connection _onExperienceChanged;
     framework::Connection _onVisibleExperienceChanged;

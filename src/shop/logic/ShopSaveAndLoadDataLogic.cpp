@@ -4,6 +4,7 @@
 #include "shop/data/ShopStoredData.h"
 #include "shop/logic/ShopFeature.h"
 
+#include "core/save/FieldPairs.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/StoredData.h"
 
@@ -15,6 +16,30 @@
 #include <memory>
 
 namespace Shop::Logic {
+
+namespace {
+
+// The fields saved as they are and loaded back as they are, with the saved offers.
+struct ShopFieldPairs {
+    template <class Pair, class Facade, class Record> void operator()(Pair& pair, Facade& shop, Record& r) const {
+        pair(shop.flashSaleOffersDatas, r.flashSaleOffers);
+        pair(shop.dailyDealsOffersDatas, r.dailyDealsOffers);
+        pair(shop.flashSaleRefreshesCount, r.flashSaleRefreshesCount);
+        pair(shop.dailyDealsWatched, r.dailyDealsWatched);
+        pair(shop.specialOffersGroup, r.specialOffersGroup);
+        pair(shop.placementsDatas, r.placementDatas);
+        pair(shop.emeraldsSpent, r.emeraldsSpent);
+        pair(shop.lastEmeraldsOfferGoodsAmount, r.lastEmeraldsOfferGoodsAmount);
+        pair(shop.waitingForSpecialOfferBought, r.waitingForOfferBought);
+        pair(shop.flashSaleBoughtCount, r.flashSaleBoughtCount);
+        pair(shop.boxesBoughtCount, r.boxesBoughtCount);
+        pair(shop.powerUpsBoughtCount, r.powerUpsBoughtCount);
+        pair(shop.NextFlashSalesUpdateTime, r.nextFlashSalesRefreshDate);
+        pair(shop.lastShowOnStartSpecialOffersTicks, r.lastShowOnStartSpecialOffersTicks);
+    }
+};
+
+} // namespace
 
 ShopSaveAndLoadDataLogic::ShopSaveAndLoadDataLogic() = default;
 ShopSaveAndLoadDataLogic::~ShopSaveAndLoadDataLogic() = default;
@@ -38,26 +63,13 @@ void ShopSaveAndLoadDataLogic::SaveData() {
     if (!record)
         record = std::make_shared<Data::ShopStoredData>();
     const ShopFeature& shop = *_shop;
-    record->flashSaleOffers = shop.flashSaleOffersDatas;
-    record->dailyDealsOffers = shop.dailyDealsOffersDatas;
-    record->flashSaleRefreshesCount = shop.flashSaleRefreshesCount;
-    record->dailyDealsWatched = shop.dailyDealsWatched;
-    record->specialOffersGroup = shop.specialOffersGroup;
+    SaveAndLoadData::SaveFields(ShopFieldPairs{}, shop, *record);
     const auto config = shop.specialOffersConfig();
     record->specialOffersConfig = config ? *config : ShopFeature::OffersConfig{};
     record->activeSpecialOffers = shop.activeSpecialOffers ? *shop.activeSpecialOffers : ShopFeature::Offers{};
-    record->placementDatas = shop.placementsDatas;
     record->completeSpecialOffersDatas = shop.completeSpecialOffers;
-    record->emeraldsSpent = shop.emeraldsSpent;
-    record->lastEmeraldsOfferGoodsAmount = shop.lastEmeraldsOfferGoodsAmount;
-    record->waitingForOfferBought = shop.waitingForSpecialOfferBought;
-    record->flashSaleBoughtCount = shop.flashSaleBoughtCount;
-    record->boxesBoughtCount = shop.boxesBoughtCount;
-    record->powerUpsBoughtCount = shop.powerUpsBoughtCount;
-    record->nextFlashSalesRefreshDate = shop.NextFlashSalesUpdateTime;
     record->emeralds = shop.emeralds;
     record->money = shop.money;
-    record->lastShowOnStartSpecialOffersTicks = shop.lastShowOnStartSpecialOffersTicks;
     record->currencyGrantsApplied = shop.currencyGrantsApplied;
 }
 
@@ -104,16 +116,11 @@ void ShopSaveAndLoadDataLogic::LoadData(bool complete) {
 void ShopSaveAndLoadDataLogic::LoadOffers(Data::ShopStoredData& record) {
     ShopFeature& shop = *_shop;
     // Absent lists were read as empty ones: the current lists stay only when the record never had them.
-    shop.flashSaleOffersDatas = record.flashSaleOffers;
-    shop.flashSaleRefreshesCount = record.flashSaleRefreshesCount;
-    shop.dailyDealsOffersDatas = record.dailyDealsOffers;
-    shop.dailyDealsWatched = record.dailyDealsWatched;
-    shop.specialOffersGroup = record.specialOffersGroup;
+    SaveAndLoadData::LoadFields(ShopFieldPairs{}, shop, record);
     // An empty saved configuration keeps the one the facade holds, which may be the remote one already.
     if (!record.specialOffersConfig.empty())
         shop.SetSpecialOffersConfig(std::make_shared<const ShopFeature::OffersConfig>(record.specialOffersConfig));
     shop.activeSpecialOffers = std::make_shared<const ShopFeature::Offers>(record.activeSpecialOffers);
-    shop.placementsDatas = record.placementDatas;
     if (!record.completeSpecialOffersIds.empty()) {
         // The older list of finished ids, carried over once with completion ticks 0 and never written again.
         for (const std::string& id : record.completeSpecialOffersIds)
@@ -124,16 +131,8 @@ void ShopSaveAndLoadDataLogic::LoadOffers(Data::ShopStoredData& record) {
     }
     const auto& pushes = _saveAndLoad->data->pushes;
     shop.starterPackShown = pushes && pushes->starterPackShown;
-    shop.emeraldsSpent = record.emeraldsSpent;
-    shop.lastEmeraldsOfferGoodsAmount = record.lastEmeraldsOfferGoodsAmount;
     const int64_t waitingTicks = record.waitingForOfferBought ? record.waitingForOfferBought->startTicks : 0;
     platform::Log::Info("SPECIAL OFFER load " + std::to_string(waitingTicks), this);
-    shop.waitingForSpecialOfferBought = record.waitingForOfferBought;
-    shop.flashSaleBoughtCount = record.flashSaleBoughtCount;
-    shop.boxesBoughtCount = record.boxesBoughtCount;
-    shop.powerUpsBoughtCount = record.powerUpsBoughtCount;
-    shop.NextFlashSalesUpdateTime = record.nextFlashSalesRefreshDate;
-    shop.lastShowOnStartSpecialOffersTicks = record.lastShowOnStartSpecialOffersTicks;
 }
 
 } // namespace Shop::Logic

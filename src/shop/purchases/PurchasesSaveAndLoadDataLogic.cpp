@@ -1,10 +1,27 @@
 #include "shop/purchases/PurchasesSaveAndLoadDataLogic.h"
 
+#include "core/save/FieldPairs.h"
+#include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
 
 #include <memory>
 
 namespace Purchases::Logic {
+
+namespace {
+
+struct PurchasesFieldPairs {
+    template <class Pair, class Facade, class Record> void operator()(Pair& pair, Facade& p, Record& r) const {
+        pair(p.products, r.products);
+        pair(p.purchasesCount, r.purchasesCount);
+        pair(p.paidTotal, r.paidTotal);
+        pair(p.paidMax, r.paidMax);
+        pair(p.lastPurchaseTicks, r.lastPurchaseTicks);
+        pair(p.grantedTransactions, r.grantedTransactions);
+    }
+};
+
+} // namespace
 
 PurchasesSaveAndLoadDataLogic::PurchasesSaveAndLoadDataLogic() = default;
 PurchasesSaveAndLoadDataLogic::~PurchasesSaveAndLoadDataLogic() = default;
@@ -25,24 +42,16 @@ void PurchasesSaveAndLoadDataLogic::SaveData() {
     auto& record = _saveAndLoad->data->purchases;
     if (!record)
         record = std::make_shared<Data::PurchasesStoredData>();
-    record->products = _purchases->products;
-    record->purchasesCount = _purchases->purchasesCount;
-    record->paidTotal = _purchases->paidTotal;
-    record->paidMax = _purchases->paidMax;
-    record->lastPurchaseTicks = _purchases->lastPurchaseTicks;
-    record->grantedTransactions = _purchases->grantedTransactions;
+    SaveAndLoadData::SaveFields(PurchasesFieldPairs{}, *_purchases, *record);
 }
 
 void PurchasesSaveAndLoadDataLogic::LoadData(bool complete) {
     const auto& record = _saveAndLoad->data->purchases;
     if (!complete || !record)
         return;
-    _purchases->products = record->products;
-    _purchases->purchasesCount = record->purchasesCount;
-    _purchases->paidTotal = record->paidTotal;
-    _purchases->paidMax = record->paidMax;
-    _purchases->lastPurchaseTicks = record->lastPurchaseTicks;
-    _purchases->grantedTransactions = record->grantedTransactions;
+    SaveAndLoadData::LoadFields(PurchasesFieldPairs{}, *_purchases, *record);
+    SaveAndLoadData::ClampSavedValue(_purchases->purchasesCount, 0, SaveAndLoadData::MaxSavedCount,
+                                     "purchases.purchasesCount", this);
 }
 
 } // namespace Purchases::Logic

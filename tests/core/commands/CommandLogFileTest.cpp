@@ -211,6 +211,48 @@ TEST_F(CommandLogFile, EntriesOfUnknownKindsAreSkippedWithAWarningAndTheRestIsRe
     EXPECT_FALSE(HasFile("cmd.bin.corrupt"));
 }
 
+TEST_F(CommandLogFile, AWaitingCommandThatALaterEntrySupersedesIsNotRunAgain) {
+    const auto keyed = [](int id, const char* key) {
+        std::string entry = Entry("Test", id);
+        return entry.replace(entry.find(R"("outcome":1)"), 11, std::string(R"("outcome":1,"key":")") + key + "\"");
+    };
+    WriteFile("cmd.bin",
+              LogText(keyed(1, "cloud") + "," + Entry("Test", 2) + "," + keyed(3, "other") + "," + keyed(4, "cloud")));
+    Restart();
+
+    Feature().Initialize();
+
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"run 2", "run 3", "run 4"}));
+    EXPECT_EQ(LogIds(), (std::vector<int>{2, 3, 4}));
+}
+
+TEST_F(CommandLogFile, ALongLogIsReadBackWithinItsBoundKeepingEveryWaitingCommand) {
+    std::string entries = Entry("Test", 1);
+    const int count = static_cast<int>(Commands::CommandsLogic::MaxLogLength) * 4;
+    for (int id = 2; id <= count; ++id) {
+        std::string entry = Entry("Test", id);
+        if (id % 50 != 0)
+            entry.replace(entry.find(R"("IsCompleted":false)"), 19, R"("IsCompleted":true)");
+        entries += "," + entry;
+    }
+    WriteFile("cmd.bin", LogText(entries));
+    Restart();
+
+    Feature().Initialize();
+
+    std::vector<int> expected{1};
+    for (int id = 50; id <= count; id += 50)
+        expected.push_back(id);
+    std::vector<std::string> runs;
+    for (int id : expected)
+        runs.push_back("run " + std::to_string(id));
+    EXPECT_EQ(Journal(), runs);
+    const std::vector<int> ids = LogIds();
+    EXPECT_EQ(ids.size(), Commands::CommandsLogic::MaxLogLength);
+    for (int id : expected)
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+}
+
 TEST_F(CommandLogFile, ListenersThatCannotBeBoundAreSkippedAndTheCommandStillRuns) {
     struct Case {
         const char* name;

@@ -62,6 +62,50 @@ TEST_F(CommandsLog, ASuccessBehindAPendingCommandStaysUntilThePendingOneComplete
     EXPECT_TRUE(LogIds().empty());
 }
 
+TEST_F(CommandsLog, PastItsBoundTheOldestCompletedCommandsLeaveAndEveryPendingOneStays) {
+    const int bound = static_cast<int>(Commands::CommandsLogic::MaxLogLength);
+    auto head = Run(1, Outcome::Wait);
+    // Behind the waiting head: done commands, and every tenth one still waiting.
+    for (int id = 2; id <= bound + 100; ++id)
+        Run(id, id % 10 == 0 ? Outcome::Wait : Outcome::Succeed);
+
+    const std::vector<int> ids = LogIds();
+    ASSERT_EQ(ids.size(), Commands::CommandsLogic::MaxLogLength);
+    EXPECT_EQ(ids.front(), 1);
+    EXPECT_EQ(ids.back(), bound + 100);
+    for (int id = 10; id <= bound + 100; id += 10)
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << "pending command " << id << " left the log";
+    // What stayed is still undone by the head's failure, newest first.
+    Journal().clear();
+    CommandExtensions::UndoUntil(*head);
+    EXPECT_EQ(Journal().size(), ids.size());
+    EXPECT_EQ(Journal().front(), "undo " + std::to_string(bound + 100));
+    EXPECT_TRUE(LogIds().empty());
+}
+
+TEST_F(CommandsLog, PendingCommandsPastTheBoundAllStayWithOneWarning) {
+    const int count = static_cast<int>(Commands::CommandsLogic::MaxLogLength) + 20;
+    for (int id = 1; id <= count; ++id)
+        Run(id, Outcome::Wait);
+
+    EXPECT_EQ(LogIds().size(), static_cast<size_t>(count));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "more than its bound"), 1);
+}
+
+TEST_F(CommandsLog, ANewerCommandOfTheSameKeyReplacesOnlyTheWaitingCancelableOnesOfThatKey) {
+    Run<PinnedCommand>(1, Outcome::Wait, "cloud:UserData");
+    Run(2, Outcome::Wait, "cloud:Other");
+    Run(3, Outcome::Fail, "cloud:UserData");
+    Run(4, Outcome::Succeed, "cloud:UserData");
+    // The failed one was still waiting; the non-cancelable one and the other key stay.
+    ASSERT_EQ(LogIds(), (std::vector<int>{1, 2, 4}));
+
+    Run(5, Outcome::Wait, "cloud:UserData");
+
+    // A completed one has nothing left to do, so it is not replaced: it waits for the trim.
+    EXPECT_EQ(LogIds(), (std::vector<int>{1, 2, 4, 5}));
+}
+
 TEST_F(CommandsLog, FailedAndCanceledCommandsStayInTheLogNotCompleted) {
     for (EnumCommandResult result : {EnumCommandResult::Failed, EnumCommandResult::Canceled}) {
         auto command = Run(1, Outcome::Wait);

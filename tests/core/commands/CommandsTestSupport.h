@@ -42,11 +42,15 @@ public:
 
     int id = 0;
     Outcome outcome = Outcome::Succeed;
+    // A newer pending command of the same key makes this one pointless; none when empty.
+    std::string key;
 
     template <class V> void Fields(V& v) {
         v("id", id);
         v("outcome", outcome);
+        v("key", key);
     }
+    std::string SupersedeKey() const override { return key; }
     // Reports a result later, as a server answer would.
     void Finish(EnumCommandResult result) { this->CompleteCommand(result); }
 
@@ -112,8 +116,9 @@ protected:
     Commands::CommandsLogic& Logic();
     Wallet& TheWallet();
     // Makes a command and hands it to the command system.
-    template <class T = TestCommand> std::shared_ptr<T> Run(int id, Outcome outcome) {
+    template <class T = TestCommand> std::shared_ptr<T> Run(int id, Outcome outcome, std::string key = {}) {
         auto command = std::make_shared<T>(id, outcome);
+        command->key = std::move(key);
         Feature().ExecuteCommand(command);
         return command;
     }

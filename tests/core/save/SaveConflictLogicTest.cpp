@@ -21,6 +21,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/json/Fields.h"
+#include "platform/json/JsonText.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +66,7 @@ protected:
     // The device and cloud copies (none for ""), then the game scene with the conflict objects and a
     // loading screen whose reloads are counted.
     void StartWith(const std::string& device, const std::string& cloudSave, bool settledBefore = false,
-                   bool disabled = false, std::optional<int> walletCoins = std::nullopt) {
+                   bool disabled = false, std::optional<int> walletCoins = std::nullopt, bool replayAtLoad = false) {
         ASSERT_TRUE(InitializeCloud());
         if (!cloudSave.empty())
             PutCloudSave(cloudSave);
@@ -74,7 +76,7 @@ protected:
             Prefs().SetString("LocalSaveData", "{\"saveConflictResolved\":true}");
         if (disabled)
             playFab->OnInitializationComplete(PlayFab::PlayFabStatus::Disabled);
-        StartScene([this, walletCoins](platform::Scene& scene) {
+        StartScene([this, walletCoins, replayAtLoad](platform::Scene& scene) {
             BuildConflictScene(scene);
             purchases = scene.CreateRoot("Purchases")->AddComponent<Purchases::PurchasesFeature>();
             loader = scene.CreateRoot("Loader")->AddComponent<Loader::LoaderFeature>();
@@ -85,9 +87,32 @@ protected:
             auto* facade = scene.Find("SaveAndLoadData")->GetComponent<SaveAndLoadData::SaveAndLoadDataFeature>();
             onResolved =
                 facade->OnConflictResolved.Subscribe([this](ConflictResolveResult r) { resolved.push_back(r); });
+            if (replayAtLoad)
+                onLoad = facade->OnLoad.Subscribe(
+                    [this](bool) { engine.FindObjectOfType<Commands::CommandsFeature>(true)->Initialize(); });
         });
         // What the entry point's load does in the game: the run's first replay of the command log.
-        engine.FindObjectOfType<Commands::CommandsFeature>(true)->Initialize();
+        if (!replayAtLoad)
+            engine.FindObjectOfType<Commands::CommandsFeature>(true)->Initialize();
+    }
+    static std::string Mine() { return Root(4, 2, 0, 0, "install-a", 10); }
+    // This device settled before and last saw the cloud save "install-b" #8; its last run quit while its
+    // cloud write of the device's save waited for an answer, so the command log holds it.
+    void StartWithPendingCloudWrite(const std::string& device, const std::string& cloudSave) {
+        platform::json::Tree write = {{"kind", "ModifyServerSaveData"},
+                                      {"IsCompleted", false},
+                                      {"IsCancelable", true},
+                                      {"_callbacks", platform::json::Tree::array()},
+                                      {"data", {{"_key", "UserData"}, {"_value", device}}}};
+        platform::json::Tree file = {{"format", "MergeGame.CommandLog"},
+                                     {"formatVersion", 1},
+                                     {"buildVersion", engine.GetDevice().appVersion},
+                                     {"CommandsExecuted", platform::json::Tree::array({write})}};
+        ASSERT_TRUE(engine.Files().WriteAllText("cmd.bin", platform::json::Dump(file)));
+        Prefs().SetString("LocalSaveData",
+                          R"({"saveConflictResolved":true,"knownCloudInstallId":"install-b","knownCloudSaveCount":8})");
+        // Replayed where the entry point replays it: in the load, before the conflict check has run.
+        StartWith(device, cloudSave, false, false, std::nullopt, true);
     }
     Views::ViewsFeature& Screens() { return *engine.FindObjectOfType<Views::ViewsFeature>(true); }
     SaveConflictLogic& Logic() { return *engine.FindObjectOfType<SaveConflictLogic>(true); }
@@ -107,6 +132,7 @@ protected:
     std::vector<ConflictResolveResult> resolved;
     framework::Connection onReload;
     framework::Connection onResolved;
+    framework::Connection onLoad;
 };
 
 TEST_F(SaveConflictLogicTest, DecidesBetweenSettlingShowingTheScreenAndWaiting) {
@@ -177,6 +203,33 @@ TEST_F(SaveConflictLogicTest, ASettledConflictOpensAgainForARivalCloudSaveOnly) 
         resolved.clear();
         log.Clear();
     }
+}
+
+TEST_F(SaveConflictLogicTest, ACloudWriteReplayedFromTheCommandLogNeverReplacesARivalSave) {
+    const std::string rival = Root(9, 5, 0, 0, "install-b", 12);
+    StartWithPendingCloudWrite(Mine(), rival);
+    Run(7);
+
+    EXPECT_TRUE(ConflictShown());
+    EXPECT_EQ(CloudSave(), rival);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Info, "waits for the save conflict check"));
+
+    // The player keeps this device's save: the choice is what the cloud gets, and the replayed write is gone.
+    Logic().SelectSave(true);
+    Logic().OnConflictResolveAccept();
+    ASSERT_TRUE(RunUntil([&] { return Prefs().GetInt("ConflictCommandCompleted", -1) == 1; }));
+    EXPECT_TRUE(engine.FindObjectOfType<Commands::CommandsFeature>(true)->GetCommands()->empty());
+    EXPECT_NE(CloudSave(), rival);
+    EXPECT_NE(CloudSave(), Mine()) << "the replayed text followed the choice";
+}
+
+TEST_F(SaveConflictLogicTest, ACloudWriteReplayedFromTheCommandLogGoesOutOnceTheCheckFindsTheCloudSaveItKnows) {
+    StartWithPendingCloudWrite(Mine(), Root(9, 5, 0, 0, "install-b", 8));
+    Run(7);
+
+    EXPECT_FALSE(ConflictShown());
+    EXPECT_EQ(CloudSave(), Mine());
+    EXPECT_TRUE(engine.FindObjectOfType<Commands::CommandsFeature>(true)->GetCommands()->empty());
 }
 
 TEST_F(SaveConflictLogicTest, TheBoxesShowTheDeviceStateWithTheLiveWalletBesideTheCloudSaveAndItsAge) {

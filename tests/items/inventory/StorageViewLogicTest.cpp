@@ -150,6 +150,7 @@ TEST_F(StorageViewLogicTest, AnItemStaysStoredWhileItsBoardIsFull) {
     for (int i = 0; i < grid.x * grid.y; ++i)
         Queue(EnumItemType::Herb, 1, {i % grid.x, i / grid.x});
     Frames(3);
+    TakeSounds(); // the herbs' own drops
     ViewLogic().Release(CellView(0));
     EXPECT_EQ(storage.storedItems.size(), 1u);
     EXPECT_TRUE(TakeSounds().empty());
@@ -259,7 +260,7 @@ TEST_F(StorageTest, ACellsInformationButtonOpensTheItemPanelFromTheInventory) {
         scene.CreateRoot("ItemInfo")->AddComponent<ItemInfo::ItemInfoFeature>();
     });
     std::vector<std::string> shown;
-    engine.FindObjectOfType<ItemInfo::ItemInfoFeature>(true)->ShowItemInfoCallback =
+    engine.FindObjectOfType<ItemInfo::ItemInfoFeature>(true)->ItemTypeAndLevelInfoClicked =
         [&shown](ItemTypeAndLevel item, ItemInfo::Data::EnumSource source, ItemInfo::Data::EnumItemInfoPage page,
                  platform::GameObject* zone) {
             shown.push_back(item.ToString() + " " + std::to_string(static_cast<int>(source)) + " " +

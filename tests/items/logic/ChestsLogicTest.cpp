@@ -78,6 +78,7 @@ TEST_F(Chests, ATapReleasesTheOldestLandedRewardOfItsBoardIntoTheFirstFreeCell) 
 
     Queue(EnumItemType::Herb, 3, {0, 0});
     Frame();
+    Sounds().clear(); // the herb's own drop
     TapChest();
     Frame();
 
@@ -103,6 +104,7 @@ TEST_F(Chests, ATapOnAFullBoardOrBeforeTheRewardLandedKeepsItAndPlaysNothing) {
         for (int y = 0; y < 2; ++y)
             Queue(EnumItemType::Herb, 1, {x, y});
     Frame();
+    Sounds().clear(); // the herbs' own drops
     TapChest();
     Frame();
     EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1"})) << "the board is full";

@@ -1,6 +1,9 @@
 // How a spawned item looks: hidden in its spawn frame, flying in from another cell or placed in its own,
 // shown after its delay, the effects of its type, and the pictures of each access state on each board.
 #include "items/BoardTestSupport.h"
+#include "items/logic/BoardFeaturesTestSupport.h"
+
+#include "core/audio/AudioFeature.h"
 
 #include "items/data/ItemSpawnData.h"
 #include "items/refs/ItemLayer1Refs.h"
@@ -108,4 +111,57 @@ TEST_F(SpawnLook, EachAccessStateHasItsPicturesAndTheChristmasBoardItsIce) {
     EXPECT_TRUE(ViewAt({0, 0})->expEffect->ActiveSelf()) << "an apple shows its experience glow";
     const int32_t fog = ViewAt({2, 0})->data->closedSpriteId;
     EXPECT_TRUE(fog == 1 || fog == 2) << "drawn once from the board's fog pictures and kept in the item";
+}
+
+namespace {
+
+class SpawnSound : public boardtest::BoardFeaturesTest {
+protected:
+    void SetUp() override {
+        auto settings = SmallSettings(3, 3);
+        settings.items.push_back(Chain(EnumItemType::MetalCoin, "coin", 5));
+        boardtest::FeaturesSceneOptions options;
+        options.withAudioQueue = true;
+        StartFeatures(settings, options);
+        Sounds().clear();
+    }
+};
+
+} // namespace
+
+TEST_F(SpawnSound, AMergeSoundsHigherWithEachLevelAndADropPlaysTheDropSound) {
+    using Audio::Data::EnumSound;
+    using Audio::Data::SoundData;
+    struct Case {
+        EnumItemType type;
+        int32_t level;
+        EnumItemSpawnReason reason;
+        std::vector<SoundData> expected;
+    };
+    // The pitch step as the packaged audio settings give it.
+    const float step = engine.FindObjectOfType<Audio::AudioFeature>(true)->settings.pitchPerItemLevel;
+    ASSERT_GT(step, 0.0f);
+    const Case cases[] = {
+        {EnumItemType::Apple, 2, EnumItemSpawnReason::Match, {{EnumSound::Match, 1.0f}}},
+        {EnumItemType::Apple, 5, EnumItemSpawnReason::Match, {{EnumSound::Match, 1.0f + 3 * step}}},
+        {EnumItemType::MetalCoin, 3, EnumItemSpawnReason::Match, {{EnumSound::MatchCoins, 1.0f + step}}},
+        {EnumItemType::Herb, 1, EnumItemSpawnReason::Generator, {{EnumSound::ItemDrop, 1.0f}}},
+        {EnumItemType::Herb, 1, EnumItemSpawnReason::MonthlyEvent, {{EnumSound::ItemDrop, 1.0f}}},
+        {EnumItemType::Apple, 3, EnumItemSpawnReason::Booster, {}},
+        {EnumItemType::Apple, 3, EnumItemSpawnReason::GameStart, {}},
+    };
+    int column = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.type) << " level " << c.level << " reason "
+                                          << static_cast<int>(c.reason));
+        Sounds().clear();
+        Queue(c.type, c.level, {column % 3, column / 3}, EnumItemAccessState::Opened, c.reason);
+        ++column;
+        Frame();
+        ASSERT_EQ(Sounds().size(), c.expected.size());
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(Sounds()[i].type, c.expected[i].type);
+            EXPECT_FLOAT_EQ(Sounds()[i].pitch, c.expected[i].pitch);
+        }
+    }
 }

@@ -1,5 +1,6 @@
 // Item pictures, names, time texts, prices and generator tables as the board's facade answers them.
 #include "items/MatchTestSupport.h"
+#include "items/logic/EnumerableExtensions.h"
 
 #include "core/localization/LanguageSource.h"
 #include "core/localization/Loc.h"
@@ -52,6 +53,16 @@ TEST_F(Presentation, ANameIsTheShortTextThenTheLevelsTextThenTheChainsText) {
     EXPECT_EQ(Items().GetItemName(EnumItemType::Apple), "Apple");
     EXPECT_EQ(Items().ItemToString(ItemTypeAndLevel(EnumItemType::Apple, 3)), "3-apple");
     EXPECT_THROW(Items().ItemToString(ItemTypeAndLevel(EnumItemType::Owl, 1)), std::exception);
+}
+
+TEST_F(Presentation, ASequenceOfItemsReadsAsTheirLongNamesJoinedWithCommas) {
+    using Items::EnumerableExtensions::ItemsEnumerableLocalizeSting;
+    StartMerge();
+    Texts(R"({"apple": "Apple", "apple_2": "Green Apple", "herb": "Herb"})");
+    const std::vector<ItemTypeAndLevel> two = {{EnumItemType::Apple, 2}, {EnumItemType::Herb, 1}};
+    EXPECT_EQ(ItemsEnumerableLocalizeSting(two), "Green Apple, Herb");
+    EXPECT_EQ(ItemsEnumerableLocalizeSting(std::span(two).first(1)), "Green Apple");
+    EXPECT_EQ(ItemsEnumerableLocalizeSting({}), "");
 }
 
 TEST_F(Presentation, SellPricesUseTheLastEntryPastTheTableAndEmptiedGeneratorsTheirOwn) {

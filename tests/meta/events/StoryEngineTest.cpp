@@ -271,3 +271,39 @@ TEST_F(StoryEngineTest, ALaterSessionRepairsAnEventWhoseResultsDidNotReachTheSav
     EXPECT_FALSE(Story().isFixingEvents);
     EXPECT_TRUE(Story().IsPackActive("start"));
 }
+
+TEST_F(StoryEngineTest, AnActivePackSavedWithoutItsEventListIsRefilledBeforeTheRepairWalksIt) {
+    EventsSettings script;
+    auto start = std::make_shared<EventsPackSettings>("start");
+    start->events = {Event("s1"), Event("s2"), Event("s3")};
+    start->events[1]->conditions.dialogs = {"talk"};
+    start->events[1]->results.dialog = "next";
+    start->events[2]->conditions.dialogs = {"never"};
+    auto done = std::make_shared<EventsPackSettings>("done");
+    done->events = {Event("d1")};
+    done->events[0]->conditions.code = true;
+    script.packs = {start, done};
+    StartWith(script);
+    Packs().CompletePack("done", false);
+    // An inconsistent save: the active pack lost its event list, and "talk" was recorded but s2's results
+    // never reached the save.
+    for (const auto& record : Story().packs)
+        if (record->id == "start")
+            record->events.clear();
+    DialogsF().completeDialogs = {"talk"};
+    Restart([script](platform::Scene& scene) {
+        scene.Find("Events")->GetComponent<Events::EventsFeature>()->settings = script;
+        scene.Find("Dialogs")->GetComponent<Dialogs::DialogsFeature>()->settings.dialogs = {
+            storytest::Row("talk", {EnumCharacter::Girl}, "Hi"), storytest::Row("next", {EnumCharacter::Girl}, "A")};
+    });
+    const auto active = Story().GetPackData("start");
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->events, start->events) << "the authored list, before anything else runs";
+    EXPECT_EQ(DialogsF().completeDialogs, (std::vector<std::string>{"talk", "next"}))
+        << "the refilled list lets the repair find s2";
+    const auto complete = Story().GetPackData("done");
+    ASSERT_TRUE(complete);
+    EXPECT_TRUE(complete->IsComplete());
+    EXPECT_TRUE(complete->events.empty()) << "a completed pack keeps no list";
+    EXPECT_EQ(Story().packs.size(), 2u) << "one record per pack";
+}

@@ -195,6 +195,34 @@ TEST_F(QuestsLogicTest, AtStartTheStorysCompletePacksTakeTheirQuestsAndOpenPacks
     EXPECT_EQ(List(), (std::vector<std::string>{"b:1", "Reach0:2", "Reach1:2"}));
 }
 
+TEST_F(QuestsLogicTest, AtStartACompletePackWithoutAnEventListStillTakesTheQuestsOfItsAuthoredEvents) {
+    // The save is inconsistent: the story holds the pack complete (so without its event list, as a completion
+    // leaves it), the quests still hold its quests, one of them open.
+    settings.quests = {Task("a"), Task("b"), Task("c")};
+    StartQuests();
+    Request("a", EnumQuestState::Complete);
+    Request("b", EnumQuestState::InProgress);
+    Request("c", EnumQuestState::InProgress);
+    Frame();
+    PlaceOn(EnumField::Main, Apple3);
+    for (auto [id, tasks] : {std::pair<const char*, std::vector<std::string>>{"d001", {"a", "b"}},
+                             std::pair<const char*, std::vector<std::string>>{"d002", {"c"}}}) {
+        auto pack = std::make_shared<Events::Settings::EventsPackSettings>(id);
+        auto event = std::make_shared<Events::Settings::EventSettings>();
+        event->results.tasks = tasks;
+        pack->events = {event};
+        authoredPacks.push_back(pack);
+    }
+    storyPacks = {"d001", "d002"};
+    completePacks = {"d001"};
+    packData["d001"] = std::make_shared<Events::Data::EventsPackData>("d001", std::vector<std::string>());
+    packData["d002"] = std::make_shared<Events::Data::EventsPackData>("d002", std::vector<std::string>());
+    RestartQuests();
+    EXPECT_EQ(List(), (std::vector<std::string>{"c:1", "Reach0:2", "Reach1:2"})) << "the open pack keeps its quest";
+    EXPECT_EQ(State("b"), EnumQuestState::None) << "the open quest of the finished pack can no longer be paid";
+    EXPECT_TRUE(packData["d001"]->events.empty()) << "the story's completed record still keeps no list";
+}
+
 TEST_F(QuestsLogicTest, TheQuestStatesSurviveARestartAndQuestsWithoutARowAreDropped) {
     settings.quests = {Task("a"), Task("b"), Daily("p1", 1)};
     StartQuests();
@@ -250,16 +278,15 @@ TEST_F(QuestsLogicTest, TheLibrarysItemsListenerCountsOpenedItemsOfOneBoardAsOft
     StartQuests();
     Tasks::ItemsRequiredQuestCompletionListener listener;
     listener.field = EnumField::Main;
-    const Tasks::Quest twoApples("q", {std::make_shared<Tasks::QuestItemsRequiredData>(
-                                          std::vector<ItemTypeAndLevel>{Apple3, Apple3})});
+    const Tasks::Quest twoApples(
+        "q", {std::make_shared<Tasks::QuestItemsRequiredData>(std::vector<ItemTypeAndLevel>{Apple3, Apple3})});
     PlaceOn(EnumField::Main, Apple3);
     PlaceOn(EnumField::Bakery, Apple3);
     PlaceOn(EnumField::Main, Apple3, 0.0f, EnumItemAccessState::Locked);
     EXPECT_FALSE(listener.CanBeCompleted(twoApples)) << "one Opened on this board, one elsewhere, one locked";
     PlaceOn(EnumField::Main, Apple3);
     EXPECT_TRUE(listener.CanBeCompleted(twoApples));
-    EXPECT_FALSE(
-        listener.CanBeCompleted(Tasks::Quest("xp", {std::make_shared<Tasks::QuestExperienceRewardData>(1)})))
+    EXPECT_FALSE(listener.CanBeCompleted(Tasks::Quest("xp", {std::make_shared<Tasks::QuestExperienceRewardData>(1)})))
         << "a quest without items cannot be completed by items";
 }
 

@@ -81,7 +81,8 @@ protected:
             if (withPackLogic)
                 scene.CreateRoot("Packs")->AddComponent<Events::Logic::PacksActivationAndCompletionLogic>();
             events->OnIsPackComplete = [this](const std::string& id) { return completePacks.count(id) > 0; };
-            events->OnGetPackData = [this](const std::string& id) -> std::shared_ptr<const Events::Data::EventsPackData> {
+            events->OnGetPackData =
+                [this](const std::string& id) -> std::shared_ptr<const Events::Data::EventsPackData> {
                 auto found = packData.find(id);
                 return found == packData.end() ? nullptr : found->second;
             };
@@ -92,16 +93,18 @@ protected:
                 platform::GameObject* popUp = scene.CreateRoot("OrdersReward");
                 feature->ordersRewardView = popUp->AddComponent<Quests::Refs::OrdersRewardViewRefs>();
             }
+            events->settings.packs = authoredPacks;
             for (const std::string& id : storyPacks)
                 events->packs.push_back(std::make_shared<Events::Data::EventsPackData>(id, std::vector<std::string>()));
             auto* room = scene.CreateRoot("Room")->AddComponent<Room::RoomFeature>();
             room->currentTime = roomTime;
             room->characters.assign(roomCharacters.begin(), roomCharacters.end());
             // Without the room's rules every request is granted; the test keeps the room's list itself.
-            _onCharacterSetActive = room->OnCharacterSetActive.Subscribe([this, room](Room::Data::EnumCharacter c, bool) {
-                roomCharacters.insert(c);
-                room->characters.push_back(c);
-            });
+            _onCharacterSetActive =
+                room->OnCharacterSetActive.Subscribe([this, room](Room::Data::EnumCharacter c, bool) {
+                    roomCharacters.insert(c);
+                    room->characters.push_back(c);
+                });
             object->AddComponent<Quests::Logic::QuestsSaveAndLoadDataLogic>();
             object->AddComponent<Quests::Logic::QuestsLogic>();
             object->AddComponent<Quests::Logic::OrdersRewardsLogic>();
@@ -203,6 +206,8 @@ protected:
     // With the story's pack logic in the scene (it answers the pack questions itself then).
     bool withPackLogic = false;
     std::map<std::string, std::shared_ptr<Events::Data::EventsPackData>> packData;
+    // The story's packs as authored (the story's settings).
+    std::vector<std::shared_ptr<Events::Settings::EventsPackSettings>> authoredPacks;
     // Builds more of the scene after the quests (the quests window's tests add the window).
     std::function<void(platform::Scene&)> moreScene;
 };

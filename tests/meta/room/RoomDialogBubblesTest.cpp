@@ -2,7 +2,7 @@
 // the room is busy, and what a click does, from the room and from the quests window's talk cards.
 #include "meta/StoryTestSupport.h"
 
-#include "meta/quests/views/QuestsViewRoomLink.h"
+#include "meta/room/QuestsRoomLink.h"
 #include "meta/room/RoomBubblesDialogsLogic.h"
 #include "meta/room/RoomCharacterRefs.h"
 #include "meta/room/views/RoomScreenBuilder.h"
@@ -39,7 +39,6 @@ protected:
             dialogs.settings.dialogs[3].world = EnumWorld::DarkForest;
             dialogs.settings.dialogs[3].parameters = {EnumDialogParameter::ShowInAllWorlds};
             dialogs.settings.dialogs[4].states = {EnumDialogState::NotShowAtRoom};
-            scene.CreateRoot("QuestsLink")->AddComponent<Quests::Views::QuestsViewRoomLink>();
             Room::Views::BuildRoomScreen(scene);
         });
         Frames(2);
@@ -111,7 +110,7 @@ TEST_F(RoomDialogBubblesTest, AClickPlaysTheOfferedDialogAndATalkCardClicksTheSa
     dialogs.dialogIsTryingToShow = false;
 
     // The quests window's talk card goes through the room: the bubble leaves and its dialog is queued.
-    auto& link = Get<Quests::Views::QuestsViewRoomLink>();
+    Quests::Views::IQuestsRoomLink& link = Get<Room::QuestsRoomLink>();
     EXPECT_EQ(link.DialogBubbles(), std::vector<std::string>{"girl-a"});
     link.SetActiveBubbleDialog("girl-a", false);
     EXPECT_TRUE(room.dialogBubbles.empty());
@@ -119,7 +118,7 @@ TEST_F(RoomDialogBubblesTest, AClickPlaysTheOfferedDialogAndATalkCardClicksTheSa
     // A plain talk bubble's click only removes it: the story hears the removal.
     room.SetActiveBubble(EnumCharacter::Cat, true);
     std::vector<EnumCharacter> heard;
-    auto onBubble = link.OnBubbleSetActive.Subscribe([&](EnumCharacter c, bool active) {
+    auto onBubble = link.BubbleSetActiveEvent().Subscribe([&](EnumCharacter c, bool active) {
         if (!active)
             heard.push_back(c);
     });

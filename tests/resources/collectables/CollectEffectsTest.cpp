@@ -79,6 +79,18 @@ TEST_F(CollectEffects, RaisesTheShownCoinsPieceByPieceUntilTheyReachTheBalance) 
     EXPECT_FALSE(Get<Collectables::CollectablesFeature>().isCollecting);
 }
 
+TEST_F(CollectEffects, APiecesStartPointsLeaveTheGamesRandomDrawsAsTheyWere) {
+    Start();
+    Frames(2);
+    platform::Random untouched = random;
+    Gain(EnumCurrencyType::Coins, 7, false);
+    Frames(2);
+    ASSERT_EQ(Get<Collectables::CollectablesFeature>().activeCollectablesCount, 7) << "the pieces fly";
+    for (int draw = 0; draw < 3; ++draw)
+        EXPECT_EQ(random.Range(0, 1 << 30), untouched.Range(0, 1 << 30))
+            << "a generator's next item is the one it would have been without the flight";
+}
+
 TEST_F(CollectEffects, FliesAGainShownWithoutPiecesAlongWithTheNextAnimatedOne) {
     Start();
     RecordLanding(EnumCollectable::Emeralds);

@@ -8,13 +8,16 @@
 #include "resources/experience/PlayerLevelUpViewRefs.h"
 
 #include "meta/events/EventsFeature.h"
+#include "meta/quests/QuestsFeature.h"
 
+#include "core/localization/Loc.h"
 #include "items/BoardBuilder.h"
 #include "items/settings/ItemsSettings.h"
 
 #include "framework/GameFrameworkHandler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -81,9 +84,13 @@ protected:
             auto step = std::make_shared<Events::Settings::EventSettings>();
             step->conditions.level = 2;
             step->results.bubbles = {EnumCharacter::Meg};
-            step->results.appearCharacters = {EnumCharacter::Girl, EnumCharacter::Meg};
+            step->results.appearCharacters = {EnumCharacter::Girl, EnumCharacter::Meg, EnumCharacter::Cat};
             pack->events = {step};
             events->settings.packs = {pack};
+            // Meg is shown, the girl hides at level-up, the cat has no settings at all.
+            auto* quests = scene.CreateRoot("Quests")->AddComponent<Quests::QuestsFeature>();
+            quests->settings.characters = {{EnumCharacter::Girl, "character_girl", "", "character_1", false},
+                                           {EnumCharacter::Meg, "character_meg", "", "character_12", true}};
             Items::BuildBoard(scene, Board());
             Experience::BuildPlayerLevelUpView(scene);
         });
@@ -146,11 +153,24 @@ TEST_F(LevelUpTest, TheWindowOpenedBelowTheThresholdShowsOkAndClosingItChangesNo
 TEST_F(LevelUpTest, TheStoryStepsOfTheNextLevelNameItsVisitorsOnceEachInStoryOrder) {
     auto* logic = engine.FindObjectOfType<Experience::Logic::PlayerLevelUpViewLogic>(true);
     EXPECT_EQ(logic->FindNewCharactersAtEvents(),
-              (std::vector<EnumCharacter>{EnumCharacter::Meg, EnumCharacter::Girl}));
-    Screens().SetActive(EnumView::LevelUp, true);
-    EXPECT_TRUE(Shown(Window().characters[1].Get()));
+              (std::vector<EnumCharacter>{EnumCharacter::Meg, EnumCharacter::Girl, EnumCharacter::Cat}));
     Exp().playerLevel = 2;
     EXPECT_TRUE(logic->FindNewCharactersAtEvents().empty());
+}
+
+TEST_F(LevelUpTest, OnlyVisitorsTheirSettingsLetItShowAreDrawnWithTheirPictureAndName) {
+    platform::LogCapture log;
+    Screens().SetActive(EnumView::LevelUp, true);
+    const auto& slots = Window().characters;
+    ASSERT_GE(slots.size(), 2u);
+    ASSERT_TRUE(slots[0]->spriteImage.Get() && slots[0]->text.Get());
+    EXPECT_TRUE(Shown(slots[0].Get()));
+    EXPECT_EQ(slots[0]->spriteImage->sprite, "character_meg");
+    EXPECT_EQ(slots[0]->text->text,
+              Localization::Loc::Localize("visit_of", Localization::Loc::Localize("character_12")));
+    for (size_t i = 1; i < slots.size(); ++i)
+        EXPECT_FALSE(Shown(slots[i].Get())) << "the girl is hidden at level-up and the cat cannot be drawn";
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "Character 2 visits at level 2 but has no character settings"));
 }
 
 TEST_F(LevelUpTest, TheWindowShowsTheNextLevelsNewItemWithItsGeneratorItsRecipeAndTheKombuchaHint) {

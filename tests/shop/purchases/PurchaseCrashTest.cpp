@@ -2,28 +2,23 @@
 // grant and the store's confirmation: inside the grant (nothing saved yet), after the save that holds the
 // grant but before the store heard of it, and after the confirmation. The next start finds the pack paid
 // exactly once, counted once, and nothing left waiting at the store.
-#include "GameBoot.h"
-
 #include "shop/logic/ShopFeature.h"
 #include "shop/purchases/PurchasesFeature.h"
 #include "shop/purchases/PurchasesLogic.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
 
-#include "platform/app/LaunchOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/storage/TempFolder.h"
 #include "platform/store/LocalStoreService.h"
 
 #include <gtest/gtest.h>
 
-#include "support/HeadlessEngine.h"
+#include "support/GameRun.h"
 #include "support/KilledChild.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -34,47 +29,14 @@ using Purchases::Data::EnumProduct;
 
 constexpr int32_t PackEmeralds = 20;
 
-class GameRun {
+class GameRun : public testsupport::GameRun {
 public:
-    GameRun(const std::string& dataDir, const std::string& cloudDir, int64_t startTicks) {
-        platform::LaunchOptions options;
-        options.headless = true;
-        options.dataDir = dataDir;
-        options.cloudDir = cloudDir;
-        engine = std::make_unique<platform::Engine>(testsupport::HeadlessEngineOptions(startTicks));
-        engine->MountDataFolder(dataDir);
-        // The player answered the consent window in an earlier run, so the game scene follows the loading scene.
-        engine->Prefs().SetInt("cons", 1);
-        game::Boot(*engine, options);
-        engine->RunStartupPhase(platform::StartupPhase::BeforeSplash);
-        engine->RunStartupPhase(platform::StartupPhase::BeforeSceneLoad);
-        engine->LoadScene(game::FirstScene());
-        engine->RunStartupPhase(platform::StartupPhase::AfterSceneLoad);
-    }
-    ~GameRun() {
-        if (engine)
-            engine->Quit();
-    }
-    void Frame() {
-        engine->Tick(1.0 / 60.0);
-        engine->Pool().WaitIdle();
-    }
-    bool RunUntil(const std::function<bool()>& condition, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition())
-                return true;
-            Frame();
-        }
-        return condition();
-    }
-    template <class T> T* Find() const { return engine->FindObjectOfType<T>(true); }
+    using testsupport::GameRun::GameRun;
     bool Ready() const {
         auto* purchases = Find<Purchases::PurchasesFeature>();
         auto* save = Find<SaveAndLoadData::SaveAndLoadDataFeature>();
         return purchases && purchases->IsInitialized() && save && save->dataLoaded;
     }
-
-    std::unique_ptr<platform::Engine> engine;
 };
 
 // The game's store with a stop before a confirmation reaches it.
@@ -116,13 +78,7 @@ enum class KillMoment { InsideTheGrant, AfterTheSaveBeforeTheConfirmation, After
                             KillMoment moment, int reportFd) {
     platform::Log::SetEnabled(false);
     GameRun run(dataDir, cloudDir, startTicks);
-    const auto stop = [reportFd] {
-        const char byte = 1;
-        if (write(reportFd, &byte, 1) != 1)
-            _exit(4);
-        for (;;)
-            pause();
-    };
+    const auto stop = [reportFd] { testsupport::ReportAndWaitForKill(reportFd); };
     // The purchases are in the scene before they wake: the store is wrapped before it is first asked.
     if (!run.RunUntil([&] { return run.Find<Purchases::Logic::PurchasesLogic>() != nullptr; }, 600))
         _exit(5);

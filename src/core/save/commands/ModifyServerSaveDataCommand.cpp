@@ -38,6 +38,42 @@ void ModifyServerSaveDataCommand::OnExecute() {
         CompleteCommand(EnumCommandResult::Success);
         return;
     }
+    if (facade->conflictCheckPending) {
+        if (_waitForConflictCheck.IsConnected())
+            return;
+        ::Commands::CommandsLogger::Log("The cloud save waits for the save conflict check before it is written");
+        const std::weak_ptr<::Commands::Command> weak = weak_from_this();
+        _waitForConflictCheck = facade->OnConflictResolved.Subscribe([weak](Data::ConflictResolveResult result) {
+            if (const auto self = weak.lock())
+                static_cast<ModifyServerSaveDataCommand&>(*self).OnConflictSettled(result);
+        });
+        return;
+    }
+    Write();
+}
+
+void ModifyServerSaveDataCommand::OnConflictSettled(Data::ConflictResolveResult result) {
+    _waitForConflictCheck.Disconnect();
+    if (IsCompleted())
+        return;
+    if (result != Data::ConflictResolveResult::None) {
+        // The player chose a copy; the choice writes the cloud, and this older text must not follow it.
+        ::Commands::CommandsLogger::Log("A waiting cloud save is dropped: the save conflict was settled by a choice");
+        const std::shared_ptr<::Commands::Command> keepAlive = weak_from_this().lock();
+        if (::Commands::CommandsFeature* handler = GetCommandsHandler())
+            handler->RemoveCommand(*this);
+        CompleteCommand(EnumCommandResult::Canceled);
+        return;
+    }
+    OnExecute();
+}
+
+void ModifyServerSaveDataCommand::Write() {
+    auto* playFab = framework::StaticContainer::GetObjectOfType<PlayFab::PlayFabFeature>();
+    if (!playFab || !playFab->UserData) {
+        OnModifyData(EnumPlayFabRequestResult::Failed);
+        return;
+    }
     try {
         const std::shared_ptr<::Commands::Command> self = shared_from_this();
         playFab->UserData->ModifyUserDataOnServer(_key, _value, [self](EnumPlayFabRequestResult result) {

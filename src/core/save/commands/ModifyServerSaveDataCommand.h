@@ -3,11 +3,19 @@
 // cloud account is Disabled or this install's save conflict is still open.
 //
 // A write the cloud did not store completes with Failed and leaves the log at once: the saver's next period
-// writes a newer text, and a replay of this one at the next start could only put an older save over it.
+// writes a newer text, and a replay of this one at the next start could only put an older save over it. For
+// the same reason a newer write of the same key takes the place of one still waiting in the log.
+//
+// While the save conflict check of the scene has not settled, the write waits for it: a write replayed from
+// the command log at start holds the text of an earlier run, and the cloud may since hold another device's
+// progress that only the check can tell apart. Settled with nothing to choose, the write goes out; when the
+// player chose a copy instead, the choice writes the cloud and this write is dropped.
 #pragma once
 
 #include "core/cloud/EnumPlayFabRequestResult.h"
 #include "core/commands/Command.h"
+#include "core/save/ConflictResolveResult.h"
+#include "framework/Event.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +34,9 @@ public:
     const std::string& Value() const { return _value; }
     const std::optional<std::string>& OldValue() const { return _oldValue; }
 
+    // A newer write of the same key puts a newer text where this one would have gone.
+    std::string SupersedeKey() const override { return std::string(KindId) + ":" + _key; }
+
     template <class V> void Fields(V& v) {
         v("_key", _key);
         v("_value", _value);
@@ -38,11 +49,15 @@ protected:
 
 private:
     void OnModifyData(PlayFab::EnumPlayFabRequestResult result);
+    void Write();
+    void OnConflictSettled(Data::ConflictResolveResult result);
 
     std::string _key;
     std::string _value;
     // None when the key was absent from the cloud user data.
     std::optional<std::string> _oldValue;
+    // Held while the write waits for the conflict check; never saved.
+    framework::Connection _waitForConflictCheck;
 };
 
 } // namespace SaveAndLoadData::Commands

@@ -36,6 +36,8 @@ void SaveConflictLogic::OnAwake() {
     SaveAndLoadDataFeature* facade = _saveAndLoadDataFeature.Get();
     if (!facade)
         return;
+    // Before any load handler runs: the command log's replay at load must find the check still to come.
+    facade->conflictCheckPending = true;
     const auto bind = [this](Common::MyButton* button, std::function<void()> action) {
         if (button)
             _buttonListeners.emplace_back(button, button->onClick.AddListener(std::move(action)));

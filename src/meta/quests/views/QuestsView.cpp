@@ -52,12 +52,12 @@ void QuestsView::OnAwake() {
         Clicked(_listeners, view->refreshBtn.Get(), [this] { TryRefreshDailyQuests(); });
     }
     if (_room) {
-        _bubbleConnection = _room->OnBubbleSetActive.Subscribe(
+        _bubbleConnection = _room->BubbleSetActiveEvent().Subscribe(
             [this](Room::Data::EnumCharacter c, bool active) { RegisterNewBubbles(c, active); });
-        _dialogBubbleConnection = _room->OnBubbleDialogSetActive.Subscribe(
+        _dialogBubbleConnection = _room->BubbleDialogSetActiveEvent().Subscribe(
             [this](const std::string& id, bool active) { RegisterNewDialogBubbles(id, active); });
-        _addedQuestConnection =
-            _room->OnAddedQuest.Subscribe([this](Room::Refs::RoomQuestRefs& marker) { SubscribeQuestOnEvent(marker); });
+        _addedQuestConnection = _room->AddedQuestEvent().Subscribe(
+            [this](Room::Refs::RoomQuestRefs& marker) { SubscribeQuestOnEvent(marker); });
     }
     if (_views)
         _viewsConnection = _views->OnSetActive.Subscribe(
@@ -326,19 +326,16 @@ void QuestsView::TryChangeWorld(const Refs::QuestPreviewViewRefs& card) {
     }
     if (!_room || row.world == _room->CurrentWorld() || row.type == EnumQuestType::Order)
         return;
-    if (_room->ChangeWorld)
-        _room->ChangeWorld(row.world);
+    _room->ChangeWorld(row.world);
 }
 
 void QuestsView::TalkBtnClicked(Refs::QuestPreviewViewRefs& card) {
     if (!_room || _room->DialogTryingToShow())
         return;
-    if (card.dialogId.empty()) {
-        if (_room->SetActiveBubble)
-            _room->SetActiveBubble(card.talkCharacter, false);
-    } else if (_room->SetActiveBubbleDialog) {
+    if (card.dialogId.empty())
+        _room->SetActiveBubble(card.talkCharacter, false);
+    else
         _room->SetActiveBubbleDialog(card.dialogId, false);
-    }
 }
 
 // --- the room's quest markers and bubbles ---

@@ -12,7 +12,7 @@
 #include "items/logic/ItemsFeature.h"
 #include "meta/events/EventsFeature.h"
 #include "meta/quests/QuestsFeature.h"
-#include "meta/quests/views/QuestsViewRoomLink.h"
+#include "meta/quests/views/IQuestsRoomLink.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "tutorial/TutorialFeature.h"
@@ -107,7 +107,7 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};
     framework::Inject<Time::TimeFeature> _time{this};
-    framework::Inject<QuestsViewRoomLink> _room{this};
+    framework::Inject<IQuestsRoomLink> _room{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
     framework::Inject<::Views::IViews> _views{this};

@@ -7,7 +7,6 @@
 #include "meta/quests/views/OpenQuestsBtnRefs.h"
 #include "meta/quests/views/QuestPreviewViewRefs.h"
 #include "meta/quests/views/QuestsView.h"
-#include "meta/quests/views/QuestsViewRoomLink.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
 #include "views/ViewsBuilder.h"
@@ -284,7 +283,6 @@ void BuildQuestsView(platform::Scene& scene) {
     quests->skipQuestBtn = AddButton(*skip, "check");
     BuildOrdersRewardPopUp(canvas, *quests);
 
-    root->AddComponent<QuestsViewRoomLink>();
     root->AddComponent<QuestsView>();
 }
 

@@ -1,7 +1,7 @@
 #include "meta/room/views/RoomScreenBuilder.h"
 
 #include "meta/room/ContainerCharacters.h"
-#include "meta/room/QuestsViewRoomBinding.h"
+#include "meta/room/QuestsRoomLink.h"
 #include "meta/room/RoomBubblesDialogsLogic.h"
 #include "meta/room/RoomCharacterOnScene.h"
 #include "meta/room/RoomFeature.h"
@@ -392,7 +392,8 @@ void BuildRoomScreen(platform::Scene& scene) {
     root->AddComponent<RoomViewLogic>();
     root->AddComponent<RoomQuestsLogic>();
     root->AddComponent<RoomBubblesDialogsLogic>();
-    root->AddComponent<QuestsViewRoomBinding>();
+    // The quests window finds the room through it.
+    root->AddComponent<QuestsRoomLink>();
 
     auto* logic = root->AddComponent<RoomScreenLogic>();
     logic->screen = screen;

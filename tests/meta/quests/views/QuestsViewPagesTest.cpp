@@ -7,8 +7,9 @@
 #include "meta/quests/views/QuestPreviewViewRefs.h"
 #include "meta/quests/views/QuestsView.h"
 #include "meta/quests/views/QuestsViewBuilder.h"
-#include "meta/quests/views/QuestsViewRoomLink.h"
+#include "meta/quests/views/IQuestsRoomLink.h"
 #include "support/FakeViews.h"
+#include "framework/SingleBehaviour.h"
 #include "views/ViewRefs.h"
 
 #include "core/audio/AudioFeature.h"
@@ -33,10 +34,44 @@ using Worlds::Data::EnumWorld;
 constexpr ItemTypeAndLevel Herb1{EnumItemType::Herb, 1};
 constexpr ItemTypeAndLevel Owl3{EnumItemType::Owl, 3};
 
+// The room as the window asks about it, answering from its own lists.
+class FakeRoomLink : public framework::SingleBehaviour, public Quests::Views::IQuestsRoomLink {
+public:
+    framework::Event<EnumCharacter, bool> OnBubbleSetActive;
+    framework::Event<const std::string&, bool> OnBubbleDialogSetActive;
+    framework::Event<Room::Refs::RoomQuestRefs&> OnAddedQuest;
+    std::vector<EnumCharacter> bubbles;
+    std::vector<std::string> dialogBubbles;
+    std::map<std::string, Quests::Views::QuestsDialogPart> dialogs;
+    std::vector<EnumCharacter> answered;
+    bool lastPackComplete = false;
+
+    framework::Event<EnumCharacter, bool>& BubbleSetActiveEvent() override { return OnBubbleSetActive; }
+    framework::Event<const std::string&, bool>& BubbleDialogSetActiveEvent() override {
+        return OnBubbleDialogSetActive;
+    }
+    framework::Event<Room::Refs::RoomQuestRefs&>& AddedQuestEvent() override { return OnAddedQuest; }
+    std::vector<EnumCharacter> Bubbles() const override { return bubbles; }
+    std::vector<std::string> DialogBubbles() const override { return dialogBubbles; }
+    bool RoomIsBusy() const override { return false; }
+    std::optional<Quests::Views::QuestsDialogPart> DialogPart(const std::string& id) const override {
+        auto found = dialogs.find(id);
+        if (found == dialogs.end())
+            return std::nullopt;
+        return found->second;
+    }
+    EnumWorld CurrentWorld() const override { return EnumWorld::Main; }
+    void ChangeWorld(EnumWorld) override {}
+    void SetActiveBubble(EnumCharacter c, bool) override { answered.push_back(c); }
+    void SetActiveBubbleDialog(const std::string&, bool) override {}
+    bool DialogBusy() const override { return false; }
+    bool DialogTryingToShow() const override { return false; }
+    bool LastPackComplete() const override { return lastPackComplete; }
+};
+
 class QuestsViewPagesTest : public QuestsTest {
 protected:
-    // The room link's answers read this fixture's members: the run ends (its last frames included) while
-    // they are still alive, not in the base's destructor after them.
+    // The run ends (its last frames included) while this fixture is still whole, not in the base's destructor.
     ~QuestsViewPagesTest() override { Stop(); }
 
     void StartWindow() {
@@ -50,25 +85,15 @@ protected:
         moreScene = [](platform::Scene& scene) {
             scene.CreateRoot("Views")->AddComponent<testsupport::FakeViews>();
             scene.CreateRoot("Audio")->AddComponent<Audio::AudioFeature>();
+            scene.CreateRoot("RoomLink")->AddComponent<FakeRoomLink>();
             Quests::Views::BuildQuestsView(scene);
         };
         StartQuests();
-        Quests::Views::QuestsViewRoomLink& room = Get<Quests::Views::QuestsViewRoomLink>();
-        room.GetBubbles = [this] { return bubbles; };
-        room.GetDialogBubbles = [this] { return dialogBubbles; };
-        room.GetDialogPart = [this](const std::string& id) -> std::optional<Quests::Views::QuestsDialogPart> {
-            auto found = dialogs.find(id);
-            if (found == dialogs.end())
-                return std::nullopt;
-            return found->second;
-        };
-        room.SetActiveBubble = [this](EnumCharacter c, bool) { answered.push_back(c); };
-        room.IsLastPackComplete = [this] { return lastPackComplete; };
         Frame();
     }
     Quests::Views::QuestsView& View() const { return Get<Quests::Views::QuestsView>(); }
     Quests::Refs::QuestsViewRefs& Window() const { return *QuestsFacade().questsView; }
-    Quests::Views::QuestsViewRoomLink& Room() const { return Get<Quests::Views::QuestsViewRoomLink>(); }
+    FakeRoomLink& Room() const { return Get<FakeRoomLink>(); }
     // The shown cards of a list: the quest id, or "talk:" and the dialog id.
     static std::vector<std::string>
     Shown(const std::vector<platform::Ref<Quests::Refs::NewQuestPreviewViewRefs>>& pool) {
@@ -86,16 +111,11 @@ protected:
     }
     // A change the window notices.
     void BubbleCame(EnumCharacter character) {
-        bubbles.push_back(character);
+        Room().bubbles.push_back(character);
         Room().OnBubbleSetActive.Invoke(character, true);
         Frame();
     }
 
-    std::vector<EnumCharacter> bubbles;
-    std::vector<std::string> dialogBubbles;
-    std::map<std::string, Quests::Views::QuestsDialogPart> dialogs;
-    std::vector<EnumCharacter> answered;
-    bool lastPackComplete = false;
 };
 
 TEST_F(QuestsViewPagesTest, TheButtonOpensThePageOfWhatIsReady) {
@@ -129,7 +149,7 @@ TEST_F(QuestsViewPagesTest, TheButtonOpensThePageOfWhatIsReady) {
         Frames(2);
         for (const ItemTypeAndLevel& kind : c.onBoard)
             PlaceOn(EnumField::Main, kind);
-        bubbles.clear();
+        Room().bubbles.clear();
         if (c.talk)
             BubbleCame(EnumCharacter::Girl);
         QuestsFacade().questsPage = EnumQuestsPage::None;
@@ -151,10 +171,10 @@ TEST_F(QuestsViewPagesTest, InTheEarlyGameAnyOrderOpensTheOrdersPage) {
 TEST_F(QuestsViewPagesTest, TalkCardsComeBeforeTasksAndDialogsOutsideTheMainWorldGoToTheParallelList) {
     settings.quests = {Task("task", {Herb1})};
     StartWindow();
-    dialogs["d-main"] = {EnumCharacter::Girl, EnumWorld::Main};
-    dialogs["d-dark"] = {EnumCharacter::Girl, EnumWorld::DarkForest};
-    dialogs["d-none"] = {EnumCharacter::Girl, EnumWorld::None};
-    dialogBubbles = {"d-dark", "d-main", "d-none"};
+    Room().dialogs["d-main"] = {EnumCharacter::Girl, EnumWorld::Main};
+    Room().dialogs["d-dark"] = {EnumCharacter::Girl, EnumWorld::DarkForest};
+    Room().dialogs["d-none"] = {EnumCharacter::Girl, EnumWorld::None};
+    Room().dialogBubbles = {"d-dark", "d-main", "d-none"};
     HandOut({"task"});
     BubbleCame(EnumCharacter::Girl);
     EXPECT_EQ(Shown(Window().MainWorldQuestsPreviews), (std::vector<std::string>{"talk:d-main", "talk:", "task"}));
@@ -164,7 +184,7 @@ TEST_F(QuestsViewPagesTest, TalkCardsComeBeforeTasksAndDialogsOutsideTheMainWorl
     EXPECT_EQ(plain.talkText->text,
               Localization::Loc::Localize("wants_to_talk", Localization::Loc::Localize("character_girl")));
     plain.talkBtn->onClick.Invoke();
-    EXPECT_EQ(answered, (std::vector<EnumCharacter>{EnumCharacter::Girl}));
+    EXPECT_EQ(Room().answered, (std::vector<EnumCharacter>{EnumCharacter::Girl}));
     EXPECT_TRUE(Window().MainWorldQuestsPreviews.at(0)->CompleteGreenBackIfFirst->ActiveSelf());
     EXPECT_FALSE(Window().MainWorldQuestsPreviews.at(2)->CompleteGreenBackIfLastQuest->ActiveSelf())
         << "the task cannot be completed";
@@ -175,7 +195,7 @@ TEST_F(QuestsViewPagesTest, ToBeContinuedShowsOnceTheLastPackIsDoneAndNoTaskOrDi
     completePacks.insert("chimney");
     StartWindow();
     HandOut({"task"});
-    lastPackComplete = true;
+    Room().lastPackComplete = true;
     BubbleCame(EnumCharacter::Girl);
     EXPECT_FALSE(Window().toBeContinuedObj->ActiveSelf()) << "a task is in progress";
     Request("task", EnumQuestState::Complete);

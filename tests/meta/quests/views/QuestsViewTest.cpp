@@ -92,8 +92,10 @@ protected:
     std::vector<EnumSound> TakeSounds() {
         std::vector<EnumSound> out;
         auto& queue = Get<Audio::AudioFeature>().soundsToPlay;
+        // The drop sound of the items a test places on the board is the board's, not the window's.
         for (const auto& sound : queue)
-            out.push_back(sound.type);
+            if (sound.type != EnumSound::ItemDrop)
+                out.push_back(sound.type);
         queue.clear();
         return out;
     }
