@@ -26,6 +26,7 @@
 #include "meta/quests/QuestsScriptCommands.h"
 #include "meta/quests/views/QuestsViewBuilder.h"
 #include "meta/room/RoomBuilder.h"
+#include "meta/room/views/RoomScreenBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
 #include "resources/grid-items-info/GridItemsInfoBuilder.h"
@@ -83,6 +84,7 @@ void BuildGameScene(platform::Scene& scene) {
     Vibrations::BuildVibrations(scene);
     Quests::BuildQuests(scene);
     Room::BuildRoom(scene);
+    Room::Views::BuildRoomScreen(scene);
     Dialogs::BuildDialogs(scene);
     Events::BuildEvents(scene);
     Experience::BuildPlayerLevelUpView(scene);

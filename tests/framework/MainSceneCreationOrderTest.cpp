@@ -130,6 +130,11 @@ TEST(MainSceneCreationOrder, TheMainScenariosPlayTheSameInEitherCreationOrder) {
          std::string(Opening) + "console complete_tutorial\nframes 5\n" +
              "request-quest d001_dust InProgress\nrequest-quest d001_windows InProgress\nframes 2\n" + "drag " +
              Cell(22) + " " + Cell(29) + "\nwait 1\nrequest-quest d001_dust Complete\nwait 2\n"},
+        {"the first quest completed with the room open, then back to the board",
+         std::string(Opening) + "console complete_tutorial\nframes 5\n" +
+             "request-quest d001_dust InProgress\nframes 2\n" + "drag " + Cell(22) + " " + Cell(29) +
+             "\nwait 1\nclick Board/RoomButton\nwait 1\nrequest-quest d001_dust Complete\nwait 3\n" +
+             "click RoomScreen/Back\nwait 1\n"},
     };
     for (const Case& c : cases) {
         const Played newestFirst = Play(c.script, false);

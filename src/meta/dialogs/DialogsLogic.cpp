@@ -246,6 +246,12 @@ platform::Routine DialogsLogic::PrepareWindow() {
     dialogs.dialogIsTryingToShow = true;
     if (_views)
         _views->AddWaiting(Views::Data::EnumView::Dialog);
+    // The window of the dialog before may still be open with its close asked for and not yet served: this
+    // dialog keeps it open, or it would play in a window that then closes and never end.
+    if (Refs::DialogViewRefs* window = dialogs.dialogView.Get())
+        if (Views::ViewRefs* screen = window->view.Get();
+            screen && !screen->isActive && _views && _views->IsActive(Views::Data::EnumView::Dialog))
+            screen->isActive = true;
     HideWindowContent();
     while (!_views || !_views->IsActive(Views::Data::EnumView::Dialog))
         co_yield nullptr;

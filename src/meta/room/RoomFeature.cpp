@@ -1,5 +1,14 @@
 #include "meta/room/RoomFeature.h"
 
+#include "meta/room/RoomCharacterOnScene.h"
+#include "meta/room/RoomObjects.h"
+#include "meta/room/RoomRefs.h"
+
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+
+#include <algorithm>
+
 namespace Room {
 
 namespace {
@@ -52,6 +61,33 @@ void RoomFeature::TryChangeDay(int newDay) {
         return;
     day = newDay;
     OnDayChanged.Invoke();
+}
+
+void RoomFeature::LoadRoom() {
+    platform::GameObject* parent = _parentForRoom.Get();
+    platform::GameObject* instance = parent && _roomTemplate.build ? parent->Instantiate(_roomTemplate) : nullptr;
+    RoomRef = instance ? instance->GetComponent<Refs::RoomRefs>() : nullptr;
+    if (Refs::RoomRefs* room = RoomRef.Get()) {
+        if (RoomObjects)
+            RoomObjects->Init(room->_roomsObjects, room->_placeForSpawnRoomObjects.Get());
+        if (RoomCharacterOnScene) {
+            std::vector<Refs::ContainerForCharacterRef*> containers;
+            for (const auto& ref : room->_containerForCharacter)
+                containers.push_back(ref.Get());
+            RoomCharacterOnScene->Init(containers);
+        }
+        _questsRefs = room->_quests;
+    }
+    OnLoadedRoom.Invoke(RoomRef.Get());
+}
+
+void RoomFeature::AddQuest(Refs::RoomQuestRefs& marker) {
+    if (std::any_of(_questsRefs.begin(), _questsRefs.end(), [&](const auto& ref) { return ref.Get() == &marker; }))
+        return;
+    if (marker.bubbleDialogBtn)
+        marker.bubbleDialogBtn->GetGameObject().SetActive(false);
+    _questsRefs.emplace_back(&marker);
+    OnAddedQuest.Invoke(marker);
 }
 
 void RoomFeature::DialogBubblesUpdated() {

@@ -13,6 +13,8 @@
 
 #include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
 
 #include <functional>
 #include <string>
@@ -22,7 +24,18 @@ namespace Worlds {
 class WorldsCaretaker;
 }
 
+namespace Room::Refs {
+class RoomRefs;
+class RoomQuestRefs;
+class RoomTimeRefs;
+class RoomAnimator;
+} // namespace Room::Refs
+
 namespace Room {
+
+class IRoomObjects;
+class IRoomCharacterOnScene;
+class RoomPriorityBubbles;
 
 class RoomFeature : public framework::SingleBehaviour {
 public:
@@ -64,7 +77,32 @@ public:
     framework::Event<> OnDialogBubblesUpdated;
     framework::Event<> OnRoomSetupComplete;
 
+    // --- the room on the screen (set by the room screen's builder; absent in a scene without it) ---
+    platform::ObjectTemplate _roomTemplate;
+    platform::Ref<platform::GameObject> _parentForRoom;
+    platform::ObjectTemplate buildEffectTemplate;
+    platform::Ref<platform::GameObject> roomBusyCover;
+    platform::Ref<platform::GameObject> timeChangeView;
+    platform::Ref<Refs::RoomAnimator> timeChangeAnimator;
+    platform::Ref<platform::GameObject> worldChangeView;
+    platform::Ref<Refs::RoomAnimator> worldChangeAnimator;
+    float SecondsAnimationChangeWorld = 1.5f;
+    IRoomObjects* RoomObjects = nullptr;
+    IRoomCharacterOnScene* RoomCharacterOnScene = nullptr;
+    RoomPriorityBubbles* PriorityBubble = nullptr;
+    platform::Ref<Refs::RoomRefs> RoomRef;
+    std::vector<platform::Ref<Refs::RoomTimeRefs>> timesRefs;
+    framework::Event<Refs::RoomRefs*> OnLoadedRoom;
+    framework::Event<Refs::RoomQuestRefs&> OnAddedQuest;
+
     Worlds::WorldsCaretaker* WorldsCaretaker() const { return _worldsCaretaker; }
+    const std::vector<platform::Ref<Refs::RoomQuestRefs>>& QuestsRefs() const { return _questsRefs; }
+
+    // --- the room on the screen ---
+    // Creates the room from its template and raises OnLoadedRoom (with none when there is no template).
+    void LoadRoom();
+    // Registers a quest marker that came into the room; a known one is left alone.
+    void AddQuest(Refs::RoomQuestRefs& marker);
 
     // --- change requests (asked, then announced) ---
     void SetActiveObject(EnumRoomObject roomObject, bool isActive);
@@ -80,6 +118,9 @@ public:
     void TryChangeDay(int newDay);
     void DialogBubblesUpdated();
     void RiseRoomSetupComplete();
+
+private:
+    std::vector<platform::Ref<Refs::RoomQuestRefs>> _questsRefs;
 };
 
 } // namespace Room

@@ -1,5 +1,7 @@
 #include "platform/core/Engine.h"
 
+#include "platform/assets/TemplateLoader.h"
+
 #include "platform/core/Guarded.h"
 #include "platform/core/Log.h"
 #include "platform/core/Profiler.h"
@@ -76,6 +78,12 @@ PackagedData& Engine::Packaged() {
     if (!_packaged)
         _packaged = std::make_unique<PackagedData>();
     return *_packaged;
+}
+
+TemplateLoader& Engine::Templates() {
+    if (!_templates)
+        _templates = std::make_unique<TemplateLoader>(_mainThread);
+    return *_templates;
 }
 
 Engine& Engine::Current() {

@@ -31,6 +31,7 @@ namespace platform {
 class FileSystem;
 class KeyValueStore;
 class PackagedData;
+class TemplateLoader;
 
 struct FrameTime {
     double deltaTime = 0;          // scaled, capped at maximumDeltaTime
@@ -99,6 +100,8 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     ThreadPool& Pool() { return *_pool; }
     MainThreadQueue& MainThread() { return _mainThread; }
+    // Object templates loaded by address, completed on the main thread in a later frame.
+    TemplateLoader& Templates();
     DebugConsole& Console() { return _console; }
     Device& GetDevice() { return _device; }
     Input& GetInput() { return _input; }
@@ -178,6 +181,7 @@ private:
     std::unique_ptr<FileSystem> _files;
     std::unique_ptr<KeyValueStore> _prefs;
     std::unique_ptr<PackagedData> _packaged;
+    std::unique_ptr<TemplateLoader> _templates;
 
     std::map<std::string, SceneBuilder> _builders;
     std::vector<std::unique_ptr<Scene>> _scenes; // persistent scene first

@@ -1,0 +1,16 @@
+// Builds the room screen: the room's template (backdrops of the three worlds, windows, fireplace, the
+// time-of-day decorations, the objects the story builds and clears, the character places with their quest
+// markers and bubble templates), the room objects that come in templates of their own, the change effects,
+// the button on the board that opens the room and the one in the room that goes back, and the room's view
+// components. The pictures are drawn shapes and emoji of data/sprites.json.
+#pragma once
+
+namespace platform {
+class Scene;
+}
+
+namespace Room::Views {
+
+void BuildRoomScreen(platform::Scene& scene);
+
+} // namespace Room::Views

@@ -1,0 +1,220 @@
+// The room on the screen: the busy flag of a time change in every world, object changes that wait for the
+// end of a busy period and come with their build effect, and the quest bubbles over the markers with the
+// room's bubble priority.
+#include "meta/StoryTestSupport.h"
+
+#include "meta/quests/QuestsBuilder.h"
+#include "meta/quests/QuestsFeature.h"
+#include "meta/room/RoomObjects.h"
+#include "meta/room/RoomPriorityBubbles.h"
+#include "meta/room/RoomQuestsLogic.h"
+#include "meta/room/RoomRefs.h"
+#include "meta/room/RoomViewLogic.h"
+#include "meta/room/views/RoomScreenBuilder.h"
+
+#include "core/audio/AudioBuilder.h"
+#include "core/audio/AudioFeature.h"
+#include "core/worlds/World.h"
+#include "core/worlds/WorldsCaretaker.h"
+#include "items/logic/ItemsFeature.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Room::Data::EnumCharacter;
+using Room::Data::EnumRoomObject;
+using Room::Data::EnumTime;
+using Worlds::Data::EnumWorld;
+
+class RoomViewTest : public storytest::StoryTest {
+protected:
+    ~RoomViewTest() override {
+        // The world registry is shared by every run of the app.
+        if (engine)
+            if (Worlds::WorldsCaretaker* worlds = RoomF().WorldsCaretaker())
+                worlds->SetCurrent(worlds->GetWorld(EnumWorld::Main));
+    }
+
+    void StartRoom() {
+        Start([](platform::Scene& scene) {
+            scene.Find("Events")->GetComponent<Events::EventsFeature>()->settings.packs.clear();
+            Quests::BuildQuests(scene);
+            Audio::BuildAudio(scene);
+            Room::Views::BuildRoomScreen(scene);
+        });
+        Frames(2);
+    }
+
+    platform::GameObject* Node(const std::string& path) {
+        platform::GameObject* found = engine->FindByPath("RoomScreen/Scene/Room/" + path);
+        if (!found)
+            ADD_FAILURE() << "no " << path;
+        return found;
+    }
+    // False for an object not created yet.
+    bool Shown(const std::string& path) {
+        platform::GameObject* node = engine->FindByPath("RoomScreen/Scene/Room/" + path);
+        return node && node->ActiveSelf();
+    }
+    void SetWorld(EnumWorld world) {
+        Worlds::WorldsCaretaker& worlds = *RoomF().WorldsCaretaker();
+        worlds.SetCurrent(worlds.GetWorld(world));
+    }
+};
+
+TEST_F(RoomViewTest, ATimeChangeKeepsTheRoomBusyOnlyWhileItsEffectPlays) {
+    const struct {
+        EnumWorld world;
+        bool effect;
+    } cases[] = {{EnumWorld::Main, true}, {EnumWorld::DarkForest, false}, {EnumWorld::LightForest, false}};
+    StartRoom();
+    Room::RoomFeature& room = RoomF();
+    room.ChangeTime(EnumTime::Day);
+    Frames(2);
+    ASSERT_FALSE(room.isBusy) << "the first time set plays no effect";
+    EnumTime next = EnumTime::Evening;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.world));
+        SetWorld(c.world);
+        const EnumTime before = room.currentTime;
+        room.ChangeTime(next);
+        Frame();
+        EXPECT_EQ(room.isBusy, c.effect);
+        EXPECT_EQ(room.timeChangeView->ActiveSelf(), c.effect);
+        room.SetActiveObject(EnumRoomObject::Plant, true);
+        Frame();
+        if (c.effect) {
+            // Changes wait for the end of the effect; the new decorations come under its cover.
+            EXPECT_FALSE(Shown("Spawned/Plant")) << "nothing is drawn while the room is busy";
+            Seconds(room.settings.timeChangeEffectDuration + 0.1);
+            EXPECT_FALSE(room.timeChangeView->ActiveSelf());
+            EXPECT_TRUE(Shown(next == EnumTime::Evening ? "Times/Evening" : "Times/Night"));
+            EXPECT_FALSE(Shown(before == EnumTime::Day ? "Times/Day" : "Times/Evening"));
+        }
+        // The object change that waited is drawn now, with its build effect and its own busy period.
+        Seconds(room.settings.buildBusyTime + 0.1);
+        EXPECT_FALSE(room.isBusy);
+        EXPECT_TRUE(Shown("Spawned/Plant"));
+        room.SetActiveObject(EnumRoomObject::Plant, false);
+        Seconds(room.settings.buildBusyTime + 0.1);
+        EXPECT_FALSE(Shown("Spawned/Plant"));
+        next = next == EnumTime::Evening ? EnumTime::Night : EnumTime::Evening;
+    }
+}
+
+TEST_F(RoomViewTest, AnObjectChangeShowsItsBuildEffectAndKeepsTheRoomBusyForTheBuildTime) {
+    StartRoom();
+    Room::RoomFeature& room = RoomF();
+    EXPECT_TRUE(Shown("Backdrops/Main")) << "the first draw after loading shows the world's backdrop at once";
+    EXPECT_FALSE(room.isBusy);
+    room.SetActiveObject(EnumRoomObject::Dust, true);
+    Seconds(room.settings.buildBusyTime + 0.1);
+    ASSERT_TRUE(Shown("Objects/Dust"));
+    ASSERT_FALSE(room.isBusy);
+    room.SetActiveObject(EnumRoomObject::Plant, true);
+    room.SetActiveObject(EnumRoomObject::Dust, false);
+    Frame();
+    EXPECT_TRUE(room.isBusy);
+    EXPECT_TRUE(room.roomBusyCover->ActiveSelf());
+    EXPECT_EQ(Node("Effects")->ChildCount(), 2) << "one build effect for each changed object";
+    EXPECT_TRUE(Shown("CleanEffect")) << "the dust is swept away";
+    EXPECT_TRUE(Shown("Objects/Dust")) << "shown and hidden only after the effect's delay";
+    Seconds(room.settings.destroyBuildEffectDelay + 0.05);
+    EXPECT_FALSE(Shown("Objects/Dust"));
+    EXPECT_TRUE(Shown("Spawned/Plant"));
+    Seconds(room.settings.buildBusyTime - room.settings.destroyBuildEffectDelay + 0.05);
+    EXPECT_FALSE(room.isBusy);
+    EXPECT_FALSE(room.roomBusyCover->ActiveSelf());
+}
+
+TEST_F(RoomViewTest, QuestBubblesShowOverTheirCharacterWhileNoObjectOfHigherPriorityIsShown) {
+    const struct {
+        const char* name;
+        std::vector<EnumRoomObject> present;
+        int markerPriority;
+        bool drawn;
+    } cases[] = {
+        {"no object with a priority", {EnumRoomObject::Dust}, 0, true},
+        {"an object of a low priority", {EnumRoomObject::Plant}, 0, false},
+        {"the web above the girl's place", {EnumRoomObject::Web}, 0, false},
+        {"the web at the girl's own priority", {EnumRoomObject::Web}, 3, true},
+        {"the highest present object counts", {EnumRoomObject::Plant, EnumRoomObject::Web}, 2, false},
+    };
+    StartRoom();
+    Room::RoomFeature& room = RoomF();
+    room.PriorityBubble->_config._priorities = {{EnumRoomObject::Plant, 1}, {EnumRoomObject::Web, 3}};
+    room.SetActiveCharacter(EnumCharacter::Girl, true);
+    Get<Quests::QuestsFeature>().questsToChange.push_back({"d001_dust", Quests::Data::EnumQuestState::InProgress});
+    Frames(3);
+    const std::string bubble = "Places/GirlPlace/Girl/Quest/Bubbles/ArrowBubble1";
+    ASSERT_TRUE(Shown(bubble)) << "the girl's quest asks for one item: the bubble with the arrow";
+    Room::Refs::RoomBubbles& pool = *Node("Places/GirlPlace/Girl/Quest")->GetComponent<Room::Refs::RoomBubbles>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (EnumRoomObject o : {EnumRoomObject::Dust, EnumRoomObject::Plant, EnumRoomObject::Web})
+            room.SetActiveObject(o, false);
+        for (EnumRoomObject o : c.present)
+            room.SetActiveObject(o, true);
+        pool.PriorityShow = c.markerPriority;
+        Get<Room::RoomQuestsLogic>().DrawQuests();
+        EXPECT_EQ(Shown(bubble), c.drawn);
+    }
+}
+
+TEST_F(RoomViewTest, AWorldChangeSwapsTheBackdropsUnderItsEffectOrAtOnceWhileAnotherBoardIsShown) {
+    StartRoom();
+    Room::RoomFeature& room = RoomF();
+    Worlds::WorldsCaretaker& worlds = *room.WorldsCaretaker();
+    ASSERT_TRUE(Shown("Backdrops/Main"));
+    worlds.ChangeWorld(EnumWorld::DarkForest);
+    Frame();
+    EXPECT_TRUE(room.isBusy);
+    EXPECT_TRUE(room.worldChangeView->ActiveSelf());
+    EXPECT_TRUE(Shown("Backdrops/Main")) << "the old backdrop stays until the effect covers the room";
+    Seconds(room.SecondsAnimationChangeWorld + 0.1);
+    EXPECT_FALSE(room.worldChangeView->ActiveSelf());
+    EXPECT_EQ(room.worldChangeAnimator->lastTrigger, "ToParallelWorld");
+    Seconds(room.settings.buildBusyTime + 0.1);
+    EXPECT_FALSE(room.isBusy);
+    EXPECT_TRUE(Shown("Backdrops/DarkForest"));
+    EXPECT_FALSE(Shown("Backdrops/Main"));
+
+    // Another board on the screen: the backdrops swap without the effect.
+    Get<Items::Logic::ItemsFeature>().field = Items::Data::EnumField::Bakery;
+    worlds.ChangeWorld(EnumWorld::Main);
+    Frame();
+    EXPECT_FALSE(room.worldChangeView->ActiveSelf());
+    Seconds(room.settings.buildBusyTime + 0.1);
+    EXPECT_TRUE(Shown("Backdrops/Main"));
+    EXPECT_FALSE(Shown("Backdrops/DarkForest"));
+    Get<Items::Logic::ItemsFeature>().field = Items::Data::EnumField::Main;
+}
+
+TEST_F(RoomViewTest, TheTimeChangeDipsTheMusicWithoutTouchingThePlayersVolume) {
+    StartRoom();
+    Room::RoomFeature& room = RoomF();
+    Audio::AudioFeature& audio = Get<Audio::AudioFeature>();
+    audio.trackVolumeInPercent = 80;
+    room.ChangeTime(EnumTime::Day);
+    Frames(2);
+    // Two changes in a row: their dips overlap, and the music comes back to the player's volume after both.
+    room.ChangeTime(EnumTime::Evening);
+    Frame();
+    EXPECT_EQ(audio.MusicDucks(), 1);
+    EXPECT_FLOAT_EQ(audio.PlayedTrackVolumeInPercent(), 80 * Audio::AudioFeature::MusicDuckMultiplier);
+    Seconds(room.settings.timeChangeEffectDuration + 0.1);
+    room.ChangeTime(EnumTime::Night);
+    Frame();
+    EXPECT_GE(audio.MusicDucks(), 1);
+    EXPECT_FLOAT_EQ(audio.trackVolumeInPercent, 80);
+    Seconds(audio.SoundLength(Audio::Data::EnumSound::DayToEvening) +
+            audio.SoundLength(Audio::Data::EnumSound::NewEveningNight) + 0.2);
+    EXPECT_EQ(audio.MusicDucks(), 0);
+    EXPECT_FLOAT_EQ(audio.PlayedTrackVolumeInPercent(), 80);
+}
+
+} // namespace
