@@ -37,6 +37,7 @@
 #include "resources/experience/PlayerLevelUpViewBuilder.h"
 #include "shop/ShopBuilder.h"
 #include "shop/ads/AdsBuilder.h"
+#include "shop/balloons/BalloonsBuilder.h"
 #include "tutorial/TutorialBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
@@ -72,6 +73,7 @@ void BuildGameScene(platform::Scene& scene) {
     GridItemsInfo::BuildGridItemsInfo(scene);
     Views::BuildViews(scene);
     Shop::BuildShop(scene);
+    Balloons::BuildBalloons(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);
     Localization::BuildLocalization(scene);

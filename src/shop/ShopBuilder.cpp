@@ -8,6 +8,9 @@
 #include "shop/logic/EmeraldsOffersLogic.h"
 #include "shop/logic/ShopDebugConsoleLogic.h"
 #include "shop/logic/ShopFeature.h"
+#include "shop/offers/RemoteSpecialOffersLogic.h"
+#include "shop/offers/SpecialOfferAtExtendedShopLogic.h"
+#include "shop/offers/SpecialOffersLogic.h"
 #include "shop/purchases/PurchaseWaitLogic.h"
 #include "shop/purchases/PurchasesFeature.h"
 #include "shop/purchases/PurchasesLogic.h"
@@ -24,12 +27,14 @@
 #include "shop/views/ScrollShopRefs.h"
 #include "shop/views/ShopViewLogic.h"
 #include "shop/views/ShopViewRefs.h"
+#include "shop/views/SpecialOffersRefs.h"
 #include "shop/views/SubscribeAtShopRefs.h"
 
 #include "core/localization/LocalizedText.h"
-#include "mini-games/solitaire/SolitaireFeature.h"
 #include "items/views/BoardWidgets.h"
+#include "mini-games/solitaire/SolitaireFeature.h"
 #include "views/ScreenWidgets.h"
+#include "views/TimeText.h"
 #include "views/ViewRefs.h"
 #include "views/ViewsBuilder.h"
 #include "views/components/MyButton.h"
@@ -72,6 +77,8 @@ constexpr float TileWidth = 270;
 constexpr float TileHeight = 330;
 constexpr float BoxTileHeight = 345;
 constexpr int FlashSaleRowTiles = 6;
+constexpr int SpecialOfferCards = 3;
+constexpr float CardHeight = 420;
 // Above the screens' canvas.
 constexpr int ShopPopupsSortingOrder = 110;
 
@@ -136,6 +143,91 @@ Views::ShopOfferRefs* BuildOfferTile(GameObject& row, int index, const std::stri
     point->SetActive(false);
     tile->pointObj = point;
     return tile;
+}
+
+Common::TimeText* Countdown(GameObject& parent, const std::string& name, platform::Rect rect, float size) {
+    Label(parent, name, rect, "", size);
+    return parent.Find(name)->AddComponent<Common::TimeText>();
+}
+
+// A resource block of a card: a picture per size (the larger the picture, the more it gives), the amount and
+// the resource's name.
+Views::SpecialOfferResourceRefs ResourceBlock(GameObject& card, const std::string& name, platform::Rect rect,
+                                              const std::string& sprite) {
+    Views::SpecialOfferResourceRefs block;
+    GameObject* object = Items::Widgets::Box(card, name, rect);
+    block.obj = object;
+    const float sizes[] = {60, 80, 100, 120};
+    const Data::EnumResourcesSize kinds[] = {Data::EnumResourcesSize::Tiny, Data::EnumResourcesSize::Small,
+                                             Data::EnumResourcesSize::Medium, Data::EnumResourcesSize::Large};
+    for (int i = 0; i < 4; ++i) {
+        const float side = sizes[i];
+        GameObject* picture = Items::Widgets::Box(*object, "Picture" + std::to_string(i),
+                                                  {(rect.width - side) / 2, 10 + (120 - side) / 2, side, side});
+        Items::Widgets::Picture(*picture, sprite);
+        block.sizes.push_back({kinds[i], picture});
+    }
+    block.amountText = Label(*object, "Amount", {0, 135, rect.width, 50}, "", 40);
+    block.typeText = Label(*object, "Type", {0, 185, rect.width, 36}, "", 28);
+    block.resourcesSpawnZone = object;
+    object->SetActive(false);
+    return block;
+}
+
+Views::ItemWithMultiplierRefs ItemView(GameObject& parent, const std::string& name, platform::Rect rect) {
+    Views::ItemWithMultiplierRefs view;
+    GameObject* object = Items::Widgets::Box(parent, name, rect);
+    view.obj = object;
+    view.itemImage = Items::Widgets::Picture(*object, "white");
+    view.spawnZone = object;
+    GameObject* multiplier = Items::Widgets::Box(*object, "Multiplier", {rect.width - 60, rect.height - 40, 60, 40});
+    view.multiplierText = Label(*multiplier, "Text", {0, 0, 60, 40}, "", 30);
+    GameObject* info = Items::Widgets::Box(*object, "Info", {rect.width - 36, 0, 36, 36});
+    view.infoBtn = AddButton(*Items::Widgets::Box(*info, "Button", {0, 0, 36, 36}), "button_blue", 0);
+    object->SetActive(false);
+    return view;
+}
+
+// A special-offer card: its title and countdown, the sale label, the emerald, coin and energy blocks, a row of
+// three items and the bonus item, and the buy button with the price and the full price struck through.
+Views::SpecialOffersRefs* BuildOfferCard(GameObject& content, int index) {
+    GameObject* object = Items::Widgets::Box(content, "Card" + std::to_string(index),
+                                             {0, index * (CardHeight + 30), ListWidth, CardHeight});
+    Items::Widgets::Picture(*object, "panel_small", true);
+    auto* card = object->AddComponent<Views::SpecialOffersRefs>();
+    card->rect = object;
+    card->headerText = Label(*object, "Header", {20, 10, 560, 70}, "", 44);
+    card->idText = Label(*object, "Id", {20, 75, 300, 40}, "", 26);
+    card->timeLeftText = Countdown(*object, "TimeLeft", {600, 10, 280, 70}, 38);
+    GameObject* sale = Items::Widgets::Box(*object, "Sale", {780, 80, 100, 100});
+    Items::Widgets::Picture(*sale, "star");
+    card->saleObjs.emplace_back(sale);
+    GameObject* bonus = Items::Widgets::Box(*object, "Bonus", {780, 80, 100, 100});
+    Items::Widgets::Picture(*bonus, "gift");
+    card->bonusObjs.emplace_back(bonus);
+    card->discountText = Label(*sale, "Discount", {0, 0, 100, 100}, "", 26);
+    card->emeraldsPacks.push_back(ResourceBlock(*object, "Emeralds", {20, 120, 180, 220}, "gem"));
+    card->coinsPacks.push_back(ResourceBlock(*object, "Coins", {210, 120, 180, 220}, "coin"));
+    card->coinsMainObj = Items::Widgets::Layer(*object->Find("Coins"), "Main");
+    card->coinsBonusObj = Items::Widgets::Layer(*object->Find("Coins"), "Extra");
+    card->energyPacks.push_back(ResourceBlock(*object, "Energy", {400, 120, 180, 220}, "energy"));
+    GameObject* items = Items::Widgets::Box(*object, "Items", {590, 190, 300, 100});
+    card->itemsObj = items;
+    for (int i = 0; i < 3; ++i)
+        card->items.push_back(ItemView(*items, "Item" + std::to_string(i), {i * 100.0f, 0, 90, 90}));
+    items->SetActive(false);
+    GameObject* gnome = Items::Widgets::Box(*object, "GnomeNote", {590, 290, 300, 40});
+    card->gnomeAtItemsText = Label(*gnome, "Text", {0, 0, 300, 40}, "", 24);
+    card->gnomeAtItemsObj = gnome;
+    gnome->SetActive(false);
+    card->bonuses.push_back(ItemView(*object, "BonusItem", {20, 340, 70, 70}));
+    card->bonusText = Label(*object, "BonusText", {95, 340, 300, 70}, "", 24);
+    GameObject* buy = Items::Widgets::Box(*object, "Buy", {560, 330, 320, 80});
+    card->getBtns.emplace_back(AddButton(*buy, "button", 0));
+    card->costsTexts.emplace_back(Label(*buy, "Cost", {0, 0, 320, 80}, "", 38, White));
+    card->costsWithoutDiscountTexts.emplace_back(Label(*object, "FullCost", {400, 340, 150, 60}, "", 28));
+    object->SetActive(false);
+    return card;
 }
 
 // A box tile: the box's picture and name, its content in a row of small pictures (three, four or five), and
@@ -277,8 +369,8 @@ void BuildWindow(platform::Scene& scene, Logic::ShopFeature& shop, Views::ShopVi
     };
     block(EnumShopPart::Energy, "EnergyBlock", "energy", "energy", 180);
 
-    GameObject* emeralds = block(EnumShopPart::EmeraldsPacks, "EmeraldsPacksBlock", "gem", "emeralds_packs",
-                                 100 + TileHeight + 30);
+    GameObject* emeralds =
+        block(EnumShopPart::EmeraldsPacks, "EmeraldsPacksBlock", "gem", "emeralds_packs", 100 + TileHeight + 30);
     {
         GameObject* packs = row(*emeralds, "Packs", 100);
         const size_t tiles = settings.emeraldsAtPacks.empty() ? 0 : settings.emeraldsAtPacks.size() - 1;
@@ -287,17 +379,19 @@ void BuildWindow(platform::Scene& scene, Logic::ShopFeature& shop, Views::ShopVi
                 *packs, static_cast<int>(i),
                 i < settings.emeraldsOffersSprites.size() ? settings.emeraldsOffersSprites[i] : "gem", {}, true));
     }
-    GameObject* money = block(EnumShopPart::MoneyPacks, "MoneyPacksBlock", "coin", "coins_packs", 100 + TileHeight + 30);
+    GameObject* money =
+        block(EnumShopPart::MoneyPacks, "MoneyPacksBlock", "coin", "coins_packs", 100 + TileHeight + 30);
     {
         GameObject* packs = row(*money, "Packs", 100);
         for (size_t i = 0; i < settings.moneyAtPacks.size() && i < 3; ++i)
-            view->moneyOffers.emplace_back(BuildOfferTile(
-                *packs, static_cast<int>(i), i < settings.coinsOffersSprites.size() ? settings.coinsOffersSprites[i] : "coin",
-                {}, i >= settings.moneyPacksCostsInEmeralds.size()));
+            view->moneyOffers.emplace_back(
+                BuildOfferTile(*packs, static_cast<int>(i),
+                               i < settings.coinsOffersSprites.size() ? settings.coinsOffersSprites[i] : "coin", {},
+                               i >= settings.moneyPacksCostsInEmeralds.size()));
     }
     const size_t boxes = std::min<size_t>(settings.boxesOffers.size(), 6);
-    GameObject* boxesBlock = block(EnumShopPart::Boxes, "BoxesBlock", "gift", "boxes",
-                                   100 + (boxes > 3 ? 2 : 1) * (BoxTileHeight + 20));
+    GameObject* boxesBlock =
+        block(EnumShopPart::Boxes, "BoxesBlock", "gift", "boxes", 100 + (boxes > 3 ? 2 : 1) * (BoxTileHeight + 20));
     {
         GameObject* first = Items::Widgets::Box(*boxesBlock, "Boxes", {0, 100, ListWidth, BoxTileHeight});
         GameObject* second =
@@ -346,6 +440,8 @@ void BuildWindow(platform::Scene& scene, Logic::ShopFeature& shop, Views::ShopVi
     view->specialOffersObj = offersObj;
     GameObject* offersContent = nullptr;
     view->specialOffersScroll = List(*offersObj, "List", listRect, listRect.height, offersContent);
+    for (int i = 0; i < SpecialOfferCards; ++i)
+        view->specialOffersViews.emplace_back(&BuildOfferCard(*offersContent, i)->GetGameObject());
     shop.shopView = view;
 }
 
@@ -431,7 +527,30 @@ void BuildExtendedShop(platform::Scene& scene, Logic::ShopFeature& shop) {
     refs->refreshButton = AddButton(*refresh, "button", 0);
     Items::Widgets::Picture(*Items::Widgets::Box(*refresh, "Icon", {40, 20, 70, 70}), "gem");
     refs->refreshCostLabel = Label(*refresh, "Cost", {120, 0, 220, 110}, "", 44, White);
+    // The holder of a special offer, beside the refresh button.
+    GameObject* holderObj = Items::Widgets::Box(*panel, "SpecialOffer", {40, 1480, 260, 140});
+    Items::Widgets::Picture(*holderObj, "panel_small", true);
+    auto* holder = holderObj->AddComponent<Views::SpecialOfferHolderRefs>();
+    holder->amountText = Label(*holderObj, "Amount", {10, 0, 240, 40}, "", 30);
+    holder->timeLeftText = Countdown(*holderObj, "TimeLeft", {10, 40, 240, 30}, 24);
+    holder->fullCostText = Label(*holderObj, "FullCost", {10, 70, 240, 26}, "", 22);
+    GameObject* buy = Items::Widgets::Box(*holderObj, "Buy", {20, 96, 220, 40});
+    holder->buyBtn = AddButton(*buy, "button", 0);
+    holder->costText = Label(*buy, "Cost", {0, 0, 220, 40}, "", 26, White);
+    holder->spawnZone = holderObj;
+    holderObj->SetActive(false);
+    refs->specialOffer = holder;
     shop.extendedShopView = refs;
+}
+
+// The special offers' place in the screens' queue: an empty screen that, when its turn comes, opens the shop
+// window at the special-offers tab and stays open under it until the window closes.
+void BuildSpecialOffersScreen(platform::Scene& scene) {
+    GameObject& canvas = ::Views::PopupsCanvas(scene);
+    GameObject* screen = Stretched(canvas, "SpecialOffersScreen", false);
+    auto* record = screen->AddComponent<::Views::ViewRefs>();
+    record->type = ViewId::SpecialOffers;
+    record->settings = ::Views::Data::ViewSettings{ViewId::SpecialOffers, 19, {}};
 }
 
 void BuildShopButton(platform::Scene& scene, Logic::ShopFeature& shop) {
@@ -498,6 +617,7 @@ void BuildShop(platform::Scene& scene) {
     auto* viewLogic = root->AddComponent<Views::ShopViewLogic>();
     BuildWindow(scene, *shop, *viewLogic);
     BuildExtendedShop(scene, *shop);
+    BuildSpecialOffersScreen(scene);
     BuildShopButton(scene, *shop);
     BuildConversion(scene, *shop);
     root->AddComponent<Logic::ShopDebugConsoleLogic>();
@@ -508,6 +628,9 @@ void BuildShop(platform::Scene& scene) {
     root->AddComponent<Logic::PowerUpsOffersLogic>();
     root->AddComponent<Logic::DailyDealsOffersLogic>();
     root->AddComponent<Logic::FlashSalesLogic>();
+    root->AddComponent<Logic::SpecialOffersLogic>();
+    root->AddComponent<Logic::RemoteSpecialOffersLogic>();
+    root->AddComponent<Logic::SpecialOfferAtExtendedShopLogic>();
 
     if (auto* subscription = resources->GetComponent<Subscription::SubscriptionFeature>()) {
         BuildSubscriptionWindow(scene, *subscription);

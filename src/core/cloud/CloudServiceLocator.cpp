@@ -6,6 +6,7 @@
 #include "framework/GameFrameworkHandler.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/cloud/LocalCloudService.h"
+#include "platform/cloud/LocalRemoteConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -21,6 +22,7 @@ CloudServiceLocator::~CloudServiceLocator() {
     _countryLookup.reset();
     _web.reset();
     _cloud.reset();
+    _remoteConfig.reset();
 }
 
 void CloudServiceLocator::Install(platform::Engine& engine, const platform::LaunchOptions& launch) {
@@ -48,6 +50,7 @@ void CloudServiceLocator::Open(const Options& options) {
         platform::Log::Error("PlayFab: no cloud folder is given; the cloud account cannot be reached", this);
     _cloud = std::make_unique<platform::LocalCloudService>(engine, platform::LocalCloudOptions{options.cloudDir});
     _cloud->SetOffline(options.offline);
+    _remoteConfig = std::make_unique<platform::LocalRemoteConfig>(options.cloudDir);
 
     const PlayFabSettings& settings = options.settings;
     if (engine.IsHeadless() && !settings.lookupInHeadless) {

@@ -1,7 +1,8 @@
 // The game's own cloud services, owned by a component on the object "PlayFab" so that they live exactly as
 // long as the cloud account: the local cloud service over the launch option --cloud-dir and, when the
 // country is really looked up, the web requests and the country lookup over the endpoints of
-// PlayFabSettings. --offline switches both services offline.
+// PlayFabSettings, and the remote configuration kept in the cloud folder. --offline switches both services
+// offline.
 //
 // The app calls Install once at boot; it reads the settings and adds the start-up hook (after the first
 // scene has loaded) that starts the framework's handlers if they are not there yet, activates the cloud
@@ -21,6 +22,7 @@ class CountryLookup;
 class Engine;
 class HttpWebRequests;
 class LocalCloudService;
+class LocalRemoteConfig;
 struct LaunchOptions;
 } // namespace platform
 
@@ -44,11 +46,14 @@ public:
 
     PlayFabServices Services() const;
     platform::LocalCloudService* Cloud() const { return _cloud.get(); }
+    // The remote configuration, kept in the same cloud folder.
+    platform::LocalRemoteConfig* RemoteConfig() const { return _remoteConfig.get(); }
 
 private:
     void Open(const Options& options);
 
     std::unique_ptr<platform::LocalCloudService> _cloud;
+    std::unique_ptr<platform::LocalRemoteConfig> _remoteConfig;
     std::unique_ptr<platform::HttpWebRequests> _web;
     std::unique_ptr<platform::CountryLookup> _countryLookup;
     std::optional<std::string> _fixedCountryCode;

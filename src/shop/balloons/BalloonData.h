@@ -34,6 +34,10 @@ struct BalloonQuestData {
     std::string questID;
     Items::Data::ItemTypeAndLevel balloonItem;
 
+    bool operator==(const BalloonQuestData& other) const {
+        return questID == other.questID && balloonItem == other.balloonItem;
+    }
+
     template <class V> void Fields(V& v) {
         v("questID", questID);
         v("balloonItem", balloonItem);

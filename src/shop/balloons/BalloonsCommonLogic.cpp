@@ -1,14 +1,106 @@
 #include "shop/balloons/BalloonsCommonLogic.h"
 
+#include "views/components/SpriteTapCatcher.h"
+
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace Balloons {
+
+using Data::EnumBalloonType;
+
+namespace {
+
+bool Flies(const BalloonRefs& refs) {
+    return refs.data && refs.data->type != EnumBalloonType::None && !refs.isDragging;
+}
+
+size_t IndexOf(const std::vector<BalloonRefs*>& pool, const BalloonRefs& refs) {
+    return static_cast<size_t>(std::find(pool.begin(), pool.end(), &refs) - pool.begin());
+}
+
+} // namespace
+
+void BalloonsCommonLogic::OnAwake() {
+    if (!_balloons)
+        return;
+    const size_t count = _balloons->balloons.size();
+    _fades.assign(count, {});
+    _dragPointer.assign(count, {});
+    for (BalloonRefs* refs : _balloons->balloons) {
+        if (!refs || !refs->tapCatcher)
+            continue;
+        Common::SpriteTapCatcher& catcher = *refs->tapCatcher;
+        std::vector<int> ids;
+        ids.push_back(catcher.OnBeginDragWithData.AddListener(
+            [this, refs](const platform::input::PointerEventData& data) { BeginDrag(*refs, data.position); }));
+        ids.push_back(catcher.OnDragWithData.AddListener(
+            [this, refs](const platform::input::PointerEventData& data) { Drag(*refs, data.position); }));
+        ids.push_back(catcher.OnEndDrag.AddListener([this, refs] { EndDrag(*refs); }));
+        _listeners.emplace_back(refs, std::move(ids));
+    }
+}
+
+void BalloonsCommonLogic::OnStart() {
+    if (!_balloons)
+        return;
+    // Every balloon object starts switched off; one that an offer logic has already shown again (a saved
+    // balloon, its logic having started first) stays.
+    for (BalloonRefs* refs : _balloons->balloons)
+        if (refs && !refs->isActive)
+            refs->GetGameObject().SetActive(false);
+}
+
+void BalloonsCommonLogic::OnDestroyed() {
+    for (auto& [refs, ids] : _listeners) {
+        if (!refs->tapCatcher)
+            continue;
+        refs->tapCatcher->OnBeginDragWithData.RemoveListener(ids[0]);
+        refs->tapCatcher->OnDragWithData.RemoveListener(ids[1]);
+        refs->tapCatcher->OnEndDrag.RemoveListener(ids[2]);
+    }
+    _listeners.clear();
+}
+
+platform::Vector2 BalloonsCommonLogic::ZoneSize() const {
+    if (!_balloons || !_balloons->balloonMoveZone)
+        return {0, 0};
+    const platform::Rect rect = platform::ui::RectTransform::WorldRect(*_balloons->balloonMoveZone);
+    return {rect.width, rect.height};
+}
+
+platform::Vector2 BalloonsCommonLogic::Position(const BalloonRefs& refs) const {
+    const platform::GameObject* object = refs.toMove ? refs.toMove : &refs.GetGameObject();
+    return object->GetTransform().localPosition;
+}
+
+void BalloonsCommonLogic::Place(BalloonRefs& refs, platform::Vector2 position) {
+    platform::GameObject* object = refs.toMove ? refs.toMove : &refs.GetGameObject();
+    object->GetTransform().localPosition = position;
+}
+
+void BalloonsCommonLogic::SetAlpha(BalloonRefs& refs, float alpha) {
+    refs.alpha = alpha;
+    for (platform::GameObject* part : {refs.balloon, refs.energyBaloon})
+        if (part)
+            if (auto* image = part->GetComponent<platform::ui::Image>())
+                image->color.a = alpha;
+    if (refs.itemImage)
+        refs.itemImage->color.a = alpha;
+}
 
 BalloonRefs* BalloonsCommonLogic::ShowBalloon(const std::shared_ptr<Data::BalloonData>& data) {
     if (!_balloons || !data)
         return nullptr;
     for (BalloonRefs* refs : _balloons->balloons) {
-        if (refs && refs->IsFree()) {
+        if (!refs || refs->isActive)
+            continue;
+        if (refs->data == data || refs->IsFree()) {
             refs->data = data;
             ShowBalloon(*refs);
             return refs;
@@ -17,17 +109,146 @@ BalloonRefs* BalloonsCommonLogic::ShowBalloon(const std::shared_ptr<Data::Balloo
     return nullptr;
 }
 
-void BalloonsCommonLogic::ShowBalloon(BalloonRefs& refs) {
+bool BalloonsCommonLogic::ShowBalloon(BalloonRefs& refs) {
+    if (!refs.data || !_balloons)
+        return false;
     refs.isActive = true;
     refs.isDragging = false;
+    Data::BalloonData& data = *refs.data;
+    data.heightPercent = 100;
     refs.GetGameObject().SetActive(true);
+    const size_t index = IndexOf(_balloons->balloons, refs);
+    SetAlpha(refs, 0);
+    if (index < _fades.size())
+        _fades[index] = {0, 1, 0, FadeInTime};
+    const platform::Vector2 zone = ZoneSize();
+    Place(refs, {zone.x * _flightDraws.Value(), 0});
+    const auto& curves = _balloons->settings.horizontalCurves;
+    refs.horizontalMovementCurve = curves.empty() ? -1 : _flightDraws.Range(0, static_cast<int>(curves.size()));
+    const bool item = data.type == EnumBalloonType::Item;
+    for (platform::GameObject* part : {refs.balloon, refs.shadowObject})
+        if (part)
+            part->SetActive(item);
+    if (refs.itemImage) {
+        refs.itemImage->GetGameObject().SetActive(item);
+        if (data.resultItem.type != Items::Data::EnumItemType::None && _items)
+            refs.itemImage->sprite = _items->GetItemSprite(data.resultItem, false);
+    }
+    if (refs.energyBaloon)
+        refs.energyBaloon->SetActive(data.type == EnumBalloonType::Energy);
+    if (_audio)
+        _audio->soundsToPlay.push_back({Audio::Data::EnumSound::AirBalloonAppear, 1.0f});
+    // A deactivation still pending from an earlier hide is dropped.
+    refs.deactivateIn = -1;
+    OnBalloonShown.Invoke(refs);
+    return true;
 }
 
-void BalloonsCommonLogic::HideBalloon(BalloonRefs& refs, bool) {
+bool BalloonsCommonLogic::HideBalloon(BalloonRefs& refs, bool) {
+    if (!refs.isActive)
+        return false;
     refs.isActive = false;
     refs.isDragging = false;
+    if (_balloons) {
+        const size_t index = IndexOf(_balloons->balloons, refs);
+        if (index < _fades.size())
+            _fades[index] = {refs.alpha, 0, 0, FadeOutTime};
+    }
+    refs.deactivateIn = HideDelay;
+    OnBalloonHidden.Invoke(refs);
     refs.data.reset();
-    refs.GetGameObject().SetActive(false);
+    return true;
+}
+
+void BalloonsCommonLogic::OnUpdate() {
+    if (!_balloons)
+        return;
+    const double dt = GetEngine().GetTime().deltaTime;
+    const auto& pool = _balloons->balloons;
+    const platform::Vector2 zone = ZoneSize();
+    const float fallTime = std::max(0.01f, _balloons->settings.fallTime);
+    const bool visible = !_views || _views->IsFieldVisible();
+    for (size_t i = 0; i < pool.size(); ++i) {
+        BalloonRefs* refs = pool[i];
+        if (!refs)
+            continue;
+        // Fades and the switch-off of a hidden balloon run on game time.
+        if (i < _fades.size() && _fades[i].length > 0) {
+            Fade& fade = _fades[i];
+            fade.time = std::min(fade.length, fade.time + static_cast<float>(dt));
+            SetAlpha(*refs, fade.from + (fade.to - fade.from) * fade.time / fade.length);
+            if (fade.time >= fade.length)
+                fade.length = 0;
+        }
+        if (refs->deactivateIn >= 0) {
+            refs->deactivateIn -= dt;
+            if (refs->deactivateIn < 0)
+                refs->GetGameObject().SetActive(false);
+        }
+        if (!visible || !Flies(*refs))
+            continue;
+        Data::BalloonData& data = *refs->data;
+        data.heightPercent -= static_cast<float>(dt) * 100.0f / fallTime;
+        platform::Vector2 position = Position(*refs);
+        position.y = zone.y * (1.0f - data.heightPercent / 100.0f);
+        const auto& curves = _balloons->settings.horizontalCurves;
+        if (refs->horizontalMovementCurve >= 0 && static_cast<size_t>(refs->horizontalMovementCurve) < curves.size()) {
+            const float velocity =
+                curves[static_cast<size_t>(refs->horizontalMovementCurve)].Evaluate(data.heightPercent / 100.0f);
+            position.x = std::clamp(
+                position.x + velocity * static_cast<float>(dt) * _balloons->settings.horizontalSpeed, 0.0f, zone.x);
+        }
+        Place(*refs, position);
+    }
+    // The first balloon being dragged follows the pointer.
+    for (size_t i = 0; i < pool.size(); ++i) {
+        BalloonRefs* refs = pool[i];
+        if (!refs || !refs->isDragging || !refs->data)
+            continue;
+        const platform::Vector2 position = ToZone(_dragPointer[i]) + refs->tapOffset;
+        Place(*refs, position);
+        if (zone.y > 0)
+            refs->data->heightPercent = (zone.y - position.y) * 100.0f / zone.y;
+        break;
+    }
+    for (BalloonRefs* refs : pool)
+        if (refs && Flies(*refs) && refs->data->heightPercent <= 0)
+            HideBalloon(*refs, false);
+}
+
+platform::Vector2 BalloonsCommonLogic::ToZone(platform::Vector2 screen) const {
+    if (!_balloons || !_balloons->balloonMoveZone)
+        return screen;
+    const platform::Rect rect = platform::ui::RectTransform::WorldRect(*_balloons->balloonMoveZone);
+    return {screen.x - rect.x, screen.y - rect.y};
+}
+
+void BalloonsCommonLogic::BeginDrag(BalloonRefs& refs, platform::Vector2 pointer) {
+    if (!refs.data || refs.data->type == EnumBalloonType::None || !_balloons)
+        return;
+    refs.isDragging = true;
+    refs.tapPosition = ToZone(pointer);
+    refs.tapOffset = Position(refs) - refs.tapPosition;
+    const size_t index = IndexOf(_balloons->balloons, refs);
+    if (index < _dragPointer.size())
+        _dragPointer[index] = pointer;
+    if (_audio)
+        _audio->soundsToPlay.push_back({Audio::Data::EnumSound::AirBalloonMove, 1.0f});
+}
+
+void BalloonsCommonLogic::Drag(BalloonRefs& refs, platform::Vector2 pointer) {
+    if (!refs.isDragging || !_balloons)
+        return;
+    const size_t index = IndexOf(_balloons->balloons, refs);
+    if (index < _dragPointer.size())
+        _dragPointer[index] = pointer;
+}
+
+void BalloonsCommonLogic::EndDrag(BalloonRefs& refs) {
+    if (!refs.isDragging)
+        return;
+    refs.isDragging = false;
+    OnBalloonDragged.Invoke(refs);
 }
 
 } // namespace Balloons

@@ -1,26 +1,73 @@
-// Shows and hides pool balloons. A shown balloon is on show in its slot until it is hidden (with or without
-// the pop effect) and its slot is free again.
+// The balloon pool: shows a balloon at a random point of the flight zone's top edge (fading in), lets it fall
+// and drift sideways along a curve drawn at show time while the board is visible, lets the player drag it,
+// hides it (fading out, its object switched off four seconds later) when it lands or when an offer logic
+// uses it. A shown balloon is on show in its slot until it is hidden and its slot is free again.
 #pragma once
 
 #include "shop/balloons/BalloonsFeature.h"
 
+#include "core/audio/AudioFeature.h"
+#include "items/logic/ItemsFeature.h"
+#include "views/ViewsFeature.h"
+
+#include "framework/Event.h"
 #include "framework/Inject.h"
-#include "framework/SingleBehaviour.h"
+#include "framework/UpdateSystem.h"
+#include "platform/core/Random.h"
 
 #include <memory>
+#include <vector>
 
 namespace Balloons {
 
-class BalloonsCommonLogic : public framework::SingleBehaviour {
+class BalloonsCommonLogic : public framework::UpdateSystem {
 public:
-    // Puts the balloon into the first free slot and shows it; nullptr when every slot is taken.
+    static constexpr double HideDelay = 4.0;
+    static constexpr float FadeInTime = 1.0f;
+    static constexpr float FadeOutTime = 0.4f;
+
+    // Puts the balloon into the first slot not on show that holds this same balloon, none or a free one, and
+    // shows it; nullptr when every slot is taken.
     BalloonRefs* ShowBalloon(const std::shared_ptr<Data::BalloonData>& data);
-    // Shows a slot that already holds its balloon (one restored from the save).
-    void ShowBalloon(BalloonRefs& refs);
-    void HideBalloon(BalloonRefs& refs, bool withEffect);
+    // Shows a slot that already holds its balloon (one restored from the save); false without one.
+    bool ShowBalloon(BalloonRefs& refs);
+    // False when the balloon is not on show.
+    bool HideBalloon(BalloonRefs& refs, bool withEffect);
+
+    framework::Event<BalloonRefs&> OnBalloonShown;
+    framework::Event<BalloonRefs&> OnBalloonDragged;
+    framework::Event<BalloonRefs&> OnBalloonHidden;
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroyed() override;
 
 private:
+    platform::Vector2 ZoneSize() const;
+    void Place(BalloonRefs& refs, platform::Vector2 position);
+    platform::Vector2 Position(const BalloonRefs& refs) const;
+    void SetAlpha(BalloonRefs& refs, float alpha);
+    void BeginDrag(BalloonRefs& refs, platform::Vector2 pointer);
+    void Drag(BalloonRefs& refs, platform::Vector2 pointer);
+    void EndDrag(BalloonRefs& refs);
+    platform::Vector2 ToZone(platform::Vector2 screen) const;
+
     framework::Inject<BalloonsFeature> _balloons{this};
+    framework::Inject<Items::Logic::ItemsFeature> _items{this};
+    framework::Inject<::Views::ViewsFeature> _views{this};
+    framework::Inject<Audio::AudioFeature> _audio{this};
+
+    struct Fade {
+        float from = 0, to = 0, time = 0, length = 0;
+    };
+    std::vector<Fade> _fades;
+    // The flight's draws (start point, curve) have their own stream: they decide only a picture's motion and
+    // leave the game's draws alone.
+    platform::Random _flightDraws{0xba11};
+    std::vector<platform::Vector2> _dragPointer;
+    std::vector<std::pair<BalloonRefs*, std::vector<int>>> _listeners;
 };
 
 } // namespace Balloons

@@ -1,7 +1,7 @@
-// The balloons over the board as the balloon offers use them: a fixed pool of balloon slots, the energy
-// balloon the player tapped last, and when an energy balloon was last shown (saved with the quests). How a
-// balloon flies, drifts, is dragged and lands belongs to the pool itself; this facade holds only what the
-// offers read and write.
+// The balloons over the board: a fixed pool of balloon slots placed in the scene over the flight zone, the
+// settings of their flight, the item balloon's purchase window, the energy balloon the player tapped last, when
+// an energy balloon was last shown and the item balloons already offered for each quest (both saved with the
+// quests). The pool (BalloonsCommonLogic) shows, moves and hides the balloons; the offer logics fill them.
 #pragma once
 
 #include "shop/balloons/BalloonData.h"
@@ -9,6 +9,8 @@
 #include "framework/SingleBehaviour.h"
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/tween/AnimationCurve.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,16 +20,43 @@ namespace platform {
 class GameObject;
 namespace ui {
 class Button;
+class Image;
 class Text;
 } // namespace ui
 } // namespace platform
+namespace Common {
+class SpriteTapCatcher;
+}
 
 namespace Balloons {
+
+struct BalloonsSettings {
+    // Seconds from the top of the flight zone to its bottom.
+    float fallTime = 20.0f;
+    // Sideways drift in zone units per second at curve value 1.
+    float horizontalSpeed = 40.0f;
+    // Sideways-velocity curves over the height fraction 0..1; each shown balloon draws one.
+    std::vector<platform::tween::AnimationCurve> horizontalCurves;
+
+    template <class V> void Fields(V& v) {
+        v("fallTime", fallTime);
+        v("horizontalSpeed", horizontalSpeed);
+        v("horizontalCurves", horizontalCurves);
+    }
+};
 
 // One pooled balloon.
 class BalloonRefs : public platform::Component {
 public:
+    // What moves: a child of the flight zone, placed in the zone's own coordinates (y down from its top).
+    platform::GameObject* toMove = nullptr;
     platform::ui::Button* btn = nullptr;
+    Common::SpriteTapCatcher* tapCatcher = nullptr;
+    // The item balloon's graphics, the hanging item and its shadow; the energy balloon's graphics.
+    platform::GameObject* balloon = nullptr;
+    platform::ui::Image* itemImage = nullptr;
+    platform::GameObject* shadowObject = nullptr;
+    platform::GameObject* energyBaloon = nullptr;
     // The amount of an energy balloon.
     platform::ui::Text* energyText = nullptr;
     // Where the energy's fly effect starts when an energy balloon pays.
@@ -37,16 +66,30 @@ public:
     // Its balloon; none when the slot is free.
     std::shared_ptr<Data::BalloonData> data;
     bool isDragging = false;
+    platform::Vector2 tapPosition;
+    platform::Vector2 tapOffset;
+    int horizontalMovementCurve = -1;
+    // Seconds until a hidden balloon's object is switched off; below 0 when none is pending.
+    double deactivateIn = -1;
+    // Alpha of the balloon while it fades in or out (shown through its images).
+    float alpha = 0;
 
     bool Holds(Data::EnumBalloonType type) const { return data && data->type == type; }
     bool IsFree() const { return !data || data->type == Data::EnumBalloonType::None; }
 };
 
+class BuyBalloonItemRefs;
+
 class BalloonsFeature : public framework::SingleBehaviour {
 public:
+    BalloonsSettings settings;
     std::vector<BalloonRefs*> balloons;
+    // The flight zone: the balloons' parent.
+    platform::GameObject* balloonMoveZone = nullptr;
+    BuyBalloonItemRefs* buyBalloonItemView = nullptr;
     BalloonRefs* balloonPressed = nullptr;
     int64_t showEnergyBalloonTicks = 0;
+    std::vector<Data::BalloonQuestData> boosterBalloonsQuests;
 };
 
 } // namespace Balloons

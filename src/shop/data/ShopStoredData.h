@@ -37,6 +37,8 @@ struct ShopStoredData {
     int32_t emeraldsSpent = 0;
     int32_t lastEmeraldsOfferGoodsAmount = 0;
     std::shared_ptr<SpecialOfferData> waitingForOfferBought;
+    // The offers still pending with the store, one per product.
+    std::vector<std::shared_ptr<SpecialOfferData>> pendingOffersBought;
     int32_t flashSaleBoughtCount = 0;
     int32_t boxesBoughtCount = 0;
     int32_t powerUpsBoughtCount = 0;
@@ -71,6 +73,7 @@ struct ShopStoredData {
         v("nextFlashSalesRefreshDate", nextFlashSalesRefreshDate);
         v("lastShowOnStartSpecialOffersTicks", lastShowOnStartSpecialOffersTicks);
         v("currencyGrantsApplied", currencyGrantsApplied);
+        v("pendingOffersBought", pendingOffersBought);
     }
 };
 

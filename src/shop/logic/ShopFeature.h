@@ -120,6 +120,9 @@ public:
     std::vector<Data::SpecialOfferPlacementData> placementsDatas;
     bool starterPackShown = false;
     OfferPtr waitingForSpecialOfferBought;
+    // Every offer whose purchase was started and not yet granted or failed, at most one per product, so a
+    // purchase started for another offer in the meantime does not cancel it.
+    std::vector<OfferPtr> pendingSpecialOffersBought;
     OfferPtr lastBoughtSpecialOffer;
     int64_t lastShowOnStartSpecialOffersTicks = 0;
 
@@ -149,6 +152,8 @@ public:
     framework::Event<const Data::FlashSaleOfferData&> OnDailyDealDataChanged;
     framework::Event<const OfferPtr&> OnBuySpecialOfferCallback;
     framework::Event<> OnSpecialOffersRebuildRequest;
+    // The special-offer cards were drawn again.
+    framework::Event<> OnSpecialOffersRebuild;
 
     // --- operations ---
     // The entry point of every wallet change: the wallet applies it, then the transaction's created callback.

@@ -31,6 +31,7 @@ struct ShopFieldPairs {
         pair(shop.emeraldsSpent, r.emeraldsSpent);
         pair(shop.lastEmeraldsOfferGoodsAmount, r.lastEmeraldsOfferGoodsAmount);
         pair(shop.waitingForSpecialOfferBought, r.waitingForOfferBought);
+        pair(shop.pendingSpecialOffersBought, r.pendingOffersBought);
         pair(shop.flashSaleBoughtCount, r.flashSaleBoughtCount);
         pair(shop.boxesBoughtCount, r.boxesBoughtCount);
         pair(shop.powerUpsBoughtCount, r.powerUpsBoughtCount);

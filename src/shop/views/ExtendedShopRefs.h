@@ -1,8 +1,9 @@
 // The extended shop (screen ExtendedShop): every flash-sale offer in a scrolling list of tiles made from the
-// shop's tile template, with its own redraw button and price.
+// shop's tile template, with its own redraw button and price, and the holder of a special offer.
 #pragma once
 
 #include "shop/views/ShopOfferRefs.h"
+#include "shop/views/SpecialOffersRefs.h"
 
 #include "views/ViewRefs.h"
 #include "views/components/MyScrollRect.h"
@@ -28,6 +29,8 @@ public:
     platform::Ref<Common::MyScrollRect> scroll;
     // Makes one more tile under contentHandle (the shop's tile template).
     std::function<ShopOfferRefs*(platform::GameObject& content, int index)> offerRefsTemplate;
+    // The holder of a special offer of the extended shop's placement.
+    platform::Ref<SpecialOfferHolderRefs> specialOffer;
 };
 
 } // namespace Shop::Views

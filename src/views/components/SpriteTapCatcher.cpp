@@ -45,7 +45,9 @@ void SpriteTapCatcher::OnPointerCallback(Callback callback, platform::input::Poi
         OnBeginDragWithData.Invoke(data);
         return;
     case Callback::Drag:
-        return Relay("Drag", OnDrag);
+        Relay("Drag", OnDrag);
+        OnDragWithData.Invoke(data);
+        return;
     case Callback::EndDrag:
         return Relay("End drag", OnEndDrag);
     }

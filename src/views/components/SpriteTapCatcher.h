@@ -47,6 +47,8 @@ public:
     platform::ui::UiEvent<> OnEnter, OnExit, OnDown, OnUp, OnClick, OnBeginDrag, OnDrag, OnEndDrag;
     // Raised at the start of a drag, after OnBeginDrag, with the pointer's data.
     platform::ui::UiEvent<const platform::input::PointerEventData&> OnBeginDragWithData;
+    // Raised on every move of a drag, after OnDrag, with the pointer's data.
+    platform::ui::UiEvent<const platform::input::PointerEventData&> OnDragWithData;
 
     // Whether the catcher's object itself is active, and switching it.
     bool Active() const;

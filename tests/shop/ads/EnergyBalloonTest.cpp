@@ -102,7 +102,8 @@ TEST(EnergyBalloonConditions, ABalloonFollowsASpendToFifteenOrLessOnALaterDayFor
         EXPECT_EQ(run.OnShow(), c.shown ? 1 : 0) << c.name;
         if (c.shown) {
             EXPECT_EQ(run.balloons->balloons[0]->energyText->text, "12") << "the video's energy";
-            EXPECT_EQ(run.balloons->balloons[0]->data->heightPercent, 100.0f);
+            // Shown at the top of the zone; the pool lets it fall from the frame it is shown in.
+            EXPECT_GE(run.balloons->balloons[0]->data->heightPercent, 99.0f);
         }
     }
 }
@@ -155,6 +156,7 @@ TEST_F(EnergyBalloon, AnItemBalloonInTheTappedSlotIsNotPopped) {
     // An item balloon takes the slot; energy spent the next day shows an energy balloon in the other one.
     auto item = std::make_shared<Balloons::Data::BalloonData>();
     item->type = EnumBalloonType::Item;
+    item->heightPercent = 100;
     tapped.data = item;
     tapped.isActive = true;
     time->timeShiftTicks += TicksPerDay;

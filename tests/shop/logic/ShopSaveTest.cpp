@@ -119,6 +119,8 @@ TEST_F(ShopSave, OffersAndCountersComeBackAndAnEmptySavedConfigurationKeepsTheOn
     StartShop();
     auto settings = std::make_shared<Shop::Data::SpecialOfferSettings>();
     settings->id = "starter_1";
+    // Running until its end date; an offer without an end would end at the first frame.
+    settings->endTicks = resourcestest::StartTicks() + 10 * platform::TicksPerDay;
     Shop().activeSpecialOffers = std::make_shared<const Shop::Logic::ShopFeature::Offers>(
         Shop::Logic::ShopFeature::Offers{std::make_shared<Shop::Data::SpecialOfferData>(settings, 42)});
     Shop().placementsDatas = {{Shop::Data::EnumSpecialOfferPlacement::GetMoreEnergy, 7, 30.0f}};

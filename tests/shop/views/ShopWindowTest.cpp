@@ -31,6 +31,8 @@ protected:
     void RunShopPlacementOffer() {
         auto settings = std::make_shared<Shop::Data::SpecialOfferSettings>();
         settings->id = "starter_1";
+        // Running until its end date; an offer without an end would end at the first frame.
+        settings->endTicks = resourcestest::StartTicks() + 10 * platform::TicksPerDay;
         Shop().activeSpecialOffers = std::make_shared<const Shop::Logic::ShopFeature::Offers>(
             Shop::Logic::ShopFeature::Offers{std::make_shared<Shop::Data::SpecialOfferData>(settings, 1)});
     }
