@@ -1,11 +1,21 @@
 #include "tutorial/TutorialBuilder.h"
 
 #include "core/localization/LocalizedText.h"
+#include "items/inventory/StorageFeature.h"
+#include "items/inventory/views/OpenStorageBtnRefs.h"
+#include "items/logic/ItemsFeature.h"
+#include "items/refs/ChestBtnRefs.h"
+#include "tutorial/ApplesTutorialLogic.h"
+#include "tutorial/BeansTutorialLogic.h"
+#include "tutorial/ChestTutorialLogic.h"
+#include "tutorial/EnergyLotteryTutorialLogic.h"
 #include "tutorial/ItemsShakeHintLogic.h"
 #include "tutorial/MatchTutorialLogic.h"
 #include "tutorial/MatchWithLockedFirstTutorialLogic.h"
+#include "tutorial/MortarTutorialLogic.h"
 #include "tutorial/PopupsLogic.h"
 #include "tutorial/StartAndCompleteTutorialStepLogic.h"
+#include "tutorial/StorageTutorialLogic.h"
 #include "tutorial/TutorialConsoleLogic.h"
 #include "tutorial/TutorialCustomCodeConditionsLogic.h"
 #include "tutorial/TutorialDialogsLogic.h"
@@ -42,6 +52,8 @@ namespace {
 constexpr int CoverSortingOrder = 50;
 constexpr int LiftedSortingOrder = 51;
 constexpr int HintsSortingOrder = 52;
+// Above the pop-ups (100): a hand that points into a window.
+constexpr int WindowHintsSortingOrder = 110;
 constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
 
 GameObject* RootCanvas(platform::Scene& scene, const std::string& name, int sortingOrder) {
@@ -164,6 +176,109 @@ void BuildPopups(platform::Scene& scene, TutorialFeature& tutorial) {
     Label(*energy, "energy_required", {760, 200}, {-40, 0});
     record->closeBtns.emplace_back(AddButton(*Centered(*energy, "Close", {80, 80}, {400, -110}), "close"));
     tutorial.energyRequiredPopup = energyRefs;
+
+    GameObject* mortar = Bubble(canvas, "DragItemsToMortarPopup", EnumView::DragItemsToMortarTutorial, record);
+    auto* mortarRefs = record->GetGameObject().AddComponent<Refs::DragItemsToMortarPopupRefs>();
+    mortarRefs->view = record->FirstPanel();
+    Label(*mortar, "mortar_needs", {760, 80}, {-40, -80});
+    mortarRefs->ingredient1 = Decoration(*Centered(*mortar, "Ingredient1", {140, 140}, {-200, 50}), "");
+    mortarRefs->andText = &Label(*mortar, "and", {120, 80}, {-40, 50})->GetGameObject();
+    mortarRefs->ingredient2 = Decoration(*Centered(*mortar, "Ingredient2", {140, 140}, {120, 50}), "");
+    mortarRefs->closeBtn = AddButton(*Centered(*mortar, "Close", {80, 80}, {400, -110}), "close");
+    tutorial.dragItemsToMortarPopup = mortarRefs;
+}
+
+// The apple and bean covers: a shade over the board with a hand, drawn above the lifted cell, on the item.
+template <typename CoverRefs>
+CoverRefs* BuildConsumeCover(GameObject& canvas, const std::string& name, const std::string& key) {
+    GameObject* object = Stretched(canvas, name, false);
+    auto* refs = object->AddComponent<CoverRefs>();
+    refs->view = AddFadingPanel(*object, 0.2f, 0.0f);
+    AddImage(*Stretched(*object, "Shade"), "shade");
+    GameObject* hand = &BuildHand(*object)->GetGameObject();
+    auto* above = hand->AddComponent<platform::ui::Canvas>();
+    above->overrideSorting = true;
+    above->sortingOrder = HintsSortingOrder;
+    Label(*Centered(*object, "Bubble", {900, 200}, {0, 860}), key, {860, 180}, {0, 0});
+    refs->hand = hand;
+    return refs;
+}
+
+// A hand that points at a button of a window, drawn above the window while its hint is shown.
+Refs::TutorialCoverRefs* BuildButtonHint(GameObject& button, const std::string& name) {
+    GameObject* object = Stretched(button, name, false);
+    auto* refs = object->AddComponent<Refs::TutorialCoverRefs>();
+    refs->view = AddFadingPanel(*object, 0.2f, 0.0f);
+    refs->canvas = object->AddComponent<platform::ui::Canvas>();
+    refs->canvas->sortingOrder = WindowHintsSortingOrder;
+    BuildHand(*object);
+    return refs;
+}
+
+// The canvas a hint switches to its own sorting to draw a button above the cover; a button without one gets it.
+platform::ui::Canvas* RaisableCanvas(GameObject& button) {
+    auto* canvas = button.GetComponent<platform::ui::Canvas>();
+    if (!canvas)
+        canvas = button.AddComponent<platform::ui::Canvas>();
+    canvas->sortingOrder = HintsSortingOrder;
+    return canvas;
+}
+
+void BuildStorageHints(platform::Scene& scene, TutorialFeature& tutorial, GameObject& cover) {
+    GameObject* drag = Stretched(cover, "DragToStorageCover", false);
+    auto* dragRefs = drag->AddComponent<Refs::DragToStorageCoverRefs>();
+    dragRefs->view = AddFadingPanel(*drag, 0.2f, 0.0f);
+    AddImage(*Stretched(*drag, "Shade"), "shade");
+    Label(*Centered(*drag, "Bubble", {900, 200}, {0, 860}), "drag_item_to_storage", {860, 180}, {0, 0});
+    dragRefs->hand = BuildHand(*drag);
+    auto* dragHand = dragRefs->hand->GetGameObject().AddComponent<platform::ui::Canvas>();
+    dragHand->overrideSorting = true;
+    dragHand->sortingOrder = HintsSortingOrder + 1;
+    tutorial.dragToStorageCover = dragRefs;
+
+    GameObject* open = Stretched(cover, "OpenStorageHint", false);
+    auto* openRefs = open->AddComponent<Refs::TutorialCoverRefs>();
+    openRefs->view = AddFadingPanel(*open, 0.2f, 0.0f);
+    AddImage(*Stretched(*open, "Shade"), "shade");
+    Label(*Centered(*open, "Bubble", {900, 200}, {0, 860}), "open_storage", {860, 180}, {0, 0});
+    tutorial.hintOpenStorage = openRefs;
+
+    if (GameObject* storageRoot = scene.Find("Storage"))
+        if (auto* storage = storageRoot->GetComponent<Storage::StorageFeature>(); storage && storage->openBtn) {
+            if (!storage->openBtn->canvas)
+                storage->openBtn->canvas = RaisableCanvas(storage->openBtn->GetGameObject());
+            openRefs->canvas = storage->openBtn->canvas;
+        }
+}
+
+void BuildFeatureHints(platform::Scene& scene, TutorialFeature& tutorial, GameObject& root) {
+    GameObject* cover = scene.Find("TutorialCover");
+    if (cover) {
+        BuildStorageHints(scene, tutorial, *cover);
+        tutorial.applesCover = BuildConsumeCover<Refs::ApplesCoverRefs>(*cover, "ApplesCover", "tap_apple_twice");
+        tutorial.beansCover = BuildConsumeCover<Refs::BeansCoverRefs>(*cover, "BeansCover", "tap_bean_twice");
+    }
+    // Each hand sits on its button; a scene without the window gets it in the middle of the pop-ups.
+    GameObject& popups = Views::PopupsCanvas(scene);
+    GameObject* lottery = scene.Find("Popups/GetMoreEnergy/Window/Lottery/Get");
+    tutorial.hintClaimLottary = BuildButtonHint(lottery ? *lottery : popups, "ClaimLotteryHint");
+    auto* energyLottery = root.AddComponent<Logic::EnergyLotteryTutorialLogic>();
+    GameObject* gift = scene.Find("Popups/Lottery/Window/Gifts/Gift0");
+    energyLottery->hintView = BuildButtonHint(gift ? *gift : popups, "TakeGiftHint");
+    // The chest hint: a screen whose shade leaves only the raised reward-chest buttons to tap.
+    if (GameObject* board = scene.Find("Items"))
+        if (auto* items = board->GetComponent<Items::Logic::ItemsFeature>())
+            for (const auto& button : items->chestsBtns)
+                if (button && !button->canvas)
+                    button->canvas = RaisableCanvas(button->GetGameObject());
+    if (GameObject* canvas = scene.Find("TutorialHints")) {
+        GameObject* chest = Stretched(*canvas, "DropFromChestHint", false);
+        Screen(*chest, EnumView::DropFromChestHint, 5);
+        Label(*Centered(*chest, "Bubble", {900, 200}, {0, 860}), "take_item_from_chest", {860, 180}, {0, 0});
+        GameObject* mortar = Stretched(*canvas, "MortarHint", false);
+        Screen(*mortar, EnumView::MortarTutorial, 5);
+        Label(*Centered(*mortar, "Bubble", {900, 200}, {0, 860}), "drag_ingredient_to_mortar", {860, 180}, {0, 0});
+    }
 }
 
 } // namespace
@@ -187,6 +302,12 @@ void BuildTutorial(platform::Scene& scene) {
     root->AddComponent<Logic::TutorialCustomCodeConditionsLogic>();
     root->AddComponent<Logic::ItemsShakeHintLogic>();
     root->AddComponent<Logic::TutorialConsoleLogic>();
+    BuildFeatureHints(scene, *tutorial, *root);
+    root->AddComponent<Logic::ApplesTutorialLogic>();
+    root->AddComponent<Logic::BeansTutorialLogic>();
+    root->AddComponent<Logic::ChestTutorialLogic>();
+    root->AddComponent<Logic::StorageTutorialLogic>();
+    root->AddComponent<Logic::MortarTutorialLogic>();
 }
 
 } // namespace Tutorial

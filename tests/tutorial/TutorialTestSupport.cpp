@@ -4,16 +4,22 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "items/BoardBuilder.h"
 #include "items/data/ItemSpawnData.h"
+#include "items/inventory/StorageFeature.h"
+#include "items/inventory/views/OpenStorageBtnRefs.h"
 #include "meta/dialogs/DialogsFeature.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "resources/energy/EnergyFeature.h"
+#include "resources/experience/ExperienceFeature.h"
+#include "shop/logic/ShopFeature.h"
 #include "tutorial/TutorialBuilder.h"
 #include "views/ViewsBuilder.h"
 
 #include "framework/GameFrameworkHandler.h"
-#include "platform/storage/PackagedData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
+#include "platform/storage/PackagedData.h"
 #include "support/HeadlessEngine.h"
 
 #include <stdexcept>
@@ -46,6 +52,9 @@ ItemsSettings BoardSettings() {
     settings.minLevelForMatchNotOnlyOpenedItems = 3;
     settings.items.push_back(Chain(EnumItemType::Elixir, "elixir", 5));
     settings.items.push_back(Chain(EnumItemType::Herb, "herb", 5));
+    settings.items.push_back(Chain(EnumItemType::Apple, "apple", 3));
+    settings.items.push_back(Chain(EnumItemType::Bean, "bean", 5));
+    settings.items.push_back(Chain(EnumItemType::Mortar, "mortar", 6));
     ItemSettings caldron = Chain(EnumItemType::Caldron, "caldron", 2);
     StoredItemsSettings table(1);
     table.cooldowns = {60};
@@ -103,6 +112,12 @@ void TutorialTest::Start(std::vector<Placed> layout, std::optional<TutorialSetti
         scene.CreateRoot("Dialogs")->AddComponent<Dialogs::DialogsFeature>();
         scene.CreateRoot("Save")->AddComponent<SaveAndLoadData::SaveAndLoadDataFeature>();
         scene.CreateRoot("Energy")->AddComponent<Energy::EnergyFeature>()->energyVisible = 10;
+        scene.CreateRoot("Experience")->AddComponent<Experience::ExperienceFeature>();
+        auto* storage = scene.CreateRoot("Storage")->AddComponent<Storage::StorageFeature>();
+        platform::GameObject* storageButton = scene.CreateRoot("StorageButton");
+        storage->openBtn = storageButton->AddComponent<Storage::Refs::OpenStorageBtnRefs>();
+        storage->openBtn->btn = storageButton->AddComponent<platform::ui::Button>();
+        scene.CreateRoot("Shop")->AddComponent<Shop::Logic::ShopFeature>();
         ::Tutorial::BuildTutorial(scene);
         auto* tutorial = scene.Find("Tutorial")->GetComponent<::Tutorial::TutorialFeature>();
         if (settings)
