@@ -5,6 +5,10 @@
 #include "items/inventory/views/OpenStorageBtnRefs.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/ChestBtnRefs.h"
+#include "shop/logic/ShopFeature.h"
+#include "shop/views/OpenShopBtnRefs.h"
+#include "shop/views/ShopViewRefs.h"
+#include "shop/views/SubscribeAtShopRefs.h"
 #include "tutorial/ApplesTutorialLogic.h"
 #include "tutorial/BeansTutorialLogic.h"
 #include "tutorial/ChestTutorialLogic.h"
@@ -14,8 +18,13 @@
 #include "tutorial/MatchWithLockedFirstTutorialLogic.h"
 #include "tutorial/MortarTutorialLogic.h"
 #include "tutorial/PopupsLogic.h"
+#include "tutorial/QuestsTutorialLogic.h"
+#include "tutorial/ShopHintAnchors.h"
+#include "tutorial/ShopTutorialLogic.h"
 #include "tutorial/StartAndCompleteTutorialStepLogic.h"
 #include "tutorial/StorageTutorialLogic.h"
+#include "tutorial/SubscriptionTutorialLogic.h"
+#include "tutorial/TutorialAstronomyUpgradeLogic.h"
 #include "tutorial/TutorialConsoleLogic.h"
 #include "tutorial/TutorialCustomCodeConditionsLogic.h"
 #include "tutorial/TutorialDialogsLogic.h"
@@ -52,7 +61,9 @@ namespace {
 constexpr int CoverSortingOrder = 50;
 constexpr int LiftedSortingOrder = 51;
 constexpr int HintsSortingOrder = 52;
-// Above the pop-ups (100): a hand that points into a window.
+// Above the pop-ups (100): the hint screens that point into a window, then a hand there, then the buttons
+// a hint raises above those screens.
+constexpr int WindowHintScreensSortingOrder = 105;
 constexpr int WindowHintsSortingOrder = 110;
 constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
 
@@ -281,6 +292,63 @@ void BuildFeatureHints(platform::Scene& scene, TutorialFeature& tutorial, GameOb
     }
 }
 
+// A hint screen that points into a window: the bubble with its text, drawn above the pop-ups without taking
+// any touch, so that the window below and the raised button stay usable.
+GameObject* WindowHintScreen(GameObject& canvas, const std::string& name, EnumView type, const std::string& key) {
+    GameObject* object = Stretched(canvas, name, false);
+    Screen(*object, type, 5);
+    Label(*Centered(*object, "Bubble", {900, 200}, {0, -760}), key, {860, 180}, {0, 0});
+    return object;
+}
+
+void BuildWindowHints(platform::Scene& scene, TutorialFeature& tutorial, GameObject& root) {
+    GameObject* canvas = RootCanvas(scene, "TutorialWindowHints", WindowHintScreensSortingOrder);
+    WindowHintScreen(*canvas, "OpenQuestHint", EnumView::OpenQuestHint, "open_quests");
+    WindowHintScreen(*canvas, "CompleteQuestHint", EnumView::CompleteQuestHint, "complete_quest");
+    WindowHintScreen(*canvas, "CompleteBakeryTaskHint", EnumView::CompleteBakeryTaskHint, "complete_quest");
+    WindowHintScreen(*canvas, "CloseQuestsHint", EnumView::CloseQuestsHint, "close_quests");
+    WindowHintScreen(*canvas, "OpenShopHint", EnumView::OpenShopHint, "open_shop");
+
+    GameObject* menu = WindowHintScreen(*canvas, "BuyBakeryMenuHint", EnumView::BuyBakeryMenuHint, "buy_bakery_menu");
+    auto* menuAnchor = root.AddComponent<Logic::HintBuyMenuAnchor>();
+    menuAnchor->_hand = &BuildHand(*menu)->GetGameObject();
+    menuAnchor->_cover = Centered(*menu, "Cover", {300, 140});
+
+    GameObject* stove = WindowHintScreen(*canvas, "BuyBakeryStoveHint", EnumView::BuyBakeryStove, "");
+    auto* stoveRefs = stove->AddComponent<Refs::BuyBakeryStoveHintViewRefs>();
+    stoveRefs->menuNotBoughtObj = &Label(*stove, "upgrade_stove_menus_left", {860, 180}, {0, -560})->GetGameObject();
+    stoveRefs->menuBoughtObj = &Label(*stove, "upgrade_stove", {860, 180}, {0, -560})->GetGameObject();
+    tutorial.buyBakeryStoveHintView = stoveRefs;
+    root.AddComponent<Logic::HintBuyBakeryStoveAnchor>()->_cover = Centered(*stove, "Cover", {300, 140});
+
+    WindowHintScreen(*canvas, "OpenAstronomyUpgradesHint", EnumView::OpenAstronomyUpgradesHint,
+                     "open_astronomy_upgrades");
+    WindowHintScreen(*canvas, "MakeAstronomyUpgradeHint", EnumView::MakeAstronomyUpgradeHint, "make_astronomy_upgrade");
+
+    GameObject* tap = WindowHintScreen(*canvas, "TapSubscriptionHint", EnumView::TapSubscriptionHint, "tap_solitaire");
+    auto* tapAnchor = root.AddComponent<Logic::HintTabSubscriptionAnchor>();
+    tapAnchor->_hand = &BuildHand(*tap)->GetGameObject();
+    tapAnchor->_cover = Centered(*tap, "Cover", {300, 140});
+
+    GameObject* play = WindowHintScreen(*canvas, "SolitaireHint", EnumView::SolitaireHint, "play_solitaire");
+    auto* solitaire = play->AddComponent<Refs::SolitaireTutorialRefs>();
+    solitaire->cellHint = &Decoration(*Centered(*play, "CellHint", {160, 160}), "cell_selected")->GetGameObject();
+    solitaire->handLeft = &BuildHand(*Centered(*solitaire->cellHint, "Left", {1, 1}, {-90, 0}))->GetGameObject();
+    solitaire->handRight = &BuildHand(*Centered(*solitaire->cellHint, "Right", {1, 1}, {90, 0}))->GetGameObject();
+    tutorial.solitaire = solitaire;
+    WindowHintScreen(*canvas, "CloseSolitaireHint", EnumView::CloseSolitaireHint, "close_solitaire");
+
+    // The shop's buttons and tiles the hints raise or follow.
+    if (GameObject* shopRoot = scene.Find("Shop"))
+        if (auto* shop = shopRoot->GetComponent<Shop::Logic::ShopFeature>()) {
+            for (const auto& button : shop->openShopBtns)
+                if (button && !button->canvas)
+                    button->canvas = RaisableCanvas(button->GetGameObject());
+            if (shop->shopView && shop->shopView->subscribeAtShop && !shop->shopView->tutorialPointSubscribe)
+                shop->shopView->tutorialPointSubscribe = shop->shopView->subscribeAtShop->canvas;
+        }
+}
+
 } // namespace
 
 void BuildTutorial(platform::Scene& scene) {
@@ -308,6 +376,11 @@ void BuildTutorial(platform::Scene& scene) {
     root->AddComponent<Logic::ChestTutorialLogic>();
     root->AddComponent<Logic::StorageTutorialLogic>();
     root->AddComponent<Logic::MortarTutorialLogic>();
+    BuildWindowHints(scene, *tutorial, *root);
+    root->AddComponent<Logic::QuestsTutorialLogic>();
+    root->AddComponent<Logic::ShopTutorialLogic>();
+    root->AddComponent<Logic::TutorialAstronomyUpgradeLogic>();
+    root->AddComponent<Logic::SubscriptionTutorialLogic>();
 }
 
 } // namespace Tutorial

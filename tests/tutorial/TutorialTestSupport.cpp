@@ -2,16 +2,20 @@
 
 #include "common/RandomHelper.h"
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "events/astronomy/AstronomyFeature.h"
 #include "items/BoardBuilder.h"
 #include "items/data/ItemSpawnData.h"
 #include "items/inventory/StorageFeature.h"
 #include "items/inventory/views/OpenStorageBtnRefs.h"
 #include "meta/dialogs/DialogsFeature.h"
+#include "mini-games/solitaire/SolitaireFeature.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "resources/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "shop/logic/ShopFeature.h"
+#include "shop/subscription/SubscriptionFeature.h"
+#include "shop/views/OpenShopBtnRefs.h"
 #include "tutorial/TutorialBuilder.h"
 #include "views/ViewsBuilder.h"
 
@@ -117,7 +121,14 @@ void TutorialTest::Start(std::vector<Placed> layout, std::optional<TutorialSetti
         platform::GameObject* storageButton = scene.CreateRoot("StorageButton");
         storage->openBtn = storageButton->AddComponent<Storage::Refs::OpenStorageBtnRefs>();
         storage->openBtn->btn = storageButton->AddComponent<platform::ui::Button>();
-        scene.CreateRoot("Shop")->AddComponent<Shop::Logic::ShopFeature>();
+        auto* shop = scene.CreateRoot("Shop")->AddComponent<Shop::Logic::ShopFeature>();
+        platform::GameObject* shopButton = scene.CreateRoot("ShopButton");
+        auto* shopButtonRefs = shopButton->AddComponent<Shop::Views::OpenShopBtnRefs>();
+        shopButtonRefs->btn = shopButton->AddComponent<platform::ui::Button>();
+        shop->openShopBtns.emplace_back(shopButtonRefs);
+        scene.CreateRoot("Astronomy")->AddComponent<Astronomy::AstronomyFeature>();
+        scene.CreateRoot("Solitaire")->AddComponent<Solitaire::SolitaireFeature>();
+        scene.CreateRoot("Subscription")->AddComponent<Subscription::SubscriptionFeature>();
         ::Tutorial::BuildTutorial(scene);
         auto* tutorial = scene.Find("Tutorial")->GetComponent<::Tutorial::TutorialFeature>();
         if (settings)
