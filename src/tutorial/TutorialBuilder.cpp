@@ -1,11 +1,30 @@
 #include "tutorial/TutorialBuilder.h"
 
 #include "core/localization/LocalizedText.h"
+#include "items/inventory/StorageFeature.h"
+#include "items/inventory/views/OpenStorageBtnRefs.h"
+#include "items/logic/ItemsFeature.h"
+#include "items/refs/ChestBtnRefs.h"
+#include "shop/logic/ShopFeature.h"
+#include "shop/views/OpenShopBtnRefs.h"
+#include "shop/views/ShopViewRefs.h"
+#include "shop/views/SubscribeAtShopRefs.h"
+#include "tutorial/ApplesTutorialLogic.h"
+#include "tutorial/BeansTutorialLogic.h"
+#include "tutorial/ChestTutorialLogic.h"
+#include "tutorial/EnergyLotteryTutorialLogic.h"
 #include "tutorial/ItemsShakeHintLogic.h"
 #include "tutorial/MatchTutorialLogic.h"
 #include "tutorial/MatchWithLockedFirstTutorialLogic.h"
+#include "tutorial/MortarTutorialLogic.h"
 #include "tutorial/PopupsLogic.h"
+#include "tutorial/QuestsTutorialLogic.h"
+#include "tutorial/ShopHintAnchors.h"
+#include "tutorial/ShopTutorialLogic.h"
 #include "tutorial/StartAndCompleteTutorialStepLogic.h"
+#include "tutorial/StorageTutorialLogic.h"
+#include "tutorial/SubscriptionTutorialLogic.h"
+#include "tutorial/TutorialAstronomyUpgradeLogic.h"
 #include "tutorial/TutorialConsoleLogic.h"
 #include "tutorial/TutorialCustomCodeConditionsLogic.h"
 #include "tutorial/TutorialDialogsLogic.h"
@@ -42,6 +61,10 @@ namespace {
 constexpr int CoverSortingOrder = 50;
 constexpr int LiftedSortingOrder = 51;
 constexpr int HintsSortingOrder = 52;
+// Above the pop-ups (100): the hint screens that point into a window, then a hand there, then the buttons
+// a hint raises above those screens.
+constexpr int WindowHintScreensSortingOrder = 105;
+constexpr int WindowHintsSortingOrder = 110;
 constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
 
 GameObject* RootCanvas(platform::Scene& scene, const std::string& name, int sortingOrder) {
@@ -164,6 +187,166 @@ void BuildPopups(platform::Scene& scene, TutorialFeature& tutorial) {
     Label(*energy, "energy_required", {760, 200}, {-40, 0});
     record->closeBtns.emplace_back(AddButton(*Centered(*energy, "Close", {80, 80}, {400, -110}), "close"));
     tutorial.energyRequiredPopup = energyRefs;
+
+    GameObject* mortar = Bubble(canvas, "DragItemsToMortarPopup", EnumView::DragItemsToMortarTutorial, record);
+    auto* mortarRefs = record->GetGameObject().AddComponent<Refs::DragItemsToMortarPopupRefs>();
+    mortarRefs->view = record->FirstPanel();
+    Label(*mortar, "mortar_needs", {760, 80}, {-40, -80});
+    mortarRefs->ingredient1 = Decoration(*Centered(*mortar, "Ingredient1", {140, 140}, {-200, 50}), "");
+    mortarRefs->andText = &Label(*mortar, "and", {120, 80}, {-40, 50})->GetGameObject();
+    mortarRefs->ingredient2 = Decoration(*Centered(*mortar, "Ingredient2", {140, 140}, {120, 50}), "");
+    mortarRefs->closeBtn = AddButton(*Centered(*mortar, "Close", {80, 80}, {400, -110}), "close");
+    tutorial.dragItemsToMortarPopup = mortarRefs;
+}
+
+// The apple and bean covers: a shade over the board with a hand, drawn above the lifted cell, on the item.
+template <typename CoverRefs>
+CoverRefs* BuildConsumeCover(GameObject& canvas, const std::string& name, const std::string& key) {
+    GameObject* object = Stretched(canvas, name, false);
+    auto* refs = object->AddComponent<CoverRefs>();
+    refs->view = AddFadingPanel(*object, 0.2f, 0.0f);
+    AddImage(*Stretched(*object, "Shade"), "shade");
+    GameObject* hand = &BuildHand(*object)->GetGameObject();
+    auto* above = hand->AddComponent<platform::ui::Canvas>();
+    above->overrideSorting = true;
+    above->sortingOrder = HintsSortingOrder;
+    Label(*Centered(*object, "Bubble", {900, 200}, {0, 860}), key, {860, 180}, {0, 0});
+    refs->hand = hand;
+    return refs;
+}
+
+// A hand that points at a button of a window, drawn above the window while its hint is shown.
+Refs::TutorialCoverRefs* BuildButtonHint(GameObject& button, const std::string& name) {
+    GameObject* object = Stretched(button, name, false);
+    auto* refs = object->AddComponent<Refs::TutorialCoverRefs>();
+    refs->view = AddFadingPanel(*object, 0.2f, 0.0f);
+    refs->canvas = object->AddComponent<platform::ui::Canvas>();
+    refs->canvas->sortingOrder = WindowHintsSortingOrder;
+    BuildHand(*object);
+    return refs;
+}
+
+// The canvas a hint switches to its own sorting to draw a button above the cover; a button without one gets it.
+platform::ui::Canvas* RaisableCanvas(GameObject& button) {
+    auto* canvas = button.GetComponent<platform::ui::Canvas>();
+    if (!canvas)
+        canvas = button.AddComponent<platform::ui::Canvas>();
+    canvas->sortingOrder = HintsSortingOrder;
+    return canvas;
+}
+
+void BuildStorageHints(platform::Scene& scene, TutorialFeature& tutorial, GameObject& cover) {
+    GameObject* drag = Stretched(cover, "DragToStorageCover", false);
+    auto* dragRefs = drag->AddComponent<Refs::DragToStorageCoverRefs>();
+    dragRefs->view = AddFadingPanel(*drag, 0.2f, 0.0f);
+    AddImage(*Stretched(*drag, "Shade"), "shade");
+    Label(*Centered(*drag, "Bubble", {900, 200}, {0, 860}), "drag_item_to_storage", {860, 180}, {0, 0});
+    dragRefs->hand = BuildHand(*drag);
+    auto* dragHand = dragRefs->hand->GetGameObject().AddComponent<platform::ui::Canvas>();
+    dragHand->overrideSorting = true;
+    dragHand->sortingOrder = HintsSortingOrder + 1;
+    tutorial.dragToStorageCover = dragRefs;
+
+    GameObject* open = Stretched(cover, "OpenStorageHint", false);
+    auto* openRefs = open->AddComponent<Refs::TutorialCoverRefs>();
+    openRefs->view = AddFadingPanel(*open, 0.2f, 0.0f);
+    AddImage(*Stretched(*open, "Shade"), "shade");
+    Label(*Centered(*open, "Bubble", {900, 200}, {0, 860}), "open_storage", {860, 180}, {0, 0});
+    tutorial.hintOpenStorage = openRefs;
+
+    if (GameObject* storageRoot = scene.Find("Storage"))
+        if (auto* storage = storageRoot->GetComponent<Storage::StorageFeature>(); storage && storage->openBtn) {
+            if (!storage->openBtn->canvas)
+                storage->openBtn->canvas = RaisableCanvas(storage->openBtn->GetGameObject());
+            openRefs->canvas = storage->openBtn->canvas;
+        }
+}
+
+void BuildFeatureHints(platform::Scene& scene, TutorialFeature& tutorial, GameObject& root) {
+    GameObject* cover = scene.Find("TutorialCover");
+    if (cover) {
+        BuildStorageHints(scene, tutorial, *cover);
+        tutorial.applesCover = BuildConsumeCover<Refs::ApplesCoverRefs>(*cover, "ApplesCover", "tap_apple_twice");
+        tutorial.beansCover = BuildConsumeCover<Refs::BeansCoverRefs>(*cover, "BeansCover", "tap_bean_twice");
+    }
+    // Each hand sits on its button; a scene without the window gets it in the middle of the pop-ups.
+    GameObject& popups = Views::PopupsCanvas(scene);
+    GameObject* lottery = scene.Find("Popups/GetMoreEnergy/Window/Lottery/Get");
+    tutorial.hintClaimLottary = BuildButtonHint(lottery ? *lottery : popups, "ClaimLotteryHint");
+    auto* energyLottery = root.AddComponent<Logic::EnergyLotteryTutorialLogic>();
+    GameObject* gift = scene.Find("Popups/Lottery/Window/Gifts/Gift0");
+    energyLottery->hintView = BuildButtonHint(gift ? *gift : popups, "TakeGiftHint");
+    // The chest hint: a screen whose shade leaves only the raised reward-chest buttons to tap.
+    if (GameObject* board = scene.Find("Items"))
+        if (auto* items = board->GetComponent<Items::Logic::ItemsFeature>())
+            for (const auto& button : items->chestsBtns)
+                if (button && !button->canvas)
+                    button->canvas = RaisableCanvas(button->GetGameObject());
+    if (GameObject* canvas = scene.Find("TutorialHints")) {
+        GameObject* chest = Stretched(*canvas, "DropFromChestHint", false);
+        Screen(*chest, EnumView::DropFromChestHint, 5);
+        Label(*Centered(*chest, "Bubble", {900, 200}, {0, 860}), "take_item_from_chest", {860, 180}, {0, 0});
+        GameObject* mortar = Stretched(*canvas, "MortarHint", false);
+        Screen(*mortar, EnumView::MortarTutorial, 5);
+        Label(*Centered(*mortar, "Bubble", {900, 200}, {0, 860}), "drag_ingredient_to_mortar", {860, 180}, {0, 0});
+    }
+}
+
+// A hint screen that points into a window: the bubble with its text, drawn above the pop-ups without taking
+// any touch, so that the window below and the raised button stay usable.
+GameObject* WindowHintScreen(GameObject& canvas, const std::string& name, EnumView type, const std::string& key) {
+    GameObject* object = Stretched(canvas, name, false);
+    Screen(*object, type, 5);
+    Label(*Centered(*object, "Bubble", {900, 200}, {0, -760}), key, {860, 180}, {0, 0});
+    return object;
+}
+
+void BuildWindowHints(platform::Scene& scene, TutorialFeature& tutorial, GameObject& root) {
+    GameObject* canvas = RootCanvas(scene, "TutorialWindowHints", WindowHintScreensSortingOrder);
+    WindowHintScreen(*canvas, "OpenQuestHint", EnumView::OpenQuestHint, "open_quests");
+    WindowHintScreen(*canvas, "CompleteQuestHint", EnumView::CompleteQuestHint, "complete_quest");
+    WindowHintScreen(*canvas, "CompleteBakeryTaskHint", EnumView::CompleteBakeryTaskHint, "complete_quest");
+    WindowHintScreen(*canvas, "CloseQuestsHint", EnumView::CloseQuestsHint, "close_quests");
+    WindowHintScreen(*canvas, "OpenShopHint", EnumView::OpenShopHint, "open_shop");
+
+    GameObject* menu = WindowHintScreen(*canvas, "BuyBakeryMenuHint", EnumView::BuyBakeryMenuHint, "buy_bakery_menu");
+    auto* menuAnchor = root.AddComponent<Logic::HintBuyMenuAnchor>();
+    menuAnchor->_hand = &BuildHand(*menu)->GetGameObject();
+    menuAnchor->_cover = Centered(*menu, "Cover", {300, 140});
+
+    GameObject* stove = WindowHintScreen(*canvas, "BuyBakeryStoveHint", EnumView::BuyBakeryStove, "");
+    auto* stoveRefs = stove->AddComponent<Refs::BuyBakeryStoveHintViewRefs>();
+    stoveRefs->menuNotBoughtObj = &Label(*stove, "upgrade_stove_menus_left", {860, 180}, {0, -560})->GetGameObject();
+    stoveRefs->menuBoughtObj = &Label(*stove, "upgrade_stove", {860, 180}, {0, -560})->GetGameObject();
+    tutorial.buyBakeryStoveHintView = stoveRefs;
+    root.AddComponent<Logic::HintBuyBakeryStoveAnchor>()->_cover = Centered(*stove, "Cover", {300, 140});
+
+    WindowHintScreen(*canvas, "OpenAstronomyUpgradesHint", EnumView::OpenAstronomyUpgradesHint,
+                     "open_astronomy_upgrades");
+    WindowHintScreen(*canvas, "MakeAstronomyUpgradeHint", EnumView::MakeAstronomyUpgradeHint, "make_astronomy_upgrade");
+
+    GameObject* tap = WindowHintScreen(*canvas, "TapSubscriptionHint", EnumView::TapSubscriptionHint, "tap_solitaire");
+    auto* tapAnchor = root.AddComponent<Logic::HintTabSubscriptionAnchor>();
+    tapAnchor->_hand = &BuildHand(*tap)->GetGameObject();
+    tapAnchor->_cover = Centered(*tap, "Cover", {300, 140});
+
+    GameObject* play = WindowHintScreen(*canvas, "SolitaireHint", EnumView::SolitaireHint, "play_solitaire");
+    auto* solitaire = play->AddComponent<Refs::SolitaireTutorialRefs>();
+    solitaire->cellHint = &Decoration(*Centered(*play, "CellHint", {160, 160}), "cell_selected")->GetGameObject();
+    solitaire->handLeft = &BuildHand(*Centered(*solitaire->cellHint, "Left", {1, 1}, {-90, 0}))->GetGameObject();
+    solitaire->handRight = &BuildHand(*Centered(*solitaire->cellHint, "Right", {1, 1}, {90, 0}))->GetGameObject();
+    tutorial.solitaire = solitaire;
+    WindowHintScreen(*canvas, "CloseSolitaireHint", EnumView::CloseSolitaireHint, "close_solitaire");
+
+    // The shop's buttons and tiles the hints raise or follow.
+    if (GameObject* shopRoot = scene.Find("Shop"))
+        if (auto* shop = shopRoot->GetComponent<Shop::Logic::ShopFeature>()) {
+            for (const auto& button : shop->openShopBtns)
+                if (button && !button->canvas)
+                    button->canvas = RaisableCanvas(button->GetGameObject());
+            if (shop->shopView && shop->shopView->subscribeAtShop && !shop->shopView->tutorialPointSubscribe)
+                shop->shopView->tutorialPointSubscribe = shop->shopView->subscribeAtShop->canvas;
+        }
 }
 
 } // namespace
@@ -187,6 +370,17 @@ void BuildTutorial(platform::Scene& scene) {
     root->AddComponent<Logic::TutorialCustomCodeConditionsLogic>();
     root->AddComponent<Logic::ItemsShakeHintLogic>();
     root->AddComponent<Logic::TutorialConsoleLogic>();
+    BuildFeatureHints(scene, *tutorial, *root);
+    root->AddComponent<Logic::ApplesTutorialLogic>();
+    root->AddComponent<Logic::BeansTutorialLogic>();
+    root->AddComponent<Logic::ChestTutorialLogic>();
+    root->AddComponent<Logic::StorageTutorialLogic>();
+    root->AddComponent<Logic::MortarTutorialLogic>();
+    BuildWindowHints(scene, *tutorial, *root);
+    root->AddComponent<Logic::QuestsTutorialLogic>();
+    root->AddComponent<Logic::ShopTutorialLogic>();
+    root->AddComponent<Logic::TutorialAstronomyUpgradeLogic>();
+    root->AddComponent<Logic::SubscriptionTutorialLogic>();
 }
 
 } // namespace Tutorial

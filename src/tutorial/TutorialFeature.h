@@ -53,6 +53,13 @@ public:
     platform::Ref<Refs::EnergyRequiredPopupRefs> energyRequiredPopup;
     platform::Ref<Refs::ItemWasOpenedPopupRefs> itemWasOpenedPopup;
     platform::Ref<Refs::DragItemsToMortarPopupRefs> dragItemsToMortarPopup;
+    platform::Ref<Refs::ApplesCoverRefs> applesCover;
+    platform::Ref<Refs::BeansCoverRefs> beansCover;
+    platform::Ref<Refs::TutorialCoverRefs> hintClaimLottary;
+    platform::Ref<Refs::DragToStorageCoverRefs> dragToStorageCover;
+    platform::Ref<Refs::TutorialCoverRefs> hintOpenStorage;
+    platform::Ref<Refs::BuyBakeryStoveHintViewRefs> buyBakeryStoveHintView;
+    platform::Ref<Refs::SolitaireTutorialRefs> solitaire;
 
     // --- state ---
     EnumTutorialStep currentStep = EnumTutorialStep::None;
@@ -64,6 +71,12 @@ public:
     std::set<EnumTutorialStep> completeSteps;
     // What the running step's hint points at: filled by the start check, cleared on completion.
     std::vector<Items::Refs::ItemRefs*> itemsForHint;
+    // The items the apple, bean, inventory and mortar hints point at; other features read them. Each is
+    // cleared by its hint when the item leaves the board.
+    Items::Refs::ItemRefs* apple = nullptr;
+    Items::Refs::ItemRefs* bean = nullptr;
+    Items::Refs::ItemRefs* itemForDragToStorage = nullptr;
+    Items::Refs::ItemRefs* mortar = nullptr;
     // Whole seconds since the player last touched or released the screen.
     int32_t secondsFromLastAction = 0;
     // Set by the dungeon's open button; the pop-up logic shows the event-level pop-up once and clears it.

@@ -10,6 +10,7 @@ namespace platform {
 class GameObject;
 namespace ui {
 class Button;
+class Canvas;
 class Image;
 class Text;
 } // namespace ui
@@ -84,6 +85,53 @@ public:
     platform::Ref<platform::ui::Image> ingredient2;
     platform::Ref<platform::GameObject> andText;
     bool isActive = false;
+};
+
+// A hint panel over its own cover with its canvas, which the hint raises above the screens it points into;
+// `isActive` is the hint's own record of being shown.
+class TutorialCoverRefs : public platform::Component {
+public:
+    platform::Ref<Views::View> view;
+    platform::Ref<platform::ui::Canvas> canvas;
+    bool isActive = false;
+};
+
+// The cover of the apple hint: the hand that points at the apple to tap twice.
+class ApplesCoverRefs : public platform::Component {
+public:
+    platform::Ref<Views::View> view;
+    platform::Ref<platform::GameObject> hand;
+    bool isActive = false;
+};
+
+// The cover of the bean hint: the hand that points at the bean to tap twice.
+class BeansCoverRefs : public platform::Component {
+public:
+    platform::Ref<Views::View> view;
+    platform::Ref<platform::GameObject> hand;
+    bool isActive = false;
+};
+
+// The cover of the drag-to-inventory hint with the hand that drags an item onto the inventory button.
+class DragToStorageCoverRefs : public platform::Component {
+public:
+    platform::Ref<Views::View> view;
+    platform::Ref<HandTutorialRefs> hand;
+};
+
+// The two texts of the stove hint: while bakery menus are left to buy, and once the last one is bought.
+class BuyBakeryStoveHintViewRefs : public platform::Component {
+public:
+    platform::Ref<platform::GameObject> menuNotBoughtObj;
+    platform::Ref<platform::GameObject> menuBoughtObj;
+};
+
+// The solitaire play hint: a frame over the hinted tile and a hand on either side of it.
+class SolitaireTutorialRefs : public platform::Component {
+public:
+    platform::Ref<platform::GameObject> handLeft;
+    platform::Ref<platform::GameObject> handRight;
+    platform::Ref<platform::GameObject> cellHint;
 };
 
 } // namespace Tutorial::Refs

@@ -9,12 +9,14 @@
 #include "framework/SingleBehaviour.h"
 
 #include <set>
+#include <vector>
 
 namespace testsupport {
 
 class FakeViews : public framework::SingleBehaviour, public Views::IViews {
 public:
     std::set<Views::Data::EnumView> active;
+    std::vector<Views::Data::EnumView> waitingRequests;
 
     bool IsFieldVisible() const override { return true; }
     void SetActive(Views::Data::EnumView view, bool isActive) override {
@@ -28,7 +30,8 @@ public:
     bool IsWaiting(Views::Data::EnumView) const override { return false; }
     bool IsOnlyFieldActive(Views::Data::EnumView) const override { return active.empty(); }
     bool IsActiveOrWaiting(Views::Data::EnumView view) const override { return IsActive(view); }
-    void AddWaiting(Views::Data::EnumView) override {}
+    // Queued screens are only recorded: none of them opens.
+    void AddWaiting(Views::Data::EnumView view) override { waitingRequests.push_back(view); }
     void SetVisibleHud(bool) override {}
 };
 

@@ -2,18 +2,28 @@
 
 #include "common/RandomHelper.h"
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "events/astronomy/AstronomyFeature.h"
 #include "items/BoardBuilder.h"
 #include "items/data/ItemSpawnData.h"
+#include "items/inventory/StorageFeature.h"
+#include "items/inventory/views/OpenStorageBtnRefs.h"
 #include "meta/dialogs/DialogsFeature.h"
+#include "mini-games/solitaire/SolitaireFeature.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "resources/energy/EnergyFeature.h"
+#include "resources/experience/ExperienceFeature.h"
+#include "shop/logic/ShopFeature.h"
+#include "shop/subscription/SubscriptionFeature.h"
+#include "shop/views/OpenShopBtnRefs.h"
 #include "tutorial/TutorialBuilder.h"
 #include "views/ViewsBuilder.h"
 
 #include "framework/GameFrameworkHandler.h"
-#include "platform/storage/PackagedData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
+#include "platform/storage/PackagedData.h"
 #include "support/HeadlessEngine.h"
 
 #include <stdexcept>
@@ -46,6 +56,9 @@ ItemsSettings BoardSettings() {
     settings.minLevelForMatchNotOnlyOpenedItems = 3;
     settings.items.push_back(Chain(EnumItemType::Elixir, "elixir", 5));
     settings.items.push_back(Chain(EnumItemType::Herb, "herb", 5));
+    settings.items.push_back(Chain(EnumItemType::Apple, "apple", 3));
+    settings.items.push_back(Chain(EnumItemType::Bean, "bean", 5));
+    settings.items.push_back(Chain(EnumItemType::Mortar, "mortar", 6));
     ItemSettings caldron = Chain(EnumItemType::Caldron, "caldron", 2);
     StoredItemsSettings table(1);
     table.cooldowns = {60};
@@ -103,6 +116,19 @@ void TutorialTest::Start(std::vector<Placed> layout, std::optional<TutorialSetti
         scene.CreateRoot("Dialogs")->AddComponent<Dialogs::DialogsFeature>();
         scene.CreateRoot("Save")->AddComponent<SaveAndLoadData::SaveAndLoadDataFeature>();
         scene.CreateRoot("Energy")->AddComponent<Energy::EnergyFeature>()->energyVisible = 10;
+        scene.CreateRoot("Experience")->AddComponent<Experience::ExperienceFeature>();
+        auto* storage = scene.CreateRoot("Storage")->AddComponent<Storage::StorageFeature>();
+        platform::GameObject* storageButton = scene.CreateRoot("StorageButton");
+        storage->openBtn = storageButton->AddComponent<Storage::Refs::OpenStorageBtnRefs>();
+        storage->openBtn->btn = storageButton->AddComponent<platform::ui::Button>();
+        auto* shop = scene.CreateRoot("Shop")->AddComponent<Shop::Logic::ShopFeature>();
+        platform::GameObject* shopButton = scene.CreateRoot("ShopButton");
+        auto* shopButtonRefs = shopButton->AddComponent<Shop::Views::OpenShopBtnRefs>();
+        shopButtonRefs->btn = shopButton->AddComponent<platform::ui::Button>();
+        shop->openShopBtns.emplace_back(shopButtonRefs);
+        scene.CreateRoot("Astronomy")->AddComponent<Astronomy::AstronomyFeature>();
+        scene.CreateRoot("Solitaire")->AddComponent<Solitaire::SolitaireFeature>();
+        scene.CreateRoot("Subscription")->AddComponent<Subscription::SubscriptionFeature>();
         ::Tutorial::BuildTutorial(scene);
         auto* tutorial = scene.Find("Tutorial")->GetComponent<::Tutorial::TutorialFeature>();
         if (settings)

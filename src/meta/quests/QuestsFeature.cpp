@@ -1,5 +1,8 @@
 #include "meta/quests/QuestsFeature.h"
 
+#include "meta/quests/views/OpenQuestsBtnRefs.h"
+#include "meta/quests/views/QuestPreviewViewRefs.h"
+
 namespace Quests {
 
 namespace {
@@ -66,6 +69,35 @@ void QuestsFeature::RefreshDailiesByEmeralds() {
 
 bool QuestsFeature::IsDailiesRefreshForSale() const {
     return IsDailiesRefreshForSaleCallback && IsDailiesRefreshForSaleCallback();
+}
+
+namespace {
+const Refs::QuestPreviewViewRefs* FirstCard(const QuestsFeature& quests) {
+    return quests.questsView ? quests.questsView->MainWorldQuestPreviewViewTemplate.Get() : nullptr;
+}
+} // namespace
+
+platform::ui::Button* QuestsFeature::CompleteButton() const {
+    const Refs::QuestPreviewViewRefs* card = FirstCard(*this);
+    return card ? card->greenCompleteBtn.Get() : nullptr;
+}
+
+platform::ui::Button* QuestsFeature::DebugCompleteButton() const {
+    const Refs::QuestPreviewViewRefs* card = FirstCard(*this);
+    return card ? card->completeDebugBtn.Get() : nullptr;
+}
+
+platform::ui::Button* QuestsFeature::OpenQuestsButton() const {
+    return openQuestsBtn ? openQuestsBtn->btn.Get() : nullptr;
+}
+
+platform::ui::Canvas* QuestsFeature::OpenQuestsButtonCanvas() const {
+    return openQuestsBtn ? openQuestsBtn->canvas.Get() : nullptr;
+}
+
+platform::ui::Canvas* QuestsFeature::CompleteButtonCanvas() const {
+    const Refs::QuestPreviewViewRefs* card = FirstCard(*this);
+    return card ? card->completeBtnCanvas.Get() : nullptr;
 }
 
 } // namespace Quests

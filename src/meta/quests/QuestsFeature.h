@@ -15,6 +15,7 @@
 #include "meta/quests/QuestData.h"
 #include "meta/quests/QuestsSettings.h"
 #include "meta/quests/QuestsViewRefs.h"
+#include "tutorial/IFeatureWithTutorialQuest.h"
 
 #include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
@@ -30,7 +31,8 @@
 
 namespace platform::ui {
 class Button;
-}
+class Canvas;
+} // namespace platform::ui
 
 namespace Quests::Refs {
 class OpenQuestsBtnRefs;
@@ -38,7 +40,7 @@ class OpenQuestsBtnRefs;
 
 namespace Quests {
 
-class QuestsFeature : public framework::SingleBehaviour {
+class QuestsFeature : public framework::SingleBehaviour, public Tutorial::IFeatureWithTutorialQuest {
 public:
     using QuestDatas = std::vector<Data::QuestData>;
     using QuestDatasArray = std::shared_ptr<const QuestDatas>;
@@ -101,6 +103,13 @@ public:
     std::function<void(const Data::QuestData&)> RemoveQuestCallback;
     std::function<void(int, const Data::QuestData&)> ReplaceQuestAtIndexCallback;
     std::function<bool()> IsDailiesRefreshForSaleCallback;
+
+    // --- the buttons the quest hints point at: the first main-world card's and the HUD's ---
+    platform::ui::Button* CompleteButton() const override;
+    platform::ui::Button* DebugCompleteButton() const override;
+    platform::ui::Button* OpenQuestsButton() const override;
+    platform::ui::Canvas* OpenQuestsButtonCanvas() const override;
+    platform::ui::Canvas* CompleteButtonCanvas() const override;
 
     // --- queries: answered from the lookups; the lists are the lookups' own, read them only ---
     // None for an id it does not hold or an empty id.

@@ -14,6 +14,7 @@
 
 namespace platform::ui {
 class Button;
+class Canvas;
 class Image;
 class ScrollRect;
 class Text;
@@ -76,6 +77,8 @@ public:
     platform::Ref<platform::ui::Text> packIdText;
     std::vector<platform::Ref<OrdersRewardStageRefs>> orderRewardStages;
     platform::Ref<platform::ui::Button> checkInSaleButton;
+    // The close button's canvas, raised above the tutorial's cover by the close-quests hint.
+    platform::Ref<platform::ui::Canvas> closeBtnCanvas;
     platform::Ref<platform::GameObject> checkInSaleSeparator;
 
     // The card pools, built at activation.

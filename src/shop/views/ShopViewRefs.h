@@ -6,8 +6,8 @@
 
 #include "shop/views/BoxOfferRefs.h"
 #include "shop/views/ShopOfferRefs.h"
-#include "shop/views/SubscribeAtShopRefs.h"
 #include "shop/views/ShopPartRefs.h"
+#include "shop/views/SubscribeAtShopRefs.h"
 
 #include "views/ViewRefs.h"
 #include "views/components/MyScrollRect.h"
@@ -51,6 +51,11 @@ public:
     std::vector<ShopPartRefs> shopParts;
     platform::Ref<platform::GameObject> coverObj;
     platform::Ref<platform::ui::Button> closeBtn;
+    // Where the tutorial's hand and cover sit over the stove upgrade, the menu upgrade and the subscription
+    // tile; they move with the list.
+    platform::Ref<platform::GameObject> tutorialPointBakeryBuyStove;
+    platform::Ref<platform::GameObject> tutorialPointUpgradeBuy;
+    platform::Ref<platform::GameObject> tutorialPointSubscribe;
 };
 
 } // namespace Shop::Views

@@ -10,7 +10,8 @@
 
 namespace platform::ui {
 class Button;
-}
+class Canvas;
+} // namespace platform::ui
 
 namespace Quests::Refs {
 
@@ -20,6 +21,8 @@ public:
     platform::Ref<CheckMarkRefs> greenCheckMark;
     platform::Ref<CheckMarkRefs> blueCheckMark;
     platform::Ref<platform::GameObject> redPointObj;
+    // Raised above the tutorial's cover by the open-quests hint.
+    platform::Ref<platform::ui::Canvas> canvas;
 };
 
 } // namespace Quests::Refs

@@ -18,6 +18,7 @@
 
 namespace platform::ui {
 class Button;
+class Canvas;
 class HorizontalLayoutGroup;
 class Image;
 class Text;
@@ -44,6 +45,8 @@ public:
     platform::Ref<platform::GameObject> GreenCompleteBack;
     platform::Ref<platform::ui::Button> greenCompleteBtn;
     platform::Ref<platform::ui::Button> questInfoBtn;
+    // The complete button's canvas, raised above the tutorial's cover by the complete-quest hint.
+    platform::Ref<platform::ui::Canvas> completeBtnCanvas;
     platform::Ref<platform::ui::Button> completeDebugBtn;
     platform::Ref<platform::ui::HorizontalLayoutGroup> layoutGroup;
     float twoItemsSpacing = 24.0f;

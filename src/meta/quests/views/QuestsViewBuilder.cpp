@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
@@ -30,6 +31,15 @@ using platform::GameObject;
 using platform::ui::TextAnchor;
 
 namespace {
+
+// Above the pop-ups and the tutorial's hints over them: a button a quest hint switches to its own sorting.
+constexpr int RaisedButtonSortingOrder = 110;
+
+platform::ui::Canvas* RaisableCanvas(GameObject& button) {
+    auto* canvas = button.AddComponent<platform::ui::Canvas>();
+    canvas->sortingOrder = RaisedButtonSortingOrder;
+    return canvas;
+}
 
 constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
 constexpr platform::Color Green{0.30f, 0.69f, 0.31f, 1};
@@ -105,6 +115,7 @@ void BuildCardParts(GameObject& object, Refs::QuestPreviewViewRefs& card) {
     AddText(*Centered(*card.grayCompleteBtn, "Label", {160, 80}), 30, White)->text = "...";
     GameObject* green = Hidden(Centered(object, "GreenComplete", {170, 90}, {345, 60}));
     card.greenCompleteBtn = AddButton(*green, "button", 30);
+    card.completeBtnCanvas = RaisableCanvas(card.greenCompleteBtn->GetGameObject());
     card.completeButtonBackImage = green->GetComponent<platform::ui::Image>();
     if (platform::ui::Text* caption = Caption(*green))
         caption->text = "Done";
@@ -177,6 +188,7 @@ void BuildOpenButton(platform::Scene& scene, QuestsFeature& quests, GameObject& 
     GameObject* blue = Hidden(Centered(*object, "BlueCheckMark", {56, 56}, {62, -62}));
     AddImage(*blue, "check_blue");
     button->blueCheckMark = blue->AddComponent<Refs::CheckMarkRefs>();
+    button->canvas = RaisableCanvas(*object);
     button->redPointObj = Hidden(Centered(*object, "RedPoint", {40, 40}, {62, 62}));
     AddImage(*button->redPointObj, "circle", {0.9f, 0.2f, 0.2f, 1});
     quests.openQuestsBtn = button;
@@ -219,6 +231,7 @@ void BuildQuestsView(platform::Scene& scene) {
     record->closeBtns.emplace_back(AddButton(*Centered(*panel, "Close", {96, 96}, {440, -790}), "close"));
     auto* view = window->AddComponent<Refs::QuestsViewRefs>();
     view->view = record;
+    view->closeBtnCanvas = RaisableCanvas(record->closeBtns.back()->GetGameObject());
 
     // The two tabs.
     GameObject* tasksTab = Centered(*panel, "TasksTab", {380, 100}, {-200, -722});

@@ -1,0 +1,29 @@
+// One tile of the solitaire board on screen, and the board's scene references, as far as the subscription
+// tutorial reads them: a tile's column and row with the canvas its hint raises, and the board's close
+// button canvas.
+#pragma once
+
+#include "common/Vec2Int.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace platform::ui {
+class Canvas;
+}
+
+namespace Solitaire::Refs {
+
+class SolitaireCellRefs : public platform::Component {
+public:
+    // Column x, row y.
+    Common::Vec2Int position;
+    platform::Ref<platform::ui::Canvas> canvas;
+};
+
+class SolitaireFieldRefs : public platform::Component {
+public:
+    platform::Ref<platform::ui::Canvas> closeBtnCanvas;
+};
+
+} // namespace Solitaire::Refs

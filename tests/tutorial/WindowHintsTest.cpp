@@ -1,0 +1,367 @@
+// The hints that point into windows: the quest hints with the buttons of the feature that owns the quest
+// list, the shop hints with the menu scroll, the astronomy upgrade tutorial, and the subscription and
+// solitaire tutorial with its gate and its play hint. Each waiting or repeating routine ends with its step.
+#include "tutorial/TutorialTestSupport.h"
+
+#include "events/astronomy/AstronomyFeature.h"
+#include "meta/dialogs/DialogsFeature.h"
+#include "mini-games/solitaire/SolitaireCellRefs.h"
+#include "mini-games/solitaire/SolitaireFeature.h"
+#include "resources/experience/ExperienceFeature.h"
+#include "shop/logic/ShopFeature.h"
+#include "shop/subscription/SubscriptionFeature.h"
+#include "shop/views/OpenShopBtnRefs.h"
+#include "tutorial/IFeatureWithTutorialQuest.h"
+#include "tutorial/QuestsTutorialLogic.h"
+#include "tutorial/ShopTutorialLogic.h"
+#include "tutorial/SubscriptionTutorialLogic.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+
+#include <string>
+
+namespace tutorialtest {
+namespace {
+
+using Views::Data::EnumView;
+
+// A quest list of a feature: its buttons and canvases on objects of the scene.
+class FakeQuestList : public Tutorial::IFeatureWithTutorialQuest {
+public:
+    explicit FakeQuestList(platform::Engine& engine) {
+        platform::Scene& scene = engine.ActiveScene();
+        platform::GameObject* root = scene.CreateRoot("FakeQuestList");
+        complete = root->CreateChild("Complete")->AddComponent<platform::ui::Button>();
+        debugComplete = root->CreateChild("DebugComplete")->AddComponent<platform::ui::Button>();
+        open = root->CreateChild("Open")->AddComponent<platform::ui::Button>();
+        openCanvas = open->GetGameObject().AddComponent<platform::ui::Canvas>();
+        completeCanvas = complete->GetGameObject().AddComponent<platform::ui::Canvas>();
+    }
+    platform::ui::Button* CompleteButton() const override { return complete; }
+    platform::ui::Button* DebugCompleteButton() const override { return debugComplete; }
+    platform::ui::Button* OpenQuestsButton() const override { return open; }
+    platform::ui::Canvas* OpenQuestsButtonCanvas() const override { return openCanvas; }
+    platform::ui::Canvas* CompleteButtonCanvas() const override { return completeCanvas; }
+
+    platform::ui::Button* complete;
+    platform::ui::Button* debugComplete;
+    platform::ui::Button* open;
+    platform::ui::Canvas* openCanvas;
+    platform::ui::Canvas* completeCanvas;
+};
+
+class WindowHints : public TutorialTest {
+public:
+    template <typename T> T& Find() const { return *engine.FindObjectOfType<T>(true); }
+    void StartQuests() {
+        Start({}, TutorialSettings{});
+        list = std::make_unique<FakeQuestList>(engine);
+        Find<Tutorial::Logic::QuestsTutorialLogic>().Setup(list.get());
+    }
+    std::unique_ptr<FakeQuestList> list;
+};
+
+// --- quests ---
+
+struct QuestHintCase {
+    const char* name;
+    EnumTutorialStepType type;
+    EnumView hint;
+};
+
+class QuestHintShows : public WindowHints, public ::testing::WithParamInterface<QuestHintCase> {};
+
+TEST_P(QuestHintShows, InTheFrameItsTypeStartsAndCloseWhenAnotherTypeFollows) {
+    const QuestHintCase& c = GetParam();
+    StartQuests();
+    Tutorial().SetStep(EnumTutorialStep::CompleteQuest2, c.type);
+    Frame();
+    EXPECT_TRUE(Views().IsActive(c.hint));
+    Tutorial().SetStep(EnumTutorialStep::DialogAboutDragons, EnumTutorialStepType::Dialog);
+    Frame();
+    EXPECT_FALSE(Views().IsActive(c.hint));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, QuestHintShows,
+    ::testing::Values(QuestHintCase{"OpenQuest", EnumTutorialStepType::OpenQuest, EnumView::OpenQuestHint},
+                      QuestHintCase{"CompleteQuest", EnumTutorialStepType::CompleteQuest, EnumView::CompleteQuestHint},
+                      QuestHintCase{"CloseQuest", EnumTutorialStepType::CloseQuest, EnumView::CloseQuestsHint}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowHints, TheOpenButtonIsRaisedWhileItsStepRunsAndItsTapCompletesIt) {
+    StartQuests();
+    list->open->onClick.Invoke();
+    EXPECT_TRUE(Tutorial().completeSteps.empty());
+    Tutorial().SetStep(EnumTutorialStep::OpenQuests1, EnumTutorialStepType::OpenQuest);
+    Frame();
+    EXPECT_TRUE(list->openCanvas->overrideSorting);
+    list->open->onClick.Invoke();
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::OpenQuests1));
+    Frame();
+    EXPECT_FALSE(list->openCanvas->overrideSorting);
+    EXPECT_FALSE(Views().IsActive(EnumView::OpenQuestHint));
+}
+
+TEST_F(WindowHints, TheWaitForAHiddenCompleteButtonEndsWithItsStep) {
+    StartQuests();
+    list->complete->GetGameObject().SetActive(false);
+    Tutorial().SetStep(EnumTutorialStep::CompleteQuest1, EnumTutorialStepType::CompleteQuest);
+    Frames(3);
+    auto& logic = Find<Tutorial::Logic::QuestsTutorialLogic>();
+    EXPECT_TRUE(logic.IsWaitingForCompleteButton());
+    EXPECT_FALSE(list->completeCanvas->overrideSorting);
+    Tutorial().CancelStep();
+    Frame();
+    EXPECT_FALSE(logic.IsWaitingForCompleteButton());
+    // The button shown later is not raised for a step that is over.
+    list->complete->GetGameObject().SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(list->completeCanvas->overrideSorting);
+}
+
+TEST_F(WindowHints, TheCompleteButtonIsRaisedOnceShownAndTheDeveloperButtonCompletesToo) {
+    StartQuests();
+    Tutorial().SetStep(EnumTutorialStep::CompleteQuest1, EnumTutorialStepType::CompleteQuest);
+    Frame();
+    EXPECT_TRUE(list->completeCanvas->overrideSorting);
+    list->debugComplete->onClick.Invoke();
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::CompleteQuest1));
+    Frame();
+    EXPECT_FALSE(list->completeCanvas->overrideSorting);
+}
+
+TEST_F(WindowHints, ClosingTheQuestWindowCompletesTheFirstCloseStepEvenWhenItIsNotRunning) {
+    StartQuests();
+    Views().SetActive(EnumView::Quests, true);
+    Frame();
+    Views().SetActive(EnumView::Quests, false);
+    Frame();
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::CloseQuests1));
+}
+
+// --- shop ---
+
+TEST_F(WindowHints, AnOpenShopStepRaisesTheShopButtonsAndATapOnOneCompletesIt) {
+    Start({}, TutorialSettings{});
+    auto& button = *Find<Shop::Logic::ShopFeature>().openShopBtns.front();
+    Tutorial().SetStep(EnumTutorialStep::SubscriptionOpenShop, EnumTutorialStepType::OpenShop);
+    Frame();
+    EXPECT_TRUE(Views().IsActive(EnumView::OpenShopHint));
+    ASSERT_NE(button.canvas.Get(), nullptr);
+    EXPECT_TRUE(button.canvas->overrideSorting);
+    button.btn->onClick.Invoke();
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::SubscriptionOpenShop));
+    Frame();
+    EXPECT_FALSE(Views().IsActive(EnumView::OpenShopHint));
+    EXPECT_FALSE(button.canvas->overrideSorting);
+}
+
+TEST_F(WindowHints, TheMenuScrollEndsWithItsStepAndOtherwiseAfterItsPasses) {
+    Start({}, TutorialSettings{});
+    auto& logic = Find<Tutorial::Logic::ShopTutorialLogic>();
+    Tutorial().SetStep(EnumTutorialStep::BuyBakeryMenu, EnumTutorialStepType::BuyBakeryMenu);
+    Frames(2);
+    EXPECT_TRUE(Views().IsActive(EnumView::BuyBakeryMenuHint));
+    EXPECT_TRUE(logic.IsScrolling());
+    Tutorial().CancelStep();
+    Frames(2);
+    Advance(0.2);
+    Frames(10);
+    EXPECT_FALSE(logic.IsScrolling());
+    EXPECT_FALSE(Views().IsActive(EnumView::BuyBakeryMenuHint));
+
+    Tutorial().SetStep(EnumTutorialStep::BuyBakeryMenu, EnumTutorialStepType::BuyBakeryMenu);
+    Frames(2);
+    EXPECT_TRUE(logic.IsScrolling());
+    // Twenty passes a tenth of a second apart: over after some two seconds, though the step still runs.
+    for (int i = 0; i < 3 * 60 && logic.IsScrolling(); ++i)
+        Frame();
+    EXPECT_FALSE(logic.IsScrolling());
+    EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::BuyBakeryMenu);
+}
+
+TEST_F(WindowHints, TheStoveHintSaysWhetherMenusAreLeftAndOpensTheShopAtTheBoxes) {
+    Start({}, TutorialSettings{});
+    Tutorial().SetStep(EnumTutorialStep::BuyBakeryStove, EnumTutorialStepType::BuyBakeryStove);
+    Frame();
+    EXPECT_TRUE(Views().IsActive(EnumView::BuyBakeryStove));
+    EXPECT_EQ(Find<Shop::Logic::ShopFeature>().shopPartToOpen, Shop::Data::EnumShopPart::Boxes);
+}
+
+// --- astronomy ---
+
+class AstronomyTutorial : public WindowHints {
+public:
+    void Enter(bool afterDialog) {
+        Start({}, TutorialSettings{});
+        if (afterDialog)
+            Find<Dialogs::DialogsFeature>().completeDialogs.push_back("a-06");
+        Items().OnFieldChanged.Invoke(Items::Data::EnumField::Main, Items::Data::EnumField::Astronomy);
+    }
+};
+
+TEST_F(AstronomyTutorial, EnteringTheBoardStartsItOnlyAfterItsDialog) {
+    Enter(false);
+    EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::None);
+    Items().OnFieldChanged.Invoke(Items::Data::EnumField::Main, Items::Data::EnumField::Astronomy);
+    Find<Dialogs::DialogsFeature>().completeDialogs.push_back("a-06");
+    Items().OnFieldChanged.Invoke(Items::Data::EnumField::Main, Items::Data::EnumField::Astronomy);
+    EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::OpenAstronomyUpgrades);
+    EXPECT_TRUE(Views().IsActive(EnumView::OpenAstronomyUpgradesHint));
+}
+
+TEST_F(AstronomyTutorial, TheUpgradeScreenLeadsToTheUpgradeStepAndAnyUpgradeEndsItForGood) {
+    Enter(true);
+    Views().SetActive(EnumView::AstronomyUpgrade, true);
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::OpenAstronomyUpgrades));
+    EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::MakeAstronomyUpgrade);
+    EXPECT_FALSE(Views().IsActive(EnumView::OpenAstronomyUpgradesHint));
+    EXPECT_TRUE(Views().IsActive(EnumView::MakeAstronomyUpgradeHint));
+    Find<Astronomy::AstronomyFeature>().OnUpgradeCompleted.Invoke({});
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::MakeAstronomyUpgrade));
+    EXPECT_FALSE(Views().IsActive(EnumView::MakeAstronomyUpgradeHint));
+    Items().OnFieldChanged.Invoke(Items::Data::EnumField::Main, Items::Data::EnumField::Astronomy);
+    EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::None);
+}
+
+TEST_F(AstronomyTutorial, TheDialogStepCompletedStartsIt) {
+    Start({}, TutorialSettings{});
+    Tutorial().CompleteStep(EnumTutorialStep::AstronomyDialog06);
+    EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::OpenAstronomyUpgrades);
+}
+
+// --- subscription and solitaire ---
+
+struct GateCase {
+    const char* name;
+    int32_t playerLevel;
+    Quests::Data::EnumQuestState quest20;
+    Quests::Data::EnumQuestState quest27;
+    bool open;
+};
+
+class SubscriptionGate : public WindowHints, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(SubscriptionGate, ClosesPastLevelFiveOrOnceBothGateQuestsAreComplete) {
+    const GateCase& c = GetParam();
+    Start({}, TutorialSettings{});
+    Find<Experience::ExperienceFeature>().playerLevel = c.playerLevel;
+    Quests().QuestIdToData["20"] = {"20", c.quest20};
+    Quests().QuestIdToData["27"] = {"27", c.quest27};
+    auto& logic = Find<Tutorial::Logic::SubscriptionTutorialLogic>();
+    EXPECT_EQ(logic.IsSubscriptionTutorialCanBeStarted(), c.open);
+    // A closed gate unlocks the subscription whenever the quest window closes.
+    Views().SetActive(EnumView::Quests, false);
+    EXPECT_EQ(Find<Subscription::SubscriptionFeature>().IsUnlocked(), !c.open);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SubscriptionGate,
+                         ::testing::Values(GateCase{"NewPlayer", 1, Quests::Data::EnumQuestState::None,
+                                                    Quests::Data::EnumQuestState::None, true},
+                                           GateCase{"LevelSix", 6, Quests::Data::EnumQuestState::None,
+                                                    Quests::Data::EnumQuestState::None, false},
+                                           GateCase{"OnlyTwentyComplete", 3, Quests::Data::EnumQuestState::Complete,
+                                                    Quests::Data::EnumQuestState::InProgress, true},
+                                           GateCase{"BothComplete", 3, Quests::Data::EnumQuestState::Complete,
+                                                    Quests::Data::EnumQuestState::Complete, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowHints, AfterItsDialogClosingTheQuestsOpensTheSubscriptionAndClosingThatStartsTheShopStep) {
+    Start({}, TutorialSettings{});
+    Find<Dialogs::DialogsFeature>().completeDialogs.push_back("001-09");
+    Views().SetActive(EnumView::Quests, false);
+    EXPECT_TRUE(Views().IsActive(EnumView::Subscription));
+    Views().SetActive(EnumView::Subscription, false);
+    EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::SubscriptionOpenShop);
+    EXPECT_EQ(Tutorial().currentStepType, EnumTutorialStepType::OpenShop);
+}
+
+class SolitaireHint : public WindowHints {
+public:
+    // A board of `count` tiles that can show the clock, in columns 0, 3, 1, 4...; `shown` says which show it.
+    void Arrange(int count) {
+        Start({}, TutorialSettings{});
+        platform::Scene& scene = engine.ActiveScene();
+        for (int i = 0; i < count; ++i) {
+            platform::GameObject* object = scene.CreateRoot("Tile" + std::to_string(i));
+            auto* tile = object->AddComponent<Solitaire::Refs::SolitaireCellRefs>();
+            tile->position = {i % 2 == 0 ? i / 2 : 3 + i / 2, 0};
+            tile->canvas = object->AddComponent<platform::ui::Canvas>();
+            tiles.push_back(tile);
+        }
+        shown.assign(tiles.size(), false);
+        auto& solitaire = Find<Solitaire::SolitaireFeature>();
+        solitaire.GetMatchingCellsCallback = [this](ItemTypeAndLevel item) {
+            return item == ItemTypeAndLevel(EnumItemType::Clock, 3)
+                       ? tiles
+                       : std::vector<Solitaire::Refs::SolitaireCellRefs*>{};
+        };
+        solitaire.IsCellRotationCorrectCallback = [this](const Solitaire::Refs::SolitaireCellRefs& cell,
+                                                         ItemTypeAndLevel) {
+            for (size_t i = 0; i < tiles.size(); ++i)
+                if (tiles[i] == &cell)
+                    return static_cast<bool>(shown[i]);
+            return false;
+        };
+        Tutorial().SetStep(EnumTutorialStep::SubscriptionPlaySolitaire, EnumTutorialStepType::PlaySolitaire);
+        solitaire.OnFieldGenerated.Invoke();
+        Advance(0.5);
+        Frames(30);
+    }
+    void Turn(size_t i) {
+        shown[i] = true;
+        Find<Solitaire::SolitaireFeature>().OnCellRotated.Invoke(tiles[i]);
+    }
+    std::vector<Solitaire::Refs::SolitaireCellRefs*> tiles;
+    std::vector<bool> shown;
+};
+
+TEST_F(SolitaireHint, TheTwoHintedTilesTurnedRightCompleteThePlayStep) {
+    Arrange(3);
+    auto& logic = Find<Tutorial::Logic::SubscriptionTutorialLogic>();
+    ASSERT_EQ(logic.HintItems().size(), 1u);
+    EXPECT_TRUE(Views().IsActive(EnumView::SolitaireHint));
+    EXPECT_TRUE(tiles[0]->canvas->overrideSorting);
+    // Column 0: the hand on the right.
+    EXPECT_TRUE(Tutorial().solitaire->handRight->ActiveSelf());
+    EXPECT_FALSE(Tutorial().solitaire->handLeft->ActiveSelf());
+    Turn(0);
+    EXPECT_EQ(logic.HintCellId(), 1);
+    EXPECT_FALSE(tiles[0]->canvas->overrideSorting);
+    EXPECT_TRUE(tiles[1]->canvas->overrideSorting);
+    // Column 3: the hand on the left.
+    EXPECT_TRUE(Tutorial().solitaire->handLeft->ActiveSelf());
+    Turn(1);
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::SubscriptionPlaySolitaire));
+    EXPECT_FALSE(Views().IsActive(EnumView::SolitaireHint));
+}
+
+TEST_F(SolitaireHint, FewerThanTwoMatchingTilesSkipThePlayHintAndSaySo) {
+    Arrange(1);
+    EXPECT_FALSE(Views().IsActive(EnumView::SolitaireHint));
+    EXPECT_FALSE(tiles[0]->canvas->overrideSorting);
+    EXPECT_FALSE(Tutorial().IsComplete(EnumTutorialStep::SubscriptionPlaySolitaire));
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, "fewer than two tiles"), 1);
+    Turn(0);
+    EXPECT_FALSE(Tutorial().IsComplete(EnumTutorialStep::SubscriptionPlaySolitaire));
+}
+
+TEST_F(WindowHints, TheWaitForTheShopTileEndsWithItsStep) {
+    Start({}, TutorialSettings{});
+    auto& logic = Find<Tutorial::Logic::SubscriptionTutorialLogic>();
+    Tutorial().SetStep(EnumTutorialStep::SubscriptionPressPlay, EnumTutorialStepType::TapSubscription);
+    Frames(2);
+    // No shop window in this scene: the tile never shows.
+    EXPECT_TRUE(logic.IsWaitingForTile());
+    EXPECT_TRUE(Find<Subscription::SubscriptionFeature>().IsUnlocked());
+    Tutorial().CancelStep();
+    Frame();
+    EXPECT_FALSE(logic.IsWaitingForTile());
+}
+
+} // namespace
+} // namespace tutorialtest
