@@ -40,8 +40,9 @@ using platform::Vector2;
 
 namespace {
 
-// Above the board, below the pop-ups (dialogs and the quests window are drawn over the room).
-constexpr int RoomSortingOrder = 50;
+// Above the board and everything drawn over it (the tutorial's cover, the items it lifts and its hints,
+// 50 to 53), below the pop-ups (dialogs and the quests window are drawn over the room).
+constexpr int RoomSortingOrder = 60;
 constexpr const char* RoomScreenName = "RoomScreen";
 
 // The character kinds of the room's places; they live as long as the scene.
