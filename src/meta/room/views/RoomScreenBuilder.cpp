@@ -89,15 +89,21 @@ platform::ObjectTemplate BubbleTemplate(bool withArrow, int count) {
         AddImage(*refs->bubbleObj, "room_bubble");
         refs->completeGreenBtn = AddButton(*Hidden(Stretched(object, "CompleteGreen")), "room_bubble_green");
         refs->completeBlueBtn = AddButton(*Hidden(Stretched(object, "CompleteBlue")), "room_bubble_blue");
+        // The arrow, the items and their marks are drawn over the complete buttons but let a tap through to them.
+        const auto passThrough = [](GameObject* picture) {
+            picture->GetComponent<platform::ui::Image>()->raycastTarget = false;
+            return picture;
+        };
         if (withArrow)
-            Picture(object, "Arrow", "room_bubble_arrow", {50, 50}, {0, 90});
+            passThrough(Picture(object, "Arrow", "room_bubble_arrow", {50, 50}, {0, 90}));
         for (int i = 0; i < count; ++i) {
             GameObject* slot =
                 Centered(object, "Item" + std::to_string(i), {100, 100}, {(i - (count - 1) / 2.0f) * 110, 0});
             auto* item = slot->AddComponent<Refs::ItemAtQuestAtRoomRefs>();
             item->itemImage = AddImage(*slot, "white");
-            item->blueCheckMark = Hidden(Picture(*slot, "Blue", "check_blue", {44, 44}, {34, 34}));
-            item->greenCheckMark = Hidden(Picture(*slot, "Green", "check_green", {44, 44}, {34, 34}));
+            item->itemImage->raycastTarget = false;
+            item->blueCheckMark = Hidden(passThrough(Picture(*slot, "Blue", "check_blue", {44, 44}, {34, 34})));
+            item->greenCheckMark = Hidden(passThrough(Picture(*slot, "Green", "check_green", {44, 44}, {34, 34})));
             refs->items.emplace_back(item);
         }
         // Last, so the whole bubble answers a tap while it waits for its items.
