@@ -12,7 +12,7 @@
 #include "items/metal/MetalBuilder.h"
 #include "items/midas/KombuchaLogic.h"
 #include "items/midas/MidasLogic.h"
-#include "items/mortar/MortarLogic.h"
+#include "items/mortar/MortarBuilder.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/UseBoosterViewRefs.h"
 #include "views/ScreenWidgets.h"
@@ -99,7 +99,7 @@ void BuildSpecialItems(platform::Scene& scene) {
     root->AddComponent<Logic::GnomesLogic>();
     root->AddComponent<Logic::ArrowsOnJuiceLogic>();
     root->AddComponent<Logic::ArrowsOnMortarsLogic>();
-    root->AddComponent<Mortar::MortarLogic>();
+    Mortar::BuildMortar(scene);
     root->AddComponent<Mandrake::MandrakeLogic>();
     root->AddComponent<Midas::MidasLogic>();
     root->AddComponent<Midas::KombuchaLogic>();
