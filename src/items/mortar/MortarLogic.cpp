@@ -102,12 +102,46 @@ void MortarLogic::OnStart() {
 void MortarLogic::OnUpdate() {
     if (!_items || !_items->settings.mortar.enabled)
         return;
+    ConnectToItemsEvents();
     AddItemToMortar();
     CalculateCookTimeLeft();
     DrawMortarInfoWhenSelected();
+    DrawMortarRecipeReady();
     SpawnReadyRecipeWhenCellSelected();
     _matchResult = _items->matchResult;
     _cellSelectionsCount = _items->cellSelectionsCount;
+    _itemsRefs = _items->items;
+}
+
+void MortarLogic::ConnectToItemsEvents() {
+    const Logic::ItemsFeature::ItemViewsArray views = _items->items;
+    if (!views || views == _itemsRefs)
+        return;
+    for (ItemRefs* view : *views) {
+        Refs::CellRecipeReadyRefs* ready = view ? view->recipeReady.Get() : nullptr;
+        if (!ready || ready->recipeReadyBtnConnected || !ready->btn)
+            continue;
+        ready->recipeReadyBtnConnected = true;
+        // The pooled view collects for whatever mortar it shows at the time of the click.
+        ready->btn->onClick.AddListener([this, shown = platform::Ref<ItemRefs>(view)] {
+            if (ItemRefs* mortar = shown.Get(); mortar && mortar->data && IsStation(mortar->data.get()))
+                RecipeReadyClicked(mortar);
+        });
+    }
+}
+
+void MortarLogic::DrawMortarRecipeReady() {
+    const Logic::ItemsFeature::ItemViewsArray views = _items->items;
+    for (ItemRefs* view : *views) {
+        Refs::CellRecipeReadyRefs* badge = view ? view->recipeReady.Get() : nullptr;
+        if (!badge || !view->data || !IsStation(view->data.get()))
+            continue;
+        const bool ready = Ready(*view);
+        if (badge->GetGameObject().ActiveSelf() != ready)
+            badge->GetGameObject().SetActive(ready);
+        if (ready && badge->itemImage)
+            badge->itemImage->sprite = _items->GetItemSprite(view->data->cookingRecipe->result, false);
+    }
 }
 
 void MortarLogic::AddItemToMortar() {

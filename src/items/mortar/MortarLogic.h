@@ -62,6 +62,9 @@ private:
     void DrawMortarInfoWhenSelected();
     // The share of the smallest recipe still possible that a collecting mortar holds, on its bar.
     void DrawMortarRecipeProgress();
+    // Wires the ready badge of every item view not wired yet, whenever the board's views change.
+    void ConnectToItemsEvents();
+    void DrawMortarRecipeReady();
     void HideRecipeInfoAt(const Refs::ItemRefs* destroyed);
     int32_t PlayerLevel() const;
     bool Ready(const Refs::ItemRefs& mortar) const;
@@ -74,6 +77,7 @@ private:
     Logic::ItemsFeature::MatchResultPtr _matchResult;
     int32_t _cellSelectionsCount = 0;
     framework::Connection _onItemDestroyed;
+    Logic::ItemsFeature::ItemViewsArray _itemsRefs;
 };
 
 } // namespace Items::Mortar

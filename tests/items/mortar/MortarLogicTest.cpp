@@ -248,3 +248,21 @@ TEST_F(MortarLogicTest, TheProgressBarShowsTheShareOfTheSmallestRecipeStillPossi
     EXPECT_NE(mortar->startCookRecipeTicks, 0);
     EXPECT_FALSE(view.recipeProgressObj->ActiveSelf()) << "hidden while cooking";
 }
+
+TEST_F(MortarLogicTest, AReadyMortarShowsItsResultOnABadgeThatCollectsIt) {
+    StartMortar(3);
+    auto mortar = CookingMortar();
+    Items::Refs::ItemRefs& view = *ViewAt({4, 3});
+    ASSERT_TRUE(view.recipeReady);
+    EXPECT_FALSE(view.recipeReady->GetGameObject().ActiveSelf()) << "no badge while cooking";
+    Advance(61);
+    ASSERT_TRUE(view.recipeReady->GetGameObject().ActiveSelf());
+    EXPECT_EQ(view.recipeReady->itemImage->sprite,
+              Items().GetItemSprite(ItemTypeAndLevel(EnumItemType::Apple, 4), false));
+    view.recipeReady->btn->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(mortar->recipesCookedCount, 1);
+    EXPECT_EQ(mortar->cookingRecipe, nullptr);
+    EXPECT_FALSE(view.recipeReady->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Occupancy().size(), 2u) << "the mortar and its result";
+}
