@@ -176,6 +176,8 @@ void ItemSpawnEffects::SetUpTrail(const ItemsFeature& items, Refs::ItemRefs& vie
 
 void ItemSpawnEffects::PrepareWidgets(Refs::ItemRefs& view) const {
     SetActive(view.recipeProgressObj, false);
+    if (view.recipeReady)
+        view.recipeReady->GetGameObject().SetActive(false);
     SetActive(view.cooldownObj, false);
     if (view.energyImage)
         view.energyImage->GetGameObject().SetActive(false);

@@ -12,7 +12,7 @@
 #include "items/metal/MetalBuilder.h"
 #include "items/midas/KombuchaLogic.h"
 #include "items/midas/MidasLogic.h"
-#include "items/mortar/MortarLogic.h"
+#include "items/mortar/MortarBuilder.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/UseBoosterViewRefs.h"
 #include "views/ScreenWidgets.h"
@@ -74,6 +74,24 @@ Refs::UseBoosterViewRefs* BuildBoosterWindow(GameObject& canvas) {
     return refs;
 }
 
+// The Midas hand's uses bar, moved onto the selected hand's cell.
+Midas::ItemsUsagesViewRefs* BuildUsagesView(GameObject& canvas) {
+    GameObject* root = Stretched(canvas, "ItemUsages");
+    auto* refs = root->AddComponent<Midas::ItemsUsagesViewRefs>();
+    GameObject* bar = Centered(*root, "Bar", {120, 18});
+    bar->SetActive(false);
+    refs->view = bar;
+    refs->toMove = bar;
+    GameObject* back = Centered(*bar, "Back", {120, 18}, {0, 60});
+    AddImage(*back, "bar")->raycastTarget = false;
+    platform::ui::Image* fill = AddImage(*Stretched(*back, "Fill"), "bar_fill");
+    fill->raycastTarget = false;
+    fill->type = platform::ui::ImageType::Filled;
+    fill->fillMethod = platform::ui::FillMethod::Horizontal;
+    refs->fillImage = fill;
+    return refs;
+}
+
 } // namespace
 
 void BuildSpecialItems(platform::Scene& scene) {
@@ -99,9 +117,9 @@ void BuildSpecialItems(platform::Scene& scene) {
     root->AddComponent<Logic::GnomesLogic>();
     root->AddComponent<Logic::ArrowsOnJuiceLogic>();
     root->AddComponent<Logic::ArrowsOnMortarsLogic>();
-    root->AddComponent<Mortar::MortarLogic>();
+    Mortar::BuildMortar(scene);
     root->AddComponent<Mandrake::MandrakeLogic>();
-    root->AddComponent<Midas::MidasLogic>();
+    root->AddComponent<Midas::MidasLogic>()->itemUsagesView = BuildUsagesView(Views::PopupsCanvas(scene));
     root->AddComponent<Midas::KombuchaLogic>();
     Metal::BuildMetal(scene);
 }

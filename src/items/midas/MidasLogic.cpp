@@ -1,7 +1,12 @@
 #include "items/midas/MidasLogic.h"
 
 #include "items/data/MatchResult.h"
+#include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 #include <memory>
 
@@ -30,6 +35,7 @@ void MidasLogic::OnUpdate() {
         return;
     InitMidasHandOnSpawn();
     UseMidasOnMatch();
+    ShowHideUsagesView();
     _matchResult = _items->matchResult;
     _spawnedItems = _items->lastSpawnedItems;
 }
@@ -77,6 +83,31 @@ void MidasLogic::UseMidasHand() {
         std::make_shared<Data::ItemData>(Result, target->field, target->position, Data::EnumItemAccessState::Opened);
     _items->AddItemInSpawnOrder(
         std::make_shared<Data::ItemSpawnData>(metal, Data::EnumItemSpawnReason::MidasHand, 0.0f));
+}
+
+void MidasLogic::ShowHideUsagesView() {
+    ItemsUsagesViewRefs* bar = itemUsagesView.Get();
+    if (!bar || !bar->view)
+        return;
+    const ItemRefs* selected = _items->selectedItem;
+    const Refs::CellRefs* cell = _items->selectedCell;
+    if (!selected || !cell || !IsMidas(selected->data) || selected->data->usagesLeft <= 0) {
+        if (bar->view->ActiveSelf())
+            bar->view->SetActive(false);
+        bar->item.reset();
+        return;
+    }
+    if (bar->item.lock() != selected->data && bar->view->ActiveSelf())
+        bar->view->SetActive(false);
+    if (bar->view->ActiveSelf())
+        return;
+    bar->view->SetActive(true);
+    if (platform::GameObject* toMove = bar->toMove.Get())
+        platform::ui::RectTransform::SetWorldPosition(*toMove, _items->GetCellPosition(cell->field, cell->position));
+    bar->item = selected->data;
+    if (bar->fillImage)
+        bar->fillImage->fillAmount =
+            static_cast<float>(Usages - selected->data->usagesLeft) / static_cast<float>(Usages - 1);
 }
 
 } // namespace Items::Midas

@@ -1,10 +1,12 @@
 // The Midas hand: a tool of eight uses. Every new hand of a spawn batch gets its eight uses; a hand dropped
 // on an ordinary item (no generator, no power-up, one the board lets transform) turns that item into a
 // level-3 Metal and loses one use, going away with its last. A refused hand drop never swaps the two items.
-// While a monthly event runs, the event's own item is left to the ordinary refused drop.
+// While a monthly event runs, the event's own item is left to the ordinary refused drop. A selected hand
+// shows the share of its uses spent.
 #pragma once
 
 #include "items/logic/ItemsFeature.h"
+#include "items/midas/MidasViewRefs.h"
 
 #include "events/monthly-event/MonthlyEventFeature.h"
 #include "framework/Inject.h"
@@ -20,6 +22,9 @@ public:
     // One use of the hand of the current drop on its target.
     void UseMidasHand();
 
+    // The uses bar; set by the scene's builder.
+    platform::Ref<ItemsUsagesViewRefs> itemUsagesView;
+
 protected:
     void OnStart() override;
     void OnUpdate() override;
@@ -27,6 +32,7 @@ protected:
 private:
     void InitMidasHandOnSpawn();
     void UseMidasOnMatch();
+    void ShowHideUsagesView();
 
     framework::Inject<Logic::ItemsFeature> _items{this};
     framework::Inject<MonthlyEvent::MonthlyEventFeature> _monthlyEvent{this};

@@ -5,6 +5,12 @@
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -20,6 +26,11 @@ namespace {
 
 bool IsStation(const ItemData* item) {
     return item && item->typeAndLevel == MortarLogic::Station;
+}
+
+void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
+    if (object && object->ActiveSelf() != active)
+        object->SetActive(active);
 }
 
 } // namespace
@@ -50,21 +61,87 @@ int32_t MortarLogic::PlayerLevel() const {
     return _experience ? _experience->playerLevel : 1;
 }
 
+void MortarLogic::OnAwake() {
+    if (_items)
+        _onItemDestroyed = _items->OnItemDestroyed.Subscribe([this](ItemRefs* item) {
+            HideRecipeInfoAt(item);
+            DrawMortarRecipeProgress();
+        });
+    if (CellRecipeInfoRefs* bubble = recipeInfo.Get()) {
+        if (bubble->completeBtn)
+            bubble->completeBtn->onClick.AddListener([this] {
+                if (_items)
+                    _items->recipeCompleteBtnClicked = true;
+            });
+        if (bubble->discardBtn)
+            bubble->discardBtn->onClick.AddListener([this] {
+                if (const CellRecipeInfoRefs* shown = recipeInfo.Get(); shown && shown->cell)
+                    DiscardBtnAtRecipeInfoBubbleClicked(*shown->cell);
+            });
+    }
+    if (DiscardRecipeViewRefs* question = discardRecipeView.Get()) {
+        if (question->cancelBtn)
+            question->cancelBtn->onClick.AddListener([this] { HideDiscardRecipeView(); });
+        if (question->discardBtn)
+            question->discardBtn->onClick.AddListener([this] { DiscardBtnAtDiscardRecipeViewClicked(); });
+    }
+}
+
+void MortarLogic::OnDestroyed() {
+    _onItemDestroyed.Disconnect();
+}
+
 void MortarLogic::OnStart() {
     if (_items) {
         _matchResult = _items->matchResult;
         _cellSelectionsCount = _items->cellSelectionsCount;
+        DrawMortarRecipeProgress();
     }
 }
 
 void MortarLogic::OnUpdate() {
     if (!_items || !_items->settings.mortar.enabled)
         return;
+    ConnectToItemsEvents();
     AddItemToMortar();
     CalculateCookTimeLeft();
+    DrawMortarInfoWhenSelected();
+    DrawMortarRecipeReady();
     SpawnReadyRecipeWhenCellSelected();
     _matchResult = _items->matchResult;
     _cellSelectionsCount = _items->cellSelectionsCount;
+    _itemsRefs = _items->items;
+}
+
+void MortarLogic::ConnectToItemsEvents() {
+    const Logic::ItemsFeature::ItemViewsArray views = _items->items;
+    if (!views || views == _itemsRefs)
+        return;
+    for (ItemRefs* view : *views) {
+        Refs::CellRecipeReadyRefs* ready = view ? view->recipeReady.Get() : nullptr;
+        if (!ready || ready->recipeReadyBtnConnected || !ready->btn)
+            continue;
+        ready->recipeReadyBtnConnected = true;
+        // The pooled view collects for whatever mortar it shows at the time of the click.
+        ready->btn->onClick.AddListener([this, shown = platform::Ref<ItemRefs>(view)] {
+            if (ItemRefs* mortar = shown.Get(); mortar && mortar->data && IsStation(mortar->data.get()))
+                RecipeReadyClicked(mortar);
+        });
+    }
+}
+
+void MortarLogic::DrawMortarRecipeReady() {
+    const Logic::ItemsFeature::ItemViewsArray views = _items->items;
+    for (ItemRefs* view : *views) {
+        Refs::CellRecipeReadyRefs* badge = view ? view->recipeReady.Get() : nullptr;
+        if (!badge || !view->data || !IsStation(view->data.get()))
+            continue;
+        const bool ready = Ready(*view);
+        if (badge->GetGameObject().ActiveSelf() != ready)
+            badge->GetGameObject().SetActive(ready);
+        if (ready && badge->itemImage)
+            badge->itemImage->sprite = _items->GetItemSprite(view->data->cookingRecipe->result, false);
+    }
 }
 
 void MortarLogic::AddItemToMortar() {
@@ -164,6 +241,97 @@ void MortarLogic::DiscardRecipe(ItemData& mortar) {
     mortar.cookingRecipe.reset();
     mortar.startCookRecipeTicks = 0;
     mortar.lastRecipeCooked = false;
+}
+
+void MortarLogic::DrawMortarInfoWhenSelected() {
+    CellRecipeInfoRefs* bubble = recipeInfo.Get();
+    if (!bubble)
+        return;
+    Refs::CellRefs* cell = _items->selectedCell;
+    const ItemRefs* item = cell ? cell->item : nullptr;
+    const bool show = item && item->data && cell->field == Data::EnumField::Main &&
+                      item->data->typeAndLevel.type == EnumItemType::Mortar &&
+                      item->data->accessState == Data::EnumItemAccessState::Opened &&
+                      item->data->startCookRecipeTicks != 0 && HasRecipe(*item->data);
+    if (!show) {
+        SetActive(bubble->view, false);
+        return;
+    }
+    if (bubble->cell.Get() != cell || !bubble->view || !bubble->view->ActiveSelf()) {
+        bubble->cell = cell;
+        if (platform::GameObject* toMove = bubble->toMove.Get())
+            platform::ui::RectTransform::SetWorldPosition(*toMove,
+                                                          _items->GetCellPosition(cell->field, cell->position));
+        SetActive(bubble->view, true);
+    }
+    if (bubble->itemImage)
+        bubble->itemImage->sprite = _items->GetItemSprite(item->data->cookingRecipe->result, false);
+    if (bubble->timeLeftText)
+        bubble->timeLeftText->SetTime(item->cookRecipeSecondsLeft);
+}
+
+void MortarLogic::DrawMortarRecipeProgress() {
+    if (!_items)
+        return;
+    const Logic::ItemsFeature::ItemViewsArray views = _items->items;
+    for (ItemRefs* view : *views) {
+        if (!view->data || !IsStation(view->data.get()))
+            continue;
+        const ItemData& mortar = *view->data;
+        const bool hidden = mortar.innerItemsForRecipe.empty() || mortar.startCookRecipeTicks != 0 ||
+                            (HasRecipe(mortar) && !mortar.cookingRecipe->ingredients.empty());
+        SetActive(view->recipeProgressObj, !hidden);
+        if (hidden)
+            continue;
+        const std::vector<const RecipeSettings*> possible =
+            PossibleRecipes(_items->settings.mortar.recipes, mortar.innerItemsForRecipe, PlayerLevel(), false);
+        if (possible.empty()) {
+            platform::Log::Warning("Here", this);
+            continue;
+        }
+        // The first of the smallest recipes, in their order.
+        const RecipeSettings* smallest =
+            *std::min_element(possible.begin(), possible.end(), [](const RecipeSettings* a, const RecipeSettings* b) {
+                return a->ingredients.size() < b->ingredients.size();
+            });
+        if (view->recipeProgressFillImage && !smallest->ingredients.empty())
+            view->recipeProgressFillImage->fillAmount = static_cast<float>(mortar.innerItemsForRecipe.size()) /
+                                                        static_cast<float>(smallest->ingredients.size());
+    }
+}
+
+void MortarLogic::HideRecipeInfoAt(const ItemRefs* destroyed) {
+    if (!destroyed || !destroyed->data)
+        return;
+    CellRecipeInfoRefs* bubble = recipeInfo.Get();
+    if (bubble && bubble->cell && bubble->cell->field == destroyed->data->field &&
+        bubble->cell->position == destroyed->data->position)
+        SetActive(bubble->view, false);
+}
+
+void MortarLogic::DiscardBtnAtRecipeInfoBubbleClicked(const Refs::CellRefs& cell) {
+    DiscardRecipeViewRefs* question = discardRecipeView.Get();
+    if (!question || !cell.item || !cell.item->data)
+        return;
+    question->item = cell.item->data;
+    SetActive(question->view, true);
+}
+
+void MortarLogic::HideDiscardRecipeView() {
+    if (DiscardRecipeViewRefs* question = discardRecipeView.Get())
+        SetActive(question->view, false);
+}
+
+void MortarLogic::DiscardBtnAtDiscardRecipeViewClicked() {
+    DiscardRecipeViewRefs* question = discardRecipeView.Get();
+    if (!question)
+        return;
+    // A mortar that has left the board meanwhile keeps nothing to throw away.
+    if (const std::shared_ptr<ItemData> mortar = question->item.lock();
+        mortar && _items && _items->ToRefs(mortar.get()))
+        DiscardRecipe(*mortar);
+    question->item.reset();
+    HideDiscardRecipeView();
 }
 
 } // namespace Items::Mortar

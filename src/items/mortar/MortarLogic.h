@@ -9,9 +9,11 @@
 
 #include "items/logic/IRecipeSearch.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/mortar/MortarViewRefs.h"
 
 #include "core/audio/AudioFeature.h"
 #include "core/time/TimeFeature.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "resources/experience/ExperienceFeature.h"
@@ -37,15 +39,33 @@ public:
     void RecipeReadyClicked(Refs::ItemRefs* mortar);
     // Forgets the mortar's ingredients and recipe; nothing is given back.
     void DiscardRecipe(Data::ItemData& mortar);
+    // The bubble's throw-away button: asks about the mortar on that cell, if any.
+    void DiscardBtnAtRecipeInfoBubbleClicked(const Refs::CellRefs& cell);
+    void HideDiscardRecipeView();
+    // The question's yes: throws away the recipe of the mortar asked about, if it is still there.
+    void DiscardBtnAtDiscardRecipeViewClicked();
+
+    // The bubble and the question; set by the scene's builder.
+    platform::Ref<CellRecipeInfoRefs> recipeInfo;
+    platform::Ref<DiscardRecipeViewRefs> discardRecipeView;
 
 protected:
+    void OnAwake() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroyed() override;
 
 private:
     void AddItemToMortar();
     void CalculateCookTimeLeft();
     void SpawnReadyRecipeWhenCellSelected();
+    void DrawMortarInfoWhenSelected();
+    // The share of the smallest recipe still possible that a collecting mortar holds, on its bar.
+    void DrawMortarRecipeProgress();
+    // Wires the ready badge of every item view not wired yet, whenever the board's views change.
+    void ConnectToItemsEvents();
+    void DrawMortarRecipeReady();
+    void HideRecipeInfoAt(const Refs::ItemRefs* destroyed);
     int32_t PlayerLevel() const;
     bool Ready(const Refs::ItemRefs& mortar) const;
 
@@ -56,6 +76,8 @@ private:
     framework::Inject<Audio::AudioFeature> _audio{this};
     Logic::ItemsFeature::MatchResultPtr _matchResult;
     int32_t _cellSelectionsCount = 0;
+    framework::Connection _onItemDestroyed;
+    Logic::ItemsFeature::ItemViewsArray _itemsRefs;
 };
 
 } // namespace Items::Mortar

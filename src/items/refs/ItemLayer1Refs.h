@@ -1,9 +1,11 @@
 // The upper drawing layer of an item view, above the neighbouring items: the cooldown timer, the ad, free
-// and subscription markers, the energy icon, the ready markers, the boost bar and the recipe progress. It
+// and subscription markers, the energy icon, the ready markers, the boost bar, the recipe progress and the
+// ready recipe's badge. It
 // hands its widgets to its item view when the two are paired, so the item's logics reach them there.
 #pragma once
 
 #include "framework/PoolObject.h"
+#include "items/refs/CellRecipeReadyRefs.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -30,6 +32,7 @@ public:
     platform::Ref<platform::ui::Image> boostFillImage;
     platform::Ref<platform::GameObject> recipeProgressObj;
     platform::Ref<platform::ui::Image> recipeProgressFillImage;
+    platform::Ref<CellRecipeReadyRefs> recipeReady;
 
     // Copies the widgets above (all but toScale) into the item view.
     void CopyFields(ItemRefs& itemLayer0) const;

@@ -6,6 +6,7 @@
 
 #include "items/data/ItemData.h"
 #include "items/data/ItemMetaData.h"
+#include "items/refs/CellRecipeReadyRefs.h"
 
 #include "framework/PoolObject.h"
 #include "platform/core/GameObject.h"
@@ -77,6 +78,7 @@ public:
     platform::Ref<platform::ui::Image> boostFillImage;
     platform::Ref<platform::GameObject> recipeProgressObj;
     platform::Ref<platform::ui::Image> recipeProgressFillImage;
+    platform::Ref<CellRecipeReadyRefs> recipeReady;
 
     // --- links ---
     ItemLayer1Refs* layer1Refs = nullptr;

@@ -167,6 +167,14 @@ Refs::ItemLayer1Refs* ItemViewBuilder::BuildItemLayer1View(GameObject& object) {
     };
     bar("Boost", layer->boostObj, layer->boostFillImage);
     bar("RecipeProgress", layer->recipeProgressObj, layer->recipeProgressFillImage);
+    ui::Image* ready = Picture(*scale, "RecipeReady", "panel_small", {64, 64}, {40, -40}, false);
+    // The badge takes the pointer itself: a tap on it collects the recipe.
+    ready->raycastTarget = true;
+    auto* readyRefs = ready->GetGameObject().AddComponent<Refs::CellRecipeReadyRefs>();
+    readyRefs->btn = ready->GetGameObject().AddComponent<ui::Button>();
+    readyRefs->itemImage = Picture(ready->GetGameObject(), "Result", "", {52, 52});
+    readyRefs->itemImage->raycastTarget = false;
+    layer->recipeReady = readyRefs;
     return layer;
 }
 

@@ -323,3 +323,41 @@ TEST_F(SkipCooldowns, ThePopUpHasATitleAndTheEmeraldBesideItsPrice) {
     EXPECT_EQ(emerald->GetComponent<platform::ui::Image>()->sprite, "gem");
     EXPECT_FALSE(Popup().costInEmeraldsText->text.empty());
 }
+
+TEST_F(SkipCooldowns, AMortarsRecipeIsFinishedFromItsBubbleAndPaidAsTheRecipesCompletion) {
+    Start();
+    auto& shop = *engine.FindObjectOfType<Shop::Logic::ShopFeature>(true);
+    std::vector<Shop::Data::CurrencyTransactionPtr> created;
+    framework::Connection wallet = shop.OnTransactionCreated.Subscribe([&](const auto& transaction) {
+        created.push_back(transaction);
+        shop.emeralds += transaction->delta;
+        shop.CompleteTransaction(transaction);
+    });
+    shop.TakeWaitingTransactions();
+    shop.emeralds = 10;
+    auto mortar = Queue(EnumItemType::Mortar, 6, {2, 2});
+    Frame();
+    const int64_t start = engine.Clock().UtcNowTicks();
+    mortar->startCookRecipeTicks = start;
+    mortar->cookingRecipe = std::make_shared<Items::Settings::RecipeSettings>();
+    mortar->cookingRecipe->result = {EnumItemType::Apple, 3};
+    ItemRefs* view = ViewAt({2, 2});
+    view->cookRecipeSecondsLeft = 120; // set every frame by the mortar's own logic
+    Tap({2, 2});
+    Frame();
+    EXPECT_FALSE(Open()) << "for a mortar only its bubble's finish button opens the pop-up";
+
+    Items().recipeCompleteBtnClicked = true;
+    Frame();
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(Items().recipeCompleteBtnClicked);
+    Popup().skipByEmeraldsBtn->onClick.Invoke();
+    Frame();
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0]->id, "complete_recipe");
+    EXPECT_EQ(created[0]->category, Shop::Data::EnumCurrencyChangeCategory::SkipCooldown);
+    EXPECT_EQ(created[0]->delta, -3);
+    EXPECT_EQ(shop.emeralds, 7);
+    EXPECT_NEAR(static_cast<double>(start - mortar->startCookRecipeTicks) / platform::TicksPerSecond, 120.0, 0.01)
+        << "the cooking start moves back by the time that was left";
+}

@@ -1,9 +1,11 @@
 #include "items/SpecialsTestSupport.h"
 
 #include "items/logic/SpecialItemsBuilder.h"
+#include "items/midas/MidasLogic.h"
 #include "views/ViewsBuilder.h"
 
 #include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,31 @@ TEST_F(MidasLogicTest, TheHandTurnsAnOrdinaryItemToMetalAndIsUsedUpAfterEightUse
     }
     EXPECT_EQ(Items().ToRefs(hand.get()), nullptr) << "the eighth use takes the hand away";
     EXPECT_TRUE(Occupancy().empty());
+}
+
+TEST_F(MidasLogicTest, ASelectedHandShowsTheShareOfItsUsesSpent) {
+    auto hand = Queue(EnumItemType::Midas, 1, {0, 0});
+    auto other = Queue(EnumItemType::Midas, 1, {1, 0});
+    Queue(EnumItemType::Apple, 1, {2, 0});
+    Frames(2);
+    other->usagesLeft = 1;
+    Items::Midas::ItemsUsagesViewRefs& bar = *engine.FindObjectOfType<Items::Midas::MidasLogic>(true)->itemUsagesView;
+    auto select = [this](Common::Vec2Int cell) {
+        Items().selectedCell = Items().GetCell(EnumField::Main, cell);
+        Items().selectedItem = ViewAt(cell);
+        Frames(2);
+    };
+    select({0, 0});
+    ASSERT_TRUE(bar.view->ActiveSelf());
+    EXPECT_FLOAT_EQ(bar.fillImage->fillAmount, 0.0f) << "a fresh hand has spent nothing";
+    select({1, 0});
+    ASSERT_TRUE(bar.view->ActiveSelf());
+    EXPECT_FLOAT_EQ(bar.fillImage->fillAmount, 1.0f) << "the bar follows the other hand: one use left";
+    select({2, 0});
+    EXPECT_FALSE(bar.view->ActiveSelf());
+    hand->usagesLeft = 0;
+    select({0, 0});
+    EXPECT_FALSE(bar.view->ActiveSelf()) << "a hand without uses shows none";
 }
 
 TEST_F(MidasLogicTest, AGeneratorOrAPowerUpIsLeftAsItIs) {

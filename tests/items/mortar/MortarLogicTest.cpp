@@ -5,6 +5,9 @@
 #include "views/ViewsBuilder.h"
 
 #include "platform/core/Clock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -170,3 +173,96 @@ TEST_F(MortarLogicTest, TheResultMayLandOnTheFirstCellAndTheLastRecipeReplacesTh
 }
 
 } // namespace
+
+TEST_F(MortarLogicTest, TheBubbleOfACookingMortarShowsItsTimeAndAsksBeforeThrowingTheRecipeAway) {
+    StartMortar(3);
+    auto mortar = CookingMortar();
+    Items::Mortar::CellRecipeInfoRefs& bubble = *Logic().recipeInfo;
+    Items::Mortar::DiscardRecipeViewRefs& question = *Logic().discardRecipeView;
+    EXPECT_FALSE(bubble.view->ActiveSelf()) << "shown only while the mortar is selected";
+    Advance(20);
+    Tap({4, 3});
+    ASSERT_TRUE(bubble.view->ActiveSelf());
+    EXPECT_EQ(bubble.itemImage->sprite, Items().GetItemSprite(ItemTypeAndLevel(EnumItemType::Apple, 4), false));
+    const float left = ViewAt({4, 3})->cookRecipeSecondsLeft;
+    EXPECT_GT(left, 39.0f);
+    EXPECT_LE(left, 40.0f);
+    EXPECT_EQ(bubble.timeLeftText->GetGameObject().GetComponent<platform::ui::Text>()->text,
+              Common::TimeText::Format(left, false));
+
+    bubble.completeBtn->onClick.Invoke();
+    EXPECT_TRUE(Items().recipeCompleteBtnClicked) << "the board's skip pop-up opens for the mortar";
+    Items().recipeCompleteBtnClicked = false;
+
+    bubble.discardBtn->onClick.Invoke();
+    ASSERT_TRUE(question.view->ActiveSelf());
+    question.cancelBtn->onClick.Invoke();
+    EXPECT_FALSE(question.view->ActiveSelf());
+    EXPECT_NE(mortar->cookingRecipe, nullptr) << "cancel keeps the recipe";
+
+    bubble.discardBtn->onClick.Invoke();
+    question.discardBtn->onClick.Invoke();
+    EXPECT_FALSE(question.view->ActiveSelf());
+    EXPECT_EQ(mortar->cookingRecipe, nullptr);
+    EXPECT_TRUE(mortar->innerItemsForRecipe.empty());
+    EXPECT_EQ(mortar->startCookRecipeTicks, 0);
+    EXPECT_FALSE(mortar->lastRecipeCooked);
+    EXPECT_EQ(mortar->recipesCookedCount, 0) << "a discard is no collected recipe";
+    Frame();
+    EXPECT_FALSE(bubble.view->ActiveSelf()) << "nothing cooks any more";
+}
+
+TEST_F(MortarLogicTest, AThrowAwayAnsweredAfterTheMortarLeftTheBoardChangesNothing) {
+    StartMortar(3);
+    auto mortar = CookingMortar();
+    Tap({4, 3});
+    Items::Mortar::CellRecipeInfoRefs& bubble = *Logic().recipeInfo;
+    Items::Mortar::DiscardRecipeViewRefs& question = *Logic().discardRecipeView;
+    bubble.discardBtn->onClick.Invoke();
+    ASSERT_TRUE(question.view->ActiveSelf());
+    Items().DestroyItem(ViewAt({4, 3}), 0.0f);
+    Frames(2);
+    EXPECT_FALSE(bubble.view->ActiveSelf()) << "the bubble goes with its mortar";
+    // Another mortar takes the cell, and likely the pooled view too.
+    auto next = CookingMortar();
+    question.discardBtn->onClick.Invoke();
+    EXPECT_FALSE(question.view->ActiveSelf());
+    EXPECT_NE(next->cookingRecipe, nullptr) << "only the mortar asked about is emptied";
+}
+
+TEST_F(MortarLogicTest, TheProgressBarShowsTheShareOfTheSmallestRecipeStillPossible) {
+    StartMortar(3);
+    auto mortar = Queue(EnumItemType::Mortar, 6, {4, 3});
+    auto apple = Queue(EnumItemType::Apple, 1, {3, 3});
+    auto herb = Queue(EnumItemType::Herb, 1, {2, 3});
+    Frames(2);
+    Items::Refs::ItemRefs& view = *ViewAt({4, 3});
+    EXPECT_FALSE(view.recipeProgressObj->ActiveSelf()) << "no ingredients, no bar";
+    Drop(herb, mortar);
+    Frames(2);
+    ASSERT_TRUE(view.recipeProgressObj->ActiveSelf());
+    // A herb keeps both two-ingredient recipes possible: one of two.
+    EXPECT_FLOAT_EQ(view.recipeProgressFillImage->fillAmount, 0.5f);
+    Drop(apple, mortar);
+    Frames(2);
+    EXPECT_NE(mortar->startCookRecipeTicks, 0);
+    EXPECT_FALSE(view.recipeProgressObj->ActiveSelf()) << "hidden while cooking";
+}
+
+TEST_F(MortarLogicTest, AReadyMortarShowsItsResultOnABadgeThatCollectsIt) {
+    StartMortar(3);
+    auto mortar = CookingMortar();
+    Items::Refs::ItemRefs& view = *ViewAt({4, 3});
+    ASSERT_TRUE(view.recipeReady);
+    EXPECT_FALSE(view.recipeReady->GetGameObject().ActiveSelf()) << "no badge while cooking";
+    Advance(61);
+    ASSERT_TRUE(view.recipeReady->GetGameObject().ActiveSelf());
+    EXPECT_EQ(view.recipeReady->itemImage->sprite,
+              Items().GetItemSprite(ItemTypeAndLevel(EnumItemType::Apple, 4), false));
+    view.recipeReady->btn->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(mortar->recipesCookedCount, 1);
+    EXPECT_EQ(mortar->cookingRecipe, nullptr);
+    EXPECT_FALSE(view.recipeReady->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Occupancy().size(), 2u) << "the mortar and its result";
+}
