@@ -188,7 +188,8 @@ void InterstitialShowLogic::EndCountdown() {
 }
 
 void InterstitialShowLogic::SetCurrency(EnumCurrencyType currency) {
-    for (Views::AdRefsBase* refs : {static_cast<Views::AdRefsBase*>(warningRefs), static_cast<Views::AdRefsBase*>(collectRefs)}) {
+    for (Views::AdRefsBase* refs :
+         {static_cast<Views::AdRefsBase*>(warningRefs.Get()), static_cast<Views::AdRefsBase*>(collectRefs.Get())}) {
         if (!refs)
             continue;
         refs->DisableAll();

@@ -41,8 +41,9 @@ public:
     // own goes through the cloud account's country lookup.
     std::function<void(std::function<void(const std::string&)>)> findCountry;
 
-    Views::AdWarningRefs* warningRefs = nullptr;
-    Views::AdCollectRefs* collectRefs = nullptr;
+    // Held as references: the windows may be destroyed before this logic when the scene unloads.
+    platform::Ref<Views::AdWarningRefs> warningRefs;
+    platform::Ref<Views::AdCollectRefs> collectRefs;
 
     void OnTick();
     void OnCollect();
