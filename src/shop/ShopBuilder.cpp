@@ -98,6 +98,11 @@ void Localized(platform::ui::Text* text, const std::string& key) {
         text->GetGameObject().AddComponent<Localization::LocalizedText>()->key = key;
 }
 
+// The info button in a tile's top right corner, which opens the item info panel for the item it shows.
+Common::MyButton* InfoButton(GameObject& tile) {
+    return AddButton(*Items::Widgets::Box(tile, "Info", {TileWidth - 64, 12, 52, 52}), "hint", 0);
+}
+
 // An offer tile: its picture, what it gives, and under it the buy button with one price layout per way of
 // paying (real money, emeralds, coins, free), the sold-out mark beside it, and the red point.
 Views::ShopOfferRefs* BuildOfferTile(GameObject& row, int index, const std::string& sprite, std::string name = {},
@@ -142,6 +147,13 @@ Views::ShopOfferRefs* BuildOfferTile(GameObject& row, int index, const std::stri
     Items::Widgets::Picture(*point, "badge");
     point->SetActive(false);
     tile->pointObj = point;
+    return tile;
+}
+
+// A tile that sells an item: an offer tile with its info button.
+Views::ShopOfferRefs* BuildItemTile(GameObject& row, int index, const std::string& sprite, std::string name = {}) {
+    Views::ShopOfferRefs* tile = BuildOfferTile(row, index, sprite, std::move(name));
+    tile->infoBtn = InfoButton(tile->GetGameObject());
     return tile;
 }
 
@@ -240,6 +252,7 @@ Views::BoxOfferRefs* BuildBoxTile(GameObject& row, int index, const std::string&
     GameObject* picture = Items::Widgets::Box(*object, "Picture", {75, 15, 120, 120});
     tile->spriteImage = Items::Widgets::Picture(*picture, "gift");
     tile->collectableSpawnZone = picture;
+    tile->infoBtn = InfoButton(*object);
     tile->amountText = Label(*object, "Name", {10, 135, TileWidth - 20, 50}, "", 28);
     struct Layout {
         const char* name;
@@ -405,20 +418,20 @@ void BuildWindow(platform::Scene& scene, Logic::ShopFeature& shop, Views::ShopVi
     {
         GameObject* tiles = row(*powerUps, "PowerUps", 100);
         for (int i = 0; i < 3; ++i)
-            view->powerUpsOffers.emplace_back(BuildOfferTile(*tiles, i, "star"));
+            view->powerUpsOffers.emplace_back(BuildItemTile(*tiles, i, "star"));
     }
     GameObject* deals = block(EnumShopPart::None, "DailyDealsBlock", "gift", "daily_deals", 100 + TileHeight);
     view->dailyDealsTimeLeft = Label(*deals, "TimeLeft", {ListWidth - 260, 0, 250, 80}, "", 40);
     GameObject* dealsRow = row(*deals, "Deals", 100);
     for (size_t i = 0; i < settings.dailyDealsOffers.size() && i < 3; ++i)
-        view->dailyDealsOffers.emplace_back(BuildOfferTile(*dealsRow, static_cast<int>(i), "gift"));
+        view->dailyDealsOffers.emplace_back(BuildItemTile(*dealsRow, static_cast<int>(i), "gift"));
 
     GameObject* flash = block(EnumShopPart::None, "FlashSalesBlock", "star", "flash_sales", 100 + 2 * TileHeight + 150);
     view->flashSaleTimeLeft = Label(*flash, "TimeLeft", {ListWidth - 260, 0, 250, 80}, "", 40);
     for (int i = 0; i < FlashSaleRowTiles; ++i) {
         GameObject* line = i % 3 == 0 ? row(*flash, i == 0 ? "Offers" : "Offers2", 100.0f + (i / 3) * (TileHeight + 20))
                                       : flash->Find(i < 3 ? "Offers" : "Offers2");
-        view->flashSaleOffers.emplace_back(BuildOfferTile(*line, i % 3, "gift", "Tile" + std::to_string(i)));
+        view->flashSaleOffers.emplace_back(BuildItemTile(*line, i % 3, "gift", "Tile" + std::to_string(i)));
     }
     GameObject* refresh = Items::Widgets::Box(*flash, "Refresh", {60, 120 + 2 * TileHeight, 360, 110});
     view->flashSaleRefreshBtn = AddButton(*refresh, "button", 0);
@@ -521,7 +534,7 @@ void BuildExtendedShop(platform::Scene& scene, Logic::ShopFeature& shop) {
             row = Items::Widgets::Box(parent, "Row" + std::to_string(line),
                                       {0, line * (TileHeight + 30), ListWidth, TileHeight});
         parent.GetTransform().size = {ListWidth, std::max(1300.0f, (line + 1) * (TileHeight + 30))};
-        return BuildOfferTile(*row, index % 3, "gift", "Tile" + std::to_string(index));
+        return BuildItemTile(*row, index % 3, "gift", "Tile" + std::to_string(index));
     };
     GameObject* refresh = Items::Widgets::Box(*panel, "Refresh", {310, 1480, 360, 110});
     refs->refreshButton = AddButton(*refresh, "button", 0);

@@ -5,6 +5,10 @@
 #include "resources/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "shop/logic/ShopFeature.h"
+#include "shop/views/BoxOfferRefs.h"
+#include "shop/views/ShopOfferRefs.h"
+#include "shop/views/ShopViewRefs.h"
+#include "shop/views/SpecialOffersRefs.h"
 
 #include "items/data/EnumItemAccessState.h"
 #include "items/inventory/StorageFeature.h"
@@ -117,6 +121,47 @@ void ItemInfoBaseLogic::OnAwake() {
                                 nullptr);
             });
         }
+    ConnectToShopButtons();
+}
+
+void ItemInfoBaseLogic::ConnectToShopButtons() {
+    Shop::Views::ShopViewRefs* shop = _shop ? _shop->shopView.Get() : nullptr;
+    if (!shop)
+        return;
+    // Each tile opens the panel for the item it shows when tapped: the tiles are redrawn with other goods.
+    const auto openShopItem = [this](const ItemTypeAndLevel& item) {
+        if (item.type != EnumItemType::None)
+            ItemInfoClicked(item, EnumSource::Shop, EnumItemInfoPage::None, nullptr, nullptr);
+    };
+    for (const auto* tiles : {&shop->flashSaleOffers, &shop->dailyDealsOffers, &shop->powerUpsOffers})
+        for (const auto& tile : *tiles)
+            if (Shop::Views::ShopOfferRefs* live = tile.Get())
+                Listen(live->infoBtn.Get(), [openShopItem, ref = tile] {
+                    if (Shop::Views::ShopOfferRefs* t = ref.Get())
+                        openShopItem(t->data.item);
+                });
+    for (const auto& tile : shop->boxesOffers)
+        if (Shop::Views::BoxOfferRefs* live = tile.Get())
+            Listen(live->infoBtn.Get(), [openShopItem, ref = tile] {
+                if (Shop::Views::BoxOfferRefs* t = ref.Get())
+                    openShopItem(t->data.item);
+            });
+    // The special offers' item and bonus widgets, each with the item its card shows now.
+    for (const auto& object : shop->specialOffersViews) {
+        auto* card = object ? object->GetComponent<Shop::Views::SpecialOffersRefs>() : nullptr;
+        if (!card)
+            continue;
+        platform::Ref<Shop::Views::SpecialOffersRefs> ref(card);
+        const auto wire = [&](std::vector<Shop::Views::ItemWithMultiplierRefs> Shop::Views::SpecialOffersRefs::*list) {
+            for (size_t k = 0; k < (card->*list).size(); ++k)
+                Listen((card->*list)[k].infoBtn.Get(), [openShopItem, ref, list, k] {
+                    if (Shop::Views::SpecialOffersRefs* c = ref.Get(); c && k < (c->*list).size())
+                        openShopItem((c->*list)[k].item);
+                });
+        };
+        wire(&Shop::Views::SpecialOffersRefs::items);
+        wire(&Shop::Views::SpecialOffersRefs::bonuses);
+    }
 }
 
 void ItemInfoBaseLogic::OnDestroyed() {

@@ -86,6 +86,8 @@ private:
     const Items::Settings::ItemSettings* Settings(Items::Data::EnumItemType type) const;
     ItemInfoViewRefs* Panel() const;
     void Listen(platform::ui::Button* button, std::function<void()> action);
+    // The info buttons of the shop's item tiles and of the special offers' items and bonuses.
+    void ConnectToShopButtons();
 
     framework::Inject<ItemInfoFeature> _itemInfo{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};

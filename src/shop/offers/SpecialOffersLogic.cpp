@@ -719,6 +719,7 @@ void SpecialOffersLogic::DrawItemWithMultiplier(Views::ItemWithMultiplierRefs& r
                                                 const Items::Data::ItemTypeAndLevelPack& item) {
     if (item.type == Items::Data::EnumItemType::None)
         return;
+    refs.item = item.TypeAndLevel();
     if (refs.itemImage && _items)
         refs.itemImage->sprite = _items->GetItemSprite(item.TypeAndLevel(), false);
     if (refs.multiplierText) {

@@ -4,6 +4,8 @@
 // full price struck through, and counts down its time. `data` is the offer it shows last.
 #pragma once
 
+#include "items/data/ItemTypeAndLevel.h"
+
 #include "shop/data/EnumResourcesSize.h"
 #include "shop/data/SpecialOfferData.h"
 
@@ -50,6 +52,8 @@ struct ItemWithMultiplierRefs {
     platform::Ref<platform::ui::Text> multiplierText;
     platform::Ref<platform::ui::Button> infoBtn;
     platform::Ref<platform::GameObject> spawnZone;
+    // The item it shows now, which its info button opens the item info panel for.
+    Items::Data::ItemTypeAndLevel item;
 };
 
 class SpecialOffersRefs : public platform::Component {
