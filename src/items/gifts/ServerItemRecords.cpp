@@ -4,6 +4,7 @@
 #include "items/settings/ItemsSettings.h"
 
 #include "common/StringExtensions.h"
+#include "common/TextParts.h"
 
 #include "platform/core/Log.h"
 
@@ -19,25 +20,8 @@ using Data::EnumField;
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
+using Common::Text::Split;
+using Common::Text::Trimmed;
 
 std::string WithoutSpaces(std::string_view text) {
     std::string out;

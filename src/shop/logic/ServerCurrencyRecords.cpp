@@ -1,6 +1,7 @@
 #include "shop/logic/ServerCurrencyRecords.h"
 
 #include "common/StringExtensions.h"
+#include "common/TextParts.h"
 
 #include "platform/cloud/CloudTypes.h"
 #include "platform/core/Log.h"
@@ -18,25 +19,8 @@ using Data::EnumCurrencyType;
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
+using Common::Text::Split;
+using Common::Text::Trimmed;
 
 } // namespace
 

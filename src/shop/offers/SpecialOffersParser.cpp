@@ -1,5 +1,7 @@
 #include "shop/offers/SpecialOffersParser.h"
 
+#include "common/TextParts.h"
+
 #include "items/settings/ItemsSettings.h"
 #include "tools/StringToTypeConverter.h"
 
@@ -20,40 +22,16 @@ using Items::Data::ItemTypeAndLevelPack;
 
 namespace {
 
+using Common::Text::Lower;
+using Common::Text::Split;
+using Common::Text::Trimmed;
+
 constexpr int64_t TicksPerDay = 864'000'000'000;
 constexpr float LargestFloat = std::numeric_limits<float>::max();
 constexpr float NoUpperBound = 2147483648.0f;
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    while (from <= text.size()) {
-        const size_t at = text.find(separator, from);
-        const size_t end = at == std::string_view::npos ? text.size() : at;
-        parts.push_back(text.substr(from, end - from));
-        if (at == std::string_view::npos)
-            break;
-        from = at + 1;
-    }
-    return parts;
-}
-
 int32_t Integer(std::string_view text) {
-    text = Trim(text);
+    text = Trimmed(text);
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
@@ -62,7 +40,7 @@ int32_t Integer(std::string_view text) {
 }
 
 float Decimal(std::string_view text) {
-    text = Trim(text);
+    text = Trimmed(text);
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
@@ -73,7 +51,7 @@ float Decimal(std::string_view text) {
 Common::Vec2 Range(std::string_view text) {
     std::vector<float> numbers;
     for (std::string_view part : Split(text, '-'))
-        if (!Trim(part).empty())
+        if (!Trimmed(part).empty())
             numbers.push_back(Decimal(part));
     if (numbers.empty() || numbers.size() > 2)
         throw std::invalid_argument("not a range: \"" + std::string(text) + "\"");
@@ -93,7 +71,7 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
 
 // "dd.MM.yyyy", the first moment of that day in ticks.
 int64_t Date(std::string_view text) {
-    text = Trim(text);
+    text = Trimmed(text);
     const bool shaped = text.size() == 10 && text[2] == '.' && text[5] == '.' &&
                         std::all_of(text.begin(), text.end(),
                                     [](char c) { return c == '.' || std::isdigit(static_cast<unsigned char>(c)); });
@@ -111,7 +89,7 @@ int64_t Date(std::string_view text) {
 }
 
 EnumResourcesSize Size(std::string_view text) {
-    const std::string size = Lower(Trim(text));
+    const std::string size = Lower(Trimmed(text));
     if (size == "tiny")
         return EnumResourcesSize::Tiny;
     if (size == "small")
@@ -143,7 +121,7 @@ ParsedSpecialOffers SpecialOffersParser::Parse(std::string_view text) const {
     }
     const Tools::StringToTypeConverter converter(_items);
     const auto pack = [&](std::string_view value) {
-        value = Trim(value);
+        value = Trimmed(value);
         int32_t count = 1;
         if (const size_t star = value.find('*'); star != std::string_view::npos) {
             count = Integer(value.substr(0, star));
@@ -155,7 +133,7 @@ ParsedSpecialOffers SpecialOffersParser::Parse(std::string_view text) const {
         const int32_t level = Integer(value.substr(0, dash));
         const Items::Data::EnumItemType type = converter.ToItemType(value.substr(dash + 1));
         if (type == Items::Data::EnumItemType::None)
-            throw std::invalid_argument("no such item: \"" + std::string(Trim(value.substr(dash + 1))) + "\"");
+            throw std::invalid_argument("no such item: \"" + std::string(Trimmed(value.substr(dash + 1))) + "\"");
         const Items::Settings::ItemSettings* settings = _items ? _items->GetSetting(type) : nullptr;
         const int32_t maxLevel = settings && settings->maxLevel > 0 ? settings->maxLevel : 1;
         if (level < 1 || level > maxLevel)
@@ -168,20 +146,21 @@ ParsedSpecialOffers SpecialOffersParser::Parse(std::string_view text) const {
     };
 
     for (std::string_view offerText : Split(text, ';')) {
-        if (Trim(offerText).empty())
+        if (Trimmed(offerText).empty())
             continue;
         auto offer = std::make_shared<SpecialOfferSettings>();
         offer->payTotal.y = LargestFloat;
         offer->payBill.y = LargestFloat;
         offer->maxEnergy = -1;
         for (std::string_view parameterText : Split(offerText, ',')) {
-            const std::string parameter(Trim(parameterText));
+            const std::string parameter(Trimmed(parameterText));
             if (parameter.empty())
                 continue;
             const size_t equals = parameter.find('=');
-            const std::string key(Trim(std::string_view(parameter).substr(0, equals)));
-            const std::string_view value =
-                equals == std::string::npos ? std::string_view() : Trim(std::string_view(parameter).substr(equals + 1));
+            const std::string key(Trimmed(std::string_view(parameter).substr(0, equals)));
+            const std::string_view value = equals == std::string::npos
+                                               ? std::string_view()
+                                               : Trimmed(std::string_view(parameter).substr(equals + 1));
             try {
                 if (value.size() > MaxValueLength)
                     throw std::invalid_argument("the value is longer than " + std::to_string(MaxValueLength));
@@ -202,8 +181,8 @@ ParsedSpecialOffers SpecialOffersParser::Parse(std::string_view text) const {
                 } else if (key == "countries" || key == "locales") {
                     std::vector<std::string> list;
                     for (std::string_view part : Split(value, '-'))
-                        if (!Trim(part).empty())
-                            list.emplace_back(Trim(part));
+                        if (!Trimmed(part).empty())
+                            list.emplace_back(Trimmed(part));
                     (key == "countries" ? s.countries : s.locales) = std::move(list);
                 } else if (key == "level")
                     s.playerLevel = Range(value);
