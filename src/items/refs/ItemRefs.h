@@ -111,8 +111,17 @@ public:
     bool drawnDisabled = false;
     bool drawnAtLeastOnce = false;
 
+    // The material the item's picture has by default, given back when the view returns to its pool (a
+    // shining item's picture gets its own). Kept the first time this is called.
+    void RememberDefaultMaterial();
+
 protected:
+    void OnAwake() override;
     void OnPut() override;
+
+private:
+    std::shared_ptr<platform::ui::Material> _defaultMaterial;
+    bool _defaultMaterialKnown = false;
 };
 
 } // namespace Items::Refs

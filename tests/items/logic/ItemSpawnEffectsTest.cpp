@@ -11,6 +11,7 @@
 #include "items/refs/ItemLayer1Refs.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace boardtest;
@@ -231,4 +232,55 @@ TEST_F(SpawnLook, TheTrailLivesInTheBoardsItemLayerInItsTypesColourAndStaysBehin
     EXPECT_LT(platform::Vector2::Distance(spark, CellCentre({0, 0})),
               platform::Vector2::Distance(RectTransform::WorldPosition(view->GetGameObject()), CellCentre({0, 0})))
         << "the first spark stays nearer the start than the item";
+}
+
+namespace {
+
+class ShineLook : public BoardTest {
+protected:
+    void SetUp() override {
+        auto settings = SmallSettings(3, 3);
+        settings.items.push_back(Chain(EnumItemType::Emerald, "emerald", 3));
+        BoardSceneOptions options;
+        options.withPools = true; // so that a view goes back to its pool instead of being destroyed
+        Start(settings, options);
+    }
+    static float Glow(const ItemRefs* view) { return view->itemImage->material->GetFloat("_Glow", -1); }
+};
+
+} // namespace
+
+TEST_F(ShineLook, ATopLevelEmeraldsPictureGlowsOnItsOwnMaterialUntilTheViewGoesBack) {
+    Queue(EnumItemType::Emerald, 2, {0, 0});
+    Queue(EnumItemType::Emerald, 3, {1, 0});
+    Frames(2);
+    ASSERT_NE(ViewAt({0, 0}), nullptr);
+    ASSERT_NE(ViewAt({1, 0}), nullptr);
+    EXPECT_EQ(ViewAt({0, 0})->itemImage->material, nullptr) << "below the top level: no glow";
+    ItemRefs* view = ViewAt({1, 0});
+    ASSERT_NE(view->itemImage->material, nullptr);
+    EXPECT_TRUE(view->itemImage->material->IsKeywordEnabled("_Glow"));
+
+    // Up to 0.3 in 0.7 seconds, back down in as long, and up again.
+    float highest = 0, lowest = 1;
+    for (int frame = 0; frame < 42; ++frame) {
+        Frame();
+        highest = std::max(highest, Glow(view));
+    }
+    EXPECT_FLOAT_EQ(highest, Items::Logic::ItemSpawnEffects::GlowMax);
+    for (int frame = 0; frame < 42; ++frame) {
+        Frame();
+        lowest = std::min(lowest, Glow(view));
+    }
+    EXPECT_LT(lowest, 0.02f);
+    Frames(10);
+    EXPECT_GT(Glow(view), lowest) << "rising again";
+
+    const std::weak_ptr<platform::ui::Material> glow = view->itemImage->material;
+    const platform::Ref<ItemRefs> pooled(view);
+    Items().DestroyItem(view, 0.0f);
+    Frames(2);
+    ASSERT_TRUE(pooled);
+    EXPECT_EQ(pooled->itemImage->material, nullptr) << "the pooled view has its plain picture back";
+    EXPECT_TRUE(glow.expired()) << "and nothing keeps pulsing the old material";
 }
