@@ -167,6 +167,8 @@ void PointerRouter::Press(GameObject* hitObject) {
     _data.dragging = false;
     _data.useDragThreshold = true;
     _data.rawPointerPress = hit;
+    // A press ends the selection; a selectable pressed now selects itself in its handler.
+    _selected = nullptr;
 
     Ref<GameObject> pressed(HandlerOf<IPointerDownHandler>(hit.Get()));
     Execute<IPointerDownHandler>(pressed.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(_data); });
