@@ -7,6 +7,7 @@
 #include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/refs/ItemRefs.h"
+#include "items/refs/MonthlyEventItemHighlighter.h"
 #include "items/views/ItemViewBuilder.h"
 
 #include "framework/ObjectPoolFeature.h"
@@ -149,6 +150,15 @@ void ItemSpawnEffects::Show(Refs::ItemRefs& view, uint64_t spawnId, EnumItemSpaw
         view.unlockPs->Play();
     if (view.trailPs)
         view.trailPs->Play();
+    if (Refs::MonthlyEventItemHighlighter* highlighter = view.monthlyEventItemHighlighter.Get()) {
+        const Data::ItemTypeAndLevel identity = view.data ? view.data->typeAndLevel : Data::ItemTypeAndLevel();
+        const bool monthly = identity.type == EnumItemType::Clover || identity.type == EnumItemType::Maypole ||
+                             identity.type == EnumItemType::Honey;
+        if (monthly && identity.level == 4)
+            highlighter->ActivateHighlighter(identity.type);
+        else
+            highlighter->Deactivate();
+    }
 }
 
 platform::Color ItemSpawnEffects::TrailColor(EnumItemType type) {

@@ -27,6 +27,7 @@ namespace Items::Refs {
 
 class ArrowWithIngredientsRefs;
 class CellRefs;
+class MonthlyEventItemHighlighter;
 class ItemLayer1Refs;
 
 // What the gnome logic last drew of an item's boost bar; -1 until the first drawing.
@@ -57,6 +58,8 @@ public:
     platform::Ref<platform::particles::ParticleSystem> trailPs;
     platform::Ref<platform::particles::ParticleSystem> mergeEffectPs;
     platform::Ref<platform::particles::ParticleSystem> unlockPs;
+    // The highlight of the monthly event's items.
+    platform::Ref<MonthlyEventItemHighlighter> monthlyEventItemHighlighter;
 
     // --- widget lists, filled at every spawn and emptied in the pool ---
     std::vector<platform::Ref<platform::GameObject>> toSetActive;
