@@ -5,6 +5,8 @@
 //   BM_EffectsFrameLogic   one frame of that board, nothing drawn: the particle step and the animators
 //   BM_EffectsFrameDrawn   the same frame drawn in software into the screenshot surface (1080 x 1920),
 //                          reported with its median
+//   BM_MaterialsFrameDrawn the same drawn frame with twenty item pictures also lit by their material (an
+//                          emission above 1) and crossed by a moving shine band
 //
 // live_particles is the mean number of particles alive at the end of a frame; compare the frames with
 // bench_game's BM_SteadyFrameLogic and BM_SteadyFrameDrawn, the same board without the effects.
@@ -14,11 +16,13 @@
 #include "platform/particles/ParticleSimulation.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/ui/Material.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -136,8 +140,43 @@ void BM_EffectsFrameDrawn(benchmark::State& state) {
     state.counters["live_particles"] = live / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 
+void BM_MaterialsFrameDrawn(benchmark::State& state) {
+    auto game = GameWithEffects(state);
+    if (!game)
+        return;
+    std::vector<std::shared_ptr<platform::ui::Material>> materials;
+    for (Items::Refs::ItemRefs* view : game->Board()->GetItems(Items::Data::EnumField::Main)) {
+        if (static_cast<int>(materials.size()) == AnimatedViews)
+            break;
+        platform::ui::Image* image = view->itemImage.Get();
+        if (!image || !view->GetGameObject().ActiveInHierarchy())
+            continue;
+        auto material = std::make_shared<platform::ui::Material>("Bench");
+        material->SetFloat("_Emission", 1.3f);
+        image->material = material;
+        materials.push_back(material);
+    }
+    platform::render::HeadlessRenderer renderer;
+    std::string error;
+    if (!renderer.Draw(*game->engine, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        const float location = static_cast<float>(frame++ % 180) / 180.0f;
+        for (const auto& material : materials)
+            material->SetFloat("_ShineLocation", location);
+        game->engine->Tick(benchgame::Step);
+        renderer.Draw(*game->engine, error);
+        benchmark::ClobberMemory();
+    }
+    state.counters["lit_pictures"] = static_cast<double>(materials.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_EffectsFrameLogic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EffectsFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MaterialsFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -2,6 +2,8 @@
 
 #include "core/save/StoredData.h"
 
+#include "platform/ads/IAdService.h"
+#include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -27,10 +29,23 @@ void EntryPoint::OnAwake() {
         _onLoad = _saveAndLoadData->OnLoad.Subscribe([this](bool complete) { Load(complete); });
     if (!ExternalLogEnabled() && engine.HasDataFolder())
         ClearLogs(engine.Files());
+    if (platform::IAdService* service = _ads ? _ads->AdService() : nullptr) {
+        _adService = service;
+        _adServiceOwner = dynamic_cast<platform::Component*>(_ads.Get());
+        platform::AdServiceListener listener;
+        listener.onSdkInitialized = [service](const platform::AdSdkConfiguration&) {
+            service->SetIsAgeRestrictedUser(false);
+        };
+        _adListener = service->AddListener(std::move(listener));
+    }
 }
 
 void EntryPoint::OnDestroyed() {
     _onLoad.Disconnect();
+    if (_adListener && _adServiceOwner)
+        _adService->RemoveListener(_adListener);
+    _adListener = 0;
+    _adService = nullptr;
 }
 
 void EntryPoint::Load(bool) {

@@ -2,18 +2,23 @@
 // started, 60 frames a second, the screen kept awake, no physics simulation, no multi-touch) and, when the save has
 // been loaded, counts the session, stamps the app's version into the save root and starts the command log, which runs
 // again what the previous run left unfinished. Its load handler runs at its place among the OnLoad
-// handlers: features that woke before it have loaded their records when a replayed command runs.
+// handlers: features that woke before it have loaded their records when a replayed command runs. Once the ad
+// mediation service the game's ads run on reports that its SDK has started, it tells it the player is not
+// age-restricted.
 #pragma once
 
-#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "framework/Event.h"
 
+#include "core/IAdServiceProvider.h"
 #include "core/commands/CommandsFeature.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 
 namespace platform {
+class Component;
 class FileSystem;
+class IAdService;
 class Scene;
 } // namespace platform
 
@@ -40,7 +45,12 @@ private:
 
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Inject<Commands::CommandsFeature> _commands{this};
+    framework::Inject<IAdServiceProvider> _ads{this};
     framework::Connection _onLoad;
+    // The service listened to, while the component that provides it lives.
+    platform::IAdService* _adService = nullptr;
+    platform::Ref<platform::Component> _adServiceOwner;
+    int _adListener = 0;
 };
 
 // Creates the entry point's object in the game scene.

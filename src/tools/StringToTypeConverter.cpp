@@ -6,6 +6,7 @@
 #include "common/EnumNames.h"
 
 #include <cctype>
+#include <charconv>
 #include <string>
 
 namespace Tools {
@@ -41,6 +42,25 @@ EnumItemType StringToTypeConverter::ToItemType(std::string_view text) const {
         if (entry.name == text)
             return entry.value;
     return EnumItemType::None;
+}
+
+std::optional<Items::Data::ItemTypeAndLevel> StringToTypeConverter::ToItemTypeAndLevel(std::string_view text) const {
+    using Items::Data::ItemTypeAndLevel;
+    if (text.empty())
+        return ItemTypeAndLevel();
+    const size_t hyphen = text.find('-');
+    if (hyphen == std::string_view::npos || text.find('-', hyphen + 1) != std::string_view::npos)
+        return ItemTypeAndLevel();
+    const EnumItemType type = ToItemType(text.substr(hyphen + 1));
+    // The level is read even for an unknown type, so that a malformed level is always reported.
+    const std::string_view number = Trimmed(text.substr(0, hyphen));
+    int32_t level = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), level);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    if (type == EnumItemType::None)
+        return ItemTypeAndLevel();
+    return ItemTypeAndLevel(type, level);
 }
 
 } // namespace Tools

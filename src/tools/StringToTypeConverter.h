@@ -1,9 +1,12 @@
-// Turns a keyword typed by a person (a developer command's item name) into an item type: first the item
-// settings' text ids, then the names of the item types.
+// Turns a keyword typed by a person (a developer command's item name, a table's cell) into an item type:
+// first the item settings' text ids, then the names of the item types; and an item text of the form
+// level-itemId ("3-apple") into an item identity.
 #pragma once
 
 #include "items/data/EnumItemType.h"
+#include "items/data/ItemTypeAndLevel.h"
 
+#include <optional>
 #include <string_view>
 
 namespace Items::Settings {
@@ -20,6 +23,11 @@ public:
     // ignored: our ids are capitalised); else the text as given against the type names, case-sensitively;
     // else None.
     Items::Data::EnumItemType ToItemType(std::string_view text) const;
+    // The item text level-itemId, split at its hyphens without trimming: with exactly two parts, the type of
+    // the second part (ToItemType) and the level of the first; (0, None) for an empty text, another number
+    // of parts or an unknown type. None (a format error for the caller to report) when the first part is
+    // not an integer, also when the type is unknown.
+    std::optional<Items::Data::ItemTypeAndLevel> ToItemTypeAndLevel(std::string_view text) const;
 
 private:
     const Items::Settings::ItemsSettings* _settings;

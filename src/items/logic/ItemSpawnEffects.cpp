@@ -7,6 +7,7 @@
 #include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/refs/ItemRefs.h"
+#include "items/refs/MonthlyEventItemHighlighter.h"
 #include "items/views/ItemViewBuilder.h"
 
 #include "framework/ObjectPoolFeature.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/RectTransform.h"
 
 #include <fmt/format.h>
@@ -148,6 +150,15 @@ void ItemSpawnEffects::Show(Refs::ItemRefs& view, uint64_t spawnId, EnumItemSpaw
         view.unlockPs->Play();
     if (view.trailPs)
         view.trailPs->Play();
+    if (Refs::MonthlyEventItemHighlighter* highlighter = view.monthlyEventItemHighlighter.Get()) {
+        const Data::ItemTypeAndLevel identity = view.data ? view.data->typeAndLevel : Data::ItemTypeAndLevel();
+        const bool monthly = identity.type == EnumItemType::Clover || identity.type == EnumItemType::Maypole ||
+                             identity.type == EnumItemType::Honey;
+        if (monthly && identity.level == 4)
+            highlighter->ActivateHighlighter(identity.type);
+        else
+            highlighter->Deactivate();
+    }
 }
 
 platform::Color ItemSpawnEffects::TrailColor(EnumItemType type) {
@@ -234,6 +245,14 @@ void ItemSpawnEffects::StartShine(Refs::ItemRefs& view) {
             object->GetTransform().localScale = {0.8f, 0.8f};
             scaled.push_back(object);
         }
+    // The glow: the picture gets its own material, pulsing while the view keeps it.
+    if (platform::ui::Image* image = view.itemImage.Get()) {
+        view.RememberDefaultMaterial();
+        auto glow = image->material ? image->material->Copy() : std::make_shared<platform::ui::Material>("ItemGlow");
+        glow->EnableKeyword("_Glow");
+        image->material = glow;
+        _host.StartRoutine(GlowPulse(glow, 0.0f, GlowMax, 0.7f));
+    }
     if (!view.light)
         return;
     GameObject& light = view.light->GetGameObject();
@@ -278,15 +297,34 @@ platform::Routine ItemSpawnEffects::ScalePulse(Refs::ItemRefs* view, uint64_t sp
             object->GetTransform().localScale = {value, value};
         }
         co_yield nullptr;
-        const float step = static_cast<float>(_host.GetEngine().GetTime().deltaTime) / sweepSeconds;
-        t += rising ? step : -step;
-        if (rising && t > 1) {
-            t = 1;
-            rising = false;
-        } else if (!rising && t < 0) {
-            t = 0;
-            rising = true;
+        AdvancePulse(t, rising, static_cast<float>(_host.GetEngine().GetTime().deltaTime) / sweepSeconds);
+    }
+}
+
+void ItemSpawnEffects::AdvancePulse(float& t, bool& rising, float step) {
+    t += rising ? step : -step;
+    if (rising && t > 1) {
+        t = 1;
+        rising = false;
+    } else if (!rising && t < 0) {
+        t = 0;
+        rising = true;
+    }
+}
+
+platform::Routine ItemSpawnEffects::GlowPulse(std::weak_ptr<platform::ui::Material> material, float from, float to,
+                                              float sweepSeconds) {
+    float t = 0;
+    bool rising = true;
+    for (;;) {
+        {
+            const std::shared_ptr<platform::ui::Material> glowing = material.lock();
+            if (!glowing)
+                co_return;
+            glowing->SetFloat("_Glow", from + (to - from) * t);
         }
+        co_yield nullptr;
+        AdvancePulse(t, rising, static_cast<float>(_host.GetEngine().GetTime().deltaTime) / sweepSeconds);
     }
 }
 

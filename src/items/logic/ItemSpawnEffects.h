@@ -17,12 +17,17 @@
 #include "platform/tween/Tween.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
 class Component;
 class GameObject;
 } // namespace platform
+
+namespace platform::ui {
+class Material;
+}
 
 namespace framework {
 class ObjectPoolFeature;
@@ -43,6 +48,9 @@ class ItemsFeature;
 
 class ItemSpawnEffects {
 public:
+    // The strength the glow of a shining item pulses up to.
+    static constexpr float GlowMax = 0.3f;
+
     explicit ItemSpawnEffects(platform::Component& host) : _host(host) {}
 
     // The item layers of the board, or none.
@@ -77,6 +85,11 @@ private:
     void SetUpTrail(const ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemData& item) const;
     platform::Routine ScalePulse(Refs::ItemRefs* view, uint64_t spawnId, std::vector<platform::GameObject*> targets,
                                  float from, float to, float sweepSeconds);
+    // Moves the material's "_Glow" up and down between the two; ends once nothing else keeps the material.
+    platform::Routine GlowPulse(std::weak_ptr<platform::ui::Material> material, float from, float to,
+                                float sweepSeconds);
+    // One frame of a pulse: t moves by `step` up or down and turns at 1 and at 0.
+    static void AdvancePulse(float& t, bool& rising, float step);
 
     platform::Component& _host;
     std::vector<platform::tween::Tween> _tweenList;

@@ -4,8 +4,22 @@
 #include "items/refs/ItemLayer1Refs.h"
 
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Material.h"
 
 namespace Items::Refs {
+
+void ItemRefs::OnAwake() {
+    RememberDefaultMaterial();
+}
+
+void ItemRefs::RememberDefaultMaterial() {
+    if (_defaultMaterialKnown)
+        return;
+    if (platform::ui::Image* image = itemImage.Get()) {
+        _defaultMaterial = image->material;
+        _defaultMaterialKnown = true;
+    }
+}
 
 void ItemRefs::OnPut() {
     if (layer1Refs && layer1Refs->IsInitialized())
@@ -25,6 +39,8 @@ void ItemRefs::OnPut() {
     toMove.clear();
     if (light)
         light->GetGameObject().SetActive(false);
+    if (platform::ui::Image* image = itemImage.Get(); image && _defaultMaterialKnown)
+        image->material = _defaultMaterial; // the glow of a shining item ends with its material
     // A reused view starts without the particles of its last spawn.
     for (const auto& system : {trailPs, mergeEffectPs, unlockPs})
         if (system)

@@ -28,6 +28,7 @@ namespace Items::Refs {
 
 class ArrowWithIngredientsRefs;
 class CellRefs;
+class MonthlyEventItemHighlighter;
 class ItemLayer1Refs;
 
 // What the gnome logic last drew of an item's boost bar; -1 until the first drawing.
@@ -58,6 +59,8 @@ public:
     platform::Ref<platform::particles::ParticleSystem> trailPs;
     platform::Ref<platform::particles::ParticleSystem> mergeEffectPs;
     platform::Ref<platform::particles::ParticleSystem> unlockPs;
+    // The highlight of the monthly event's items.
+    platform::Ref<MonthlyEventItemHighlighter> monthlyEventItemHighlighter;
 
     // --- widget lists, filled at every spawn and emptied in the pool ---
     std::vector<platform::Ref<platform::GameObject>> toSetActive;
@@ -113,8 +116,17 @@ public:
     bool drawnDisabled = false;
     bool drawnAtLeastOnce = false;
 
+    // The material the item's picture has by default, given back when the view returns to its pool (a
+    // shining item's picture gets its own). Kept the first time this is called.
+    void RememberDefaultMaterial();
+
 protected:
+    void OnAwake() override;
     void OnPut() override;
+
+private:
+    std::shared_ptr<platform::ui::Material> _defaultMaterial;
+    bool _defaultMaterialKnown = false;
 };
 
 } // namespace Items::Refs

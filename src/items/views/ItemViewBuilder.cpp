@@ -2,10 +2,12 @@
 
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/refs/ItemRefs.h"
+#include "items/refs/MonthlyEventItemHighlighter.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -120,7 +122,16 @@ Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
     view->energyEffectWhite = Glow(*scale, "EnergyEffectWhite", {1.0f, 1.0f, 1.0f, 0.4f});
     view->boosterEffect = Glow(*scale, "BoosterEffect", {0.75f, 0.35f, 1.0f, 0.35f});
     view->xmasBoosterEffect = Glow(*scale, "XmasBoosterEffect", {0.3f, 0.9f, 0.5f, 0.35f});
+    GameObject* highlight = Node(*scale, "MonthlyHighlight", {TileSize, TileSize}, {}, false);
+    ui::Image* sparks = Picture(*highlight, "Sparks", "item_glow", {TileSize, TileSize}, {}, true, {1, 1, 1, 0.6f});
     view->itemImage = Picture(*scale, "Item", "", {104, 104});
+    auto* highlighter = object.AddComponent<Refs::MonthlyEventItemHighlighter>();
+    highlighter->_targetImage = view->itemImage;
+    highlighter->_highlightMaterial = std::make_shared<ui::Material>("MonthlyHighlight");
+    highlighter->_sparksRootImage = sparks;
+    highlighter->_sparcksRectTransform = &sparks->GetGameObject();
+    highlighter->_root = highlight;
+    view->monthlyEventItemHighlighter = highlighter;
     view->closedImage = Picture(*scale, "Closed", "", {128, 128}, {}, false);
     view->lockedImage = Picture(*scale, "Locked", "item_lock", {44, 44}, {40, -40}, false);
     view->lockedIceImage =

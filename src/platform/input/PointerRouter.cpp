@@ -80,7 +80,8 @@ GameObject* PointerRouter::HitTest(Vector2 point) {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         const ui::UiElement& e = *it;
         // Particles never take the pointer.
-        if (e.raycastsBlocked || (e.clipped && !e.clip.Contains(point)) || e.AsParticles())
+        if (e.raycastsBlocked || (e.clipped && !e.clip.Contains(point)) || (e.cutout && e.hole.Contains(point)) ||
+            e.AsParticles())
             continue;
         const ui::Graphic* graphic = e.AsGraphic();
         if (graphic ? !graphic->raycastTarget : !e.AsSprite()->raycastTarget)
@@ -166,6 +167,8 @@ void PointerRouter::Press(GameObject* hitObject) {
     _data.dragging = false;
     _data.useDragThreshold = true;
     _data.rawPointerPress = hit;
+    // A press ends the selection; a selectable pressed now selects itself in its handler.
+    _selected = nullptr;
 
     Ref<GameObject> pressed(HandlerOf<IPointerDownHandler>(hit.Get()));
     Execute<IPointerDownHandler>(pressed.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(_data); });

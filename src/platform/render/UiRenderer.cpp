@@ -9,6 +9,8 @@
 #include "platform/render/SpriteTable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
@@ -159,6 +161,13 @@ uint64_t UiRenderer::Signature(const ui::UiElement& e) {
     if (e.clipped)
         for (float v : {e.clip.x, e.clip.y, e.clip.width, e.clip.height})
             h = Mix(h, v);
+    h = Mix(Mix(h, static_cast<uint64_t>(e.cutout)), static_cast<uint64_t>(e.drawn));
+    if (e.cutout)
+        for (float v : {e.hole.x, e.hole.y, e.hole.width, e.hole.height})
+            h = Mix(h, v);
+    if (const ui::Graphic* graphic = e.AsGraphic())
+        if (const ui::Material* material = graphic->material.get())
+            h = Mix(Mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(material))), material->Version());
     if (const ui::Image* image = e.AsImage()) {
         h = Mix(Mix(h, image->sprite), image->DrawColor());
         h = Mix(h, static_cast<uint64_t>(image->type));
@@ -284,12 +293,36 @@ bool UiRenderer::DrawIfChanged(Engine& engine) {
 }
 
 void UiRenderer::DrawElement(const ui::UiElement& e) {
-    SetClip(e);
+    if (!e.drawn)
+        return;
+    if (!e.cutout) {
+        SetClip(e.clipped, e.clip);
+        DrawBody(e);
+        return;
+    }
+    // Cut out of the masks above: drawn in each piece of its clip around them.
+    constexpr float Far = 1e5f;
+    const Rect area = e.clipped ? e.clip : Rect{-Far, -Far, 2 * Far, 2 * Far};
+    for (const Rect& piece : ui::Mask::Outside(area, e.hole)) {
+        SetClip(true, piece);
+        DrawBody(e);
+    }
+}
+
+void UiRenderer::DrawBody(const ui::UiElement& e) {
     if (const ui::Image* image = e.AsImage()) {
-        if ((image->type == ui::ImageType::Sliced || image->type == ui::ImageType::Tiled) && DrawSliced(e, *image))
+        DrawImage(e, *image, e.alpha);
+        const std::shared_ptr<ui::Material> material = image->GetMaterialForRendering();
+        if (!material)
             return;
-        DrawSprite(image->sprite, e.world, e.localRect, image->DrawColor(), e.alpha,
-                   image->type == ui::ImageType::Filled ? image : nullptr, e.component);
+        // The material's effect steps over the picture: its added light, then the shine band.
+        if (const float light = material->AddedLight(); light > 0) {
+            _additive = true;
+            DrawImage(e, *image, e.alpha * std::min(light, 1.0f));
+            _additive = false;
+        }
+        if (const float location = material->ShineLocation(); location >= 0)
+            DrawShine(e.world, e.localRect, location, e.alpha * image->DrawColor().a);
     } else if (const ui::Text* text = e.AsText())
         DrawText(e, *text);
     else if (const ui::SpriteRenderer* sprite = e.AsSprite())
@@ -298,14 +331,47 @@ void UiRenderer::DrawElement(const ui::UiElement& e) {
         DrawParticles(e, *system);
 }
 
-bool UiRenderer::DrawSliced(const ui::UiElement& e, const ui::Image& image) {
+void UiRenderer::DrawImage(const ui::UiElement& e, const ui::Image& image, float alpha) {
+    if ((image.type == ui::ImageType::Sliced || image.type == ui::ImageType::Tiled) && DrawSliced(e, image, alpha))
+        return;
+    DrawSprite(image.sprite, e.world, e.localRect, image.DrawColor(), alpha,
+               image.type == ui::ImageType::Filled ? &image : nullptr, e.component);
+}
+
+void UiRenderer::DrawShine(const ui::Matrix2D& world, const Rect& local, float location, float alpha) {
+    const Uint8 a = Byte(ShineStrength * alpha);
+    if (a == 0 || local.width <= 0 || local.height <= 0)
+        return;
+    // A slanted band, its edge along y0 ahead of its edge along y1 by the slant, entirely left of the
+    // picture at 0 and entirely right of it at 1; each edge is cut to the picture.
+    const float band = ShineBandWidth * local.width, slant = ShineSlant * local.width;
+    const float x1 = local.x - slant - band + location * (local.width + slant + band);
+    const float x0 = x1 + slant;
+    const float left = local.x, right = local.x + local.width;
+    const auto cut = [&](float x) { return std::clamp(x, left, right); };
+    const float top0 = cut(x0), top1 = cut(x0 + band), bottom0 = cut(x1), bottom1 = cut(x1 + band);
+    if (top0 >= top1 && bottom0 >= bottom1)
+        return;
+    const Vector2 corners[] = {world.Apply({top0, local.y}), world.Apply({top1, local.y}),
+                               world.Apply({bottom1, local.y + local.height}),
+                               world.Apply({bottom0, local.y + local.height})};
+    const SDL_Color c{255, 255, 255, a};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = {{corners[i].x, corners[i].y}, c, {0, 0}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_ADD);
+    SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
+}
+
+bool UiRenderer::DrawSliced(const ui::UiElement& e, const ui::Image& image, float alpha) {
     const SpriteDefinition* def = SpriteTable::Default().Find(image.sprite);
     // Without a border to keep, or turned, the image draws as a simple one.
     if (!def || def->shape == SpriteShape::Rect || (!def->border.Any() && image.type == ui::ImageType::Sliced) ||
         e.world.HasRotation())
         return false;
     const Color color = image.DrawColor();
-    const float shown = color.a * e.alpha;
+    const float shown = color.a * alpha;
     if (shown < 0.5f / 255)
         return true;
     // The sprite once at its native size on screen, cut into the pieces.
@@ -392,10 +458,10 @@ void UiRenderer::DrawParticles(const ui::UiElement& e, const particles::Particle
                        _particleIndices.data(), static_cast<int>(_particleIndices.size()));
 }
 
-void UiRenderer::SetClip(const ui::UiElement& e) {
-    if (e.clipped) {
-        const SDL_Rect r{static_cast<int>(std::floor(e.clip.x)), static_cast<int>(std::floor(e.clip.y)),
-                         static_cast<int>(std::ceil(e.clip.width)), static_cast<int>(std::ceil(e.clip.height))};
+void UiRenderer::SetClip(bool clipped, const Rect& clip) {
+    if (clipped) {
+        const SDL_Rect r{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                         static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
         SDL_RenderSetClipRect(_renderer, &r);
         _clipOn = true;
     } else if (_clipOn) {
@@ -419,6 +485,10 @@ template <class Make> UiRenderer::CachedTexture* UiRenderer::Texture(const std::
         it = _textures.emplace(key, entry).first;
     }
     it->second.lastUsed = _frame;
+    if (it->second.texture && it->second.additive != _additive) {
+        SDL_SetTextureBlendMode(it->second.texture, _additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        it->second.additive = _additive;
+    }
     return it->second.texture ? &it->second : nullptr;
 }
 
@@ -433,7 +503,8 @@ void UiRenderer::Evict() {
         }
     }
     std::erase_if(_layouts, [this](const auto& entry) { return _frame - entry.second.lastUsed > KeepUnusedFrames; });
-    std::erase_if(_drawnSizes, [this](const auto& entry) { return _frame - entry.second.lastDrawn > KeepUnusedFrames; });
+    std::erase_if(_drawnSizes,
+                  [this](const auto& entry) { return _frame - entry.second.lastDrawn > KeepUnusedFrames; });
 }
 
 void UiRenderer::DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha) {
@@ -441,7 +512,9 @@ void UiRenderer::DrawSolid(const ui::Matrix2D& world, const Rect& local, Color c
     if (a == 0)
         return;
     const Placement p = Place(world, local);
-    SDL_SetRenderDrawBlendMode(_renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(_renderer, _additive  ? SDL_BLENDMODE_ADD
+                                          : a == 255 ? SDL_BLENDMODE_NONE
+                                                     : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), a);
     if (p.angle == 0) {
         SDL_RenderFillRectF(_renderer, &p.box);
@@ -529,8 +602,7 @@ void UiRenderer::DrawSprite(const std::string& name, const ui::Matrix2D& world, 
     AppendNumber(_key, textureH);
     _key += ':';
     AppendHex(_key, tint);
-    CachedTexture* t =
-        Texture(_key, [&] { return pictures.Render(*def, textureW, textureH, tint, radius); });
+    CachedTexture* t = Texture(_key, [&] { return pictures.Render(*def, textureW, textureH, tint, radius); });
     if (!t) {
         DrawSolid(world, local, Placeholder, alpha);
         return;

@@ -1,9 +1,10 @@
 // Draws the interface and scene pictures of every loaded scene with an SDL renderer, in the order of
 // platform/ui/DrawList.h: images and sprites from the sprite table (a magenta box, logged once per name,
 // for a name the table lacks), texts with their rich-text colours and inline sprites, canvas-group alpha,
-// fills and scroll-view clips. Pictures and text runs become textures once per size and colour and are
-// drawn unscaled; textures unused for a few seconds of frames are dropped. Used by the window (each
-// frame) and by the headless renderer (screenshots). Main thread only.
+// fills, scroll-view clips and stencil masks (a widget cut out of them drawn around them), and the steps
+// of a widget's material over its picture: its added light (emission, glow) and its shine band. Pictures and text runs
+// become textures once per size and colour and are drawn unscaled; textures unused for a few seconds of frames are
+// dropped. Used by the window (each frame) and by the headless renderer (screenshots). Main thread only.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -69,6 +70,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         int64_t lastUsed = 0;
+        bool additive = false; // the blend mode it was last set to
     };
     // The size an element's picture was last drawn at, its changes (how many came close after each other,
     // the frame of the last), and the size of the texture it is drawn from.
@@ -85,7 +87,17 @@ private:
         int64_t lastUsed = 0;
     };
 
+    // How bright the shine band is at its full strength, and its width and slant in the picture's widths.
+    static constexpr float ShineStrength = 0.55f;
+    static constexpr float ShineBandWidth = 0.3f;
+    static constexpr float ShineSlant = 0.25f;
+
     void DrawElement(const ui::UiElement& e);
+    // The element in the clip set, with its material's steps.
+    void DrawBody(const ui::UiElement& e);
+    void DrawImage(const ui::UiElement& e, const ui::Image& image, float alpha);
+    // The shine band at `location` (0..1) across a local rectangle, added over what is there.
+    void DrawShine(const ui::Matrix2D& world, const Rect& local, float location, float alpha);
     // A sprite by name in a local rectangle; `fill` is the image whose fill settings apply, if any; `owner`
     // the component it is drawn for (none for pictures inside texts), whose size is followed from frame to
     // frame.
@@ -96,7 +108,7 @@ private:
     // is the one the changes began at while the size keeps changing.
     void FollowSize(const void* owner, const std::string& what, int width, int height, int& useWidth, int& useHeight);
     // A sliced or tiled image by its sprite's border; false when it is to be drawn as a simple one.
-    bool DrawSliced(const ui::UiElement& e, const ui::Image& image);
+    bool DrawSliced(const ui::UiElement& e, const ui::Image& image, float alpha);
     // Every live particle of the emitter as a quad or disc of its colour and size, in one geometry call.
     void DrawParticles(const ui::UiElement& e, const particles::ParticleSystem& system);
     void DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha);
@@ -105,7 +117,7 @@ private:
     // The cached texture of the key, made by `make` (returning an SDL_Surface*) on a miss (nullptr: nothing
     // to draw).
     template <class Make> CachedTexture* Texture(const std::string& key, const Make& make);
-    void SetClip(const ui::UiElement& e);
+    void SetClip(bool clipped, const Rect& clip);
     void Evict();
     void ClearNow();
     // Draws the elements of the draw list, through the still-layer cache when it is on.
@@ -124,6 +136,7 @@ private:
     std::vector<SDL_Vertex> _particleVertices; // kept so a steady frame allocates none
     std::vector<int> _particleIndices;
     bool _clipOn = false;
+    bool _additive = false; // pictures and boxes drawn now add their light instead of covering
     bool _clearPending = false;
     std::vector<uint64_t> _signatures;      // this frame's, one per element
     std::vector<uint64_t> _lastSignatures;  // the last frame's

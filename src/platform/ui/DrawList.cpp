@@ -5,6 +5,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
@@ -114,10 +116,13 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
     own.parentRect = RectTransform::LocalRect(t, parentSize);
 
     bool clipsChildren = std::find(_viewports.begin(), _viewports.end(), &go) != _viewports.end();
+    const Mask* mask = nullptr;
     for (const auto& c : go.Components()) {
         if (c->IsDestroyed() || !c->IsEnabled())
             continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+        if (auto* m = dynamic_cast<const Mask*>(c.get()))
+            mask = m;
+        else if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
             own.alpha = (group->ignoreParentGroups ? 1.0f : own.alpha) * group->alpha;
             own.raycastsBlocked = (group->ignoreParentGroups ? false : own.raycastsBlocked) || !group->blocksRaycasts;
         } else if (auto* scroll = dynamic_cast<ScrollRect*>(c.get())) {
@@ -152,6 +157,20 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
         e.raycastsBlocked = own.raycastsBlocked;
         e.clipped = own.clipped;
         e.clip = own.clip;
+        if (const Graphic* graphic = e.AsGraphic()) {
+            if (mask && !mask->showMaskGraphic)
+                e.drawn = false;
+            if (own.masked && graphic->maskable) {
+                const std::shared_ptr<Material> material = graphic->GetMaterialForRendering();
+                if (material && material->CutsOutMasks()) {
+                    e.cutout = true;
+                    e.hole = own.mask;
+                } else {
+                    e.clip = own.clipped ? Intersect(own.clip, own.mask) : own.mask;
+                    e.clipped = true;
+                }
+            }
+        }
         layer.elements.push_back(e);
         if (layerIndex == 0)
             layer.spriteOrder.push_back(e.kind == UiElement::Kind::Sprite ? e.AsSprite()->sortingOrder : 0);
@@ -162,6 +181,11 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
         const Rect box = own.parentWorld.Bounds(own.parentRect);
         children.clip = own.clipped ? Intersect(own.clip, box) : box;
         children.clipped = true;
+    }
+    if (mask) {
+        const Rect box = own.parentWorld.Bounds(own.parentRect);
+        children.mask = own.masked ? Intersect(own.mask, box) : box;
+        children.masked = true;
     }
     for (int i = 0; i < go.ChildCount(); ++i)
         Walk(*go.Child(i), children, layerIndex);

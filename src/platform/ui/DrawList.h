@@ -1,6 +1,7 @@
 // The drawn elements of every loaded scene, back to front, with what drawing and pointer hits need: world
 // matrix, own rectangle, group alpha, whether a group turns pointer hits off, and the clip box of a
-// scroll view. The order is the one place that decides what lies on top:
+// scroll view or the stencil masks above (a widget that cuts out masks gets the hole it leaves instead,
+// platform/ui/Mask.h). The order is the one place that decides what lies on top:
 //   1. scene pieces outside canvases (sprites, stray widgets), by sprite sortingOrder, ties in tree order;
 //   2. root canvases and nested canvases that override sorting, by sortingOrder, ties in the order found
 //      (scenes in load order, the surviving scene first, then tree order); inside a canvas, tree order
@@ -43,7 +44,10 @@ struct UiElement {
     float alpha = 1;              // canvas groups multiplied
     bool raycastsBlocked = false; // a canvas group above turns pointer hits off
     bool clipped = false;
-    Rect clip; // world box, when clipped
+    Rect clip;           // world box, when clipped
+    bool cutout = false; // drawn only outside `hole`, the masks above it
+    Rect hole;           // world box, when cutout
+    bool drawn = true;   // false for a mask's own widget it hides (it still takes the pointer)
 
     const Image* AsImage() const;
     const Text* AsText() const;
@@ -66,6 +70,8 @@ private:
         bool raycastsBlocked = false;
         bool clipped = false;
         Rect clip;
+        bool masked = false;
+        Rect mask; // world box of the masks above, when masked
     };
     struct Layer {
         int sortingOrder = 0;

@@ -1,17 +1,29 @@
 // The base of every drawn widget (Image, Text): a colour, whether it takes the pointer, and a tint that
 // widget states cross-fade (a button's colour block). The drawn colour is colour times tint. Awaking a
-// graphic starts the pointer router, so it takes input even without a canvas above it.
+// graphic starts the pointer router, so it takes input even without a canvas above it. Its material (none:
+// the plain one) carries the renderer's effects (platform/ui/Material.h); a maskable graphic is drawn only
+// inside the masks above it (platform/ui/Mask.h).
 #pragma once
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
+#include <memory>
+
 namespace platform::ui {
+
+class Material;
 
 class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    bool maskable = true;
+    // The material given to this graphic; none draws it plain.
+    std::shared_ptr<Material> material;
+
+    // The material it is drawn with, asked by the renderer at every drawing: the given one here.
+    virtual std::shared_ptr<Material> GetMaterialForRendering() const { return material; }
 
     Color Tint() const { return _tint; }
     Color DrawColor() const;

@@ -1,6 +1,7 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
@@ -22,6 +23,8 @@ SelectionState Selectable::CurrentSelectionState() const {
         return SelectionState::Disabled;
     if (_pointerDown)
         return SelectionState::Pressed;
+    if (input::PointerRouter::Of(GetEngine()).Selected() == &GetGameObject())
+        return SelectionState::Selected;
     if (_pointerInside)
         return SelectionState::Highlighted;
     return SelectionState::Normal;
@@ -41,6 +44,7 @@ void Selectable::OnPointerDown(input::PointerEventData&) {
     if (!IsInteractable())
         return;
     _pointerDown = true;
+    input::PointerRouter::Of(GetEngine()).SetSelected(&GetGameObject());
     RefreshState(false);
 }
 

@@ -1,5 +1,6 @@
 // The base of pointer-driven widgets (Button, Toggle): an interactable flag that canvas groups can veto, a
-// state (normal, highlighted while the pointer is over it, pressed while held, disabled) and a transition
+// state (normal, highlighted while the pointer is over it, pressed while held, selected from its press until
+// the next press anywhere else, disabled) and a transition
 // that tints the target graphic with the colour block's state colour. Subclasses change the look by
 // overriding DoStateTransition; the state is re-checked each frame, so a group's interactable change shows
 // on the next frame.

@@ -18,6 +18,7 @@
 #include "shop/ads/EnumAdType.h"
 #include "shop/purchases/PurchasesFeature.h"
 
+#include "core/IAdServiceProvider.h"
 #include "core/time/TimeFeature.h"
 
 #include "framework/Event.h"
@@ -38,10 +39,9 @@ class GameObject;
 struct LocalAdOptions;
 } // namespace platform
 
-
 namespace Ads {
 
-class AdsFeature : public framework::SingleBehaviour {
+class AdsFeature : public framework::SingleBehaviour, public Core::IAdServiceProvider {
 public:
     AdsFeature();
     ~AdsFeature() override;
@@ -112,6 +112,7 @@ public:
     // The service to use; set before the feature wakes. Without one the first use makes the local service.
     void SetService(platform::IAdService* service) { _service = service; }
     platform::IAdService* Service();
+    platform::IAdService* AdService() override { return Service(); }
     // Makes the feature's own local service with these options and uses it.
     platform::LocalAdService* MakeLocalService(const platform::LocalAdOptions& options);
     // The local service when the feature made it itself (the game's own run); nullptr otherwise.

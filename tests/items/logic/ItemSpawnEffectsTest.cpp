@@ -9,8 +9,10 @@
 #include "items/logic/ItemSpawnEffects.h"
 #include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
+#include "items/refs/MonthlyEventItemHighlighter.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace boardtest;
@@ -231,4 +233,109 @@ TEST_F(SpawnLook, TheTrailLivesInTheBoardsItemLayerInItsTypesColourAndStaysBehin
     EXPECT_LT(platform::Vector2::Distance(spark, CellCentre({0, 0})),
               platform::Vector2::Distance(RectTransform::WorldPosition(view->GetGameObject()), CellCentre({0, 0})))
         << "the first spark stays nearer the start than the item";
+}
+
+namespace {
+
+class ShineLook : public BoardTest {
+protected:
+    void SetUp() override {
+        auto settings = SmallSettings(3, 3);
+        settings.items.push_back(Chain(EnumItemType::Emerald, "emerald", 3));
+        BoardSceneOptions options;
+        options.withPools = true; // so that a view goes back to its pool instead of being destroyed
+        Start(settings, options);
+    }
+    static float Glow(const ItemRefs* view) { return view->itemImage->material->GetFloat("_Glow", -1); }
+};
+
+} // namespace
+
+TEST_F(ShineLook, ATopLevelEmeraldsPictureGlowsOnItsOwnMaterialUntilTheViewGoesBack) {
+    Queue(EnumItemType::Emerald, 2, {0, 0});
+    Queue(EnumItemType::Emerald, 3, {1, 0});
+    Frames(2);
+    ASSERT_NE(ViewAt({0, 0}), nullptr);
+    ASSERT_NE(ViewAt({1, 0}), nullptr);
+    EXPECT_EQ(ViewAt({0, 0})->itemImage->material, nullptr) << "below the top level: no glow";
+    ItemRefs* view = ViewAt({1, 0});
+    ASSERT_NE(view->itemImage->material, nullptr);
+    EXPECT_TRUE(view->itemImage->material->IsKeywordEnabled("_Glow"));
+
+    // Up to 0.3 in 0.7 seconds, back down in as long, and up again.
+    float highest = 0, lowest = 1;
+    for (int frame = 0; frame < 42; ++frame) {
+        Frame();
+        highest = std::max(highest, Glow(view));
+    }
+    EXPECT_FLOAT_EQ(highest, Items::Logic::ItemSpawnEffects::GlowMax);
+    for (int frame = 0; frame < 42; ++frame) {
+        Frame();
+        lowest = std::min(lowest, Glow(view));
+    }
+    EXPECT_LT(lowest, 0.02f);
+    Frames(10);
+    EXPECT_GT(Glow(view), lowest) << "rising again";
+
+    const std::weak_ptr<platform::ui::Material> glow = view->itemImage->material;
+    const platform::Ref<ItemRefs> pooled(view);
+    Items().DestroyItem(view, 0.0f);
+    Frames(2);
+    ASSERT_TRUE(pooled);
+    EXPECT_EQ(pooled->itemImage->material, nullptr) << "the pooled view has its plain picture back";
+    EXPECT_TRUE(glow.expired()) << "and nothing keeps pulsing the old material";
+}
+
+namespace {
+
+class MonthlyLook : public BoardTest {
+protected:
+    void SetUp() override {
+        auto settings = SmallSettings(3, 3);
+        settings.items.push_back(Chain(EnumItemType::Honey, "honey", 5));
+        BoardSceneOptions options;
+        options.withPools = true;
+        Start(settings, options);
+    }
+    static float Emission(const ItemRefs* view) { return view->itemImage->material->GetFloat("_Emission", -1); }
+};
+
+} // namespace
+
+TEST_F(MonthlyLook, ALevelFourHoneyPulsesWithYellowSparksAndItsReusedViewShowsNoHighlight) {
+    Queue(EnumItemType::Honey, 4, {0, 0});
+    Frames(2);
+    ItemRefs* view = ViewAt({0, 0});
+    ASSERT_NE(view, nullptr);
+    Items::Refs::MonthlyEventItemHighlighter* highlighter = view->monthlyEventItemHighlighter.Get();
+    ASSERT_NE(highlighter, nullptr);
+    EXPECT_TRUE(highlighter->_root->ActiveSelf());
+    EXPECT_EQ(highlighter->_sparksRootImage->color, (platform::Color{1, 235 / 255.0f, 4 / 255.0f, 1}));
+    EXPECT_EQ(highlighter->_sparcksRectTransform->GetTransform().localPosition, (platform::Vector2{0, 70}));
+    ASSERT_NE(view->itemImage->material, nullptr);
+    EXPECT_NE(view->itemImage->material, highlighter->_highlightMaterial) << "its own copy";
+
+    // Up to 1.5 in a second, back to 1 in the next, a second at rest, and again.
+    struct Probe {
+        int frames;
+        float low, high;
+    };
+    const Probe probes[] = {{30, 1.2f, 1.3f},  {29, 1.45f, 1.5f}, {30, 1.2f, 1.3f},
+                            {29, 1.0f, 1.05f}, {55, 1.0f, 1.05f}, {40, 1.2f, 1.3f}};
+    for (const Probe& p : probes) {
+        Frames(p.frames);
+        EXPECT_GE(Emission(view), p.low);
+        EXPECT_LE(Emission(view), p.high);
+    }
+
+    const platform::Ref<ItemRefs> pooled(view);
+    Items().DestroyItem(view, 0.0f);
+    Frames(2);
+    Queue(EnumItemType::Apple, 1, {1, 1});
+    Frames(2);
+    ItemRefs* apple = ViewAt({1, 1});
+    ASSERT_NE(apple, nullptr);
+    EXPECT_FALSE(apple->monthlyEventItemHighlighter->_root->ActiveSelf());
+    EXPECT_EQ(apple->itemImage->material, nullptr);
+    EXPECT_EQ(apple, pooled.Get()) << "the same view, taken from its pool again";
 }

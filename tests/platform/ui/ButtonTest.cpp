@@ -76,6 +76,7 @@ TEST_F(ButtonTest, StatesTintTheTargetGraphicWithTheColourBlock) {
     Button* button = MakeButton();
     button->colors.highlightedColor = {0.9f, 0.9f, 0.5f, 1};
     button->colors.pressedColor = {0.5f, 0.5f, 0.5f, 1};
+    button->colors.selectedColor = {0.6f, 0.8f, 1.0f, 1};
     button->colors.disabledColor = {0.3f, 0.3f, 0.3f, 0.5f};
     auto* image = button->GetComponent<Image>();
 
@@ -92,7 +93,20 @@ TEST_F(ButtonTest, StatesTintTheTargetGraphicWithTheColourBlock) {
     test::Pointer(engine, Type::Up, Centre);
     test::Pointer(engine, Type::Move, Away);
     test::Frames(engine, 6);
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Selected) << "the press selected it";
+    ExpectColor(image->Tint(), button->colors.selectedColor, "selected");
+
+    test::Tap(engine, Away); // a press anywhere else ends the selection
+    test::Frames(engine, 6);
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Normal);
     ExpectColor(image->Tint(), button->colors.normalColor, "normal");
+
+    Button* other = MakeButton("Other");
+    other->GetGameObject().GetTransform().localPosition = {400, 100};
+    test::Tap(engine, Centre);
+    test::Tap(engine, {500, 150});
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Normal) << "pressing another selects that one";
+    EXPECT_EQ(other->CurrentSelectionState(), SelectionState::Selected);
 
     canvas->AddComponent<CanvasGroup>()->interactable = false;
     test::Frames(engine, 7);

@@ -6,6 +6,8 @@
 #include "shop/ads/AdsInitLogic.h"
 #include "shop/ads/BannerAdsLogic.h"
 
+#include "core/EntryPoint.h"
+
 #include "platform/core/DebugConsole.h"
 
 using namespace AdsTest;
@@ -31,17 +33,27 @@ TEST_F(AdsRules, ReadinessFollowsTheTriggersCooldownsAndPurchases) {
         bool ready;
     };
     const Case cases[] = {
-        {"fresh rewarded", EnumAdType::Rewarded, EnumAdPlacementType::SkipGeneratorCooldown, -1, -1, EnumProduct::None, true},
-        {"local cooldown runs", EnumAdType::Rewarded, EnumAdPlacementType::SkipGeneratorCooldown, -1, 29.9, EnumProduct::None, false},
-        {"local cooldown over", EnumAdType::Rewarded, EnumAdPlacementType::SkipGeneratorCooldown, -1, 30, EnumProduct::None, true},
-        {"global cooldown runs", EnumAdType::Rewarded, EnumAdPlacementType::GetMoreEnergy, 59, -1, EnumProduct::None, false},
-        {"global cooldown over", EnumAdType::Rewarded, EnumAdPlacementType::GetMoreEnergy, 60, -1, EnumProduct::None, true},
-        {"other pair's record", EnumAdType::Rewarded, EnumAdPlacementType::GetMoreEnergy, -1, 1, EnumProduct::None, true},
+        {"fresh rewarded", EnumAdType::Rewarded, EnumAdPlacementType::SkipGeneratorCooldown, -1, -1, EnumProduct::None,
+         true},
+        {"local cooldown runs", EnumAdType::Rewarded, EnumAdPlacementType::SkipGeneratorCooldown, -1, 29.9,
+         EnumProduct::None, false},
+        {"local cooldown over", EnumAdType::Rewarded, EnumAdPlacementType::SkipGeneratorCooldown, -1, 30,
+         EnumProduct::None, true},
+        {"global cooldown runs", EnumAdType::Rewarded, EnumAdPlacementType::GetMoreEnergy, 59, -1, EnumProduct::None,
+         false},
+        {"global cooldown over", EnumAdType::Rewarded, EnumAdPlacementType::GetMoreEnergy, 60, -1, EnumProduct::None,
+         true},
+        {"other pair's record", EnumAdType::Rewarded, EnumAdPlacementType::GetMoreEnergy, -1, 1, EnumProduct::None,
+         true},
         {"interstitial", EnumAdType::Interstitial, EnumAdPlacementType::Interstitial, 90, -1, EnumProduct::None, true},
-        {"interstitial in cooldown", EnumAdType::Interstitial, EnumAdPlacementType::Interstitial, 89, -1, EnumProduct::None, false},
-        {"interstitial, NoAds", EnumAdType::Interstitial, EnumAdPlacementType::Interstitial, -1, -1, EnumProduct::NoAds, false},
-        {"interstitial, payer", EnumAdType::Interstitial, EnumAdPlacementType::Interstitial, -1, -1, EnumProduct::EmeraldsPack1, true},
-        {"rewarded, NoAds", EnumAdType::Rewarded, EnumAdPlacementType::SkipGeneratorCooldown, -1, -1, EnumProduct::NoAds, true},
+        {"interstitial in cooldown", EnumAdType::Interstitial, EnumAdPlacementType::Interstitial, 89, -1,
+         EnumProduct::None, false},
+        {"interstitial, NoAds", EnumAdType::Interstitial, EnumAdPlacementType::Interstitial, -1, -1, EnumProduct::NoAds,
+         false},
+        {"interstitial, payer", EnumAdType::Interstitial, EnumAdPlacementType::Interstitial, -1, -1,
+         EnumProduct::EmeraldsPack1, true},
+        {"rewarded, NoAds", EnumAdType::Rewarded, EnumAdPlacementType::SkipGeneratorCooldown, -1, -1,
+         EnumProduct::NoAds, true},
         {"banner in cooldown", EnumAdType::Banner, EnumAdPlacementType::Banner, 1, -1, EnumProduct::None, true},
         {"no such type", EnumAdType::None, EnumAdPlacementType::None, -1, -1, EnumProduct::None, false},
     };
@@ -219,7 +231,10 @@ TEST_F(AdsRules, TheCountryGateOpensInterstitialLoadingOnlyForANonPayerInAListed
         {true, "DE", {"DE"}, "INTERSTITIAL: not loading because isPayer"},
         {false, "", {"DE"}, "INTERSTITIAL: not loading because countryCode.IsEmpty()"},
         {false, "DE", {}, "INTERSTITIAL: not loading because InterstitialsRegions.IsEmpty()"},
-        {false, "DE", {"de", "FR"}, "INTERSTITIAL: not loading because InterstitialsRegions not contains _ads.countryCode"},
+        {false,
+         "DE",
+         {"de", "FR"},
+         "INTERSTITIAL: not loading because InterstitialsRegions not contains _ads.countryCode"},
         {false, "DE", {"FR", "DE"}, "INTERSTITIAL: start loading"},
     };
     Frames(3);
@@ -300,3 +315,15 @@ TEST_P(AdsDebugger, TheDebuggerCommandWorksOnlyInDeveloperMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AdsDebugger, ::testing::Values(0, 1, 2));
+
+TEST_F(AdsRules, TheEntryPointTellsTheGamesAdServiceThePlayerIsNotAgeRestrictedOnceItStarts) {
+    engine.CreateGameObject("EntryPoint")->AddComponent<Core::EntryPoint>();
+    service.SetIsAgeRestrictedUser(true);
+    for (int frame = 0; frame < 6 && !service.IsInitialized(); ++frame) {
+        EXPECT_TRUE(service.IsAgeRestrictedUser()) << "not before the service has started, frame " << frame;
+        Frame();
+    }
+    ASSERT_TRUE(service.IsInitialized());
+    Frame();
+    EXPECT_FALSE(service.IsAgeRestrictedUser());
+}
