@@ -1,6 +1,7 @@
 #include "items/logic/ItemSpawnEffects.h"
 
 #include "common/DelayedCallUtil.h"
+#include "common/EnumItemsTypeHelper.h"
 #include "common/RandomHelper.h"
 #include "core/audio/AudioFeature.h"
 #include "items/logic/ItemsFeature.h"
@@ -190,6 +191,17 @@ void ItemSpawnEffects::PrepareWidgets(Refs::ItemRefs& view) const {
     SetActive(view.energyEffect, type == EnumItemType::Bean || type == EnumItemType::InfiniteEnergy ||
                                      type == EnumItemType::Energy3 || type == EnumItemType::Energy5);
     SetActive(view.energyEffectWhite, type == EnumItemType::InfiniteEnergy5Minutes);
+
+    if (platform::animation::Animator* mill = view.animator.Get()) {
+        mill->keepStateOnDisable = true;
+        mill->SetEnabled(type == EnumItemType::Mill);
+        if (type == EnumItemType::Mill)
+            mill->SetBool("Mill", true);
+    }
+    if (platform::animation::Animator* glint = view.itemAnimator.Get()) {
+        glint->keepStateOnDisable = true;
+        glint->SetEnabled(Helpers::EnumItemsTypeHelper::IsInfinityEnergy(type));
+    }
 }
 
 void ItemSpawnEffects::Dress(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request,

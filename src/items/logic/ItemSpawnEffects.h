@@ -54,7 +54,8 @@ public:
     // the next frame or after the request's delay; its trail takes the board's item layer and its type's
     // colour.
     void Place(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request);
-    // Hides the widgets the item's logics own and shows the effect objects of its type.
+    // Hides the widgets the item's logics own, shows the effect objects of its type and runs the animators
+    // of its type only: the mill's for a Mill, the glint's for the infinite-energy items.
     void PrepareWidgets(Refs::ItemRefs& view) const;
     // The shine, the pictures for the item's access state and the effect and sound of the reason it came
     // (the sound is queued on the audio service when there is one).

@@ -18,6 +18,7 @@ void ItemLayer1Refs::CopyFields(ItemRefs& itemLayer0) const {
     itemLayer0.boostFillImage = boostFillImage;
     itemLayer0.recipeProgressObj = recipeProgressObj;
     itemLayer0.recipeProgressFillImage = recipeProgressFillImage;
+    itemLayer0.itemAnimator = itemAnimator;
 }
 
 } // namespace Items::Refs

@@ -1,10 +1,12 @@
 // The upper drawing layer of an item view, above the neighbouring items: the cooldown timer, the ad, free
-// and subscription markers, the energy icon, the ready markers, the boost bar and the recipe progress. It
-// hands its widgets to its item view when the two are paired, so the item's logics reach them there.
+// and subscription markers, the energy icon, the ready markers, the boost bar, the recipe progress and the
+// glint's animator. It hands its widgets to its item view when the two are paired, so the item's logics reach them
+// there.
 #pragma once
 
 #include "framework/PoolObject.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
@@ -30,6 +32,7 @@ public:
     platform::Ref<platform::ui::Image> boostFillImage;
     platform::Ref<platform::GameObject> recipeProgressObj;
     platform::Ref<platform::ui::Image> recipeProgressFillImage;
+    platform::Ref<platform::animation::Animator> itemAnimator;
 
     // Copies the widgets above (all but toScale) into the item view.
     void CopyFields(ItemRefs& itemLayer0) const;

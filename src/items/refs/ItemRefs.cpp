@@ -2,8 +2,11 @@
 
 #include "items/refs/ArrowWithIngredientsRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
+#include "items/views/ItemAnimations.h"
 
 #include "platform/tween/Tweens.h"
+
+#include <utility>
 
 namespace Items::Refs {
 
@@ -31,6 +34,12 @@ void ItemRefs::OnPut() {
             system->Stop(true);
     if (boostObj)
         boostObj->SetActive(false);
+    // A disabled animator leaves its pictures as it last drew them: the next item must not wear them.
+    for (const auto& [owner, path] :
+         {std::pair{animator, ItemAnimations::MillSailsPath}, std::pair{itemAnimator, ItemAnimations::GlintPath}})
+        if (owner)
+            if (platform::GameObject* drawn = owner->GetGameObject().Find(path))
+                drawn->SetActive(false);
     if (arrowWithIngredient)
         arrowWithIngredient->GetGameObject().SetActive(false);
     movingDisabled = false;

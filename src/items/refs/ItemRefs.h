@@ -8,6 +8,7 @@
 #include "items/data/ItemMetaData.h"
 
 #include "framework/PoolObject.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/particles/ParticleSystem.h"
@@ -58,6 +59,10 @@ public:
     platform::Ref<platform::particles::ParticleSystem> mergeEffectPs;
     platform::Ref<platform::particles::ParticleSystem> unlockPs;
 
+    // --- animators, keeping their state while disabled ---
+    // The mill's sails; enabled only for a Mill.
+    platform::Ref<platform::animation::Animator> animator;
+
     // --- widget lists, filled at every spawn and emptied in the pool ---
     std::vector<platform::Ref<platform::GameObject>> toSetActive;
     std::vector<platform::Ref<platform::GameObject>> toScale;
@@ -77,6 +82,8 @@ public:
     platform::Ref<platform::ui::Image> boostFillImage;
     platform::Ref<platform::GameObject> recipeProgressObj;
     platform::Ref<platform::ui::Image> recipeProgressFillImage;
+    // The glint of the infinite-energy items; enabled only for them.
+    platform::Ref<platform::animation::Animator> itemAnimator;
 
     // --- links ---
     ItemLayer1Refs* layer1Refs = nullptr;

@@ -2,7 +2,9 @@
 
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/refs/ItemRefs.h"
+#include "items/views/ItemAnimations.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
@@ -121,6 +123,8 @@ Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
     view->boosterEffect = Glow(*scale, "BoosterEffect", {0.75f, 0.35f, 1.0f, 0.35f});
     view->xmasBoosterEffect = Glow(*scale, "XmasBoosterEffect", {0.3f, 0.9f, 0.5f, 0.35f});
     view->itemImage = Picture(*scale, "Item", "", {104, 104});
+    // The mill's sails turn over its picture while its animator runs.
+    Picture(*scale, "MillSails", "item_light", {96, 96}, {0, 18}, false, {1.0f, 0.97f, 0.85f, 0.9f});
     view->closedImage = Picture(*scale, "Closed", "", {128, 128}, {}, false);
     view->lockedImage = Picture(*scale, "Locked", "item_lock", {44, 44}, {40, -40}, false);
     view->lockedIceImage =
@@ -133,6 +137,9 @@ Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
     view->levelText = level;
     view->mergeEffectPs = MergeSparks(object);
     view->unlockPs = UnlockFlakes(object);
+    auto* mill = object.AddComponent<platform::animation::Animator>();
+    mill->controller = ItemAnimations::Mill();
+    view->animator = mill;
     return view;
 }
 
@@ -167,6 +174,12 @@ Refs::ItemLayer1Refs* ItemViewBuilder::BuildItemLayer1View(GameObject& object) {
     };
     bar("Boost", layer->boostObj, layer->boostFillImage);
     bar("RecipeProgress", layer->recipeProgressObj, layer->recipeProgressFillImage);
+
+    GameObject* glintHolder = Node(*scale, "ItemAnimator", {TileSize, TileSize});
+    Picture(*glintHolder, ItemAnimations::GlintPath, "star", {44, 44}, {40, 40}, false);
+    auto* glint = glintHolder->AddComponent<platform::animation::Animator>();
+    glint->controller = ItemAnimations::InfiniteEnergyGlint();
+    layer->itemAnimator = glint;
     return layer;
 }
 

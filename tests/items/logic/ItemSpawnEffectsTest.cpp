@@ -232,3 +232,70 @@ TEST_F(SpawnLook, TheTrailLivesInTheBoardsItemLayerInItsTypesColourAndStaysBehin
               platform::Vector2::Distance(RectTransform::WorldPosition(view->GetGameObject()), CellCentre({0, 0})))
         << "the first spark stays nearer the start than the item";
 }
+
+TEST_F(SpawnLook, OnlyAMillTurnsItsSailsAndOnlyTheInfiniteEnergyItemsGlint) {
+    struct Case {
+        EnumItemType type;
+        bool mill, glint;
+    };
+    const Case cases[] = {
+        {EnumItemType::Mill, true, false},
+        {EnumItemType::InfiniteEnergy, false, true},
+        {EnumItemType::InfiniteEnergy5Minutes, false, true},
+        {EnumItemType::Apple, false, false},
+    };
+    int column = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const Common::Vec2Int cell{column % 3, column / 3};
+        ++column;
+        QueueRequest(c.type, cell, cell, 0.0f);
+        Frames(2);
+        ItemRefs* view = ViewAt(cell);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->animator && view->itemAnimator);
+        EXPECT_EQ(view->animator->IsEnabled(), c.mill);
+        EXPECT_EQ(view->animator->GetBool("Mill"), c.mill);
+        EXPECT_EQ(view->itemAnimator->IsEnabled(), c.glint);
+        EXPECT_EQ(view->layer1Refs->itemAnimator.Get(), view->itemAnimator.Get()) << "taken from the upper layer";
+    }
+
+    ItemRefs* mill = ViewAt({0, 0});
+    platform::GameObject* sails = mill->GetGameObject().Find("Scale/MillSails");
+    ASSERT_NE(sails, nullptr);
+    Frame(0.5);
+    EXPECT_TRUE(sails->ActiveSelf());
+    EXPECT_EQ(mill->animator->CurrentState(), "Mill");
+    const float turned = sails->GetTransform().localRotation;
+    EXPECT_LT(turned, 0.0f) << "the sails turn";
+    Frame(0.5);
+    EXPECT_LT(sails->GetTransform().localRotation, turned);
+}
+
+namespace {
+
+class PooledSpawnLook : public BoardTest {
+protected:
+    void SetUp() override { Start(SmallSettings(3, 3), {.withPools = true}); }
+};
+
+} // namespace
+
+TEST_F(PooledSpawnLook, AMillsViewComesBackFromItsPoolWithoutItsSails) {
+    Queue(EnumItemType::Mill, 1, {1, 1});
+    Frames(3);
+    ItemRefs* view = ViewAt({1, 1});
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsInitialized()) << "taken from the pool";
+    platform::GameObject* sails = view->GetGameObject().Find("Scale/MillSails");
+    ASSERT_TRUE(sails && sails->ActiveSelf());
+
+    Items().DestroyItem(view, 0.0f);
+    Frames(2);
+    EXPECT_FALSE(sails->ActiveSelf()) << "hidden with its view";
+    Queue(EnumItemType::Apple, 1, {2, 0});
+    Frames(3);
+    ASSERT_EQ(ViewAt({2, 0}), view) << "the pool hands the view out again";
+    EXPECT_FALSE(view->animator->IsEnabled());
+    EXPECT_FALSE(sails->ActiveSelf()) << "a disabled animator would leave them on the apple";
+}
