@@ -21,6 +21,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_FPoint;
 
 namespace platform {
 class Engine;
@@ -29,6 +30,7 @@ class Engine;
 namespace platform::ui {
 class Image;
 class Text;
+class WireShape;
 } // namespace platform::ui
 
 namespace platform::particles {
@@ -99,6 +101,8 @@ private:
     bool DrawSliced(const ui::UiElement& e, const ui::Image& image);
     // Every live particle of the emitter as a quad or disc of its colour and size, in one geometry call.
     void DrawParticles(const ui::UiElement& e, const particles::ParticleSystem& system);
+    // The outlines of a wire shape, one line strip each.
+    void DrawWire(const ui::UiElement& e, const ui::WireShape& wire);
     void DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha);
     void DrawRadial(SDL_Texture* texture, const ui::Matrix2D& world, const Rect& local, const ui::Image& image,
                     float alpha);
@@ -123,6 +127,7 @@ private:
     int64_t _frame = 0;
     std::vector<SDL_Vertex> _particleVertices; // kept so a steady frame allocates none
     std::vector<int> _particleIndices;
+    std::vector<SDL_FPoint> _wirePoints;
     bool _clipOn = false;
     bool _clearPending = false;
     std::vector<uint64_t> _signatures;      // this frame's, one per element
