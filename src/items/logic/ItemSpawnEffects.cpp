@@ -211,7 +211,7 @@ void ItemSpawnEffects::Dress(ItemsFeature& items, Refs::ItemRefs& view, const Da
     if (shines && view.settings && identity.level == view.settings->maxLevel)
         StartShine(view);
     Draw(items, view);
-    PlayReasonEffect(view, request.spawnReason);
+    PlayReasonEffect(items, view, request.spawnReason);
     if (audio)
         PlayReasonSound(*view.data, request.spawnReason, *audio);
 }
@@ -341,9 +341,20 @@ void ItemSpawnEffects::Draw(ItemsFeature& items, Refs::ItemRefs& view) const {
     }
 }
 
-void ItemSpawnEffects::PlayReasonEffect(Refs::ItemRefs& view, EnumItemSpawnReason reason) const {
+void ItemSpawnEffects::PlayReasonEffect(ItemsFeature& items, Refs::ItemRefs& view, EnumItemSpawnReason reason) const {
     if (reason != EnumItemSpawnReason::Booster)
         return;
+    const Refs::FieldLayersRefs* layers = view.data ? ItemLayers(items, view.data->field) : nullptr;
+    if (layers && items.settings.boosterEffect.build) {
+        GameObject* burst = layers->layers[0]->Instantiate(items.settings.boosterEffect);
+        ui::RectTransform::SetWorldPosition(*burst, items.GetCellPosition(view.data->field, view.data->position));
+        const platform::Ref<GameObject> made(burst);
+        platform::Engine* engine = &_host.GetEngine();
+        Common::DelayedCallUtil::DelayedCall(_host, BoosterEffectSeconds, [engine, made] {
+            if (GameObject* gone = made.Get())
+                engine->Destroy(gone);
+        });
+    }
     for (const auto& node : view.toScale)
         if (GameObject* object = node.Get()) {
             Tweens::Kill(*object, true);

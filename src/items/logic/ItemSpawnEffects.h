@@ -63,13 +63,15 @@ public:
                Audio::AudioFeature* audio);
     // Finishes every fly-in still running at once.
     void CompleteFlyIns();
+    // Seconds of game time the burst of a booster merge stays.
+    static constexpr float BoosterEffectSeconds = 5.0f;
     // The start colour of the trail of an item type.
     static platform::Color TrailColor(Data::EnumItemType type);
 
 private:
     void StartShine(Refs::ItemRefs& view);
     void Draw(ItemsFeature& items, Refs::ItemRefs& view) const;
-    void PlayReasonEffect(Refs::ItemRefs& view, Data::EnumItemSpawnReason reason) const;
+    void PlayReasonEffect(ItemsFeature& items, Refs::ItemRefs& view, Data::EnumItemSpawnReason reason) const;
     static void PlayReasonSound(const Data::ItemData& item, Data::EnumItemSpawnReason reason,
                                 Audio::AudioFeature& audio);
     // Shows the view and plays its particles: the merge sparks for a merge, the unlock flakes for an item

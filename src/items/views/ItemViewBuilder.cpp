@@ -183,6 +183,23 @@ Refs::ItemLayer1Refs* ItemViewBuilder::BuildItemLayer1View(GameObject& object) {
     return layer;
 }
 
+platform::ObjectTemplate ItemViewBuilder::BoosterEffect() {
+    return {"BoosterEffect", true, [](GameObject& object) {
+                object.GetTransform().size = {TileSize, TileSize};
+                particles::ParticleSystem* burst = Emitter(object, "Burst");
+                burst->duration = 1.0f;
+                burst->bursts = {{0, 24}};
+                burst->maxParticles = 24;
+                burst->startLifetime = 0.9f;
+                burst->startSpeed = 260;
+                burst->startSize = 20;
+                burst->shapeRadius = 30;
+                burst->startColor = {0.75f, 0.4f, 1.0f, 1.0f};
+                burst->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+                burst->Play();
+            }};
+}
+
 Refs::ItemRefs* ItemViewBuilder::CopyItemView(const Refs::ItemRefs&, GameObject& object) {
     return BuildItemView(object);
 }

@@ -299,3 +299,31 @@ TEST_F(PooledSpawnLook, AMillsViewComesBackFromItsPoolWithoutItsSails) {
     EXPECT_FALSE(view->animator->IsEnabled());
     EXPECT_FALSE(sails->ActiveSelf()) << "a disabled animator would leave them on the apple";
 }
+
+TEST_F(SpawnLook, ABoosterMergeMakesItsBurstAtTheItemForFiveSecondsOfGameTime) {
+    platform::GameObject* layer = Items::Logic::ItemSpawnEffects::ItemLayers(Items(), EnumField::Main)->layers[0].Get();
+    auto bursts = [&] {
+        std::vector<platform::GameObject*> found;
+        for (int i = 0; i < layer->ChildCount(); ++i)
+            if (layer->Child(i)->Name() == "BoosterEffect" && !layer->Child(i)->IsDestroyed())
+                found.push_back(layer->Child(i));
+        return found;
+    };
+    for (const EnumItemSpawnReason reason : {EnumItemSpawnReason::Match, EnumItemSpawnReason::Booster}) {
+        auto data = std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Apple, 3), EnumField::Main,
+                                               Common::Vec2Int{1, 1}, EnumItemAccessState::Opened);
+        Items().AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(data, reason, data->position, 0.0f));
+        Frame();
+        EXPECT_EQ(bursts().size(), reason == EnumItemSpawnReason::Booster ? 1u : 0u) << static_cast<int>(reason);
+        if (reason == EnumItemSpawnReason::Match) {
+            Items().DestroyItem(data, 0.0f);
+            Frames(2);
+        }
+    }
+    ASSERT_EQ(bursts().size(), 1u);
+    EXPECT_EQ(RectTransform::WorldPosition(*bursts().front()), CellCentre({1, 1}));
+    Frames(4 * 60);
+    EXPECT_EQ(bursts().size(), 1u) << "still there after four seconds";
+    Frames(70);
+    EXPECT_TRUE(bursts().empty());
+}
