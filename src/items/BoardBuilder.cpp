@@ -132,6 +132,8 @@ void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
     GameObject* templates = scene.CreateRoot("ItemTemplates", false);
     settings.itemPrefab = Views::ItemViewBuilder::BuildItemView(*templates->CreateChild("Item"));
     settings.itemLayer1Prefab = Views::ItemViewBuilder::BuildItemLayer1View(*templates->CreateChild("ItemLayer1"));
+    if (!settings.boosterEffect.build)
+        settings.boosterEffect = Views::ItemViewBuilder::BoosterEffect();
 
     GameObject* screen = scene.CreateRoot("Board");
     screen->AddComponent<ui::Canvas>();

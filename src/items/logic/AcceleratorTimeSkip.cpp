@@ -74,6 +74,8 @@ platform::Routine AcceleratorTimeSkip::Run(platform::Component& host, Services s
     Refs::SkipTimeEffectRefs* effect = items->skipTimeEffect.Get();
     if (effect && effect->view)
         effect->view->isActive = true;
+    if (effect && effect->animator)
+        effect->animator->SetTrigger("Play");
     if (effect && effect->borderNightObj)
         effect->borderNightObj->SetActive(IsEvening(services.room.Get()));
 

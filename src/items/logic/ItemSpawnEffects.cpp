@@ -1,6 +1,7 @@
 #include "items/logic/ItemSpawnEffects.h"
 
 #include "common/DelayedCallUtil.h"
+#include "common/EnumItemsTypeHelper.h"
 #include "common/RandomHelper.h"
 #include "core/audio/AudioFeature.h"
 #include "items/logic/ItemsFeature.h"
@@ -203,6 +204,17 @@ void ItemSpawnEffects::PrepareWidgets(Refs::ItemRefs& view) const {
     SetActive(view.energyEffect, type == EnumItemType::Bean || type == EnumItemType::InfiniteEnergy ||
                                      type == EnumItemType::Energy3 || type == EnumItemType::Energy5);
     SetActive(view.energyEffectWhite, type == EnumItemType::InfiniteEnergy5Minutes);
+
+    if (platform::animation::Animator* mill = view.animator.Get()) {
+        mill->keepStateOnDisable = true;
+        mill->SetEnabled(type == EnumItemType::Mill);
+        if (type == EnumItemType::Mill)
+            mill->SetBool("Mill", true);
+    }
+    if (platform::animation::Animator* glint = view.itemAnimator.Get()) {
+        glint->keepStateOnDisable = true;
+        glint->SetEnabled(Helpers::EnumItemsTypeHelper::IsInfinityEnergy(type));
+    }
 }
 
 void ItemSpawnEffects::Dress(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request,
@@ -212,7 +224,7 @@ void ItemSpawnEffects::Dress(ItemsFeature& items, Refs::ItemRefs& view, const Da
     if (shines && view.settings && identity.level == view.settings->maxLevel)
         StartShine(view);
     Draw(items, view);
-    PlayReasonEffect(view, request.spawnReason);
+    PlayReasonEffect(items, view, request.spawnReason);
     if (audio)
         PlayReasonSound(*view.data, request.spawnReason, *audio);
 }
@@ -369,9 +381,20 @@ void ItemSpawnEffects::Draw(ItemsFeature& items, Refs::ItemRefs& view) const {
     }
 }
 
-void ItemSpawnEffects::PlayReasonEffect(Refs::ItemRefs& view, EnumItemSpawnReason reason) const {
+void ItemSpawnEffects::PlayReasonEffect(ItemsFeature& items, Refs::ItemRefs& view, EnumItemSpawnReason reason) const {
     if (reason != EnumItemSpawnReason::Booster)
         return;
+    const Refs::FieldLayersRefs* layers = view.data ? ItemLayers(items, view.data->field) : nullptr;
+    if (layers && items.settings.boosterEffect.build) {
+        GameObject* burst = layers->layers[0]->Instantiate(items.settings.boosterEffect);
+        ui::RectTransform::SetWorldPosition(*burst, items.GetCellPosition(view.data->field, view.data->position));
+        const platform::Ref<GameObject> made(burst);
+        platform::Engine* engine = &_host.GetEngine();
+        Common::DelayedCallUtil::DelayedCall(_host, BoosterEffectSeconds, [engine, made] {
+            if (GameObject* gone = made.Get())
+                engine->Destroy(gone);
+        });
+    }
     for (const auto& node : view.toScale)
         if (GameObject* object = node.Get()) {
             Tweens::Kill(*object, true);

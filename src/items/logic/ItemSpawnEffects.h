@@ -62,7 +62,8 @@ public:
     // the next frame or after the request's delay; its trail takes the board's item layer and its type's
     // colour.
     void Place(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request);
-    // Hides the widgets the item's logics own and shows the effect objects of its type.
+    // Hides the widgets the item's logics own, shows the effect objects of its type and runs the animators
+    // of its type only: the mill's for a Mill, the glint's for the infinite-energy items.
     void PrepareWidgets(Refs::ItemRefs& view) const;
     // The shine, the pictures for the item's access state and the effect and sound of the reason it came
     // (the sound is queued on the audio service when there is one).
@@ -70,13 +71,15 @@ public:
                Audio::AudioFeature* audio);
     // Finishes every fly-in still running at once.
     void CompleteFlyIns();
+    // Seconds of game time the burst of a booster merge stays.
+    static constexpr float BoosterEffectSeconds = 5.0f;
     // The start colour of the trail of an item type.
     static platform::Color TrailColor(Data::EnumItemType type);
 
 private:
     void StartShine(Refs::ItemRefs& view);
     void Draw(ItemsFeature& items, Refs::ItemRefs& view) const;
-    void PlayReasonEffect(Refs::ItemRefs& view, Data::EnumItemSpawnReason reason) const;
+    void PlayReasonEffect(ItemsFeature& items, Refs::ItemRefs& view, Data::EnumItemSpawnReason reason) const;
     static void PlayReasonSound(const Data::ItemData& item, Data::EnumItemSpawnReason reason,
                                 Audio::AudioFeature& audio);
     // Shows the view and plays its particles: the merge sparks for a merge, the unlock flakes for an item

@@ -19,6 +19,7 @@ void ItemLayer1Refs::CopyFields(ItemRefs& itemLayer0) const {
     itemLayer0.recipeProgressObj = recipeProgressObj;
     itemLayer0.recipeProgressFillImage = recipeProgressFillImage;
     itemLayer0.recipeReady = recipeReady;
+    itemLayer0.itemAnimator = itemAnimator;
 }
 
 } // namespace Items::Refs

@@ -1,12 +1,13 @@
 // The upper drawing layer of an item view, above the neighbouring items: the cooldown timer, the ad, free
 // and subscription markers, the energy icon, the ready markers, the boost bar, the recipe progress and the
-// ready recipe's badge. It
-// hands its widgets to its item view when the two are paired, so the item's logics reach them there.
+// ready recipe's badge, and the glint's animator. It hands its widgets to its item view when the two are
+// paired, so the item's logics reach them there.
 #pragma once
 
 #include "framework/PoolObject.h"
 #include "items/refs/CellRecipeReadyRefs.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
@@ -33,6 +34,7 @@ public:
     platform::Ref<platform::GameObject> recipeProgressObj;
     platform::Ref<platform::ui::Image> recipeProgressFillImage;
     platform::Ref<CellRecipeReadyRefs> recipeReady;
+    platform::Ref<platform::animation::Animator> itemAnimator;
 
     // Copies the widgets above (all but toScale) into the item view.
     void CopyFields(ItemRefs& itemLayer0) const;

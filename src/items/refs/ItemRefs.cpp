@@ -2,9 +2,12 @@
 
 #include "items/refs/ArrowWithIngredientsRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
+#include "items/views/ItemAnimations.h"
 
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Material.h"
+
+#include <utility>
 
 namespace Items::Refs {
 
@@ -47,6 +50,12 @@ void ItemRefs::OnPut() {
             system->Stop(true);
     if (boostObj)
         boostObj->SetActive(false);
+    // A disabled animator leaves its pictures as it last drew them: the next item must not wear them.
+    for (const auto& [owner, path] :
+         {std::pair{animator, ItemAnimations::MillSailsPath}, std::pair{itemAnimator, ItemAnimations::GlintPath}})
+        if (owner)
+            if (platform::GameObject* drawn = owner->GetGameObject().Find(path))
+                drawn->SetActive(false);
     if (arrowWithIngredient)
         arrowWithIngredient->GetGameObject().SetActive(false);
     movingDisabled = false;

@@ -9,6 +9,7 @@
 #include "items/refs/CellRecipeReadyRefs.h"
 
 #include "framework/PoolObject.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/particles/ParticleSystem.h"
@@ -62,6 +63,10 @@ public:
     // The highlight of the monthly event's items.
     platform::Ref<MonthlyEventItemHighlighter> monthlyEventItemHighlighter;
 
+    // --- animators, keeping their state while disabled ---
+    // The mill's sails; enabled only for a Mill.
+    platform::Ref<platform::animation::Animator> animator;
+
     // --- widget lists, filled at every spawn and emptied in the pool ---
     std::vector<platform::Ref<platform::GameObject>> toSetActive;
     std::vector<platform::Ref<platform::GameObject>> toScale;
@@ -82,6 +87,8 @@ public:
     platform::Ref<platform::GameObject> recipeProgressObj;
     platform::Ref<platform::ui::Image> recipeProgressFillImage;
     platform::Ref<CellRecipeReadyRefs> recipeReady;
+    // The glint of the infinite-energy items; enabled only for them.
+    platform::Ref<platform::animation::Animator> itemAnimator;
 
     // --- links ---
     ItemLayer1Refs* layer1Refs = nullptr;

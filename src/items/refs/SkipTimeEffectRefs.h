@@ -1,9 +1,10 @@
 // The accelerator's time-skip effect: the darkening cover shown while time runs faster and the night
-// border shown in the evening. Our engine has no animators; the cover's panel animates its own entrance.
+// border shown in the evening. Its animator fades the cover in on the trigger "Play".
 #pragma once
 
 #include "views/ViewRefs.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -13,6 +14,7 @@ namespace Items::Refs {
 class SkipTimeEffectRefs : public platform::Component {
 public:
     platform::Ref<Views::ViewRefs> view;
+    platform::Ref<platform::animation::Animator> animator;
     platform::Ref<platform::GameObject> borderNightObj;
 };
 

@@ -90,6 +90,8 @@ struct ItemsSettings {
     platform::Ref<Refs::ItemLayer1Refs> itemLayer1Prefab;
     // The decoration of the highest amulet, made under the item's picture.
     platform::ObjectTemplate amuletFace;
+    // The burst made over an item that a booster merge brought; built by the scene builder.
+    platform::ObjectTemplate boosterEffect;
 
     // Rebuilds the type cache from items; of two settings of one type the first stays.
     void Initialize();

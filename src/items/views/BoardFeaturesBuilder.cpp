@@ -14,6 +14,7 @@
 #include "items/refs/SkipCooldownsViewRefs.h"
 #include "items/refs/SkipTimeEffectRefs.h"
 #include "items/views/BoardWidgets.h"
+#include "items/views/ItemAnimations.h"
 
 #include "core/localization/LocalizedText.h"
 #include "views/ScreenWidgets.h"
@@ -150,13 +151,16 @@ void BuildSkipCooldownsView(platform::Scene& scene, Logic::ItemsFeature& items) 
 void BuildSkipTimeEffect(platform::Scene& scene, GameObject& screen, Logic::ItemsFeature& items) {
     using namespace Views::ScreenWidgets;
     Views::ViewRefs& effect = Screen(screen, "TimeSkipEffect", Views::Data::EnumView::TimeSkipEffect, 5, {});
-    AddImage(*Stretched(effect.GetGameObject(), "Cover"), "time_skip_cover");
+    AddImage(*Stretched(effect.GetGameObject(), ItemAnimations::CoverPath), "time_skip_cover");
     GameObject* night = Stretched(effect.GetGameObject(), "NightBorder");
     AddImage(*night, "time_skip_night");
     night->SetActive(false);
     auto* refs = scene.CreateRoot("SkipTimeEffect")->AddComponent<Refs::SkipTimeEffectRefs>();
     refs->view = &effect;
     refs->borderNightObj = night;
+    auto* animator = effect.GetGameObject().AddComponent<platform::animation::Animator>();
+    animator->controller = ItemAnimations::SkipTimeCover();
+    refs->animator = animator;
     items.skipTimeEffect = refs;
 }
 

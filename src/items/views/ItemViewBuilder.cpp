@@ -3,7 +3,9 @@
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/refs/MonthlyEventItemHighlighter.h"
+#include "items/views/ItemAnimations.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
@@ -132,6 +134,8 @@ Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
     highlighter->_sparcksRectTransform = &sparks->GetGameObject();
     highlighter->_root = highlight;
     view->monthlyEventItemHighlighter = highlighter;
+    // The mill's sails turn over its picture while its animator runs.
+    Picture(*scale, "MillSails", "item_light", {96, 96}, {0, 18}, false, {1.0f, 0.97f, 0.85f, 0.9f});
     view->closedImage = Picture(*scale, "Closed", "", {128, 128}, {}, false);
     view->lockedImage = Picture(*scale, "Locked", "item_lock", {44, 44}, {40, -40}, false);
     view->lockedIceImage =
@@ -144,6 +148,9 @@ Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
     view->levelText = level;
     view->mergeEffectPs = MergeSparks(object);
     view->unlockPs = UnlockFlakes(object);
+    auto* mill = object.AddComponent<platform::animation::Animator>();
+    mill->controller = ItemAnimations::Mill();
+    view->animator = mill;
     return view;
 }
 
@@ -186,7 +193,30 @@ Refs::ItemLayer1Refs* ItemViewBuilder::BuildItemLayer1View(GameObject& object) {
     readyRefs->itemImage = Picture(ready->GetGameObject(), "Result", "", {52, 52});
     readyRefs->itemImage->raycastTarget = false;
     layer->recipeReady = readyRefs;
+
+    GameObject* glintHolder = Node(*scale, "ItemAnimator", {TileSize, TileSize});
+    Picture(*glintHolder, ItemAnimations::GlintPath, "star", {44, 44}, {40, 40}, false);
+    auto* glint = glintHolder->AddComponent<platform::animation::Animator>();
+    glint->controller = ItemAnimations::InfiniteEnergyGlint();
+    layer->itemAnimator = glint;
     return layer;
+}
+
+platform::ObjectTemplate ItemViewBuilder::BoosterEffect() {
+    return {"BoosterEffect", true, [](GameObject& object) {
+                object.GetTransform().size = {TileSize, TileSize};
+                particles::ParticleSystem* burst = Emitter(object, "Burst");
+                burst->duration = 1.0f;
+                burst->bursts = {{0, 24}};
+                burst->maxParticles = 24;
+                burst->startLifetime = 0.9f;
+                burst->startSpeed = 260;
+                burst->startSize = 20;
+                burst->shapeRadius = 30;
+                burst->startColor = {0.75f, 0.4f, 1.0f, 1.0f};
+                burst->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+                burst->Play();
+            }};
 }
 
 Refs::ItemRefs* ItemViewBuilder::CopyItemView(const Refs::ItemRefs&, GameObject& object) {

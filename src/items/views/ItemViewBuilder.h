@@ -10,7 +10,8 @@
 
 namespace platform {
 class GameObject;
-}
+struct ObjectTemplate;
+} // namespace platform
 
 namespace Items::Refs {
 class ItemLayer1Refs;
@@ -29,6 +30,8 @@ public:
     // The pools' copy functions: a new view built on the object, like the template.
     static Refs::ItemRefs* CopyItemView(const Refs::ItemRefs& templ, platform::GameObject& object);
     static Refs::ItemLayer1Refs* CopyItemLayer1View(const Refs::ItemLayer1Refs& templ, platform::GameObject& object);
+    // The burst over an item that a booster merge brought: violet sparks thrown out once.
+    static platform::ObjectTemplate BoosterEffect();
 };
 
 } // namespace Items::Views

@@ -26,6 +26,16 @@ void TemplateLoadHandle::Complete(LoadStatus status, ObjectTemplate result) {
         callback(*this);
 }
 
+void TemplateLoadHandle::CompletePicture(LoadStatus status, std::string picture) {
+    _isPicture = true;
+    _picture = std::move(picture);
+    Complete(status, {});
+}
+
+void TemplateLoader::RegisterPicture(const std::string& address, std::string sprite) {
+    _pictures[address] = std::move(sprite);
+}
+
 void TemplateLoader::Register(const std::string& address, ObjectTemplate objectTemplate) {
     _catalogue[address] = std::move(objectTemplate);
 }
@@ -41,6 +51,13 @@ std::shared_ptr<TemplateLoadHandle> TemplateLoader::LoadAsync(const std::string&
     auto handle = std::make_shared<TemplateLoadHandle>();
     handle->_address = address;
     ++_loadsStarted;
+    if (const auto picture = _pictures.find(address); picture != _pictures.end()) {
+        const bool ok = !picture->second.empty() && _failing.count(address) == 0;
+        _mainThread.Post([handle, ok, sprite = picture->second]() mutable {
+            handle->CompletePicture(ok ? LoadStatus::Succeeded : LoadStatus::Failed, ok ? std::move(sprite) : "");
+        });
+        return handle;
+    }
     const auto found = _catalogue.find(address);
     const bool ok = found != _catalogue.end() && found->second.build && _failing.count(address) == 0;
     ObjectTemplate result = ok ? found->second : ObjectTemplate{};

@@ -1,4 +1,4 @@
-// Small value types the engine speaks in: 2D vectors, colours and rectangles.
+// Small value types the engine speaks in: 2D vectors (and authored 3D ones), colours and rectangles.
 #pragma once
 
 #include <cmath>
@@ -21,6 +21,11 @@ struct Vector2 {
     float SqrLength() const { return x * x + y * y; }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
     static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+};
+
+// An authored point or size in three axes; the scene is drawn flat, so only x and y are seen.
+struct Vector3 {
+    float x = 0, y = 0, z = 0;
 };
 
 struct Color {

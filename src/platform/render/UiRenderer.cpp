@@ -14,6 +14,7 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WireShape.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -184,6 +185,13 @@ uint64_t UiRenderer::Signature(const ui::UiElement& e) {
         h = Mix(Mix(h, sprite->sprite), sprite->color);
     } else if (const particles::ParticleSystem* system = e.AsParticles()) {
         h = Mix(Mix(h, system->Version()), static_cast<uint64_t>(system->ParticleCount()));
+    } else if (const auto* wire = dynamic_cast<const ui::WireShape*>(e.AsGraphic())) {
+        h = Mix(h, wire->DrawColor());
+        for (const ui::WireLine& line : wire->lines) {
+            h = Mix(h, static_cast<uint64_t>(line.closed));
+            for (const Vector2 p : line.points)
+                h = Mix(Mix(h, p.x), p.y);
+        }
     }
     return h;
 }
@@ -329,6 +337,29 @@ void UiRenderer::DrawBody(const ui::UiElement& e) {
         DrawSprite(sprite->sprite, e.world, e.localRect, sprite->color, e.alpha, nullptr, e.component);
     else if (const particles::ParticleSystem* system = e.AsParticles())
         DrawParticles(e, *system);
+    else if (const auto* wire = dynamic_cast<const ui::WireShape*>(e.AsGraphic()))
+        DrawWire(e, *wire);
+}
+
+void UiRenderer::DrawWire(const ui::UiElement& e, const ui::WireShape& wire) {
+    const Color color = wire.DrawColor();
+    const Uint8 a = Byte(color.a * e.alpha);
+    if (a == 0)
+        return;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), a);
+    for (const ui::WireLine& line : wire.lines) {
+        if (line.points.size() < 2)
+            continue;
+        _wirePoints.clear();
+        for (const Vector2 p : line.points) {
+            const Vector2 at = e.world.Apply(p);
+            _wirePoints.push_back({at.x, at.y});
+        }
+        if (line.closed)
+            _wirePoints.push_back(_wirePoints.front());
+        SDL_RenderDrawLinesF(_renderer, _wirePoints.data(), static_cast<int>(_wirePoints.size()));
+    }
 }
 
 void UiRenderer::DrawImage(const ui::UiElement& e, const ui::Image& image, float alpha) {

@@ -22,6 +22,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_FPoint;
 
 namespace platform {
 class Engine;
@@ -30,6 +31,7 @@ class Engine;
 namespace platform::ui {
 class Image;
 class Text;
+class WireShape;
 } // namespace platform::ui
 
 namespace platform::particles {
@@ -111,6 +113,8 @@ private:
     bool DrawSliced(const ui::UiElement& e, const ui::Image& image, float alpha);
     // Every live particle of the emitter as a quad or disc of its colour and size, in one geometry call.
     void DrawParticles(const ui::UiElement& e, const particles::ParticleSystem& system);
+    // The outlines of a wire shape, one line strip each.
+    void DrawWire(const ui::UiElement& e, const ui::WireShape& wire);
     void DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha);
     void DrawRadial(SDL_Texture* texture, const ui::Matrix2D& world, const Rect& local, const ui::Image& image,
                     float alpha);
@@ -135,6 +139,7 @@ private:
     int64_t _frame = 0;
     std::vector<SDL_Vertex> _particleVertices; // kept so a steady frame allocates none
     std::vector<int> _particleIndices;
+    std::vector<SDL_FPoint> _wirePoints;
     bool _clipOn = false;
     bool _additive = false; // pictures and boxes drawn now add their light instead of covering
     bool _clearPending = false;

@@ -9,8 +9,13 @@
 #include "items/refs/SkipTimeEffectRefs.h"
 #include "items/settings/ItemSettings.h"
 #include "meta/room/RoomFeature.h"
+#include "views/View.h"
+#include "views/ViewRefs.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
 
 #include <cmath>
 
@@ -159,6 +164,35 @@ TEST_F(Accelerator, TheEffectWearsItsNightBorderOnlyInTheRoomsEvening) {
         EXPECT_EQ(Effect().borderNightObj->ActiveSelf(), time == RoomFeature::EnumTime::Evening);
         Frame(2.0);
         Frames(30);
+    }
+}
+
+TEST_F(Accelerator, UsingItPlaysTheCoversFadeInEachTime) {
+    platform::animation::Animator* animator = Effect().animator.Get();
+    ASSERT_NE(animator, nullptr);
+    platform::GameObject& screen = Effect().view->GetGameObject();
+    platform::ui::Image* cover = screen.Find("Cover")->GetComponent<platform::ui::Image>();
+    ASSERT_NE(cover, nullptr);
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        if (!ViewAt({0, 0}))
+            Queue(EnumItemType::Accelerator, 1, {0, 0});
+        Frame();
+        DoubleTapAccelerator();
+        EXPECT_TRUE(animator->IsTriggerSet("Play"));
+        // This scene has no screen manager: its panel is shown here, as the manager shows it when it opens.
+        Effect().view->views.front()->Show();
+        Frame(0.1);
+        EXPECT_EQ(animator->CurrentState(), "Play");
+        EXPECT_GT(cover->color.a, 0.0f);
+        EXPECT_LT(cover->color.a, 1.0f) << "the cover is still fading in";
+        Frames(30);
+        EXPECT_EQ(animator->CurrentState(), "Shown");
+        EXPECT_FLOAT_EQ(cover->color.a, 1.0f);
+        Frames(90);
+        Effect().view->views.front()->Hide();
+        Frames(60);
+        EXPECT_FALSE(Items().isUsingAccelerator);
     }
 }
 

@@ -339,3 +339,98 @@ TEST_F(MonthlyLook, ALevelFourHoneyPulsesWithYellowSparksAndItsReusedViewShowsNo
     EXPECT_EQ(apple->itemImage->material, nullptr);
     EXPECT_EQ(apple, pooled.Get()) << "the same view, taken from its pool again";
 }
+
+TEST_F(SpawnLook, OnlyAMillTurnsItsSailsAndOnlyTheInfiniteEnergyItemsGlint) {
+    struct Case {
+        EnumItemType type;
+        bool mill, glint;
+    };
+    const Case cases[] = {
+        {EnumItemType::Mill, true, false},
+        {EnumItemType::InfiniteEnergy, false, true},
+        {EnumItemType::InfiniteEnergy5Minutes, false, true},
+        {EnumItemType::Apple, false, false},
+    };
+    int column = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const Common::Vec2Int cell{column % 3, column / 3};
+        ++column;
+        QueueRequest(c.type, cell, cell, 0.0f);
+        Frames(2);
+        ItemRefs* view = ViewAt(cell);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->animator && view->itemAnimator);
+        EXPECT_EQ(view->animator->IsEnabled(), c.mill);
+        EXPECT_EQ(view->animator->GetBool("Mill"), c.mill);
+        EXPECT_EQ(view->itemAnimator->IsEnabled(), c.glint);
+        EXPECT_EQ(view->layer1Refs->itemAnimator.Get(), view->itemAnimator.Get()) << "taken from the upper layer";
+    }
+
+    ItemRefs* mill = ViewAt({0, 0});
+    platform::GameObject* sails = mill->GetGameObject().Find("Scale/MillSails");
+    ASSERT_NE(sails, nullptr);
+    Frame(0.5);
+    EXPECT_TRUE(sails->ActiveSelf());
+    EXPECT_EQ(mill->animator->CurrentState(), "Mill");
+    const float turned = sails->GetTransform().localRotation;
+    EXPECT_LT(turned, 0.0f) << "the sails turn";
+    Frame(0.5);
+    EXPECT_LT(sails->GetTransform().localRotation, turned);
+}
+
+namespace {
+
+class PooledSpawnLook : public BoardTest {
+protected:
+    void SetUp() override { Start(SmallSettings(3, 3), {.withPools = true}); }
+};
+
+} // namespace
+
+TEST_F(PooledSpawnLook, AMillsViewComesBackFromItsPoolWithoutItsSails) {
+    Queue(EnumItemType::Mill, 1, {1, 1});
+    Frames(3);
+    ItemRefs* view = ViewAt({1, 1});
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsInitialized()) << "taken from the pool";
+    platform::GameObject* sails = view->GetGameObject().Find("Scale/MillSails");
+    ASSERT_TRUE(sails && sails->ActiveSelf());
+
+    Items().DestroyItem(view, 0.0f);
+    Frames(2);
+    EXPECT_FALSE(sails->ActiveSelf()) << "hidden with its view";
+    Queue(EnumItemType::Apple, 1, {2, 0});
+    Frames(3);
+    ASSERT_EQ(ViewAt({2, 0}), view) << "the pool hands the view out again";
+    EXPECT_FALSE(view->animator->IsEnabled());
+    EXPECT_FALSE(sails->ActiveSelf()) << "a disabled animator would leave them on the apple";
+}
+
+TEST_F(SpawnLook, ABoosterMergeMakesItsBurstAtTheItemForFiveSecondsOfGameTime) {
+    platform::GameObject* layer = Items::Logic::ItemSpawnEffects::ItemLayers(Items(), EnumField::Main)->layers[0].Get();
+    auto bursts = [&] {
+        std::vector<platform::GameObject*> found;
+        for (int i = 0; i < layer->ChildCount(); ++i)
+            if (layer->Child(i)->Name() == "BoosterEffect" && !layer->Child(i)->IsDestroyed())
+                found.push_back(layer->Child(i));
+        return found;
+    };
+    for (const EnumItemSpawnReason reason : {EnumItemSpawnReason::Match, EnumItemSpawnReason::Booster}) {
+        auto data = std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Apple, 3), EnumField::Main,
+                                               Common::Vec2Int{1, 1}, EnumItemAccessState::Opened);
+        Items().AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(data, reason, data->position, 0.0f));
+        Frame();
+        EXPECT_EQ(bursts().size(), reason == EnumItemSpawnReason::Booster ? 1u : 0u) << static_cast<int>(reason);
+        if (reason == EnumItemSpawnReason::Match) {
+            Items().DestroyItem(data, 0.0f);
+            Frames(2);
+        }
+    }
+    ASSERT_EQ(bursts().size(), 1u);
+    EXPECT_EQ(RectTransform::WorldPosition(*bursts().front()), CellCentre({1, 1}));
+    Frames(4 * 60);
+    EXPECT_EQ(bursts().size(), 1u) << "still there after four seconds";
+    Frames(70);
+    EXPECT_TRUE(bursts().empty());
+}

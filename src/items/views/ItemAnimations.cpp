@@ -1,0 +1,96 @@
+#include "items/views/ItemAnimations.h"
+
+#include "platform/animation/Animator.h"
+
+namespace Items {
+
+namespace anim = platform::animation;
+using anim::Property;
+
+namespace {
+
+anim::Track Keys(const std::string& path, Property property, std::vector<anim::Keyframe> keys) {
+    anim::Track track;
+    track.path = path;
+    track.property = property;
+    track.keys = std::move(keys);
+    return track;
+}
+
+std::shared_ptr<anim::AnimationClip> Clip(const std::string& name, float length, bool loop,
+                                          std::vector<anim::Track> tracks) {
+    auto clip = std::make_shared<anim::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->loop = loop;
+    clip->tracks = std::move(tracks);
+    return clip;
+}
+
+} // namespace
+
+std::shared_ptr<const anim::AnimatorController> ItemAnimations::Mill() {
+    static const std::shared_ptr<const anim::AnimatorController> controller = [] {
+        auto c = std::make_shared<anim::AnimatorController>();
+        const std::string sails = MillSailsPath;
+        c->states = {
+            {"Idle", Clip("MillIdle", 1, false, {Keys(sails, Property::Active, {{0, 0}})}), 1},
+            {"Mill",
+             Clip("MillTurn", MillTurnSeconds, true,
+                  {Keys(sails, Property::Active, {{0, 1}}),
+                   Keys(sails, Property::Rotation, {{0, 0}, {MillTurnSeconds, -360}})}),
+             1},
+        };
+        c->defaultState = "Idle";
+        c->transitions = {
+            {"Idle", "Mill", {{anim::Condition::Kind::IfTrue, "Mill"}}},
+            {"Mill", "Idle", {{anim::Condition::Kind::IfFalse, "Mill"}}},
+        };
+        return c;
+    }();
+    return controller;
+}
+
+std::shared_ptr<const anim::AnimatorController> ItemAnimations::InfiniteEnergyGlint() {
+    static const std::shared_ptr<const anim::AnimatorController> controller = [] {
+        auto c = std::make_shared<anim::AnimatorController>();
+        const std::string glint = GlintPath;
+        const float half = GlintSeconds / 2;
+        c->states = {
+            {"Glint",
+             Clip("InfiniteEnergyGlint", GlintSeconds, true,
+                  {Keys(glint, Property::Active, {{0, 1}}),
+                   Keys(glint, Property::Alpha, {{0, 0.2f}, {half, 1}, {GlintSeconds, 0.2f}}),
+                   Keys(glint, Property::ScaleX, {{0, 0.6f}, {half, 1}, {GlintSeconds, 0.6f}}),
+                   Keys(glint, Property::ScaleY, {{0, 0.6f}, {half, 1}, {GlintSeconds, 0.6f}}),
+                   Keys(glint, Property::Rotation, {{0, 0}, {GlintSeconds, 90}})}),
+             1},
+        };
+        return c;
+    }();
+    return controller;
+}
+
+std::shared_ptr<const anim::AnimatorController> ItemAnimations::SkipTimeCover() {
+    static const std::shared_ptr<const anim::AnimatorController> controller = [] {
+        auto c = std::make_shared<anim::AnimatorController>();
+        const std::string cover = CoverPath;
+        c->states = {
+            {"Shown", Clip("SkipTimeShown", 1, false, {Keys(cover, Property::Alpha, {{0, CoverAlpha}})}), 1},
+            {"Play",
+             Clip("SkipTimePlay", CoverFadeSeconds, false,
+                  {Keys(cover, Property::Alpha, {{0, 0}, {CoverFadeSeconds, CoverAlpha}})}),
+             1},
+        };
+        c->defaultState = "Shown";
+        anim::Transition replay{"", "Play", {{anim::Condition::Kind::Trigger, "Play"}}};
+        // A second "Play" while the fade runs starts it over.
+        anim::Transition restart{"Play", "Play", {{anim::Condition::Kind::Trigger, "Play"}}};
+        anim::Transition settle{"Play", "Shown", {}, true, 1.0f};
+        c->transitions = {restart, replay, settle};
+        return c;
+    }();
+    return controller;
+}
+
+} // namespace Items
