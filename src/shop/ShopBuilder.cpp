@@ -534,7 +534,7 @@ void BuildExtendedShop(platform::Scene& scene, Logic::ShopFeature& shop) {
             row = Items::Widgets::Box(parent, "Row" + std::to_string(line),
                                       {0, line * (TileHeight + 30), ListWidth, TileHeight});
         parent.GetTransform().size = {ListWidth, std::max(1300.0f, (line + 1) * (TileHeight + 30))};
-        return BuildItemTile(*row, index % 3, "gift", "Tile" + std::to_string(index));
+        return BuildOfferTile(*row, index % 3, "gift", "Tile" + std::to_string(index));
     };
     GameObject* refresh = Items::Widgets::Box(*panel, "Refresh", {310, 1480, 360, 110});
     refs->refreshButton = AddButton(*refresh, "button", 0);
