@@ -19,7 +19,8 @@ namespace Tutorial::Logic {
 // An item view and the record it showed when the hint took it: it exists while the board still shows that
 // record with that view (a view that went back to its pool, or shows another item, does not).
 struct TrackedItem {
-    Items::Refs::ItemRefs* item = nullptr;
+    // A reference, so a view destroyed meanwhile (not pooled) reads as gone.
+    platform::Ref<Items::Refs::ItemRefs> item;
     std::shared_ptr<Items::Data::ItemData> data;
     const Items::Logic::ItemsFeature* board = nullptr;
 
@@ -28,8 +29,11 @@ struct TrackedItem {
         data = view ? view->data : nullptr;
         board = onBoard;
     }
-    bool Exists() const { return item && data && item->data == data && (!board || board->ToRefs(data.get()) == item); }
-    Items::Refs::ItemRefs* Get() const { return Exists() ? item : nullptr; }
+    bool Exists() const {
+        Items::Refs::ItemRefs* view = item.Get();
+        return view && data && view->data == data && (!board || board->ToRefs(data.get()) == view);
+    }
+    Items::Refs::ItemRefs* Get() const { return Exists() ? item.Get() : nullptr; }
 };
 
 class ConsumeItemHintLogic : public framework::UpdateSystem {

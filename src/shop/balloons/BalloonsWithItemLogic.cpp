@@ -37,9 +37,10 @@ void BalloonsWithItemLogic::OnAwake() {
         for (BalloonRefs* refs : _balloons->balloons)
             if (refs && refs->btn)
                 _buttonListeners.emplace_back(
-                    refs->btn, refs->btn->onClick.AddListener([this, refs] { ShowBuyBoosterPopup(*refs); }));
+                    platform::Ref<platform::ui::Button>(refs->btn),
+                    refs->btn->onClick.AddListener([this, refs] { ShowBuyBoosterPopup(*refs); }));
         if (BuyBalloonItemRefs* window = _balloons->buyBalloonItemView; window && window->buyButton)
-            _buttonListeners.emplace_back(window->buyButton,
+            _buttonListeners.emplace_back(platform::Ref<platform::ui::Button>(window->buyButton),
                                           window->buyButton->onClick.AddListener([this] { BuyItemBtnClicked(); }));
     }
     if (_shop) {
@@ -76,7 +77,8 @@ void BalloonsWithItemLogic::OnDestroyed() {
     _onFailed.Disconnect();
     _onLoadingComplete.Disconnect();
     for (auto& [button, id] : _buttonListeners)
-        button->onClick.RemoveListener(id);
+        if (platform::ui::Button* live = button.Get())
+            live->onClick.RemoveListener(id);
     _buttonListeners.clear();
     if (_commandRegistered)
         GetEngine().Console().Unregister(DebugCommand);

@@ -76,7 +76,8 @@ private:
     framework::Connection _onComplete;
     framework::Connection _onFailed;
     framework::Connection _onLoadingComplete;
-    std::vector<std::pair<platform::ui::Button*, int>> _buttonListeners;
+    // Held by reference: the buttons may be destroyed before this logic when the scene unloads.
+    std::vector<std::pair<platform::Ref<platform::ui::Button>, int>> _buttonListeners;
 };
 
 } // namespace Balloons
