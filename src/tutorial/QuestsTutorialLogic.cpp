@@ -43,12 +43,14 @@ void QuestsTutorialLogic::OnDestroyed() {
 
 void QuestsTutorialLogic::Listen(platform::ui::Button* button, void (QuestsTutorialLogic::*handler)()) {
     if (button)
-        _listeners.push_back({button, button->onClick.AddListener([this, handler] { (this->*handler)(); })});
+        _listeners.push_back({platform::Ref<platform::ui::Button>(button),
+                              button->onClick.AddListener([this, handler] { (this->*handler)(); })});
 }
 
 void QuestsTutorialLogic::RemoveListeners() {
     for (const Listener& listener : _listeners)
-        listener.button->onClick.RemoveListener(listener.id);
+        if (platform::ui::Button* button = listener.button.Get())
+            button->onClick.RemoveListener(listener.id);
     _listeners.clear();
 }
 

@@ -36,7 +36,8 @@ protected:
 
 private:
     struct Listener {
-        platform::ui::Button* button = nullptr;
+        // A reference: the quests window may be destroyed before this logic when the scene unloads.
+        platform::Ref<platform::ui::Button> button;
         int id = -1;
     };
 

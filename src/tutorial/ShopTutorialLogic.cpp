@@ -22,7 +22,8 @@ constexpr float ScrollPassSeconds = 0.1f;
 void ShopTutorialLogic::OnAwake() {
     auto listen = [this](platform::ui::Button* button, void (ShopTutorialLogic::*handler)()) {
         if (button)
-            _listeners.push_back({button, button->onClick.AddListener([this, handler] { (this->*handler)(); })});
+            _listeners.push_back({platform::Ref<platform::ui::Button>(button),
+                                  button->onClick.AddListener([this, handler] { (this->*handler)(); })});
     };
     if (_bakeryShop && _bakeryShop->menuUpgradeViewRefs)
         listen(_bakeryShop->menuUpgradeViewRefs->buyButton.Get(), &ShopTutorialLogic::CompleteBuyMenuStep);
@@ -34,7 +35,8 @@ void ShopTutorialLogic::OnAwake() {
 
 void ShopTutorialLogic::OnDestroyed() {
     for (const Listener& listener : _listeners)
-        listener.button->onClick.RemoveListener(listener.id);
+        if (platform::ui::Button* button = listener.button.Get())
+            button->onClick.RemoveListener(listener.id);
     _listeners.clear();
 }
 

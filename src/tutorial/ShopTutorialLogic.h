@@ -54,7 +54,8 @@ private:
     int32_t _stoveLevel = 0;
     bool _scrolling = false;
     struct Listener {
-        platform::ui::Button* button = nullptr;
+        // A reference: the shop's buttons may be destroyed before this logic when the scene unloads.
+        platform::Ref<platform::ui::Button> button;
         int id = -1;
     };
     std::vector<Listener> _listeners;
