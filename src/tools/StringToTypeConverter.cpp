@@ -4,33 +4,16 @@
 #include "items/settings/ItemsSettings.h"
 
 #include "common/EnumNames.h"
+#include "common/TextParts.h"
 
-#include <cctype>
 #include <charconv>
 #include <string>
 
 namespace Tools {
 
+using Common::Text::Lower;
+using Common::Text::Trimmed;
 using Items::Data::EnumItemType;
-
-namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out;
-    for (char c : text)
-        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
-} // namespace
 
 EnumItemType StringToTypeConverter::ToItemType(std::string_view text) const {
     const std::string wanted = Lower(Trimmed(text));
