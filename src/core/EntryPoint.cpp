@@ -1,5 +1,7 @@
 #include "core/EntryPoint.h"
 
+#include "core/consent/ConsentServiceLocator.h"
+#include "core/consent/UserConsentManager.h"
 #include "core/save/StoredData.h"
 
 #include "platform/ads/IAdService.h"
@@ -37,11 +39,27 @@ void EntryPoint::OnAwake() {
             service->SetIsAgeRestrictedUser(false);
         };
         _adListener = service->AddListener(std::move(listener));
+        HandOverConsent();
     }
+}
+
+void EntryPoint::HandOverConsent() {
+    auto* locator = GetEngine().FindObjectOfType<Consent::ConsentServiceLocator>(true);
+    Consent::UserConsentManager* manager = locator ? locator->ExistingManager() : nullptr;
+    if (!manager)
+        return;
+    // Before the answer is known the service keeps what it has: it starts without consent.
+    if (manager->IsAnswerKnown())
+        _adService->SetHasUserConsent(manager->HasUserConsent());
+    _onConsentChanged = manager->OnUserConsentChanged.Subscribe([this](bool consent) {
+        if (_adService && _adServiceOwner)
+            _adService->SetHasUserConsent(consent);
+    });
 }
 
 void EntryPoint::OnDestroyed() {
     _onLoad.Disconnect();
+    _onConsentChanged.Disconnect();
     if (_adListener && _adServiceOwner)
         _adService->RemoveListener(_adListener);
     _adListener = 0;

@@ -2,8 +2,9 @@
 // started, 60 frames a second, the screen kept awake, no physics simulation, no multi-touch) and, when the save has
 // been loaded, counts the session, stamps the app's version into the save root and starts the command log, which runs
 // again what the previous run left unfinished. Its load handler runs at its place among the OnLoad
-// handlers: features that woke before it have loaded their records when a replayed command runs. Once the ad
-// mediation service the game's ads run on reports that its SDK has started, it tells it the player is not
+// handlers: features that woke before it have loaded their records when a replayed command runs. It hands the ad
+// mediation service the game's ads run on the player's consent answer from the loading screen, and every
+// later change of it; once that service reports that its SDK has started, it tells it the player is not
 // age-restricted.
 #pragma once
 
@@ -40,6 +41,10 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // Gives the game's ad service the consent manager's answer, once the start-up flow has it, and
+    // listens for changes.
+    void HandOverConsent();
+
     // The external log's switch, which nothing in the game turns off: its files are kept while it is on.
     static bool ExternalLogEnabled() { return true; }
 
@@ -47,6 +52,7 @@ private:
     framework::Inject<Commands::CommandsFeature> _commands{this};
     framework::Inject<IAdServiceProvider> _ads{this};
     framework::Connection _onLoad;
+    framework::Connection _onConsentChanged;
     // The service listened to, while the component that provides it lives.
     platform::IAdService* _adService = nullptr;
     platform::Ref<platform::Component> _adServiceOwner;

@@ -48,6 +48,8 @@ public:
     static ConsentServiceLocator& Create(platform::Engine& engine, const Options& options);
 
     UserConsentManager& Manager();
+    // The manager when something has asked for it already; none otherwise.
+    UserConsentManager* ExistingManager() const { return _manager.get(); }
     platform::IConsentService& ConsentPlatform();
     platform::LocalConsentService& LocalConsentPlatform() { return *_consent; }
     platform::IAdService& Ads();

@@ -147,6 +147,10 @@ platform::Routine UserConsentManager::StartUpFlow(std::function<void()> onConfir
         while (!*confirmed)
             co_yield nullptr;
     }
+    if (!_answerKnown) {
+        _answerKnown = true;
+        OnUserConsentChanged.Invoke(_hasUserConsent);
+    }
     co_yield _services.host->StartRoutine(CmpStep());
     if (onConfirmed)
         onConfirmed();
@@ -255,7 +259,10 @@ GDPRWindowController* UserConsentManager::ShowGdprScreen(std::function<void()> o
                 return;
             Prefs().SetInt(ConsentKey, 1);
             Prefs().Save();
+            const bool changed = !_hasUserConsent;
             _hasUserConsent = true;
+            if (changed && _answerKnown)
+                OnUserConsentChanged.Invoke(true);
         },
         texts.main, texts.terms, texts.privacy, _settings.termsLink, _settings.privacyLink, texts.accept);
     if (onConfirmed)

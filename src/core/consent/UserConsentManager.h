@@ -5,12 +5,15 @@
 //
 // One manager per engine: Instance() finds it on the consent services' object, making both on first use.
 // The flows run as routines on that object, on the main thread. It does not talk to the ad service itself;
-// its callers pass HasUserConsent on.
+// its callers pass HasUserConsent on: the loading screen when the start-up flow is done, and the game scene,
+// which hears later changes through OnUserConsentChanged.
 #pragma once
 
 #include "core/consent/NetworkStatusProvider.h"
 #include "core/consent/UserConsentLocalization.h"
 #include "core/consent/UserConsentSettings.h"
+
+#include "framework/Event.h"
 
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -59,8 +62,15 @@ public:
     // The manager of the running engine.
     static UserConsentManager& Instance();
 
+    // Raised with HasUserConsent when the start-up flow has the player's answer, and whenever it changes
+    // after that.
+    framework::Event<bool> OnUserConsentChanged;
+
     // Consent stored on this device.
     bool HasUserConsent() const { return _hasUserConsent; }
+    // The start-up flow has read the stored answer or received the player's; before that HasUserConsent
+    // says nothing.
+    bool IsAnswerKnown() const { return _answerKnown; }
     // "cons" was absent when the manager was made; stays so for the life of the manager.
     bool NoAnsweredBefore() const { return _noAnsweredBefore; }
     const UserConsentSettings& Settings() const { return _settings; }
@@ -96,6 +106,7 @@ private:
     UserConsentLocalization _userConsentLocalization;
     NetworkStatusProvider _networkStatusProvider;
     bool _hasUserConsent = false;
+    bool _answerKnown = false;
     bool _noAnsweredBefore = false;
     bool _cmpWas = false;
     bool _cmpHadError = false;

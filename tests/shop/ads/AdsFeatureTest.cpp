@@ -7,6 +7,12 @@
 #include "shop/ads/BannerAdsLogic.h"
 
 #include "core/EntryPoint.h"
+#include "core/consent/ConsentServiceLocator.h"
+#include "core/consent/UserConsentManager.h"
+
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/TempFolder.h"
+#include "platform/ui/Button.h"
 
 #include "platform/core/DebugConsole.h"
 
@@ -326,4 +332,82 @@ TEST_F(AdsRules, TheEntryPointTellsTheGamesAdServiceThePlayerIsNotAgeRestrictedO
     ASSERT_TRUE(service.IsInitialized());
     Frame();
     EXPECT_FALSE(service.IsAgeRestrictedUser());
+}
+
+namespace {
+
+struct DataFolder {
+    TempFolder folder;
+};
+
+// The advertising of a game scene over the consent manager the loading screen asked (no consent platform
+// step, offline). The data folder is made first and goes last, after the engine that writes into it.
+class ConsentHandover : private DataFolder, public AdsScene {
+protected:
+    ConsentHandover() {
+        engine.MountDataFolder(folder.Path() / "data");
+        Consent::ConsentServiceLocator::Options options;
+        options.offline = true;
+        options.settings.isCmpEnabled = false;
+        locator = &Consent::ConsentServiceLocator::Create(engine, options);
+    }
+    // The manager reads the stored answer when it is made.
+    void MakeManager() { manager = &locator->Manager(); }
+    // The loading screen's start-up flow; a fresh device shows the window, which the player accepts.
+    void AnswerOnTheLoadingScreen() {
+        if (!manager)
+            MakeManager();
+        manager->HandleGdpr([this] { ++confirmed; });
+        Frames(2);
+        if (platform::GameObject* accept = engine.FindByPath("GdprWindow/Screen/Window/Accept"))
+            accept->GetComponent<platform::ui::Button>()->onClick.Invoke();
+        Frames(3);
+        ASSERT_EQ(confirmed, 1);
+    }
+    void StartGameScene() {
+        engine.CreateGameObject("EntryPoint")->AddComponent<Core::EntryPoint>();
+        Frames(2);
+    }
+    void AcceptWindow(bool fromSettings) {
+        if (fromSettings)
+            manager->ShowGdprFromSettings();
+        else
+            manager->ShowGdprScreen(nullptr, false);
+        Frames(2);
+        engine.FindByPath("GdprWindow/Screen/Window/Accept")->GetComponent<platform::ui::Button>()->onClick.Invoke();
+        // The window goes once it has faded out.
+        Frames(30);
+        ASSERT_EQ(engine.FindByPath("GdprWindow"), nullptr);
+    }
+
+    Consent::ConsentServiceLocator* locator = nullptr;
+    Consent::UserConsentManager* manager = nullptr;
+    int confirmed = 0;
+};
+
+} // namespace
+
+TEST_F(ConsentHandover, AnAcceptedConsentReachesTheGamesAdServiceWhenTheGameSceneStarts) {
+    AnswerOnTheLoadingScreen();
+    ASSERT_TRUE(manager->HasUserConsent());
+    EXPECT_FALSE(service.HasUserConsent()) << "the game's service is not the consent form's own";
+    StartGameScene();
+    EXPECT_TRUE(service.HasUserConsent());
+}
+
+TEST_F(ConsentHandover, ARefusedConsentNeverReachesTheGamesAdServiceUntilThePlayerAccepts) {
+    engine.Prefs().SetInt("cons", 0); // answered on an earlier run, without consent
+    service.SetHasUserConsent(true);  // whatever the service held before
+    MakeManager();
+    StartGameScene();
+    EXPECT_TRUE(service.HasUserConsent()) << "no answer known yet: the game scene leaves the service alone";
+    AnswerOnTheLoadingScreen();
+    ASSERT_FALSE(manager->HasUserConsent());
+    EXPECT_FALSE(service.HasUserConsent()) << "the answer reaches the running game scene";
+
+    AcceptWindow(true);
+    EXPECT_FALSE(service.HasUserConsent()) << "the settings window's accept stores nothing";
+    AcceptWindow(false);
+    EXPECT_TRUE(manager->HasUserConsent());
+    EXPECT_TRUE(service.HasUserConsent()) << "a later change follows";
 }
