@@ -28,8 +28,11 @@ namespace Room::Refs {
 class RoomRefs;
 class RoomQuestRefs;
 class RoomTimeRefs;
-class RoomAnimator;
 } // namespace Room::Refs
+
+namespace platform::animation {
+class Animator;
+}
 
 namespace Room {
 
@@ -83,9 +86,9 @@ public:
     platform::ObjectTemplate buildEffectTemplate;
     platform::Ref<platform::GameObject> roomBusyCover;
     platform::Ref<platform::GameObject> timeChangeView;
-    platform::Ref<Refs::RoomAnimator> timeChangeAnimator;
+    platform::Ref<platform::animation::Animator> timeChangeAnimator;
     platform::Ref<platform::GameObject> worldChangeView;
-    platform::Ref<Refs::RoomAnimator> worldChangeAnimator;
+    platform::Ref<platform::animation::Animator> worldChangeAnimator;
     float SecondsAnimationChangeWorld = 1.5f;
     IRoomObjects* RoomObjects = nullptr;
     IRoomCharacterOnScene* RoomCharacterOnScene = nullptr;

@@ -1,6 +1,7 @@
 // The scene records of the room screen, filled by its builder: the room objects (each node knows which
 // object it is and how its change is drawn), the time-of-day decorations, the containers that a room object
-// template may bring, the change effects, and the root record of the room with everything in it.
+// template may bring, the change effects with their animators, and the root record of the room with
+// everything in it.
 #pragma once
 
 #include "meta/room/ContainerCharacters.h"
@@ -9,25 +10,24 @@
 #include "meta/room/RoomCharacterRefs.h"
 
 #include "framework/Event.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/particles/ParticleSystem.h"
 
 #include <string>
 #include <vector>
 
 namespace Room::Refs {
 
-// Our engine has no animation clips: an animator remembers the trigger it was given last and how often.
-class RoomAnimator : public platform::Component {
+// The cloud over an object being built: its animated picture and the dust thrown out when the work is
+// done. The room makes one per changed object; the board's metal generator keeps one to show while it is
+// repaired.
+class RoomBuildEffectRefs : public platform::Component {
 public:
-    std::string lastTrigger;
-    int triggersFired = 0;
-
-    void SetTrigger(const std::string& trigger) {
-        lastTrigger = trigger;
-        ++triggersFired;
-    }
+    platform::Ref<platform::animation::Animator> animator;
+    platform::Ref<platform::particles::ParticleSystem> effectPs;
 };
 
 class RoomObjectRefs : public platform::Component {
@@ -60,7 +60,7 @@ public:
 // A full-screen effect with its animator (time of day, world change).
 struct EffectViewRefs {
     platform::Ref<platform::GameObject> view;
-    platform::Ref<RoomAnimator> animator;
+    platform::Ref<platform::animation::Animator> animator;
 };
 
 class RoomRefs : public platform::Component {
@@ -68,7 +68,7 @@ public:
     // The chimney fire, shown while an order is in progress.
     std::vector<platform::Ref<platform::GameObject>> chimneyFireObj;
     platform::Ref<platform::GameObject> buildEffectParent;
-    platform::Ref<RoomAnimator> cleanEffect;
+    platform::Ref<platform::animation::Animator> cleanEffect;
     std::vector<platform::Ref<RoomObjectRefs>> _roomsObjects;
     std::vector<platform::Ref<RoomQuestRefs>> _quests;
     std::vector<platform::Ref<RoomTimeRefs>> _roomTimes;

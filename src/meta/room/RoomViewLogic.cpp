@@ -7,6 +7,7 @@
 #include "common/DelayedCallUtil.h"
 #include "core/worlds/World.h"
 #include "core/worlds/WorldsCaretaker.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -323,11 +324,11 @@ void RoomViewLogic::ShowCleanEffect() {
     RoomFeature& room = *_room;
     Refs::RoomRefs* refs = room.RoomRef.Get();
     if (refs && refs->cleanEffect) {
-        platform::Ref<Refs::RoomAnimator> clean = refs->cleanEffect;
+        platform::Ref<platform::animation::Animator> clean = refs->cleanEffect;
         clean->GetGameObject().SetActive(true);
         clean->SetTrigger("Show");
         DelayedCallUtil::DelayedCall(*this, CleanEffectSeconds, [clean] {
-            if (Refs::RoomAnimator* c = clean.Get())
+            if (platform::animation::Animator* c = clean.Get())
                 c->GetGameObject().SetActive(false);
         });
     }

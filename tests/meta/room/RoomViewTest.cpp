@@ -1,22 +1,27 @@
 // The room on the screen: the busy flag of a time change in every world, object changes that wait for the
 // end of a busy period and come with their build effect, and the quest bubbles over the markers with the
-// room's bubble priority.
+// room's bubble priority, and the change effects' clips.
 #include "meta/StoryTestSupport.h"
 
 #include "meta/quests/QuestsBuilder.h"
 #include "meta/quests/QuestsFeature.h"
+#include "meta/room/RoomAnimations.h"
 #include "meta/room/RoomObjects.h"
 #include "meta/room/RoomPriorityBubbles.h"
 #include "meta/room/RoomQuestsLogic.h"
 #include "meta/room/RoomRefs.h"
 #include "meta/room/RoomViewLogic.h"
 #include "meta/room/views/RoomScreenBuilder.h"
+#include "meta/room/views/RoomScreenLogic.h"
 
 #include "core/audio/AudioBuilder.h"
 #include "core/audio/AudioFeature.h"
 #include "core/worlds/World.h"
 #include "core/worlds/WorldsCaretaker.h"
 #include "items/logic/ItemsFeature.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +54,8 @@ protected:
         Frames(2);
     }
 
+    // The room on the screen: its effects play only there.
+    void ShowRoomScreen() { engine->FindObjectOfType<Room::Views::RoomScreenLogic>(true)->SetScreenShown(true); }
     platform::GameObject* Node(const std::string& path) {
         platform::GameObject* found = engine->FindByPath("RoomScreen/Scene/Room/" + path);
         if (!found)
@@ -167,6 +174,7 @@ TEST_F(RoomViewTest, QuestBubblesShowOverTheirCharacterWhileNoObjectOfHigherPrio
 
 TEST_F(RoomViewTest, AWorldChangeSwapsTheBackdropsUnderItsEffectOrAtOnceWhileAnotherBoardIsShown) {
     StartRoom();
+    ShowRoomScreen();
     Room::RoomFeature& room = RoomF();
     Worlds::WorldsCaretaker& worlds = *room.WorldsCaretaker();
     ASSERT_TRUE(Shown("Backdrops/Main"));
@@ -177,7 +185,7 @@ TEST_F(RoomViewTest, AWorldChangeSwapsTheBackdropsUnderItsEffectOrAtOnceWhileAno
     EXPECT_TRUE(Shown("Backdrops/Main")) << "the old backdrop stays until the effect covers the room";
     Seconds(room.SecondsAnimationChangeWorld + 0.1);
     EXPECT_FALSE(room.worldChangeView->ActiveSelf());
-    EXPECT_EQ(room.worldChangeAnimator->lastTrigger, "ToParallelWorld");
+    EXPECT_EQ(room.worldChangeAnimator->CurrentState(), "ToParallelWorld");
     Seconds(room.settings.buildBusyTime + 0.1);
     EXPECT_FALSE(room.isBusy);
     EXPECT_TRUE(Shown("Backdrops/DarkForest"));
@@ -218,3 +226,42 @@ TEST_F(RoomViewTest, TheTimeChangeDipsTheMusicWithoutTouchingThePlayersVolume) {
 }
 
 } // namespace
+
+TEST_F(RoomViewTest, TheChangeEffectsPlayTheirClipsOnTheirPictures) {
+    StartRoom();
+    ShowRoomScreen();
+    Room::RoomFeature& room = RoomF();
+    room.ChangeTime(EnumTime::Day);
+    Frames(2);
+    room.ChangeTime(EnumTime::Evening);
+    Frames(2);
+    ASSERT_TRUE(room.timeChangeView->ActiveSelf());
+    EXPECT_EQ(room.timeChangeAnimator->CurrentState(), "DayToEvening");
+    platform::GameObject* sign = room.timeChangeView->Find(Room::RoomAnimations::SignPath);
+    ASSERT_NE(sign, nullptr);
+    Seconds(Room::RoomAnimations::TimeChangeSeconds / 2);
+    EXPECT_FLOAT_EQ(sign->GetComponent<platform::ui::Image>()->color.a, 1.0f) << "the sign has faded in";
+    const float turned = sign->GetTransform().localRotation;
+    EXPECT_GT(turned, 0.0f);
+    Frame();
+    EXPECT_GT(sign->GetTransform().localRotation, turned) << "and turns on";
+    Seconds(room.settings.timeChangeEffectDuration);
+    ASSERT_FALSE(room.isBusy);
+
+    room.SetActiveObject(EnumRoomObject::Dust, true);
+    Seconds(room.settings.buildBusyTime + 0.1);
+    room.SetActiveObject(EnumRoomObject::Dust, false);
+    Frames(2);
+    platform::GameObject* effects = Node("Effects");
+    ASSERT_GE(effects->ChildCount(), 1);
+    platform::GameObject* cloud = effects->Child(effects->ChildCount() - 1)->Find("Cloud");
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->GetComponent<platform::animation::Animator>()->CurrentState(), "Build");
+    auto* broom = Node("CleanEffect")->GetComponent<platform::animation::Animator>();
+    EXPECT_EQ(broom->CurrentState(), "Show");
+    const float cloudScale = cloud->GetTransform().localScale.x;
+    const float broomAngle = Node("CleanEffect")->GetTransform().localRotation;
+    Seconds(0.1);
+    EXPECT_NE(cloud->GetTransform().localScale.x, cloudScale) << "the cloud swells";
+    EXPECT_NE(Node("CleanEffect")->GetTransform().localRotation, broomAngle) << "the broom swings";
+}

@@ -2,6 +2,7 @@
 
 #include "meta/room/ContainerCharacters.h"
 #include "meta/room/QuestsRoomLink.h"
+#include "meta/room/RoomAnimations.h"
 #include "meta/room/RoomBubblesDialogsLogic.h"
 #include "meta/room/RoomCharacterOnScene.h"
 #include "meta/room/RoomFeature.h"
@@ -12,11 +13,13 @@
 #include "meta/room/RoomViewLogic.h"
 #include "meta/room/views/RoomScreenLogic.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/assets/TemplateLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -332,32 +335,57 @@ platform::ObjectTemplate RoomTemplate(RoomScreenContent& content) {
                    {EnumCharacter::Woman1, "Woman1", "character_woman", 260}}));
         refs->buildEffectParent = Stretched(object, "Effects");
         GameObject* clean = Hidden(Picture(object, "CleanEffect", "room_sweep", {360, 360}, At(540, 1450)));
-        refs->cleanEffect = clean->AddComponent<Refs::RoomAnimator>();
+        auto* sweep = clean->AddComponent<platform::animation::Animator>();
+        sweep->controller = RoomAnimations::CleanEffect();
+        refs->cleanEffect = sweep;
     };
     return room;
 }
+
+GameObject* EffectView(GameObject& screen, const std::string& name, const std::string& shade, const std::string& sign,
+                       std::shared_ptr<const platform::animation::AnimatorController> controller,
+                       platform::Ref<platform::animation::Animator>& animator) {
+    GameObject* view = Hidden(Stretched(screen, name));
+    AddImage(*view, shade);
+    Picture(*view, RoomAnimations::SignPath, sign, {300, 300}, {0, 0});
+    auto* made = view->AddComponent<platform::animation::Animator>();
+    made->controller = std::move(controller);
+    animator = made;
+    return view;
+}
+
+} // namespace
 
 platform::ObjectTemplate BuildEffectTemplate() {
     platform::ObjectTemplate effect;
     effect.name = "BuildEffect";
     effect.build = [](GameObject& object) {
         object.GetTransform().size = {220, 220};
-        AddImage(object, "room_build_effect");
-        object.AddComponent<Refs::RoomAnimator>()->SetTrigger("Show");
+        auto* refs = object.AddComponent<Refs::RoomBuildEffectRefs>();
+        GameObject* cloud = object.CreateChild("Cloud");
+        cloud->GetTransform().size = {220, 220};
+        AddImage(*cloud, "room_build_effect")->raycastTarget = false;
+        auto* animator = cloud->AddComponent<platform::animation::Animator>();
+        animator->controller = RoomAnimations::BuildEffect();
+        refs->animator = animator;
+        // Dust thrown out once the work is done.
+        auto* dust = object.CreateChild("Dust")->AddComponent<platform::particles::ParticleSystem>();
+        dust->GetGameObject().GetTransform().size = {220, 220};
+        dust->shape = platform::particles::ParticleShape::Disc;
+        dust->shapeRadius = 60;
+        dust->duration = 0.8f;
+        dust->bursts = {{0, 16}};
+        dust->maxParticles = 16;
+        dust->startLifetime = 0.8f;
+        dust->startSpeed = 180;
+        dust->startSize = 26;
+        dust->startColor = {0.85f, 0.78f, 0.65f, 0.9f};
+        dust->sizeOverLifetime.keys = {{0, 1}, {1, 0.3f}};
+        dust->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+        refs->effectPs = dust;
     };
     return effect;
 }
-
-GameObject* EffectView(GameObject& screen, const std::string& name, const std::string& shade, const std::string& sign,
-                       platform::Ref<Refs::RoomAnimator>& animator) {
-    GameObject* view = Hidden(Stretched(screen, name));
-    AddImage(*view, shade);
-    Picture(*view, "Sign", sign, {300, 300}, {0, 0});
-    animator = view->AddComponent<Refs::RoomAnimator>();
-    return view;
-}
-
-} // namespace
 
 void BuildRoomScreen(platform::Scene& scene) {
     GameObject* root = scene.Find("Room");
@@ -375,10 +403,10 @@ void BuildRoomScreen(platform::Scene& scene) {
     room->_parentForRoom = Stretched(*screen, "Scene");
     room->_roomTemplate = RoomTemplate(*content);
     room->buildEffectTemplate = BuildEffectTemplate();
-    room->timeChangeView =
-        EffectView(*screen, "TimeChangeEffect", "room_effect_time", "room_effect_time_sign", room->timeChangeAnimator);
+    room->timeChangeView = EffectView(*screen, "TimeChangeEffect", "room_effect_time", "room_effect_time_sign",
+                                      RoomAnimations::TimeChange(), room->timeChangeAnimator);
     room->worldChangeView = EffectView(*screen, "WorldChangeEffect", "room_effect_time", "room_effect_world_sign",
-                                       room->worldChangeAnimator);
+                                       RoomAnimations::WorldChange(), room->worldChangeAnimator);
     GameObject* cover = Hidden(Stretched(*screen, "BusyCover"));
     AddImage(*cover, "white", {1, 1, 1, 0});
     room->roomBusyCover = cover;
