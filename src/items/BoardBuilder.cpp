@@ -3,12 +3,14 @@
 #include "items/data/EnumText.h"
 #include "items/logic/CanvasScalerLogic.h"
 #include "items/logic/GridLogic.h"
+#include "items/logic/ItemSpawnEffects.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/logic/ItemsMatchLogic.h"
 #include "items/logic/ItemsMovementLogic.h"
 #include "items/logic/ItemsSaveAndLoadDataLogic.h"
 #include "items/logic/ItemsUnsortedLogic.h"
 #include "items/logic/SpawnItemsLogic.h"
+#include "items/refs/ArrowTipRefs.h"
 #include "items/refs/CellLayer1Refs.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/FieldLayersRefs.h"
@@ -18,6 +20,8 @@
 #include "items/views/BoardWidgets.h"
 #include "items/views/ItemViewBuilder.h"
 #include "items/views/TopBarLogic.h"
+#include "views/ScreenWidgets.h"
+#include "views/ViewRefs.h"
 #include "views/components/SpriteTapCatcher.h"
 
 #include "platform/core/Engine.h"
@@ -46,6 +50,7 @@ using Widgets::Picture;
 namespace {
 
 constexpr float CellSpacing = 8.0f;
+constexpr float ArrowTipSize = 90.0f;
 constexpr Rect BoardRect{26, 300, 1028, 1324};
 
 ui::Text* TopBarValue(GameObject& bar, const std::string& name, const std::string& icon, float x) {
@@ -121,6 +126,25 @@ Refs::FieldLayersRefs* Layers(GameObject& holder, Data::EnumField field, GameObj
     return layers;
 }
 
+// The pointer over a new event door, above the boards: a screen without an id, opened by its request flag.
+Refs::ArrowTipRefs* BuildArrowTip(GameObject& screen) {
+    using namespace ::Views::ScreenWidgets;
+    GameObject* object = Stretched(screen, "ArrowTip", false);
+    auto* record = object->AddComponent<::Views::ViewRefs>();
+    record->views.emplace_back(AddFadingPanel(*object));
+    GameObject* pointer = Centered(*object, "Pointer", {ArrowTipSize, ArrowTipSize});
+    // At rest at its upper height, where each bob of the pointer starts and ends.
+    ui::Image* arrow = AddImage(
+        *Centered(*pointer, "Arrow", {ArrowTipSize, ArrowTipSize}, {0, Logic::ItemSpawnEffects::PointerArrowHighY}),
+        "hand_down");
+    arrow->raycastTarget = false;
+    // On an object that is always active, like the other records the board's logics read.
+    auto* refs = screen.CreateChild("ArrowTipRefs")->AddComponent<Refs::ArrowTipRefs>();
+    refs->view = record;
+    refs->arrow = arrow;
+    return refs;
+}
+
 } // namespace
 
 void BuildBoard(platform::Scene& scene) {
@@ -134,6 +158,8 @@ void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
     settings.itemLayer1Prefab = Views::ItemViewBuilder::BuildItemLayer1View(*templates->CreateChild("ItemLayer1"));
     if (!settings.boosterEffect.build)
         settings.boosterEffect = Views::ItemViewBuilder::BoosterEffect();
+    if (!settings.mortarEffect.build)
+        settings.mortarEffect = Views::ItemViewBuilder::MortarEffect();
 
     GameObject* screen = scene.CreateRoot("Board");
     screen->AddComponent<ui::Canvas>();
@@ -183,6 +209,8 @@ void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
             items->mainView = mainView;
         }
     }
+
+    items->arrowTipView = BuildArrowTip(*screen);
 
     logic->AddComponent<Logic::GridLogic>();
     // Created after the spawn logic so that it wakes, and so answers the end of loading, before it: the

@@ -5,16 +5,20 @@
 #include "common/RandomHelper.h"
 #include "core/audio/AudioFeature.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/refs/ArrowTipRefs.h"
 #include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/refs/MonthlyEventItemHighlighter.h"
 #include "items/views/ItemViewBuilder.h"
+#include "meta/dialogs/DialogsFeature.h"
+#include "meta/room/RoomRefs.h"
 
 #include "framework/ObjectPoolFeature.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Routine.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Material.h"
@@ -218,15 +222,96 @@ void ItemSpawnEffects::PrepareWidgets(Refs::ItemRefs& view) const {
 }
 
 void ItemSpawnEffects::Dress(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request,
-                             Audio::AudioFeature* audio) {
+                             Audio::AudioFeature* audio, Dialogs::DialogsFeature* dialogs) {
     const Data::ItemTypeAndLevel identity = view.data->typeAndLevel;
     const bool shines = identity.type == EnumItemType::MetalCoin || identity.type == EnumItemType::Emerald;
     if (shines && view.settings && identity.level == view.settings->maxLevel)
         StartShine(view);
+    AttachEffects(view, request.spawnReason);
+    if (IsEventDoor(identity.type) && request.spawnReason != EnumItemSpawnReason::GameStart)
+        _host.StartRoutine(DoorPointer(platform::Ref<ItemsFeature>(&items), platform::Ref<Refs::ItemRefs>(&view),
+                                       view.spawnId, platform::Ref<Dialogs::DialogsFeature>(dialogs)));
     Draw(items, view);
     PlayReasonEffect(items, view, request.spawnReason);
     if (audio)
         PlayReasonSound(*view.data, request.spawnReason, *audio);
+}
+
+void ItemSpawnEffects::AttachEffects(Refs::ItemRefs& view, EnumItemSpawnReason reason) const {
+    if (reason == EnumItemSpawnReason::MidasHand) {
+        if (GameObject* sparkle = view.midasHandEffectObj.Get()) {
+            // Made for an earlier item of this view: shown and thrown out again.
+            sparkle->SetActive(true);
+            if (auto* particles = sparkle->GetComponent<platform::particles::ParticleSystem>()) {
+                particles->Stop(true);
+                particles->Play();
+            }
+        } else if (GameObject* parent = view.midasHandEffectParent.Get(); parent && view.midasHandEffectPrefab.build) {
+            view.midasHandEffectObj = parent->Instantiate(view.midasHandEffectPrefab);
+        }
+    }
+    const Data::ItemTypeAndLevel identity = view.data->typeAndLevel;
+    if (identity == Data::ItemTypeAndLevel(EnumItemType::Metal, 4) && !view.buildEffect)
+        if (GameObject* parent = view.buildEffectParent.Get(); parent && view.buildEffectPrefab.build) {
+            GameObject* cloud = parent->Instantiate(view.buildEffectPrefab);
+            view.buildEffect = cloud->GetComponent<Room::Refs::RoomBuildEffectRefs>();
+            // Shown only while the generator is repaired.
+            cloud->SetActive(false);
+        }
+}
+
+bool ItemSpawnEffects::IsEventDoor(EnumItemType type) {
+    return type == EnumItemType::BakeryDoor || type == EnumItemType::AstronomyDoor || type == EnumItemType::XmasDoor;
+}
+
+platform::Routine ItemSpawnEffects::DoorPointer(platform::Ref<ItemsFeature> items, platform::Ref<Refs::ItemRefs> door,
+                                                uint64_t spawnId, platform::Ref<Dialogs::DialogsFeature> dialogs) {
+    co_yield platform::WaitForSeconds(PointerDelaySeconds);
+    for (;;) {
+        const Dialogs::DialogsFeature* shown = dialogs.Get();
+        if (!shown || (shown->currentDialogId.empty() && !shown->dialogIsTryingToShow))
+            break;
+        co_yield nullptr;
+    }
+    const Refs::ItemRefs* target = door.Get();
+    Refs::ArrowTipRefs* tip = items ? items->arrowTipView.Get() : nullptr;
+    ::Views::ViewRefs* record = tip ? tip->view.Get() : nullptr;
+    platform::ui::Image* arrowImage = tip ? tip->arrow.Get() : nullptr;
+    // The door may have left the board meanwhile, or its view serve another item.
+    if (!target || target->spawnId != spawnId || !record || !arrowImage)
+        co_return;
+    record->isActive = true;
+
+    platform::Engine& engine = _host.GetEngine();
+    GameObject& arrow = arrowImage->GetGameObject();
+    const platform::Ref<GameObject> arrowRef(&arrow);
+    const platform::Ref<GameObject> pointer(arrow.Parent());
+    const auto moveTo = [&engine, arrowRef](float y) {
+        return Tweens::To(
+                   engine, [arrowRef] { return arrowRef ? arrowRef->GetTransform().localPosition.y : 0.0f; },
+                   [arrowRef](float value) {
+                       if (GameObject* moved = arrowRef.Get())
+                           moved->GetTransform().localPosition.y = value;
+                   },
+                   y, PointerMoveSeconds)
+            .SetTarget(arrowRef.Get());
+    };
+    const auto follow = [door, spawnId, pointer] {
+        const Refs::ItemRefs* over = door.Get();
+        GameObject* placed = pointer.Get();
+        if (over && placed && over->spawnId == spawnId)
+            ui::RectTransform::SetWorldPosition(*placed, ui::RectTransform::WorldPosition(over->GetGameObject()));
+    };
+    follow();
+    platform::tween::Tween bob = Tweens::Sequence(engine);
+    bob.Append(moveTo(PointerArrowLowY)).Append(moveTo(PointerArrowHighY)).SetLoops(PointerBobs).SetTarget(&arrow);
+    bob.OnUpdate(follow);
+    const platform::Ref<::Views::ViewRefs> recordRef(record);
+    platform::tween::Tween close = Tweens::Sequence(engine);
+    close.AppendInterval(PointerShownSeconds).SetTarget(&arrow).OnComplete([recordRef] {
+        if (::Views::ViewRefs* closed = recordRef.Get())
+            closed->isActive = false;
+    });
 }
 
 void ItemSpawnEffects::PlayReasonSound(const Data::ItemData& item, EnumItemSpawnReason reason,

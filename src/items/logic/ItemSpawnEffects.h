@@ -2,7 +2,9 @@
 // layer under the board's item layers, placed in the cell or flying in from another one and shown a frame
 // later (or after the request's delay) with its particles, the widgets the item's logics own hidden, the effect objects
 // of its type, the shine of a top-level coin or emerald, the pictures for its access state and the effect of the reason
-// it came. It keeps the fly-ins still running, so that a change of board can finish them.
+// it came. It also attaches the effect objects a view needs (made once per view, kept while it is pooled)
+// and points at an event door that comes during play. It keeps the fly-ins still running, so that a change
+// of board can finish them.
 //
 // Delayed steps run from routines and delayed calls on the host (the spawn logic). Each checks that the
 // view still serves the same spawn, since a view can go back to its pool and come out again meanwhile.
@@ -13,6 +15,7 @@
 #include "items/data/ItemSpawnData.h"
 
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/tween/Tween.h"
 
@@ -35,6 +38,10 @@ class ObjectPoolFeature;
 
 namespace Audio {
 class AudioFeature;
+}
+
+namespace Dialogs {
+class DialogsFeature;
 }
 
 namespace Items::Refs {
@@ -65,19 +72,36 @@ public:
     // Hides the widgets the item's logics own, shows the effect objects of its type and runs the animators
     // of its type only: the mill's for a Mill, the glint's for the infinite-energy items.
     void PrepareWidgets(Refs::ItemRefs& view) const;
-    // The shine, the pictures for the item's access state and the effect and sound of the reason it came
-    // (the sound is queued on the audio service when there is one).
+    // The shine, the effect objects attached to the view, the pointer over an event door, the pictures for
+    // the item's access state and the effect and sound of the reason it came (the sound is queued on the
+    // audio service when there is one; the pointer waits for the dialogs when there are any).
     void Dress(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request,
-               Audio::AudioFeature* audio);
+               Audio::AudioFeature* audio, Dialogs::DialogsFeature* dialogs);
     // Finishes every fly-in still running at once.
     void CompleteFlyIns();
     // Seconds of game time the burst of a booster merge stays.
     static constexpr float BoosterEffectSeconds = 5.0f;
+    // The door pointer: its wait before it shows, the arrow's two heights above the door (y grows
+    // downwards), one move's seconds, how often it bobs, and how long it stays.
+    static constexpr float PointerDelaySeconds = 0.2f;
+    static constexpr float PointerArrowLowY = -130.0f;
+    static constexpr float PointerArrowHighY = -150.0f;
+    static constexpr float PointerMoveSeconds = 0.5f;
+    static constexpr int PointerBobs = 3;
+    static constexpr float PointerShownSeconds = 3.0f;
+    // The event doors that get the pointer when they come during play.
+    static bool IsEventDoor(Data::EnumItemType type);
     // The start colour of the trail of an item type.
     static platform::Color TrailColor(Data::EnumItemType type);
 
 private:
     void StartShine(Refs::ItemRefs& view);
+    // Makes, or shows again, the effect objects the item and its reason need: the Midas sparkle for a metal
+    // a Midas hand made, the (hidden) build cloud of the metal generator.
+    void AttachEffects(Refs::ItemRefs& view, Data::EnumItemSpawnReason reason) const;
+    // Once no dialog is on screen or coming, shows the board's pointer bobbing over the door for a while.
+    platform::Routine DoorPointer(platform::Ref<ItemsFeature> items, platform::Ref<Refs::ItemRefs> door,
+                                  uint64_t spawnId, platform::Ref<Dialogs::DialogsFeature> dialogs);
     void Draw(ItemsFeature& items, Refs::ItemRefs& view) const;
     void PlayReasonEffect(ItemsFeature& items, Refs::ItemRefs& view, Data::EnumItemSpawnReason reason) const;
     static void PlayReasonSound(const Data::ItemData& item, Data::EnumItemSpawnReason reason,

@@ -58,6 +58,7 @@ class CanvasScaler;
 }
 
 namespace Items::Refs {
+class ArrowTipRefs;
 class CellRefs;
 class ChestBtnRefs;
 class FieldLayersRefs;
@@ -98,6 +99,8 @@ public:
     platform::Ref<Refs::SkipCooldownsViewRefs> skipCooldownsView;
     platform::Ref<Refs::SkipTimeEffectRefs> skipTimeEffect;
     std::vector<platform::Ref<Refs::ChestBtnRefs>> chestsBtns;
+    // The pointer shown over an event door that comes onto the board during play.
+    platform::Ref<Refs::ArrowTipRefs> arrowTipView;
 
     // --- shared state ---
     // Set by the first spawn pass that put an item on a board; the board's save copies nothing before.

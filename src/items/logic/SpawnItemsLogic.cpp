@@ -264,7 +264,7 @@ ItemRefs* SpawnItemsLogic::Spawn(ItemSpawnData& request, int64_t now) {
     _effects.PrepareWidgets(*view);
     if (item.accessState == EnumItemAccessState::Opened)
         UpdateKnownLevels(*view);
-    _effects.Dress(items, *view, request, _audio.Get());
+    _effects.Dress(items, *view, request, _audio.Get(), _dialogs.Get());
 
     view->cell = cell;
     cell->item = view;

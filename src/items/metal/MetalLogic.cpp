@@ -8,8 +8,11 @@
 #include "common/Yield.h"
 #include "core/audio/SoundData.h"
 #include "core/localization/Loc.h"
+#include "meta/room/RoomRefs.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -194,6 +197,13 @@ void MetalLogic::OnTransactionComplete(const Shop::Logic::ShopFeature::Transacti
     if (!view)
         return;
     item->isRepairing = true;
+    if (Room::Refs::RoomBuildEffectRefs* effect = view->buildEffect.Get()) {
+        effect->GetGameObject().SetActive(true);
+        if (platform::animation::Animator* animator = effect->animator.Get()) {
+            animator->GetGameObject().SetActive(true);
+            animator->SetTrigger("Play");
+        }
+    }
     if (_audio)
         _audio->soundsToPlay.push_back({Audio::Data::EnumSound::MetalRestore, 1.0f});
     StartRoutine(RepairLater(item, _room ? _room->settings.destroyBuildEffectDelay : 0.0f));
@@ -210,8 +220,16 @@ platform::Routine MetalLogic::RepairLater(std::weak_ptr<Data::ItemData> item, fl
 void MetalLogic::RepairMetal(ItemRefs* item, bool withEffect) {
     if (!_items || !item || !item->data)
         return;
-    // The board has no build effect of its own yet; the refill is the same with or without it.
-    (void)withEffect;
+    if (Room::Refs::RoomBuildEffectRefs* effect = item->buildEffect.Get(); effect && withEffect) {
+        // The cloud gives way to the dust of the finished work.
+        effect->GetGameObject().SetActive(true);
+        if (effect->animator)
+            effect->animator->GetGameObject().SetActive(false);
+        if (platform::particles::ParticleSystem* dust = effect->effectPs.Get()) {
+            dust->Stop(true);
+            dust->Play();
+        }
+    }
     Data::ItemData& data = *item->data;
     const Settings::StoredItemsSettings* content = _items->GetStoredSettings(*item);
     data.SetStoredItemsCountLeft(content ? std::accumulate(content->quantities.begin(), content->quantities.end(), 0)

@@ -1,8 +1,9 @@
 // The repairable metal generator (the level-4 Metal). It does not refill by itself: once it gave its last
 // item it needs a repair, which the player pays for in emeralds (metalRepairCostInEmeralds) or avoids by
 // selling it through the item info panel, which pays the price once the item has left the board. A paid
-// restore plays the room's build effect for destroyBuildEffectDelay seconds, then refills the generator; a
-// restore paid for but cut short by closing the game is finished at the next start.
+// restore shows the room's build cloud on the generator for destroyBuildEffectDelay seconds, then refills it
+// as the cloud gives way to its dust; a restore paid for but cut short by closing the game is finished at
+// the next start.
 //
 // The delayed refill is keyed by the generator's record, never by its pooled view: if the generator left
 // the board in the meantime, nothing else is refilled.

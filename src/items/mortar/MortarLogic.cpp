@@ -1,10 +1,16 @@
 #include "items/mortar/MortarLogic.h"
 
+#include "common/DelayedCallUtil.h"
+#include "items/logic/ItemSpawnEffects.h"
 #include "items/logic/ItemsClock.h"
 #include "items/mortar/MortarRecipes.h"
 #include "items/refs/CellRefs.h"
+#include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemRefs.h"
+#include "items/views/ItemAnimations.h"
 
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -105,6 +111,7 @@ void MortarLogic::OnUpdate() {
     ConnectToItemsEvents();
     AddItemToMortar();
     CalculateCookTimeLeft();
+    DrawMortar();
     DrawMortarInfoWhenSelected();
     DrawMortarRecipeReady();
     SpawnReadyRecipeWhenCellSelected();
@@ -191,6 +198,60 @@ void MortarLogic::CalculateCookTimeLeft() {
             mortar.startCookRecipeTicks = 0;
         }
     }
+}
+
+void MortarLogic::DrawMortar() {
+    const Logic::ItemsFeature::ItemViewsArray views = _items->items;
+    for (ItemRefs* view : *views) {
+        platform::animation::Animator* animator = view ? view->mortarAnimator.Get() : nullptr;
+        if (!animator || !view->data || !IsStation(view->data.get()))
+            continue;
+        platform::GameObject& animated = animator->GetGameObject();
+        platform::ui::Image* plain = view->itemImage.Get();
+        if (!animated.ActiveSelf()) {
+            animated.SetActive(true);
+            if (plain)
+                plain->GetGameObject().SetActive(false);
+        }
+        // The animated bowl wears the item's current picture and tint.
+        if (platform::GameObject* bowl = animated.Find(ItemAnimations::MortarBowlPath); bowl && plain)
+            if (auto* image = bowl->GetComponent<platform::ui::Image>()) {
+                image->sprite = plain->sprite;
+                image->color = plain->color;
+            }
+        if (!view->mortarAnimatorIsCooking && view->cookRecipeSecondsLeft > 0.0f) {
+            view->mortarAnimatorIsCooking = true;
+            const platform::Ref<ItemRefs> ref(view);
+            const uint64_t spawnId = view->spawnId;
+            Common::DelayedCallUtil::DelayedCall(*this, StartCookingDelaySeconds, [ref, spawnId] {
+                // Only while that mortar still cooks: a recipe done meanwhile has had its "EndCooking".
+                ItemRefs* cooking = ref.Get();
+                if (cooking && cooking->spawnId == spawnId && cooking->mortarAnimatorIsCooking &&
+                    cooking->mortarAnimator)
+                    cooking->mortarAnimator->SetTrigger("StartCooking");
+            });
+        } else if (view->mortarAnimatorIsCooking && view->cookRecipeSecondsLeft <= 0.0f) {
+            view->mortarAnimatorIsCooking = false;
+            animator->ResetTrigger("StartCooking");
+            animator->SetTrigger("EndCooking");
+            if (view->data->lastRecipeCooked)
+                PlayMortarEffect(*view);
+        }
+    }
+}
+
+void MortarLogic::PlayMortarEffect(const ItemRefs& mortar) {
+    const Refs::FieldLayersRefs* layers = Logic::ItemSpawnEffects::ItemLayers(*_items, mortar.data->field);
+    if (!layers || !_items->settings.mortarEffect.build)
+        return;
+    platform::GameObject* puff = layers->layers[0]->Instantiate(_items->settings.mortarEffect);
+    platform::ui::RectTransform::SetWorldPosition(*puff,
+                                                  _items->GetCellPosition(mortar.data->field, mortar.data->position));
+    const platform::Ref<platform::GameObject> made(puff);
+    Common::DelayedCallUtil::DelayedCall(*this, MortarEffectSeconds, [made] {
+        if (platform::GameObject* gone = made.Get())
+            gone->GetEngine().Destroy(gone);
+    });
 }
 
 bool MortarLogic::Ready(const ItemRefs& mortar) const {

@@ -1,7 +1,8 @@
 // The cooking mortar (the level-6 Mortar). Ingredients dropped on it are kept while some recipe can still
 // use them; once they complete a recipe the mortar cooks for the recipe's time on the board's clock, and a
 // tap on the ready mortar puts the result in the nearest free cell (its own cell after its last recipe,
-// when it disappears). It also answers the board's recipe query for the mortar and the juice.
+// when it disappears). It draws the mortar with its own animator ("StartCooking", "EndCooking") and
+// answers the board's recipe query for the mortar and the juice.
 //
 // A clock moved back before the start of the cooking restarts the wait from the present, so a mortar
 // never waits longer than its recipe's time.
@@ -29,6 +30,9 @@ public:
     // The item that cooks.
     static constexpr Data::ItemTypeAndLevel Station{Data::EnumItemType::Mortar, 6};
     static constexpr int64_t TicksPerSecond = 10'000'000;
+    // The wait before the cooking animation starts, and how long the finishing puff stays (game time).
+    static constexpr float StartCookingDelaySeconds = 0.2f;
+    static constexpr float MortarEffectSeconds = 5.0f;
 
     std::vector<Settings::RecipeSettings> GetPossibleRecipes(Data::EnumItemType type,
                                                              const std::vector<Data::ItemTypeAndLevel>& ingredients,
@@ -58,6 +62,10 @@ protected:
 private:
     void AddItemToMortar();
     void CalculateCookTimeLeft();
+    // The mortar's animated picture in place of its plain one: it starts cooking a moment after a recipe
+    // starts and settles when it is done, with a puff for every recipe finished after a first collected one.
+    void DrawMortar();
+    void PlayMortarEffect(const Refs::ItemRefs& mortar);
     void SpawnReadyRecipeWhenCellSelected();
     void DrawMortarInfoWhenSelected();
     // The share of the smallest recipe still possible that a collecting mortar holds, on its bar.

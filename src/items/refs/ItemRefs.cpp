@@ -4,6 +4,8 @@
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/views/ItemAnimations.h"
 
+#include "meta/room/RoomRefs.h"
+
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Material.h"
 
@@ -58,6 +60,17 @@ void ItemRefs::OnPut() {
                 drawn->SetActive(false);
     if (arrowWithIngredient)
         arrowWithIngredient->GetGameObject().SetActive(false);
+    // The attached effects stay with the view for its next item, hidden.
+    if (midasHandEffectObj)
+        midasHandEffectObj->SetActive(false);
+    if (buildEffect)
+        buildEffect->GetGameObject().SetActive(false);
+    // The next mortar starts from the plain picture, not cooking.
+    if (mortarAnimator) {
+        mortarAnimator->GetGameObject().SetActive(false);
+        mortarAnimator->Play(ItemAnimations::MortarIdleState);
+    }
+    mortarAnimatorIsCooking = false;
     movingDisabled = false;
     isOverCover = false;
     isOverCoverPrev = false;

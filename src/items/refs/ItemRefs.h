@@ -1,6 +1,7 @@
 // The pooled view of one item on a board: the pictures of layer 0 (the item, its lock and fog covers, the
-// shine), the effect objects its type shows, its trail, merge and unlock particles, the widget lists the
-// spawn set-up fills, the widgets taken from its upper layer, the links to its record, settings and cell,
+// shine), the effect objects its type shows and those attached to it on demand (the Midas sparkle, the
+// build cloud), its trail, merge and unlock particles, the mill's and the mortar's animators, the widget
+// lists the spawn set-up fills, the widgets taken from its upper layer, the links to its record, settings and cell,
 // and the run-time state the board's logics share through it. Returning it to its pool undoes a spawn's set-up.
 #pragma once
 
@@ -19,6 +20,10 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace Room::Refs {
+class RoomBuildEffectRefs;
+}
 
 namespace Items::Settings {
 struct ItemSettings;
@@ -66,6 +71,19 @@ public:
     // --- animators, keeping their state while disabled ---
     // The mill's sails; enabled only for a Mill.
     platform::Ref<platform::animation::Animator> animator;
+    // The cooking mortar's own animated picture, shown in place of the item's picture on a mortar.
+    platform::Ref<platform::animation::Animator> mortarAnimator;
+
+    // --- effect objects attached to the view: made from their template under their parent the first time
+    // an item needs one, then kept with the view and hidden when it goes back to its pool ---
+    // The sparkle over a metal that a Midas hand made.
+    platform::ObjectTemplate midasHandEffectPrefab;
+    platform::Ref<platform::GameObject> midasHandEffectParent;
+    platform::Ref<platform::GameObject> midasHandEffectObj;
+    // The build cloud of the metal generator, shown while it is repaired.
+    platform::ObjectTemplate buildEffectPrefab;
+    platform::Ref<platform::GameObject> buildEffectParent;
+    platform::Ref<Room::Refs::RoomBuildEffectRefs> buildEffect;
 
     // --- widget lists, filled at every spawn and emptied in the pool ---
     std::vector<platform::Ref<platform::GameObject>> toSetActive;

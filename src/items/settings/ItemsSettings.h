@@ -92,6 +92,8 @@ struct ItemsSettings {
     platform::ObjectTemplate amuletFace;
     // The burst made over an item that a booster merge brought; built by the scene builder.
     platform::ObjectTemplate boosterEffect;
+    // The puff over a mortar that finishes a recipe after its first one; built by the scene builder.
+    platform::ObjectTemplate mortarEffect;
 
     // Rebuilds the type cache from items; of two settings of one type the first stays.
     void Initialize();

@@ -71,6 +71,44 @@ std::shared_ptr<const anim::AnimatorController> ItemAnimations::InfiniteEnergyGl
     return controller;
 }
 
+std::shared_ptr<const anim::AnimatorController> ItemAnimations::Mortar() {
+    static const std::shared_ptr<const anim::AnimatorController> controller = [] {
+        auto c = std::make_shared<anim::AnimatorController>();
+        const std::string bowl = MortarBowlPath;
+        const std::string steam = MortarSteamPath;
+        const float quarter = MortarRockSeconds / 4;
+        const float half = MortarDoneSeconds / 2;
+        c->states = {
+            {MortarIdleState,
+             Clip("MortarIdle", 1, false,
+                  {Keys(steam, Property::Active, {{0, 0}}), Keys(bowl, Property::Rotation, {{0, 0}}),
+                   Keys(bowl, Property::ScaleX, {{0, 1}}), Keys(bowl, Property::ScaleY, {{0, 1}})}),
+             1},
+            {"Cooking",
+             Clip("MortarCooking", MortarRockSeconds, true,
+                  {Keys(steam, Property::Active, {{0, 1}}),
+                   Keys(steam, Property::Alpha, {{0, 0.2f}, {2 * quarter, 0.7f}, {MortarRockSeconds, 0.2f}}),
+                   Keys(steam, Property::PositionY, {{0, -30}, {MortarRockSeconds, -60}}),
+                   Keys(bowl, Property::Rotation, {{0, 0}, {quarter, -5}, {3 * quarter, 5}, {MortarRockSeconds, 0}})}),
+             1},
+            {"Done",
+             Clip("MortarDone", MortarDoneSeconds, false,
+                  {Keys(steam, Property::Active, {{0, 0}}), Keys(bowl, Property::Rotation, {{0, 0}}),
+                   Keys(bowl, Property::ScaleX, {{0, 1}, {half, 1.15f}, {MortarDoneSeconds, 1}}),
+                   Keys(bowl, Property::ScaleY, {{0, 1}, {half, 1.15f}, {MortarDoneSeconds, 1}})}),
+             1},
+        };
+        c->defaultState = MortarIdleState;
+        c->transitions = {
+            {"", "Cooking", {{anim::Condition::Kind::Trigger, "StartCooking"}}},
+            {"", "Done", {{anim::Condition::Kind::Trigger, "EndCooking"}}},
+            {"Done", MortarIdleState, {}, true, 1.0f},
+        };
+        return c;
+    }();
+    return controller;
+}
+
 std::shared_ptr<const anim::AnimatorController> ItemAnimations::SkipTimeCover() {
     static const std::shared_ptr<const anim::AnimatorController> controller = [] {
         auto c = std::make_shared<anim::AnimatorController>();

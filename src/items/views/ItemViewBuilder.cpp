@@ -5,6 +5,8 @@
 #include "items/refs/MonthlyEventItemHighlighter.h"
 #include "items/views/ItemAnimations.h"
 
+#include "meta/room/views/RoomScreenBuilder.h"
+
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/particles/ParticleSystem.h"
@@ -127,6 +129,13 @@ Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
     GameObject* highlight = Node(*scale, "MonthlyHighlight", {TileSize, TileSize}, {}, false);
     ui::Image* sparks = Picture(*highlight, "Sparks", "item_glow", {TileSize, TileSize}, {}, true, {1, 1, 1, 0.6f});
     view->itemImage = Picture(*scale, "Item", "", {104, 104});
+    // A cooking mortar shows its own picture, which its animator rocks and steams, in place of the item's.
+    GameObject* mortar = Node(*scale, "MortarAnimator", {TileSize, TileSize}, {}, false);
+    Picture(*mortar, ItemAnimations::MortarSteamPath, "item_glow", {70, 70}, {0, -30}, false, {1, 1, 1, 0.2f});
+    Picture(*mortar, ItemAnimations::MortarBowlPath, "", {104, 104});
+    auto* mortarAnimator = mortar->AddComponent<platform::animation::Animator>();
+    mortarAnimator->controller = ItemAnimations::Mortar();
+    view->mortarAnimator = mortarAnimator;
     auto* highlighter = object.AddComponent<Refs::MonthlyEventItemHighlighter>();
     highlighter->_targetImage = view->itemImage;
     highlighter->_highlightMaterial = std::make_shared<ui::Material>("MonthlyHighlight");
@@ -148,6 +157,12 @@ Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
     view->levelText = level;
     view->mergeEffectPs = MergeSparks(object);
     view->unlockPs = UnlockFlakes(object);
+    // Over the item's pictures: the effects attached to the view when an item first needs them.
+    GameObject* attached = Node(object, "AttachedEffects", {TileSize, TileSize});
+    view->midasHandEffectPrefab = MidasHandEffect();
+    view->midasHandEffectParent = attached;
+    view->buildEffectPrefab = Room::Views::BuildEffectTemplate();
+    view->buildEffectParent = attached;
     auto* mill = object.AddComponent<platform::animation::Animator>();
     mill->controller = ItemAnimations::Mill();
     view->animator = mill;
@@ -216,6 +231,43 @@ platform::ObjectTemplate ItemViewBuilder::BoosterEffect() {
                 burst->startColor = {0.75f, 0.4f, 1.0f, 1.0f};
                 burst->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
                 burst->Play();
+            }};
+}
+
+platform::ObjectTemplate ItemViewBuilder::MidasHandEffect() {
+    return {"MidasHandEffect", true, [](GameObject& object) {
+                object.GetTransform().size = {TileSize, TileSize};
+                particles::ParticleSystem* sparkle = object.AddComponent<particles::ParticleSystem>();
+                sparkle->shape = particles::ParticleShape::Disc;
+                sparkle->duration = 1.2f;
+                sparkle->bursts = {{0, 20}, {0.3f, 10}};
+                sparkle->maxParticles = 30;
+                sparkle->startLifetime = 1.0f;
+                sparkle->startSpeed = 90;
+                sparkle->startSize = 18;
+                sparkle->shapeRadius = 45;
+                sparkle->startColor = {1.0f, 0.84f, 0.2f, 1.0f};
+                sparkle->sizeOverLifetime.keys = {{0, 1}, {1, 0}};
+                sparkle->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 0.9f, 0.6f, 0}}};
+                sparkle->Play();
+            }};
+}
+
+platform::ObjectTemplate ItemViewBuilder::MortarEffect() {
+    return {"MortarEffect", true, [](GameObject& object) {
+                object.GetTransform().size = {TileSize, TileSize};
+                particles::ParticleSystem* puff = Emitter(object, "Puff");
+                puff->duration = 1.0f;
+                puff->bursts = {{0, 16}};
+                puff->maxParticles = 16;
+                puff->startLifetime = 1.0f;
+                puff->startSpeed = 140;
+                puff->spreadDegrees = 100;
+                puff->startSize = 30;
+                puff->shapeRadius = 25;
+                puff->startColor = {1.0f, 0.7f, 0.85f, 0.9f};
+                puff->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+                puff->Play();
             }};
 }
 

@@ -2,10 +2,11 @@
 // made of, on a given object. The board builder makes one of each as the pools' templates; the pools (or the
 // spawn logic, while there is no pool) make every further view by the same functions.
 //
-// The item view: a scaling node holding the effect glows of its type, the shine, the item's picture, its
-// fog and lock covers and its level. The upper layer: a scaling node holding the cooldown timer, the ad,
-// free and subscription markers, the energy icon, the ready markers, the boost bar and the recipe progress,
-// all hidden until a logic shows them.
+// The item view: a scaling node holding the effect glows of its type, the shine, the item's picture (and
+// the mortar's animated one), its fog and lock covers and its level, and above it the parent of the effects
+// attached on demand (the Midas sparkle, the metal generator's build cloud, whose template is the room's). The upper
+// layer: a scaling node holding the cooldown timer, the ad, free and subscription markers, the energy icon, the ready
+// markers, the boost bar and the recipe progress, all hidden until a logic shows them.
 #pragma once
 
 namespace platform {
@@ -32,6 +33,10 @@ public:
     static Refs::ItemLayer1Refs* CopyItemLayer1View(const Refs::ItemLayer1Refs& templ, platform::GameObject& object);
     // The burst over an item that a booster merge brought: violet sparks thrown out once.
     static platform::ObjectTemplate BoosterEffect();
+    // The golden sparkle over a metal that a Midas hand made, thrown out when it is made or played again.
+    static platform::ObjectTemplate MidasHandEffect();
+    // The puff over a mortar that finishes a recipe after its first one.
+    static platform::ObjectTemplate MortarEffect();
 };
 
 } // namespace Items::Views

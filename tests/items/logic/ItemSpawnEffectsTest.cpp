@@ -1,5 +1,6 @@
 // How a spawned item looks: hidden in its spawn frame, flying in from another cell or placed in its own,
-// shown after its delay, the effects of its type, and the pictures of each access state on each board.
+// shown after its delay, the effects of its type and those attached to its view, the pictures of each
+// access state on each board, and the pointer over an event door.
 #include "items/BoardTestSupport.h"
 #include "items/logic/BoardFeaturesTestSupport.h"
 
@@ -7,11 +8,16 @@
 
 #include "items/data/ItemSpawnData.h"
 #include "items/logic/ItemSpawnEffects.h"
+#include "items/refs/ArrowTipRefs.h"
 #include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/refs/MonthlyEventItemHighlighter.h"
 
+#include "meta/dialogs/DialogsFeature.h"
+#include "views/ViewRefs.h"
+
 #include "platform/core/GameObject.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/RectTransform.h"
 
@@ -433,4 +439,94 @@ TEST_F(SpawnLook, ABoosterMergeMakesItsBurstAtTheItemForFiveSecondsOfGameTime) {
     EXPECT_EQ(bursts().size(), 1u) << "still there after four seconds";
     Frames(70);
     EXPECT_TRUE(bursts().empty());
+}
+
+TEST_F(PooledSpawnLook, AnItemAMidasHandMadeSparklesAndItsViewKeepsTheSparkleHiddenForItsNextItems) {
+    const auto sparklesIn = [](ItemRefs* view) {
+        platform::GameObject* sparkle = view->midasHandEffectObj.Get();
+        auto* particles = sparkle ? sparkle->GetComponent<platform::particles::ParticleSystem>() : nullptr;
+        return sparkle && sparkle->ActiveInHierarchy() && particles && particles->ParticleCount() > 0;
+    };
+    Queue(EnumItemType::Herb, 3, {1, 1}, EnumItemAccessState::Opened, EnumItemSpawnReason::MidasHand);
+    Queue(EnumItemType::Herb, 3, {0, 0});
+    Frames(3);
+    ItemRefs* view = ViewAt({1, 1});
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->midasHandEffectObj.Get(), nullptr);
+    EXPECT_TRUE(view->midasHandEffectObj->IsChildOf(view->midasHandEffectParent.Get()));
+    EXPECT_TRUE(sparklesIn(view));
+    EXPECT_EQ(ViewAt({0, 0})->midasHandEffectObj.Get(), nullptr) << "only the reason brings it";
+
+    platform::GameObject* sparkle = view->midasHandEffectObj.Get();
+    struct Step {
+        EnumItemSpawnReason reason;
+        Common::Vec2Int cell;
+        bool sparkles;
+    };
+    Common::Vec2Int at{1, 1};
+    for (const Step& step :
+         {Step{EnumItemSpawnReason::Generator, {2, 0}, false}, Step{EnumItemSpawnReason::MidasHand, {2, 2}, true}}) {
+        SCOPED_TRACE(static_cast<int>(step.reason));
+        Items().DestroyItem(ViewAt(at), 0.0f);
+        Frames(2);
+        EXPECT_FALSE(sparkle->ActiveSelf()) << "hidden with its view";
+        Queue(EnumItemType::Herb, 3, step.cell, EnumItemAccessState::Opened, step.reason);
+        Frames(3);
+        ASSERT_EQ(ViewAt(step.cell), view) << "the pool hands the view out again";
+        EXPECT_EQ(view->midasHandEffectObj.Get(), sparkle) << "made once per view";
+        EXPECT_EQ(sparklesIn(view), step.sparkles);
+        at = step.cell;
+    }
+}
+
+namespace {
+
+// Event doors on a board whose scene has the dialogs.
+class DoorPointerLook : public BoardTest {
+protected:
+    void SetUp() override {
+        auto settings = SmallSettings(3, 3);
+        settings.items.push_back(Chain(EnumItemType::AstronomyDoor, "astronomy_door", 1));
+        Start(settings, {.before = [this](platform::Scene& scene) {
+                  dialogs = scene.CreateRoot("Dialogs")->AddComponent<Dialogs::DialogsFeature>();
+              }});
+    }
+    Views::ViewRefs& Pointer() const { return *Items().arrowTipView->view; }
+    platform::GameObject& Arrow() const { return Items().arrowTipView->arrow->GetGameObject(); }
+
+    Dialogs::DialogsFeature* dialogs = nullptr;
+};
+
+} // namespace
+
+TEST_F(DoorPointerLook, ADoorPlacedAtGameStartGetsNoPointerAndOneComingLaterGetsItAfterTheDialogs) {
+    ASSERT_TRUE(Items().arrowTipView && Items().arrowTipView->view && Items().arrowTipView->arrow);
+    Queue(EnumItemType::AstronomyDoor, 1, {0, 0}, EnumItemAccessState::Opened, EnumItemSpawnReason::GameStart);
+    Frames(60);
+    EXPECT_FALSE(Pointer().isActive) << "placed at the start of the game";
+
+    dialogs->currentDialogId = "astronomy-000-01";
+    Queue(EnumItemType::AstronomyDoor, 1, {2, 2});
+    Frames(60);
+    EXPECT_FALSE(Pointer().isActive) << "a dialog is on screen";
+    dialogs->currentDialogId.clear();
+    dialogs->dialogIsTryingToShow = true;
+    Frames(5);
+    EXPECT_FALSE(Pointer().isActive) << "a dialog is coming";
+    dialogs->dialogIsTryingToShow = false;
+    Frame();
+    ASSERT_TRUE(Pointer().isActive);
+    EXPECT_EQ(RectTransform::WorldPosition(*Arrow().Parent()),
+              RectTransform::WorldPosition(ViewAt({2, 2})->GetGameObject()))
+        << "the pointer stands at the door";
+    EXPECT_NEAR(Arrow().GetTransform().localPosition.y, Items::Logic::ItemSpawnEffects::PointerArrowHighY, 8.0f);
+
+    Frames(30);
+    EXPECT_NEAR(Arrow().GetTransform().localPosition.y, Items::Logic::ItemSpawnEffects::PointerArrowLowY, 8.0f);
+    Frames(30);
+    EXPECT_NEAR(Arrow().GetTransform().localPosition.y, Items::Logic::ItemSpawnEffects::PointerArrowHighY, 8.0f);
+    Frames(110);
+    EXPECT_TRUE(Pointer().isActive);
+    Frames(15);
+    EXPECT_FALSE(Pointer().isActive) << "closed three seconds after it opened";
 }

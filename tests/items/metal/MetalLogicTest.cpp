@@ -9,6 +9,9 @@
 #include "core/localization/Loc.h"
 #include "items/settings/StoredItemsSettings.h"
 #include "meta/room/RoomFeature.h"
+#include "meta/room/RoomRefs.h"
+#include "platform/animation/Animator.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shop/logic/ShopFeature.h"
@@ -187,3 +190,43 @@ TEST_F(MetalLogicTest, TheBubbleOfASelectedEmptyGeneratorAsksBeforeSellingItOnce
 }
 
 } // namespace
+
+TEST_F(MetalLogicTest, TheGeneratorKeepsAHiddenBuildCloudThatAPaidRestoreShowsUntilItsDustMarksTheRefill) {
+    auto metal = EmptyMetal({1, 1});
+    ItemRefs* view = Items().ToRefs(metal.get());
+    ASSERT_NE(view, nullptr);
+    Room::Refs::RoomBuildEffectRefs* effect = view->buildEffect.Get();
+    ASSERT_NE(effect, nullptr) << "made with the generator's view";
+    EXPECT_TRUE(effect->GetGameObject().IsChildOf(view->buildEffectParent.Get()));
+    EXPECT_FALSE(effect->GetGameObject().ActiveSelf()) << "shown only while it is repaired";
+    ASSERT_TRUE(effect->animator && effect->effectPs);
+
+    Shop().emeralds = 20;
+    Pay(Restore(metal));
+    EXPECT_TRUE(effect->GetGameObject().ActiveSelf());
+    platform::GameObject& cloud = effect->animator->GetGameObject();
+    EXPECT_TRUE(cloud.ActiveSelf());
+    Frames(2);
+    EXPECT_EQ(effect->animator->CurrentState(), "Build");
+    const float scale = cloud.GetTransform().localScale.x;
+    Frames(10);
+    EXPECT_NE(cloud.GetTransform().localScale.x, scale) << "the cloud plays";
+    EXPECT_EQ(effect->effectPs->ParticleCount(), 0);
+
+    Frames(120);
+    ASSERT_FALSE(metal->isRepairing);
+    EXPECT_FALSE(cloud.ActiveSelf()) << "the cloud goes with the refill";
+    EXPECT_TRUE(effect->GetGameObject().ActiveSelf());
+    EXPECT_GT(effect->effectPs->ParticleCount(), 0) << "and its dust flies";
+
+    // The view goes back to its pool with its cloud, hidden, and keeps it for its next generator.
+    Items().DestroyItem(metal, 0.0f);
+    Frames(2);
+    EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
+    Queue(EnumItemType::Metal, 4, {2, 2});
+    Frames(2);
+    ASSERT_EQ(ViewAt({2, 2}), view) << "the pool hands the view out again";
+    EXPECT_EQ(view->buildEffect.Get(), effect) << "made once per view";
+    EXPECT_EQ(view->buildEffectParent->ChildCount(), 1);
+    EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
+}

@@ -1,10 +1,15 @@
 #include "items/SpecialsTestSupport.h"
 
+#include "items/logic/ItemSpawnEffects.h"
 #include "items/logic/SpecialItemsBuilder.h"
 #include "items/mortar/MortarLogic.h"
+#include "items/refs/FieldLayersRefs.h"
+#include "items/views/ItemAnimations.h"
 #include "views/ViewsBuilder.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -265,4 +270,75 @@ TEST_F(MortarLogicTest, AReadyMortarShowsItsResultOnABadgeThatCollectsIt) {
     EXPECT_EQ(mortar->cookingRecipe, nullptr);
     EXPECT_FALSE(view.recipeReady->GetGameObject().ActiveSelf());
     EXPECT_EQ(Occupancy().size(), 2u) << "the mortar and its result";
+}
+
+TEST_F(MortarLogicTest, TheMortarCooksOnItsOwnAnimatorAndPuffsOnlyForARecipeAfterACollectedOne) {
+    StartMortar();
+    platform::GameObject& layer = *Items::Logic::ItemSpawnEffects::ItemLayers(Items(), EnumField::Main)->layers[0];
+    const auto puffs = [&layer] {
+        int count = 0;
+        for (int i = 0; i < layer.ChildCount(); ++i)
+            count += layer.Child(i)->Name() == "MortarEffect" && !layer.Child(i)->IsDestroyed();
+        return count;
+    };
+    auto mortar = CookingMortar();
+    ItemRefs* view = ViewAt({4, 3});
+    ASSERT_NE(view, nullptr);
+    platform::animation::Animator* animator = view->mortarAnimator.Get();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetGameObject().ActiveSelf()) << "the animated mortar stands in for the picture";
+    EXPECT_FALSE(view->itemImage->GetGameObject().ActiveSelf());
+    platform::GameObject* bowl = animator->GetGameObject().Find(Items::ItemAnimations::MortarBowlPath);
+    ASSERT_NE(bowl, nullptr);
+    EXPECT_EQ(bowl->GetComponent<platform::ui::Image>()->sprite, view->itemImage->sprite);
+    EXPECT_TRUE(view->mortarAnimatorIsCooking);
+    EXPECT_NE(animator->CurrentState(), "Cooking") << "the cooking starts a moment later";
+    Frames(16);
+    EXPECT_EQ(animator->CurrentState(), "Cooking");
+
+    Advance(61);
+    Frame();
+    EXPECT_FALSE(view->mortarAnimatorIsCooking);
+    EXPECT_EQ(animator->CurrentState(), "Done");
+    EXPECT_EQ(puffs(), 0) << "no recipe was collected from it before";
+    Frames(30);
+    EXPECT_EQ(animator->CurrentState(), Items::ItemAnimations::MortarIdleState);
+
+    Tap({4, 3});
+    ASSERT_TRUE(mortar->lastRecipeCooked);
+    auto herb1 = Queue(EnumItemType::Herb, 1, {0, 0});
+    auto herb2 = Queue(EnumItemType::Herb, 1, {1, 0});
+    Frames(2);
+    Drop(herb1, mortar);
+    Frames(2);
+    Drop(herb2, mortar);
+    Frames(2);
+    ASSERT_NE(mortar->startCookRecipeTicks, 0);
+    Frames(15);
+    EXPECT_EQ(animator->CurrentState(), "Cooking");
+    Advance(31);
+    Frame();
+    EXPECT_EQ(animator->CurrentState(), "Done");
+    EXPECT_EQ(puffs(), 1) << "a recipe after a collected one";
+    for (int i = 0; i < 5 * 60 + 10; ++i)
+        Frame();
+    EXPECT_EQ(puffs(), 0) << "gone after five seconds";
+}
+
+TEST_F(MortarLogicTest, AMortarsViewComesBackFromItsPoolWithThePlainPicture) {
+    StartMortar();
+    auto mortar = CookingMortar();
+    ItemRefs* view = ViewAt({4, 3});
+    ASSERT_TRUE(view && view->mortarAnimator);
+    Frames(15);
+    Items().DestroyItem(mortar, 0.0f);
+    Frames(2);
+    EXPECT_FALSE(view->mortarAnimator->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(view->mortarAnimatorIsCooking);
+    Queue(EnumItemType::Apple, 1, {0, 0});
+    Frames(2);
+    ASSERT_EQ(ViewAt({0, 0}), view) << "the pool hands the view out again";
+    EXPECT_TRUE(view->itemImage->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(view->mortarAnimator->GetGameObject().ActiveSelf());
+    EXPECT_EQ(view->mortarAnimator->CurrentState(), Items::ItemAnimations::MortarIdleState);
 }
