@@ -288,13 +288,12 @@ platform::Routine ItemSpawnEffects::DoorPointer(platform::Ref<ItemsFeature> item
     const platform::Ref<GameObject> pointer(arrow.Parent());
     const auto moveTo = [&engine, arrowRef](float y) {
         return Tweens::To(
-                   engine, [arrowRef] { return arrowRef ? arrowRef->GetTransform().localPosition.y : 0.0f; },
-                   [arrowRef](float value) {
-                       if (GameObject* moved = arrowRef.Get())
-                           moved->GetTransform().localPosition.y = value;
-                   },
-                   y, PointerMoveSeconds)
-            .SetTarget(arrowRef.Get());
+            engine, [arrowRef] { return arrowRef ? arrowRef->GetTransform().localPosition.y : 0.0f; },
+            [arrowRef](float value) {
+                if (GameObject* moved = arrowRef.Get())
+                    moved->GetTransform().localPosition.y = value;
+            },
+            y, PointerMoveSeconds);
     };
     const auto follow = [door, spawnId, pointer] {
         const Refs::ItemRefs* over = door.Get();
@@ -302,6 +301,9 @@ platform::Routine ItemSpawnEffects::DoorPointer(platform::Ref<ItemsFeature> item
         if (over && placed && over->spawnId == spawnId)
             ui::RectTransform::SetWorldPosition(*placed, ui::RectTransform::WorldPosition(over->GetGameObject()));
     };
+    // A door that comes while the pointer still shows another takes it over.
+    Tweens::Kill(arrow);
+    arrow.GetTransform().localPosition.y = PointerArrowHighY;
     follow();
     platform::tween::Tween bob = Tweens::Sequence(engine);
     bob.Append(moveTo(PointerArrowLowY)).Append(moveTo(PointerArrowHighY)).SetLoops(PointerBobs).SetTarget(&arrow);
