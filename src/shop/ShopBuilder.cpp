@@ -213,8 +213,8 @@ constexpr OfferCharacter OfferCharacters[] = {
 };
 
 // The card's character frame beside the sale label: per character, a picture standing whole in the frame for
-// a sale and a larger close-up for a bonus, cut off at the bottom by the frame's mask. All start
-// hidden; the drawn offer shows its own.
+// a sale (and for an offer of no kind) and a larger close-up for a bonus, cut off at the bottom by the frame's
+// mask. All start hidden; the drawn offer shows its own.
 void CharacterPictures(GameObject& card, Views::SpecialOffersRefs& refs) {
     GameObject* frame = Items::Widgets::Box(card, "Character", {600, 75, 170, 115});
     auto* mask = frame->AddComponent<platform::ui::Mask>();
@@ -228,7 +228,9 @@ void CharacterPictures(GameObject& card, Views::SpecialOffersRefs& refs) {
             const char* suffix;
             platform::Rect rect;
         };
+        // An offer that names no kind is drawn as a sale; it has its own copy of the sale's picture.
         for (const Pose& pose : {Pose{Data::EnumSpecialOffer::Sale, "Sale", {27.5f, 0, 115, 115}},
+                                 Pose{Data::EnumSpecialOffer::None, "Plain", {27.5f, 0, 115, 115}},
                                  Pose{Data::EnumSpecialOffer::Bonus, "Bonus", {5, 15, 160, 160}}}) {
             GameObject* picture = Items::Widgets::Box(*frame, name + pose.suffix, pose.rect);
             Items::Widgets::Picture(*picture, entry.sprite);

@@ -106,6 +106,7 @@ TEST_F(SpecialOfferCards, ACardShowsOnlyThePictureOfItsOffersCharacterAndKind) {
     const Case cases[] = {
         {EnumCharacter::Cat, EnumSpecialOffer::Bonus, true},
         {EnumCharacter::Girl, EnumSpecialOffer::Sale, false},
+        {EnumCharacter::Meg, EnumSpecialOffer::None, false},
         // A character without a picture on the cards shows none.
         {EnumCharacter::Phantom, EnumSpecialOffer::Sale, false},
     };
