@@ -50,6 +50,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
@@ -200,6 +201,47 @@ Views::ItemWithMultiplierRefs ItemView(GameObject& parent, const std::string& na
     return view;
 }
 
+// The characters who may present an offer, with their pictures of the sprite table.
+struct OfferCharacter {
+    Room::Data::EnumCharacter character;
+    const char* sprite;
+};
+constexpr OfferCharacter OfferCharacters[] = {
+    {Room::Data::EnumCharacter::Girl, "character_girl"},    {Room::Data::EnumCharacter::Cat, "character_cat"},
+    {Room::Data::EnumCharacter::Woman1, "character_woman"}, {Room::Data::EnumCharacter::Meg, "character_meg"},
+    {Room::Data::EnumCharacter::Baker, "character_baker"},  {Room::Data::EnumCharacter::Santa, "character_santa"},
+};
+
+// The card's character frame beside the sale label: per character, a picture standing whole in the frame for
+// a sale (and for an offer of no kind) and a larger close-up for a bonus, cut off at the bottom by the frame's
+// mask. All start hidden; the drawn offer shows its own.
+void CharacterPictures(GameObject& card, Views::SpecialOffersRefs& refs) {
+    GameObject* frame = Items::Widgets::Box(card, "Character", {600, 75, 170, 115});
+    auto* mask = frame->AddComponent<platform::ui::Mask>();
+    mask->showMaskGraphic = false;
+    mask->SetEnabled(false);
+    refs.characterMask = mask;
+    for (const OfferCharacter& entry : OfferCharacters) {
+        const std::string name(Extensions::EnumName(entry.character));
+        struct Pose {
+            Data::EnumSpecialOffer offer;
+            const char* suffix;
+            platform::Rect rect;
+        };
+        // An offer that names no kind is drawn as a sale; it has its own copy of the sale's picture.
+        for (const Pose& pose : {Pose{Data::EnumSpecialOffer::Sale, "Sale", {27.5f, 0, 115, 115}},
+                                 Pose{Data::EnumSpecialOffer::None, "Plain", {27.5f, 0, 115, 115}},
+                                 Pose{Data::EnumSpecialOffer::Bonus, "Bonus", {5, 15, 160, 160}}}) {
+            GameObject* picture = Items::Widgets::Box(*frame, name + pose.suffix, pose.rect);
+            Items::Widgets::Picture(*picture, entry.sprite);
+            auto* character = picture->AddComponent<Views::CharacterAtSpecialOfferRefs>();
+            character->character = entry.character;
+            character->offer = pose.offer;
+            picture->SetActive(false);
+        }
+    }
+}
+
 // A special-offer card: its title and countdown, the sale label, the emerald, coin and energy blocks, a row of
 // three items and the bonus item, and the buy button with the price and the full price struck through.
 Views::SpecialOffersRefs* BuildOfferCard(GameObject& content, int index) {
@@ -218,6 +260,7 @@ Views::SpecialOffersRefs* BuildOfferCard(GameObject& content, int index) {
     Items::Widgets::Picture(*bonus, "gift");
     card->bonusObjs.emplace_back(bonus);
     card->discountText = Label(*sale, "Discount", {0, 0, 100, 100}, "", 26);
+    CharacterPictures(*object, *card);
     card->emeraldsPacks.push_back(ResourceBlock(*object, "Emeralds", {20, 120, 180, 220}, "gem"));
     card->coinsPacks.push_back(ResourceBlock(*object, "Coins", {210, 120, 180, 220}, "coin"));
     card->coinsMainObj = Items::Widgets::Layer(*object->Find("Coins"), "Main");

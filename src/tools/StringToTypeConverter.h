@@ -1,10 +1,12 @@
-// Turns a keyword typed by a person (a developer command's item name, a table's cell) into an item type:
-// first the item settings' text ids, then the names of the item types; and an item text of the form
-// level-itemId ("3-apple") into an item identity.
+// Turns a keyword typed by a person (a developer command's item name, a table's cell, a remote offer's
+// parameter) into a game value: an item type (first the item settings' text ids, then the names of the item
+// types), an item text of the form level-itemId ("3-apple") into an item identity, and a character's member
+// name, number or short keyword ("girl", "m-riveron") into a character.
 #pragma once
 
 #include "items/data/EnumItemType.h"
 #include "items/data/ItemTypeAndLevel.h"
+#include "meta/room/EnumCharacter.h"
 
 #include <optional>
 #include <string_view>
@@ -28,6 +30,9 @@ public:
     // of parts or an unknown type. None (a format error for the caller to report) when the first part is
     // not an integer, also when the type is unknown.
     std::optional<Items::Data::ItemTypeAndLevel> ToItemTypeAndLevel(std::string_view text) const;
+    // A member name (case-sensitive) or number of a character, surrounding blanks ignored; else the text
+    // trimmed and lower-cased against the characters' keywords; else None. Needs no item settings.
+    static Room::Data::EnumCharacter ToCharacter(std::string_view text);
 
 private:
     const Items::Settings::ItemsSettings* _settings;

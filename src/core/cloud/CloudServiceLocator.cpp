@@ -50,7 +50,8 @@ void CloudServiceLocator::Open(const Options& options) {
         platform::Log::Error("PlayFab: no cloud folder is given; the cloud account cannot be reached", this);
     _cloud = std::make_unique<platform::LocalCloudService>(engine, platform::LocalCloudOptions{options.cloudDir});
     _cloud->SetOffline(options.offline);
-    _remoteConfig = std::make_unique<platform::LocalRemoteConfig>(options.cloudDir);
+    _remoteConfig = std::make_shared<platform::LocalRemoteConfig>(options.cloudDir);
+    _remoteConfig->SetOffline(options.offline);
 
     const PlayFabSettings& settings = options.settings;
     if (engine.IsHeadless() && !settings.lookupInHeadless) {

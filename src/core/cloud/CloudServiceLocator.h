@@ -1,7 +1,7 @@
 // The game's own cloud services, owned by a component on the object "PlayFab" so that they live exactly as
 // long as the cloud account: the local cloud service over the launch option --cloud-dir and, when the
 // country is really looked up, the web requests and the country lookup over the endpoints of
-// PlayFabSettings, and the remote configuration kept in the cloud folder. --offline switches both services
+// PlayFabSettings, and the remote configuration kept in the cloud folder. --offline switches all three
 // offline.
 //
 // The app calls Install once at boot; it reads the settings and adds the start-up hook (after the first
@@ -46,14 +46,15 @@ public:
 
     PlayFabServices Services() const;
     platform::LocalCloudService* Cloud() const { return _cloud.get(); }
-    // The remote configuration, kept in the same cloud folder.
-    platform::LocalRemoteConfig* RemoteConfig() const { return _remoteConfig.get(); }
+    // The remote configuration, kept in the same cloud folder; shared, so that a fetch running on a worker
+    // keeps it alive.
+    std::shared_ptr<platform::LocalRemoteConfig> RemoteConfig() const { return _remoteConfig; }
 
 private:
     void Open(const Options& options);
 
     std::unique_ptr<platform::LocalCloudService> _cloud;
-    std::unique_ptr<platform::LocalRemoteConfig> _remoteConfig;
+    std::shared_ptr<platform::LocalRemoteConfig> _remoteConfig;
     std::unique_ptr<platform::HttpWebRequests> _web;
     std::unique_ptr<platform::CountryLookup> _countryLookup;
     std::optional<std::string> _fixedCountryCode;

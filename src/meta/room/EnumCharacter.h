@@ -2,6 +2,8 @@
 // and Door are parts of the room that act as characters (they carry bubbles and quests).
 #pragma once
 
+#include "common/EnumNames.h"
+
 namespace Room::Data {
 
 // Persisted: the numbers are stored in saved games and authored tables and never change.
@@ -49,3 +51,29 @@ enum class EnumCharacter {
 };
 
 } // namespace Room::Data
+
+// Member names, for the tables and remote texts that name a character.
+template <> struct Extensions::EnumNames<Room::Data::EnumCharacter> {
+    using E = Room::Data::EnumCharacter;
+    static constexpr EnumNameEntry<E> entries[] = {
+        MERGE_ENUM_NAME(E, None),         MERGE_ENUM_NAME(E, Girl),
+        MERGE_ENUM_NAME(E, Cat),          MERGE_ENUM_NAME(E, Woman1),
+        MERGE_ENUM_NAME(E, IndianGirl),   MERGE_ENUM_NAME(E, DeliveryGuy),
+        MERGE_ENUM_NAME(E, Man),          MERGE_ENUM_NAME(E, Phantom),
+        MERGE_ENUM_NAME(E, Room),         MERGE_ENUM_NAME(E, Window),
+        MERGE_ENUM_NAME(E, Chimney),      MERGE_ENUM_NAME(E, Door),
+        MERGE_ENUM_NAME(E, Meg),          MERGE_ENUM_NAME(E, Salazar),
+        MERGE_ENUM_NAME(E, Baker),        MERGE_ENUM_NAME(E, Npc10),
+        MERGE_ENUM_NAME(E, Npc11),        MERGE_ENUM_NAME(E, Npc12),
+        MERGE_ENUM_NAME(E, Npc13),        MERGE_ENUM_NAME(E, Milana),
+        MERGE_ENUM_NAME(E, MilanaPsycho), MERGE_ENUM_NAME(E, Harry),
+        MERGE_ENUM_NAME(E, Norvin),       MERGE_ENUM_NAME(E, XmasSnowman1),
+        MERGE_ENUM_NAME(E, XmasSnowman2), MERGE_ENUM_NAME(E, Santa),
+        MERGE_ENUM_NAME(E, Riveron),      MERGE_ENUM_NAME(E, Oak),
+        MERGE_ENUM_NAME(E, Marina),       MERGE_ENUM_NAME(E, Lycan),
+        MERGE_ENUM_NAME(E, Isolda),       MERGE_ENUM_NAME(E, MainWorldRiveron),
+        MERGE_ENUM_NAME(E, Sylvan),       MERGE_ENUM_NAME(E, Liana),
+        MERGE_ENUM_NAME(E, Skyler),       MERGE_ENUM_NAME(E, Lily),
+        MERGE_ENUM_NAME(E, Elladan),      MERGE_ENUM_NAME(E, Beast),
+        MERGE_ENUM_NAME(E, Luna),         MERGE_ENUM_NAME(E, Andy)};
+};

@@ -12,7 +12,18 @@ namespace platform {
 LocalRemoteConfig::LocalRemoteConfig(std::filesystem::path cloudDir)
     : _path(cloudDir.empty() ? std::filesystem::path() : cloudDir / FileName) {}
 
-std::map<std::string, std::string> LocalRemoteConfig::Fetch() const {
+LocalRemoteConfig::FetchResult LocalRemoteConfig::Fetch() const {
+    FetchResult result;
+    if (_offline) {
+        result.error = "No network connection";
+        return result;
+    }
+    result.values = ReadFile();
+    result.succeeded = true;
+    return result;
+}
+
+std::map<std::string, std::string> LocalRemoteConfig::ReadFile() const {
     std::lock_guard lock(_mutex);
     std::map<std::string, std::string> values;
     std::error_code ec;
@@ -45,16 +56,8 @@ std::map<std::string, std::string> LocalRemoteConfig::Fetch() const {
     return values;
 }
 
-std::optional<std::string> LocalRemoteConfig::Value(const std::string& key) const {
-    auto values = Fetch();
-    const auto found = values.find(key);
-    if (found == values.end())
-        return std::nullopt;
-    return found->second;
-}
-
 bool LocalRemoteConfig::SetValue(const std::string& key, const std::string& value) {
-    auto values = Fetch();
+    auto values = ReadFile();
     values[key] = value;
     std::lock_guard lock(_mutex);
     if (_path.empty())

@@ -5,10 +5,10 @@
 // next fetch; a file that is missing gives no values, one that does not read is logged and gives none.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -21,15 +21,28 @@ public:
 
     explicit LocalRemoteConfig(std::filesystem::path cloudDir);
 
-    // Reads the file again; safe from any thread.
-    std::map<std::string, std::string> Fetch() const;
-    std::optional<std::string> Value(const std::string& key) const;
-    // Writes one value into the file (tests and developer tools).
+    struct FetchResult {
+        bool succeeded = false;
+        // Why the fetch failed; empty when it succeeded.
+        std::string error;
+        std::map<std::string, std::string> values;
+    };
+
+    // Reads the file again; fails while offline. Safe from any thread.
+    FetchResult Fetch() const;
+    // Writes one value into the file (tests and developer tools), offline too.
     bool SetValue(const std::string& key, const std::string& value);
 
+    // --- switches for tests and the launch options; safe from any thread ---
+    void SetOffline(bool offline) { _offline = offline; }
+    bool IsOffline() const { return _offline; }
+
 private:
+    std::map<std::string, std::string> ReadFile() const;
+
     std::filesystem::path _path;
     mutable std::mutex _mutex;
+    std::atomic<bool> _offline{false};
 };
 
 } // namespace platform

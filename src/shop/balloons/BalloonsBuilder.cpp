@@ -20,7 +20,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -34,6 +36,8 @@ using platform::GameObject;
 namespace {
 
 constexpr int PoolSize = 3;
+// Lifted balloons draw above the board and its overlays, below the tutorial's cover and every window.
+constexpr int LiftedSortingOrder = 40;
 constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
 
 // The sideways drifts a balloon may take: a slow sway one way, then the other, and a steady lean.
@@ -45,10 +49,31 @@ std::vector<platform::tween::AnimationCurve> Drifts() {
             AnimationCurve({{0, 0.3f, 0, 0}, {1, 0.3f, 0, 0}})};
 }
 
+// A puff of pale rubber scraps and a few sparks thrown out when a balloon pops.
+platform::particles::ParticleSystem* PopEffect(GameObject& slot) {
+    GameObject* object = Items::Widgets::Box(slot, "PopEffect", {75, 70, 0, 0});
+    auto* pop = object->AddComponent<platform::particles::ParticleSystem>();
+    pop->shape = platform::particles::ParticleShape::Disc;
+    pop->duration = 0.6f;
+    pop->bursts = {{0, 16}};
+    pop->maxParticles = 16;
+    pop->startLifetime = 0.6f;
+    pop->startSpeed = 380;
+    pop->startSize = 18;
+    pop->shapeRadius = 40;
+    pop->gravity = {0, 600};
+    pop->startColor = {1.0f, 0.55f, 0.5f, 1.0f};
+    pop->sizeOverLifetime.keys = {{0, 1}, {1, 0.2f}};
+    pop->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {0.5f, {1, 0.9f, 0.8f, 0.9f}}, {1, {1, 1, 1, 0}}};
+    return pop;
+}
+
 BalloonRefs* BuildSlot(GameObject& zone, int index) {
     GameObject* slot = Items::Widgets::Box(zone, "Balloon" + std::to_string(index), {0, 0, 150, 230});
     auto* refs = slot->AddComponent<BalloonRefs>();
     refs->toMove = slot;
+    refs->canvas = slot->AddComponent<platform::ui::Canvas>();
+    refs->canvas->sortingOrder = LiftedSortingOrder;
     Items::Widgets::Picture(*slot, "white", true)->color = {1, 1, 1, 0.01f};
     refs->btn = slot->AddComponent<platform::ui::Button>();
     refs->tapCatcher = slot->AddComponent<Common::SpriteTapCatcher>();
@@ -58,13 +83,18 @@ BalloonRefs* BuildSlot(GameObject& zone, int index) {
     GameObject* shadow = Items::Widgets::Box(*slot, "Shadow", {35, 200, 80, 24});
     Items::Widgets::Picture(*shadow, "white")->color = {0, 0, 0, 0.2f};
     refs->shadowObject = shadow;
-    refs->itemImage = Items::Widgets::Picture(*Items::Widgets::Box(*slot, "Item", {35, 130, 80, 80}), "white");
+    // The item hangs by its top pixel from the end of the string, under the balloon.
+    GameObject* hang = Items::Widgets::Box(*slot, "ItemHang", {75, 135, 0, 0});
+    GameObject* item = hang->CreateChild("Item");
+    item->GetTransform().size = {80, 80};
+    refs->itemImage = Items::Widgets::Picture(*item, "white");
     GameObject* energy = Items::Widgets::Box(*slot, "EnergyBalloon", {15, 0, 120, 140});
     Items::Widgets::Picture(*energy, "energy");
     refs->energyBaloon = energy;
     GameObject* amount = Items::Widgets::Box(*energy, "Amount", {0, 40, 120, 60});
     refs->energyText = AddText(*amount, 40, Ink);
     refs->energySpawnZone = energy;
+    refs->ps = PopEffect(*slot);
     for (GameObject* part : {balloon, shadow, &refs->itemImage->GetGameObject(), energy})
         part->SetActive(false);
     slot->SetActive(false);

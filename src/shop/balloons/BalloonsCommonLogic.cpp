@@ -4,11 +4,16 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/SpritePictures.h"
+#include "platform/render/SpriteTable.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Balloons {
 
@@ -70,8 +75,7 @@ void BalloonsCommonLogic::OnDestroyed() {
 platform::Vector2 BalloonsCommonLogic::ZoneSize() const {
     if (!_balloons || !_balloons->balloonMoveZone)
         return {0, 0};
-    const platform::Rect rect = platform::ui::RectTransform::WorldRect(*_balloons->balloonMoveZone);
-    return {rect.width, rect.height};
+    return platform::ui::RectTransform::RectSize(*_balloons->balloonMoveZone);
 }
 
 platform::Vector2 BalloonsCommonLogic::Position(const BalloonRefs& refs) const {
@@ -131,8 +135,10 @@ bool BalloonsCommonLogic::ShowBalloon(BalloonRefs& refs) {
             part->SetActive(item);
     if (refs.itemImage) {
         refs.itemImage->GetGameObject().SetActive(item);
-        if (data.resultItem.type != Items::Data::EnumItemType::None && _items)
+        if (data.resultItem.type != Items::Data::EnumItemType::None && _items) {
             refs.itemImage->sprite = _items->GetItemSprite(data.resultItem, false);
+            HangItem(refs);
+        }
     }
     if (refs.energyBaloon)
         refs.energyBaloon->SetActive(data.type == EnumBalloonType::Energy);
@@ -144,11 +150,13 @@ bool BalloonsCommonLogic::ShowBalloon(BalloonRefs& refs) {
     return true;
 }
 
-bool BalloonsCommonLogic::HideBalloon(BalloonRefs& refs, bool) {
+bool BalloonsCommonLogic::HideBalloon(BalloonRefs& refs, bool withEffect) {
     if (!refs.isActive)
         return false;
     refs.isActive = false;
     refs.isDragging = false;
+    if (withEffect && refs.ps)
+        refs.ps->Play();
     if (_balloons) {
         const size_t index = IndexOf(_balloons->balloons, refs);
         if (index < _fades.size())
@@ -200,6 +208,12 @@ void BalloonsCommonLogic::OnUpdate() {
         }
         Place(*refs, position);
     }
+    // Lifted above the board while only the board shows; behind a window otherwise. A balloon held by the
+    // player stays lifted until it is let go.
+    const bool lifted = IsOnlyFieldActive();
+    for (BalloonRefs* refs : pool)
+        if (refs && refs->canvas && !refs->isDragging)
+            refs->canvas->overrideSorting = lifted;
     // The first balloon being dragged follows the pointer.
     for (size_t i = 0; i < pool.size(); ++i) {
         BalloonRefs* refs = pool[i];
@@ -219,14 +233,67 @@ void BalloonsCommonLogic::OnUpdate() {
 platform::Vector2 BalloonsCommonLogic::ToZone(platform::Vector2 screen) const {
     if (!_balloons || !_balloons->balloonMoveZone)
         return screen;
-    const platform::Rect rect = platform::ui::RectTransform::WorldRect(*_balloons->balloonMoveZone);
-    return {screen.x - rect.x, screen.y - rect.y};
+    // The zone's own space has its pivot at the origin; balloons count from its top-left corner.
+    const platform::GameObject& zone = *_balloons->balloonMoveZone;
+    const platform::Vector2 local = platform::ui::RectTransform::ScreenPointToLocal(zone, screen);
+    const platform::Rect rect = platform::ui::RectTransform::LocalRect(zone);
+    return {local.x - rect.x, local.y - rect.y};
+}
+
+bool BalloonsCommonLogic::IsOnlyFieldActive() const {
+    if (!_views)
+        return true;
+    using ::Views::Data::EnumView;
+    for (EnumView field : {EnumView::Main, EnumView::Xmas, EnumView::Bakery, EnumView::Astronomy})
+        if (_views->IsOnlyFieldActive(field))
+            return true;
+    return false;
+}
+
+platform::Vector2 BalloonsCommonLogic::GetItemImageOffset(const AlphaAt& alpha, platform::Rect rect) {
+    constexpr int Rows = 40;
+    constexpr int Columns = 24;
+    constexpr float Opaque = 0.8f;
+    const int stepX = static_cast<int>(rect.width) / 40;
+    const int stepY = static_cast<int>(rect.height) / 40;
+    // The row at y + height is one past the texture's top: the search starts on the top row itself.
+    const int top = static_cast<int>(rect.y + rect.height);
+    for (int r = 0; r < Rows; ++r) {
+        const int y = std::min(top - r * stepY, top - 1);
+        for (int k = 1; k <= Columns; ++k) {
+            const int side = k % 2 == 1 ? 1 : -1;
+            const int x = static_cast<int>(rect.x + static_cast<float>(side * (k / 2) * stepX) + rect.width / 2);
+            if (alpha && alpha(x, y) >= Opaque)
+                return {x - rect.x - rect.width / 2, y - rect.y - rect.height / 2};
+        }
+    }
+    return {0, rect.height / 2};
+}
+
+void BalloonsCommonLogic::HangItem(BalloonRefs& refs) {
+    platform::ui::Image& image = *refs.itemImage;
+    platform::Transform& t = image.GetGameObject().GetTransform();
+    const platform::Vector2 size = platform::ui::RectTransform::RectSize(image.GetGameObject());
+    const platform::render::SpriteDefinition* sprite = platform::render::SpriteTable::Default().Find(image.sprite);
+    const platform::Rect box{0, 0, size.x, size.y};
+    // The picture is drawn into the image's box; its pixels are that box's, y up from its bottom.
+    const AlphaAt alpha = [sprite, box](int x, int y) {
+        if (!sprite)
+            return 0.0f;
+        const platform::Vector2 point{static_cast<float>(x) + 0.5f, box.height - static_cast<float>(y) - 0.5f};
+        return platform::render::SpritePictures::Shared().AlphaAt(*sprite, point, box);
+    };
+    const platform::Vector2 offset = GetItemImageOffset(alpha, box);
+    // The anchor is the end of the balloon's string; the screen's y points down.
+    t.localPosition = {-offset.x, offset.y};
 }
 
 void BalloonsCommonLogic::BeginDrag(BalloonRefs& refs, platform::Vector2 pointer) {
     if (!refs.data || refs.data->type == EnumBalloonType::None || !_balloons)
         return;
     refs.isDragging = true;
+    if (refs.canvas)
+        refs.canvas->overrideSorting = true;
     refs.tapPosition = ToZone(pointer);
     refs.tapOffset = Position(refs) - refs.tapPosition;
     const size_t index = IndexOf(_balloons->balloons, refs);
@@ -248,6 +315,8 @@ void BalloonsCommonLogic::EndDrag(BalloonRefs& refs) {
     if (!refs.isDragging)
         return;
     refs.isDragging = false;
+    if (refs.canvas)
+        refs.canvas->overrideSorting = false;
     OnBalloonDragged.Invoke(refs);
 }
 

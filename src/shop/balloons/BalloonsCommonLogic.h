@@ -1,7 +1,10 @@
 // The balloon pool: shows a balloon at a random point of the flight zone's top edge (fading in), lets it fall
 // and drift sideways along a curve drawn at show time while the board is visible, lets the player drag it,
-// hides it (fading out, its object switched off four seconds later) when it lands or when an offer logic
-// uses it. A shown balloon is on show in its slot until it is hidden and its slot is free again.
+// hides it (fading out, popping in sparks when an offer was used, its object switched off four seconds
+// later) when it lands or when an offer logic uses it. A shown balloon is on show in its slot until it is
+// hidden and its slot is free again. Balloons are lifted above the board while only a board screen is open
+// and sink behind any window over it. Positions are in the flight zone's own coordinates (x from its left
+// edge, y down from its top), so a zone scaled on screen keeps its balloons inside it.
 #pragma once
 
 #include "shop/balloons/BalloonsFeature.h"
@@ -15,6 +18,7 @@
 #include "framework/UpdateSystem.h"
 #include "platform/core/Random.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,8 +35,17 @@ public:
     BalloonRefs* ShowBalloon(const std::shared_ptr<Data::BalloonData>& data);
     // Shows a slot that already holds its balloon (one restored from the save); false without one.
     bool ShowBalloon(BalloonRefs& refs);
-    // False when the balloon is not on show.
+    // False when the balloon is not on show; withEffect pops it in sparks.
     bool HideBalloon(BalloonRefs& refs, bool withEffect);
+
+    // The sprite's alpha (0..1) at a whole pixel of its texture, y counted up from the texture's bottom.
+    using AlphaAt = std::function<float(int x, int y)>;
+    // Where the sprite's topmost opaque pixel near its middle column lies, from the middle of its rectangle
+    // (y up): searched in 40 rows from the top and, in each, 24 columns from the middle outwards; (0, half
+    // the height) when none has an alpha of 0.8 or more. An item hangs from its balloon by that pixel.
+    static platform::Vector2 GetItemImageOffset(const AlphaAt& alpha, platform::Rect rect);
+    // Whether balloons are lifted above the board now: a board screen alone, or no screen, is open.
+    bool IsOnlyFieldActive() const;
 
     framework::Event<BalloonRefs&> OnBalloonShown;
     framework::Event<BalloonRefs&> OnBalloonDragged;
@@ -49,6 +62,7 @@ private:
     void Place(BalloonRefs& refs, platform::Vector2 position);
     platform::Vector2 Position(const BalloonRefs& refs) const;
     void SetAlpha(BalloonRefs& refs, float alpha);
+    void HangItem(BalloonRefs& refs);
     void BeginDrag(BalloonRefs& refs, platform::Vector2 pointer);
     void Drag(BalloonRefs& refs, platform::Vector2 pointer);
     void EndDrag(BalloonRefs& refs);

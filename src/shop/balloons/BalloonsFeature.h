@@ -18,8 +18,12 @@
 
 namespace platform {
 class GameObject;
+namespace particles {
+class ParticleSystem;
+}
 namespace ui {
 class Button;
+class Canvas;
 class Image;
 class Text;
 } // namespace ui
@@ -48,12 +52,19 @@ struct BalloonsSettings {
 // One pooled balloon.
 class BalloonRefs : public platform::Component {
 public:
-    // What moves: a child of the flight zone, placed in the zone's own coordinates (y down from its top).
+    // What moves: a child of the flight zone, placed in the zone's own coordinates (x from its left edge, y
+    // down from its top edge, in the zone's units whatever the zone's scale on screen).
     platform::GameObject* toMove = nullptr;
     platform::ui::Button* btn = nullptr;
     Common::SpriteTapCatcher* tapCatcher = nullptr;
+    // The balloon's own canvas: its sorting override lifts it above the board, and lets it sink behind an
+    // open window when off.
+    platform::ui::Canvas* canvas = nullptr;
+    // The sparks of a balloon that pops.
+    platform::particles::ParticleSystem* ps = nullptr;
     // The item balloon's graphics, the hanging item and its shadow; the energy balloon's graphics.
     platform::GameObject* balloon = nullptr;
+    // Hangs by its top pixel from its parent's anchor (see BalloonsCommonLogic::GetItemImageOffset).
     platform::ui::Image* itemImage = nullptr;
     platform::GameObject* shadowObject = nullptr;
     platform::GameObject* energyBaloon = nullptr;

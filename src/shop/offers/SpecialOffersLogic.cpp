@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -657,6 +658,10 @@ void SpecialOffersLogic::WireCards() {
         Views::SpecialOffersRefs* card = Card(object);
         if (!card)
             continue;
+        card->characters.clear();
+        for (Views::CharacterAtSpecialOfferRefs* character :
+             card->GetGameObject().GetComponentsInChildren<Views::CharacterAtSpecialOfferRefs>(true))
+            card->characters.emplace_back(character);
         platform::Ref<Views::SpecialOffersRefs> ref(card);
         for (const auto& button : card->getBtns)
             if (button)
@@ -741,6 +746,11 @@ void SpecialOffersLogic::DrawOffer(Views::SpecialOffersRefs& card, const ShopFea
         Show(object, s.type == Data::EnumSpecialOffer::Bonus);
     for (const auto& object : card.saleObjs)
         Show(object, s.type == Data::EnumSpecialOffer::Sale || s.type == Data::EnumSpecialOffer::None);
+    for (const auto& picture : card.characters)
+        if (Views::CharacterAtSpecialOfferRefs* character = picture.Get())
+            character->GetGameObject().SetActive(character->character == s.character && character->offer == s.type);
+    if (platform::ui::Mask* mask = card.characterMask.Get())
+        mask->SetEnabled(s.type == Data::EnumSpecialOffer::Bonus);
     DrawBlocks(card.emeraldsPacks, s.emeralds, s.emeraldsSize, "gems");
     DrawBlocks(card.coinsPacks, s.coins, s.coinsSize, "coins");
     if (s.type == Data::EnumSpecialOffer::Bonus && s.coins > 0) {

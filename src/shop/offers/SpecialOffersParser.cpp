@@ -174,10 +174,10 @@ ParsedSpecialOffers SpecialOffersParser::Parse(std::string_view text) const {
                 else if (key == "header")
                     s.header = std::string(value);
                 else if (key == "person") {
-                    const int32_t character = Integer(value);
-                    if (character < 0)
+                    const Room::Data::EnumCharacter character = Tools::StringToTypeConverter::ToCharacter(value);
+                    if (character == Room::Data::EnumCharacter::None)
                         throw std::invalid_argument("no such character");
-                    s.character = static_cast<Room::Data::EnumCharacter>(character);
+                    s.character = character;
                 } else if (key == "countries" || key == "locales") {
                     std::vector<std::string> list;
                     for (std::string_view part : Split(value, '-'))

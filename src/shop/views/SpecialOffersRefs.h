@@ -1,12 +1,16 @@
 // A special-offer card of the shop's special-offers tab, and the small holder of one offer in the extended
 // shop. The card shows what the offer grants in blocks (emeralds, coins, energy; each with a picture per size),
 // its items with their counts, its bonus item, the sale label and the price of the product it sells with the
-// full price struck through, and counts down its time. `data` is the offer it shows last.
+// full price struck through, and counts down its time. Under it stand pictures of the characters that may
+// present an offer, one per character and kind of offer; the one of the offer's character and kind shows,
+// framed by the card's mask for a bonus offer. `data` is the offer it shows last.
 #pragma once
 
 #include "items/data/ItemTypeAndLevel.h"
 
+#include "meta/room/EnumCharacter.h"
 #include "shop/data/EnumResourcesSize.h"
+#include "shop/data/EnumSpecialOffer.h"
 #include "shop/data/SpecialOfferData.h"
 
 #include "platform/core/Component.h"
@@ -20,6 +24,7 @@ class GameObject;
 namespace ui {
 class Button;
 class Image;
+class Mask;
 class Text;
 } // namespace ui
 } // namespace platform
@@ -56,6 +61,13 @@ struct ItemWithMultiplierRefs {
     Items::Data::ItemTypeAndLevel item;
 };
 
+// One character picture of a card: it belongs to that character on cards of that kind of offer.
+class CharacterAtSpecialOfferRefs : public platform::Component {
+public:
+    Room::Data::EnumCharacter character = Room::Data::EnumCharacter::None;
+    Data::EnumSpecialOffer offer = Data::EnumSpecialOffer::None;
+};
+
 class SpecialOffersRefs : public platform::Component {
 public:
     platform::Ref<platform::GameObject> rect;
@@ -64,6 +76,8 @@ public:
     platform::Ref<Common::TimeText> timeLeftText;
     std::vector<platform::Ref<platform::GameObject>> saleObjs;
     std::vector<platform::Ref<platform::GameObject>> bonusObjs;
+    // Clips the character picture; enabled for bonus offers only.
+    platform::Ref<platform::ui::Mask> characterMask;
     std::vector<SpecialOfferResourceRefs> emeraldsPacks;
     std::vector<SpecialOfferResourceRefs> coinsPacks;
     platform::Ref<platform::GameObject> coinsMainObj;
@@ -80,6 +94,8 @@ public:
     std::vector<platform::Ref<platform::ui::Text>> costsTexts;
     std::vector<platform::Ref<platform::ui::Text>> costsWithoutDiscountTexts;
     std::shared_ptr<Data::SpecialOfferData> data = std::make_shared<Data::SpecialOfferData>();
+    // Every character picture under the card, hidden ones included; collected when the offers start.
+    std::vector<platform::Ref<CharacterAtSpecialOfferRefs>> characters;
 };
 
 // The extended shop's holder of one offer: its coins, countdown, price and full price, and its buy button.

@@ -2,7 +2,9 @@
 // its fall time while the board is visible and keeps its height while a window hides the board, lands at the
 // bottom; one dragged below the bottom lands at release; a balloon hidden and shown again before its object is
 // switched off stays visible; and the balloons and the item record survive a restart, a free slot saved as
-// null.
+// null. Balloons are lifted above the board only while no window covers it, pop in sparks when used, keep
+// to the flight zone's own coordinates when the zone is scaled on screen, and hang their item by its top
+// pixel.
 #include "shop/ShopTestSupport.h"
 
 #include "shop/balloons/BalloonsBuilder.h"
@@ -17,11 +19,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/json/JsonText.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -134,6 +141,113 @@ TEST_F(BalloonPool, BalloonsAndTheirRecordSurviveARestart) {
     const platform::json::Tree saved = platform::json::Tree::parse(engine->Prefs().GetString("StoredData"));
     ASSERT_TRUE(saved["quests"]["baloons"].is_array());
     EXPECT_TRUE(saved["quests"]["baloons"][0].is_null());
+}
+
+TEST_F(BalloonPool, BalloonsAreLiftedAboveTheBoardOnlyWhileNoWindowCoversIt) {
+    StartPool();
+    BalloonRefs& balloon = ShowItem({Items::Data::EnumItemType::Apple, 1});
+    ASSERT_TRUE(balloon.canvas);
+    Frames(2);
+    EXPECT_TRUE(balloon.canvas->overrideSorting) << "only the board is open";
+    Shop().OpenShop(Shop::Data::EnumShopPart::EmeraldsPacks);
+    Frames(10);
+    ASSERT_FALSE(Get<Views::ViewsFeature>().ActiveViews().empty());
+    EXPECT_FALSE(balloon.canvas->overrideSorting) << "behind the open window";
+
+    // Held by the player, it stays lifted until it is let go.
+    platform::input::PointerEventData pointer;
+    pointer.position = platform::ui::RectTransform::WorldPosition(*balloon.toMove);
+    balloon.tapCatcher->OnBeginDragWithData.Invoke(pointer);
+    Frames(2);
+    EXPECT_TRUE(balloon.canvas->overrideSorting);
+    balloon.tapCatcher->OnEndDrag.Invoke();
+    EXPECT_FALSE(balloon.canvas->overrideSorting);
+}
+
+TEST_F(BalloonPool, ABalloonUsedPopsInSparksAndOneThatLandsDoesNot) {
+    StartPool();
+    BalloonRefs& used = ShowItem({Items::Data::EnumItemType::Apple, 1});
+    BalloonRefs& landing = ShowItem({Items::Data::EnumItemType::Apple, 2});
+    ASSERT_TRUE(used.ps && landing.ps);
+    Frames(2);
+    Common().HideBalloon(used, true);
+    Common().HideBalloon(landing, false);
+    Frames(3);
+    EXPECT_GT(used.ps->ParticleCount(), 0);
+    EXPECT_EQ(landing.ps->ParticleCount(), 0);
+    Seconds(2);
+    EXPECT_EQ(used.ps->ParticleCount(), 0) << "the sparks are gone before the balloon is switched off";
+}
+
+TEST_F(BalloonPool, BalloonsKeepToTheZonesOwnCoordinatesWhenTheZoneIsScaledOnScreen) {
+    StartPool();
+    platform::GameObject& zone = *Pool().balloonMoveZone;
+    platform::GameObject* board = zone.Parent();
+    ASSERT_TRUE(board);
+    board->GetTransform().localScale = {0.5f, 0.5f};
+    const platform::Vector2 size = platform::ui::RectTransform::RectSize(zone);
+    BalloonRefs& balloon = ShowItem({Items::Data::EnumItemType::Apple, 1});
+    Seconds(Pool().settings.fallTime / 2);
+    const platform::Vector2 position = balloon.toMove->GetTransform().localPosition;
+    EXPECT_NEAR(position.y, size.y * (1 - balloon.data->heightPercent / 100), 1) << "in the zone's own units";
+    EXPECT_GE(position.x, 0);
+    EXPECT_LE(position.x, size.x);
+
+    // Dragged on screen, it follows the pointer on screen.
+    const platform::Vector2 start = platform::ui::RectTransform::WorldPosition(*balloon.toMove);
+    platform::input::PointerEventData pointer;
+    pointer.position = start + platform::Vector2{10, 10};
+    balloon.tapCatcher->OnBeginDragWithData.Invoke(pointer);
+    pointer.position = start + platform::Vector2{60, 110};
+    balloon.tapCatcher->OnDragWithData.Invoke(pointer);
+    Frames(1);
+    const platform::Vector2 moved = platform::ui::RectTransform::WorldPosition(*balloon.toMove);
+    EXPECT_NEAR(moved.x - start.x, 50, 0.5);
+    EXPECT_NEAR(moved.y - start.y, 100, 0.5);
+    EXPECT_NEAR(balloon.data->heightPercent, (size.y - balloon.toMove->GetTransform().localPosition.y) * 100 / size.y,
+                0.01);
+    balloon.tapCatcher->OnEndDrag.Invoke();
+}
+
+TEST(BalloonItemImage, TheItemHangsByItsTopmostOpaquePixelNearTheMiddle) {
+    using Balloons::BalloonsCommonLogic;
+    const platform::Rect rect{0, 0, 80, 80}; // steps of 2 pixels; the top row is y = 79
+    struct Case {
+        const char* name;
+        std::function<bool(int x, int y)> opaque;
+        platform::Vector2 offset;
+    };
+    const Case cases[] = {
+        {"nothing opaque", [](int, int) { return false; }, {0, 40}},
+        {"opaque to the top", [](int, int) { return true; }, {0, 39}},
+        {"the middle first", [](int x, int y) { return y <= 60 && (x == 40 || x == 38 || x == 42); }, {0, 20}},
+        {"then one step left", [](int x, int y) { return y <= 60 && (x == 38 || x == 42); }, {-2, 20}},
+        {"then one step right", [](int x, int y) { return y <= 60 && x == 42; }, {2, 20}},
+        {"a higher row wins over the middle", [](int x, int y) { return (x == 30 && y <= 70) || y <= 50; }, {-10, 30}},
+        {"beyond twelve steps is not searched", [](int x, int) { return x < 16; }, {0, 40}},
+        {"middle columns clear down to the bottom", [](int x, int) { return x < 14 || x > 64; }, {0, 40}},
+    };
+    for (const Case& c : cases) {
+        const auto alpha = [&](int x, int y) { return c.opaque(x, y) ? 1.0f : 0.5f; };
+        const platform::Vector2 offset = BalloonsCommonLogic::GetItemImageOffset(alpha, rect);
+        EXPECT_FLOAT_EQ(offset.x, c.offset.x) << c.name;
+        EXPECT_FLOAT_EQ(offset.y, c.offset.y) << c.name;
+    }
+    // A sprite's rectangle inside a larger texture counts from the rectangle.
+    const auto inner = [](int x, int y) { return x >= 100 && x < 140 && y >= 200 && y < 230 ? 1.0f : 0.0f; };
+    const platform::Vector2 offset = BalloonsCommonLogic::GetItemImageOffset(inner, {100, 200, 40, 40});
+    EXPECT_FLOAT_EQ(offset.x, 0);
+    EXPECT_FLOAT_EQ(offset.y, 9) << "the row 229, nine above the middle at 220";
+}
+
+TEST_F(BalloonPool, AnItemBalloonHangsItsItemBelowTheEndOfItsString) {
+    StartPool();
+    BalloonRefs& balloon = ShowItem({Items::Data::EnumItemType::Apple, 1});
+    const platform::Vector2 hang = balloon.itemImage->GetGameObject().GetTransform().localPosition;
+    // However the picture is drawn, its top is at or below the string's end and its middle not far aside.
+    EXPECT_GE(hang.y, 0);
+    EXPECT_LE(hang.y, 40);
+    EXPECT_LE(std::abs(hang.x), 24);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,44 @@ TEST_F(SpecialOfferCards, ACardShowsWhatItsOfferGrantsAndItsPrices) {
     EXPECT_EQ(card.costsTexts[0]->text, Purchases().GetProductKeyCost("merge.specialoffer_10_04"));
     EXPECT_TRUE(card.costsWithoutDiscountTexts[0]->GetGameObject().ActiveSelf());
     EXPECT_EQ(card.costsWithoutDiscountTexts[0]->text, Purchases().GetProductKeyCost("merge.specialoffer_10_05"));
+}
+
+TEST_F(SpecialOfferCards, ACardShowsOnlyThePictureOfItsOffersCharacterAndKind) {
+    using Room::Data::EnumCharacter;
+    using Shop::Data::EnumSpecialOffer;
+    StartShop();
+    struct Case {
+        EnumCharacter character;
+        EnumSpecialOffer type;
+        bool masked;
+    };
+    const Case cases[] = {
+        {EnumCharacter::Cat, EnumSpecialOffer::Bonus, true},
+        {EnumCharacter::Girl, EnumSpecialOffer::Sale, false},
+        {EnumCharacter::Meg, EnumSpecialOffer::None, false},
+        // A character without a picture on the cards shows none.
+        {EnumCharacter::Phantom, EnumSpecialOffer::Sale, false},
+    };
+    for (const Case& c : cases) {
+        auto offer = Offer("presented", 1);
+        offer->character = c.character;
+        offer->type = c.type;
+        Run({offer});
+        Frames(1);
+        SpecialOffersRefs& card = Card(0);
+        ASSERT_GE(card.characters.size(), 2u) << "hidden pictures are collected too";
+        int shown = 0;
+        for (const auto& picture : card.characters) {
+            const bool wanted = picture->character == c.character && picture->offer == c.type;
+            EXPECT_EQ(picture->GetGameObject().ActiveSelf(), wanted);
+            shown += picture->GetGameObject().ActiveSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, c.character == EnumCharacter::Phantom ? 0 : 1);
+        ASSERT_TRUE(card.characterMask);
+        EXPECT_EQ(card.characterMask->IsEnabled(), c.masked) << "the frame clips the close-up of a bonus offer";
+        Shop().activeSpecialOffers = std::make_shared<const ShopFeature::Offers>();
+        Frames(2);
+    }
 }
 
 TEST_F(SpecialOfferCards, WhenTheLastOfferEndsTheWindowTurnsToTheShopTab) {

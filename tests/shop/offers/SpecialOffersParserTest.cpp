@@ -3,6 +3,8 @@
 // logged and costs only its own parameter (or offer).
 #include "shop/offers/SpecialOffersParser.h"
 
+#include "tools/StringToTypeConverter.h"
+
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,8 @@ TEST(SpecialOffersParser, BadParametersAreLoggedAndDroppedOneByOne) {
         {"no such day", "id=a,end=31.02.2025", "no such date", true},
         {"an empty range", "id=a,level=-", "FirebaseManager: level=-/", true},
         {"a duration of ten years", "id=a,duration=5256000", "the duration is outside", true},
+        {"an unknown character", "id=a,person=dragon", "FirebaseManager: person=dragon/no such character", true},
+        {"a number no character has", "id=a,person=99", "FirebaseManager: person=99/no such character", true},
         {"no id", "gems=100", "without an id", false},
     };
     for (const Case& c : cases) {
@@ -91,7 +95,42 @@ TEST(SpecialOffersParser, BadParametersAreLoggedAndDroppedOneByOne) {
         EXPECT_EQ(offer.startTicks, 0) << c.name;
         EXPECT_EQ(offer.endTicks, 0) << c.name;
         EXPECT_EQ(offer.duration, 0) << c.name;
+        EXPECT_EQ(offer.character, Room::Data::EnumCharacter::None) << c.name;
     }
+}
+
+TEST(SpecialOffersParser, APersonIsACharacterKeywordMemberNameOrNumber) {
+    using Room::Data::EnumCharacter;
+    struct Case {
+        const char* person;
+        EnumCharacter character;
+    };
+    const Case cases[] = {
+        {"girl", EnumCharacter::Girl},
+        {" Cat ", EnumCharacter::Cat},
+        {"WOMAN", EnumCharacter::Woman1},
+        {"woman1", EnumCharacter::Woman1},
+        {"indian_girl", EnumCharacter::IndianGirl},
+        {"psycho", EnumCharacter::MilanaPsycho},
+        {"snowman2", EnumCharacter::XmasSnowman2},
+        {"m-riveron", EnumCharacter::MainWorldRiveron},
+        {"Santa", EnumCharacter::Santa},
+        {"Harry", EnumCharacter::Harry},
+        {"Riveron", EnumCharacter::Riveron},
+        {"12", EnumCharacter::Meg},
+        {"39", EnumCharacter::Andy},
+    };
+    for (const Case& c : cases) {
+        platform::LogCapture log;
+        const auto parsed = SpecialOffersParser(nullptr).Parse(std::string("id=a,person=") + c.person);
+        ASSERT_EQ(parsed.offers.size(), 1u) << c.person;
+        EXPECT_EQ(parsed.offers[0]->character, c.character) << c.person;
+        EXPECT_FALSE(log.Has(LogLevel::Error, "person")) << c.person;
+    }
+    // Member names are case-sensitive; keywords exist only for some characters.
+    EXPECT_EQ(Tools::StringToTypeConverter::ToCharacter("harry"), EnumCharacter::None);
+    EXPECT_EQ(Tools::StringToTypeConverter::ToCharacter("riveron"), EnumCharacter::None);
+    EXPECT_EQ(Tools::StringToTypeConverter::ToCharacter(""), EnumCharacter::None);
 }
 
 TEST(SpecialOffersParser, AmountsAboveTheirCapsAreCut) {

@@ -1,0 +1,93 @@
+// The special offers of the remote configuration: fetched and read on a worker, they reach the shop on the
+// main thread in a later frame; while the cloud folder's remote configuration is offline the fetch fails as
+// it would without network, the shop keeps the offers it had, and the fetch is tried again every five
+// seconds until the network is back.
+#include "shop/ShopTestSupport.h"
+
+#include "shop/offers/RemoteSpecialOffersLogic.h"
+
+#include "core/cloud/CloudServiceLocator.h"
+
+#include "platform/cloud/LocalRemoteConfig.h"
+#include "platform/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Shop::Logic::RemoteSpecialOffersLogic;
+using Shop::Logic::ShopFeature;
+using State = RemoteSpecialOffersLogic::State;
+
+class RemoteSpecialOffers : public shoptest::ShopTest {
+protected:
+    // The cloud account's services over a cloud folder of the test, with the operators' offers in it.
+    platform::LocalRemoteConfig& OpenCloud(bool offline) {
+        PlayFab::CloudServiceLocator::Options options;
+        options.cloudDir = (folder.Path() / "cloud").string();
+        options.offline = offline;
+        config = PlayFab::CloudServiceLocator::Activate(*engine, options).RemoteConfig();
+        config->SetValue("offers", "id=Spring,gems=100,duration=60;group=b");
+        return *config;
+    }
+    std::vector<std::string> Ids() const {
+        std::vector<std::string> ids;
+        for (const auto& offer : *Shop().specialOffersConfig())
+            ids.push_back(offer->id);
+        return ids;
+    }
+    void Seconds(double seconds) {
+        for (double t = 0; t < seconds; t += 0.25)
+            Frame(0.25);
+    }
+    RemoteSpecialOffersLogic& Remote() const { return Get<RemoteSpecialOffersLogic>(); }
+    std::shared_ptr<platform::LocalRemoteConfig> config;
+};
+
+TEST_F(RemoteSpecialOffers, TheOffersAreReadOnAWorkerAndReachTheShopInALaterFrame) {
+    StartShop();
+    EXPECT_EQ(Remote().GetState(), State::Waiting) << "nothing to fetch from before the cloud account is up";
+    OpenCloud(false);
+    Frame();
+    // The frame that started the fetch has waited for its worker, but the answer comes through the
+    // main-thread queue at the start of the next frame.
+    EXPECT_EQ(Remote().GetState(), State::Fetching);
+    EXPECT_TRUE(Ids().empty());
+    Frame();
+    EXPECT_EQ(Remote().GetState(), State::Done);
+    EXPECT_EQ(Ids(), std::vector<std::string>{"spring"});
+    EXPECT_EQ(Shop().specialOffersGroup, "b");
+}
+
+TEST_F(RemoteSpecialOffers, OfflineTheShopKeepsItsOffersAndTheFetchIsTriedAgainUntilTheNetworkIsBack) {
+    StartShop();
+    auto saved = std::make_shared<Shop::Data::SpecialOfferSettings>();
+    saved->id = "from_the_save";
+    Shop().SetSpecialOffersConfig(std::make_shared<const ShopFeature::OffersConfig>(ShopFeature::OffersConfig{saved}));
+    platform::LogCapture log;
+    platform::LocalRemoteConfig& remote = OpenCloud(true);
+    Frames(2);
+    EXPECT_EQ(Remote().GetState(), State::RetryLater);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Warning, "the fetch failed (No network connection)"));
+    EXPECT_EQ(Ids(), std::vector<std::string>{"from_the_save"});
+    EXPECT_TRUE(Shop().specialOffersGroup.empty());
+
+    // No second try before five seconds; still offline at the one after them.
+    log.Clear();
+    Seconds(4);
+    EXPECT_FALSE(log.Has(platform::LogLevel::Warning, "the fetch failed"));
+    Seconds(1.5);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Warning, "the fetch failed (No network connection)"));
+    EXPECT_EQ(Remote().GetState(), State::RetryLater);
+    EXPECT_EQ(Ids(), std::vector<std::string>{"from_the_save"});
+
+    remote.SetOffline(false);
+    Seconds(6);
+    EXPECT_EQ(Remote().GetState(), State::Done);
+    EXPECT_EQ(Ids(), std::vector<std::string>{"spring"});
+}
+
+} // namespace
