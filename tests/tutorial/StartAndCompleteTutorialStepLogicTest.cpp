@@ -39,8 +39,30 @@ class StepEngine : public TutorialTest {};
 TEST_F(StepEngine, TheAuthoredStepsRunOneAfterAnotherInTheirOrderAndEachCompletesOnWhatItWaitsFor) {
     Start(FirstGameLayout());
     Quests().quests.push_back({"d001_dust", Quests::Data::EnumQuestState::Complete});
-    for (const TutorialStepSettings& record : Authored().steps) {
+    const TutorialSettings authored = Authored();
+    for (const TutorialStepSettings& record : authored.steps) {
         SCOPED_TRACE("step " + std::to_string(int(record.step)));
+        // The subscription tutorial's chain follows its shop step, which that tutorial sets and completes itself;
+        // each of its steps waits for its screen and is completed by its hint.
+        if (record.startConditions.completeStep.enabled &&
+            record.startConditions.completeStep.step == EnumTutorialStep::SubscriptionOpenShop) {
+            Tutorial().SetStep(EnumTutorialStep::SubscriptionOpenShop, EnumTutorialStepType::OpenShop);
+            Tutorial().CompleteStep(EnumTutorialStep::SubscriptionOpenShop);
+        }
+        const TutorialStepTypeSettings* type = authored.TypeSettings(record.type);
+        if (type && type->completeViaCode) {
+            Frames(2);
+            if (record.startConditions.viewActive.enabled) {
+                EXPECT_NE(Tutorial().currentStep, record.step) << "it waits for its screen";
+                Views().SetActive(record.startConditions.viewActive.view, true);
+                Frames(2);
+            }
+            ASSERT_EQ(Tutorial().currentStep, record.step);
+            EXPECT_EQ(Tutorial().currentStepType, record.type);
+            Frames(2);
+            EXPECT_FALSE(Tutorial().IsComplete(record.step)) << "only its hint completes it";
+            Tutorial().CompleteStep(record.step);
+        }
         Frames(2);
         // A step whose completion waits for nothing starts and completes in the same pass.
         if (record.completeConditions.newItemSpawned.enabled) {
