@@ -344,22 +344,25 @@ void BuildWindowHints(platform::Scene& scene, TutorialFeature& tutorial, GameObj
     tutorial.solitaire = solitaire;
     WindowHintScreen(*canvas, "CloseSolitaireHint", EnumView::CloseSolitaireHint, "close_solitaire");
 
-    // The shop's buttons and tiles the hints raise or follow (the shop's facade sits with the wallet).
-    if (GameObject* shopRoot = scene.Find("Resources"))
-        if (auto* shop = shopRoot->GetComponent<Shop::Logic::ShopFeature>()) {
-            for (const auto& button : shop->openShopBtns)
-                if (button && !button->canvas)
-                    button->canvas = RaisableCanvas(button->GetGameObject());
-            // The hand points at the middle of the tile's subscribe button.
-            if (shop->shopView && shop->shopView->subscribeAtShop && !shop->shopView->tutorialPointSubscribe) {
-                Shop::Views::SubscribeAtShopRefs& tile = *shop->shopView->subscribeAtShop;
-                if (tile.subscribeBtn)
-                    shop->shopView->tutorialPointSubscribe =
-                        Centered(tile.subscribeBtn->GetGameObject(), "TutorialPoint", {1, 1});
-                else
-                    shop->shopView->tutorialPointSubscribe = tile.canvas;
-            }
+    // The shop's buttons and tiles the hints raise or follow, wherever the shop's facade sits (with the wallet).
+    Shop::Logic::ShopFeature* shop = nullptr;
+    for (const auto& sceneRoot : scene.Roots())
+        if (!shop && sceneRoot)
+            shop = sceneRoot->GetComponent<Shop::Logic::ShopFeature>();
+    if (shop) {
+        for (const auto& button : shop->openShopBtns)
+            if (button && !button->canvas)
+                button->canvas = RaisableCanvas(button->GetGameObject());
+        // The hand points at the middle of the tile's subscribe button.
+        if (shop->shopView && shop->shopView->subscribeAtShop && !shop->shopView->tutorialPointSubscribe) {
+            Shop::Views::SubscribeAtShopRefs& tile = *shop->shopView->subscribeAtShop;
+            if (tile.subscribeBtn)
+                shop->shopView->tutorialPointSubscribe =
+                    Centered(tile.subscribeBtn->GetGameObject(), "TutorialPoint", {1, 1});
+            else
+                shop->shopView->tutorialPointSubscribe = tile.canvas;
         }
+    }
 }
 
 } // namespace
