@@ -143,6 +143,23 @@ TEST_F(WindowHints, ClosingTheQuestWindowCompletesTheFirstCloseStepEvenWhenItIsN
     EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::CloseQuests1));
 }
 
+// The game starts on the main board, which raises no board change: the main quests are handed over all the
+// same, as soon as their window is built.
+TEST_F(WindowHints, AGameStartingOnTheMainBoardWatchesTheMainQuestsOnceTheirWindowIsBuilt) {
+    Start({}, TutorialSettings{});
+    const auto openAndClose = [this] {
+        Views().SetActive(EnumView::Quests, true);
+        Frame();
+        Views().SetActive(EnumView::Quests, false);
+        Frame();
+    };
+    openAndClose();
+    EXPECT_FALSE(Tutorial().IsComplete(EnumTutorialStep::CloseQuests1)) << "no quest list is watched yet";
+    Quests().OnQuestViewSpawned.Invoke();
+    openAndClose();
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::CloseQuests1));
+}
+
 // --- shop ---
 
 TEST_F(WindowHints, AnOpenShopStepRaisesTheShopButtonsAndATapOnOneCompletesIt) {
