@@ -402,7 +402,7 @@ void BuildWindow(platform::Scene& scene, Logic::ShopFeature& shop, Views::ShopVi
     Items::Widgets::Picture(*cover, "white", true)->color = {1, 0.96f, 0.9f, 0.6f};
     view->coverObj = cover;
 
-    // The shop tab: one list of blocks, the emerald packs first under the energy block.
+    // The shop tab: one list of blocks, the subscription tile and then the emerald packs under the energy block.
     const platform::Rect listRect{40, 270, ListWidth, 1330};
     GameObject* shopObj = Items::Widgets::Box(*panel, "Shop", {0, 0, 980, 1640});
     view->shopObj = shopObj;
@@ -424,6 +424,10 @@ void BuildWindow(platform::Scene& scene, Logic::ShopFeature& shop, Views::ShopVi
         return Items::Widgets::Box(parent, name, {0, y, ListWidth, TileHeight});
     };
     block(EnumShopPart::Energy, "EnergyBlock", "energy", "energy", 180);
+    // The subscription tile stays in sight of the energy part, where the shop opens while the tutorial points
+    // at the tile (the list does not scroll during a tutorial step).
+    GameObject* subscription = block(EnumShopPart::None, "SubscriptionBlock", "star", "subscription", 260);
+    view->subscribeAtShop = BuildSubscribeAtShop(*subscription);
 
     GameObject* emeralds =
         block(EnumShopPart::EmeraldsPacks, "EmeraldsPacksBlock", "gem", "emeralds_packs", 100 + TileHeight + 30);
@@ -484,9 +488,6 @@ void BuildWindow(platform::Scene& scene, Logic::ShopFeature& shop, Views::ShopVi
     view->flashSalesSeeMoreButton = AddButton(*more, "button_blue", 40);
     Localized(Caption(*more), "see_more");
     Caption(*more)->color = White;
-
-    GameObject* subscription = block(EnumShopPart::None, "SubscriptionBlock", "star", "subscription", 260);
-    view->subscribeAtShop = BuildSubscribeAtShop(*subscription);
 
     content->GetTransform().size = {ListWidth, top + 200};
 

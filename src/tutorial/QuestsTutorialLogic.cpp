@@ -33,6 +33,12 @@ void QuestsTutorialLogic::OnAwake() {
     }
 }
 
+void QuestsTutorialLogic::OnStart() {
+    // A game that starts on the main board raises no board change: the main quests are watched from the start.
+    if (!_currentFeature && _itemsFeature && _itemsFeature->field == Items::Data::EnumField::Main)
+        FieldChanged(Items::Data::EnumField::Main);
+}
+
 void QuestsTutorialLogic::OnDestroyed() {
     RemoveListeners();
     _onFieldChanged.Disconnect();

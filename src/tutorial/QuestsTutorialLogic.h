@@ -31,6 +31,7 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnStart() override;
     void OnDestroyed() override;
     void OnUpdate() override;
 

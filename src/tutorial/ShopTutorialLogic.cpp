@@ -79,12 +79,12 @@ void ShopTutorialLogic::OnUpdate() {
     if (!_tutorial || !_views)
         return;
     TutorialFeature& tutorial = *_tutorial;
-    const EnumTutorialStepType type = tutorial.currentStepType;
-    const bool changed = tutorial.currentStep != _step;
     const int32_t stoveLevel = StoveLevel();
     if (_items && _items->field == Items::Data::EnumField::Bakery && stoveLevel != _stoveLevel &&
-        type == EnumTutorialStepType::BuyBakeryStove)
+        tutorial.currentStepType == EnumTutorialStepType::BuyBakeryStove)
         tutorial.CompleteStep(tutorial.currentStep);
+    // Read after the stove's completion, so that the stove hint ends in the frame its step does.
+    const bool changed = tutorial.currentStep != _step;
     if (changed && tutorial.currentStepType == EnumTutorialStepType::OpenShop) {
         _views->SetActive(EnumView::OpenShopHint, true);
         SetOpenShopButtonsRaised(true);

@@ -65,6 +65,8 @@ constexpr int HintsSortingOrder = 52;
 // a hint raises above those screens.
 constexpr int WindowHintScreensSortingOrder = 105;
 constexpr int WindowHintsSortingOrder = 110;
+// The shop's subscription tile while its hint raises it (the subscription tutorial's own order).
+constexpr int RaisedTileSortingOrder = 120;
 constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
 
 GameObject* RootCanvas(platform::Scene& scene, const std::string& name, int sortingOrder) {
@@ -329,6 +331,10 @@ void BuildWindowHints(platform::Scene& scene, TutorialFeature& tutorial, GameObj
     auto* tapAnchor = root.AddComponent<Logic::HintTabSubscriptionAnchor>();
     tapAnchor->_hand = &BuildHand(*tap)->GetGameObject();
     tapAnchor->_cover = Centered(*tap, "Cover", {300, 140});
+    // The hand is drawn over the tile, which its hint raises above the shop window.
+    auto* tapHand = tapAnchor->_hand->AddComponent<platform::ui::Canvas>();
+    tapHand->overrideSorting = true;
+    tapHand->sortingOrder = RaisedTileSortingOrder + 1;
 
     GameObject* play = WindowHintScreen(*canvas, "SolitaireHint", EnumView::SolitaireHint, "play_solitaire");
     auto* solitaire = play->AddComponent<Refs::SolitaireTutorialRefs>();
@@ -338,15 +344,25 @@ void BuildWindowHints(platform::Scene& scene, TutorialFeature& tutorial, GameObj
     tutorial.solitaire = solitaire;
     WindowHintScreen(*canvas, "CloseSolitaireHint", EnumView::CloseSolitaireHint, "close_solitaire");
 
-    // The shop's buttons and tiles the hints raise or follow.
-    if (GameObject* shopRoot = scene.Find("Shop"))
-        if (auto* shop = shopRoot->GetComponent<Shop::Logic::ShopFeature>()) {
-            for (const auto& button : shop->openShopBtns)
-                if (button && !button->canvas)
-                    button->canvas = RaisableCanvas(button->GetGameObject());
-            if (shop->shopView && shop->shopView->subscribeAtShop && !shop->shopView->tutorialPointSubscribe)
-                shop->shopView->tutorialPointSubscribe = shop->shopView->subscribeAtShop->canvas;
+    // The shop's buttons and tiles the hints raise or follow, wherever the shop's facade sits (with the wallet).
+    Shop::Logic::ShopFeature* shop = nullptr;
+    for (const auto& sceneRoot : scene.Roots())
+        if (!shop && sceneRoot)
+            shop = sceneRoot->GetComponent<Shop::Logic::ShopFeature>();
+    if (shop) {
+        for (const auto& button : shop->openShopBtns)
+            if (button && !button->canvas)
+                button->canvas = RaisableCanvas(button->GetGameObject());
+        // The hand points at the middle of the tile's subscribe button.
+        if (shop->shopView && shop->shopView->subscribeAtShop && !shop->shopView->tutorialPointSubscribe) {
+            Shop::Views::SubscribeAtShopRefs& tile = *shop->shopView->subscribeAtShop;
+            if (tile.subscribeBtn)
+                shop->shopView->tutorialPointSubscribe =
+                    Centered(tile.subscribeBtn->GetGameObject(), "TutorialPoint", {1, 1});
+            else
+                shop->shopView->tutorialPointSubscribe = tile.canvas;
         }
+    }
 }
 
 } // namespace

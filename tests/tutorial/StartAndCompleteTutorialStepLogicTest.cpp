@@ -23,13 +23,17 @@ std::vector<Placed> FirstGameLayout() {
             {EnumItemType::Caldron, 1, {2, 2}}};
 }
 
-// What finishes an authored step on the board: the item its completion waits for, spawned by play.
+// What finishes an authored step on the board: the item its completion waits for, spawned by play (or taken
+// from the chest).
 void Satisfy(TutorialTest& test, const TutorialStepSettings& record) {
     const auto& spawned = record.completeConditions.newItemSpawned;
+    const auto& fromChest = record.completeConditions.dropFromChest;
     if (record.completeConditions.enabled && spawned.enabled)
         test.Spawn({spawned.item.type, std::max(1, spawned.item.level), {6, 8}},
                    record.type == EnumTutorialStepType::Use ? EnumItemSpawnReason::Generator
                                                             : EnumItemSpawnReason::Match);
+    else if (record.completeConditions.enabled && fromChest.enabled)
+        test.Spawn({fromChest.item.type, fromChest.item.level, {6, 8}}, EnumItemSpawnReason::Chest);
     test.Items().DestroyItem(test.At({6, 8}), 0.0f);
     test.Frames(2);
 }
@@ -38,12 +42,35 @@ class StepEngine : public TutorialTest {};
 
 TEST_F(StepEngine, TheAuthoredStepsRunOneAfterAnotherInTheirOrderAndEachCompletesOnWhatItWaitsFor) {
     Start(FirstGameLayout());
-    Quests().quests.push_back({"d001_dust", Quests::Data::EnumQuestState::Complete});
-    for (const TutorialStepSettings& record : Authored().steps) {
+    const TutorialSettings authored = Authored();
+    for (const TutorialStepSettings& record : authored.steps) {
         SCOPED_TRACE("step " + std::to_string(int(record.step)));
+        // The subscription tutorial's chain follows its shop step, which that tutorial sets and completes itself.
+        // A step completed by its hint (the first quest's complete button, the subscription tutorial's steps)
+        // waits for its screen where it names one.
+        if (record.startConditions.completeStep.enabled &&
+            record.startConditions.completeStep.step == EnumTutorialStep::SubscriptionOpenShop) {
+            Tutorial().SetStep(EnumTutorialStep::SubscriptionOpenShop, EnumTutorialStepType::OpenShop);
+            Tutorial().CompleteStep(EnumTutorialStep::SubscriptionOpenShop);
+        }
+        const TutorialStepTypeSettings* type = authored.TypeSettings(record.type);
+        if ((type && type->completeViaCode) ||
+            (record.completeConditions.enabled && record.completeConditions.viaCode.enabled)) {
+            Frames(2);
+            if (record.startConditions.viewActive.enabled) {
+                EXPECT_NE(Tutorial().currentStep, record.step) << "it waits for its screen";
+                Views().SetActive(record.startConditions.viewActive.view, true);
+                Frames(2);
+            }
+            ASSERT_EQ(Tutorial().currentStep, record.step);
+            EXPECT_EQ(Tutorial().currentStepType, record.type);
+            Frames(2);
+            EXPECT_FALSE(Tutorial().IsComplete(record.step)) << "only its hint completes it";
+            Tutorial().CompleteStep(record.step);
+        }
         Frames(2);
         // A step whose completion waits for nothing starts and completes in the same pass.
-        if (record.completeConditions.newItemSpawned.enabled) {
+        if (record.completeConditions.newItemSpawned.enabled || record.completeConditions.dropFromChest.enabled) {
             ASSERT_EQ(Tutorial().currentStep, record.step);
             EXPECT_EQ(Tutorial().currentStepType, record.type);
             EXPECT_FALSE(Tutorial().IsComplete(record.step));

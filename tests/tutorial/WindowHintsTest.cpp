@@ -92,6 +92,65 @@ INSTANTIATE_TEST_SUITE_P(
                       QuestHintCase{"CloseQuest", EnumTutorialStepType::CloseQuest, EnumView::CloseQuestsHint}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A complete step names its board: on the main board it opens the quest hint, on any other board (the
+// bakery's task list) the task hint, and its end closes the same one, looked up from the step that ended.
+struct CompleteHintCase {
+    const char* name;
+    Items::Data::EnumField field;
+    EnumView hint;
+    EnumView other;
+};
+
+class CompleteHintOfBoard : public WindowHints, public ::testing::WithParamInterface<CompleteHintCase> {};
+
+TEST_P(CompleteHintOfBoard, OpensTheBoardsHintAndClosesTheSameOne) {
+    const CompleteHintCase& c = GetParam();
+    TutorialSettings settings;
+    TutorialStepSettings task;
+    task.step = EnumTutorialStep::CompleteBakeryTask;
+    task.type = EnumTutorialStepType::CompleteQuest;
+    task.field = c.field;
+    // Started by the test alone: it waits for a step that never completes.
+    task.startConditions.enabled = true;
+    task.startConditions.completeStep.enabled = true;
+    task.startConditions.completeStep.step = EnumTutorialStep::MonthlyEventCollectItem;
+    settings.steps.push_back(task);
+    Start({}, settings);
+    list = std::make_unique<FakeQuestList>(engine);
+    Find<Tutorial::Logic::QuestsTutorialLogic>().Setup(list.get());
+    Tutorial().SetStep(EnumTutorialStep::CompleteBakeryTask, EnumTutorialStepType::CompleteQuest);
+    Frame();
+    EXPECT_TRUE(Views().IsActive(c.hint));
+    EXPECT_FALSE(Views().IsActive(c.other));
+    Tutorial().SetStep(EnumTutorialStep::DialogAboutDragons, EnumTutorialStepType::Dialog);
+    Frame();
+    EXPECT_FALSE(Views().IsActive(c.hint));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, CompleteHintOfBoard,
+    ::testing::Values(CompleteHintCase{"Main", Items::Data::EnumField::Main, EnumView::CompleteQuestHint,
+                                       EnumView::CompleteBakeryTaskHint},
+                      CompleteHintCase{"Bakery", Items::Data::EnumField::Bakery, EnumView::CompleteBakeryTaskHint,
+                                       EnumView::CompleteQuestHint}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An event that only hands over its open button (the Christmas tasks) leaves the previous list's complete
+// buttons listened to.
+TEST_F(WindowHints, AfterAnOpenButtonHandOverThePreviousListsCompleteButtonsStillComplete) {
+    StartQuests();
+    FakeQuestList event(engine);
+    Find<Tutorial::Logic::QuestsTutorialLogic>().SetFeature(&event);
+    Tutorial().SetStep(EnumTutorialStep::Xmas4OpenQuests, EnumTutorialStepType::OpenQuest);
+    Frame();
+    event.open->onClick.Invoke();
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::Xmas4OpenQuests));
+    Tutorial().SetStep(EnumTutorialStep::Xmas5CompleteQuest, EnumTutorialStepType::CompleteQuest);
+    Frame();
+    list->complete->onClick.Invoke();
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::Xmas5CompleteQuest));
+}
+
 TEST_F(WindowHints, TheOpenButtonIsRaisedWhileItsStepRunsAndItsTapCompletesIt) {
     StartQuests();
     list->open->onClick.Invoke();
@@ -140,6 +199,23 @@ TEST_F(WindowHints, ClosingTheQuestWindowCompletesTheFirstCloseStepEvenWhenItIsN
     Frame();
     Views().SetActive(EnumView::Quests, false);
     Frame();
+    EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::CloseQuests1));
+}
+
+// The game starts on the main board, which raises no board change: the main quests are handed over all the
+// same, as soon as their window is built.
+TEST_F(WindowHints, AGameStartingOnTheMainBoardWatchesTheMainQuestsOnceTheirWindowIsBuilt) {
+    Start({}, TutorialSettings{});
+    const auto openAndClose = [this] {
+        Views().SetActive(EnumView::Quests, true);
+        Frame();
+        Views().SetActive(EnumView::Quests, false);
+        Frame();
+    };
+    openAndClose();
+    EXPECT_FALSE(Tutorial().IsComplete(EnumTutorialStep::CloseQuests1)) << "no quest list is watched yet";
+    Quests().OnQuestViewSpawned.Invoke();
+    openAndClose();
     EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::CloseQuests1));
 }
 

@@ -32,6 +32,13 @@ void ItemsSaveAndLoadDataLogic::OnAwake() {
         return;
     _onSave = _saveAndLoad->OnSave.Subscribe([this] { SaveData(); });
     _onLoad = _saveAndLoad->OnLoad.Subscribe([this](bool complete) { LoadData(complete); });
+    // A loaded item counts as placed once the board has shown it, whatever happens to it before the next
+    // save (an item eaten, merged or sold at once would otherwise be kept as never placed and come back).
+    if (_items)
+        _onItemSpawned = _items->OnAfterItemSpawned.Subscribe([this](Refs::ItemRefs* view) {
+            if (view && view->data && !_neverPlaced.empty())
+                std::erase(_neverPlaced, view->data);
+        });
     _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool complete) {
         FixData(complete);
         ApplyUnsavedGifts();
@@ -43,6 +50,7 @@ void ItemsSaveAndLoadDataLogic::OnDestroyed() {
     _onSave.Disconnect();
     _onLoad.Disconnect();
     _onAllDataLoaded.Disconnect();
+    _onItemSpawned.Disconnect();
 }
 
 void ItemsSaveAndLoadDataLogic::SaveData() {

@@ -84,7 +84,7 @@ private:
     // The id of the last gift the saved board holds.
     int32_t _boxGiftsApplied = 0;
 
-    // The loaded items not yet seen on the board (or queued for it) by a save.
+    // The loaded items the board has not placed yet, nor a save seen queued for it.
     std::vector<std::shared_ptr<Data::ItemData>> _neverPlaced;
     size_t _loggedNeverPlaced = 0;
 
@@ -97,6 +97,7 @@ private:
     framework::Connection _onSave;
     framework::Connection _onLoad;
     framework::Connection _onAllDataLoaded;
+    framework::Connection _onItemSpawned;
 };
 
 } // namespace Items::Logic

@@ -191,6 +191,28 @@ TEST_F(BoardSave, TwoSavedItemsOfOneCellAreBothPlacedTheSecondInTheNearestFreeCe
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "1-Herb is moved from (1, 1)"));
 }
 
+// A loaded item that leaves the board before the session's first save (eaten, merged, sold at once) is gone
+// from the save; only items the board never placed are kept as they were.
+TEST_F(BoardSave, ASavedItemRemovedBeforeTheSessionsFirstSaveIsNotSavedAgain) {
+    StoredData root;
+    root.items = std::make_shared<Items::Data::ItemsStoredData>();
+    root.items->items = {Saved(EnumItemType::Apple, 5, {0, 0}), Saved(EnumItemType::Herb, 1, {1, 0})};
+    StoreSave(root);
+    StartWithSave(SmallSettings(3, 3));
+    Frame();
+    ASSERT_EQ(Items().items->size(), 2u);
+    Items().DestroyItem(ViewAt({0, 0}), 0.0f);
+    Frame();
+    Queue(EnumItemType::Herb, 2, {0, 0});
+    Frame();
+    Save().PrepareData();
+
+    ASSERT_EQ(SavedItems().size(), 2u);
+    for (const auto& item : SavedItems())
+        EXPECT_NE(item->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 5));
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, "kept in the save as they are"), 0);
+}
+
 // Packaged settings that cannot place saved items (a board named active without its configuration, a grid
 // smaller than the save's) leave those items in the save as they were, with an error, so mending the
 // settings brings them back.
