@@ -23,6 +23,11 @@
 #include "platform/window/WindowFrontEnd.h"
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -74,6 +79,15 @@ namespace {
 
 using benchgame::GameScene;
 
+// Under `valgrind --tool=callgrind --collect-atstart=no`, only what a Collected scope holds is counted (the
+// measured frames, not the boot and settling around them); run natively it costs nothing.
+struct Collected {
+    Collected() { CALLGRIND_TOGGLE_COLLECT; }
+    ~Collected() { CALLGRIND_TOGGLE_COLLECT; }
+    Collected(const Collected&) = delete;
+    Collected& operator=(const Collected&) = delete;
+};
+
 // A game on the late-game save, its board spawned and settled for ten seconds of frames.
 std::unique_ptr<GameScene> SettledGame(benchmark::State& state) {
     const std::string& save = benchgame::LateGameSaveText();
@@ -101,7 +115,10 @@ void BM_SteadyFrameLogic(benchmark::State& state) {
     int64_t allocating = 0;
     for (auto _ : state) {
         const int64_t at = allocations;
-        game->engine->Tick(benchgame::Step);
+        {
+            const Collected collected;
+            game->engine->Tick(benchgame::Step);
+        }
         allocating += allocations != at;
     }
     const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
@@ -124,9 +141,12 @@ void BM_SteadyFrameDrawn(benchmark::State& state) {
     int64_t allocating = 0;
     for (auto _ : state) {
         const int64_t at = allocations;
-        game->engine->Tick(benchgame::Step);
-        renderer.Draw(*game->engine, error);
-        benchmark::ClobberMemory();
+        {
+            const Collected collected;
+            game->engine->Tick(benchgame::Step);
+            renderer.Draw(*game->engine, error);
+            benchmark::ClobberMemory();
+        }
         allocating += allocations != at;
     }
     const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
@@ -168,7 +188,10 @@ void MeasureSavePeriods(benchmark::State& state, SaveLoop loop) {
         for (int f = 0; f < PeriodFrames; ++f) {
             const auto wallStart = Clock::now();
             const double cpuStart = ThreadCpuMs();
-            game->engine->Tick(benchgame::Step);
+            {
+                const Collected collected;
+                game->engine->Tick(benchgame::Step);
+            }
             cpu[static_cast<size_t>(f)] = ThreadCpuMs() - cpuStart;
             longestWall =
                 std::max(longestWall, std::chrono::duration<double, std::milli>(Clock::now() - wallStart).count());
@@ -226,8 +249,13 @@ void BM_ColdStartToBoard(benchmark::State& state) {
         state.PauseTiming();
         auto game = std::make_unique<GameScene>(save, true);
         state.ResumeTiming();
-        game->Boot();
-        if (!game->RunUntilBoard()) {
+        bool shown = false;
+        {
+            const Collected collected;
+            game->Boot();
+            shown = game->RunUntilBoard();
+        }
+        if (!shown) {
             state.SkipWithError("the board never showed");
             return;
         }

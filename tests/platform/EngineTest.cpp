@@ -62,8 +62,7 @@ TEST_F(EngineTest, CallsLifecycleHooksInEngineOrder) {
     EXPECT_FALSE(go->IsDestroyed()) << "destruction waits for the end of the frame";
     engine.Tick(1.0 / 60);
     EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update",
-                                               "a.OnDisable", "a.OnEnable", "a.Update", "a.OnDisable",
-                                               "a.OnDestroy"}));
+                                               "a.OnDisable", "a.OnEnable", "a.Update", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(EngineTest, InactiveObjectsWakeOnFirstActivationOnly) {
@@ -187,4 +186,79 @@ TEST_F(EngineTest, InstantiatedObjectsWakeTogetherAndKeepTheTemplatesActiveState
     GameObject* hidden = parent->Instantiate({"Hidden", false, [](GameObject& go) { go.AddComponent<Recorder>("h"); }});
     EXPECT_FALSE(hidden->ActiveSelf());
     EXPECT_TRUE(calls.empty());
+}
+
+namespace {
+
+// Enables or disables another component from its Update, once.
+class Switcher : public Component {
+public:
+    Component* target = nullptr;
+    bool enable = true;
+
+protected:
+    void Update() override {
+        if (target) {
+            target->SetEnabled(enable);
+            target = nullptr;
+        }
+    }
+};
+
+// A component with only a Start: the frame's loop starts it once and then leaves it out.
+class StartsOnly : public Component {
+public:
+    int starts = 0;
+
+protected:
+    void Start() override { ++starts; }
+};
+
+} // namespace
+
+TEST_F(EngineTest, TheFrameUpdatesComponentsInCreationOrderAsTheyAreEnabledDuringIt) {
+    GameObject* go = engine.CreateGameObject("A");
+    auto* early = go->AddComponent<Recorder>("early");
+    auto* switcher = go->AddComponent<Switcher>();
+    auto* late = go->AddComponent<Recorder>("late");
+    auto* startsOnly = go->AddComponent<StartsOnly>();
+    early->SetEnabled(false);
+    late->SetEnabled(false);
+    engine.Tick(1.0 / 60);
+
+    // Enabled during the frame: the one created after the switcher updates in that frame, the one before
+    // waits for the next, as a walk over every component in creation order would do.
+    calls.clear();
+    switcher->target = late;
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.OnEnable", "late.Start", "late.Update"}));
+    calls.clear();
+    switcher->target = early;
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.OnEnable", "late.Update"}));
+    calls.clear();
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Start", "early.Update", "late.Update"}));
+
+    // Disabled and enabled again, or its object deactivated and activated again: updated again, started once.
+    calls.clear();
+    late->SetEnabled(false);
+    engine.Tick(1.0 / 60);
+    go->SetActive(false);
+    engine.Tick(1.0 / 60);
+    go->SetActive(true);
+    late->SetEnabled(true);
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.OnDisable", "early.Update", "early.OnDisable", "early.OnEnable",
+                                               "late.OnEnable", "early.Update", "late.Update"}));
+    EXPECT_EQ(startsOnly->starts, 1);
+
+    // A component created during the frame waits for the next one.
+    calls.clear();
+    engine.Tick(1.0 / 60);
+    auto* added = go->AddComponent<Recorder>("added");
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Update", "late.Update", "added.Awake", "added.OnEnable",
+                                               "early.Update", "late.Update", "added.Start", "added.Update"}));
+    EXPECT_NE(added, nullptr);
 }

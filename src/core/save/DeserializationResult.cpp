@@ -2,6 +2,8 @@
 
 #include "core/save/StoredData.h"
 
+#include "platform/json/Tape.h"
+
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -44,17 +46,43 @@ std::string DeserializationResult::StoredDataFieldName(std::type_index recordTyp
     return found == table.end() ? std::string() : found->second;
 }
 
-const platform::json::Tree* DeserializationResult::FindChild(std::type_index recordType, std::string_view name) const {
-    if (!_deserializedObject || !_deserializedObject->is_object())
-        return nullptr;
+DeserializationResult::~DeserializationResult() = default;
+
+const platform::json::Tree* DeserializationResult::DeserializedObject() const {
+    if (!_tape)
+        return _deserializedObject && !_deserializedObject->is_null() ? _deserializedObject : nullptr;
+    if (!_built) {
+        _built = std::make_unique<platform::json::Tree>();
+        _tape->ToTree(*_built);
+    }
+    return _built->is_null() ? nullptr : _built.get();
+}
+
+const platform::json::Tree* DeserializationResult::FindChild(std::type_index recordType, std::string_view name,
+                                                             platform::json::Tree& scratch) const {
     const std::string member = StoredDataFieldName(recordType);
     if (member.empty())
         return nullptr;
-    const auto record = _deserializedObject->find(member);
-    if (record == _deserializedObject->end() || !record->is_object())
+    if (_tape && !_built) {
+        // Straight on the tape, as the tree would answer: of repeated keys the last one counts.
+        using platform::json::detail::Tape;
+        const uint32_t record = _tape->FindMember(0, member);
+        if (record == Tape::None)
+            return nullptr;
+        const uint32_t child = _tape->FindMember(record, name);
+        if (child == Tape::None)
+            return nullptr;
+        _tape->ToTree(scratch, child);
+        return &scratch;
+    }
+    const platform::json::Tree* tree = DeserializedObject();
+    if (!tree || !tree->is_object())
         return nullptr;
-    const auto child = record->find(std::string(name));
-    return child == record->end() ? nullptr : &*child;
+    const auto found = tree->find(member);
+    if (found == tree->end() || !found->is_object())
+        return nullptr;
+    const auto child = found->find(std::string(name));
+    return child == found->end() ? nullptr : &*child;
 }
 
 } // namespace FixSaveData

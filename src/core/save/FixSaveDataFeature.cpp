@@ -15,6 +15,13 @@ void FixSaveDataFeature::PrepareFixedJson(StoredData& data) {
     OnPrepareFixedJson.Invoke(data);
 }
 
+void FixSaveDataFeature::PrepareFixedJsonInBackground(StoredData& data) {
+    if (OnPrepareFixedJsonInBackground)
+        OnPrepareFixedJsonInBackground(data);
+    else
+        PrepareFixedJson(data);
+}
+
 void FixSaveDataFeature::FixedJsonPrepared(const std::string& json) {
     OnFixedJsonPrepared.Invoke(json);
 }

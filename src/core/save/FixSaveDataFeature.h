@@ -30,6 +30,7 @@ public:
     std::function<std::string(StoredData& data)> OnGetFixedJson;
     std::function<void()> OnHandOverPreparedJson;
     framework::Event<StoredData&> OnPrepareFixedJson;
+    std::function<void(StoredData& data)> OnPrepareFixedJsonInBackground;
     // A written text, handed over; the saver listens.
     framework::Event<const std::string&> OnFixedJsonPrepared;
     std::function<std::function<std::string()>(StoredData& data)> OnGetJsonMaker;
@@ -42,6 +43,10 @@ public:
     std::shared_ptr<StoredData> GetFixedData(const std::string& json, std::string* error = nullptr) const;
     // Writes the root's save text for the next handover.
     void PrepareFixedJson(StoredData& data);
+    // The same, with only the copy of the root's values taken here: the text is written on a worker and
+    // handed over at the first update that finds it written, before any later text (a later write replaces
+    // it). Written at once without the layer's worker.
+    void PrepareFixedJsonInBackground(StoredData& data);
     // Announces a written text to the savers.
     void FixedJsonPrepared(const std::string& json);
     // The save text the root would be written as now, without handing it over (developer dumps).

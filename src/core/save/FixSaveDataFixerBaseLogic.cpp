@@ -12,7 +12,7 @@ FixSaveDataFixerBaseLogic::StoredData* FixSaveDataFixerBaseLogic::Data() const {
     return logic ? logic->Data() : nullptr;
 }
 
-void FixSaveDataFixerBaseLogic::OnBeforeDeserialize(const platform::json::Tree&) {}
+void FixSaveDataFixerBaseLogic::OnBeforeDeserialize(const DeserializationResult&) {}
 
 void FixSaveDataFixerBaseLogic::AfterDeserialized(StoredData*, const DeserializationResult&) {}
 
@@ -29,7 +29,7 @@ void FixSaveDataFixerBaseLogic::OnAwake() {
         [this](StoredData* data, const DeserializationResult& result) { AfterDeserialized(data, result); });
     _afterSerialized = logic->OnSerialized.Subscribe([this](const std::string& json) { AfterSerialized(json); });
     _beforeDeserialize =
-        logic->OnBeforeDeserialize.Subscribe([this](const platform::json::Tree& tree) { OnBeforeDeserialize(tree); });
+        logic->OnBeforeDeserialize.Subscribe([this](const DeserializationResult& text) { OnBeforeDeserialize(text); });
     _beforeSerialize = logic->OnBeforeSerialize.Subscribe([this](StoredData& data) { OnBeforeSerialize(data); });
 }
 

@@ -30,7 +30,8 @@ public:
     // The root of the read in progress or last finished; none without the layer.
     StoredData* Data() const;
 
-    virtual void OnBeforeDeserialize(const platform::json::Tree& tree);
+    // The text about to be read (its tree is result.DeserializedObject()).
+    virtual void OnBeforeDeserialize(const DeserializationResult& text);
     // data is the very root the reader's caller receives (none for an empty text or {}).
     virtual void AfterDeserialized(StoredData* data, const DeserializationResult& result);
     virtual void AfterSerialized(const std::string& json);

@@ -13,8 +13,11 @@
 #include "framework/UpdateSystem.h"
 #include "platform/json/JsonText.h"
 
+#include <condition_variable>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace FixSaveData {
@@ -25,9 +28,9 @@ class FixSaveDataLogic : public framework::UpdateSystem {
 public:
     using StoredData = SaveAndLoadData::Data::StoredData;
 
-    // Hooks in subscription order. The tree is none for an empty text; the root is none for an empty text
-    // or {}.
-    framework::Event<const platform::json::Tree&> OnBeforeDeserialize;
+    // Hooks in subscription order. The read text's tree is none for an empty text; the root is none for an
+    // empty text or {}.
+    framework::Event<const DeserializationResult&> OnBeforeDeserialize;
     framework::Event<StoredData*, const DeserializationResult&> OnAfterDeserialized;
     framework::Event<StoredData&> OnBeforeSerialize;
     framework::Event<const std::string&> OnSerialized;
@@ -44,26 +47,40 @@ public:
     std::string Serialize(StoredData& data);
     // Writes the root's save text for the next handover; a later write before the handover replaces it.
     void PrepareFixedJson(StoredData& data);
-    // Hands the written text over now, if there is one.
-    void HandOver();
+    // The same with the text written on the engine's worker from a copy of the root's values; handed over at
+    // the first update that finds it written (the hooks after a write run then).
+    void PrepareFixedJsonInBackground(StoredData& data);
+    // Hands the written text over now, if there is one; one still being written is waited for.
+    void HandOver() { HandOver(true); }
     // Runs the write hooks before a write on the root and returns what writes the save text of a copy of
     // its values, on any thread; the hooks after the write run when the text is back (Made).
     std::function<std::string()> SerializeLater(StoredData& data);
     void Made(const std::string& json) { OnSerialized.Invoke(json); }
-    bool HasPrepared() const { return _preparingInProgress || !_json.empty(); }
+    bool HasPrepared() const { return _preparingInProgress || !_json.empty() || _writing; }
 
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
-    void OnUpdate() override { HandOver(); }
+    void OnUpdate() override { HandOver(false); }
 
 private:
     framework::Inject<FixSaveDataFeature> _fixSaveData{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Connection _onPrepare;
 
+    void HandOver(bool waitForWorker);
+
     std::string _json;
     bool _preparingInProgress = false;
+    // A text being written on a worker.
+    struct Writing {
+        std::mutex mutex;
+        std::condition_variable written;
+        bool done = false;
+        std::string text;
+        std::exception_ptr error;
+    };
+    std::shared_ptr<Writing> _writing;
     std::shared_ptr<StoredData> _data;
 };
 

@@ -103,7 +103,12 @@ void SavingDataLogic::InternalSaveData(bool force) {
         return;
     if (SaveLocalInBackground())
         return;
-    _saveData->PrepareFixedJson(*_saveAndLoad->data);
+    // A forced save's text is written at once (it may be handed over before the app stops); any other only
+    // has its values copied here and its text written on a worker, handed over as soon as it is made.
+    if (_localSaveForced || _saveAndLoad->IsExternal())
+        _saveData->PrepareFixedJson(*_saveAndLoad->data);
+    else
+        _saveData->PrepareFixedJsonInBackground(*_saveAndLoad->data);
 }
 
 bool SavingDataLogic::SaveLocalInBackground() {

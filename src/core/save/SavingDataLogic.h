@@ -7,7 +7,9 @@
 // external mode to a new dated ".devsave" file instead), and, when the cloud loop asked for it, to the cloud
 // user data "UserData" through the logged command ModifyServerSaveDataCommand. A periodic device save that
 // goes nowhere else takes only a copy of the root's values on the main thread: its text is written and made
-// durable on the store's worker, in order with every other write, and comes back as the last save text.
+// durable on the store's worker, in order with every other write, and comes back as the last save text. A
+// cloud save (and any other save that is not forced) takes the copy too: its text is written on a worker and
+// handed over by the save JSON layer at its first update that finds it written, before any later text.
 //
 // Nothing is written before the save has been loaded (and, once the board exists, placed): until then the
 // root is a new game's and would replace the player's save. A board that is empty after that is saved like

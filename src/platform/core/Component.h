@@ -4,11 +4,15 @@
 // active and enabled, OnDisable when it stops being active and enabled (also before destruction),
 // OnDestroy last. An exception thrown by any of these is logged with the component as source and the
 // engine goes on. Routines started on a component stop when its object is deactivated or destroyed.
+// The engine's frame visits only the components that may still need Start or Update: one whose Update is
+// this base's empty one leaves that loop once started (an override must not call this base's Update), and
+// one that is not active and enabled leaves it until it is enabled again.
 #pragma once
 
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -42,8 +46,7 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
-    template <class T>
-    T* GetComponent() const;
+    template <class T> T* GetComponent() const;
 
 protected:
     Component() = default;
@@ -52,7 +55,7 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    virtual void Update() { _updateIsEmpty = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -69,6 +72,9 @@ private:
     bool _started = false;
     bool _enabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool _destroying = false;
+    bool _updateIsEmpty = false; // its Update is the base's: nothing to call once started
+    bool _inUpdateList = false;  // in the engine's list of components its frame visits
+    uint64_t _serial = 0;        // creation order
 };
 
 } // namespace platform

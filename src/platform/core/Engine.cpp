@@ -91,7 +91,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 // --- frames ------------------------------------------------------------------------------------
 
@@ -121,19 +123,75 @@ void Engine::Tick(double dt) {
     DestroyPending();
 }
 
+void Engine::RegisterComponent(Component* component) {
+    component->_serial = _nextSerial++;
+    _components.push_back(component);
+}
+
+void Engine::WantsUpdate(Component* c) {
+    if (c->_inUpdateList || (c->_started && c->_updateIsEmpty))
+        return;
+    c->_inUpdateList = true;
+    if (_updating.empty() || _updating.back().serial < c->_serial) {
+        _updating.push_back({c->_serial, c});
+        return;
+    }
+    const auto at = std::lower_bound(_updating.begin(), _updating.end(), c->_serial,
+                                     [](const UpdateEntry& e, uint64_t serial) { return e.serial < serial; });
+    if (at != _updating.end() && at->serial == c->_serial) {
+        // Its own place, left empty when it was dropped.
+        at->component = c;
+        --_updatingDropped;
+        return;
+    }
+    const size_t index = static_cast<size_t>(at - _updating.begin());
+    _updating.insert(at, {c->_serial, c});
+    // Behind the loop's position, as the loop over every component would have passed it already.
+    if (_updatingCursor != NoCursor && index <= _updatingCursor)
+        ++_updatingCursor;
+}
+
+void Engine::DropFromUpdates(Component* c) {
+    if (!c->_inUpdateList)
+        return;
+    c->_inUpdateList = false;
+    const auto at = std::lower_bound(_updating.begin(), _updating.end(), c->_serial,
+                                     [](const UpdateEntry& e, uint64_t serial) { return e.serial < serial; });
+    if (at != _updating.end() && at->component == c) {
+        at->component = nullptr;
+        ++_updatingDropped;
+    }
+}
+
 void Engine::UpdateComponents() {
-    const size_t count = _components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (!c || c->_destroying || !c->IsActiveAndEnabled())
+    // As a walk over every component in creation order would: those made during the walk wait for the next
+    // frame, one enabled during it is visited when the walk has not passed it yet.
+    const uint64_t limit = _nextSerial;
+    for (_updatingCursor = 0; _updatingCursor < _updating.size(); ++_updatingCursor) {
+        Component* c = _updating[_updatingCursor].component;
+        if (!c)
             continue;
+        if (c->_serial >= limit)
+            break;
+        if (c->_destroying || !c->IsActiveAndEnabled()) {
+            DropFromUpdates(c);
+            continue;
+        }
         if (!c->_started) {
             c->_started = true;
             GuardedCall(*c, [&] { c->Start(); });
-            if (!_components[i] || !c->IsActiveAndEnabled())
+            // Start may have destroyed, disabled or deactivated it (and moved the list).
+            if (_updating[_updatingCursor].component != c || !c->IsActiveAndEnabled())
                 continue;
         }
         GuardedCall(*c, [&] { c->Update(); });
+        if (c->_updateIsEmpty && _updating[_updatingCursor].component == c)
+            DropFromUpdates(c);
+    }
+    _updatingCursor = NoCursor;
+    if (_updatingDropped > 0) {
+        std::erase_if(_updating, [](const UpdateEntry& e) { return e.component == nullptr; });
+        _updatingDropped = 0;
     }
 }
 
@@ -208,7 +266,9 @@ void Engine::Quit() {
 
 // --- scenes ------------------------------------------------------------------------------------
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    _builders[name] = std::move(builder);
+}
 
 void Engine::RefreshLoadedScenes() {
     _loadedScenes.clear();
@@ -308,8 +368,8 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     Scene* from = &object->GetScene();
     if (from == _persistentScene)
         return;
-    auto it = std::find_if(from->_roots.begin(), from->_roots.end(),
-                           [object](const auto& p) { return p.get() == object; });
+    auto it =
+        std::find_if(from->_roots.begin(), from->_roots.end(), [object](const auto& p) { return p.get() == object; });
     if (it == from->_roots.end())
         return;
     auto owned = std::move(*it);
@@ -399,6 +459,7 @@ void Engine::DestroyPending() {
 }
 
 void Engine::UnregisterComponent(Component* component) {
+    DropFromUpdates(component);
     auto it = std::find(_components.begin(), _components.end(), component);
     if (it != _components.end()) {
         *it = nullptr;
@@ -461,9 +522,8 @@ void Engine::DestroyObjectImmediate(GameObject* go) {
 }
 
 size_t Engine::LiveComponentCount() const {
-    return static_cast<size_t>(std::count_if(_components.begin(), _components.end(), [](Component* c) {
-        return c != nullptr && !c->IsDestroyed();
-    }));
+    return static_cast<size_t>(std::count_if(_components.begin(), _components.end(),
+                                             [](Component* c) { return c != nullptr && !c->IsDestroyed(); }));
 }
 
 } // namespace platform

@@ -34,12 +34,12 @@ class PackagedData;
 class TemplateLoader;
 
 struct FrameTime {
-    double deltaTime = 0;          // scaled, capped at maximumDeltaTime
-    double unscaledDeltaTime = 0;  // as the frame really took
-    double time = 0;               // scaled game time since start
+    double deltaTime = 0;         // scaled, capped at maximumDeltaTime
+    double unscaledDeltaTime = 0; // as the frame really took
+    double time = 0;              // scaled game time since start
     double unscaledTime = 0;
     double realtimeSinceStartup = 0;
-    int64_t frameCount = 0;        // frames run so far; the first Tick is frame 1
+    int64_t frameCount = 0; // frames run so far; the first Tick is frame 1
     float timeScale = 1;
     double maximumDeltaTime = 1.0 / 3.0;
 };
@@ -136,10 +136,8 @@ public:
     // The first active object of that name anywhere in the loaded scenes.
     GameObject* FindActive(std::string_view name) const;
     // Every live component of the type in the loaded scenes, in creation order.
-    template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
-    template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
 
     // --- destruction ---
     // Destroys the object or component at the end of this frame.
@@ -152,8 +150,12 @@ private:
     friend class GameObject;
     friend class Component;
 
-    void RegisterComponent(Component* component) { _components.push_back(component); }
+    void RegisterComponent(Component* component);
     void UnregisterComponent(Component* component);
+    // The component may be active and enabled now: its frame visits it again, unless it is started and
+    // its Update is the empty one.
+    void WantsUpdate(Component* component);
+    void DropFromUpdates(Component* component);
     void UpdateComponents();
     void RunHooks(FrameStage stage);
     void ProcessSceneLoads();
@@ -192,6 +194,17 @@ private:
 
     std::vector<Component*> _components; // creation order; null once destroyed
     size_t _destroyedSinceCompact = 0;
+    // The components the frame's update visits, in creation order (by serial); a dropped one leaves its
+    // serial with no component until the list is compacted after the loop.
+    struct UpdateEntry {
+        uint64_t serial;
+        Component* component;
+    };
+    std::vector<UpdateEntry> _updating;
+    size_t _updatingDropped = 0;
+    static constexpr size_t NoCursor = SIZE_MAX;
+    size_t _updatingCursor = NoCursor; // the entry the update loop is at, while it runs
+    uint64_t _nextSerial = 0;
     std::vector<Ref<Object>> _pendingDestroy;
 
     struct Hook {
@@ -206,8 +219,7 @@ private:
     bool _quitRequested = false;
 };
 
-template <class T>
-std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : _components) {
         if (!c || c->IsDestroyed() || !c->GetGameObject().GetScene().IsLoaded())
@@ -220,8 +232,7 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     return out;
 }
 
-template <class T>
-T* Engine::FindObjectOfType(bool includeInactive) const {
+template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
     for (Component* c : _components) {
         if (!c || c->IsDestroyed() || !c->GetGameObject().GetScene().IsLoaded())
             continue;

@@ -15,7 +15,9 @@ GameObject::GameObject(Scene* scene, std::string name, bool active)
 
 GameObject::~GameObject() = default;
 
-Engine& GameObject::GetEngine() const { return _scene->GetEngine(); }
+Engine& GameObject::GetEngine() const {
+    return _scene->GetEngine();
+}
 
 GameObject* GameObject::Child(int index) const {
     if (index < 0 || index >= ChildCount())
@@ -161,6 +163,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::AwakeAndEnable(Component& c) {
     if (c.IsDestroyed() || c._destroying)
         return;
+    GetEngine().WantsUpdate(&c);
     if (!c._awoken) {
         c._awoken = true;
         GuardedCall(c, [&] { c.Awake(); });

@@ -491,7 +491,22 @@ bool Tape::FloatOf(const Token& token, float& out) const {
 
 // ---- The library's tree of a tape -----------------------------------------------------------------------
 
-void Tape::ToTree(Tree& out) const {
+uint32_t Tape::FindMember(uint32_t object, std::string_view name) const {
+    const Token& token = _tokens[object];
+    if (token.kind != Kind::Object)
+        return None;
+    uint32_t found = None;
+    std::string scratch;
+    for (uint32_t key = object + 1; key < token.next;) {
+        const uint32_t value = key + 1;
+        if (StringOf(_tokens[key], scratch) == name)
+            found = value;
+        key = _tokens[value].next;
+    }
+    return found;
+}
+
+void Tape::ToTree(Tree& out, uint32_t at) const {
     // Iterative, as the library's parser is, so deep nesting cannot exhaust the stack.
     struct Frame {
         Tree* node;
@@ -538,7 +553,7 @@ void Tape::ToTree(Tree& out) const {
             break;
         }
     };
-    put(0, out);
+    put(at, out);
     while (!open.empty()) {
         Frame& frame = open.back();
         if (frame.next >= frame.end) {

@@ -58,9 +58,13 @@ public:
     // A number as a float field reads it: FloatFromNumber of its double; false when beyond float range.
     bool FloatOf(const Token& token, float& out) const;
     static std::string_view TypeName(Kind kind);
-    // The tree the library's parser makes of the text: the same values of the same types, and of repeated
-    // keys in an object the last value at the place of the first.
-    void ToTree(Tree& out) const;
+    // The tree the library's parser makes of the text (or of the value at token `at` alone): the same values
+    // of the same types, and of repeated keys in an object the last value at the place of the first.
+    void ToTree(Tree& out, uint32_t at = 0) const;
+    // The value token of the member named `name` in the object at token `object`: of repeated keys the last,
+    // as in the tree; None when the token is no object or has no such member.
+    static constexpr uint32_t None = UINT32_MAX;
+    uint32_t FindMember(uint32_t object, std::string_view name) const;
     // Forgets the text; keeps the token memory unless it has grown past what a large save needs.
     void Release();
 

@@ -164,6 +164,9 @@ Vector2 ParticleSystem::EmitterPosition() const {
 }
 
 void ParticleSystem::Emit(int count) {
+    // Nothing to place: the emitter's position is not worked out (most frames of a steady rate owe nothing).
+    if (std::min(count, maxParticles - ParticleCount()) <= 0)
+        return;
     const Vector2 origin = EmitterPosition();
     Emit(count, origin, origin);
 }

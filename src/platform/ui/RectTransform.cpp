@@ -43,10 +43,29 @@ Matrix2D RectTransform::LocalToParent(const GameObject& object) {
 }
 
 Matrix2D RectTransform::LocalToWorld(const GameObject& object) {
-    const Matrix2D local = LocalToParent(object);
-    if (const GameObject* parent = object.Parent())
-        return LocalToWorld(*parent) * local;
-    return local;
+    // One walk from the root down: each level's rectangle and matrix from its parent's, in the very order
+    // of operations of the recursive definition (the parent's matrix times the local one).
+    constexpr size_t MaxDepth = 64;
+    const GameObject* chain[MaxDepth];
+    size_t depth = 0;
+    for (const GameObject* at = &object; at; at = at->Parent()) {
+        if (depth == MaxDepth) {
+            const Matrix2D local = LocalToParent(object);
+            return LocalToWorld(*object.Parent()) * local;
+        }
+        chain[depth++] = at;
+    }
+    const GameObject& root = *chain[depth - 1];
+    const Vector2 screen = Screen::Of(root.GetEngine()).Size();
+    const Rect screenRect{0, 0, screen.x, screen.y};
+    Matrix2D world = LocalToParent(root.GetTransform(), screenRect);
+    Rect rect = LocalRect(root.GetTransform(), screen);
+    for (size_t i = depth - 1; i-- > 0;) {
+        const Transform& t = chain[i]->GetTransform();
+        world = world * LocalToParent(t, rect);
+        rect = LocalRect(t, {rect.width, rect.height});
+    }
+    return world;
 }
 
 std::array<Vector2, 4> RectTransform::WorldCorners(const GameObject& object) {

@@ -421,7 +421,7 @@ void ItemInfoBaseLogic::RefreshTabsViews() {
     ItemInfoViewRefs* panel = Panel();
     if (!panel || !panel->pages)
         return;
-    const std::string language = ItemInfoPagesHelper::CurrentLanguage();
+    const std::string& language = ItemInfoPagesHelper::CurrentLanguage();
     if (panel->pages == _pages && panel->page == _page && language == _language)
         return;
     if (panel->pages->empty())

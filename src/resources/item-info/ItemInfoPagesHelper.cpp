@@ -104,14 +104,19 @@ void SetShown(platform::GameObject* object, bool shown) {
         object->SetActive(shown);
 }
 
-std::string CurrentLanguage() {
+const std::string& CurrentLanguage() {
+    static std::string current;
+    current.clear();
     const auto& source = Localization::Loc::Source();
     if (!source)
-        return {};
+        return current;
     // The table's identity too: a new table in the same language must redraw as well.
     char identity[32];
     std::snprintf(identity, sizeof identity, "%p", static_cast<const void*>(source.get()));
-    return source->CurrentLanguage() + "@" + identity;
+    current += source->CurrentLanguage();
+    current += '@';
+    current += identity;
+    return current;
 }
 
 } // namespace ItemInfo::ItemInfoPagesHelper

@@ -35,7 +35,8 @@ std::string ChanceText(float weight);
 // The inline picture markup of a sprite name.
 std::string SpriteTag(const std::string& name);
 void SetShown(platform::GameObject* object, bool shown);
-// The language the texts are in now (changes also when the language table is replaced).
-std::string CurrentLanguage();
+// The language the texts are in now (changes also when the language table is replaced). Made in one text kept
+// for the next call (main thread only), so asking every frame costs no allocation.
+const std::string& CurrentLanguage();
 
 } // namespace ItemInfo::ItemInfoPagesHelper

@@ -8,6 +8,7 @@
 #include "core/save/fixes/FixRiveron.h"
 
 #include "platform/json/Fields.h"
+#include "platform/json/Tape.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,50 @@ TEST_F(FixSaveDataTest, HandsAWrittenTextOverAtOnceWhenAsked) {
     EXPECT_EQ(texts.size(), 1u);
 }
 
+TEST_F(FixSaveDataTest, ATextWrittenOnTheWorkerHoldsTheValuesWhenAskedAndComesBeforeAnyLaterOne) {
+    StoredData root;
+    root.sessionsCount = 4;
+    layer->PrepareFixedJsonInBackground(root);
+    // What the game does after the request is not in the text.
+    root.sessionsCount = 5;
+    EXPECT_TRUE(layer->HasPreparedJson());
+    engine.Pool().WaitIdle();
+    EXPECT_TRUE(texts.empty()) << "handed over in an update, not by the worker";
+    Frame();
+
+    EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":4}"});
+    EXPECT_EQ(Facade().json, "{\"sessionsCount\":4}");
+    EXPECT_FALSE(layer->HasPreparedJson());
+
+    // A later write replaces one not yet handed over, whichever way either is written.
+    struct Case {
+        const char* name;
+        bool firstOnWorker;
+        bool secondOnWorker;
+    };
+    for (const Case& c : {Case{"worker, then at once", true, false}, Case{"at once, then worker", false, true},
+                          Case{"worker, then worker", true, true}}) {
+        SCOPED_TRACE(c.name);
+        texts.clear();
+        StoredData first;
+        first.sessionsCount = 1;
+        StoredData second;
+        second.sessionsCount = 2;
+        c.firstOnWorker ? layer->PrepareFixedJsonInBackground(first) : layer->PrepareFixedJson(first);
+        c.secondOnWorker ? layer->PrepareFixedJsonInBackground(second) : layer->PrepareFixedJson(second);
+        engine.Pool().WaitIdle();
+        Frames(2);
+        EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":2}"});
+    }
+
+    // Asked to hand over at once (the app pausing), the text being written is waited for.
+    texts.clear();
+    root.sessionsCount = 6;
+    layer->PrepareFixedJsonInBackground(root);
+    layer->HandOverPreparedJson();
+    EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":6}"});
+}
+
 TEST_F(FixSaveDataTest, ReadsBothFormsAndLayoutsAlikeAndEmptyTextsAsNoRoot) {
     StoredData root;
     root.sessionsCount = 3;
@@ -122,8 +167,9 @@ public:
     std::vector<std::string> calls;
     bool throwAfterRead = false;
 
-    void OnBeforeDeserialize(const platform::json::Tree& tree) override {
-        calls.push_back("before read " + (tree.is_null() ? std::string("none") : platform::json::Dump(tree)));
+    void OnBeforeDeserialize(const DeserializationResult& text) override {
+        const platform::json::Tree* tree = text.DeserializedObject();
+        calls.push_back("before read " + (tree ? platform::json::Dump(*tree) : std::string("none")));
     }
     void AfterDeserialized(StoredData* data, const DeserializationResult&) override {
         calls.push_back("after read " + (data ? std::to_string(data->sessionsCount) : std::string("none")) +
@@ -197,6 +243,51 @@ TEST(DeserializationResult, ReadsAKeyInsideTheMemberOfTheGivenRecordType) {
         (DeserializationResult(nullptr).TryGetValue<int, Quests::Data::QuestsStoredData>("playerLevel", level)));
     EXPECT_EQ(DeserializationResult::StoredDataFieldName(typeid(std::string)), "buildVersion");
     EXPECT_EQ(DeserializationResult::StoredDataFieldName(typeid(Time::Data::TimeStoredData)), "time");
+}
+
+// The load reads the text once, as a token tape; a fixer's lookups on it answer as they would on the tree.
+TEST(DeserializationResult, AnswersOnTheReadTextAsOnItsTree) {
+    struct Case {
+        const char* text;
+        bool found;
+        int level;
+    };
+    const Case cases[] = {
+        {R"({"quests":{"playerLevel":7}})", true, 7},
+        {R"({"quests":{"playerLevel":7,"playerLevel":9}})", true, 9},         // of repeated keys the last
+        {R"({"quests":{"playerLevel":7},"quests":{"name":"x"}})", false, -1}, // the last record counts whole
+        {R"({"quests":{"playerLevel":"7"}})", false, -1},                     // not convertible
+        {R"({"quests":{"playerLevel":7.0}})", true, 7},                       // converted as the tree converts
+        {R"({"quests":{"pl\u0061yerLevel":3}})", true, 3},                    // escaped key
+        {R"({"quests":[{"playerLevel":7}]})", false, -1},                     // the record is not an object
+        {R"({"experience":{"playerLevel":7}})", false, -1},
+        {R"({})", false, -1},
+        {R"(null)", false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::json::detail::Tape tape;
+        ASSERT_TRUE(tape.Build(c.text));
+        platform::json::Tree tree;
+        tape.ToTree(tree);
+        const DeserializationResult onTape(tape);
+        const DeserializationResult onTree(&tree);
+
+        int fromTape = -1;
+        int fromTree = -1;
+        EXPECT_EQ((onTape.TryGetValue<int, Quests::Data::QuestsStoredData>("playerLevel", fromTape)), c.found);
+        EXPECT_EQ((onTree.TryGetValue<int, Quests::Data::QuestsStoredData>("playerLevel", fromTree)), c.found);
+        EXPECT_EQ(fromTape, c.level);
+        EXPECT_EQ(fromTree, c.level);
+        // The whole tree, built only when asked for, is the one the tree reader makes.
+        const platform::json::Tree* built = onTape.DeserializedObject();
+        if (tree.is_null()) {
+            EXPECT_EQ(built, nullptr);
+        } else {
+            ASSERT_NE(built, nullptr);
+            EXPECT_EQ(*built, tree);
+        }
+    }
 }
 
 // --- the fixers ---------------------------------------------------------------------------------------------
