@@ -8,27 +8,11 @@
 namespace Room {
 
 namespace anim = platform::animation;
+using anim::Clip;
+using anim::Keys;
 using anim::Property;
 
 namespace {
-
-anim::Track Keys(const std::string& path, Property property, std::vector<anim::Keyframe> keys) {
-    anim::Track track;
-    track.path = path;
-    track.property = property;
-    track.keys = std::move(keys);
-    return track;
-}
-
-std::shared_ptr<anim::AnimationClip> Clip(const std::string& name, float length, bool loop,
-                                          std::vector<anim::Track> tracks) {
-    auto clip = std::make_shared<anim::AnimationClip>();
-    clip->name = name;
-    clip->length = length;
-    clip->loop = loop;
-    clip->tracks = std::move(tracks);
-    return clip;
-}
 
 // A controller whose states each start on the trigger of their own name, from any state and again from
 // themselves; the first state is the one before any trigger.

@@ -48,12 +48,24 @@ void Apply(GameObject& target, const Track& track, float time) {
     }
     const float value = AnimationClip::Evaluate(track, time);
     switch (track.property) {
-    case Property::PositionX: t.localPosition.x = value; break;
-    case Property::PositionY: t.localPosition.y = value; break;
-    case Property::ScaleX: t.localScale.x = value; break;
-    case Property::ScaleY: t.localScale.y = value; break;
-    case Property::Rotation: t.localRotation = value; break;
-    case Property::Active: target.SetActive(value > 0.5f); break;
+    case Property::PositionX:
+        t.localPosition.x = value;
+        break;
+    case Property::PositionY:
+        t.localPosition.y = value;
+        break;
+    case Property::ScaleX:
+        t.localScale.x = value;
+        break;
+    case Property::ScaleY:
+        t.localScale.y = value;
+        break;
+    case Property::Rotation:
+        t.localRotation = value;
+        break;
+    case Property::Active:
+        target.SetActive(value > 0.5f);
+        break;
     case Property::Alpha:
         if (auto* group = target.GetComponent<ui::CanvasGroup>())
             group->alpha = value;
@@ -70,7 +82,8 @@ void Apply(GameObject& target, const Track& track, float time) {
             channel = value;
         }
         break;
-    case Property::Sprite: break;
+    case Property::Sprite:
+        break;
     }
 }
 
@@ -82,6 +95,25 @@ void AnimationClip::Sample(GameObject& root, float time) const {
         if (target)
             Apply(*target, track, time);
     }
+}
+
+Track Keys(const std::string& path, Property property, std::vector<Keyframe> keys) {
+    Track track;
+    track.path = path;
+    track.property = property;
+    track.keys = std::move(keys);
+    return track;
+}
+
+std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool loop, std::vector<Track> tracks,
+                                    std::vector<ClipEvent> events) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->loop = loop;
+    clip->tracks = std::move(tracks);
+    clip->events = std::move(events);
+    return clip;
 }
 
 } // namespace platform::animation

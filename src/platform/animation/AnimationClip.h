@@ -4,6 +4,7 @@
 // last the last. A picture track shows the picture of the last key reached.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,8 @@ struct Track {
     // "" is the animated object; otherwise a child path as GameObject::Find reads it.
     std::string path;
     Property property = Property::PositionX;
-    std::vector<Keyframe> keys;       // in time order
-    std::vector<SpriteKey> sprites;   // for Property::Sprite, in time order
+    std::vector<Keyframe> keys;     // in time order
+    std::vector<SpriteKey> sprites; // for Property::Sprite, in time order
 };
 
 struct ClipEvent {
@@ -51,5 +52,10 @@ struct AnimationClip {
     // Tracks whose object or widget is missing are skipped.
     void Sample(GameObject& root, float time) const;
 };
+
+// Builders for clips written in code.
+Track Keys(const std::string& path, Property property, std::vector<Keyframe> keys);
+std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool loop, std::vector<Track> tracks = {},
+                                    std::vector<ClipEvent> events = {});
 
 } // namespace platform::animation

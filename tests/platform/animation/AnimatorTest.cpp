@@ -17,17 +17,6 @@ using namespace platform::animation;
 
 namespace {
 
-std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool loop, std::vector<Track> tracks = {},
-                                    std::vector<ClipEvent> events = {}) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = name;
-    clip->length = length;
-    clip->loop = loop;
-    clip->tracks = std::move(tracks);
-    clip->events = std::move(events);
-    return clip;
-}
-
 struct Receiver : platform::Component, IAnimationEventReceiver {
     std::vector<std::string> heard;
     void OnAnimationEvent(const std::string& name) override { heard.push_back(name); }
@@ -48,9 +37,7 @@ protected:
         };
         animator->controller = controller;
     }
-    void Step(float seconds) {
-        engine.Tick(seconds);
-    }
+    void Step(float seconds) { engine.Tick(seconds); }
 
     platform::Engine engine;
     platform::GameObject* object = nullptr;
