@@ -23,6 +23,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/TempFolder.h"
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -166,6 +167,16 @@ inline const std::string& LateGameSaveText() {
         }
         if (!root.dialogs)
             root.dialogs = std::make_shared<Dialogs::Data::DialogsStoredData>();
+        // A long game has been through the inventory's hints too (the board filled, the inventory opened);
+        // they are not authored steps, so completing the tutorial leaves them, and the open-inventory hint
+        // would shade the board in every measured frame.
+        if (!root.tutorial)
+            root.tutorial = std::make_shared<Tutorial::Data::TutorialStoredData>();
+        for (const auto step :
+             {Tutorial::Data::EnumTutorialStep::DragToStorage, Tutorial::Data::EnumTutorialStep::OpenStorage})
+            if (std::find(root.tutorial->completeSteps.begin(), root.tutorial->completeSteps.end(), step) ==
+                root.tutorial->completeSteps.end())
+                root.tutorial->completeSteps.push_back(step);
         lategame::FillOtherBoards(root);
         lategame::FillBoardHistory(root);
         std::string made;
