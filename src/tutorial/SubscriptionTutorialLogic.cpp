@@ -203,9 +203,7 @@ bool SubscriptionTutorialLogic::FetchCells() {
     return false;
 }
 
-void SubscriptionTutorialLogic::EndPlayHint() {
-    for (SolitaireCellRefs* cell : _cells)
-        SetRaised(cell ? cell->canvas.Get() : nullptr, false);
+void SubscriptionTutorialLogic::HideHandsAndScreen() {
     if (Refs::SolitaireTutorialRefs* hint = _tutorial->solitaire.Get()) {
         if (hint->handLeft)
             hint->handLeft->SetActive(false);
@@ -214,6 +212,12 @@ void SubscriptionTutorialLogic::EndPlayHint() {
     }
     if (_views)
         _views->SetActive(EnumView::SolitaireHint, false);
+}
+
+void SubscriptionTutorialLogic::EndPlayHint() {
+    for (SolitaireCellRefs* cell : _cells)
+        SetRaised(cell ? cell->canvas.Get() : nullptr, false);
+    HideHandsAndScreen();
     _hintItems.clear();
     _cells.clear();
 }
@@ -261,14 +265,7 @@ void SubscriptionTutorialLogic::CellRotated(SolitaireCellRefs* cell) {
             _hintCellId = 0;
         }
         if (_hintItemId >= static_cast<int>(_hintItems.size())) {
-            if (Refs::SolitaireTutorialRefs* hint = _tutorial->solitaire.Get()) {
-                if (hint->handLeft)
-                    hint->handLeft->SetActive(false);
-                if (hint->handRight)
-                    hint->handRight->SetActive(false);
-            }
-            if (_views)
-                _views->SetActive(EnumView::SolitaireHint, false);
+            HideHandsAndScreen();
             _tutorial->CompleteStep(EnumTutorialStep::SubscriptionPlaySolitaire);
             return;
         }

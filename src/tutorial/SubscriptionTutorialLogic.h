@@ -64,6 +64,8 @@ private:
     // The matching tiles of the current hint item; fewer than two end the play hint (logged).
     bool FetchCells();
     void EndPlayHint();
+    // The play hint's hands and its screen off; the raised tiles are left as they are.
+    void HideHandsAndScreen();
 
     framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
     framework::Inject<Views::IViews> _views{this};
