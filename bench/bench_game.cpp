@@ -2,7 +2,8 @@
 //
 //   BM_SteadyFrameLogic        one frame of a board nobody touches, nothing drawn (the headless run's frame);
 //                              allocs_per_frame counts the main thread's heap allocations in it, and
-//                              allocating_frames the share of frames that allocated at all (the save loop's)
+//                              allocating_frames the share of frames that allocated at all; the frames in
+//                              which a save loop saved are counted apart (save_frames, allocs_per_save_frame)
 //   BM_SteadyFrameDrawn        the same frame drawn in software into the screenshot surface (1080 x 1920),
 //                              reported with its median; allocs_per_frame and allocating_frames as above
 //   BM_FrameWithPeriodicSave   the device loop's save on its own timer (every half second here, so each
@@ -111,20 +112,37 @@ void BM_SteadyFrameLogic(benchmark::State& state) {
     auto game = SettledGame(state);
     if (!game)
         return;
-    const int64_t before = allocations;
-    int64_t allocating = 0;
+    // A frame in which the save loops saved (the root's save count moved) is counted apart: the save copies
+    // the game's values for its text on the worker, which the steady board's frames never do.
+    const auto saveCount = [&] {
+        const auto* save = game->Save();
+        return save && save->data ? save->data->saveCount : 0;
+    };
+    int64_t steadyFrames = 0, steadyAllocations = 0, allocating = 0, saveFrames = 0, saveAllocations = 0;
     for (auto _ : state) {
         const int64_t at = allocations;
+        const auto savesBefore = saveCount();
         {
             const Collected collected;
             game->engine->Tick(benchgame::Step);
         }
-        allocating += allocations != at;
+        const int64_t made = allocations - at;
+        if (saveCount() != savesBefore) {
+            ++saveFrames;
+            saveAllocations += made;
+        } else {
+            ++steadyFrames;
+            steadyAllocations += made;
+            allocating += made != 0;
+        }
     }
-    const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations - before) / frames;
-    // The frames that allocated at all: those of the periodic save, when the steady frame allocates nothing.
-    state.counters["allocating_frames"] = static_cast<double>(allocating) / frames;
+    const auto per = [](int64_t count, int64_t frames) {
+        return static_cast<double>(count) / static_cast<double>(std::max<int64_t>(1, frames));
+    };
+    state.counters["allocs_per_frame"] = per(steadyAllocations, steadyFrames);
+    state.counters["allocating_frames"] = per(allocating, steadyFrames);
+    state.counters["save_frames"] = static_cast<double>(saveFrames);
+    state.counters["allocs_per_save_frame"] = per(saveAllocations, saveFrames);
 }
 
 void BM_SteadyFrameDrawn(benchmark::State& state) {

@@ -33,7 +33,11 @@ void LocalSaveAndLoadDataLogic::OnUpdate() {
     _saveTimer -= static_cast<float>(GetEngine().GetTime().unscaledDeltaTime);
     if (_saveTimer > 0 || !_saveAndLoadDataFeature)
         return;
-    GetEngine().Prefs().SetString(SAVE_PATH, platform::json::ToPlainJson(_saveAndLoadDataFeature->localData));
+    platform::json::ToPlainJson(_saveAndLoadDataFeature->localData, _text);
+    // The record seldom changes: a text the store already holds is not set again (nor saved again for it).
+    platform::KeyValueStore& prefs = GetEngine().Prefs();
+    if (!prefs.HoldsString(SAVE_PATH, _text))
+        prefs.SetString(SAVE_PATH, _text);
     _saveTimer = SAVE_DELAY;
 }
 

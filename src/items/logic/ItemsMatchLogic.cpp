@@ -250,7 +250,15 @@ void ItemsMatchLogic::CheckIfItemsCanBeMatched() {
 
 ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::ItemsCanBeMatched(ItemRefs* item1, ItemRefs* item2, bool withBooster,
                                                                    bool isShakeCheck) {
-    auto result = std::make_shared<MatchResult>();
+    // The idle hint asks about many pairs of board items every few seconds: a result nobody kept is filled
+    // again instead of a new one each time (one still held anywhere is never touched).
+    MatchResultPtr result;
+    if (_spareResult && _spareResult.use_count() == 1) {
+        *_spareResult = MatchResult{};
+        result = _spareResult;
+    } else {
+        result = _spareResult = std::make_shared<MatchResult>();
+    }
     result->isShakeCheck = isShakeCheck;
     if (!item1 || !item2 || !item1->data || !item2->data)
         return result;

@@ -94,6 +94,7 @@ private:
 
     Refs::ItemRefs* _draggingItem = nullptr;
     MatchResultPtr _matchResult;
+    MatchResultPtr _spareResult; // the last result made, filled again once nobody else holds it
     std::unordered_map<Data::ItemTypeAndLevelPair, Data::ItemTypeAndLevel> _uniqueMatchResults;
     std::unordered_map<Common::Vec2Int, Refs::ItemRefs*> itemsInPosition;
     struct Movement {

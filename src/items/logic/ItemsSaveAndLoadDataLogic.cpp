@@ -195,15 +195,18 @@ void ItemsSaveAndLoadDataLogic::FixItem(ItemData& item, int32_t playerLevel) con
 platform::Routine ItemsSaveAndLoadDataLogic::LoadDataFromPlayFabBoxRoutine() {
     while (!_playFab || _playFab->Status() != PlayFab::PlayFabStatus::Initialized || !_playFab->IsDataEditEnabled())
         co_yield nullptr;
-    LoadDataFromPlayFabBox();
+    while (LoadDataFromPlayFabBox())
+        co_yield Utils::Yield::WaitForSeconds(RecallDelay);
 }
 
+// The same routine keeps looking while the key stays empty (not a new one every RecallDelay seconds).
 platform::Routine ItemsSaveAndLoadDataLogic::RecallDataLoadingFromBox() {
-    co_yield Utils::Yield::WaitForSeconds(RecallDelay);
-    LoadDataFromPlayFabBox();
+    do
+        co_yield Utils::Yield::WaitForSeconds(RecallDelay);
+    while (LoadDataFromPlayFabBox());
 }
 
-void ItemsSaveAndLoadDataLogic::LoadDataFromPlayFabBox() {
+bool ItemsSaveAndLoadDataLogic::LoadDataFromPlayFabBox() {
     // A gift asked for without an answer goes first: the key may no longer show what it took.
     const PendingItemGifts kept = ReadKeptGifts();
     const auto unconfirmed =
@@ -213,17 +216,16 @@ void ItemsSaveAndLoadDataLogic::LoadDataFromPlayFabBox() {
             fmt::format("Asking the server again for gift claim {0}, whose answer never came", unconfirmed->claim),
             this);
         SendClaim(*unconfirmed);
-        return;
+        return false;
     }
     PlayFab::PlayFabUserDataFeature* userData = _playFab ? _playFab->UserData.Get() : nullptr;
     const PlayFab::UserDataMap* data = userData ? userData->GetUserDataFromServer() : nullptr;
     const auto found = data ? data->find(ServerItemRecords::BoxKey) : PlayFab::UserDataMap::const_iterator();
     // Nothing given: look again later, without writing anything to the server.
-    if (!data || found == data->end() || found->second.empty()) {
-        StartRoutine(RecallDataLoadingFromBox());
-        return;
-    }
+    if (!data || found == data->end() || found->second.empty())
+        return true;
     ConsumeBox(found->second);
+    return false;
 }
 
 void ItemsSaveAndLoadDataLogic::ConsumeBox(const std::string& value) {

@@ -67,8 +67,9 @@ private:
     // --- server gifts ---
     platform::Routine LoadDataFromPlayFabBoxRoutine();
     platform::Routine RecallDataLoadingFromBox();
-    // One pass: a kept gift without an answer is asked for again, else the key is read.
-    void LoadDataFromPlayFabBox();
+    // One pass: a kept gift without an answer is asked for again, else the key is read; true when the key
+    // holds nothing yet and should be looked at again later.
+    bool LoadDataFromPlayFabBox();
     // Keeps the records read on the device under a new claim, then takes them from the server under it.
     void ConsumeBox(const std::string& value);
     void SendClaim(const PendingItemGift& gift);

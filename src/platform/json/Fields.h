@@ -413,6 +413,13 @@ template <class T> std::string ToPlainJson(const T& record) {
     detail::WritePlain<T>(record, out);
     return detail::TakeText<T>(out);
 }
+// The same text written into text, reusing its memory (for a record written again and again).
+template <class T> void ToPlainJson(const T& record, std::string& text) {
+    static_assert(detail::Record<T>, "a record needs a Fields visitor");
+    detail::TextOut out(std::move(text));
+    detail::WritePlain<T>(record, out);
+    text = detail::TakeText<T>(out);
+}
 
 // Fills record from a tree of either form. A null tree (empty text) changes nothing and succeeds; any other
 // top level than an object fails. Complaints go to error, or to the log when error is null; the fields

@@ -13,6 +13,9 @@ namespace platform::json::detail {
 class TextOut {
 public:
     explicit TextOut(size_t expected = 0);
+    // Writes into the room of a text given back (its old content is overwritten), so that a text made again
+    // and again at about the same size needs no new memory.
+    explicit TextOut(std::string&& reuse);
 
     size_t Size() const { return _used; }
     void Put(char c) {

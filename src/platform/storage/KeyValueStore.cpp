@@ -172,11 +172,22 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
     DropMade(key);
     const auto it = _values.find(key);
-    if (it != _values.end())
-        it->second = std::string(value);
-    else
+    if (it == _values.end())
         _values.emplace(std::string(key), std::string(value));
+    else if (auto* text = std::get_if<std::string>(&it->second))
+        text->assign(value); // in the room the old text had
+    else
+        it->second = std::string(value);
     MarkChanged(key);
+}
+
+bool KeyValueStore::HoldsString(std::string_view key, std::string_view value) const {
+    TakeMade(key);
+    const auto it = _values.find(key);
+    if (it == _values.end())
+        return false;
+    const auto* text = std::get_if<std::string>(&it->second);
+    return text && *text == value;
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {

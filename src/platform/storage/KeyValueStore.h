@@ -39,6 +39,8 @@ public:
     // A key holds either a string or an integer; asking for the other kind gives the default.
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     void SetString(std::string_view key, std::string_view value);
+    // Whether key holds exactly this text (no copy of the value is made).
+    bool HoldsString(std::string_view key, std::string_view value) const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
     void SetInt(std::string_view key, int value);
     bool HasKey(std::string_view key) const;

@@ -1,6 +1,7 @@
 #include "shop/ads/InterstitialAdsLogic.h"
 
 #include "common/DelayedCallUtil.h"
+#include "common/Yield.h"
 
 #include "platform/ads/IAdService.h"
 #include "platform/core/Engine.h"
@@ -61,15 +62,15 @@ void InterstitialAdsLogic::Init() {
     if (_started)
         return;
     _started = true;
-    Common::DelayedCallUtil::DelayedCall(*this, _ads->settings.interstitialAdsLoadDelay, [this] { WaitForGate(); });
+    StartRoutine(WaitForGate());
 }
 
-void InterstitialAdsLogic::WaitForGate() {
-    if (_loadInterstitial) {
-        LoadInterstitial();
-        return;
-    }
-    Common::DelayedCallUtil::DelayedCall(*this, 1.0f, [this] { WaitForGate(); });
+// One routine looks at the gate every second until loading is allowed (not a new delayed call each second).
+platform::Routine InterstitialAdsLogic::WaitForGate() {
+    co_yield Utils::Yield::WaitForSeconds(_ads->settings.interstitialAdsLoadDelay);
+    while (!_loadInterstitial)
+        co_yield Utils::Yield::WaitForSeconds(1.0f);
+    LoadInterstitial();
 }
 
 void InterstitialAdsLogic::TryLoadInterstitial() {

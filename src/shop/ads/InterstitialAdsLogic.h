@@ -11,6 +11,7 @@
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
+#include "platform/core/Routine.h"
 
 namespace Ads::Logic {
 
@@ -27,7 +28,7 @@ protected:
 
 private:
     void Init();
-    void WaitForGate();
+    platform::Routine WaitForGate();
     void LoadInterstitial();
     void ShowInterstitial();
     void OnInterstitialHiddenEvent();

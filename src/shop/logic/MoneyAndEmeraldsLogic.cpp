@@ -174,15 +174,18 @@ platform::Routine MoneyAndEmeraldsLogic::StartUpRoutine() {
 platform::Routine MoneyAndEmeraldsLogic::LoadDataFromCurrencyPlayFabRoutine() {
     while (!_playFab || _playFab->Status() != PlayFab::PlayFabStatus::Initialized || !_playFab->IsDataEditEnabled())
         co_yield nullptr;
-    LoadDataFromCurrencyPlayFab();
+    while (LoadDataFromCurrencyPlayFab())
+        co_yield Utils::Yield::WaitForSeconds(RecallDelay);
 }
 
+// The same routine keeps looking while the key stays empty (not a new one every RecallDelay seconds).
 platform::Routine MoneyAndEmeraldsLogic::RecallCurrencyLoadData() {
-    co_yield Utils::Yield::WaitForSeconds(RecallDelay);
-    LoadDataFromCurrencyPlayFab();
+    do
+        co_yield Utils::Yield::WaitForSeconds(RecallDelay);
+    while (LoadDataFromCurrencyPlayFab());
 }
 
-void MoneyAndEmeraldsLogic::LoadDataFromCurrencyPlayFab() {
+bool MoneyAndEmeraldsLogic::LoadDataFromCurrencyPlayFab() {
     // A grant asked for without an answer goes first: the key may no longer show what it took.
     const PendingCurrencyGrants kept = ReadKeptGrants();
     const auto unconfirmed = std::find_if(kept.grants.begin(), kept.grants.end(),
@@ -192,17 +195,16 @@ void MoneyAndEmeraldsLogic::LoadDataFromCurrencyPlayFab() {
             fmt::format("Asking the server again for grant claim {0}, whose answer never came", unconfirmed->claim),
             this);
         SendClaim(*unconfirmed);
-        return;
+        return false;
     }
     PlayFab::PlayFabUserDataFeature* userData = _playFab ? _playFab->UserData.Get() : nullptr;
     const PlayFab::UserDataMap* data = userData ? userData->GetUserDataFromServer() : nullptr;
     const auto found = data ? data->find(ServerCurrencyRecords::CurrencyKey) : PlayFab::UserDataMap::const_iterator();
     // Nothing granted: look again later, without writing anything to the server.
-    if (!data || found == data->end() || found->second.empty()) {
-        StartRoutine(RecallCurrencyLoadData());
-        return;
-    }
+    if (!data || found == data->end() || found->second.empty())
+        return true;
     ConsumeCurrency(found->second);
+    return false;
 }
 
 void MoneyAndEmeraldsLogic::ConsumeCurrency(const std::string& value) {

@@ -68,7 +68,8 @@ private:
     platform::Routine StartUpRoutine();
     platform::Routine LoadDataFromCurrencyPlayFabRoutine();
     platform::Routine RecallCurrencyLoadData();
-    void LoadDataFromCurrencyPlayFab();
+    // One pass; true when the key holds nothing yet and should be looked at again later.
+    bool LoadDataFromCurrencyPlayFab();
     // Keeps the records read on the device under a new claim, then takes them from the server under it.
     void ConsumeCurrency(const std::string& value);
     // Asks the server for a kept, unconfirmed grant and follows its answer.

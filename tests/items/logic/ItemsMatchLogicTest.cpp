@@ -376,6 +376,32 @@ TEST_F(Merging, ATutorialMergeStepRefusesUnlistedPairsWithoutAskingTheHooks) {
     EXPECT_EQ(checks, 1);
 }
 
+TEST_F(Merging, AnAnswerKeptByItsAskerStaysAsItWasAndEveryAnswerStartsFromNothing) {
+    StartMerge();
+    auto first = Queue(EnumItemType::Apple, 1, {1, 1});
+    auto twin = Queue(EnumItemType::Apple, 1, {3, 3});
+    auto other = Queue(EnumItemType::Apple, 2, {5, 5});
+    Frame();
+    const auto kept = Items().ItemsCanBeMatched(true, View(first), View(twin));
+    ASSERT_TRUE(kept->success);
+    const auto refused = Items().ItemsCanBeMatched(false, View(first), View(other));
+    EXPECT_FALSE(refused->success);
+    EXPECT_EQ(refused->item2, other);
+    // The later question left the kept answer alone.
+    EXPECT_TRUE(kept->success);
+    EXPECT_TRUE(kept->isShakeCheck);
+    EXPECT_EQ(kept->item2, twin);
+
+    // Answers nobody keeps: each one holds only what its own pair gives, nothing of the one before.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(Items().ItemsCanBeMatched(true, View(first), View(twin))->success) << round;
+        const auto again = Items().ItemsCanBeMatched(false, View(first), View(other));
+        EXPECT_FALSE(again->success) << round;
+        EXPECT_FALSE(again->isShakeCheck) << round;
+        EXPECT_EQ(again->item2, other) << round;
+    }
+}
+
 TEST_F(Merging, AMergeUnlocksTheTargetsClosedFourNeighboursOnly) {
     StartMerge();
     auto dragged = Queue(EnumItemType::Apple, 1, {0, 0});

@@ -26,11 +26,15 @@ struct Numbers {
 
 TEST(JsonDirectWriter, WritesTheTreeWritersTextForRandomRecords) {
     Draw draw(2024);
+    // Written again and again into one text, longer or shorter than the round before.
+    std::string reused;
     for (int round = 0; round < 400; ++round) {
         Root root;
         draw.Fill(root);
         ASSERT_EQ(ToSaveJson(root), Dump(ToSaveTree(root))) << "round " << round;
         ASSERT_EQ(ToPlainJson(root), Dump(ToPlainTree(root))) << "round " << round;
+        ToPlainJson(root, reused);
+        ASSERT_EQ(reused, Dump(ToPlainTree(root))) << "round " << round << ", written into the last round's text";
         ASSERT_EQ(ToSaveJson(root.middle), Dump(ToSaveTree(root.middle))) << "round " << round;
     }
     // Fresh records: everything left out, and the fields that start other than empty.

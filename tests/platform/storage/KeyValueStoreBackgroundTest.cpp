@@ -118,6 +118,13 @@ TEST_F(KeyValueStoreBackgroundTest, AValueMadeOnTheWorkerIsTheStoresWhenAskedFor
              t.RunWork();
          },
          "made", "made"},
+        {"it is compared before the worker ran",
+         [](platform::KeyValueStore& s, KeyValueStoreBackgroundTest& t) {
+             EXPECT_TRUE(s.HoldsString("StoredData", "made"));
+             EXPECT_FALSE(s.HoldsString("StoredData", "old"));
+             t.RunWork();
+         },
+         "made", "made"},
         {"a plain save writes it first",
          [](platform::KeyValueStore& s, KeyValueStoreBackgroundTest& t) {
              s.Save();

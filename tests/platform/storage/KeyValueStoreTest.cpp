@@ -51,6 +51,19 @@ TEST(KeyValueStore, HoldsStringsAndIntsByKeyWithDefaultsForMissingOrOtherKinds) 
     store.SetString("cons", "now text");
     EXPECT_EQ(store.GetInt("cons", -1), -1);
     EXPECT_EQ(store.GetString("cons"), "now text");
+    // A shorter text set over a longer one (in its room) keeps nothing of it.
+    store.SetString("cons", "now");
+    EXPECT_EQ(store.GetString("cons"), "now");
+
+    // Whether a key holds exactly a text: never a missing key or one holding a number.
+    EXPECT_TRUE(store.HoldsString("cons", "now"));
+    EXPECT_FALSE(store.HoldsString("cons", "now text"));
+    EXPECT_FALSE(store.HoldsString("cons", ""));
+    EXPECT_FALSE(store.HoldsString("missing", ""));
+    store.SetInt("count", 0);
+    EXPECT_FALSE(store.HoldsString("count", "0"));
+    store.SetString("empty", "");
+    EXPECT_TRUE(store.HoldsString("empty", ""));
 
     store.DeleteKey("cons");
     EXPECT_FALSE(store.HasKey("cons"));
