@@ -55,6 +55,7 @@ struct TweenCore {
     float elasticity = 1;
 
     std::shared_ptr<Lifetime> lifetime;
+    std::shared_ptr<Lifetime> reached; // what the getter and setter work on; neither is called once it is gone
     const void* targetId = nullptr;
     std::function<void()> onUpdate, onComplete;
 

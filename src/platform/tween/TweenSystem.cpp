@@ -96,31 +96,37 @@ TweenCore* TweenSystem::Resolve(uint32_t slot, uint32_t generation) const {
 }
 
 Tween TweenSystem::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
-                      float duration) {
+                      float duration, const Object* reached) {
     TweenCore c = NewCore(TweenCore::Kind::Float, duration, defaultEase);
     c.getFloat = std::move(getter);
     c.setFloat = std::move(setter);
     c.toFloat = endValue;
+    if (reached)
+        c.reached = reached->LifetimeToken();
     return Create(std::move(c));
 }
 
 Tween TweenSystem::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue,
-                      float duration) {
+                      float duration, const Object* reached) {
     TweenCore c = NewCore(TweenCore::Kind::Vector, duration, defaultEase);
     c.getVector = std::move(getter);
     c.setVector = std::move(setter);
     c.toVector = endValue;
+    if (reached)
+        c.reached = reached->LifetimeToken();
     return Create(std::move(c));
 }
 
 Tween TweenSystem::Punch(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 punch,
-                         float duration, int vibrato, float elasticity) {
+                         float duration, int vibrato, float elasticity, const Object* reached) {
     TweenCore c = NewCore(TweenCore::Kind::Punch, duration, Ease::Linear);
     c.getVector = std::move(getter);
     c.setVector = std::move(setter);
     c.toVector = punch;
     c.vibrato = vibrato;
     c.elasticity = elasticity;
+    if (reached)
+        c.reached = reached->LifetimeToken();
     return Create(std::move(c));
 }
 
@@ -155,7 +161,10 @@ void TweenSystem::Append(TweenCore& sequence, uint32_t childSlot) {
 // --- control -------------------------------------------------------------------------------------
 
 bool TweenSystem::TargetDead(const TweenCore& t) const {
-    return t.lifetime && t.lifetime->object.load(std::memory_order_acquire) == nullptr;
+    const auto gone = [](const std::shared_ptr<Lifetime>& l) {
+        return l && l->object.load(std::memory_order_acquire) == nullptr;
+    };
+    return gone(t.lifetime) || gone(t.reached);
 }
 
 void TweenSystem::KillCore(TweenCore& t) {

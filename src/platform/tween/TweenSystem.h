@@ -34,13 +34,17 @@ public:
     // The ease of new tweens (sequences themselves are linear).
     Ease defaultEase = Ease::OutQuad;
 
-    // The value is read when the tween starts (after its delay) and written each frame.
-    Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
-    Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue, float duration);
+    // The value is read when the tween starts (after its delay) and written each frame. With `reached`, the
+    // object the getter and setter work on: neither is called once it is gone, whatever the tween's target
+    // (so they may hold it by a plain pointer, which a function keeps without memory of its own).
+    Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration,
+             const Object* reached = nullptr);
+    Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue, float duration,
+             const Object* reached = nullptr);
     // Shakes the value around its start by up to `punch` and back, vibrato shakes a second, the swing
     // back reaching elasticity (0..1) of the swing out; ends on the start value. Eases do not apply.
     Tween Punch(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 punch, float duration,
-                int vibrato, float elasticity);
+                int vibrato, float elasticity, const Object* reached = nullptr);
     Tween Sequence();
 
     // Kills the running tweens and sequences set on the target key (tweens inside sequences are left to

@@ -12,17 +12,14 @@ namespace platform::tween {
 
 namespace {
 
-// A getter and a setter of one field of the target, both harmless once the target is gone.
+// A getter and a setter of one field of the target. They hold it by a plain pointer, small enough for the
+// functions to keep without memory of their own, as the tween system calls neither once the target is gone.
 template <class T, class V, class Get, class Set> Tween Field(T& target, V to, float duration, Get get, Set set) {
-    Ref<T> ref(&target);
+    T* reached = &target;
     auto& tweens = TweenSystem::Of(target.GetEngine());
     return tweens
-        .To(std::function<V()>([ref, get] { return ref ? get(*ref.Get()) : V{}; }),
-            std::function<void(V)>([ref, set](V v) {
-                if (T* t = ref.Get())
-                    set(*t, v);
-            }),
-            to, duration)
+        .To(std::function<V()>([reached, get] { return get(*reached); }),
+            std::function<void(V)>([reached, set](V v) { set(*reached, v); }), to, duration, reached)
         .SetTarget(&target);
 }
 
@@ -51,17 +48,11 @@ Tween Tweens::Scale(GameObject& target, float to, float duration) {
 }
 
 Tween Tweens::PunchScale(GameObject& target, Vector2 punch, float duration, int vibrato, float elasticity) {
-    Ref<GameObject> ref(&target);
+    GameObject* reached = &target;
     return TweenSystem::Of(target.GetEngine())
-        .Punch(
-            [ref] {
-                return ref ? ref->GetTransform().localScale : Vector2{1, 1};
-            },
-            [ref](Vector2 v) {
-                if (GameObject* g = ref.Get())
-                    g->GetTransform().localScale = v;
-            },
-            punch, duration, vibrato, elasticity)
+        .Punch([reached] { return reached->GetTransform().localScale; },
+               [reached](Vector2 v) { reached->GetTransform().localScale = v; }, punch, duration, vibrato, elasticity,
+               reached)
         .SetTarget(&target);
 }
 

@@ -221,6 +221,21 @@ TEST_F(TweenTest, TweensOfADestroyedTargetStopSilently) {
     EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, AReadyMadeTweenGivenAnotherTargetStillNeverTouchesTheObjectItDrives) {
+    GameObject* driven = engine.CreateGameObject("Driven");
+    GameObject* other = engine.CreateGameObject("Other");
+    Tween punch = Tweens::PunchScale(*driven, {0.2f, 0.2f}, 1).SetTarget(other);
+    Tween scale = Tweens::Scale(*driven, 2, 1).SetTarget(other);
+    Advance(0.3);
+    EXPECT_NE(driven->GetTransform().localScale.x, 1.0f);
+    engine.DestroyImmediate(driven);
+    // A write to the destroyed object here is what the sanitizer builds catch.
+    Advance(1);
+    EXPECT_FALSE(punch.IsActive());
+    EXPECT_FALSE(scale.IsActive());
+    EXPECT_EQ(other->GetTransform().localScale.x, 1.0f);
+}
+
 TEST_F(TweenTest, AnOldHandleNeverTouchesTheTweenThatReusesItsSlot) {
     float first = 0, second = 0;
     Tween old = Linear(first, 1, 1);
