@@ -133,9 +133,13 @@ void BM_SteadyFrameDrawn(benchmark::State& state) {
         return;
     platform::render::HeadlessRenderer renderer;
     std::string error;
-    if (!renderer.Draw(*game->engine, error)) {
-        state.SkipWithError(error.c_str());
-        return;
+    // A few frames first, as on screen: the still layers are cached once they held still for two frames.
+    for (int i = 0; i < 4; ++i) {
+        game->engine->Tick(benchgame::Step);
+        if (!renderer.Draw(*game->engine, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
     }
     const int64_t before = allocations;
     int64_t allocating = 0;
