@@ -18,49 +18,37 @@ uint8_t AlphaAt(const SDL_Surface* s, int x, int y) {
         reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24);
 }
 
-bool RowOpaque(const SDL_Surface* s, int y, int x0, int x1) {
-    for (int x = x0; x < x1; ++x)
-        if (AlphaAt(s, x, y) != 255)
-            return false;
-    return true;
-}
-
-bool ColumnOpaque(const SDL_Surface* s, int x, int y0, int y1) {
-    for (int y = y0; y < y1; ++y)
-        if (AlphaAt(s, x, y) != 255)
-            return false;
-    return true;
-}
-
-// The opaque run through the middle row, grown up and down while its rows stay opaque; or the same with
-// columns for rows. The larger of the two: most of a rounded panel, a good part of a disc.
-SDL_Rect OpaqueBox(const SDL_Surface* s, const SDL_Rect& visible) {
-    const int cx = visible.x + visible.w / 2, cy = visible.y + visible.h / 2;
-    if (AlphaAt(s, cx, cy) != 255)
+// The opaque run through the middle along rows (or columns), grown across them while its lines stay opaque.
+SDL_Rect OpaqueCross(const SDL_Surface* s, const SDL_Rect& visible, bool rows) {
+    // u runs along the line, v across the lines.
+    const auto at = [&](int u, int v) { return rows ? AlphaAt(s, u, v) : AlphaAt(s, v, u); };
+    const int uMin = rows ? visible.x : visible.y, uEnd = uMin + (rows ? visible.w : visible.h);
+    const int vMin = rows ? visible.y : visible.x, vEnd = vMin + (rows ? visible.h : visible.w);
+    const int cu = uMin + (uEnd - uMin) / 2, cv = vMin + (vEnd - vMin) / 2;
+    if (at(cu, cv) != 255)
         return {};
-    int x0 = cx, x1 = cx + 1;
-    while (x0 > visible.x && AlphaAt(s, x0 - 1, cy) == 255)
-        --x0;
-    while (x1 < visible.x + visible.w && AlphaAt(s, x1, cy) == 255)
-        ++x1;
-    int y0 = cy, y1 = cy + 1;
-    while (y0 > visible.y && RowOpaque(s, y0 - 1, x0, x1))
-        --y0;
-    while (y1 < visible.y + visible.h && RowOpaque(s, y1, x0, x1))
-        ++y1;
-    const SDL_Rect wide{x0, y0, x1 - x0, y1 - y0};
+    int u0 = cu, u1 = cu + 1;
+    while (u0 > uMin && at(u0 - 1, cv) == 255)
+        --u0;
+    while (u1 < uEnd && at(u1, cv) == 255)
+        ++u1;
+    const auto lineOpaque = [&](int v) {
+        for (int u = u0; u < u1; ++u)
+            if (at(u, v) != 255)
+                return false;
+        return true;
+    };
+    int v0 = cv, v1 = cv + 1;
+    while (v0 > vMin && lineOpaque(v0 - 1))
+        --v0;
+    while (v1 < vEnd && lineOpaque(v1))
+        ++v1;
+    return rows ? SDL_Rect{u0, v0, u1 - u0, v1 - v0} : SDL_Rect{v0, u0, v1 - v0, u1 - u0};
+}
 
-    int ty0 = cy, ty1 = cy + 1;
-    while (ty0 > visible.y && AlphaAt(s, cx, ty0 - 1) == 255)
-        --ty0;
-    while (ty1 < visible.y + visible.h && AlphaAt(s, cx, ty1) == 255)
-        ++ty1;
-    int tx0 = cx, tx1 = cx + 1;
-    while (tx0 > visible.x && ColumnOpaque(s, tx0 - 1, ty0, ty1))
-        --tx0;
-    while (tx1 < visible.x + visible.w && ColumnOpaque(s, tx1, ty0, ty1))
-        ++tx1;
-    const SDL_Rect tall{tx0, ty0, tx1 - tx0, ty1 - ty0};
+// The larger of the two crosses: most of a rounded panel, a good part of a disc.
+SDL_Rect OpaqueBox(const SDL_Surface* s, const SDL_Rect& visible) {
+    const SDL_Rect wide = OpaqueCross(s, visible, true), tall = OpaqueCross(s, visible, false);
     return wide.w * wide.h >= tall.w * tall.h ? wide : tall;
 }
 
