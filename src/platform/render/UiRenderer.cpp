@@ -229,7 +229,8 @@ void UiRenderer::DrawElements() {
         ++same;
     _stillFrames = same > 0 && same == _stillCount ? _stillFrames + 1 : 0;
     _stillCount = same;
-    std::swap(_signatures, _lastSignatures);
+    // Copied, not swapped: drawing what one Collect found twice compares it with itself.
+    _lastSignatures.assign(_signatures.begin(), _signatures.end());
 
     // The cache holds the picture in the renderer's own units (the viewport at scale 1 while a texture is
     // the target), so the window's fit to its size applies when the cache is copied, as it does to each
