@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 namespace platform::render {
 
@@ -46,10 +47,46 @@ SDL_Rect OpaqueCross(const SDL_Surface* s, const SDL_Rect& visible, bool rows) {
     return rows ? SDL_Rect{u0, v0, u1 - u0, v1 - v0} : SDL_Rect{v0, u0, v1 - v0, u1 - u0};
 }
 
-// The larger of the two crosses: most of a rounded panel, a good part of a disc.
+// A box grown from the middle pixel one line at a time on each side in turn, each side as long as its new line
+// is opaque: about the square inside a disc.
+SDL_Rect OpaqueGrown(const SDL_Surface* s, const SDL_Rect& visible) {
+    int x0 = visible.x + visible.w / 2, y0 = visible.y + visible.h / 2;
+    if (AlphaAt(s, x0, y0) != 255)
+        return {};
+    int x1 = x0 + 1, y1 = y0 + 1;
+    const auto rowOpaque = [&](int y) {
+        for (int x = x0; x < x1; ++x)
+            if (AlphaAt(s, x, y) != 255)
+                return false;
+        return true;
+    };
+    const auto columnOpaque = [&](int x) {
+        for (int y = y0; y < y1; ++y)
+            if (AlphaAt(s, x, y) != 255)
+                return false;
+        return true;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (y0 > visible.y && rowOpaque(y0 - 1))
+            --y0, grew = true;
+        if (y1 < visible.y + visible.h && rowOpaque(y1))
+            ++y1, grew = true;
+        if (x0 > visible.x && columnOpaque(x0 - 1))
+            --x0, grew = true;
+        if (x1 < visible.x + visible.w && columnOpaque(x1))
+            ++x1, grew = true;
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The largest of the two crosses and the grown box: most of a rounded panel, the square inside a disc.
 SDL_Rect OpaqueBox(const SDL_Surface* s, const SDL_Rect& visible) {
-    const SDL_Rect wide = OpaqueCross(s, visible, true), tall = OpaqueCross(s, visible, false);
-    return wide.w * wide.h >= tall.w * tall.h ? wide : tall;
+    SDL_Rect best = OpaqueCross(s, visible, true);
+    for (const SDL_Rect& other : {OpaqueCross(s, visible, false), OpaqueGrown(s, visible)})
+        if (other.w * other.h > best.w * best.h)
+            best = other;
+    return best;
 }
 
 void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& part, const SDL_Rect& source,
