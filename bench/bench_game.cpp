@@ -5,7 +5,10 @@
 //                              allocating_frames the share of frames that allocated at all; the frames in
 //                              which a save loop saved are counted apart (save_frames, allocs_per_save_frame)
 //   BM_SteadyFrameDrawn        the same frame drawn in software into the screenshot surface (1080 x 1920),
-//                              reported with its median; allocs_per_frame and allocating_frames as above
+//                              reported with its median; allocs_per_frame and allocating_frames as above,
+//                              logic_ms the share before the drawing (the engine's frame and the renderer's
+//                              collect pass)
+//   BM_WindowOpenFrameDrawn    the same with the quests window open over the board (its full-screen shade)
 //   BM_FrameWithPeriodicSave   the device loop's save on its own timer (every half second here, so each
 //                              iteration of thirty frames holds one; the cloud loop never saves):
 //                              main_thread_ms is the main thread's processor time for it beyond plain
@@ -22,6 +25,8 @@
 #include "core/save/SavingDataLogic.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/window/WindowFrontEnd.h"
+#include "views/EnumView.h"
+#include "views/ViewsFeature.h"
 
 #include <benchmark/benchmark.h>
 #if __has_include(<valgrind/callgrind.h>)
@@ -145,24 +150,33 @@ void BM_SteadyFrameLogic(benchmark::State& state) {
     state.counters["allocs_per_save_frame"] = per(saveAllocations, saveFrames);
 }
 
-void BM_SteadyFrameDrawn(benchmark::State& state) {
-    auto game = SettledGame(state);
-    if (!game)
-        return;
+// Frames of the settled game drawn in software into the screenshot surface: the engine's frame, the
+// renderer's collect pass (the canvases laid out, the draw list walked, what decides each element's pixels),
+// then the drawing. logic_ms is the share before the drawing: the engine's frame and the collect pass.
+void MeasureDrawnFrames(benchmark::State& state, GameScene& game) {
     platform::render::HeadlessRenderer renderer;
     std::string error;
-    if (!renderer.Draw(*game->engine, error)) {
-        state.SkipWithError(error.c_str());
-        return;
+    // A few frames first, as on screen: the still layers are cached once they held still for two frames.
+    for (int i = 0; i < 4; ++i) {
+        game.engine->Tick(benchgame::Step);
+        if (!renderer.Draw(*game.engine, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
     }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration logic{};
     const int64_t before = allocations;
     int64_t allocating = 0;
     for (auto _ : state) {
         const int64_t at = allocations;
         {
             const Collected collected;
-            game->engine->Tick(benchgame::Step);
-            renderer.Draw(*game->engine, error);
+            const auto start = Clock::now();
+            game.engine->Tick(benchgame::Step);
+            renderer.Collect(*game.engine, error);
+            logic += Clock::now() - start;
+            renderer.DrawCollected();
             benchmark::ClobberMemory();
         }
         allocating += allocations != at;
@@ -170,6 +184,32 @@ void BM_SteadyFrameDrawn(benchmark::State& state) {
     const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["allocs_per_frame"] = static_cast<double>(allocations - before) / frames;
     state.counters["allocating_frames"] = static_cast<double>(allocating) / frames;
+    state.counters["logic_ms"] = std::chrono::duration<double, std::milli>(logic).count() / frames;
+}
+
+void BM_SteadyFrameDrawn(benchmark::State& state) {
+    auto game = SettledGame(state);
+    if (game)
+        MeasureDrawnFrames(state, *game);
+}
+
+void BM_WindowOpenFrameDrawn(benchmark::State& state) {
+    auto game = SettledGame(state);
+    if (!game)
+        return;
+    // The quests window, opened as its button opens it, and given time for its opening animation.
+    auto* views = game->engine->FindObjectOfType<Views::ViewsFeature>();
+    if (!views) {
+        state.SkipWithError("no views on the scene");
+        return;
+    }
+    views->SetActive(Views::Data::EnumView::Quests, true);
+    game->Frames(120);
+    if (!views->IsActive(Views::Data::EnumView::Quests)) {
+        state.SkipWithError("the quests window did not open");
+        return;
+    }
+    MeasureDrawnFrames(state, *game);
 }
 
 double ThreadCpuMs() {
@@ -289,6 +329,7 @@ void BM_ColdStartToBoard(benchmark::State& state) {
 
 BENCHMARK(BM_SteadyFrameLogic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WindowOpenFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FrameWithPeriodicSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithCloudSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleWindowFrame)->Unit(benchmark::kMillisecond);

@@ -40,17 +40,31 @@ bool HeadlessRenderer::Prepare(int width, int height, std::string& error) {
     }
     _ui = std::make_unique<UiRenderer>(_renderer);
     _ui->cacheStillLayers = true;
+    _ui->SetSoftwareTarget(_surface);
     return true;
 }
 
 bool HeadlessRenderer::Draw(Engine& engine, std::string& error) {
+    if (!Collect(engine, error))
+        return false;
+    DrawCollected();
+    return true;
+}
+
+bool HeadlessRenderer::Collect(Engine& engine, std::string& error) {
     const Vector2 size = ui::Screen::Of(engine).Size();
     if (!Prepare(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)), error))
         return false;
-    _ui->Clear();
-    _ui->Draw(engine);
-    SDL_RenderFlush(_renderer);
+    _ui->Collect(engine);
     return true;
+}
+
+void HeadlessRenderer::DrawCollected() {
+    if (!_ui)
+        return;
+    _ui->Clear();
+    _ui->DrawCollected();
+    SDL_RenderFlush(_renderer);
 }
 
 bool HeadlessRenderer::SavePng(const std::string& path, std::string& error) const {

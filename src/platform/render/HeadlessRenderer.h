@@ -29,6 +29,10 @@ public:
     // Clears to the background and draws the engine's scenes. False with a message when no surface can
     // be made.
     bool Draw(Engine& engine, std::string& error);
+    // Draw in its two steps: the surface made and what is to be drawn collected (the canvases laid out, the
+    // draw list walked), then the drawing itself.
+    bool Collect(Engine& engine, std::string& error);
+    void DrawCollected();
     bool SavePng(const std::string& path, std::string& error) const;
     // Draw, then SavePng.
     bool Screenshot(Engine& engine, const std::string& path, std::string& error);

@@ -1,10 +1,9 @@
 #include "platform/render/UiRenderer.h"
 
-#include "platform/particles/ParticleSystem.h"
-
 #include "platform/core/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/SoftwareFill.h"
 #include "platform/render/SpritePictures.h"
 #include "platform/render/SpriteTable.h"
 #include "platform/ui/Canvas.h"
@@ -85,7 +84,17 @@ SDL_Vertex Vertex(Vector2 at, Vector2 uv, Uint8 alpha) {
 
 } // namespace
 
-UiRenderer::UiRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+UiRenderer::UiRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
+    // Room for the entries the cache holds, and spare ones with room for a long key, so that the new pictures of
+    // a steady frame (a size an animation stopped at) allocate nothing.
+    _textures.reserve(4 * SpareTextureEntries);
+    _spareTextures.reserve(SpareTextureEntries);
+    for (size_t i = 0; i < SpareTextureEntries; ++i) {
+        std::string key(SpareKeyLength, '\0');
+        AppendNumber(key, static_cast<int64_t>(i));
+        _spareTextures.push_back(_textures.extract(_textures.emplace(std::move(key), CachedTexture{}).first));
+    }
+}
 
 UiRenderer::~UiRenderer() {
     for (auto& [key, t] : _textures)
@@ -122,9 +131,20 @@ void UiRenderer::ClearNow() {
 }
 
 void UiRenderer::Draw(Engine& engine) {
-    ++_frame;
+    Collect(engine);
+    DrawCollected();
+}
+
+void UiRenderer::Collect(Engine& engine) {
     ui::Canvas::ForceUpdateCanvases(engine);
     _drawList.Build(engine);
+    _signatures.clear();
+    for (const ui::UiElement& e : _drawList.Elements())
+        _signatures.push_back(Signature(e));
+}
+
+void UiRenderer::DrawCollected() {
+    ++_frame;
     DrawElements();
     if (_clipOn) {
         SDL_RenderSetClipRect(_renderer, nullptr);
@@ -203,16 +223,14 @@ void UiRenderer::DrawElements() {
             DrawElement(e);
         return;
     }
-    _signatures.clear();
-    for (const ui::UiElement& e : elements)
-        _signatures.push_back(Signature(e));
     // How far the picture is the same as in the last frame, from the bottom up.
     size_t same = 0;
     while (same < _signatures.size() && same < _lastSignatures.size() && _signatures[same] == _lastSignatures[same])
         ++same;
     _stillFrames = same > 0 && same == _stillCount ? _stillFrames + 1 : 0;
     _stillCount = same;
-    std::swap(_signatures, _lastSignatures);
+    // Copied, not swapped: drawing what one Collect found twice compares it with itself.
+    _lastSignatures.assign(_signatures.begin(), _signatures.end());
 
     // The cache holds the picture in the renderer's own units (the viewport at scale 1 while a texture is
     // the target), so the window's fit to its size applies when the cache is copied, as it does to each
@@ -280,23 +298,16 @@ void UiRenderer::DrawElements() {
 }
 
 bool UiRenderer::DrawIfChanged(Engine& engine) {
-    ui::Canvas::ForceUpdateCanvases(engine);
-    _drawList.Build(engine);
-    const std::vector<ui::UiElement>& elements = _drawList.Elements();
+    Collect(engine);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    bool same = width == _shownWidth && height == _shownHeight && elements.size() == _shownSignatures.size();
-    for (size_t i = 0; same && i < elements.size(); ++i)
-        same = Signature(elements[i]) == _shownSignatures[i];
-    if (same)
+    if (width == _shownWidth && height == _shownHeight && _signatures == _shownSignatures)
         return false;
-    _shownSignatures.clear();
-    for (const ui::UiElement& e : elements)
-        _shownSignatures.push_back(Signature(e));
+    _shownSignatures = _signatures;
     _shownWidth = width;
     _shownHeight = height;
     Clear();
-    Draw(engine);
+    DrawCollected();
     return true;
 }
 
@@ -504,16 +515,27 @@ void UiRenderer::SetClip(bool clipped, const Rect& clip) {
 template <class Make> UiRenderer::CachedTexture* UiRenderer::Texture(const std::string& key, const Make& make) {
     auto it = _textures.find(key);
     if (it == _textures.end()) {
+        if (_spareTextures.empty()) {
+            it = _textures.emplace(key, CachedTexture{}).first;
+        } else {
+            // An entry of a dropped texture, its key's characters reused.
+            auto node = std::move(_spareTextures.back());
+            _spareTextures.pop_back();
+            node.key() = key;
+            node.mapped() = CachedTexture{};
+            it = _textures.insert(std::move(node)).position;
+        }
         CachedTexture entry;
         if (SDL_Surface* surface = make()) {
             entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
             entry.width = surface->w;
             entry.height = surface->h;
+            entry.cover = FindCover(surface);
             SDL_FreeSurface(surface);
             if (entry.texture)
                 SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         }
-        it = _textures.emplace(key, entry).first;
+        it->second = entry;
     }
     it->second.lastUsed = _frame;
     if (it->second.texture && it->second.additive != _additive) {
@@ -528,7 +550,13 @@ void UiRenderer::Evict() {
         if (_frame - it->second.lastUsed > KeepUnusedFrames) {
             if (it->second.texture)
                 SDL_DestroyTexture(it->second.texture);
-            it = _textures.erase(it);
+            it->second.texture = nullptr;
+            const auto next = std::next(it);
+            if (_spareTextures.size() < SpareTextureEntries)
+                _spareTextures.push_back(_textures.extract(it));
+            else
+                _textures.erase(it);
+            it = next;
         } else {
             ++it;
         }
@@ -548,6 +576,8 @@ void UiRenderer::DrawSolid(const ui::Matrix2D& world, const Rect& local, Color c
                                                      : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), a);
     if (p.angle == 0) {
+        if ((_additive || a < 255) && FillOnSoftwareTarget(p.box, color, a))
+            return;
         SDL_RenderFillRectF(_renderer, &p.box);
         return;
     }
@@ -560,6 +590,29 @@ void UiRenderer::DrawSolid(const ui::Matrix2D& world, const Rect& local, Color c
         v[i] = {{corners[i].x, corners[i].y}, c, {0, 0}};
     const int indices[] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
+}
+
+bool UiRenderer::FillOnSoftwareTarget(const SDL_FRect& box, Color color, Uint8 alpha) {
+    if (!_softwareTarget || SDL_GetRenderTarget(_renderer))
+        return false;
+    // Only where the renderer's units are the surface's pixels, as they are in the headless renderer.
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(_renderer, &view);
+    if (scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0)
+        return false;
+    // The whole pixels SDL's software renderer fills for this box: its corner and size cut toward zero, at
+    // least one pixel each way.
+    const SDL_Rect pixels{static_cast<int>(box.x), static_cast<int>(box.y), std::max(static_cast<int>(box.w), 1),
+                          std::max(static_cast<int>(box.h), 1)};
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(_renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
+    // What SDL has queued lands first.
+    SDL_RenderFlush(_renderer);
+    return FillSoftwareSurface(_softwareTarget, pixels, clipped ? &clip : nullptr, Byte(color.r), Byte(color.g),
+                               Byte(color.b), alpha, _additive ? SoftwareBlend::Add : SoftwareBlend::Blend);
 }
 
 void UiRenderer::FollowSize(const void* owner, const std::string& what, int width, int height, int& useWidth,
@@ -672,7 +725,7 @@ void UiRenderer::DrawSprite(const std::string& name, const ui::Matrix2D& world, 
         // Whole pixels at the texture's own size: the software renderer then copies without scaling.
         const SDL_Rect dst{static_cast<int>(std::lround(q.box.x)), static_cast<int>(std::lround(q.box.y)), src.w,
                            src.h};
-        SDL_RenderCopy(_renderer, t->texture, &src, &dst);
+        CopyCovered(_renderer, t->texture, t->cover, src, dst, a == 255 && !_additive);
     } else {
         SDL_RenderCopyExF(_renderer, t->texture, &src, &q.box, q.angle, nullptr, q.flip);
     }
@@ -693,8 +746,10 @@ void UiRenderer::DrawRadial(SDL_Texture* texture, const ui::Matrix2D& world, con
     auto uv = [&](Vector2 p) { return Vector2{(p.x - local.x) / local.width, (p.y - local.y) / local.height}; };
 
     const int steps = std::max(4, static_cast<int>(std::ceil(amount * 64)));
-    std::vector<SDL_Vertex> v;
-    std::vector<int> indices;
+    std::vector<SDL_Vertex>& v = _particleVertices;
+    std::vector<int>& indices = _particleIndices;
+    v.clear();
+    indices.clear();
     v.push_back(Vertex(world.Apply(centre), uv(centre), a));
     for (int i = 0; i <= steps; ++i) {
         const float angle = sweep * static_cast<float>(i) / static_cast<float>(steps);
@@ -789,7 +844,7 @@ void UiRenderer::DrawText(const ui::UiElement& e, const ui::Text& text) {
             if (p.Plain() && !resized) {
                 const SDL_Rect dst{static_cast<int>(std::lround(p.box.x)), static_cast<int>(std::lround(p.box.y)),
                                    t->width, t->height};
-                SDL_RenderCopy(_renderer, t->texture, nullptr, &dst);
+                CopyCovered(_renderer, t->texture, t->cover, {0, 0, t->width, t->height}, dst, a == 255 && !_additive);
             } else {
                 SDL_RenderCopyExF(_renderer, t->texture, nullptr, &p.box, p.angle, nullptr, p.flip);
             }

@@ -3,12 +3,16 @@
 // for a name the table lacks), texts with their rich-text colours and inline sprites, canvas-group alpha,
 // fills, scroll-view clips and stencil masks (a widget cut out of them drawn around them), and the steps
 // of a widget's material over its picture: its added light (emission, glow) and its shine band. Pictures and text runs
-// become textures once per size and colour and are drawn unscaled; textures unused for a few seconds of frames are
-// dropped. Used by the window (each frame) and by the headless renderer (screenshots). Main thread only.
+// become textures once per size and colour and are drawn unscaled, their transparent margin left out and their
+// opaque middle copied straight (platform/render/TextureCover.h); textures unused for a few seconds of frames are
+// dropped. Translucent boxes drawn straight into a software surface are blended by our own loop
+// (platform/render/SoftwareFill.h). Used by the window (each frame) and by the headless renderer (screenshots).
+// Main thread only.
 #pragma once
 
 #include "platform/core/Math.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/TextureCover.h"
 #include "platform/ui/DrawList.h"
 
 #include <cstdint>
@@ -23,6 +27,7 @@ struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
 struct SDL_FPoint;
+struct SDL_FRect;
 
 namespace platform {
 class Engine;
@@ -56,10 +61,20 @@ public:
     // Drops the cached still layers (the renderer lost its target textures): the next frame draws whole.
     void ForgetStillLayers();
 
+    // The surface the renderer draws into when no texture is its target, when that is a software surface we
+    // may write (the headless renderer's): translucent boxes are then blended into it by our own loop, with
+    // the pixels SDL would give them, instead of SDL's far slower generic one. nullptr: SDL draws them all.
+    void SetSoftwareTarget(SDL_Surface* surface) { _softwareTarget = surface; }
+
     // Fills the whole target with the background colour (left to the cached still layers when they cover it).
     void Clear();
-    // Lays out the canvases, then draws back to front over what is there.
+    // Collect, then DrawCollected.
     void Draw(Engine& engine);
+    // Lays out the canvases and collects what is to be drawn, with what decides each element's pixels; draws
+    // nothing.
+    void Collect(Engine& engine);
+    // Draws back to front, over what is there, what the last Collect found.
+    void DrawCollected();
     // Clears and draws only when the picture differs from the one this call drew last (or the target's size
     // changed); false when nothing was drawn, so the window need not present a frame.
     bool DrawIfChanged(Engine& engine);
@@ -73,6 +88,7 @@ private:
         int width = 0, height = 0;
         int64_t lastUsed = 0;
         bool additive = false; // the blend mode it was last set to
+        TextureCover cover;    // where its picture shows, and where it is opaque
     };
     // The size an element's picture was last drawn at, its changes (how many came close after each other,
     // the frame of the last), and the size of the texture it is drawn from.
@@ -116,6 +132,8 @@ private:
     // The outlines of a wire shape, one line strip each.
     void DrawWire(const ui::UiElement& e, const ui::WireShape& wire);
     void DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha);
+    // An unturned box blended by our own loop into the software target; false when SDL is to draw it.
+    bool FillOnSoftwareTarget(const SDL_FRect& box, Color color, uint8_t alpha);
     void DrawRadial(SDL_Texture* texture, const ui::Matrix2D& world, const Rect& local, const ui::Image& image,
                     float alpha);
     // The cached texture of the key, made by `make` (returning an SDL_Surface*) on a miss (nullptr: nothing
@@ -130,8 +148,13 @@ private:
     static uint64_t Signature(const ui::UiElement& e);
 
     SDL_Renderer* _renderer;
+    SDL_Surface* _softwareTarget = nullptr;
     ui::DrawList _drawList;
     std::unordered_map<std::string, CachedTexture> _textures;
+    // Entries of dropped textures, kept to be used again for new ones without allocating.
+    static constexpr size_t SpareTextureEntries = 256;
+    static constexpr size_t SpareKeyLength = 64;
+    std::vector<std::unordered_map<std::string, CachedTexture>::node_type> _spareTextures;
     std::unordered_map<std::string, CachedLayout> _layouts;
     std::unordered_set<std::string> _missingLogged;
     std::unordered_map<const void*, DrawnSize> _drawnSizes;

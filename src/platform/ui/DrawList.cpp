@@ -85,12 +85,45 @@ void DrawList::Build(Engine& engine) {
         _elements.insert(_elements.end(), _layers[i].elements.begin(), _layers[i].elements.end());
 }
 
+const DrawList::ComponentClass& DrawList::ClassOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    auto it = _classes.find(type);
+    if (it != _classes.end())
+        return it->second;
+    const Component* c = &component;
+    ComponentClass found;
+    found.canvas = dynamic_cast<const Canvas*>(c) != nullptr;
+    found.mask = dynamic_cast<const Mask*>(c) != nullptr;
+    found.group = !found.mask && dynamic_cast<const CanvasGroup*>(c) != nullptr;
+    found.scroll = !found.mask && !found.group && dynamic_cast<const ScrollRect*>(c) != nullptr;
+    found.drawn = true;
+    if (dynamic_cast<const Image*>(c))
+        found.kind = UiElement::Kind::Image;
+    else if (dynamic_cast<const Text*>(c))
+        found.kind = UiElement::Kind::Text;
+    else if (dynamic_cast<const SpriteRenderer*>(c))
+        found.kind = UiElement::Kind::Sprite;
+    else if (dynamic_cast<const particles::ParticleSystem*>(c))
+        found.kind = UiElement::Kind::Particles;
+    else if (dynamic_cast<const Graphic*>(c))
+        found.kind = UiElement::Kind::Graphic;
+    else
+        found.drawn = false;
+    return _classes.emplace(type, found).first->second;
+}
+
 void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
     if (!go.ActiveSelf())
         return;
     const bool isLayerRoot = _layers[layerIndex].root == &go;
     if (!isLayerRoot) {
-        if (const Canvas* canvas = go.GetComponent<Canvas>()) {
+        const Canvas* canvas = nullptr;
+        for (const auto& c : go.Components())
+            if (!c->IsDestroyed() && ClassOf(*c).canvas) {
+                canvas = static_cast<const Canvas*>(c.get());
+                break;
+            }
+        if (canvas) {
             // A disabled canvas shows nothing of its tree.
             if (!canvas->IsEnabled())
                 return;
@@ -120,12 +153,15 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
     for (const auto& c : go.Components()) {
         if (c->IsDestroyed() || !c->IsEnabled())
             continue;
-        if (auto* m = dynamic_cast<const Mask*>(c.get()))
-            mask = m;
-        else if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+        const ComponentClass& type = ClassOf(*c);
+        if (type.mask)
+            mask = static_cast<const Mask*>(c.get());
+        else if (type.group) {
+            const auto* group = static_cast<const CanvasGroup*>(c.get());
             own.alpha = (group->ignoreParentGroups ? 1.0f : own.alpha) * group->alpha;
             own.raycastsBlocked = (group->ignoreParentGroups ? false : own.raycastsBlocked) || !group->blocksRaycasts;
-        } else if (auto* scroll = dynamic_cast<ScrollRect*>(c.get())) {
+        } else if (type.scroll) {
+            auto* scroll = static_cast<ScrollRect*>(c.get());
             GameObject& view = scroll->View();
             if (&view == &go)
                 clipsChildren = true;
@@ -138,18 +174,12 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
     for (const auto& c : go.Components()) {
         if (c->IsDestroyed() || !c->IsEnabled())
             continue;
+        const ComponentClass& type = ClassOf(*c);
+        if (!type.drawn)
+            continue;
         UiElement e;
         e.component = c.get();
-        if (dynamic_cast<const Image*>(c.get()))
-            e.kind = UiElement::Kind::Image;
-        else if (dynamic_cast<const Text*>(c.get()))
-            e.kind = UiElement::Kind::Text;
-        else if (dynamic_cast<const SpriteRenderer*>(c.get()))
-            e.kind = UiElement::Kind::Sprite;
-        else if (dynamic_cast<const particles::ParticleSystem*>(c.get()))
-            e.kind = UiElement::Kind::Particles;
-        else if (!dynamic_cast<const Graphic*>(c.get()))
-            continue;
+        e.kind = type.kind;
         e.object = &go;
         e.world = own.parentWorld;
         e.localRect = own.parentRect;

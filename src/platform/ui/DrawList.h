@@ -12,6 +12,8 @@
 #include "platform/core/Math.h"
 #include "platform/ui/Matrix2D.h"
 
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -80,6 +82,14 @@ private:
         std::vector<UiElement> elements;
         std::vector<int> spriteOrder; // the world layer's sort keys, one per element
     };
+    // What the walk asks of a component, which depends only on its class: found by casts the first time a
+    // class is met, then looked up, so that a steady walk makes no casts.
+    struct ComponentClass {
+        bool canvas = false, mask = false, group = false, scroll = false;
+        bool drawn = false; // a widget, sprite or particle system, of `kind`
+        UiElement::Kind kind = UiElement::Kind::Graphic;
+    };
+    const ComponentClass& ClassOf(const Component& component);
     void Walk(GameObject& go, const WalkState& state, size_t layer);
 
     std::vector<Layer> _layers;
@@ -90,6 +100,7 @@ private:
     std::vector<std::vector<UiElement>> _spareElements;
     std::vector<size_t> _order;
     std::vector<size_t> _layerOrder;
+    std::unordered_map<const std::type_info*, ComponentClass> _classes;
 };
 
 } // namespace platform::ui

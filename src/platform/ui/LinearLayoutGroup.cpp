@@ -29,7 +29,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     const float n = static_cast<float>(children.size());
     const float spacingTotal = spacing * (n - 1);
 
-    std::vector<Vector2> sizes;
+    std::vector<Vector2>& sizes = _sizes;
+    sizes.clear();
     for (GameObject* child : children)
         sizes.push_back(RectTransform::RectSize(*child));
     if (controlMain && expandMain) {

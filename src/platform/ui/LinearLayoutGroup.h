@@ -5,7 +5,10 @@
 // by the alignment.
 #pragma once
 
+#include "platform/core/Math.h"
 #include "platform/ui/LayoutGroup.h"
+
+#include <vector>
 
 namespace platform::ui {
 
@@ -24,6 +27,7 @@ protected:
 
 private:
     bool _vertical;
+    std::vector<Vector2> _sizes; // the children's sizes, kept so a steady pass allocates nothing
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
