@@ -113,41 +113,61 @@ std::unique_ptr<GameScene> SettledGame(benchmark::State& state) {
     return game;
 }
 
+// The main thread's heap allocations of measured frames. A frame in which a save loop saved (the root's save
+// count moved) is counted apart: the save copies the game's values for its text on the worker, which the
+// steady board's frames never do.
+class FrameAllocations {
+public:
+    // The save feature is looked up once: a lookup over the scene in every frame would be timed with it.
+    explicit FrameAllocations(const GameScene& game) : _save(game.Save()) {}
+
+    void Begin() {
+        _at = allocations;
+        _savesBefore = SaveCount();
+    }
+    void End() {
+        const int64_t made = allocations - _at;
+        if (SaveCount() != _savesBefore) {
+            ++_saveFrames;
+            _saveAllocations += made;
+        } else {
+            ++_steadyFrames;
+            _steadyAllocations += made;
+            _allocating += made != 0;
+        }
+    }
+    void Report(benchmark::State& state) const {
+        const auto per = [](int64_t count, int64_t frames) {
+            return static_cast<double>(count) / static_cast<double>(std::max<int64_t>(1, frames));
+        };
+        state.counters["allocs_per_frame"] = per(_steadyAllocations, _steadyFrames);
+        state.counters["allocating_frames"] = per(_allocating, _steadyFrames);
+        state.counters["save_frames"] = static_cast<double>(_saveFrames);
+        state.counters["allocs_per_save_frame"] = per(_saveAllocations, _saveFrames);
+    }
+
+private:
+    int64_t SaveCount() const { return _save && _save->data ? _save->data->saveCount : 0; }
+
+    const SaveAndLoadData::SaveAndLoadDataFeature* _save;
+    int64_t _at = 0, _savesBefore = 0;
+    int64_t _steadyFrames = 0, _steadyAllocations = 0, _allocating = 0, _saveFrames = 0, _saveAllocations = 0;
+};
+
 void BM_SteadyFrameLogic(benchmark::State& state) {
     auto game = SettledGame(state);
     if (!game)
         return;
-    // A frame in which the save loops saved (the root's save count moved) is counted apart: the save copies
-    // the game's values for its text on the worker, which the steady board's frames never do.
-    const auto saveCount = [&] {
-        const auto* save = game->Save();
-        return save && save->data ? save->data->saveCount : 0;
-    };
-    int64_t steadyFrames = 0, steadyAllocations = 0, allocating = 0, saveFrames = 0, saveAllocations = 0;
+    FrameAllocations counted(*game);
     for (auto _ : state) {
-        const int64_t at = allocations;
-        const auto savesBefore = saveCount();
+        counted.Begin();
         {
             const Collected collected;
             game->engine->Tick(benchgame::Step);
         }
-        const int64_t made = allocations - at;
-        if (saveCount() != savesBefore) {
-            ++saveFrames;
-            saveAllocations += made;
-        } else {
-            ++steadyFrames;
-            steadyAllocations += made;
-            allocating += made != 0;
-        }
+        counted.End();
     }
-    const auto per = [](int64_t count, int64_t frames) {
-        return static_cast<double>(count) / static_cast<double>(std::max<int64_t>(1, frames));
-    };
-    state.counters["allocs_per_frame"] = per(steadyAllocations, steadyFrames);
-    state.counters["allocating_frames"] = per(allocating, steadyFrames);
-    state.counters["save_frames"] = static_cast<double>(saveFrames);
-    state.counters["allocs_per_save_frame"] = per(saveAllocations, saveFrames);
+    counted.Report(state);
 }
 
 // Frames of the settled game drawn in software into the screenshot surface: the engine's frame, the
@@ -166,10 +186,9 @@ void MeasureDrawnFrames(benchmark::State& state, GameScene& game) {
     }
     using Clock = std::chrono::steady_clock;
     Clock::duration logic{};
-    const int64_t before = allocations;
-    int64_t allocating = 0;
+    FrameAllocations counted(game);
     for (auto _ : state) {
-        const int64_t at = allocations;
+        counted.Begin();
         {
             const Collected collected;
             const auto start = Clock::now();
@@ -179,11 +198,10 @@ void MeasureDrawnFrames(benchmark::State& state, GameScene& game) {
             renderer.DrawCollected();
             benchmark::ClobberMemory();
         }
-        allocating += allocations != at;
+        counted.End();
     }
+    counted.Report(state);
     const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations - before) / frames;
-    state.counters["allocating_frames"] = static_cast<double>(allocating) / frames;
     state.counters["logic_ms"] = std::chrono::duration<double, std::milli>(logic).count() / frames;
 }
 

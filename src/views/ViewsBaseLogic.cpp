@@ -432,7 +432,9 @@ void ViewsBaseLogic::ShowHideViewsOnIsActiveSet() {
                 for (View* panel : record->Panels())
                     if (!contains(toHide, panel))
                         toHide.push_back(panel);
-            SetActive(record->type, false);
+            // Closing a view that is neither open nor on its way does nothing; most views are neither, each frame.
+            if (IsActive(record->type) || IsLoading(record->type))
+                SetActive(record->type, false);
         } else if (first && !IsShowingOrVisible(*first)) {
             for (View* panel : record->Panels())
                 toShow.push_back(panel);
@@ -443,10 +445,12 @@ void ViewsBaseLogic::ShowHideViewsOnIsActiveSet() {
 
     for (View* panel : toShow)
         panel->Show();
-    for (const auto& ref : _viewsFeature->views)
-        if (ViewRefs* record = ref.Get(); record && record->isActive)
-            for (View* panel : record->Panels())
-                std::erase(toHide, panel);
+    if (!toHide.empty())
+        for (const auto& ref : _viewsFeature->views)
+            if (ViewRefs* record = ref.Get(); record && record->isActive)
+                for (const auto& view : record->views)
+                    if (View* panel = view.Get())
+                        std::erase(toHide, panel);
     for (View* panel : toHide)
         panel->Hide();
 }

@@ -8,8 +8,10 @@ namespace {
 template <class F> bool AllGroups(const GameObject& object, F&& allows) {
     for (const GameObject* go = &object; go; go = go->Parent()) {
         bool ignoreParents = false;
-        for (CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
-            if (!group->IsEnabled())
+        // The components looked through in place: this runs for every selectable each frame.
+        for (const auto& component : go->Components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!group || group->IsDestroyed() || !group->IsEnabled())
                 continue;
             if (!allows(*group))
                 return false;

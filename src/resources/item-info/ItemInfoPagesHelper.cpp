@@ -110,9 +110,14 @@ const std::string& CurrentLanguage() {
     const auto& source = Localization::Loc::Source();
     if (!source)
         return current;
-    // The table's identity too: a new table in the same language must redraw as well.
-    char identity[32];
-    std::snprintf(identity, sizeof identity, "%p", static_cast<const void*>(source.get()));
+    // The table's identity too: a new table in the same language must redraw as well. Printed once per table,
+    // as every page asks each frame.
+    static const void* printedFor = nullptr;
+    static char identity[32] = "";
+    if (printedFor != source.get()) {
+        printedFor = source.get();
+        std::snprintf(identity, sizeof identity, "%p", printedFor);
+    }
     current += source->CurrentLanguage();
     current += '@';
     current += identity;
