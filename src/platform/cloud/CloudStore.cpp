@@ -230,6 +230,29 @@ std::optional<CloudUserData> CloudStore::ReadUserData(const std::string& playerI
     return out;
 }
 
+std::optional<CloudUserData> CloudStore::ReadUserDataKeys(const std::string& playerId,
+                                                          const std::vector<std::string>& keys) {
+    if (!_db)
+        return std::nullopt;
+    if (keys.empty())
+        return CloudUserData{};
+    // One query, so the keys come from one moment; the text holds only placeholders, the keys are bound.
+    std::string sql = "SELECT key, value, last_updated FROM user_data WHERE player_id = ?1 AND key IN (";
+    for (size_t i = 0; i < keys.size(); ++i)
+        sql += (i ? ", ?" : "?") + std::to_string(i + 2);
+    sql += ");";
+    Statement q(_db, sql.c_str());
+    q.Bind(1, playerId);
+    for (size_t i = 0; i < keys.size(); ++i)
+        q.Bind(static_cast<int>(i + 2), keys[i]);
+    CloudUserData out;
+    while (q.Row())
+        out[q.Text(0)] = CloudUserDataRecord{q.Text(1), q.Int(2)};
+    if (q.Failed())
+        return std::nullopt;
+    return out;
+}
+
 std::optional<CloudUserDataRecord> CloudStore::ReadUserDataKey(const std::string& playerId, const std::string& key) {
     if (!_db)
         return std::nullopt;
