@@ -22,17 +22,28 @@ using PlayFab::PlayFabStatus;
 
 namespace {
 
+// An engine on a data folder of its own, with a one-object game scene and the cloud services installed as the
+// app installs them.
+struct InstalledApp {
+    InstalledApp() {
+        engine.MountDataFolder(root.Path());
+        engine.RegisterScene("Game", [](platform::Scene& scene) { scene.CreateRoot("Canvas"); });
+        options.cloudDir = (root.Path() / "cloud").string();
+        PlayFab::CloudServiceLocator::Install(engine, options);
+    }
+
+    TempFolder root;
+    platform::Engine engine;
+    platform::LaunchOptions options;
+};
+
 TEST(PlayFabActivation, APauseOrAQuitFinishesTheCloudCallsMadeBefore) {
     for (const bool quit : {false, true}) {
         SCOPED_TRACE(quit ? "quit" : "pause");
         std::vector<std::function<void()>> held;
-        TempFolder root;
-        platform::Engine engine;
-        engine.MountDataFolder(root.Path());
-        engine.RegisterScene("Game", [](platform::Scene& scene) { scene.CreateRoot("Canvas"); });
-        platform::LaunchOptions options;
-        options.cloudDir = (root.Path() / "cloud").string();
-        PlayFab::CloudServiceLocator::Install(engine, options);
+        InstalledApp app;
+        platform::Engine& engine = app.engine;
+        const platform::LaunchOptions& options = app.options;
         engine.LoadScene("Game");
         engine.RunStartupPhase(platform::StartupPhase::AfterSceneLoad);
         auto* locator = engine.FindObjectOfType<PlayFab::CloudServiceLocator>();
@@ -63,14 +74,9 @@ TEST(PlayFabActivation, APauseOrAQuitFinishesTheCloudCallsMadeBefore) {
 }
 
 TEST(PlayFabActivation, MakesOnePersistentPlayFabObjectAfterTheFirstSceneHasLoaded) {
-    TempFolder root;
     platform::LogCapture log;
-    platform::Engine engine;
-    engine.MountDataFolder(root.Path());
-    engine.RegisterScene("Game", [](platform::Scene& scene) { scene.CreateRoot("Canvas"); });
-    platform::LaunchOptions options;
-    options.cloudDir = (root.Path() / "cloud").string();
-    PlayFab::CloudServiceLocator::Install(engine, options);
+    InstalledApp app;
+    platform::Engine& engine = app.engine;
 
     engine.LoadScene("Game");
     EXPECT_EQ(engine.FindByPath("PlayFab"), nullptr) << "nothing before the start-up hook";
