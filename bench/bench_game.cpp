@@ -15,7 +15,10 @@
 //                              frames, max_frame_cpu_ms and max_frame_wall_ms the longest frame (wall time
 //                              includes waiting for the machine, which is shared)
 //   BM_FrameWithCloudSave      the same with the cloud loop's save instead (its text and the logged cloud
-//                              write), the device loop never saving
+//                              write, whose store work runs on the cloud service's worker), the device loop
+//                              never saving; a headless frame waits for the workers at its end, so each write
+//                              has ended in the frame that issued it and saves_per_period counts saves whose
+//                              write is done (max_frame_wall_ms includes that wait for the disk)
 //   BM_IdleWindowFrame         a frame of the game's window (SDL's dummy video driver, its software renderer)
 //                              while nobody touches the board: events, the engine's frame, drawing, showing
 //   BM_ColdStartToBoard        a new engine on a data folder holding the save, until the first frame that

@@ -9,7 +9,7 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 
 #include "platform/cloud/CloudBackOffice.h"
-#include "platform/cloud/ICloudService.h"
+#include "platform/cloud/LocalCloudService.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -28,6 +28,7 @@
 #include <string>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -58,7 +59,7 @@ enum class KillMoment { BeforeAskingTheServer, BeforeTheAnswer, WhileApplying, A
 // server, or right after the server has done its work (the answer would come a frame later).
 class StoppingCloud final : public platform::ICloudService {
 public:
-    StoppingCloud(platform::ICloudService& inner, bool beforeTheServer, std::function<void()> stop)
+    StoppingCloud(platform::LocalCloudService& inner, bool beforeTheServer, std::function<void()> stop)
         : _inner(inner), _beforeTheServer(beforeTheServer), _stop(std::move(stop)) {}
 
     void LoginWithCustomId(const platform::CloudLoginRequest& request,
@@ -69,9 +70,13 @@ public:
     void GetUserData(platform::CloudCallback<platform::CloudUserData> done) override {
         _inner.GetUserData(std::move(done));
     }
-    void UpdateUserData(const std::map<std::string, std::string>& data,
+    void GetUserDataKeys(std::vector<std::string> keys,
+                         platform::CloudCallback<platform::CloudUserData> done) override {
+        _inner.GetUserDataKeys(std::move(keys), std::move(done));
+    }
+    void UpdateUserData(std::map<std::string, std::string> data,
                         platform::CloudCallback<platform::CloudNothing> done) override {
-        _inner.UpdateUserData(data, std::move(done));
+        _inner.UpdateUserData(std::move(data), std::move(done));
     }
     void GetUserInventory(platform::CloudCallback<platform::CloudInventory> done) override {
         _inner.GetUserInventory(std::move(done));
@@ -90,12 +95,15 @@ public:
         if (claimed && _beforeTheServer)
             _stop();
         _inner.ExecuteCloudScript(name, parameter, std::move(done));
-        if (claimed)
+        if (claimed) {
+            // The call returns before its work is done: the stop comes once the server has taken the grant.
+            _inner.WaitForCalls();
             _stop();
+        }
     }
 
 private:
-    platform::ICloudService& _inner;
+    platform::LocalCloudService& _inner;
     bool _beforeTheServer;
     std::function<void()> _stop;
 };
@@ -111,9 +119,10 @@ private:
     std::unique_ptr<StoppingCloud> stopping;
     if (moment == KillMoment::BeforeAskingTheServer || moment == KillMoment::BeforeTheAnswer) {
         PlayFab::PlayFabServices services = run.Cloud() ? run.Cloud()->Services() : PlayFab::PlayFabServices{};
-        if (!services.cloud)
+        auto* local = dynamic_cast<platform::LocalCloudService*>(services.cloud);
+        if (!local)
             _exit(6);
-        stopping = std::make_unique<StoppingCloud>(*services.cloud, moment == KillMoment::BeforeAskingTheServer, stop);
+        stopping = std::make_unique<StoppingCloud>(*local, moment == KillMoment::BeforeAskingTheServer, stop);
         services.cloud = stopping.get();
         run.Cloud()->SetServices(services);
     }

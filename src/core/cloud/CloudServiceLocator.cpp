@@ -71,6 +71,16 @@ void CloudServiceLocator::Open(const Options& options) {
         settings.lookupTimeoutSeconds);
 }
 
+void CloudServiceLocator::OnApplicationPause(bool paused) {
+    if (paused && _cloud)
+        _cloud->WaitForCalls();
+}
+
+void CloudServiceLocator::OnApplicationQuit() {
+    if (_cloud)
+        _cloud->WaitForCalls();
+}
+
 PlayFabServices CloudServiceLocator::Services() const {
     return {_cloud.get(), _countryLookup.get(), _fixedCountryCode};
 }

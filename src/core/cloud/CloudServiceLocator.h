@@ -4,6 +4,10 @@
 // PlayFabSettings, and the remote configuration kept in the cloud folder. --offline switches all three
 // offline.
 //
+// The local cloud service does a call's work off the main thread; when the app is paused or quits, the
+// work of the calls made before is finished first, so a cloud write asked for then is in the cloud folder
+// as it was when the service did its work in the call.
+//
 // The app calls Install once at boot; it reads the settings and adds the start-up hook (after the first
 // scene has loaded) that starts the framework's handlers if they are not there yet, activates the cloud
 // account (PlayFabActivationLogic) and hands it these services.
@@ -45,6 +49,9 @@ public:
     static CloudServiceLocator& Activate(platform::Engine& engine, const Options& options);
 
     PlayFabServices Services() const;
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     platform::LocalCloudService* Cloud() const { return _cloud.get(); }
     // The remote configuration, kept in the same cloud folder; shared, so that a fetch running on a worker
     // keeps it alive.

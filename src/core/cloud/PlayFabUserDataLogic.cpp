@@ -60,7 +60,7 @@ void PlayFabUserDataLogic::Initialize() {
         return;
     }
     platform::Ref<PlayFabUserDataLogic> self(this);
-    cloud->GetUserData([self](const platform::CloudResult<platform::CloudUserData>& answer) {
+    cloud->GetUserData([self](platform::CloudResult<platform::CloudUserData>&& answer) {
         PlayFabUserDataLogic* logic = self.Get();
         if (!logic)
             return;
@@ -69,33 +69,57 @@ void PlayFabUserDataLogic::Initialize() {
             logic->OnInitializationComplete.Invoke(false);
             return;
         }
-        logic->FillCache(answer.value);
+        logic->FillCache(std::move(answer.value));
         logic->OnInitializationComplete.Invoke(true);
     });
 }
 
-void PlayFabUserDataLogic::FillCache(const platform::CloudUserData& data) {
+bool PlayFabUserDataLogic::HoldsUnconfirmedWrite(const std::string& key) const {
+    return _changedKeys.count(key) > 0 || _keysInFlight.count(key) > 0;
+}
+
+void PlayFabUserDataLogic::FillCache(platform::CloudUserData&& data) {
     UserDataMap fresh;
-    for (const auto& [key, record] : data)
-        fresh[key] = record.value;
+    for (auto& [key, record] : data)
+        fresh.emplace(key, std::move(record.value));
     // A key written here that the cloud has not confirmed yet: what the cloud holds is older.
-    const auto keepLocal = [&](const std::string& key) {
-        if (auto it = _dataCache.find(key); it != _dataCache.end())
-            fresh[key] = it->second;
-    };
-    for (const std::string& key : _changedKeys)
-        keepLocal(key);
-    for (const auto& [key, count] : _keysInFlight)
-        keepLocal(key);
+    for (auto& [key, value] : _dataCache)
+        if (HoldsUnconfirmedWrite(key))
+            fresh[key] = std::move(value);
     _dataCache = std::move(fresh);
 }
 
-void PlayFabUserDataLogic::RefreshCache() {
+void PlayFabUserDataLogic::UpdateCache(platform::CloudUserData&& data, const std::vector<std::string>& asked) {
+    for (const std::string& key : asked) {
+        if (HoldsUnconfirmedWrite(key))
+            continue;
+        if (auto it = data.find(key); it != data.end())
+            _dataCache[key] = std::move(it->second.value);
+        else
+            _dataCache.erase(key);
+    }
+}
+
+void PlayFabUserDataLogic::RefreshCache(const std::vector<std::string>& written) {
     platform::ICloudService* cloud = Cloud();
     if (!cloud)
         return;
+    // What the update carried the cloud now holds as it was sent, and a key still to be sent keeps its value
+    // here: only the other keys are read, with the server's gift keys, which the back office may have filled
+    // since. A save text is never read back after its own write.
+    std::set<std::string> keys{std::string(platform::ServerCurrencyKey), std::string(platform::ServerBoxKey)};
+    for (const auto& [key, value] : _dataCache)
+        keys.insert(key);
+    for (const std::string& key : written)
+        keys.erase(key);
+    std::vector<std::string> asked;
+    for (const std::string& key : keys)
+        if (!HoldsUnconfirmedWrite(key))
+            asked.push_back(key);
+    if (asked.empty())
+        return;
     platform::Ref<PlayFabUserDataLogic> self(this);
-    cloud->GetUserData([self](const platform::CloudResult<platform::CloudUserData>& answer) {
+    cloud->GetUserDataKeys(asked, [self, asked](platform::CloudResult<platform::CloudUserData>&& answer) {
         PlayFabUserDataLogic* logic = self.Get();
         if (!logic)
             return;
@@ -104,7 +128,7 @@ void PlayFabUserDataLogic::RefreshCache() {
                          logic);
             return;
         }
-        logic->FillCache(answer.value);
+        logic->UpdateCache(std::move(answer.value), asked);
     });
 }
 
@@ -166,9 +190,12 @@ platform::Routine PlayFabUserDataLogic::PendingWrite() {
 void PlayFabUserDataLogic::ModifyUserData() {
     std::vector<PlayFabResultCallback> callbacks;
     callbacks.swap(_modifyUserDataCallbacksList);
+    // The request gets its own copy of each text (the cache keeps one for reads) and takes it with it; the
+    // answer only needs to know the keys.
     UserDataMap changes;
-    for (const std::string& key : _changedKeys)
-        changes[key] = _dataCache[key];
+    std::vector<std::string> sent(_changedKeys.begin(), _changedKeys.end());
+    for (const std::string& key : sent)
+        changes.emplace(key, _dataCache[key]);
     _changedKeys.clear();
     if (changes.empty()) {
         for (const auto& callback : callbacks)
@@ -178,30 +205,30 @@ void PlayFabUserDataLogic::ModifyUserData() {
     platform::ICloudService* cloud = Cloud();
     if (!cloud) {
         Log::Error("PlayFab: no cloud service is installed; the user data was not written", this);
-        OnUpdateAnswered(changes, callbacks,
+        OnUpdateAnswered(sent, callbacks,
                          {platform::CloudError{platform::CloudErrorCode::ServiceUnavailable, "No cloud service"}, {}});
         return;
     }
-    for (const auto& [key, value] : changes)
+    for (const std::string& key : sent)
         ++_keysInFlight[key];
     platform::Ref<PlayFabUserDataLogic> self(this);
-    cloud->UpdateUserData(changes,
-                          [self, changes, callbacks](const platform::CloudResult<platform::CloudNothing>& answer) {
-                              if (PlayFabUserDataLogic* logic = self.Get())
-                                  logic->OnUpdateAnswered(changes, callbacks, answer);
-                          });
+    cloud->UpdateUserData(std::move(changes), [self, sent = std::move(sent), callbacks = std::move(callbacks)](
+                                                  platform::CloudResult<platform::CloudNothing>&& answer) {
+        if (PlayFabUserDataLogic* logic = self.Get())
+            logic->OnUpdateAnswered(sent, callbacks, answer);
+    });
 }
 
-void PlayFabUserDataLogic::OnUpdateAnswered(const UserDataMap& sent,
+void PlayFabUserDataLogic::OnUpdateAnswered(const std::vector<std::string>& sent,
                                             const std::vector<PlayFabResultCallback>& callbacks,
                                             const platform::CloudResult<platform::CloudNothing>& answer) {
-    for (const auto& [key, value] : sent)
+    for (const std::string& key : sent)
         if (auto it = _keysInFlight.find(key); it != _keysInFlight.end() && --it->second <= 0)
             _keysInFlight.erase(it);
     if (!answer.Ok()) {
         Log::Error("PlayFab: the user data could not be written: " + ErrorReport(*answer.error), this);
         // The cache keeps the values; they go out again with the next update.
-        for (const auto& [key, value] : sent)
+        for (const std::string& key : sent)
             _changedKeys.insert(key);
         for (const auto& callback : callbacks)
             Answer(callback, EnumPlayFabRequestResult::Failed);
@@ -209,7 +236,7 @@ void PlayFabUserDataLogic::OnUpdateAnswered(const UserDataMap& sent,
     }
     for (const auto& callback : callbacks)
         Answer(callback, EnumPlayFabRequestResult::Completed);
-    RefreshCache();
+    RefreshCache(sent);
 }
 
 // --- gifts -----------------------------------------------------------------------------------------
@@ -230,12 +257,11 @@ void PlayFabUserDataLogic::ConsumeServerGrant(const std::string& key, const std:
     if (!claim.empty())
         parameter["Claim"] = claim;
     platform::Ref<PlayFabUserDataLogic> self(this);
-    cloud->ExecuteCloudScript(
-        "ConsumeGrant", parameter,
-        [self, key, valueRead, claim, callback](const platform::CloudResult<nlohmann::json>& answer) {
-            if (PlayFabUserDataLogic* logic = self.Get())
-                logic->OnGrantConsumed(key, valueRead, claim, callback, answer);
-        });
+    cloud->ExecuteCloudScript("ConsumeGrant", parameter,
+                              [self, key, valueRead, claim, callback](platform::CloudResult<nlohmann::json>&& answer) {
+                                  if (PlayFabUserDataLogic* logic = self.Get())
+                                      logic->OnGrantConsumed(key, valueRead, claim, callback, answer);
+                              });
 }
 
 void PlayFabUserDataLogic::OnGrantConsumed(const std::string& key, const std::string& valueRead,

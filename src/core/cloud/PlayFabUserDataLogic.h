@@ -2,8 +2,11 @@
 // (after the login), answers reads from it, and sends the writes of one frame together as one update that
 // carries only the keys written since the last update, so gifts the server has added to other keys since
 // the cache was filled are never written over. An update's callbacks hear Completed as soon as the cloud
-// has stored it; the cache is then read back on its own. Keys written here and not yet confirmed keep
-// their value when the cache is read back. A failed update leaves its keys to be sent with the next one.
+// has stored it; the cache is then read back on its own, but for the keys the update carried (the cloud
+// holds them as sent, so a save text is not read back after its own write): the other keys it knows and
+// the server's gift keys, where the back office may have left gifts since. Keys written here and not yet
+// confirmed keep their value when the cache is read back. A failed update leaves its keys to be sent with
+// the next one.
 #pragma once
 
 #include "core/cloud/IPlayFabInitializable.h"
@@ -47,10 +50,15 @@ private:
     platform::Routine PendingWrite();
     // Sends the keys written since the last update.
     void ModifyUserData();
-    void OnUpdateAnswered(const UserDataMap& sent, const std::vector<PlayFabResultCallback>& callbacks,
+    void OnUpdateAnswered(const std::vector<std::string>& sent, const std::vector<PlayFabResultCallback>& callbacks,
                           const platform::CloudResult<platform::CloudNothing>& answer);
-    void RefreshCache();
-    void FillCache(const platform::CloudUserData& data);
+    // Reads back the keys an update did not carry.
+    void RefreshCache(const std::vector<std::string>& written);
+    // The cache from a read of every key, or the asked keys of it from a read of some.
+    void FillCache(platform::CloudUserData&& data);
+    void UpdateCache(platform::CloudUserData&& data, const std::vector<std::string>& asked);
+    // Written here and not confirmed by the cloud yet: the cache's value is newer than the cloud's.
+    bool HoldsUnconfirmedWrite(const std::string& key) const;
     void OnGrantConsumed(const std::string& key, const std::string& valueRead, const std::string& claim,
                          const PlayFabResultCallback& callback, const platform::CloudResult<nlohmann::json>& answer);
     bool CanEdit(bool warnWhenNotInitialized) const;

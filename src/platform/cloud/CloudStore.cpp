@@ -106,6 +106,16 @@ private:
     bool _failed = false;
 };
 
+// The rows of a query of (key, value, last_updated); nullopt when it failed.
+std::optional<CloudUserData> UserDataRows(Statement& q) {
+    CloudUserData out;
+    while (q.Row())
+        out[q.Text(0)] = CloudUserDataRecord{q.Text(1), q.Int(2)};
+    if (q.Failed())
+        return std::nullopt;
+    return out;
+}
+
 } // namespace
 
 CloudStore::CloudStore(const std::string& cloudDir) {
@@ -222,12 +232,25 @@ std::optional<CloudUserData> CloudStore::ReadUserData(const std::string& playerI
         return std::nullopt;
     Statement q(_db, "SELECT key, value, last_updated FROM user_data WHERE player_id = ?1;");
     q.Bind(1, playerId);
-    CloudUserData out;
-    while (q.Row())
-        out[q.Text(0)] = CloudUserDataRecord{q.Text(1), q.Int(2)};
-    if (q.Failed())
+    return UserDataRows(q);
+}
+
+std::optional<CloudUserData> CloudStore::ReadUserDataKeys(const std::string& playerId,
+                                                          const std::vector<std::string>& keys) {
+    if (!_db)
         return std::nullopt;
-    return out;
+    if (keys.empty())
+        return CloudUserData{};
+    // One query, so the keys come from one moment; the text holds only placeholders, the keys are bound.
+    std::string sql = "SELECT key, value, last_updated FROM user_data WHERE player_id = ?1 AND key IN (";
+    for (size_t i = 0; i < keys.size(); ++i)
+        sql += (i ? ", ?" : "?") + std::to_string(i + 2);
+    sql += ");";
+    Statement q(_db, sql.c_str());
+    q.Bind(1, playerId);
+    for (size_t i = 0; i < keys.size(); ++i)
+        q.Bind(static_cast<int>(i + 2), keys[i]);
+    return UserDataRows(q);
 }
 
 std::optional<CloudUserDataRecord> CloudStore::ReadUserDataKey(const std::string& playerId, const std::string& key) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -47,6 +48,8 @@ public:
     std::optional<std::string> OldestPlayer();
 
     std::optional<CloudUserData> ReadUserData(const std::string& playerId);
+    // The given keys only, those of them the player has, read at one moment.
+    std::optional<CloudUserData> ReadUserDataKeys(const std::string& playerId, const std::vector<std::string>& keys);
     std::optional<CloudUserDataRecord> ReadUserDataKey(const std::string& playerId, const std::string& key);
     bool WriteUserDataKey(const std::string& playerId, const std::string& key, const std::string& value, int64_t ticks);
 

@@ -40,7 +40,8 @@ template <class T> struct CloudResult {
     bool Ok() const { return !error.has_value(); }
 };
 
-template <class T> using CloudCallback = std::function<void(const CloudResult<T>&)>;
+// The answer is the callback's to keep: it may move the value out (a user-data read carries the save text).
+template <class T> using CloudCallback = std::function<void(CloudResult<T>&&)>;
 
 struct CloudNothing {};
 

@@ -1,7 +1,8 @@
 // The cloud account as the game's client code sees it: an anonymous login with an install's own id and
 // secret, the player's user data (key -> text), a virtual-currency inventory, and a small closed set of
-// server functions. Every call answers later, on the main thread, through its callback, with the value
-// or an error {code, message}; no answer ever comes inside the call that asked.
+// server functions. Every call returns at once and answers later, on the main thread, through its callback,
+// with the value or an error {code, message}; no answer ever comes inside the call that asked, and calls are
+// answered in the order they were made.
 #pragma once
 
 #include "platform/cloud/CloudTypes.h"
@@ -10,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -23,9 +25,11 @@ public:
 
     // Every key of the player's user data with its value and the time of its last write.
     virtual void GetUserData(CloudCallback<CloudUserData> done) = 0;
+    // The same for the given keys only: those of them the player has (none for an empty list).
+    virtual void GetUserDataKeys(std::vector<std::string> keys, CloudCallback<CloudUserData> done) = 0;
     // Writes the given keys (others stay as they are). A request that names a server-owned key ("Currency",
-    // "Box") is refused whole with KeyNotWritable.
-    virtual void UpdateUserData(const std::map<std::string, std::string>& data, CloudCallback<CloudNothing> done) = 0;
+    // "Box") is refused whole with KeyNotWritable. Taken by value: a caller done with its texts moves them in.
+    virtual void UpdateUserData(std::map<std::string, std::string> data, CloudCallback<CloudNothing> done) = 0;
 
     virtual void GetUserInventory(CloudCallback<CloudInventory> done) = 0;
     // amount: 1 ... MaxCurrencyChange; the balance never goes below 0 or above MaxCurrencyBalance.

@@ -34,6 +34,15 @@ void ReplyScheduler::PostAfter(const ReplyDelay& delay, std::function<void()> re
     Wait(_shared, std::max(0, delay.frames), due, std::move(reply));
 }
 
+ReplyScheduler::Reservation ReplyScheduler::Reserve() const {
+    return {_delay.frames, _shared->clock.RealtimeSeconds() + _delay.seconds};
+}
+
+void ReplyScheduler::PostReserved(const Reservation& reservation, std::function<void()> reply) const {
+    // Only the queue is touched here; the clock and the alive flag are read on the main thread.
+    Wait(_shared, std::max(0, reservation.frames), reservation.dueSeconds, std::move(reply));
+}
+
 void ReplyScheduler::Wait(std::shared_ptr<Shared> shared, int framesLeft, double dueSeconds,
                           std::function<void()> reply) {
     // Each drain of the queue is one frame: a reply that is not due yet goes back into the queue, which

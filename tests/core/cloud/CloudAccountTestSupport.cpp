@@ -65,7 +65,7 @@ template <class T> bool RecordingCloud::Note(const std::string& call, const plat
     --it->second;
     platform::CloudResult<T> failure;
     failure.error = platform::CloudError{platform::CloudErrorCode::ServiceUnavailable, "Made to fail by the test"};
-    _engine.MainThread().Post([done, failure] { done(failure); });
+    _engine.MainThread().Post([done, failure]() mutable { done(std::move(failure)); });
     return true;
 }
 
@@ -81,11 +81,18 @@ void RecordingCloud::GetUserData(platform::CloudCallback<platform::CloudUserData
         service.GetUserData(std::move(done));
 }
 
-void RecordingCloud::UpdateUserData(const std::map<std::string, std::string>& data,
+void RecordingCloud::GetUserDataKeys(std::vector<std::string> keys,
+                                     platform::CloudCallback<platform::CloudUserData> done) {
+    keyReads.push_back(keys);
+    if (!Note("GetUserData", done))
+        service.GetUserDataKeys(std::move(keys), std::move(done));
+}
+
+void RecordingCloud::UpdateUserData(std::map<std::string, std::string> data,
                                     platform::CloudCallback<platform::CloudNothing> done) {
     updates.push_back(data);
     if (!Note("UpdateUserData", done))
-        service.UpdateUserData(data, std::move(done));
+        service.UpdateUserData(std::move(data), std::move(done));
 }
 
 void RecordingCloud::GetUserInventory(platform::CloudCallback<platform::CloudInventory> done) {
@@ -152,6 +159,9 @@ void CloudAccountTest::Restart(const std::string& dataFolder) {
 }
 
 void CloudAccountTest::Frame(double seconds) {
+    // The work of the calls made between frames is done before the frame, as it is for those made in one.
+    if (cloud)
+        cloud->service.WaitForCalls();
     engine->Tick(seconds);
     engine->Pool().WaitIdle();
 }

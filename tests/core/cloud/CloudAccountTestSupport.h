@@ -54,8 +54,9 @@ private:
     bool _offline = false;
 };
 
-// The local cloud service, noting every call it receives; failNext["GetUserData"] = 1 makes the next call of
-// that name fail (ServiceUnavailable, answered at the next frame) without reaching the service.
+// The local cloud service, noting every call it receives (a read of some keys is noted as "GetUserData" too);
+// failNext["GetUserData"] = 1 makes the next call of that name fail (ServiceUnavailable, answered at the next
+// frame) without reaching the service.
 class RecordingCloud final : public platform::ICloudService {
 public:
     RecordingCloud(platform::Engine& engine, const std::string& cloudDir)
@@ -64,6 +65,7 @@ public:
     platform::LocalCloudService service;
     std::vector<std::string> calls;                          // call names in order
     std::vector<std::map<std::string, std::string>> updates; // the data of every UpdateUserData
+    std::vector<std::vector<std::string>> keyReads;          // the keys of every GetUserDataKeys
     std::vector<platform::CloudLoginRequest> logins;         // every login request
     std::map<std::string, int> failNext;
     int Count(const std::string& call) const;
@@ -72,7 +74,8 @@ public:
                            platform::CloudCallback<platform::CloudLoginResult> done) override;
     bool IsClientLoggedIn() const override { return service.IsClientLoggedIn(); }
     void GetUserData(platform::CloudCallback<platform::CloudUserData> done) override;
-    void UpdateUserData(const std::map<std::string, std::string>& data,
+    void GetUserDataKeys(std::vector<std::string> keys, platform::CloudCallback<platform::CloudUserData> done) override;
+    void UpdateUserData(std::map<std::string, std::string> data,
                         platform::CloudCallback<platform::CloudNothing> done) override;
     void GetUserInventory(platform::CloudCallback<platform::CloudInventory> done) override;
     void AddUserVirtualCurrency(const std::string& code, int32_t amount,
@@ -99,7 +102,7 @@ protected:
     void Stop();
     void Restart(const std::string& dataFolder = "device-1");
 
-    // One frame of 1/60 s, waiting for the injection pass it may have queued.
+    // One frame of 1/60 s, waiting for the injection pass and the cloud calls it may have queued.
     void Frame(double seconds = 1.0 / 60);
     void Frames(int count, double seconds = 1.0 / 60);
     // Runs frames until the condition holds (at most `limit`); false when it never did.

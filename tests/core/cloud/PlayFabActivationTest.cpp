@@ -10,6 +10,7 @@
 
 #include "framework/GameFrameworkHandler.h"
 #include "platform/app/LaunchOptions.h"
+#include "platform/cloud/CloudStore.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -21,15 +22,61 @@ using PlayFab::PlayFabStatus;
 
 namespace {
 
-TEST(PlayFabActivation, MakesOnePersistentPlayFabObjectAfterTheFirstSceneHasLoaded) {
+// An engine on a data folder of its own, with a one-object game scene and the cloud services installed as the
+// app installs them.
+struct InstalledApp {
+    InstalledApp() {
+        engine.MountDataFolder(root.Path());
+        engine.RegisterScene("Game", [](platform::Scene& scene) { scene.CreateRoot("Canvas"); });
+        options.cloudDir = (root.Path() / "cloud").string();
+        PlayFab::CloudServiceLocator::Install(engine, options);
+    }
+
     TempFolder root;
-    platform::LogCapture log;
     platform::Engine engine;
-    engine.MountDataFolder(root.Path());
-    engine.RegisterScene("Game", [](platform::Scene& scene) { scene.CreateRoot("Canvas"); });
     platform::LaunchOptions options;
-    options.cloudDir = (root.Path() / "cloud").string();
-    PlayFab::CloudServiceLocator::Install(engine, options);
+};
+
+TEST(PlayFabActivation, APauseOrAQuitFinishesTheCloudCallsMadeBefore) {
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "pause");
+        std::vector<std::function<void()>> held;
+        InstalledApp app;
+        platform::Engine& engine = app.engine;
+        const platform::LaunchOptions& options = app.options;
+        engine.LoadScene("Game");
+        engine.RunStartupPhase(platform::StartupPhase::AfterSceneLoad);
+        auto* locator = engine.FindObjectOfType<PlayFab::CloudServiceLocator>();
+        ASSERT_TRUE(locator && locator->Cloud());
+        platform::LocalCloudService& cloud = *locator->Cloud();
+        // No worker takes the calls' work: only the pause or the quit can do it.
+        cloud.SetCallRunner([&](std::function<void()> job) { held.push_back(std::move(job)); });
+        std::vector<std::string> answers;
+        cloud.LoginWithCustomId({"install-1", "secret-1", true},
+                                [&](const auto& r) { answers.push_back(r.Ok() ? "logged in" : "login failed"); });
+        cloud.UpdateUserData({{"UserData", "progress"}},
+                             [&](const auto& r) { answers.push_back(r.Ok() ? "stored" : "not stored"); });
+        EXPECT_FALSE(platform::CloudStore(options.cloudDir).FindDevice("install-1")) << "nothing done in the calls";
+
+        if (quit)
+            engine.Quit();
+        else
+            engine.SendPause(true);
+        const auto device = platform::CloudStore(options.cloudDir).FindDevice("install-1");
+        ASSERT_TRUE(device);
+        platform::CloudBackOffice office(options.cloudDir, engine.Clock());
+        const auto saved = office.ReadKey(device->playerId, "UserData");
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->value, "progress");
+        engine.Tick(1.0 / 60);
+        EXPECT_EQ(answers, (std::vector<std::string>{"logged in", "stored"}));
+    }
+}
+
+TEST(PlayFabActivation, MakesOnePersistentPlayFabObjectAfterTheFirstSceneHasLoaded) {
+    platform::LogCapture log;
+    InstalledApp app;
+    platform::Engine& engine = app.engine;
 
     engine.LoadScene("Game");
     EXPECT_EQ(engine.FindByPath("PlayFab"), nullptr) << "nothing before the start-up hook";

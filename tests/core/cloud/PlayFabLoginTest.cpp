@@ -65,6 +65,7 @@ TEST_F(PlayFabLogin, LogsInWithARandomInstallSecretRatherThanTheDeviceId) {
     platform::LocalCloudService intruder(*engine, {CloudDir()});
     std::optional<platform::CloudResult<platform::CloudLoginResult>> answer;
     intruder.LoginWithCustomId({login.customId, std::string(64, '0'), true}, [&](const auto& r) { answer = r; });
+    intruder.WaitForCalls();
     Frame();
     ASSERT_TRUE(answer);
     ASSERT_FALSE(answer->Ok());

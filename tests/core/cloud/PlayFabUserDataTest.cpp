@@ -5,6 +5,8 @@
 
 #include "core/cloud/PlayFabUserDataFeature.h"
 
+#include "platform/cloud/CloudStore.h"
+
 #include <gtest/gtest.h>
 
 using namespace cloudaccounttest;
@@ -87,6 +89,35 @@ TEST_F(PlayFabUserData, WritesOfOneFrameGoOutAsOneUpdateOfTheWrittenKeys) {
     EXPECT_EQ(CloudValue("Currency"), "Coins_500,Emeralds_5");
     Frames(2);
     EXPECT_EQ(Cached("Currency"), "Coins_500,Emeralds_5") << "read back after the write";
+}
+
+TEST_F(PlayFabUserData, TheReadBackAfterAWriteLeavesOutTheKeysTheWriteCarried) {
+    StartInitialized();
+    const std::string player = cloud->service.PlayerId();
+    Write("Settings", "on");
+    ASSERT_TRUE(RunUntil([&] { return results.size() == 1; }));
+    Frames(2);
+    // Meanwhile another device changes a key this one knows, and the back office leaves a gift.
+    {
+        platform::CloudStore store(CloudDir());
+        ASSERT_TRUE(store.WriteUserDataKey(player, "Settings", "off", 0));
+    }
+    ASSERT_FALSE(BackOffice()->GrantBox(player, 12, "Main", "Apple"));
+    cloud->keyReads.clear();
+
+    const std::string save(200'000, 's');
+    Write("UserData", save);
+    ASSERT_TRUE(RunUntil([&] { return results.size() == 2; }));
+    Frames(2);
+    EXPECT_EQ(results.back(), EnumPlayFabRequestResult::Completed);
+    ASSERT_EQ(cloud->keyReads.size(), 1u);
+    EXPECT_EQ(cloud->keyReads[0], (std::vector<std::string>{"Box", "Currency", "Settings"}))
+        << "the save text just written is not read back";
+    EXPECT_EQ(Cached("Settings"), "off");
+    EXPECT_EQ(Cached("Box"), "12-Main-Apple");
+    EXPECT_EQ(Cached("Currency"), "<absent>");
+    EXPECT_EQ(Cached("UserData"), save);
+    EXPECT_EQ(CloudValue("UserData"), save);
 }
 
 TEST_F(PlayFabUserData, WritesThatCannotBeMadeFailAtOnceAndLeaveTheCache) {

@@ -11,7 +11,7 @@
 
 #include "platform/app/LaunchOptions.h"
 #include "platform/cloud/CloudBackOffice.h"
-#include "platform/cloud/ICloudService.h"
+#include "platform/cloud/LocalCloudService.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -29,6 +29,7 @@
 #include <string>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -99,7 +100,8 @@ enum class KillMoment { BeforeTheAnswer, RightAfterReceiving };
 // answer would come a frame later).
 class StoppingCloud final : public platform::ICloudService {
 public:
-    StoppingCloud(platform::ICloudService& inner, std::function<void()> stop) : _inner(inner), _stop(std::move(stop)) {}
+    StoppingCloud(platform::LocalCloudService& inner, std::function<void()> stop)
+        : _inner(inner), _stop(std::move(stop)) {}
 
     void LoginWithCustomId(const platform::CloudLoginRequest& request,
                            platform::CloudCallback<platform::CloudLoginResult> done) override {
@@ -109,9 +111,13 @@ public:
     void GetUserData(platform::CloudCallback<platform::CloudUserData> done) override {
         _inner.GetUserData(std::move(done));
     }
-    void UpdateUserData(const std::map<std::string, std::string>& data,
+    void GetUserDataKeys(std::vector<std::string> keys,
+                         platform::CloudCallback<platform::CloudUserData> done) override {
+        _inner.GetUserDataKeys(std::move(keys), std::move(done));
+    }
+    void UpdateUserData(std::map<std::string, std::string> data,
                         platform::CloudCallback<platform::CloudNothing> done) override {
-        _inner.UpdateUserData(data, std::move(done));
+        _inner.UpdateUserData(std::move(data), std::move(done));
     }
     void GetUserInventory(platform::CloudCallback<platform::CloudInventory> done) override {
         _inner.GetUserInventory(std::move(done));
@@ -127,12 +133,15 @@ public:
     void ExecuteCloudScript(const std::string& name, const nlohmann::json& parameter,
                             platform::CloudCallback<nlohmann::json> done) override {
         _inner.ExecuteCloudScript(name, parameter, std::move(done));
-        if (name == "ConsumeGrant" && parameter.contains("Claim") && parameter.value("Key", "") == "Box")
+        if (name == "ConsumeGrant" && parameter.contains("Claim") && parameter.value("Key", "") == "Box") {
+            // The call returns before its work is done: the stop comes once the server has taken the gifts.
+            _inner.WaitForCalls();
             _stop();
+        }
     }
 
 private:
-    platform::ICloudService& _inner;
+    platform::LocalCloudService& _inner;
     std::function<void()> _stop;
 };
 
@@ -152,9 +161,10 @@ const ItemTypeAndLevel Gift{EnumItemType::Apple, 3};
     std::unique_ptr<StoppingCloud> stopping;
     if (moment == KillMoment::BeforeTheAnswer) {
         PlayFab::PlayFabServices services = run.Cloud() ? run.Cloud()->Services() : PlayFab::PlayFabServices{};
-        if (!services.cloud)
+        auto* local = dynamic_cast<platform::LocalCloudService*>(services.cloud);
+        if (!local)
             _exit(6);
-        stopping = std::make_unique<StoppingCloud>(*services.cloud, stop);
+        stopping = std::make_unique<StoppingCloud>(*local, stop);
         services.cloud = stopping.get();
         run.Cloud()->SetServices(services);
     }

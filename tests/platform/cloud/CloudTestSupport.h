@@ -1,5 +1,6 @@
 // Shared by the cloud tests: an engine on a manual clock, a fresh cloud folder per test, and a way to make
-// a call and collect its answer one frame later (checking that nothing came back inside the call).
+// a call and collect its answer one frame later (checking that nothing came back inside the call). A frame
+// starts once the services have done the work of the calls made so far, so their answers come in it.
 #pragma once
 
 #include "platform/cloud/LocalCloudService.h"
@@ -34,7 +35,11 @@ protected:
         return *services.back();
     }
 
-    void Frame() { engine.Tick(1.0 / 60); }
+    void Frame(double seconds = 1.0 / 60) {
+        for (auto& service : services)
+            service->WaitForCalls();
+        engine.Tick(seconds);
+    }
 
     // Makes the call, checks that its answer waits for the next frame, runs that frame and returns it.
     template <class T, class Call> platform::CloudResult<T> Await(Call&& call) {

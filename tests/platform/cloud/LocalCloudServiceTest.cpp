@@ -4,7 +4,10 @@
 #include "platform/core/Log.h"
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <thread>
+#include <vector>
 
 using namespace platform;
 using namespace cloudtest;
@@ -16,7 +19,30 @@ std::string ReadAll(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class LocalCloudServiceTest : public CloudTest {};
+class LocalCloudServiceTest : public CloudTest {
+protected:
+    // Keeps the calls' work for the test to run (on a thread of its own, or never).
+    void HoldCalls(LocalCloudService& cloud) {
+        // A job the pool was given for earlier calls would take later ones too: it ends first.
+        engine.Pool().WaitIdle();
+        cloud.SetCallRunner([this](std::function<void()> job) { held.push_back(std::move(job)); });
+    }
+    void RunHeldOnAnotherThread() {
+        std::thread worker([jobs = std::move(held)] {
+            for (const auto& job : jobs)
+                job();
+        });
+        worker.join();
+        held.clear();
+    }
+    std::optional<std::string> StoredValue(const std::string& player, const std::string& key) {
+        CloudStore store(folder.string());
+        const auto record = store.ReadUserDataKey(player, key);
+        return record ? std::optional<std::string>(record->value) : std::nullopt;
+    }
+
+    std::vector<std::function<void()>> held;
+};
 
 } // namespace
 
@@ -103,6 +129,63 @@ TEST_F(LocalCloudServiceTest, UserDataRoundTripsWithTheTimeOfEachKeysLastWrite) 
     EXPECT_EQ(data.value.at("UserData").lastUpdated, firstWrite);
     EXPECT_EQ(data.value.at("Note").value, "second");
     EXPECT_EQ(data.value.at("Note").lastUpdated, secondWrite);
+
+    const auto some = Await<CloudUserData>([&](auto done) { cloud.GetUserDataKeys({"Note", "Absent"}, done); });
+    ASSERT_TRUE(some.Ok());
+    ASSERT_EQ(some.value.size(), 1u);
+    EXPECT_EQ(some.value.at("Note").value, "second");
+    EXPECT_EQ(some.value.at("Note").lastUpdated, secondWrite);
+    const auto none = Await<CloudUserData>([&](auto done) { cloud.GetUserDataKeys({}, done); });
+    ASSERT_TRUE(none.Ok());
+    EXPECT_TRUE(none.value.empty());
+}
+
+TEST_F(LocalCloudServiceTest, ACallReturnsAtOnceAndItsWorkRunsElsewhereAfterTheCallsBeforeIt) {
+    auto& cloud = NewService();
+    const std::string player = Login(cloud, "install-1", "s").value.playerId;
+    HoldCalls(cloud);
+    std::vector<std::string> answers;
+    const auto noteWrite = [&](const char* name) {
+        return [&answers, name](const CloudResult<CloudNothing>& r) {
+            answers.push_back(std::string(name) + (r.Ok() ? " stored" : " failed"));
+        };
+    };
+    cloud.UpdateUserData({{"Note", "first"}}, noteWrite("first"));
+    cloud.UpdateUserData({{"Note", "second"}}, noteWrite("second"));
+    cloud.GetUserData([&](const CloudResult<CloudUserData>& r) {
+        answers.push_back(r.Ok() ? "read " + r.value.at("Note").value : "read failed");
+    });
+    // Refused in the call, and still answered after the calls before it.
+    cloud.SetOffline(true);
+    cloud.UpdateUserData({{"Note", "offline"}}, noteWrite("offline"));
+    cloud.SetOffline(false);
+
+    EXPECT_EQ(held.size(), 1u) << "one job does the calls in turn";
+    engine.Tick(1.0 / 60);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(StoredValue(player, "Note")) << "nothing is written inside the call";
+
+    RunHeldOnAnotherThread();
+    EXPECT_EQ(StoredValue(player, "Note"), "second");
+    EXPECT_TRUE(answers.empty()) << "answers come on the main thread only";
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(answers, (std::vector<std::string>{"first stored", "second stored", "read second", "offline failed"}));
+}
+
+TEST_F(LocalCloudServiceTest, WaitForCallsDoesTheWorkNoWorkerHasTaken) {
+    auto& cloud = NewService();
+    const std::string player = Login(cloud, "install-1", "s").value.playerId;
+    HoldCalls(cloud);
+    int answers = 0;
+    cloud.UpdateUserData({{"Note", "kept"}}, [&](const CloudResult<CloudNothing>& r) { answers += r.Ok(); });
+    cloud.WaitForCalls();
+    EXPECT_EQ(StoredValue(player, "Note"), "kept");
+    EXPECT_EQ(answers, 0) << "the answer still comes in a frame";
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(answers, 1);
+    RunHeldOnAnotherThread(); // the job the runner was given finds nothing left to do
+    engine.Tick(1.0 / 60);
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(LocalCloudServiceTest, RefusesClientWritesToServerOwnedKeysAndWritesNothingOfThatRequest) {
@@ -226,10 +309,10 @@ TEST_F(LocalCloudServiceTest, DelayedAnswersComeOnlyAfterTheFramesOrSecondsOnThe
 
     cloud.SetReplyDelay({0, 2.0});
     cloud.GetUserData(count);
-    engine.Tick(1.0);
-    engine.Tick(0.9);
+    Frame(1.0);
+    Frame(0.9);
     EXPECT_EQ(answers, 1);
-    engine.Tick(0.2);
+    Frame(0.2);
     EXPECT_EQ(answers, 2);
 }
 
@@ -242,6 +325,19 @@ TEST_F(LocalCloudServiceTest, AnswersStillOnTheirWayWhenTheServiceGoesAwayAreDro
     services.clear();
     for (int i = 0; i < 4; ++i)
         Frame();
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(LocalCloudServiceTest, AServiceGoingAwayFirstWritesWhatItWasAskedTo) {
+    auto& cloud = NewService();
+    const std::string player = Login(cloud, "install-1", "s").value.playerId;
+    HoldCalls(cloud);
+    bool answered = false;
+    cloud.UpdateUserData({{"UserData", "progress"}}, [&](const CloudResult<CloudNothing>&) { answered = true; });
+    services.clear();
+    EXPECT_EQ(StoredValue(player, "UserData"), "progress");
+    RunHeldOnAnotherThread(); // after the service: nothing left, nothing touched
+    Frame();
     EXPECT_FALSE(answered);
 }
 
