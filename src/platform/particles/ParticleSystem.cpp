@@ -3,9 +3,11 @@
 #include "platform/core/Engine.h"
 #include "platform/particles/ParticleSimulation.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform::particles {
 
@@ -81,6 +83,7 @@ void ParticleSystem::Play() {
     _rateDebt = 0;
     _distanceDebt = 0;
     _lastPosition = EmitterPosition();
+    _placeLengths.clear(); // the next step compares with this position's inputs, not older ones
     // Bursts at the cycle's very start come out at once, so a merge shows its particles in its first frame.
     for (const Burst& burst : bursts)
         if (burst.time <= 0)
@@ -127,7 +130,9 @@ void ParticleSystem::Simulate(float seconds) {
     const int owed = static_cast<int>(std::floor(_rateDebt));
     _rateDebt -= static_cast<float>(owed);
     Emit(owed);
-    if (rateOverDistance > 0) {
+    // A trail that stood still owes nothing for the way (its debt stays below one particle), so its position is
+    // not worked out again: a board of items each with a trail mostly stands still.
+    if (rateOverDistance > 0 && PlaceChanged()) {
         const Vector2 position = EmitterPosition();
         _distanceDebt += rateOverDistance * Vector2::Distance(_lastPosition, position);
         const int along = static_cast<int>(std::floor(_distanceDebt));
@@ -161,6 +166,51 @@ Vector2 ParticleSystem::EmitterPosition() const {
         return {};
     const Vector2 world = ui::RectTransform::WorldPosition(GetGameObject());
     return SimulationToWorld().Inverse().Apply(world);
+}
+
+// Compared byte for byte: equal bytes give the very same position.
+static_assert(sizeof(Transform) == 13 * sizeof(float), "a transform is its floats, with no padding to compare");
+
+bool ParticleSystem::PlaceChanged() {
+    if (simulationSpace == SimulationSpace::Local)
+        return false; // the position is the space's origin
+    bool changed = false;
+    size_t at = 0, chain = 0;
+    const auto take = [&](const GameObject* start) {
+        const size_t first = at;
+        for (const GameObject* object = start; object; object = object->Parent(), ++at) {
+            const Transform& t = object->GetTransform();
+            if (at == _placeChains.size()) {
+                _placeChains.push_back(t);
+                changed = true;
+            } else if (std::memcmp(&_placeChains[at], &t, sizeof(Transform)) != 0) {
+                _placeChains[at] = t;
+                changed = true;
+            }
+        }
+        const size_t length = at - first;
+        if (chain == _placeLengths.size()) {
+            _placeLengths.push_back(length);
+            changed = true;
+        } else if (_placeLengths[chain] != length) {
+            _placeLengths[chain] = length;
+            changed = true;
+        }
+        ++chain;
+    };
+    take(&GetGameObject());
+    take(simulationSpace == SimulationSpace::Custom ? customSimulationSpace.Get() : nullptr);
+    if (at != _placeChains.size() || chain != _placeLengths.size()) {
+        _placeChains.resize(at);
+        _placeLengths.resize(chain);
+        changed = true;
+    }
+    const Vector2 screen = ui::Screen::Of(GetEngine()).Size();
+    if (screen.x != _placeScreen.x || screen.y != _placeScreen.y) {
+        _placeScreen = screen;
+        changed = true;
+    }
+    return changed;
 }
 
 void ParticleSystem::Emit(int count) {

@@ -131,6 +131,9 @@ private:
     void Emit(int count, Vector2 from, Vector2 to);
     void Emit(int count);
     Vector2 EmitterPosition() const;
+    // Whether anything the emitter's position is worked out from changed since the last call: the transforms
+    // of the emitter's chain up to its root and of its simulation space's, and the screen's size.
+    bool PlaceChanged();
     void EnsureSeeded();
 
     std::vector<Particle> _particles;
@@ -141,6 +144,10 @@ private:
     float _rateDebt = 0;     // the part of a particle the rate owes since the last birth
     float _distanceDebt = 0; // the same for the distance rate
     Vector2 _lastPosition;   // the emitter's, at the last step
+    // What _lastPosition was worked out from: the chains' transforms, each chain ended by its length.
+    std::vector<Transform> _placeChains;
+    std::vector<size_t> _placeLengths;
+    Vector2 _placeScreen{-1, -1};
     uint64_t _version = 0;
 };
 

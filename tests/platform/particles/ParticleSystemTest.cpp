@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,64 @@ TEST_F(ParticleSystemTest, ATrailIsBornAlongThePathTheEmitterMovedAndNotWhileItS
     emitterObject->GetTransform().localPosition = {540, 940};
     ps->Simulate(0.1f);
     EXPECT_EQ(ps->ParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, ATrailFollowsWhateverMovesItsEmitterInItsSpace) {
+    // In the world, or in a layer beside the emitter under the same parent; each case moves one thing between
+    // two steps.
+    GameObject* layer = test::MakeBox(canvas, "Layer", {0, 0, 1080, 1920});
+    struct Case {
+        const char* what;
+        SimulationSpace space;
+        std::function<void()> move;
+        bool grows;
+    };
+    const auto moveEmitter = [&] { emitterObject->GetTransform().localPosition.x += 100; };
+    const auto moveParent = [&] { canvas->GetTransform().localPosition.y += 100; };
+    const auto turnParent = [&] { canvas->GetTransform().localRotation += 30; };
+    const Case cases[] = {
+        {"nothing, in the world", SimulationSpace::World, [] {}, false},
+        {"nothing, in the layer", SimulationSpace::Custom, [] {}, false},
+        {"the emitter, in the world", SimulationSpace::World, moveEmitter, true},
+        {"the emitter, in the layer", SimulationSpace::Custom, moveEmitter, true},
+        {"the parent, in the world", SimulationSpace::World, moveParent, true},
+        {"the parent's turn, in the world", SimulationSpace::World, turnParent, true},
+        {"the parent, which carries the layer too", SimulationSpace::Custom, moveParent, false},
+        {"the parent's turn, which turns the layer too", SimulationSpace::Custom, turnParent, false},
+        {"the layer", SimulationSpace::Custom, [&] { layer->GetTransform().localPosition.x -= 100; }, true},
+    };
+    for (const Case& c : cases) {
+        canvas->GetTransform().localPosition = {};
+        canvas->GetTransform().localRotation = 0;
+        layer->GetTransform().localPosition = {};
+        emitterObject->GetTransform().localPosition = {540, 940};
+        ps->Stop(true);
+        ps->simulationSpace = c.space;
+        ps->customSimulationSpace = layer;
+        ps->rateOverDistance = 0.1f;
+        ps->looping = true;
+        ps->Play();
+        ps->Simulate(0.1f);
+        ps->Simulate(0.1f);
+        c.move();
+        ps->Simulate(0.1f);
+        const int count = ps->ParticleCount();
+        EXPECT_EQ(count > 0, c.grows) << c.what;
+        ps->Simulate(0.1f);
+        EXPECT_EQ(ps->ParticleCount(), count) << c.what << ": standing again, nothing more";
+    }
+
+    // Moved while stopped and back before the next step: the way from where it started again still counts.
+    ps->Stop(true);
+    ps->simulationSpace = SimulationSpace::World;
+    ps->Play();
+    ps->Simulate(0.1f);
+    ps->Stop(true);
+    emitterObject->GetTransform().localPosition = {640, 940};
+    ps->Play();
+    emitterObject->GetTransform().localPosition = {540, 940};
+    ps->Simulate(0.1f);
+    EXPECT_EQ(ps->ParticleCount(), 10);
 }
 
 TEST_F(ParticleSystemTest, TheEngineStepsEnabledEmittersEachFrameAndLeavesInactiveOnesStill) {
