@@ -26,23 +26,27 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The framework's tests again under ThreadSanitizer: its injection worker shares the registry with the
-# main thread.
+# main thread. Only that program is built, optimised a little (the sanitizer's checks run at a usable pace).
 test-tsan: setup
-	@cmake -S . -B $(BUILD)-tsan -G Ninja -DMERGE_SANITIZE=thread -DMERGE_BUILD_BENCH=OFF >/dev/null
+	@cmake -S . -B $(BUILD)-tsan -G Ninja $(CMAKE_FLAGS) -DMERGE_SANITIZE=thread -DMERGE_BUILD_BENCH=OFF \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" >/dev/null
 	@cmake --build $(BUILD)-tsan -j $(JOBS) --target test_framework
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$(BUILD)-tsan/test_framework
 
-# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer (freed memory, overflows,
-# undefined arithmetic), the save-mutation check among it.
+# The whole suite again as a Debug build (assertions on) under AddressSanitizer and
+# UndefinedBehaviorSanitizer (freed memory, overflows, undefined arithmetic), the save-mutation check
+# among it: one build serves the assertions and both sanitizers.
 # The real-window test runs in `make test`; the sanitizer and Debug runs leave it out, since its pauses are
 # tuned to an optimised build.
 test-asan: setup
-	@cmake -S . -B $(BUILD)-asan -G Ninja $(CMAKE_FLAGS) -DMERGE_SANITIZE=address,undefined -DMERGE_BUILD_BENCH=OFF >/dev/null
+	@cmake -S . -B $(BUILD)-asan -G Ninja $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DMERGE_SANITIZE=address,undefined \
+		-DMERGE_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	ASAN_OPTIONS="detect_leaks=0 abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1" \
 		ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS) -E "^window$$"
 
-# The tests built for debugging, with the assertions on.
+# The tests built for debugging, with the assertions on and no sanitizer (for a debugger; CI's
+# test-asan already runs the suite with the assertions on).
 test-debug: setup
 	@cmake -S . -B $(BUILD)-debug -G Ninja $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DMERGE_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD)-debug -j $(JOBS)
