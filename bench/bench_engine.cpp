@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 using namespace platform;
 
 namespace {
@@ -34,5 +36,25 @@ static void BM_CreateAndDestroyObjects(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_CreateAndDestroyObjects);
+
+// A scene of N objects with a component each, destroyed whole (as an unloaded scene is, its last object
+// first); the time per component stays flat as N grows when the teardown is linear.
+static void BM_DestroyWholeScene(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<Engine>();
+        for (int64_t i = 0; i < state.range(0); ++i)
+            engine->CreateGameObject("Item")->AddComponent<Idle>();
+        const auto& roots = engine->ActiveScene().Roots();
+        state.ResumeTiming();
+        while (!roots.empty())
+            engine->DestroyImmediate(roots.back().get());
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DestroyWholeScene)->Arg(1000)->Arg(4000)->Arg(16000);
 
 BENCHMARK_MAIN();

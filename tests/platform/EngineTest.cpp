@@ -262,3 +262,34 @@ TEST_F(EngineTest, TheFrameUpdatesComponentsInCreationOrderAsTheyAreEnabledDurin
                                                "early.Update", "late.Update", "added.Start", "added.Update"}));
     EXPECT_NE(added, nullptr);
 }
+
+TEST_F(EngineTest, DestructionInAnyOrderLeavesExactlyTheLivingComponentsFound) {
+    // Destroyed out of creation order, at once and at the frame's end, alone and with their object, across
+    // the registry's compaction and with components made after it: each lookup still finds its own.
+    std::vector<GameObject*> objects;
+    std::vector<Recorder*> components;
+    for (int i = 0; i < 12; ++i) {
+        objects.push_back(engine.CreateGameObject("o" + std::to_string(i)));
+        components.push_back(objects.back()->AddComponent<Recorder>("r" + std::to_string(i)));
+    }
+    engine.Tick(1.0 / 60);
+    engine.DestroyImmediate(components[7]);
+    engine.DestroyImmediate(objects[0]);
+    engine.Destroy(components[11]);
+    engine.Destroy(objects[4]);
+    engine.DestroyImmediate(components[5]);
+    engine.Tick(1.0 / 60);
+    GameObject* late = engine.CreateGameObject("late");
+    Recorder* lateRecorder = late->AddComponent<Recorder>("late");
+    engine.DestroyImmediate(components[9]);
+    engine.Tick(1.0 / 60);
+
+    std::vector<std::string> found;
+    for (Recorder* r : engine.FindObjectsOfType<Recorder>())
+        found.push_back(r->tag());
+    EXPECT_EQ(found, (std::vector<std::string>{"r1", "r2", "r3", "r6", "r8", "r10", "late"}));
+    EXPECT_EQ(engine.LiveComponentCount(), 7u);
+    engine.DestroyImmediate(lateRecorder);
+    EXPECT_EQ(engine.LiveComponentCount(), 6u);
+    EXPECT_EQ(engine.FindObjectOfType<Recorder>()->tag(), "r1");
+}

@@ -125,8 +125,18 @@ void Engine::Tick(double dt) {
 
 void Engine::RegisterComponent(Component* component) {
     component->_serial = _nextSerial++;
-    _components.push_back(component);
+    _components.push_back({component->_serial, component});
 }
+
+namespace {
+
+template <class Entry> Entry* FindBySerial(std::vector<Entry>& list, uint64_t serial) {
+    const auto at =
+        std::lower_bound(list.begin(), list.end(), serial, [](const Entry& e, uint64_t s) { return e.serial < s; });
+    return at != list.end() && at->serial == serial ? &*at : nullptr;
+}
+
+} // namespace
 
 void Engine::WantsUpdate(Component* c) {
     if (c->_inUpdateList || (c->_started && c->_updateIsEmpty))
@@ -137,7 +147,7 @@ void Engine::WantsUpdate(Component* c) {
         return;
     }
     const auto at = std::lower_bound(_updating.begin(), _updating.end(), c->_serial,
-                                     [](const UpdateEntry& e, uint64_t serial) { return e.serial < serial; });
+                                     [](const SerialEntry& e, uint64_t serial) { return e.serial < serial; });
     if (at != _updating.end() && at->serial == c->_serial) {
         // Its own place, left empty when it was dropped.
         at->component = c;
@@ -155,10 +165,8 @@ void Engine::DropFromUpdates(Component* c) {
     if (!c->_inUpdateList)
         return;
     c->_inUpdateList = false;
-    const auto at = std::lower_bound(_updating.begin(), _updating.end(), c->_serial,
-                                     [](const UpdateEntry& e, uint64_t serial) { return e.serial < serial; });
-    if (at != _updating.end() && at->component == c) {
-        at->component = nullptr;
+    if (SerialEntry* entry = FindBySerial(_updating, c->_serial); entry && entry->component == c) {
+        entry->component = nullptr;
         ++_updatingDropped;
     }
 }
@@ -190,7 +198,7 @@ void Engine::UpdateComponents() {
     }
     _updatingCursor = NoCursor;
     if (_updatingDropped > 0) {
-        std::erase_if(_updating, [](const UpdateEntry& e) { return e.component == nullptr; });
+        std::erase_if(_updating, [](const SerialEntry& e) { return e.component == nullptr; });
         _updatingDropped = 0;
     }
 }
@@ -242,7 +250,7 @@ void Engine::RunStartupPhase(StartupPhase phase) {
 void Engine::Broadcast(const std::function<void(Component&)>& call) {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+        Component* c = _components[i].component;
         if (!c || c->_destroying || !c->_awoken || !c->GetGameObject().ActiveInHierarchy())
             continue;
         GuardedCall(*c, [&] { call(*c); });
@@ -453,16 +461,15 @@ void Engine::DestroyPending() {
             DestroyImmediate(ref.Get());
     }
     if (_destroyedSinceCompact > 0) {
-        std::erase(_components, nullptr);
+        std::erase_if(_components, [](const SerialEntry& e) { return e.component == nullptr; });
         _destroyedSinceCompact = 0;
     }
 }
 
 void Engine::UnregisterComponent(Component* component) {
     DropFromUpdates(component);
-    auto it = std::find(_components.begin(), _components.end(), component);
-    if (it != _components.end()) {
-        *it = nullptr;
+    if (SerialEntry* entry = FindBySerial(_components, component->_serial); entry && entry->component == component) {
+        entry->component = nullptr;
         ++_destroyedSinceCompact;
     }
 }
@@ -513,17 +520,19 @@ void Engine::DestroyObjectImmediate(GameObject* go) {
         }
         return true;
     });
+    // Searched from the end: a scene's unload destroys its roots last first.
     auto& siblings = go->_parent ? go->_parent->_children : go->_scene->_roots;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [go](const auto& p) { return p.get() == go; });
-    if (it != siblings.end()) {
+    auto it = std::find_if(siblings.rbegin(), siblings.rend(), [go](const auto& p) { return p.get() == go; });
+    if (it != siblings.rend()) {
         std::unique_ptr<GameObject> owned = std::move(*it);
-        siblings.erase(it);
+        siblings.erase(std::next(it).base());
     }
 }
 
 size_t Engine::LiveComponentCount() const {
-    return static_cast<size_t>(std::count_if(_components.begin(), _components.end(),
-                                             [](Component* c) { return c != nullptr && !c->IsDestroyed(); }));
+    return static_cast<size_t>(std::count_if(_components.begin(), _components.end(), [](const SerialEntry& e) {
+        return e.component != nullptr && !e.component->IsDestroyed();
+    }));
 }
 
 } // namespace platform

@@ -192,15 +192,17 @@ private:
     Scene* _activeScene = nullptr;
     std::vector<std::shared_ptr<AsyncOperation>> _asyncLoads;
 
-    std::vector<Component*> _components; // creation order; null once destroyed
-    size_t _destroyedSinceCompact = 0;
-    // The components the frame's update visits, in creation order (by serial); a dropped one leaves its
-    // serial with no component until the list is compacted after the loop.
-    struct UpdateEntry {
+    // A component under its serial. Serials grow with creation, so a list of them kept in creation order
+    // is sorted and a component is found by a binary search; a removed one leaves its serial with no
+    // component until the list is compacted.
+    struct SerialEntry {
         uint64_t serial;
         Component* component;
     };
-    std::vector<UpdateEntry> _updating;
+    std::vector<SerialEntry> _components; // every registered component, in creation order
+    size_t _destroyedSinceCompact = 0;
+    // The components the frame's update visits, in creation order.
+    std::vector<SerialEntry> _updating;
     size_t _updatingDropped = 0;
     static constexpr size_t NoCursor = SIZE_MAX;
     size_t _updatingCursor = NoCursor; // the entry the update loop is at, while it runs
@@ -221,7 +223,8 @@ private:
 
 template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (Component* c : _components) {
+    for (const SerialEntry& entry : _components) {
+        Component* c = entry.component;
         if (!c || c->IsDestroyed() || !c->GetGameObject().GetScene().IsLoaded())
             continue;
         if (!includeInactive && !c->IsActiveAndEnabled())
@@ -233,7 +236,8 @@ template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactiv
 }
 
 template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
-    for (Component* c : _components) {
+    for (const SerialEntry& entry : _components) {
+        Component* c = entry.component;
         if (!c || c->IsDestroyed() || !c->GetGameObject().GetScene().IsLoaded())
             continue;
         if (!includeInactive && !c->IsActiveAndEnabled())
