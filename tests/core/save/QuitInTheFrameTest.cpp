@@ -1,6 +1,6 @@
-// Whatever a feature asked for in the last frame is in the save the quit writes: each kind of producer
-// queues its change, the game quits before any update has applied it, and the game started again on the
-// same folder finds the change made (and made once).
+// Whatever a feature asked for in the last frame is in the save a quit, a pause or a loss of focus writes:
+// each kind of producer queues its change, the game saves before any update has applied it and stops, and
+// the game started again on the same folder finds the change made (and made once).
 #include "items/data/ItemData.h"
 #include "items/data/ItemSpawnData.h"
 #include "items/data/ItemsToChestTransaction.h"
@@ -152,33 +152,49 @@ std::vector<Producer> Producers() {
     };
 }
 
-TEST(QuitInTheFrame, WhatEachProducerQueuedInTheFrameOfTheQuitIsThereAfterARestart) {
+// The forced saves between frames; after each the game is stopped without another save, as a phone stops a
+// paused app.
+struct Stop {
+    const char* name;
+    std::function<void(platform::Engine&)> save;
+};
+
+TEST(QuitInTheFrame, WhatEachProducerQueuedInTheFrameOfAForcedSaveIsThereAfterARestart) {
     platform::Log::SetConsoleLevel(platform::LogLevel::Exception);
-    for (const Producer& producer : Producers()) {
-        SCOPED_TRACE(producer.name);
-        TempFolder folder;
-        const std::string dataDir = folder.File("data");
-        const std::string cloudDir = folder.File("cloud");
-        int64_t ticks = platform::DateToTicks(2026, 12, 26, 8, 0, 0);
-        {
-            GameRun run(dataDir, cloudDir, ticks);
-            ASSERT_TRUE(run.RunUntil([&] { return run.Ready(); }, 900));
-            for (int frame = 0; frame < 30; ++frame)
-                run.Frame();
-            if (producer.before) {
-                producer.before(run);
-                for (int frame = 0; frame < 10; ++frame)
+    const Stop stops[] = {
+        {"quit", [](platform::Engine& engine) { engine.Quit(); }},
+        {"pause", [](platform::Engine& engine) { engine.SendPause(true); }},
+        {"focus lost", [](platform::Engine& engine) { engine.SendFocus(false); }},
+    };
+    for (const Stop& stop : stops) {
+        for (const Producer& producer : Producers()) {
+            SCOPED_TRACE(std::string(producer.name) + ", then " + stop.name);
+            TempFolder folder;
+            const std::string dataDir = folder.File("data");
+            const std::string cloudDir = folder.File("cloud");
+            int64_t ticks = platform::DateToTicks(2026, 12, 26, 8, 0, 0);
+            {
+                GameRun run(dataDir, cloudDir, ticks);
+                ASSERT_TRUE(run.RunUntil([&] { return run.Ready(); }, 900));
+                for (int frame = 0; frame < 30; ++frame)
                     run.Frame();
+                if (producer.before) {
+                    producer.before(run);
+                    for (int frame = 0; frame < 10; ++frame)
+                        run.Frame();
+                }
+                before = {
+                    run.Energy().energy, run.Experience().experience, run.Shop().money, run.ChestCount(Apple), {}};
+                producer.queue(run);
+                ticks = run.engine->Clock().UtcNowTicks();
+                stop.save(*run.engine);
+                run.engine.reset();
             }
-            before = {run.Energy().energy, run.Experience().experience, run.Shop().money, run.ChestCount(Apple), {}};
-            producer.queue(run);
-            ticks = run.engine->Clock().UtcNowTicks();
-            run.engine->Quit();
+            GameRun again(dataDir, cloudDir, ticks);
+            ASSERT_TRUE(again.RunUntil([&] { return again.Ready(); }, 900));
+            again.Frame();
+            producer.check(again);
         }
-        GameRun again(dataDir, cloudDir, ticks);
-        ASSERT_TRUE(again.RunUntil([&] { return again.Ready(); }, 900));
-        again.Frame();
-        producer.check(again);
     }
 }
 
