@@ -6,8 +6,11 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/json/Fields.h"
 #include "platform/storage/KeyValueStore.h"
+
+#include <fmt/format.h>
 
 #include <limits>
 
@@ -34,8 +37,23 @@ void SaveAndLoadDataFeature::StampForSave(StoredData& root) const {
 }
 
 void SaveAndLoadDataFeature::PrepareData() {
-    OnApplyPendingChanges.Invoke();
+    ApplyPendingChanges();
     OnSave.Invoke();
+}
+
+bool SaveAndLoadDataFeature::ApplyPendingChanges() {
+    for (int round = 0; round < MaxApplyPendingRounds; ++round) {
+        bool applied = false;
+        OnApplyPendingChanges.Invoke(applied);
+        if (!applied)
+            return true;
+    }
+    // Producers that keep feeding each other: save what stands now rather than never save.
+    platform::Log::Error(fmt::format("The queued changes did not settle in {0} rounds before a save; the save holds "
+                                     "what was applied so far",
+                                     MaxApplyPendingRounds),
+                         this);
+    return false;
 }
 
 void SaveAndLoadDataFeature::ResolveConflict(Data::ConflictResolveResult result) {

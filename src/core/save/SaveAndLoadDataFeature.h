@@ -55,14 +55,20 @@ public:
     static constexpr const char* UserDataKey = "UserData";
     static constexpr const char* ConflictDataKey = "ConflictData";
     static constexpr const char* ExternalOnKey = "ExternalON";
+    // Rounds of OnApplyPendingChanges before a save gives up waiting for the queues to settle.
+    static constexpr int MaxApplyPendingRounds = 8;
 
     SaveAndLoadDataFeature();
     ~SaveAndLoadDataFeature() override;
 
     // --- events ---
-    // Raised before OnSave: a feature that applies its changes once per frame (energy) applies what is
-    // pending, so a save in the frame of a change writes it with what caused it.
-    framework::Event<> OnApplyPendingChanges;
+    // Raised before OnSave, again and again while any handler applied something (at most
+    // MaxApplyPendingRounds times): every feature that queues changes for its own update (quest changes,
+    // chest batches, energy transactions) applies what is queued now, so a save in the frame of a change
+    // writes it with what caused it. Applying one queue may fill another (a completed quest queues its reward
+    // batch), which the next round applies. A handler sets the flag when it applied anything and leaves it
+    // alone otherwise.
+    framework::Event<bool&> OnApplyPendingChanges;
     // Every feature copies its state into its member record.
     framework::Event<> OnSave;
     // A save request (force); SavingDataLogic carries it out.
@@ -106,8 +112,13 @@ public:
     // Stamps a root about to be written: no override, the save time, this install as its writer and the next
     // save count (one more than the last text handed over, however often it is stamped before the next).
     void StampForSave(StoredData& root) const;
-    // Lets every feature apply its pending changes and copy its state into the root (OnSave).
+    // Lets every feature apply its pending changes (OnApplyPendingChanges, until no queue holds anything) and
+    // copy its state into the root (OnSave). The one place where queues are drained outside their owners'
+    // updates: every save goes through it.
     void PrepareData();
+    // Applies what every feature has queued, round after round until nothing was applied; false (logged)
+    // when the queues still filled after the last round.
+    bool ApplyPendingChanges();
     // The conflict check has settled (None: nothing to choose) or the player has chosen a copy.
     void ResolveConflict(Data::ConflictResolveResult result);
     // Developer external mode: developer mode is on and the device integer "ExternalON" is 1.

@@ -7,15 +7,14 @@
 // logged.
 //
 // Gifts being taken from the server, or taken but perhaps not in a saved game yet, are kept on the device as
-// PendingItemGifts (key "BoxGiftPending"), the same way as the server's currency grants: kept unconfirmed
-// with the claim they are asked for under before the server is asked, confirmed with their id once the
-// server answered that they were taken and before they go into the chest, and put into the chest at the next
-// start only when the saved board does not hold them yet (its last applied gift id is lower). An unreadable
-// record is kept aside under the key with "_corrupt" added, never deleted.
+// PendingItemGifts (key "BoxGiftPending") by the claim protocol the wallet's currency grants use too
+// (core/cloud/ServerGrantClaims.h): the chest gets each gift once.
 #pragma once
 
 #include "items/data/EnumField.h"
 #include "items/data/ItemInChestData.h"
+
+#include "core/cloud/ServerGrantClaims.h"
 
 #include <cstdint>
 #include <string>
@@ -29,19 +28,7 @@ struct ItemsSettings;
 
 namespace Items::Logic {
 
-struct PendingItemGift {
-    int32_t id = 0; // 0 until the server answered that it was taken
-    std::string records;
-    std::string claim;
-
-    bool Confirmed() const { return id != 0; }
-
-    template <class V> void Fields(V& v) {
-        v("id", id);
-        v("records", records);
-        v("claim", claim);
-    }
-};
+using PendingItemGift = PlayFab::PendingServerGrant;
 
 // The gifts kept on the device, oldest first; those a saved board holds are dropped at the next start.
 struct PendingItemGifts {

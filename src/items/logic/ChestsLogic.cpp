@@ -39,6 +39,12 @@ void ChestsLogic::OnAwake() {
         });
         _clickListeners.emplace_back(button, id);
     }
+    // A save in the frame of a batch (a quest's reward, then the quit) writes the chest with it.
+    if (_saveAndLoad)
+        _onApplyPendingChanges = _saveAndLoad->OnApplyPendingChanges.Subscribe([this](bool& applied) {
+            if (RegisterTransactions())
+                applied = true;
+        });
 }
 
 void ChestsLogic::OnStart() {
@@ -48,6 +54,7 @@ void ChestsLogic::OnStart() {
 }
 
 void ChestsLogic::OnDestroyed() {
+    _onApplyPendingChanges.Disconnect();
     for (auto& [button, id] : _clickListeners)
         if (button && button->btn)
             button->btn->onClick.RemoveListener(id);
@@ -64,9 +71,12 @@ void ChestsLogic::OnUpdate() {
     _itemsInChestsVisible = _items->itemsInChestsVisible;
 }
 
-void ChestsLogic::RegisterTransactions() {
+bool ChestsLogic::RegisterTransactions() {
+    if (!_items)
+        return false;
     ItemsFeature& items = *_items;
     const size_t count = items.itemsToChestTransactions.size();
+    const bool any = _registeredTransactions < count;
     // A listener may append a further batch; it is registered in the next frame.
     for (size_t i = _registeredTransactions; i < count; ++i) {
         const auto transaction = items.itemsToChestTransactions[i];
@@ -79,6 +89,7 @@ void ChestsLogic::RegisterTransactions() {
         for (const ItemInChestData& entry : transaction->items)
             items.OnItemPlacedToChest.Invoke(entry);
     }
+    return any;
 }
 
 void ChestsLogic::RefreshButtons() {

@@ -10,6 +10,8 @@
 #include "items/logic/ItemsFeature.h"
 
 #include "core/audio/AudioFeature.h"
+#include "core/save/SaveAndLoadDataFeature.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 
@@ -41,11 +43,15 @@ protected:
     void OnUpdate() override;
 
 private:
-    void RegisterTransactions();
+    // Registers every batch not registered yet; true when there was any. The chests' one drain point: their
+    // update and the save's apply step both come here.
+    bool RegisterTransactions();
     void RefreshButtons();
 
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
+    framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
+    framework::Connection _onApplyPendingChanges;
     ItemsFeature::ChestItems _itemsInChests;
     ItemsFeature::ChestItems _itemsInChestsVisible;
     size_t _registeredTransactions = 0;

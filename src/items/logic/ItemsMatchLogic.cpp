@@ -91,15 +91,31 @@ void ItemsMatchLogic::OnUpdate() {
     if (!_items)
         return;
     ItemsFeature& items = *_items;
-    RunProtectFromTwoItemInOneSheet();
-    SetMatchedItems();
-    CheckIfItemsCanBeMatched();
-    bool refused = items.matchResult && items.matchResult != _matchResult && !items.matchResult->success;
-    if (items.matchResult && items.matchResult != _matchResult && items.matchResult->success && !MatchItems())
-        refused = true;
-    if (refused)
+    // This frame's own result is made whole before anyone sees it: a released drop first, else two items
+    // that ended up in one cell, else a pair another writer published without an answer. A result another
+    // writer published with its answer (a confirmed booster) is carried out as it is.
+    Refs::ItemRefs* first = nullptr;
+    Refs::ItemRefs* second = nullptr;
+    const bool twoInOneCell = RunProtectFromTwoItemInOneSheet(first, second);
+    MatchResultPtr own = SetMatchedItems();
+    if (!own && twoInOneCell)
+        own = CheckIfItemsCanBeMatched(first, second);
+    const MatchResultPtr foreign = items.matchResult;
+    if (!own && foreign && foreign != _matchResult && !foreign->success && foreign->item1 && foreign->item2) {
+        Refs::ItemRefs* view1 = ViewOf(foreign->item1.get());
+        Refs::ItemRefs* view2 = ViewOf(foreign->item2.get());
+        if (view1 && view2)
+            own = CheckIfItemsCanBeMatched(view1, view2);
+    }
+    if (own) {
+        Publish(own);
+        if (own->item2)
+            items.OnMatchResultChecked.Invoke(own);
+    }
+    const MatchResultPtr published = items.matchResult;
+    if (published && published != _matchResult && (!published->success || !MatchItems()))
         StartRoutine(SkipFrameAndReturnNotUsedItems());
-    _matchResult = items.matchResult;
+    _matchResult = published;
 }
 
 void ItemsMatchLogic::Publish(MatchResultPtr result) {
@@ -147,7 +163,8 @@ ItemRefs* ItemsMatchLogic::ItemInCell(const CellRefs& cell, const ItemRefs* othe
 
 // ---- the drop ---------------------------------------------------------------------------------------
 
-void ItemsMatchLogic::RunProtectFromTwoItemInOneSheet() {
+bool ItemsMatchLogic::RunProtectFromTwoItemInOneSheet(ItemRefs*& item1, ItemRefs*& item2) {
+    bool found = false;
     // The cells of a board rarely change, so the map keeps its entries from the last frame, emptied, instead
     // of being cleared and filled again (a node allocation per item, every frame); the entries left empty are
     // removed at the end, so the map holds what a fresh fill would.
@@ -159,10 +176,9 @@ void ItemsMatchLogic::RunProtectFromTwoItemInOneSheet() {
             continue;
         auto earlier = itemsInPosition.find(view->data->position);
         if (earlier != itemsInPosition.end() && earlier->second && earlier->second->data->field == view->data->field) {
-            auto result = std::make_shared<MatchResult>();
-            result->item1 = view->data;
-            result->item2 = earlier->second->data;
-            Publish(std::move(result));
+            item1 = view;
+            item2 = earlier->second;
+            found = true;
             continue;
         }
         if (earlier != itemsInPosition.end())
@@ -171,6 +187,7 @@ void ItemsMatchLogic::RunProtectFromTwoItemInOneSheet() {
             itemsInPosition.emplace(view->data->position, view);
     }
     std::erase_if(itemsInPosition, [](const auto& entry) { return entry.second == nullptr; });
+    return found;
 }
 
 bool ItemsMatchLogic::IsClaimed(ItemRefs* dropped) const {
@@ -180,19 +197,16 @@ bool ItemsMatchLogic::IsClaimed(ItemRefs* dropped) const {
     return false;
 }
 
-void ItemsMatchLogic::SetMatchedItems() {
+ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::SetMatchedItems() {
     ItemsFeature& items = *_items;
     if (items.prevDraggingItem == _draggingItem)
-        return;
+        return nullptr;
     _draggingItem = items.prevDraggingItem;
     if (items.draggingItem || !items.prevDraggingItem || !items.prevDraggingItem->data)
-        return;
+        return nullptr;
     ItemRefs* dropped = items.prevDraggingItem;
     if (IsClaimed(dropped))
-        return;
-    auto result = std::make_shared<MatchResult>();
-    result->item1 = dropped->data;
-    Publish(result);
+        return nullptr;
 
     const ItemData& item = *dropped->data;
     const platform::Vector2 at = ScreenPosition(*dropped);
@@ -217,33 +231,23 @@ void ItemsMatchLogic::SetMatchedItems() {
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
     std::erase_if(candidates, [&](const Candidate& c) { return c.distance > items.settings.itemMagnetRange; });
-    if (!candidates.empty()) {
-        const MatchResultPtr magnet = ItemsCanBeMatched(dropped, candidates.front().view, true, false);
-        if (magnet && magnet->success) {
-            result->item2 = candidates.front().view->data;
-            return;
-        }
-    }
+    ItemRefs* twin = candidates.empty() ? nullptr : candidates.front().view;
+    MatchResultPtr magnet = twin ? ItemsCanBeMatched(dropped, twin, true, false) : nullptr;
+    if (magnet && magnet->success)
+        return magnet;
     CellRefs* cell = NearestCell(item.field, at);
-    if (!cell)
-        return;
-    ItemRefs* occupant = ItemInCell(*cell, dropped);
+    ItemRefs* occupant = cell ? ItemInCell(*cell, dropped) : nullptr;
     if (occupant && platform::Vector2::Distance(ScreenPosition(*cell), at) <= items.settings.minDistanceToItemToMatch)
-        result->item2 = occupant->data;
+        // The twin's answer stands for the same pair; the rule is not asked twice.
+        return occupant == twin ? magnet : CheckIfItemsCanBeMatched(dropped, occupant);
+    // Dropped where no item takes it: refused, with nothing to merge with.
+    auto alone = std::make_shared<MatchResult>();
+    alone->item1 = dropped->data;
+    return alone;
 }
 
-void ItemsMatchLogic::CheckIfItemsCanBeMatched() {
-    ItemsFeature& items = *_items;
-    const MatchResultPtr published = items.matchResult;
-    if (!published || published == _matchResult || published->success || !published->item1 || !published->item2)
-        return;
-    ItemRefs* view1 = ViewOf(published->item1.get());
-    ItemRefs* view2 = ViewOf(published->item2.get());
-    if (!view1 || !view2)
-        return;
-    MatchResultPtr checked = ItemsCanBeMatched(view1, view2, true, false);
-    Publish(checked);
-    items.OnMatchResultChecked.Invoke(checked);
+ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::CheckIfItemsCanBeMatched(ItemRefs* item1, ItemRefs* item2) {
+    return ItemsCanBeMatched(item1, item2, true, false);
 }
 
 // ---- the merge rule ---------------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 // Turns a finished drag into a merge decision and carries it out. When the movement logic records a
 // released item, this logic finds the item the player meant (a twin within the magnet range, Locked before
 // Opened before Closed, else the item in the nearest cell when the release was close enough to it), asks
-// the merge rule, publishes the answer as a new MatchResult in `ItemsFeature.matchResult` and raises
-// OnMatchResultChecked. A successful result is merged through the board's spawn and destroy queues: the
+// the merge rule once, publishes the answer, whole, as a new MatchResult in `ItemsFeature.matchResult` and
+// raises OnMatchResultChecked. A successful result is merged through the board's spawn and destroy queues: the
 // next level in the target's cell, the target's closed neighbours unlocked to Locked, maybe a monthly-event
 // item, both sources gone. A refused one waits a frame, in which power-ups and confirmation views may claim
 // it, and then moves the item into the cell it was dropped on (pushing an Opened item there aside) or slides
@@ -66,10 +66,15 @@ protected:
 
 private:
     // --- the drop ---
-    void RunProtectFromTwoItemInOneSheet();
-    void SetMatchedItems();
+    // Two items found in one cell of a board (the later one in the list first); false when there are none.
+    bool RunProtectFromTwoItemInOneSheet(Refs::ItemRefs*& item1, Refs::ItemRefs*& item2);
+    // The result of a drop released since the last update, whole: the item the player meant found and the
+    // merge rule asked once. None when no drop was released or a drop claimer took it; a result without
+    // item2 when the drop met no item.
+    MatchResultPtr SetMatchedItems();
     bool IsClaimed(Refs::ItemRefs* dropped) const;
-    void CheckIfItemsCanBeMatched();
+    // The merge rule's answer for a pair the board found itself, as for a drop.
+    MatchResultPtr CheckIfItemsCanBeMatched(Refs::ItemRefs* item1, Refs::ItemRefs* item2);
 
     // --- the merge and the refused drop ---
     bool MatchItems();

@@ -27,6 +27,9 @@ namespace Items::Logic {
 using Data::EnumField;
 using Data::ItemData;
 
+ItemsSaveAndLoadDataLogic::ItemsSaveAndLoadDataLogic()
+    : _gifts({ServerItemRecords::BoxKey, ServerItemRecords::PendingGiftKey, "gifts", "gift"}, *this, *this) {}
+
 void ItemsSaveAndLoadDataLogic::OnAwake() {
     if (!_saveAndLoad)
         return;
@@ -41,7 +44,7 @@ void ItemsSaveAndLoadDataLogic::OnAwake() {
         });
     _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool complete) {
         FixData(complete);
-        ApplyUnsavedGifts();
+        _gifts.ApplyUnsaved();
         StartRoutine(LoadDataFromPlayFabBoxRoutine());
     });
 }
@@ -207,120 +210,18 @@ platform::Routine ItemsSaveAndLoadDataLogic::RecallDataLoadingFromBox() {
 }
 
 bool ItemsSaveAndLoadDataLogic::LoadDataFromPlayFabBox() {
-    // A gift asked for without an answer goes first: the key may no longer show what it took.
-    const PendingItemGifts kept = ReadKeptGifts();
-    const auto unconfirmed =
-        std::find_if(kept.gifts.begin(), kept.gifts.end(), [](const PendingItemGift& g) { return !g.Confirmed(); });
-    if (unconfirmed != kept.gifts.end()) {
-        platform::Log::Info(
-            fmt::format("Asking the server again for gift claim {0}, whose answer never came", unconfirmed->claim),
-            this);
-        SendClaim(*unconfirmed);
-        return false;
-    }
-    PlayFab::PlayFabUserDataFeature* userData = _playFab ? _playFab->UserData.Get() : nullptr;
-    const PlayFab::UserDataMap* data = userData ? userData->GetUserDataFromServer() : nullptr;
-    const auto found = data ? data->find(ServerItemRecords::BoxKey) : PlayFab::UserDataMap::const_iterator();
-    // Nothing given: look again later, without writing anything to the server.
-    if (!data || found == data->end() || found->second.empty())
-        return true;
-    ConsumeBox(found->second);
-    return false;
+    return _gifts.Look(_playFab.Get(), _internet.Get());
 }
 
-void ItemsSaveAndLoadDataLogic::ConsumeBox(const std::string& value) {
-    // On the device before the server is asked: if the game dies before the answer, the next start asks
-    // again under the same claim instead of losing what the server took.
-    PendingItemGifts kept = ReadKeptGifts();
-    const PendingItemGift gift{0, value, platform::NewRequestId()};
-    kept.gifts.push_back(gift);
-    KeepGifts(kept);
-    SendClaim(gift);
-}
-
-void ItemsSaveAndLoadDataLogic::SendClaim(const PendingItemGift& gift) {
-    PlayFab::PlayFabUserDataFeature* userData = _playFab ? _playFab->UserData.Get() : nullptr;
-    if (!userData)
-        return;
-    const platform::Ref<ItemsSaveAndLoadDataLogic> self(this);
-    userData->ConsumeServerGrant(ServerItemRecords::BoxKey, gift.records, gift.claim,
-                                 [self, gift](PlayFab::EnumPlayFabRequestResult result) {
-                                     ItemsSaveAndLoadDataLogic* logic = self.Get();
-                                     if (!logic)
-                                         return;
-                                     if (result == PlayFab::EnumPlayFabRequestResult::Failed) {
-                                         // Maybe taken, maybe not: the same claim again once the connection is back.
-                                         if (logic->_internet)
-                                             logic->_internet->AddReconnectListener([self, gift] {
-                                                 if (ItemsSaveAndLoadDataLogic* again = self.Get())
-                                                     again->SendClaim(gift);
-                                             });
-                                         return;
-                                     }
-                                     if (result == PlayFab::EnumPlayFabRequestResult::Completed)
-                                         logic->ApplyGift(gift.claim);
-                                     else if (result == PlayFab::EnumPlayFabRequestResult::CompletedWithoutResult)
-                                         logic->DropGift(gift.claim);
-                                     logic->StartRoutine(logic->RecallDataLoadingFromBox());
-                                 });
-}
-
-void ItemsSaveAndLoadDataLogic::ApplyGift(const std::string& claim) {
-    PendingItemGifts kept = ReadKeptGifts();
-    const auto gift =
-        std::find_if(kept.gifts.begin(), kept.gifts.end(), [&](const PendingItemGift& g) { return g.claim == claim; });
-    if (gift == kept.gifts.end() || gift->Confirmed()) {
-        // A late repeat of an answer already followed: the gift is in the chest already.
-        platform::Log::Warning(fmt::format("Server gift claim {0} was answered again; it is given once", claim), this);
-        return;
-    }
-    int32_t last = _boxGiftsApplied;
-    for (const PendingItemGift& g : kept.gifts)
-        last = std::max(last, g.id);
-    // Never 0, which marks a gift still waiting for the server, even after a damaged saved counter; it stops
-    // at its end rather than wrap.
-    last = std::max(last, 0);
-    gift->id = last < std::numeric_limits<int32_t>::max() ? last + 1 : last;
-    const PendingItemGift applied = *gift;
-    // Confirmed on the device before it goes into the chest: if the game dies before a save holds it, the
-    // next start puts it there from here.
-    KeepGifts(kept);
-    AddItemsInBox(applied.records);
-    _boxGiftsApplied = applied.id;
+void ItemsSaveAndLoadDataLogic::ApplyGrant(const std::string& records, int32_t id) {
+    AddItemsInBox(records);
+    _boxGiftsApplied = id;
     if (_saveAndLoad)
         _saveAndLoad->SaveData(true);
 }
 
-void ItemsSaveAndLoadDataLogic::DropGift(const std::string& claim) {
-    PendingItemGifts kept = ReadKeptGifts();
-    const size_t dropped =
-        std::erase_if(kept.gifts, [&](const PendingItemGift& g) { return !g.Confirmed() && g.claim == claim; });
-    if (dropped == 0)
-        return;
-    platform::Log::Info(
-        fmt::format("Server gift claim {0} took nothing: the server no longer holds those records", claim), this);
-    KeepGifts(kept);
-}
-
-void ItemsSaveAndLoadDataLogic::ApplyUnsavedGifts() {
-    PendingItemGifts kept = ReadKeptGifts();
-    if (kept.gifts.empty())
-        return;
-    // What the loaded board holds is done with; gifts still waiting for the server's answer stay.
-    std::erase_if(kept.gifts, [this](const PendingItemGift& g) { return g.Confirmed() && g.id <= _boxGiftsApplied; });
-    KeepGifts(kept);
-    bool applied = false;
-    for (const PendingItemGift& gift : kept.gifts) {
-        if (!gift.Confirmed())
-            continue;
-        platform::Log::Info(fmt::format("Giving server gift {0}, which the saved game does not hold yet", gift.id),
-                            this);
-        AddItemsInBox(gift.records);
-        _boxGiftsApplied = std::max(_boxGiftsApplied, gift.id);
-        applied = true;
-    }
-    if (applied && _saveAndLoad)
-        _saveAndLoad->SaveData(true);
+void ItemsSaveAndLoadDataLogic::GrantAnswered() {
+    StartRoutine(RecallDataLoadingFromBox());
 }
 
 void ItemsSaveAndLoadDataLogic::AddItemsInBox(const std::string& records) {
@@ -335,29 +236,6 @@ void ItemsSaveAndLoadDataLogic::AddItemsInBox(const std::string& records) {
     // Shown at once, without a fly-in: the chest button shows the gift at its next update.
     _items->itemsInChests = chests;
     _items->itemsInChestsVisible = chests;
-}
-
-PendingItemGifts ItemsSaveAndLoadDataLogic::ReadKeptGifts() {
-    PendingItemGifts kept;
-    platform::KeyValueStore& prefs = GetEngine().Prefs();
-    const std::string text = prefs.GetString(ServerItemRecords::PendingGiftKey);
-    if (text.empty())
-        return kept;
-    std::string error;
-    if (!platform::json::FromJson(text, kept, &error)) {
-        platform::Log::Error("The server gifts kept on the device are unreadable and were set aside: " + error, this);
-        prefs.SetString(std::string(ServerItemRecords::PendingGiftKey) + "_corrupt", text);
-        prefs.DeleteKey(ServerItemRecords::PendingGiftKey);
-        prefs.Save();
-        return {};
-    }
-    return kept;
-}
-
-void ItemsSaveAndLoadDataLogic::KeepGifts(const PendingItemGifts& kept) {
-    platform::KeyValueStore& prefs = GetEngine().Prefs();
-    prefs.SetString(ServerItemRecords::PendingGiftKey, platform::json::ToPlainJson(kept));
-    prefs.Save();
 }
 
 } // namespace Items::Logic

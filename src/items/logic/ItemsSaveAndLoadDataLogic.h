@@ -17,7 +17,7 @@
 // has answered, saves, and looks again 10 seconds later. An empty or missing key is only looked at again,
 // never written. A gift whose answer never came is asked for again with its claim before the key is read
 // again; one taken but not saved before the game was killed goes into the chest at the next start. Either
-// way it reaches the chest once.
+// way it reaches the chest once (the claim protocol is PlayFab::ServerGrantClaims, shared with the wallet).
 #pragma once
 
 #include "core/save/SaveAndLoadDataFeature.h"
@@ -28,6 +28,7 @@
 #include "resources/experience/ExperienceFeature.h"
 
 #include "core/cloud/PlayFabFeature.h"
+#include "core/cloud/ServerGrantClaims.h"
 #include "core/connectivity/InternetConnectionFeature.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -41,11 +42,10 @@
 
 namespace Items::Logic {
 
-struct PendingItemGift;
-struct PendingItemGifts;
-
-class ItemsSaveAndLoadDataLogic : public framework::SingleBehaviour {
+class ItemsSaveAndLoadDataLogic : public framework::SingleBehaviour, private PlayFab::IServerGrantOwner {
 public:
+    ItemsSaveAndLoadDataLogic();
+
     // Seconds between two reads of the gifts.
     static constexpr float RecallDelay = 10.0f;
 
@@ -70,20 +70,14 @@ private:
     // One pass: a kept gift without an answer is asked for again, else the key is read; true when the key
     // holds nothing yet and should be looked at again later.
     bool LoadDataFromPlayFabBox();
-    // Keeps the records read on the device under a new claim, then takes them from the server under it.
-    void ConsumeBox(const std::string& value);
-    void SendClaim(const PendingItemGift& gift);
-    // The server took the gift for this device: confirmed on the device, then put into the chests and saved.
-    void ApplyGift(const std::string& claim);
-    // The server took nothing under the claim: the kept gift is dropped.
-    void DropGift(const std::string& claim);
-    // A confirmed gift kept on the device but not in the loaded save goes into the chests now.
-    void ApplyUnsavedGifts();
     void AddItemsInBox(const std::string& records);
-    PendingItemGifts ReadKeptGifts();
-    void KeepGifts(const PendingItemGifts& kept);
+    // The claim protocol's owner: the gift's records go into the chests and the board saves them with its id.
+    int32_t LastAppliedGrantId() const override { return _boxGiftsApplied; }
+    void ApplyGrant(const std::string& records, int32_t id) override;
+    void GrantAnswered() override;
     // The id of the last gift the saved board holds.
     int32_t _boxGiftsApplied = 0;
+    PlayFab::ServerGrantClaims _gifts;
 
     // The loaded items the board has not placed yet, nor a save seen queued for it.
     std::vector<std::shared_ptr<Data::ItemData>> _neverPlaced;

@@ -39,8 +39,14 @@ void QuestsLogic::OnAwake() {
     };
     quests.RefreshDailiesByEmeraldsCallback = [this] { RefreshDailyTasks(false); };
     quests.IsDailiesRefreshForSaleCallback = [this] { return IsDailiesRefreshForSale(); };
-    if (_saveAndLoadData)
+    if (_saveAndLoadData) {
         _onAllDataLoaded = _saveAndLoadData->OnAllDataLoaded.Subscribe([this](bool) { FillSearchDictionaries(); });
+        // A save in the frame of a request (the completion button, then the quit) writes the quest changed.
+        _onApplyPendingChanges = _saveAndLoadData->OnApplyPendingChanges.Subscribe([this](bool& applied) {
+            if (ApplyQueuedChanges())
+                applied = true;
+        });
+    }
     if (_events && _events->packsActivation)
         _onPackComplete = _events->packsActivation->OnPackComplete.Subscribe(
             [this](const std::shared_ptr<Events::Data::EventsPackData>& pack) { RemoveAllQuestsFromPack(pack); });
@@ -49,6 +55,7 @@ void QuestsLogic::OnAwake() {
 void QuestsLogic::OnDestroyed() {
     _onAllDataLoaded.Disconnect();
     _onPackComplete.Disconnect();
+    _onApplyPendingChanges.Disconnect();
     if (!_quests)
         return;
     _quests->AddQuestCallback = nullptr;
@@ -66,17 +73,24 @@ void QuestsLogic::OnStart() {
 void QuestsLogic::OnUpdate() {
     if (!_quests)
         return;
-    ChangeQuests();
-    const bool newBatch = _quests->lastChangedQuests != _changedQuests;
-    if (newBatch) {
-        CompleteQuests();
-        StopQuests();
-    }
+    ApplyQueuedChanges();
     RemoveQuestsWithoutSettings();
     CompleteReachLevelQuests();
     CheckDailiesRefreshTime();
-    _changedQuests = _quests->lastChangedQuests;
     _playerLevel = PlayerLevel();
+}
+
+bool QuestsLogic::ApplyQueuedChanges() {
+    if (!_quests)
+        return false;
+    ChangeQuests();
+    if (_quests->lastChangedQuests == _changedQuests)
+        return false;
+    // Followed up once: the batch is marked seen before its payments can reach code that asks for a save.
+    _changedQuests = _quests->lastChangedQuests;
+    CompleteQuests();
+    StopQuests();
+    return true;
 }
 
 // --- the change queue ---

@@ -58,6 +58,9 @@ protected:
     void OnUpdate() override;
 
 private:
+    // Applies the change queue and follows a new batch up (pays, consumes, holds back); true when a batch was
+    // applied. The quests' one drain point: their update and the save's apply step both come here.
+    bool ApplyQueuedChanges();
     void ChangeQuests();
     void CompleteQuests();
     void GiveQuestReward(const Settings::QuestSettings& row);
@@ -84,6 +87,7 @@ private:
     framework::Inject<Room::RoomFeature> _room{this};
     framework::Connection _onAllDataLoaded;
     framework::Connection _onPackComplete;
+    framework::Connection _onApplyPendingChanges;
 
     std::shared_ptr<const std::vector<Data::QuestData>> _changedQuests;
     bool _isQuestsWithoutSettingsRemoved = false;

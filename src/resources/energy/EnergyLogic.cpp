@@ -27,6 +27,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace Energy {
 
@@ -58,7 +59,10 @@ void EnergyLogic::OnAwake() {
         _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool) { Init(); });
     // A save in the frame of a spend (pause, quit) writes the energy with the spend applied.
     if (_saveAndLoad)
-        _onApplyPendingChanges = _saveAndLoad->OnApplyPendingChanges.Subscribe([this] { RegisterTransactions(); });
+        _onApplyPendingChanges = _saveAndLoad->OnApplyPendingChanges.Subscribe([this](bool& applied) {
+            if (RegisterTransactions())
+                applied = true;
+        });
     GetEngine().Console().Register(ConsoleCommand, "Ads energy",
                                    [this](const std::string& args) { return AddEnergy(args); });
 }
@@ -105,8 +109,11 @@ void EnergyLogic::OnUpdate() {
     _energy->energyVisible = std::min(_energy->energyVisible, _energy->energy);
 }
 
-void EnergyLogic::RegisterTransactions() {
-    for (const EnergyFeature::PendingTransaction& pending : _energy->TakePendingTransactions()) {
+bool EnergyLogic::RegisterTransactions() {
+    if (!_energy)
+        return false;
+    const std::vector<EnergyFeature::PendingTransaction> taken = _energy->TakePendingTransactions();
+    for (const EnergyFeature::PendingTransaction& pending : taken) {
         const EnergyTransaction& transaction = *pending.transaction;
         if (_energy->infiniteEnergyEnabled && transaction.delta <= 0)
             continue;
@@ -119,6 +126,7 @@ void EnergyLogic::RegisterTransactions() {
         _energy->energySource = pending.source;
         _energy->OnEnergyChanged.Invoke(pending.transaction);
     }
+    return !taken.empty();
 }
 
 platform::Routine EnergyLogic::WaitAndGenerateEnergy() {

@@ -55,7 +55,9 @@ protected:
 
 private:
     void Init();
-    void RegisterTransactions();
+    // Applies every posted transaction; true when there was any. The energy's one drain point: its update
+    // and the save's apply step both come here.
+    bool RegisterTransactions();
     void RefreshView();
     void ShowEnergyImage();
     // One pass of the refill.

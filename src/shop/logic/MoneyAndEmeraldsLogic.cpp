@@ -32,7 +32,9 @@
 
 namespace Shop::Logic {
 
-MoneyAndEmeraldsLogic::MoneyAndEmeraldsLogic() = default;
+MoneyAndEmeraldsLogic::MoneyAndEmeraldsLogic()
+    : _grants({ServerCurrencyRecords::CurrencyKey, ServerCurrencyRecords::PendingGrantKey, "grants", "grant"}, *this,
+              *this) {}
 MoneyAndEmeraldsLogic::~MoneyAndEmeraldsLogic() = default;
 
 using Data::EnumCurrencyType;
@@ -154,7 +156,8 @@ void MoneyAndEmeraldsLogic::OnAllDataLoaded() {
     if (_shop)
         _shop->TakeWaitingTransactions();
     TryRefreshView(true);
-    ApplyUnsavedGrant();
+    if (_shop)
+        _grants.ApplyUnsaved();
     StartRoutine(StartUpRoutine());
 }
 
@@ -186,155 +189,28 @@ platform::Routine MoneyAndEmeraldsLogic::RecallCurrencyLoadData() {
 }
 
 bool MoneyAndEmeraldsLogic::LoadDataFromCurrencyPlayFab() {
-    // A grant asked for without an answer goes first: the key may no longer show what it took.
-    const PendingCurrencyGrants kept = ReadKeptGrants();
-    const auto unconfirmed = std::find_if(kept.grants.begin(), kept.grants.end(),
-                                          [](const PendingCurrencyGrant& g) { return !g.Confirmed(); });
-    if (unconfirmed != kept.grants.end()) {
-        platform::Log::Info(
-            fmt::format("Asking the server again for grant claim {0}, whose answer never came", unconfirmed->claim),
-            this);
-        SendClaim(*unconfirmed);
-        return false;
-    }
-    PlayFab::PlayFabUserDataFeature* userData = _playFab ? _playFab->UserData.Get() : nullptr;
-    const PlayFab::UserDataMap* data = userData ? userData->GetUserDataFromServer() : nullptr;
-    const auto found = data ? data->find(ServerCurrencyRecords::CurrencyKey) : PlayFab::UserDataMap::const_iterator();
-    // Nothing granted: look again later, without writing anything to the server.
-    if (!data || found == data->end() || found->second.empty())
-        return true;
-    ConsumeCurrency(found->second);
-    return false;
+    return _grants.Look(_playFab.Get(), _internet.Get());
 }
 
-void MoneyAndEmeraldsLogic::ConsumeCurrency(const std::string& value) {
-    if (!_playFab || !_playFab->UserData)
-        return;
-    // On the device before the server is asked: if the game dies before the answer, the next start asks
-    // again under the same claim instead of losing what the server took.
-    PendingCurrencyGrants kept = ReadKeptGrants();
-    const PendingCurrencyGrant grant{0, value, NewClaim()};
-    kept.grants.push_back(grant);
-    KeepGrants(kept);
-    SendClaim(grant);
+int32_t MoneyAndEmeraldsLogic::LastAppliedGrantId() const {
+    return _shop ? _shop->currencyGrantsApplied : 0;
 }
 
-void MoneyAndEmeraldsLogic::SendClaim(const PendingCurrencyGrant& grant) {
-    PlayFab::PlayFabUserDataFeature* userData = _playFab ? _playFab->UserData.Get() : nullptr;
-    if (!userData)
-        return;
-    const platform::Ref<MoneyAndEmeraldsLogic> self(this);
-    userData->ConsumeServerGrant(ServerCurrencyRecords::CurrencyKey, grant.records, grant.claim,
-                                 [self, grant](PlayFab::EnumPlayFabRequestResult result) {
-                                     MoneyAndEmeraldsLogic* logic = self.Get();
-                                     if (!logic)
-                                         return;
-                                     if (result == PlayFab::EnumPlayFabRequestResult::Failed) {
-                                         // Maybe taken, maybe not: the same claim again once the connection is back.
-                                         if (logic->_internet)
-                                             logic->_internet->AddReconnectListener([self, grant] {
-                                                 if (MoneyAndEmeraldsLogic* again = self.Get())
-                                                     again->SendClaim(grant);
-                                             });
-                                         return;
-                                     }
-                                     if (result == PlayFab::EnumPlayFabRequestResult::Completed)
-                                         logic->ApplyGrant(grant.claim);
-                                     else if (result == PlayFab::EnumPlayFabRequestResult::CompletedWithoutResult)
-                                         logic->DropGrant(grant.claim);
-                                     logic->StartRoutine(logic->RecallCurrencyLoadData());
-                                 });
-}
-
-void MoneyAndEmeraldsLogic::ApplyGrant(const std::string& claim) {
-    if (!_shop)
-        return;
-    PendingCurrencyGrants kept = ReadKeptGrants();
-    const auto grant = std::find_if(kept.grants.begin(), kept.grants.end(),
-                                    [&](const PendingCurrencyGrant& g) { return g.claim == claim; });
-    if (grant == kept.grants.end() || grant->Confirmed()) {
-        // A late repeat of an answer already followed: the grant is applied already.
-        platform::Log::Warning(fmt::format("Server grant claim {0} was answered again; it is applied once", claim),
-                               this);
+void MoneyAndEmeraldsLogic::ApplyGrant(const std::string& records, int32_t id) {
+    if (!_shop) {
+        // Kept confirmed on the device: the next start applies it.
+        platform::Log::Error(fmt::format("No wallet to apply server grant {0} to; it is applied at the next start", id),
+                             this);
         return;
     }
-    int32_t last = _shop->currencyGrantsApplied;
-    for (const PendingCurrencyGrant& g : kept.grants)
-        last = std::max(last, g.id);
-    // Never 0, which marks a grant still waiting for the server, even after a damaged saved counter.
-    grant->id = std::max(last, 0) + 1;
-    const PendingCurrencyGrant applied = *grant;
-    // Confirmed on the device before it is applied: if the game dies before a save holds the new balances,
-    // the next start applies it from here.
-    KeepGrants(kept);
-    ExecuteGrantRecords(applied.records);
-    _shop->currencyGrantsApplied = applied.id;
+    ExecuteGrantRecords(records);
+    _shop->currencyGrantsApplied = id;
     if (_saveAndLoad)
         _saveAndLoad->SaveData(true);
 }
 
-void MoneyAndEmeraldsLogic::DropGrant(const std::string& claim) {
-    PendingCurrencyGrants kept = ReadKeptGrants();
-    const size_t dropped =
-        std::erase_if(kept.grants, [&](const PendingCurrencyGrant& g) { return !g.Confirmed() && g.claim == claim; });
-    if (dropped == 0)
-        return;
-    platform::Log::Info(
-        fmt::format("Server grant claim {0} took nothing: the server no longer holds those records", claim), this);
-    KeepGrants(kept);
-}
-
-PendingCurrencyGrants MoneyAndEmeraldsLogic::ReadKeptGrants() {
-    PendingCurrencyGrants kept;
-    platform::KeyValueStore& prefs = GetEngine().Prefs();
-    const std::string text = prefs.GetString(ServerCurrencyRecords::PendingGrantKey);
-    if (text.empty())
-        return kept;
-    std::string error;
-    if (!platform::json::FromJson(text, kept, &error)) {
-        platform::Log::Error("The server grants kept on the device are unreadable and were set aside: " + error, this);
-        prefs.SetString(std::string(ServerCurrencyRecords::PendingGrantKey) + "_corrupt", text);
-        prefs.DeleteKey(ServerCurrencyRecords::PendingGrantKey);
-        prefs.Save();
-        return {};
-    }
-    return kept;
-}
-
-void MoneyAndEmeraldsLogic::KeepGrants(const PendingCurrencyGrants& kept) {
-    platform::KeyValueStore& prefs = GetEngine().Prefs();
-    prefs.SetString(ServerCurrencyRecords::PendingGrantKey, platform::json::ToPlainJson(kept));
-    prefs.Save();
-}
-
-std::string MoneyAndEmeraldsLogic::NewClaim() {
-    // Random, so no two claims of any device or run are alike.
-    return platform::NewRequestId();
-}
-
-void MoneyAndEmeraldsLogic::ApplyUnsavedGrant() {
-    if (!_shop)
-        return;
-    PendingCurrencyGrants kept = ReadKeptGrants();
-    if (kept.grants.empty())
-        return;
-    // What the loaded wallet holds is done with; grants still waiting for the server's answer stay.
-    std::erase_if(kept.grants, [this](const PendingCurrencyGrant& g) {
-        return g.Confirmed() && g.id <= _shop->currencyGrantsApplied;
-    });
-    KeepGrants(kept);
-    bool applied = false;
-    for (const PendingCurrencyGrant& grant : kept.grants) {
-        if (!grant.Confirmed())
-            continue;
-        platform::Log::Info(fmt::format("Applying server grant {0}, which the saved game does not hold yet", grant.id),
-                            this);
-        ExecuteGrantRecords(grant.records);
-        _shop->currencyGrantsApplied = std::max(_shop->currencyGrantsApplied, grant.id);
-        applied = true;
-    }
-    if (applied && _saveAndLoad)
-        _saveAndLoad->SaveData(true);
+void MoneyAndEmeraldsLogic::GrantAnswered() {
+    StartRoutine(RecallCurrencyLoadData());
 }
 
 void MoneyAndEmeraldsLogic::ExecuteGrantRecords(const std::string& records) {

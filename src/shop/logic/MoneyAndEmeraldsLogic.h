@@ -9,7 +9,8 @@
 // answers a repeated claim the same way without taking more), applies them once the server has answered
 // and looks again 10 seconds later. A grant whose answer never came is asked for again with its claim
 // before the key is read again; one taken but not saved before the game was killed is applied at the next
-// start. Either way it reaches the wallet once.
+// start. Either way it reaches the wallet once (the claim protocol is PlayFab::ServerGrantClaims, shared with the
+// board's gifts).
 #pragma once
 
 #include "shop/data/CurrencyTransaction.h"
@@ -20,6 +21,7 @@
 #include "items/logic/ItemsFeature.h"
 
 #include "core/cloud/PlayFabFeature.h"
+#include "core/cloud/ServerGrantClaims.h"
 #include "core/connectivity/InternetConnectionFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
@@ -38,7 +40,7 @@ class ItemRefs;
 
 namespace Shop::Logic {
 
-class MoneyAndEmeraldsLogic : public framework::UpdateSystem {
+class MoneyAndEmeraldsLogic : public framework::UpdateSystem, private PlayFab::IServerGrantOwner {
 public:
     MoneyAndEmeraldsLogic();
     ~MoneyAndEmeraldsLogic() override;
@@ -70,20 +72,11 @@ private:
     platform::Routine RecallCurrencyLoadData();
     // One pass; true when the key holds nothing yet and should be looked at again later.
     bool LoadDataFromCurrencyPlayFab();
-    // Keeps the records read on the device under a new claim, then takes them from the server under it.
-    void ConsumeCurrency(const std::string& value);
-    // Asks the server for a kept, unconfirmed grant and follows its answer.
-    void SendClaim(const PendingCurrencyGrant& grant);
-    // The server took the grant for this device: confirmed on the device, then applied; the next save holds it.
-    void ApplyGrant(const std::string& claim);
-    // The server took nothing under the claim: the kept grant is dropped.
-    void DropGrant(const std::string& claim);
-    // A confirmed grant kept on the device but not in the loaded save is applied now.
-    void ApplyUnsavedGrant();
     void ExecuteGrantRecords(const std::string& records);
-    PendingCurrencyGrants ReadKeptGrants();
-    void KeepGrants(const PendingCurrencyGrants& kept);
-    std::string NewClaim();
+    // The claim protocol's owner: the grant's records become transactions and the wallet saves them with its id.
+    int32_t LastAppliedGrantId() const override;
+    void ApplyGrant(const std::string& records, int32_t id) override;
+    void GrantAnswered() override;
 
     framework::Inject<ShopFeature> _shop{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
@@ -101,6 +94,7 @@ private:
     framework::Connection _onAllDataLoaded;
     framework::Connection _onTransactionCreated;
     framework::Connection _onSetCurrencyAmount;
+    PlayFab::ServerGrantClaims _grants;
 };
 
 } // namespace Shop::Logic

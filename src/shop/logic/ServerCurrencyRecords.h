@@ -6,15 +6,14 @@
 // legitimately is that large.
 //
 // Gifts that are being taken from the server, or were taken but may not be in a saved game yet, are kept on
-// the device as PendingCurrencyGrants (key "CurrencyGrantPending"). A grant is kept unconfirmed, with the
-// claim it is asked for under, before the server is asked; it is confirmed by being given its id once the
-// server answers that it was taken, before it is applied; a confirmed grant is applied at the next start
-// only when the saved wallet does not already hold it (its last applied grant id is lower). An older list
-// without claims holds confirmed grants only (each has its id). An unreadable record is kept aside under the
-// key with "_corrupt" added, never deleted.
+// the device as PendingCurrencyGrants (key "CurrencyGrantPending") by the claim protocol the board's item
+// gifts use too (core/cloud/ServerGrantClaims.h): the wallet gets each grant once. An older list without
+// claims holds confirmed grants only (each has its id).
 #pragma once
 
 #include "shop/data/CurrencyTransaction.h"
+
+#include "core/cloud/ServerGrantClaims.h"
 
 #include <cstdint>
 #include <string>
@@ -23,19 +22,7 @@
 
 namespace Shop::Logic {
 
-struct PendingCurrencyGrant {
-    int32_t id = 0; // 0 until the server answered that it was taken
-    std::string records;
-    std::string claim;
-
-    bool Confirmed() const { return id != 0; }
-
-    template <class V> void Fields(V& v) {
-        v("id", id);
-        v("records", records);
-        v("claim", claim);
-    }
-};
+using PendingCurrencyGrant = PlayFab::PendingServerGrant;
 
 // The grants kept on the device, oldest first; those a saved wallet holds are dropped at the next start.
 struct PendingCurrencyGrants {

@@ -674,9 +674,9 @@ struct ReportCase {
 
 } // namespace
 
-TEST_F(Merging, EveryJudgedDropIsReportedOnceWithThePublishedResult) {
+TEST_F(Merging, EveryJudgedDropIsJudgedOnceAndPublishedWholeWithItsReport) {
     const ReportCase cases[] = {
-        {"a twin the magnet found is judged twice", EnumItemType::Apple, 2, 1},
+        {"a twin the magnet found is judged once", EnumItemType::Apple, 1, 1},
         {"another item in the drop cell", EnumItemType::Herb, 1, 1},
         {"an empty cell: nothing to judge", EnumItemType::None, 0, 0},
     };
@@ -689,7 +689,13 @@ TEST_F(Merging, EveryJudgedDropIsReportedOnceWithThePublishedResult) {
         Frame();
         int checks = 0;
         std::vector<Items::Logic::ItemsFeature::MatchResultPtr> reports;
-        auto check = Items().OnMatchResultCheck.Subscribe([&](const auto&) { ++checks; });
+        bool halfPublished = false;
+        auto check = Items().OnMatchResultCheck.Subscribe([&](const auto&) {
+            ++checks;
+            // While the rule is asked, nothing about this drop is published yet.
+            const auto& published = Items().matchResult;
+            halfPublished = halfPublished || (published && published->item1 == dragged);
+        });
         auto report = Items().OnMatchResultChecked.Subscribe([&](const auto& result) {
             reports.push_back(result);
             EXPECT_EQ(result, Items().matchResult) << "reported once in place";
@@ -697,6 +703,7 @@ TEST_F(Merging, EveryJudgedDropIsReportedOnceWithThePublishedResult) {
         Drop(*View(dragged), CellCentre({3, 3}));
         Frames(3);
         EXPECT_EQ(checks, c.checks);
+        EXPECT_FALSE(halfPublished);
         ASSERT_EQ(static_cast<int>(reports.size()), c.reports);
         if (!reports.empty()) {
             EXPECT_EQ(reports[0]->item1, dragged);
