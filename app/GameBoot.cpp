@@ -29,12 +29,13 @@
 #include "meta/room/views/RoomScreenBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
+#include "resources/experience/ExperienceBuilder.h"
+#include "resources/experience/PlayerLevelUpViewBuilder.h"
 #include "resources/grid-items-info/GridItemsInfoBuilder.h"
 #include "resources/item-info/ItemInfoBuilder.h"
 #include "resources/lottery/LotteryBuilder.h"
 #include "resources/rewards/RewardsBuilder.h"
-#include "resources/experience/ExperienceBuilder.h"
-#include "resources/experience/PlayerLevelUpViewBuilder.h"
+#include "services/pushes/PushesBuilder.h"
 #include "shop/ShopBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "shop/balloons/BalloonsBuilder.h"
@@ -74,6 +75,7 @@ void BuildGameScene(platform::Scene& scene) {
     Views::BuildViews(scene);
     Shop::BuildShop(scene);
     Balloons::BuildBalloons(scene);
+    Pushes::BuildPushes(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);
     Localization::BuildLocalization(scene);

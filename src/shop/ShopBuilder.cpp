@@ -1,5 +1,7 @@
 #include "shop/ShopBuilder.h"
 
+#include "shop/views/EnergyAtShopBuilder.h"
+
 #include "shop/conversion/ConvertCoinsToEmeraldsLogic.h"
 #include "shop/goods/BoxesOffersLogic.h"
 #include "shop/goods/DailyDealsOffersLogic.h"
@@ -423,7 +425,8 @@ void BuildWindow(platform::Scene& scene, Logic::ShopFeature& shop, Views::ShopVi
     const auto row = [](GameObject& parent, const char* name, float y) {
         return Items::Widgets::Box(parent, name, {0, y, ListWidth, TileHeight});
     };
-    block(EnumShopPart::Energy, "EnergyBlock", "energy", "energy", 180);
+    GameObject* energy = block(EnumShopPart::Energy, "EnergyBlock", "energy", "energy", 100 + TileHeight + 30);
+    Views::BuildEnergyAtShop(*energy, 100, *view);
     // The subscription tile stays in sight of the energy part, where the shop opens while the tutorial points
     // at the tile (the list does not scroll during a tutorial step).
     GameObject* subscription = block(EnumShopPart::None, "SubscriptionBlock", "star", "subscription", 260);

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/storage/PackagedData.h"
 #include "platform/web/CountryLookup.h"
 #include "platform/web/HttpWebRequests.h"
 
@@ -26,7 +27,13 @@ CloudServiceLocator::~CloudServiceLocator() {
 }
 
 void CloudServiceLocator::Install(platform::Engine& engine, const platform::LaunchOptions& launch) {
-    Options options{launch.cloudDir, launch.offline, PlayFabSettings::Load(engine.Packaged())};
+    Options options{launch.cloudDir, launch.offline, PlayFabSettings::Load(engine.Packaged()), {}};
+    std::string defaults;
+    if (engine.Packaged().ReadText(RemoteConfigDefaultsFile, defaults))
+        options.remoteConfigDefaults = platform::LocalRemoteConfig::ParseValues(defaults, RemoteConfigDefaultsFile);
+    else
+        platform::Log::Error(std::string("Remote configuration: the defaults \"") + RemoteConfigDefaultsFile +
+                             "\" are missing; keys the remote configuration does not set have no value");
     engine.AddStartupHook(platform::StartupPhase::AfterSceneLoad, [&engine, options] {
         framework::GameFrameworkHandler::Initialize(engine);
         Activate(engine, options);
@@ -52,6 +59,7 @@ void CloudServiceLocator::Open(const Options& options) {
     _cloud->SetOffline(options.offline);
     _remoteConfig = std::make_shared<platform::LocalRemoteConfig>(options.cloudDir);
     _remoteConfig->SetOffline(options.offline);
+    _remoteConfig->SetDefaults(options.remoteConfigDefaults);
 
     const PlayFabSettings& settings = options.settings;
     if (engine.IsHeadless() && !settings.lookupInHeadless) {

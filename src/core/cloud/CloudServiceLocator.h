@@ -18,6 +18,7 @@
 
 #include "platform/core/Component.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -38,7 +39,10 @@ public:
         std::string cloudDir;
         bool offline = false;
         PlayFabSettings settings;
+        // The remote configuration's defaults, packaged as RemoteConfigDefaultsFile.
+        std::map<std::string, std::string> remoteConfigDefaults;
     };
+    static constexpr const char* RemoteConfigDefaultsFile = "remote_config_defaults.json";
 
     CloudServiceLocator();
     ~CloudServiceLocator() override;

@@ -6,6 +6,7 @@
 #include "resources/energy/EnergyTransaction.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ void MandrakeLogic::OnUpdate() {
     DestroyMandrakes();
     CalculateMovingDisabled();
     SpawnHerbOnMandrakeLeafTapped();
+    DrawLeafs();
     DrawMandrakesTimeLeftTillNextLeaf();
 }
 
@@ -189,6 +191,41 @@ void MandrakeLogic::SpawnHerbOnMandrakeLeafTapped() {
     }
 }
 
+void MandrakeLogic::DrawLeafs() {
+    if (_mandrakeLeafs.empty())
+        return;
+    const std::vector<Settings::MandrakeLeafSettings>& sides = _items->settings.mandrake.mandrakeLeafs;
+    struct Drawn {
+        ItemRefs* leaf;
+        const Settings::MandrakeLeafSettings* side;
+    };
+    std::vector<Drawn> drawn;
+    drawn.reserve(_mandrakeLeafs.size());
+    for (ItemRefs* leaf : _mandrakeLeafs) {
+        if (!leaf || !leaf->data)
+            continue;
+        const auto side = std::find_if(sides.begin(), sides.end(), [&](const Settings::MandrakeLeafSettings& s) {
+            return s.direction == leaf->data->direction;
+        });
+        drawn.push_back({leaf, side == sides.end() ? nullptr : &*side});
+    }
+    // A leaf of a side without settings keeps its item picture and comes first.
+    std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
+        return (a.side ? a.side->sortingOrder : INT32_MIN) < (b.side ? b.side->sortingOrder : INT32_MIN);
+    });
+    for (const Drawn& d : drawn) {
+        if (platform::ui::Image* image = d.leaf->itemImage.Get(); image && d.side) {
+            if (image->sprite != d.side->sprite)
+                image->sprite = d.side->sprite;
+            image->SetNativeSize();
+            image->GetGameObject().GetTransform().localPosition = {d.side->offset.x, d.side->offset.y};
+        }
+        for (const auto& part : d.leaf->toSetActive)
+            if (part)
+                part->SetAsLastSibling();
+    }
+}
+
 void MandrakeLogic::DrawMandrakesTimeLeftTillNextLeaf() {
     const int64_t now = Logic::ItemsClock::Now(_time.Get());
     const float cooldown = CooldownMinutes();
@@ -204,6 +241,21 @@ void MandrakeLogic::DrawMandrakesTimeLeftTillNextLeaf() {
         SetActive(mandrake->cooldownObj, waiting);
         if (waiting && mandrake->cooldownText)
             mandrake->cooldownText->text = _items->SecondsToString(60.0f * (cooldown - elapsed) + 1.0f, false, false);
+        // The marks of how the wait can be skipped: free near its end, else for an advert (or, for a
+        // subscriber, without one) unless this plant's wait was skipped that way already.
+        // As on the generators' badges, the marks go with the badge.
+        const bool free =
+            waiting && _items->settings.skipGeneratorCooldownForFreeSeconds >= 60.0f * plant.cooldownTimeLeftInMinutes;
+        const bool ad =
+            waiting && !free && !plant.cooldownSkipped && _ads &&
+            _ads->AdReady(Ads::Data::EnumAdType::Rewarded, Ads::Data::EnumAdPlacementType::SkipGeneratorCooldown);
+        const bool subscribed = _subscription && _subscription->isActive;
+        SetActive(mandrake->forAdObj, ad && !subscribed);
+        SetActive(mandrake->forSubscriptionObj, ad && subscribed);
+        SetActive(mandrake->forFreeObj, free);
+        for (const auto& part : mandrake->toSetActive)
+            if (part)
+                part->SetAsFirstSibling();
     }
 }
 

@@ -5,6 +5,9 @@
 // juice (or goes away while the player is too low in level for the juice's recipes). The plant cannot be
 // moved while one of its leaves lies on the board, and leaves are never moved.
 //
+// Each leaf wears the picture and offset authored for its side of the plant, drawn over the plant and in the
+// authored order; the plant's badge counts down to the next leaf and tells how the wait can be skipped.
+//
 // A clock moved back before the start of a period restarts the period from the present, so a plant never
 // waits longer than one period.
 #pragma once
@@ -16,6 +19,8 @@
 #include "framework/UpdateSystem.h"
 #include "resources/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
+#include "shop/ads/AdsFeature.h"
+#include "shop/subscription/SubscriptionFeature.h"
 
 #include <cstdint>
 #include <vector>
@@ -43,6 +48,7 @@ private:
     void DestroyMandrakes();
     void CalculateMovingDisabled();
     void SpawnHerbOnMandrakeLeafTapped();
+    void DrawLeafs();
     void DrawMandrakesTimeLeftTillNextLeaf();
     bool HasOwnLeaf(const Data::ItemData& mandrake) const;
     float CooldownMinutes() const;
@@ -51,6 +57,8 @@ private:
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<Energy::EnergyFeature> _energy{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Ads::AdsFeature> _ads{this};
+    framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
     std::vector<Refs::ItemRefs*> _mandrakes;
     std::vector<Refs::ItemRefs*> _mandrakeLeafs;
     int64_t _prevSelectionsCount = 0;

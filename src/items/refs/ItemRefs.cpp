@@ -23,6 +23,8 @@ void ItemRefs::RememberDefaultMaterial() {
     if (platform::ui::Image* image = itemImage.Get()) {
         _defaultMaterial = image->material;
         _defaultMaterialKnown = true;
+        _defaultImagePosition = image->GetGameObject().GetTransform().localPosition;
+        _defaultImageSize = image->GetGameObject().GetTransform().size;
     }
 }
 
@@ -44,8 +46,11 @@ void ItemRefs::OnPut() {
     toMove.clear();
     if (light)
         light->GetGameObject().SetActive(false);
-    if (platform::ui::Image* image = itemImage.Get(); image && _defaultMaterialKnown)
+    if (platform::ui::Image* image = itemImage.Get(); image && _defaultMaterialKnown) {
         image->material = _defaultMaterial; // the glow of a shining item ends with its material
+        image->GetGameObject().GetTransform().localPosition = _defaultImagePosition;
+        image->GetGameObject().GetTransform().size = _defaultImageSize;
+    }
     // A reused view starts without the particles of its last spawn.
     for (const auto& system : {trailPs, mergeEffectPs, unlockPs})
         if (system)

@@ -152,6 +152,9 @@ protected:
 private:
     std::shared_ptr<platform::ui::Material> _defaultMaterial;
     bool _defaultMaterialKnown = false;
+    // The item picture's built place and size; a mandrake leaf draws its own, the next item gets these back.
+    platform::Vector2 _defaultImagePosition;
+    platform::Vector2 _defaultImageSize;
 };
 
 } // namespace Items::Refs

@@ -14,13 +14,23 @@ LocalRemoteConfig::LocalRemoteConfig(std::filesystem::path cloudDir)
 
 LocalRemoteConfig::FetchResult LocalRemoteConfig::Fetch() const {
     FetchResult result;
+    {
+        std::lock_guard lock(_mutex);
+        result.values = _defaults;
+    }
     if (_offline) {
         result.error = "No network connection";
         return result;
     }
-    result.values = ReadFile();
+    for (auto& [key, value] : ReadFile())
+        result.values[key] = std::move(value);
     result.succeeded = true;
     return result;
+}
+
+void LocalRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults) {
+    std::lock_guard lock(_mutex);
+    _defaults = std::move(defaults);
 }
 
 std::map<std::string, std::string> LocalRemoteConfig::ReadFile() const {
@@ -38,11 +48,15 @@ std::map<std::string, std::string> LocalRemoteConfig::ReadFile() const {
     std::ifstream in(_path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
+    return ParseValues(text.str(), _path.string());
+}
+
+std::map<std::string, std::string> LocalRemoteConfig::ParseValues(const std::string& text, const std::string& source) {
+    std::map<std::string, std::string> values;
     json::Tree tree;
     std::string error;
-    if (!json::Parse(text.str(), tree, &error) || !(tree.is_object() || tree.is_null())) {
-        Log::Error("Remote configuration: " + _path.string() + " is not a JSON object (" + error +
-                   "); no values are used");
+    if (!json::Parse(text, tree, &error) || !(tree.is_object() || tree.is_null())) {
+        Log::Error("Remote configuration: " + source + " is not a JSON object (" + error + "); no values are used");
         return values;
     }
     if (tree.is_null())

@@ -3,6 +3,8 @@
 // cloud folder reads the same values, as they would from a real remote configuration service. The file is
 // read at each Fetch, so values changed between two runs (or by a test through SetValue) are seen at the
 // next fetch; a file that is missing gives no values, one that does not read is logged and gives none.
+// The game ships default values (as a real remote configuration has them): a key the file does not set
+// takes its default, and a fetch that fails still answers the defaults.
 #pragma once
 
 #include <atomic>
@@ -25,13 +27,21 @@ public:
         bool succeeded = false;
         // Why the fetch failed; empty when it succeeded.
         std::string error;
+        // The fetched values over the defaults; only the defaults when the fetch failed.
         std::map<std::string, std::string> values;
     };
+
+    // Reads a JSON object of texts (the file's format); a text that does not read is logged under the
+    // source's name and gives no values, a value that is no text is logged and left out.
+    static std::map<std::string, std::string> ParseValues(const std::string& text, const std::string& source);
 
     // Reads the file again; fails while offline. Safe from any thread.
     FetchResult Fetch() const;
     // Writes one value into the file (tests and developer tools), offline too.
     bool SetValue(const std::string& key, const std::string& value);
+
+    // The values a key takes when the file does not set it. Set before the first fetch.
+    void SetDefaults(std::map<std::string, std::string> defaults);
 
     // --- switches for tests and the launch options; safe from any thread ---
     void SetOffline(bool offline) { _offline = offline; }
@@ -41,6 +51,7 @@ private:
     std::map<std::string, std::string> ReadFile() const;
 
     std::filesystem::path _path;
+    std::map<std::string, std::string> _defaults;
     mutable std::mutex _mutex;
     std::atomic<bool> _offline{false};
 };

@@ -1,6 +1,7 @@
 #include "resources/energy/GetMoreEnergyViewLogic.h"
 
 #include "shop/subscription/SubscriptionViewRefs.h"
+#include "shop/views/ShopViewRefs.h"
 
 #include "resources/energy/EnergyViewRefs.h"
 #include "resources/energy/views/GetMoreEnergyOfferRefs.h"
@@ -11,6 +12,7 @@
 #include "shop/data/CurrencyTransaction.h"
 #include "views/ViewRefs.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -53,9 +55,13 @@ void GetMoreEnergyViewLogic::OnAwake() {
     if (_views)
         _onSetActive =
             _views->OnSetActive.Subscribe([this](EnumView view, bool active) { ViewSetActive(view, active); });
+    if (_subscription)
+        _onSubscriptionSetActive =
+            _subscription->OnSetActive.Subscribe([this](bool active) { SubscriptionOnSetActive(active); });
     if (_saveAndLoad)
         _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool) {
             _dataLoaded = true;
+            SubscriptionOnSetActive(_subscription && _subscription->isActive);
             if (_energy && (_energy->settings.energyForAd.empty() || _energy->settings.emeraldsForEnergy.empty()))
                 platform::Log::Error("Energy settings: energyForAd and emeraldsForEnergy must not be empty; the "
                                      "window does not offer what they lack");
@@ -74,6 +80,11 @@ void GetMoreEnergyViewLogic::OnDestroyed() {
     }
     if (EnergyViewRefs* counter = _energy ? _energy->energyView.Get() : nullptr; counter && counter->getMoreEnergyBtn)
         counter->getMoreEnergyBtn->onClick.RemoveListener(_energyBtnListener);
+    if (Views::GetMoreEnergyOfferRefs* offer = _shopAdOffer.Get(); offer && offer->getBtn)
+        offer->getBtn->onClick.RemoveListener(_shopAdBtnListener);
+    if (Views::GetMoreEnergyOfferRefs* offer = _shopEmeraldsOffer.Get(); offer && offer->getBtn)
+        offer->getBtn->onClick.RemoveListener(_shopEmeraldsBtnListener);
+    _onSubscriptionSetActive = {};
     _onWatched = {};
     _onTransactionComplete = {};
     _onSetActive = {};
@@ -86,8 +97,27 @@ void GetMoreEnergyViewLogic::OnUpdate() {
     // Before the save is read the counters are not the player's yet.
     if (_dataLoaded && _energy->IsEnergyPurchaseDayOver(_time->now))
         _energy->energyBoughtByEmeraldsCount = 0;
+    BindShopTiles();
     RefreshView();
     TryShowView();
+}
+
+// The shop is built after this window: its tiles are found once it is there.
+void GetMoreEnergyViewLogic::BindShopTiles() {
+    if (_shopTilesBound || !_shop || !_shop->shopView)
+        return;
+    _shopTilesBound = true;
+    Shop::Views::ShopViewRefs& shop = *_shop->shopView;
+    _shopAdOffer = shop.energyForAdOffer;
+    _shopEmeraldsOffer = shop.energyForEmeraldsOffer;
+    if (Views::GetMoreEnergyOfferRefs* offer = _shopAdOffer.Get(); offer && offer->getBtn)
+        _shopAdBtnListener = offer->getBtn->onClick.AddListener([this] { GetForAdBtnClicked(); });
+    if (Views::GetMoreEnergyOfferRefs* offer = _shopEmeraldsOffer.Get(); offer && offer->getBtn)
+        _shopEmeraldsBtnListener = offer->getBtn->onClick.AddListener([this] { GetForEmeraldsBtnClicked(); });
+}
+
+bool GetMoreEnergyViewLogic::IsShopOpenAtPart() const {
+    return _shop && _shop->openedShopPart != Shop::Data::EnumShopPart::None;
 }
 
 // A player who has bought anything gets the payers' advert amount; without the purchases feature, none has.
@@ -107,6 +137,12 @@ void GetMoreEnergyViewLogic::RequestView(bool open) {
 void GetMoreEnergyViewLogic::EnergyBtnClicked() {
     if (_views && _views->IsActive(EnumView::TimeSkipEffect))
         return;
+    // Over the shop, the shop shows its own energy tiles instead.
+    if (IsShopOpenAtPart()) {
+        _shop->OpenShop(Shop::Data::EnumShopPart::Energy);
+        RequestView(false);
+        return;
+    }
     RequestView(true);
 }
 
@@ -115,6 +151,13 @@ void GetMoreEnergyViewLogic::RefreshView() {
     // A run of ads is counted only while the placement is not ready: once it is, the run starts over.
     if (ready)
         _energy->rewardedForEnergyWatchCount = 0;
+    const bool shopOpen = _views && _views->IsActive(EnumView::Shop);
+    if (shopOpen) {
+        if (Views::GetMoreEnergyOfferRefs* offer = _shopAdOffer.Get())
+            RefreshForAdOfferView(*offer, ready);
+        if (Views::GetMoreEnergyOfferRefs* offer = _shopEmeraldsOffer.Get())
+            RefreshForEmeraldsOfferView(*offer);
+    }
     Views::GetMoreEnergyViewRefs* window = refs.Get();
     if (!window || !IsOpen())
         return;
@@ -195,12 +238,14 @@ void GetMoreEnergyViewLogic::GetForEmeraldsBtnClicked() {
         return;
     }
     auto transaction = std::make_shared<Shop::Data::CurrencyTransaction>(
-        "more_energy_at_popup", Shop::Data::EnumCurrencyChangeCategory::MoreEnergy,
-        Shop::Data::EnumCurrencyType::Emeralds, -price, _shop->emeralds >= price, false);
+        IsShopOpenAtPart() ? "more_energy_at_shop" : "more_energy_at_popup",
+        Shop::Data::EnumCurrencyChangeCategory::MoreEnergy, Shop::Data::EnumCurrencyType::Emeralds, -price,
+        _shop->emeralds >= price, false);
     // The ad counter, whether or not the purchase succeeds.
     ++_energy->rewardedForEnergyWatchCount;
     _shop->CreateTransaction(transaction);
     RequestView(false);
+    _shop->openedShopPart = Shop::Data::EnumShopPart::None;
 }
 
 void GetMoreEnergyViewLogic::OnShopTransactionComplete(const Shop::Data::CurrencyTransactionPtr& transaction) {
@@ -208,7 +253,10 @@ void GetMoreEnergyViewLogic::OnShopTransactionComplete(const Shop::Data::Currenc
         !transaction->success)
         return;
     platform::Ref<platform::GameObject> source;
-    if (Views::GetMoreEnergyViewRefs* window = refs.Get())
+    if (IsShopOpenAtPart()) {
+        if (Views::GetMoreEnergyOfferRefs* offer = _shopEmeraldsOffer.Get())
+            source = offer->collectableSpawnZone;
+    } else if (Views::GetMoreEnergyViewRefs* window = refs.Get())
         if (Views::GetMoreEnergyOfferRefs* offer = window->forEmeraldsOffer.Get())
             source = offer->collectableSpawnZone;
     _energy->PostTransaction(std::make_shared<const Data::EnergyTransaction>(
@@ -219,6 +267,8 @@ void GetMoreEnergyViewLogic::OnShopTransactionComplete(const Shop::Data::Currenc
     if (_audio)
         _audio->soundsToPlay.push_back({Audio::Data::EnumSound::BuyAtShop, 1.0f});
     RequestView(false);
+    if (_shop)
+        _shop->openedShopPart = Shop::Data::EnumShopPart::None;
     SaveAfterGrant();
 }
 
@@ -228,16 +278,40 @@ void GetMoreEnergyViewLogic::AdWatched(bool watched) {
         return;
     const int32_t amount = _energy->EnergyAmountForGetMoreEnergyRewardedAd(IsPayer());
     platform::Ref<platform::GameObject> source;
-    if (Views::GetMoreEnergyViewRefs* window = refs.Get(); window && IsOpen())
+    if (IsShopOpenAtPart()) {
+        if (Views::GetMoreEnergyOfferRefs* offer = _shopAdOffer.Get())
+            source = offer->collectableSpawnZone;
+    } else if (Views::GetMoreEnergyViewRefs* window = refs.Get(); window && IsOpen()) {
         if (Views::GetMoreEnergyOfferRefs* offer = window->forAdOffer.Get())
             source = offer->collectableSpawnZone;
+    }
     _energy->PostTransaction(std::make_shared<const Data::EnergyTransaction>(
                                  "energy_for_ad", Data::EnumEnergyChangeCategory::EnergyForAd, amount, false),
                              source);
     _energy->lastAdWatchIsNotPayer = !IsPayer();
     ++_energy->rewardedForEnergyWatchCount;
     RequestView(false);
+    if (_shop)
+        _shop->openedShopPart = Shop::Data::EnumShopPart::None;
     SaveAfterGrant();
+}
+
+// A player whose subscription is first seen active in this save may watch the energy advert at once: the
+// advert cooldowns are cleared, once per save.
+void GetMoreEnergyViewLogic::SubscriptionOnSetActive(bool active) {
+    if (!_energy || _energy->subscriptionEnergyValidated)
+        return;
+    if (active && _dataLoaded && _ads && _time) {
+        const int64_t dayAgo = _time->now - platform::TicksPerDay;
+        _ads->lastAdTicks = dayAgo;
+        for (const auto& ad : _ads->adsDatas)
+            if (ad && ad->type == EnumAdType::Rewarded && ad->placement == EnumAdPlacementType::GetMoreEnergy) {
+                ad->lastShowTicks = dayAgo;
+                break;
+            }
+        _energy->subscriptionEnergyValidated = true;
+    }
+    RefreshView();
 }
 
 // The emeralds are spent by a logged command that survives a kill; the energy must too. Once the energy

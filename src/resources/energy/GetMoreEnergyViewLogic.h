@@ -64,6 +64,9 @@ private:
     void AdWatched(bool watched);
     void ViewSetActive(::Views::Data::EnumView view, bool isActive);
     void SaveAfterGrant();
+    void BindShopTiles();
+    bool IsShopOpenAtPart() const;
+    void SubscriptionOnSetActive(bool active);
 
     framework::Inject<EnergyFeature> _energy{this};
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};
@@ -86,6 +89,13 @@ private:
     int _energyBtnListener = -1;
     int _adBtnListener = -1;
     int _emeraldsBtnListener = -1;
+    // The shop's copies of the two tiles.
+    bool _shopTilesBound = false;
+    platform::Ref<Views::GetMoreEnergyOfferRefs> _shopAdOffer;
+    platform::Ref<Views::GetMoreEnergyOfferRefs> _shopEmeraldsOffer;
+    int _shopAdBtnListener = -1;
+    int _shopEmeraldsBtnListener = -1;
+    framework::Connection _onSubscriptionSetActive;
 };
 
 } // namespace Energy

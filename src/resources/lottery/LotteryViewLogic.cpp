@@ -1,5 +1,7 @@
 #include "resources/lottery/LotteryViewLogic.h"
 
+#include "shop/views/ShopViewRefs.h"
+
 #include "resources/energy/EnergyViewRefs.h"
 #include "resources/lottery/LotteryViewRefs.h"
 
@@ -92,6 +94,8 @@ void LotteryViewLogic::OnAwake() {
 void LotteryViewLogic::OnDestroyed() {
     if (LotteryOfferRefs* tile = offer.Get(); tile && tile->getBtn && _offerListener >= 0)
         tile->getBtn->onClick.RemoveListener(_offerListener);
+    if (LotteryOfferRefs* tile = _shopOffer.Get(); tile && tile->getBtn && _shopOfferListener >= 0)
+        tile->getBtn->onClick.RemoveListener(_shopOfferListener);
     if (LotteryViewRefs* window = refs.Get())
         for (size_t i = 0; i < window->gifts.size() && i < _giftListeners.size(); ++i)
             if (GiftAtLotteryViewRefs* gift = window->gifts[i].Get(); gift && gift->btn && _giftListeners[i] >= 0)
@@ -112,13 +116,27 @@ void LotteryViewLogic::OnUpdate() {
     if (!_dataLoaded || !_energy)
         return;
     UpdateLotteryReadyTicks(*_energy, Now());
-    if (_views && (_views->IsActive(EnumView::GetMoreEnergy) || _views->IsActive(EnumView::ExtendedShop)))
+    BindShopTile();
+    if (_views && (_views->IsActive(EnumView::GetMoreEnergy) || _views->IsActive(EnumView::Shop) ||
+                   _views->IsActive(EnumView::ExtendedShop))) {
         if (LotteryOfferRefs* tile = offer.Get())
             RefreshOfferView(*tile);
+        if (LotteryOfferRefs* tile = _shopOffer.Get())
+            RefreshOfferView(*tile);
+    }
     RefreshLotteryView();
     // The ad feature tells no one when an ad has loaded, nor the subscription when it changes: the mark is
     // kept up to date here instead.
     RefreshEnergyView();
+}
+
+void LotteryViewLogic::BindShopTile() {
+    if (_shopTileBound || !_shop || !_shop->shopView)
+        return;
+    _shopTileBound = true;
+    _shopOffer = _shop->shopView->lotteryOffer;
+    if (LotteryOfferRefs* tile = _shopOffer.Get(); tile && tile->getBtn)
+        _shopOfferListener = tile->getBtn->onClick.AddListener([this] { ShowView(); });
 }
 
 void LotteryViewLogic::ShowView() {
@@ -130,6 +148,9 @@ void LotteryViewLogic::ShowView() {
     LotteryViewRefs* window = refs.Get();
     if (!window)
         return;
+    // Opened from the shop's tile too, whose window lies later on the same canvas: drawn over it.
+    if (window->view)
+        window->view->GetGameObject().SetAsLastSibling();
     for (const auto& gift : window->gifts) {
         if (!gift)
             continue;

@@ -12,6 +12,7 @@
 #include "core/time/TimeFeature.h"
 #include "items/logic/ItemsFeature.h"
 #include "shop/ads/AdsFeature.h"
+#include "shop/logic/ShopFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
 #include "views/IViews.h"
 
@@ -79,12 +80,18 @@ private:
     framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
+    framework::Inject<Shop::Logic::ShopFeature> _shop{this};
 
     bool _dataLoaded = false;
     framework::Connection _onSetActive;
     framework::Connection _onAllDataLoaded;
     std::vector<int> _giftListeners;
     int _offerListener = -1;
+    // The shop's lottery tile, found once the shop is built (after this logic's window).
+    void BindShopTile();
+    bool _shopTileBound = false;
+    platform::Ref<LotteryOfferRefs> _shopOffer;
+    int _shopOfferListener = -1;
 };
 
 } // namespace Lottery

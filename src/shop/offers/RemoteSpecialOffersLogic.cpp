@@ -80,6 +80,12 @@ void RemoteSpecialOffersLogic::Receive(const Answer& answer) {
                                this);
         _state = State::RetryLater;
         _retryIn = RetryDelay;
+        // A game that never fetched its offers (none came with the save) starts with the packaged ones.
+        const auto config = _shop ? _shop->specialOffersConfig() : nullptr;
+        if (answer.parsed && _shop && (!config || config->empty())) {
+            platform::Log::Info("Remote configuration: no offers were fetched yet; the default offers are used", this);
+            Apply(*answer.parsed);
+        }
         return;
     }
     _state = State::Done;

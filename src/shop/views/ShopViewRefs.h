@@ -20,6 +20,13 @@
 
 #include <vector>
 
+namespace Energy::Views {
+class GetMoreEnergyOfferRefs;
+}
+namespace Lottery {
+class LotteryOfferRefs;
+}
+
 namespace Shop::Views {
 
 class ShopViewRefs : public platform::Component {
@@ -32,6 +39,10 @@ public:
     platform::Ref<Common::MyScrollRect> specialOffersScroll;
     // The special-offer cards (objects whose `data` is the offer they show).
     std::vector<platform::Ref<platform::GameObject>> specialOffersViews;
+    // The energy part's tiles, drawn by the lottery's and the get-more-energy window's logics.
+    platform::Ref<Lottery::LotteryOfferRefs> lotteryOffer;
+    platform::Ref<Energy::Views::GetMoreEnergyOfferRefs> energyForAdOffer;
+    platform::Ref<Energy::Views::GetMoreEnergyOfferRefs> energyForEmeraldsOffer;
     std::vector<platform::Ref<ShopOfferRefs>> emeraldsOffers;
     std::vector<platform::Ref<ShopOfferRefs>> moneyOffers;
     std::vector<platform::Ref<BoxOfferRefs>> boxesOffers;

@@ -8,11 +8,13 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,8 +26,9 @@ const ItemTypeAndLevel Leaf{EnumItemType::MandrakeLeaf, 1};
 
 class MandrakeLogicTest : public SpecialsTest {
 protected:
-    void StartMandrake(int32_t juiceLevel = 1) {
+    void StartMandrake(int32_t juiceLevel = 1, std::vector<Items::Settings::MandrakeLeafSettings> sides = {}) {
         ItemsSettings settings = SpecialSettings();
+        settings.mandrake.mandrakeLeafs = std::move(sides);
         settings.items.push_back(Chain(EnumItemType::Mandrake, "mandrake", 4));
         settings.items.push_back(Chain(EnumItemType::MandrakeLeaf, "mandrakeleaf", 1));
         settings.mandrakeAutoGeneratorCooldown = 10.0f;
@@ -161,5 +164,52 @@ TEST_P(SpentMandrakeTest, ASpentPlantBecomesJuiceOnlyNearTheJuiceLevel) {
 // The player is at level 1: one level below the juice still gets it, two levels below does not.
 INSTANTIATE_TEST_SUITE_P(JuiceLevels, SpentMandrakeTest,
                          ::testing::Values(std::pair<int32_t, bool>{2, true}, std::pair<int32_t, bool>{3, false}));
+
+// Each leaf wears its side's picture and offset and is drawn over the plant, the sides in their authored
+// order; the plant's badge counts down and shows the free-skip mark near its end, never without the badge.
+TEST_F(MandrakeLogicTest, LeavesWearTheirSidesPictureOverThePlantInTheAuthoredOrder) {
+    StartMandrake(
+        1, {{{-1, 0}, "leaf_left", 2, {18, 0}}, {{1, 0}, "leaf_right", 0, {-18, 0}}, {{0, -1}, "leaf_up", 1, {0, 12}}});
+    Plant(35);
+    Frames(3);
+    ASSERT_EQ(Leaves(), (std::vector<std::string>{"1,1", "2,0", "3,1"}));
+    struct Side {
+        Common::Vec2Int cell;
+        const char* sprite;
+        platform::Vector2 offset;
+    };
+    for (const Side& side :
+         {Side{{1, 1}, "leaf_left", {18, 0}}, Side{{3, 1}, "leaf_right", {-18, 0}}, Side{{2, 0}, "leaf_up", {0, 12}}}) {
+        SCOPED_TRACE(side.sprite);
+        ItemRefs* leaf = ViewAt(side.cell);
+        ASSERT_TRUE(leaf && leaf->itemImage);
+        EXPECT_EQ(leaf->itemImage->sprite, side.sprite);
+        EXPECT_EQ(leaf->itemImage->GetGameObject().GetTransform().localPosition.x, side.offset.x);
+        EXPECT_EQ(leaf->itemImage->GetGameObject().GetTransform().localPosition.y, side.offset.y);
+    }
+    // Drawn back to front: the plant, then the right, upper and left leaves (sorting orders 0, 1, 2).
+    const auto index = [&](Common::Vec2Int cell) {
+        const ItemRefs* view = ViewAt(cell);
+        return view->toSetActive.empty() ? -1 : view->toSetActive.front()->SiblingIndex();
+    };
+    ASSERT_FALSE(ViewAt({2, 1})->toSetActive.empty());
+    EXPECT_LT(index({2, 1}), index({3, 1}));
+    EXPECT_LT(index({3, 1}), index({2, 0}));
+    EXPECT_LT(index({2, 0}), index({1, 1}));
+
+    ItemRefs* plant = ViewAt({2, 1});
+    Items().settings.skipGeneratorCooldownForFreeSeconds = 60;
+    ASSERT_TRUE(plant->cooldownObj && plant->forFreeObj);
+    EXPECT_TRUE(plant->cooldownObj->ActiveSelf()) << "five minutes to the next leaf";
+    EXPECT_FALSE(plant->forFreeObj->ActiveSelf());
+    Advance(4.5);
+    EXPECT_TRUE(plant->forFreeObj->ActiveSelf()) << "within the free skip's minute";
+    Items().DestroyItem(ViewAt({1, 1}), 0.0f);
+    Advance(1.0);
+    plant->data->SetStoredItemsCountLeft(0);
+    Frames(2);
+    EXPECT_FALSE(plant->cooldownObj->ActiveSelf()) << "no leaves left to wait for";
+    EXPECT_FALSE(plant->forFreeObj->ActiveSelf()) << "the mark goes with the badge";
+}
 
 } // namespace

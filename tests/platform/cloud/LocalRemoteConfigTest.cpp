@@ -1,6 +1,7 @@
 // The remote configuration of the local cloud account: values written on the operators' side are fetched
 // from the cloud folder, and a fetch while the service is switched offline fails as a request without
-// network would, without touching the values kept there.
+// network would, without touching the values kept there. The packaged defaults answer a key the folder
+// does not set, and every key while offline.
 #include "platform/cloud/LocalRemoteConfig.h"
 
 #include "platform/storage/TempFolder.h"
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -32,6 +36,31 @@ TEST(LocalRemoteConfig, FetchesTheValuesOfTheCloudFolderAndFailsWhileOffline) {
     ASSERT_TRUE(online.succeeded);
     EXPECT_EQ(online.values.at("offers"), "id=spring,gems=100") << "the value kept in the folder is untouched";
     EXPECT_EQ(online.values.at("group"), "b");
+}
+
+TEST(LocalRemoteConfig, AKeyTheFolderDoesNotSetTakesItsDefaultAlsoWhenTheFetchFails) {
+    TempFolder folder;
+    LocalRemoteConfig config(folder.Path());
+    config.SetDefaults({{"offers", "id=default"}, {"group", "a"}});
+    ASSERT_TRUE(config.SetValue("group", "b"));
+
+    const LocalRemoteConfig::FetchResult online = config.Fetch();
+    ASSERT_TRUE(online.succeeded);
+    EXPECT_EQ(online.values.at("offers"), "id=default");
+    EXPECT_EQ(online.values.at("group"), "b") << "a fetched value wins over its default";
+
+    config.SetOffline(true);
+    const LocalRemoteConfig::FetchResult offline = config.Fetch();
+    EXPECT_FALSE(offline.succeeded);
+    EXPECT_EQ(offline.values.at("offers"), "id=default");
+    EXPECT_EQ(offline.values.at("group"), "a") << "without network only the defaults are known";
+
+    std::map<std::string, std::string> folderValues;
+    config.SetOffline(false);
+    ASSERT_TRUE(config.SetValue("other", "x"));
+    std::ifstream in(folder.Path() / LocalRemoteConfig::FileName);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("id=default"), std::string::npos) << "defaults are never written into the folder";
 }
 
 TEST(LocalRemoteConfig, AFileThatDoesNotReadGivesNoValues) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -25,16 +26,21 @@ using State = RemoteSpecialOffersLogic::State;
 class RemoteSpecialOffers : public shoptest::ShopTest {
 protected:
     // The cloud account's services over a cloud folder of the test, with the operators' offers in it.
-    platform::LocalRemoteConfig& OpenCloud(bool offline) {
+    platform::LocalRemoteConfig& OpenCloud(bool offline, bool withOffers = true,
+                                           std::map<std::string, std::string> defaults = {}) {
         PlayFab::CloudServiceLocator::Options options;
         options.cloudDir = (folder.Path() / "cloud").string();
         options.offline = offline;
+        options.remoteConfigDefaults = std::move(defaults);
         config = PlayFab::CloudServiceLocator::Activate(*engine, options).RemoteConfig();
-        config->SetValue("offers", "id=Spring,gems=100,duration=60;group=b");
+        if (withOffers)
+            config->SetValue("offers", "id=Spring,gems=100,duration=60;group=b");
         return *config;
     }
     std::vector<std::string> Ids() const {
         std::vector<std::string> ids;
+        if (!Shop().specialOffersConfig())
+            return ids;
         for (const auto& offer : *Shop().specialOffersConfig())
             ids.push_back(offer->id);
         return ids;
@@ -89,5 +95,41 @@ TEST_F(RemoteSpecialOffers, OfflineTheShopKeepsItsOffersAndTheFetchIsTriedAgainU
     EXPECT_EQ(Remote().GetState(), State::Done);
     EXPECT_EQ(Ids(), std::vector<std::string>{"spring"});
 }
+
+// The game's packaged offers: what a fresh game shows before any fetch brought the operators' offers.
+struct DefaultOffersCase {
+    const char* name;
+    bool offline;
+    bool remoteOffers;
+    bool saved;
+    std::vector<std::string> expected;
+};
+
+class RemoteSpecialOffersDefaults : public RemoteSpecialOffers,
+                                    public ::testing::WithParamInterface<DefaultOffersCase> {};
+
+TEST_P(RemoteSpecialOffersDefaults, StandInForOffersNeverFetched) {
+    const DefaultOffersCase& c = GetParam();
+    StartShop();
+    if (c.saved) {
+        auto saved = std::make_shared<Shop::Data::SpecialOfferSettings>();
+        saved->id = "from_the_save";
+        Shop().SetSpecialOffersConfig(
+            std::make_shared<const ShopFeature::OffersConfig>(ShopFeature::OffersConfig{saved}));
+    }
+    OpenCloud(c.offline, c.remoteOffers, {{"offers", "id=Starter_Pack,gems=50"}});
+    Frames(2);
+    EXPECT_EQ(Remote().GetState(), c.offline ? State::RetryLater : State::Done);
+    EXPECT_EQ(Ids(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoteSpecialOffersDefaults,
+    ::testing::Values(DefaultOffersCase{"OnlineWithoutARemoteValue", false, false, false, {"starter_pack"}},
+                      DefaultOffersCase{"OnlineWithTheOperatorsOffers", false, true, false, {"spring"}},
+                      DefaultOffersCase{"OfflineInAFreshGame", true, false, false, {"starter_pack"}},
+                      DefaultOffersCase{
+                          "OfflineWithTheOffersOfAnEarlierFetchSaved", true, false, true, {"from_the_save"}}),
+    [](const ::testing::TestParamInfo<DefaultOffersCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "resources/energy/EnergyFeature.h"
 #include "resources/energy/EnergyViewRefs.h"
 #include "resources/energy/GetMoreEnergyViewLogic.h"
+#include "resources/energy/SpecialOfferAtGetMoreEnergyViewLogic.h"
 #include "resources/energy/views/GetMoreEnergyOfferRefs.h"
 #include "resources/energy/views/GetMoreEnergyViewRefs.h"
+#include "resources/energy/views/SpecialOfferHolderRefs.h"
 
 #include "core/localization/LocalizedText.h"
 #include "views/ScreenWidgets.h"
@@ -48,6 +50,31 @@ GetMoreEnergyOfferRefs* Tile(GameObject& window, const std::string& name, platfo
     refs->collectableSpawnZone = icon;
     refs->amountText = AddText(*Centered(*tile, "Amount", {300, 70}, {0, 45}), 56, Ink);
     return refs;
+}
+
+// The running special offer of this window, between the lottery tile and the two energy tiles; hidden until
+// an offer takes it.
+SpecialOfferHolderRefs* Holder(GameObject& window) {
+    GameObject* object = Centered(window, "SpecialOffer", {780, 170}, {0, -125});
+    AddImage(*object, "panel_small");
+    auto* holder = object->AddComponent<SpecialOfferHolderRefs>();
+    GameObject* icon = Centered(*object, "Icon", {120, 120}, {-300, 0});
+    AddImage(*icon, "energy")->raycastTarget = false;
+    holder->spawnZone = icon;
+    holder->amountText = AddText(*Centered(*object, "Amount", {220, 70}, {-120, -25}), 52, Ink);
+    GameObject* timer = Centered(*object, "TimeLeft", {260, 50}, {-100, 45});
+    AddText(*timer, 32, Ink)->raycastTarget = false;
+    holder->timeLeftText = timer->AddComponent<Common::TimeText>();
+    GameObject* buy = Centered(*object, "Buy", {260, 100}, {230, 10});
+    holder->buyBtn = AddButton(*buy, "button", 40);
+    holder->costText = Caption(*buy);
+    // The full price, crossed out, above the price asked.
+    GameObject* full = Centered(*object, "FullCost", {260, 40}, {230, -62});
+    holder->fullCostText = AddText(*full, 28, {0.55f, 0.2f, 0.15f, 1});
+    holder->fullCostText->raycastTarget = false;
+    AddImage(*Centered(*full, "Strike", {140, 4}, {0, 0}), "white", {0.55f, 0.2f, 0.15f, 1})->raycastTarget = false;
+    object->SetActive(false);
+    return holder;
 }
 
 } // namespace
@@ -119,6 +146,8 @@ void BuildGetMoreEnergy(platform::Scene& scene) {
     }
 
     root->AddComponent<GetMoreEnergyViewLogic>()->refs = refs;
+    refs->specialOffer = Holder(*window);
+    root->AddComponent<SpecialOfferAtGetMoreEnergyViewLogic>()->holder = refs->specialOffer;
 }
 
 } // namespace Energy::Views

@@ -1,5 +1,5 @@
-// The get-more-energy window: its screen record, its lottery tile, its two energy tiles and the button that
-// offers the subscription.
+// The get-more-energy window: its screen record, its lottery tile, its special offer's holder, its two energy
+// tiles and the button that offers the subscription.
 #pragma once
 
 #include "platform/ui/Button.h"
@@ -17,6 +17,7 @@ class LotteryOfferRefs;
 namespace Energy::Views {
 
 class GetMoreEnergyOfferRefs;
+class SpecialOfferHolderRefs;
 
 class GetMoreEnergyViewRefs : public platform::Component {
 public:
@@ -24,6 +25,8 @@ public:
     platform::Ref<Lottery::LotteryOfferRefs> lotteryOffer;
     platform::Ref<GetMoreEnergyOfferRefs> forAdOffer;
     platform::Ref<GetMoreEnergyOfferRefs> forEmeraldsOffer;
+    // The running special offer placed in this window.
+    platform::Ref<SpecialOfferHolderRefs> specialOffer;
     // Shown while the subscription is unlocked and not active; opens its window.
     platform::Ref<platform::ui::Button> subscriptionOffer;
 };

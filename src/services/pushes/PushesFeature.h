@@ -1,0 +1,18 @@
+// The local notifications' facade: the player's switch, the permission, the starter pack's moment (which
+// lets the energy balloon come, and which the shop copies at load) and whether the permission dialog was
+// shown. Notifications themselves are not sent on this platform.
+#pragma once
+
+#include "framework/SingleBehaviour.h"
+
+namespace Pushes {
+
+class PushesFeature : public framework::SingleBehaviour {
+public:
+    bool isDisabled = true;
+    bool hasPermission = false;
+    bool starterPackShown = false;
+    bool pushDialogShown = false;
+};
+
+} // namespace Pushes
