@@ -164,4 +164,50 @@ inline const StoredData& LateGameRoot() {
     return root;
 }
 
+// A copy of the records PassTime changes, so a root copied from LateGameRoot (which shares them) owns them.
+inline void OwnTimedRecords(StoredData& root) {
+    if (root.items) {
+        root.items = std::make_shared<ItemsData::ItemsStoredData>(*root.items);
+        for (auto& item : root.items->items)
+            item = std::make_shared<ItemsData::ItemData>(*item);
+    }
+    if (root.storage) {
+        root.storage = std::make_shared<Storage::Data::StorageStoredData>(*root.storage);
+        for (auto& item : root.storage->items)
+            item = std::make_shared<ItemsData::ItemData>(*item);
+    }
+    if (root.energy)
+        root.energy = std::make_shared<Energy::Data::EnergyStoredData>(*root.energy);
+}
+
+// Time passing in the game, as between two real saves: every board and storage item's spawn time and the
+// energy's last gain move on, so the save text changes all through its items, not in one digit. The root
+// is to own those records (OwnTimedRecords).
+inline void PassTime(StoredData& root, int64_t ticks) {
+    if (root.items)
+        for (auto& item : root.items->items)
+            item->spawnTimeTicks += ticks;
+    if (root.storage)
+        for (auto& item : root.storage->items)
+            item->spawnTimeTicks += ticks;
+    if (root.energy)
+        root.energy->lastEnergyGainTicks += ticks;
+}
+
+// The late-game root with its boards' items `times` over (each board filled again with other items), for a
+// save of several megabytes made of the same kinds of records.
+inline StoredData LargerRoot(int times) {
+    StoredData root = LateGameRoot();
+    OwnTimedRecords(root);
+    const size_t count = root.items->items.size();
+    for (int t = 1; t < times; ++t)
+        for (size_t i = 0; i < count; ++i) {
+            auto item = std::make_shared<ItemsData::ItemData>(*root.items->items[i]);
+            item->typeAndLevel = Item(1 + (static_cast<int>(i) + t * 17) % 130, 1 + (static_cast<int>(i) + t) % 9);
+            item->spawnTimeTicks += t * 1'000'000'000LL;
+            root.items->items.push_back(item);
+        }
+    return root;
+}
+
 } // namespace lategame

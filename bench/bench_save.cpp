@@ -4,13 +4,13 @@
 // store on disk.
 //
 //   BM_Save          a forced save written at once: stamps, the thirty copies in, the save text, the store
-//                    write and its transaction; the session count moves at every save, so every text differs
-//                    from the last and reaches the disk
+//                    write and its transaction; a second of play passes between saves (every item's time
+//                    moves), so every text differs from the last all through and reaches the disk
 //   BM_SaveJsonForm  the save text of the root alone
 //   BM_StoreWrite    the store write of the text alone, two texts that differ in turn
 //   BM_DurableWrite  the whole save text made durable, side by side: /0 the store's transaction (SQLite, WAL,
-//                    full sync), /1 a file written aside, synced and renamed over the old one; two texts in
-//                    turn, so every write changes what is on the disk
+//                    full sync), /1 a file written aside, synced and renamed over the old one, at about 200 KB
+//                    (/1) and 2 MB (/37); two texts in turn that differ all through their items
 //   BM_Load          the device copy read back: the text from the store, the save JSON layer's read with the
 //                    fixers, and the thirty copies out
 #include "core/save/FixSaveDataFeature.h"
@@ -86,6 +86,7 @@ constexpr size_t MemberRecords = 30;
 class SaveSystem {
 public:
     SaveSystem() : state(LateGameRoot()) {
+        lategame::OwnTimedRecords(state);
         platform::Log::SetEnabled(false);
         engine.MountDataFolder(folder.Path() / "data");
         framework::GameFrameworkHandler::Initialize(engine);
@@ -125,6 +126,8 @@ public:
 void BM_Save(benchmark::State& bench) {
     SaveSystem system;
     for (auto _ : bench) {
+        // A second of play between saves: the text changes all through its items, as a real save's does.
+        lategame::PassTime(system.state, 10'000'000);
         ++system.facade->data->sessionsCount;
         system.facade->SaveData(true);
         system.layer->HandOverPreparedJson();
@@ -142,11 +145,14 @@ void BM_SaveJsonForm(benchmark::State& bench) {
     bench.counters["text_bytes"] = static_cast<double>(text.size());
 }
 
-// The late-game save text twice, one session apart.
-std::array<std::string, 2> TwoSaveTexts() {
-    StoredData root = LateGameRoot();
+// The late-game save text (its boards' items `times` over) twice, a minute of play apart: the two differ
+// all through their items.
+std::array<std::string, 2> TwoSaveTexts(int times = 1) {
+    StoredData root = times == 1 ? LateGameRoot() : lategame::LargerRoot(times);
+    lategame::OwnTimedRecords(root);
     std::array<std::string, 2> texts;
     texts[0] = platform::json::ToSaveJson(root);
+    lategame::PassTime(root, 600'000'000);
     ++root.sessionsCount;
     texts[1] = platform::json::ToSaveJson(root);
     return texts;
@@ -165,7 +171,7 @@ void BM_StoreWrite(benchmark::State& bench) {
 
 void BM_DurableWrite(benchmark::State& bench) {
     TempFolder folder;
-    const auto texts = TwoSaveTexts();
+    const auto texts = TwoSaveTexts(static_cast<int>(bench.range(1)));
     platform::KeyValueStore store(folder.File("prefs.sqlite"));
     platform::FileSystem files(folder.Path());
     const bool aside = bench.range(0) == 1;
@@ -180,6 +186,7 @@ void BM_DurableWrite(benchmark::State& bench) {
         }
     }
     bench.SetLabel(aside ? "file aside, synced, renamed" : "key-value store");
+    bench.counters["text_bytes"] = static_cast<double>(texts[0].size());
     bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * texts[0].size()));
 }
 
@@ -205,6 +212,7 @@ void BM_Load(benchmark::State& bench) {
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveJsonForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DurableWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// /0 the store, /1 the file; the late-game text (about 200 KB) and with 37 times its boards' items (2 MB).
+BENCHMARK(BM_DurableWrite)->ArgsProduct({{0, 1}, {1, 37}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -141,6 +141,78 @@ void UiRenderer::Collect(Engine& engine) {
     _signatures.clear();
     for (const ui::UiElement& e : _drawList.Elements())
         _signatures.push_back(Signature(e));
+    _bounds.clear();
+    if (findChangedAreas)
+        for (const ui::UiElement& e : _drawList.Elements())
+            _bounds.push_back(Bounds(e));
+}
+
+Rect UiRenderer::Bounds(const ui::UiElement& e) {
+    constexpr Rect Unknown{0, 0, -1, -1};
+    if (e.kind == ui::UiElement::Kind::Particles || dynamic_cast<const ui::WireShape*>(e.AsGraphic()))
+        return Unknown;
+    Rect box = e.world.Bounds(e.localRect);
+    // A text's glyphs may reach past its box by about a line; filtering blends a pixel beyond every edge.
+    const float reach = (e.AsText() ? e.AsText()->fontSize * e.world.AxisScale().y : 0.0f) + 2.0f;
+    box = {box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach};
+    if (e.clipped) {
+        const float left = std::max(box.x, e.clip.x), top = std::max(box.y, e.clip.y);
+        const float right = std::min(box.x + box.width, e.clip.x + e.clip.width);
+        const float bottom = std::min(box.y + box.height, e.clip.y + e.clip.height);
+        box = {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
+    }
+    return box;
+}
+
+std::optional<std::vector<SDL_Rect>> UiRenderer::ChangedAreas() const {
+    if (_signatures.size() != _shownSignatures.size() || _bounds.size() != _signatures.size() ||
+        _shownBounds.size() != _signatures.size())
+        return std::nullopt;
+    SDL_Rect view{};
+    SDL_RenderGetViewport(_renderer, &view);
+    // Each changed element's box, where it was and where it is, joined with the boxes it touches; a few
+    // separate boxes stay apart (the items a hint pulses on opposite sides of the board).
+    constexpr size_t MostAreas = 8;
+    std::vector<SDL_Rect> areas;
+    // Boxes that touch or nearly do are joined too: one update instead of two that share their edge.
+    constexpr int Apart = 8;
+    const auto add = [&](SDL_Rect box) {
+        for (bool joined = true; joined;) {
+            joined = false;
+            const SDL_Rect reach{box.x - Apart, box.y - Apart, box.w + 2 * Apart, box.h + 2 * Apart};
+            for (size_t j = 0; j < areas.size(); ++j)
+                if (SDL_HasIntersection(&areas[j], &reach)) {
+                    SDL_UnionRect(&areas[j], &box, &box);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                    break;
+                }
+        }
+        areas.push_back(box);
+    };
+    for (size_t i = 0; i < _signatures.size(); ++i) {
+        if (_signatures[i] == _shownSignatures[i])
+            continue;
+        for (const Rect& box : {_bounds[i], _shownBounds[i]}) {
+            if (box.width < 0)
+                return std::nullopt;
+            const int x0 = std::max(static_cast<int>(std::floor(box.x)), 0);
+            const int y0 = std::max(static_cast<int>(std::floor(box.y)), 0);
+            const int x1 = std::min(static_cast<int>(std::ceil(box.x + box.width)), view.w);
+            const int y1 = std::min(static_cast<int>(std::ceil(box.y + box.height)), view.h);
+            if (x1 > x0 && y1 > y0)
+                add({x0, y0, x1 - x0, y1 - y0});
+        }
+        if (areas.size() > MostAreas)
+            return std::nullopt;
+    }
+    // Most of the picture: showing it whole costs no more.
+    int64_t covered = 0;
+    for (const SDL_Rect& area : areas)
+        covered += static_cast<int64_t>(area.w) * area.h;
+    if (covered * 2 > static_cast<int64_t>(view.w) * view.h)
+        return std::nullopt;
+    return areas;
 }
 
 void UiRenderer::DrawCollected() {
@@ -301,13 +373,40 @@ bool UiRenderer::DrawIfChanged(Engine& engine) {
     Collect(engine);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    if (width == _shownWidth && height == _shownHeight && _signatures == _shownSignatures)
+    const bool sameSize = width == _shownWidth && height == _shownHeight;
+    if (sameSize && _signatures == _shownSignatures)
         return false;
+    const std::optional<std::vector<SDL_Rect>> areas = findChangedAreas && sameSize ? ChangedAreas() : std::nullopt;
     _shownSignatures = _signatures;
+    _shownBounds = _bounds;
     _shownWidth = width;
     _shownHeight = height;
+    _drawnAreas.clear();
+    if (!areas) {
+        Clear();
+        DrawCollected();
+        _drawnAreas.push_back({0, 0, width, height});
+        return true;
+    }
+    if (areas->empty())
+        return false; // changed where nothing shows (an element outside the picture, or without size)
+    SDL_Rect view{};
+    SDL_RenderGetViewport(_renderer, &view);
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    // Drawn whole (a scaled picture cut by a box lands a texel apart from the same picture drawn whole, so
+    // drawing the boxes alone would leave seams at their edges); only the boxes are to be shown again.
     Clear();
     DrawCollected();
+    for (const SDL_Rect& area : *areas) {
+        // The area in the target's pixels, a pixel wider each way for the filtering of the scaled picture.
+        const int x0 = std::max(static_cast<int>(std::floor((view.x + area.x) * scaleX)) - 1, 0);
+        const int y0 = std::max(static_cast<int>(std::floor((view.y + area.y) * scaleY)) - 1, 0);
+        const int x1 = std::min(static_cast<int>(std::ceil((view.x + area.x + area.w) * scaleX)) + 1, width);
+        const int y1 = std::min(static_cast<int>(std::ceil((view.y + area.y + area.h) * scaleY)) + 1, height);
+        if (x1 > x0 && y1 > y0)
+            _drawnAreas.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
     return true;
 }
 

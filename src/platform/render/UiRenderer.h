@@ -15,8 +15,11 @@
 #include "platform/render/TextureCover.h"
 #include "platform/ui/DrawList.h"
 
+#include <SDL2/SDL_rect.h>
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -78,6 +81,13 @@ public:
     // Clears and draws only when the picture differs from the one this call drew last (or the target's size
     // changed); false when nothing was drawn, so the window need not present a frame.
     bool DrawIfChanged(Engine& engine);
+    // The target keeps its picture from one DrawIfChanged to the next (a software renderer drawing into the
+    // window's own surface): DrawIfChanged then also finds the few boxes around the elements that changed,
+    // as they were and as they are, so only those need be shown again.
+    bool findChangedAreas = false;
+    // The parts of the target, in its pixels, that changed in the last DrawIfChanged (one, all of it, where
+    // the boxes are not known or cover most of it; none when it drew nothing).
+    const std::vector<SDL_Rect>& LastChangedAreas() const { return _drawnAreas; }
     size_t TextureCount() const { return _textures.size(); }
     // How many elements at the bottom of the last frame came from the cached still layers (0: none).
     size_t CachedStillElements() const { return _cachedCount; }
@@ -146,6 +156,12 @@ private:
     void DrawElements();
     // What decides an element's pixels, folded into one number.
     static uint64_t Signature(const ui::UiElement& e);
+    // The box, in the renderer's units, an element's pixels stay inside; width below zero where that is
+    // not known (particles, wire shapes).
+    static Rect Bounds(const ui::UiElement& e);
+    // The boxes around what changed since the picture shown last (a few, apart from each other; none when
+    // nothing that shows changed), or nothing when the whole is to be drawn.
+    std::optional<std::vector<SDL_Rect>> ChangedAreas() const;
 
     SDL_Renderer* _renderer;
     SDL_Surface* _softwareTarget = nullptr;
@@ -170,6 +186,9 @@ private:
     std::vector<uint64_t> _lastSignatures;  // the last frame's
     std::vector<uint64_t> _shownSignatures; // the picture DrawIfChanged drew last
     int _shownWidth = 0, _shownHeight = 0;
+    std::vector<Rect> _bounds;      // this frame's, one per element, when changed areas are found
+    std::vector<Rect> _shownBounds; // those of the picture DrawIfChanged drew last
+    std::vector<SDL_Rect> _drawnAreas;
     size_t _stillFrames = 0; // frames in a row the first _stillCount elements stayed the same
     size_t _stillCount = 0;
     SDL_Texture* _still = nullptr; // the cached layers: the background and the first _cachedCount elements

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int ReferenceWidth = 1080;
 constexpr int ReferenceHeight = 1920;
 constexpr int64_t RedrawEveryFrames = 60;
+// The steps a second of a window whose picture holds still.
+constexpr int RestingFrameRate = 10;
 
 std::optional<KeyCode> MapKey(SDL_Keycode key) {
     switch (key) {
@@ -79,13 +82,26 @@ bool WindowFrontEnd::Open(const std::string& title, std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    // SDL's software renderer by default: it draws into the window's own surface, which keeps the picture
+    // between frames, so a change is shown again only where it is (a pulsing item, a countdown), where an
+    // accelerated renderer presents every changed frame whole (and, without a GPU, burns cores doing it).
+    // SDL_RENDER_DRIVER chooses another.
+    // The window's surface is the X server's own image of it (shared memory), not a texture of an
+    // accelerated renderer shown whole at each update.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && *driver)
+        _renderer = SDL_CreateRenderer(_window, -1, 0);
     if (!_renderer)
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer)
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_renderer) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
+    _keepsPicture = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetWindowMinimumSize(_window, ReferenceWidth / 8, ReferenceHeight / 8);
     FitViewport();
@@ -93,11 +109,14 @@ bool WindowFrontEnd::Open(const std::string& title, std::string& error) {
     // The still bottom of the picture (background, board frame, empty cells) is drawn once into a texture
     // where the renderer can draw into textures.
     _ui->cacheStillLayers = SDL_RenderTargetSupported(_renderer) == SDL_TRUE;
+    _ui->findChangedAreas = _keepsPicture;
     // A frame is drawn and presented only when the picture changed (a tween, input, a countdown that shows),
-    // so an idle board costs little; once a second it is drawn anyway, which also repairs a window that was
-    // covered or resized without the picture changing.
+    // so an idle board costs little. Where the window does not keep its picture, it is drawn whole once a
+    // second anyway, which also repairs a window that was covered or resized without the picture changing;
+    // one that keeps it shows it again when uncovered.
     _drawHook = _engine.AddFrameHook(FrameStage::Render, [this] {
-        if (++_framesSinceShown >= RedrawEveryFrames) {
+        if (++_framesSinceShown >= RedrawEveryFrames && (!_keepsPicture || _wholeDue)) {
+            _wholeDue = false;
             _ui->Clear();
             _ui->Draw(_engine);
             _drawn = true;
@@ -136,6 +155,7 @@ void WindowFrontEnd::FitViewport() {
     SDL_RenderSetViewport(_renderer, &picture);
     // A new size is a new picture: the next frame draws it whole, bars included.
     _framesSinceShown = RedrawEveryFrames;
+    _wholeDue = true;
 }
 
 void WindowFrontEnd::PumpEvents() {
@@ -167,10 +187,13 @@ void WindowFrontEnd::PumpEvents() {
             if (_ui)
                 _ui->ForgetStillLayers();
             _framesSinceShown = RedrawEveryFrames;
+            _wholeDue = true;
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 FitViewport();
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                _showWhole = true;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 _engine.SendFocus(false);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
@@ -194,8 +217,28 @@ void WindowFrontEnd::Step(double dt) {
     if (_engine.QuitRequested())
         return;
     _engine.Tick(dt);
-    if (std::exchange(_drawn, false))
+    const bool drawn = std::exchange(_drawn, false);
+    _stillSteps = drawn ? 0 : _stillSteps + 1;
+    if (!_keepsPicture) {
+        if (drawn)
+            SDL_RenderPresent(_renderer);
+        return;
+    }
+    // The window's surface holds the picture: only what changed is shown again, all of it when the window
+    // was uncovered.
+    const std::vector<SDL_Rect>& areas = _ui->LastChangedAreas();
+    if (std::exchange(_showWhole, false) || (drawn && areas.size() == 1 && IsWhole(areas.front()))) {
         SDL_RenderPresent(_renderer);
+    } else if (drawn && !areas.empty()) {
+        SDL_RenderFlush(_renderer);
+        SDL_UpdateWindowSurfaceRects(_window, areas.data(), static_cast<int>(areas.size()));
+    }
+}
+
+bool WindowFrontEnd::IsWhole(const SDL_Rect& area) const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    return area.x <= 0 && area.y <= 0 && area.w >= width && area.h >= height;
 }
 
 void WindowFrontEnd::Run(int64_t maxFrames) {
@@ -203,14 +246,26 @@ void WindowFrontEnd::Run(int64_t maxFrames) {
     auto last = clock::now();
     for (int64_t frame = 0; (maxFrames < 0 || frame < maxFrames) && !_engine.QuitRequested(); ++frame) {
         const int target = _engine.Settings().targetFrameRate > 0 ? _engine.Settings().targetFrameRate : 60;
-        const auto frameLength = std::chrono::duration<double>(1.0 / target);
+        // A picture that has held still for half a second steps at a few frames a second (its countdowns
+        // and timers still run); any event wakes the loop at once and the next change runs at full rate.
+        const double rate = _stillSteps >= target / 2 ? std::min(target, RestingFrameRate) : target;
+        const auto frameLength = std::chrono::duration<double>(1.0 / rate);
         const auto now = clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         Step(dt);
-        const auto spent = clock::now() - now;
-        if (spent < frameLength)
-            std::this_thread::sleep_for(frameLength - spent);
+        // Waits for the next step or an event, whichever comes first.
+        for (auto spent = clock::now() - now; spent < frameLength; spent = clock::now() - now) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(frameLength - spent).count();
+            if (left <= 0) {
+                std::this_thread::sleep_for(frameLength - spent);
+                break;
+            }
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1) {
+                _stillSteps = 0;
+                break;
+            }
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace platform {
 
@@ -51,6 +52,7 @@ public:
 
 private:
     void PumpEvents();
+    bool IsWhole(const SDL_Rect& area) const;
     // Fits the picture to the window's current size and points the renderer at it.
     void FitViewport();
 
@@ -60,9 +62,13 @@ private:
     std::unique_ptr<render::UiRenderer> _ui;
     input::ReferenceViewport _viewport;
     int _drawHook = 0;
-    bool _drawn = false;         // the engine's frame drew a new picture, to be presented
+    bool _drawn = false; // the engine's frame drew a new picture, to be presented
     int64_t _framesSinceShown = 0;
     bool _minimised = false;
+    bool _keepsPicture = false; // the window's surface keeps the picture: changes are drawn and shown alone
+    bool _wholeDue = true;      // the next draw is to be whole (a new size, lost textures)
+    bool _showWhole = false;    // the window was uncovered: its whole surface is shown again
+    int64_t _stillSteps = 0;    // steps in a row that drew nothing
 };
 
 } // namespace platform

@@ -1,7 +1,8 @@
 // The headless renderer keeps the part of the picture that held still in one cached texture: frames drawn
 // through the cache look exactly like the same state drawn afresh, whether what changes lies on top of the
 // still part, inside it, or the screen changes size; a window frame is drawn only when its picture changed; and a
-// picture whose size keeps changing is drawn from one texture until it holds still.
+// picture whose size keeps changing is drawn from one texture until it holds still; a window that keeps its
+// picture is shown again only where it changed.
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/ui/Image.h"
@@ -10,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace platform;
 using namespace platform::ui;
@@ -144,4 +147,72 @@ TEST(StillLayers, APictureWhoseSizeKeepsChangingIsDrawnFromOneTextureUntilItHold
     render::HeadlessRenderer fresh;
     ASSERT_TRUE(fresh.Draw(scene.engine, error)) << error;
     ExpectSamePicture(cached, fresh, "held still after growing");
+}
+
+TEST(StillLayers, AWindowThatKeepsItsPictureIsShownAgainOnlyWhereItChanged) {
+    // The boxes to show again cover where a changed element was and where it is (a margin for filtering
+    // around), stay apart for changes far from each other, and are the whole picture where most changed.
+    struct Step {
+        const char* what;
+        std::function<void(Picture&)> change;
+        std::vector<SDL_Rect> inside;  // each must lie within one shown box
+        std::vector<SDL_Rect> outside; // none may touch a shown box
+        bool whole;
+    };
+    const Step steps[] = {
+        {"a piece moved",
+         [](Picture& s) {
+             s.piece->GetTransform().localPosition = {650, 600};
+         },
+         {{600, 600, 250, 200}},
+         {{0, 0, 500, 500}, {0, 1000, 1080, 900}},
+         false},
+        {"two far apart changed colour",
+         [](Picture& s) {
+             s.cell->color = {0.3f, 0.3f, 0.3f, 1};
+             s.piece->color = {0, 1, 0, 1};
+         },
+         {{100, 100, 300, 300}, {650, 600, 200, 200}},
+         {{450, 450, 100, 100}, {0, 1000, 1080, 900}},
+         false},
+        {"the floor under everything changed",
+         [](Picture& s) {
+             s.floor->color = {0, 0, 0, 1};
+         },
+         {},
+         {},
+         true},
+    };
+    Picture scene;
+    render::HeadlessRenderer headless;
+    std::string error;
+    ASSERT_TRUE(headless.Draw(scene.engine, error)) << error;
+    render::UiRenderer& ui = *headless.Renderer();
+    ui.findChangedAreas = true;
+    test::Frames(scene.engine);
+    ui.DrawIfChanged(scene.engine);
+    for (const Step& step : steps) {
+        step.change(scene);
+        test::Frames(scene.engine);
+        ASSERT_TRUE(ui.DrawIfChanged(scene.engine)) << step.what;
+        const std::vector<SDL_Rect>& shown = ui.LastChangedAreas();
+        if (step.whole) {
+            ASSERT_EQ(shown.size(), 1u) << step.what;
+            EXPECT_TRUE(shown[0].x == 0 && shown[0].y == 0 && shown[0].w == headless.Width() &&
+                        shown[0].h == headless.Height())
+                << step.what;
+            continue;
+        }
+        EXPECT_EQ(shown.size(), step.inside.size()) << step.what;
+        for (const SDL_Rect& r : step.inside)
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                    [&](const SDL_Rect& s) {
+                                        SDL_Rect both{};
+                                        return SDL_IntersectRect(&s, &r, &both) && SDL_RectEquals(&both, &r);
+                                    }))
+                << step.what << ": " << r.x << "," << r.y << " not shown again";
+        for (const SDL_Rect& r : step.outside)
+            for (const SDL_Rect& s : shown)
+                EXPECT_FALSE(SDL_HasIntersection(&s, &r)) << step.what << ": shown again at " << s.x << "," << s.y;
+    }
 }
