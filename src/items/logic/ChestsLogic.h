@@ -2,7 +2,9 @@
 // the chest of their board: every batch appended to the board's itemsToChestTransactions is registered once,
 // its items join itemsInChests, and once they have landed (itemsInChestsVisible, filled by the fly-in
 // effect) a tap on the board's chest button releases the oldest into the board's first free cell. The chest
-// buttons show whether their chest holds a landed reward, and the picture of the next one.
+// buttons show whether their chest holds a landed reward, and the picture of the next one. A save registers
+// the batches appended since the last update first, so a reward (a purchase's items) is in the same save as
+// what paid for it.
 #pragma once
 
 #include "items/data/EnumField.h"
@@ -10,6 +12,8 @@
 #include "items/logic/ItemsFeature.h"
 
 #include "core/audio/AudioFeature.h"
+#include "core/save/SaveAndLoadDataFeature.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 
@@ -46,6 +50,8 @@ private:
 
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
+    framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
+    framework::Connection _onApplyPendingChanges;
     ItemsFeature::ChestItems _itemsInChests;
     ItemsFeature::ChestItems _itemsInChestsVisible;
     size_t _registeredTransactions = 0;
