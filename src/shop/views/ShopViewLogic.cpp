@@ -10,6 +10,7 @@
 #include "common/DelayedCallUtil.h"
 #include "common/EnumItemsTypeHelper.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 
@@ -159,7 +160,11 @@ void ShopViewLogic::RefreshView() {
 }
 
 void ShopViewLogic::LockBuyButtonsWhilePurchasing() {
-    const bool locked = _purchases && _purchases->IsPurchaseInFlight();
+    if (_purchases && _purchases->IsPurchaseInFlight())
+        _buyButtonsRestLeft = BuyButtonsRestSeconds;
+    else if (_buyButtonsRestLeft > 0)
+        _buyButtonsRestLeft -= GetEngine().GetTime().unscaledDeltaTime;
+    const bool locked = _buyButtonsRestLeft > 0;
     if (locked == _buyButtonsLocked)
         return;
     ShopViewRefs* view = _shop->shopView.Get();

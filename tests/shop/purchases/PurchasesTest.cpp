@@ -291,8 +291,12 @@ TEST_F(PurchasesFlow, ASecondTapWhileAPurchaseWaitsForTheStoreBuysNothingAndTheB
     EXPECT_TRUE(Purchases().IsPurchaseInFlight());
     for (const auto& tile : tiles)
         EXPECT_FALSE(tile->getBtn->Interactable());
-    Frames(60);
+    // Answered after 30 frames: the buttons rest a moment longer, so a tap meant for the first pack never
+    // buys the next one, and then take taps again.
+    Frames(40);
     EXPECT_FALSE(Purchases().IsPurchaseInFlight());
+    EXPECT_FALSE(tiles[0]->getBtn->Interactable());
+    Frames(60);
     for (const auto& tile : tiles)
         EXPECT_TRUE(tile->getBtn->Interactable());
     EXPECT_EQ(Shop().emeralds, before + firstPack);
