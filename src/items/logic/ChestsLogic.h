@@ -2,7 +2,9 @@
 // the chest of their board: every batch appended to the board's itemsToChestTransactions is registered once,
 // its items join itemsInChests, and once they have landed (itemsInChestsVisible, filled by the fly-in
 // effect) a tap on the board's chest button releases the oldest into the board's first free cell. The chest
-// buttons show whether their chest holds a landed reward, and the picture of the next one.
+// buttons show whether their chest holds a landed reward, and the picture of the next one. A save registers
+// the batches appended since the last update first, so a reward (a purchase's items) is in the same save as
+// what paid for it.
 #pragma once
 
 #include "items/data/EnumField.h"

@@ -309,6 +309,26 @@ bool KeyValueStore::Save() {
     return true;
 }
 
+bool KeyValueStore::IsSaved(std::string_view key) const {
+    // A value still made on the worker is in its job, below.
+    if (_clearFile || _unreadableFile || _changed.find(key) != _changed.end())
+        return false;
+    std::lock_guard lock(_writer->mutex);
+    if (_writer->failedClear)
+        return false;
+    for (const std::string& failed : _writer->failedKeys)
+        if (failed == key)
+            return false;
+    for (const Job& job : _writer->jobs) {
+        if (job.clearFile || job.madeKey == key)
+            return false;
+        for (const auto& entry : job.entries)
+            if (entry.first == key)
+                return false;
+    }
+    return true;
+}
+
 // --- background writes -------------------------------------------------------------------------------
 
 void KeyValueStore::SaveInBackground() {
@@ -436,9 +456,10 @@ void KeyValueStore::WriteQueued(const std::shared_ptr<Writer>& writer, KeyValueS
                                        "its old value.",
                                        store->_path, job.madeKey, e.what()));
             } catch (...) {
-                Log::Error(fmt::format("Key-value store \"{}\": the value of \"{}\" could not be made; it keeps its old "
-                                       "value.",
-                                       store->_path, job.madeKey));
+                Log::Error(
+                    fmt::format("Key-value store \"{}\": the value of \"{}\" could not be made; it keeps its old "
+                                "value.",
+                                store->_path, job.madeKey));
             }
             // The main thread may read the value from here on, while the disk write goes on.
             lock.lock();

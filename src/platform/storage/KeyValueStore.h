@@ -51,6 +51,10 @@ public:
     // written, in which case they stay pending for the next save. A store whose file was there but could not
     // be opened or read never writes to it: the file may hold what the player made.
     bool Save();
+    // Whether the key's value in memory is the one in the file: set (or deleted) and since written by a save
+    // that succeeded, with no later change and no write of it still queued or failed. What the player was
+    // given is theirs only once this holds.
+    bool IsSaved(std::string_view key) const;
 
     // Where SaveInBackground's writes run (the engine's thread pool); without one it saves at once.
     using BackgroundRunner = std::function<void(std::function<void()>)>;
@@ -128,7 +132,7 @@ private:
     bool _clearFile = false;                     // DeleteAll since the last save
     BackgroundRunner _runner;
     std::shared_ptr<Writer> _writer = std::make_shared<Writer>();
-    bool _unreadableFile = false;                // the file was there but could not be opened or read
+    bool _unreadableFile = false; // the file was there but could not be opened or read
     bool _refusalLogged = false;
     std::string _openError;
 };

@@ -81,8 +81,8 @@ public:
     // The product with that id, or null.
     virtual std::shared_ptr<const StoreProduct> WithId(const std::string& id) const = 0;
     virtual std::vector<std::shared_ptr<const StoreProduct>> All() const = 0;
-    // onPurchaseCompleted or onPurchaseFailed follows; a deferred purchase reports nothing until it is
-    // approved, possibly in a later run.
+    // onPurchaseCompleted, onPurchaseFailed or onPurchaseDeferred follows; a deferred purchase is reported
+    // completed once it is approved, possibly in a later run.
     virtual void InitiatePurchase(const std::string& productId) = 0;
     // The game has granted the purchase: the store forgets it.
     virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
@@ -94,6 +94,8 @@ struct StoreListener {
     std::function<void(StoreInitializationFailureReason, const std::string& message)> onInitializeFailed;
     std::function<void(const StorePurchase&)> onPurchaseCompleted;
     std::function<void(const std::string& productId, StorePurchaseFailureReason)> onPurchaseFailed;
+    // The purchase waits for approval (a parent's, a slow payment): it is reported completed once approved.
+    std::function<void(const std::string& productId)> onPurchaseDeferred;
 };
 
 class IStoreService {

@@ -6,9 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace platform {
@@ -73,11 +76,50 @@ StoreSubscriptionState SubscriptionFromText(const std::string& text) {
     return StoreSubscriptionState::None;
 }
 
+// A field of the state file: its value, or the fallback (logged) when it is missing or of another type.
+std::string TextField(const nlohmann::json& object, const char* name, const std::string& fallback, bool required) {
+    const auto found = object.find(name);
+    if (found == object.end() || !found->is_string()) {
+        if (found != object.end() || required)
+            Log::Error(fmt::format("The local store's state has no text \"{0}\"; it reads as \"{1}\"", name, fallback));
+        return fallback;
+    }
+    return found->get<std::string>();
+}
+
+int64_t NumberField(const nlohmann::json& object, const char* name, int64_t fallback) {
+    const auto found = object.find(name);
+    if (found == object.end())
+        return fallback;
+    if (!found->is_number_integer()) {
+        Log::Error(fmt::format("The local store's state has no whole number \"{0}\"; it reads as {1}", name, fallback));
+        return fallback;
+    }
+    return found->get<int64_t>();
+}
+
+// A whole number in base 36: short ids.
+std::string Base36(uint64_t value) {
+    std::string text;
+    do {
+        text.insert(text.begin(), "0123456789abcdefghijklmnopqrstuvwxyz"[value % 36]);
+        value /= 36;
+    } while (value > 0);
+    return text;
+}
+
 } // namespace
 
 LocalStoreService::LocalStoreService(Engine& engine, LocalStoreOptions options)
     : _engine(engine), _options(std::move(options)), _replies(engine.MainThread(), engine.Clock()) {
+    _runPart = Base36(static_cast<uint64_t>(engine.Clock().UtcNowTicks()));
     ReadState();
+}
+
+std::string LocalStoreService::NextTransactionId() {
+    if (_nextTransaction < 1 || _nextTransaction == std::numeric_limits<int64_t>::max())
+        _nextTransaction = 1;
+    return "local-" + _runPart + "-" + std::to_string(_nextTransaction++);
 }
 
 LocalStoreService::~LocalStoreService() = default;
@@ -122,23 +164,53 @@ void LocalStoreService::ReadState() {
         std::filesystem::rename(_options.stateDir / StateFileName, _options.stateDir / "store.json.corrupt", ignored);
         return;
     }
-    _outcome = OutcomeFromText(state.value("outcome", std::string()));
-    _nextTransaction = std::max(1, state.value("nextTransaction", 1));
-    _confirmed = state.value("confirmed", 0);
-    if (state.contains("purchases") && state["purchases"].is_array())
-        for (const auto& entry : state["purchases"])
-            if (entry.is_object())
-                _held.push_back({entry.value("transactionId", std::string()), entry.value("productId", std::string()),
-                                 entry.value("state", std::string("Completed"))});
-    if (state.contains("subscriptions") && state["subscriptions"].is_object())
-        for (const auto& [productId, entry] : state["subscriptions"].items())
-            if (entry.is_string())
+    // Field by field: one wrong value costs only that value, never the purchases held in the rest.
+    _outcome = OutcomeFromText(TextField(state, "outcome", "Success", false));
+    _nextTransaction = std::max<int64_t>(1, NumberField(state, "nextTransaction", 1));
+    _confirmed = std::max<int64_t>(0, NumberField(state, "confirmed", 0));
+    if (const auto purchases = state.find("purchases"); purchases != state.end()) {
+        if (!purchases->is_array())
+            Log::Error("The local store's state has no list \"purchases\"; it holds no purchase");
+        else
+            for (const auto& entry : *purchases) {
+                if (!entry.is_object()) {
+                    Log::Error("The local store's state has a purchase that is not an object; it is left out");
+                    continue;
+                }
+                Held held{TextField(entry, "transactionId", "", true), TextField(entry, "productId", "", true),
+                          TextField(entry, "state", "Completed", false)};
+                if (held.transactionId.empty() || held.productId.empty()) {
+                    Log::Error("The local store's state has a purchase without its transaction or product; it is "
+                               "left out");
+                    continue;
+                }
+                if (held.state != "Completed" && held.state != "Deferred" && held.state != "Approved") {
+                    Log::Error(fmt::format("The local store's purchase {0} has an unknown state \"{1}\"; it stays "
+                                           "deferred",
+                                           held.transactionId, held.state));
+                    held.state = "Deferred";
+                }
+                _held.push_back(std::move(held));
+            }
+    }
+    if (const auto subscriptions = state.find("subscriptions"); subscriptions != state.end()) {
+        if (!subscriptions->is_object())
+            Log::Error("The local store's state has no object \"subscriptions\"; no subscription runs");
+        else
+            for (const auto& [productId, entry] : subscriptions->items()) {
+                if (!entry.is_string()) {
+                    Log::Error(
+                        fmt::format("The local store's subscription {0} has no state text; it has ended", productId));
+                    continue;
+                }
                 _subscriptions[productId] = SubscriptionFromText(entry.get<std::string>());
+            }
+    }
 }
 
-void LocalStoreService::WriteState() const {
+bool LocalStoreService::WriteState() const {
     if (_options.stateDir.empty())
-        return;
+        return true;
     nlohmann::json state;
     state["outcome"] = ToText(_outcome);
     state["nextTransaction"] = _nextTransaction;
@@ -158,14 +230,19 @@ void LocalStoreService::WriteState() const {
         std::ofstream out(temporary, std::ios::trunc);
         out << state.dump(1);
         out.flush();
+        out.close();
         if (!out) {
             Log::Error("The local store could not write its state");
-            return;
+            std::filesystem::remove(temporary, error);
+            return false;
         }
     }
     std::filesystem::rename(temporary, path, error);
-    if (error)
+    if (error) {
         Log::Error("The local store could not write its state: " + error.message());
+        return false;
+    }
+    return true;
 }
 
 void LocalStoreService::Initialize(const StoreConfiguration& configuration, StoreListener listener) {
@@ -248,7 +325,8 @@ void LocalStoreService::ApproveDeferred(const std::string& transactionId) {
     if (_initialized)
         for (const Held& held : _held)
             if (held.transactionId == transactionId && held.state == "Completed")
-                if (const auto product = WithId(held.productId); product && product->type == StoreProductType::Subscription)
+                if (const auto product = WithId(held.productId);
+                    product && product->type == StoreProductType::Subscription)
                     _subscriptions[held.productId] = StoreSubscriptionState::Active;
     WriteState();
     if (!_initialized)
@@ -289,14 +367,27 @@ void LocalStoreService::InitiatePurchase(const std::string& productId) {
         break;
     }
     const bool deferred = _outcome == LocalPurchaseOutcome::Pending;
-    Held held{"local-" + std::to_string(_nextTransaction++), productId, deferred ? "Deferred" : "Completed"};
+    Held held{NextTransactionId(), productId, deferred ? "Deferred" : "Completed"};
+    const auto subscriptionsBefore = _subscriptions;
     _held.push_back(held);
     if (!deferred && product->type == StoreProductType::Subscription)
         _subscriptions[productId] = StoreSubscriptionState::Active;
-    // Kept before it is reported: the player has paid once it is in the file.
-    WriteState();
-    if (!deferred)
-        Deliver(held);
+    // Kept before it is reported: the player has paid once it is in the file, and not before.
+    if (!WriteState()) {
+        _held.pop_back();
+        _subscriptions = subscriptionsBefore;
+        Log::Error("The local store could not keep purchase " + held.transactionId + " of '" + productId +
+                   "'; it fails and nothing is charged");
+        return fail(StorePurchaseFailureReason::PurchasingUnavailable);
+    }
+    if (deferred) {
+        _replies.Post([this, productId] {
+            if (_listener.onPurchaseDeferred)
+                _listener.onPurchaseDeferred(productId);
+        });
+        return;
+    }
+    Deliver(held);
 }
 
 void LocalStoreService::ConfirmPendingPurchase(const std::string& transactionId) {

@@ -7,8 +7,13 @@
 // pending ones again.
 //
 // Its state (the switched outcome and the purchases not yet confirmed) lives in "store.json" in the folder
-// it is given, written whole through a temporary file, so a kill never leaves half of it. A deferred purchase
+// it is given, written whole through a temporary file, so a kill never leaves half of it. A purchase is
+// reported only once it is in that file; one that cannot be written there fails, and nothing is charged. A
+// field of the file that is missing or of the wrong type is logged and takes its default. A deferred purchase
 // is approved by ApproveDeferred or by setting its "state" to "Approved" in that file between two runs.
+//
+// Transaction ids never repeat, even when the file is lost: each run's ids carry the time the store was made
+// ("local-<time>-<n>"), so a new purchase is never taken for one granted before.
 //
 // A completed purchase of a subscription product starts the subscription ("subscriptions" in the same file,
 // by product id). It runs until it is switched to "Expired" (lapsed) or "Cancelled", by SetSubscriptionState
@@ -18,6 +23,7 @@
 #include "platform/cloud/ReplyScheduler.h"
 #include "platform/store/IStoreService.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -58,6 +64,8 @@ public:
     void SetOutcome(LocalPurchaseOutcome outcome);
     LocalPurchaseOutcome Outcome() const { return _outcome; }
     void SetInitializationFails(bool fails) { _initializationFails = fails; }
+    // Answers later, as a store whose payment sheet is still open.
+    void SetReplyDelay(const ReplyDelay& delay) { _replies.SetDelay(delay); }
     void SetAvailable(const std::string& productId, bool available);
     // Signs the next receipts with another key, as a forged receipt would be.
     void SetSigningKey(std::string key) { _options.signingKey = std::move(key); }
@@ -76,7 +84,7 @@ public:
         std::string state; // "Completed", "Deferred" or "Approved"
     };
     std::vector<Held> HeldPurchases() const { return _held; }
-    int ConfirmedCount() const { return _confirmed; }
+    int64_t ConfirmedCount() const { return _confirmed; }
 
     static LocalPurchaseOutcome OutcomeFromText(const std::string& text);
     static const char* ToText(LocalPurchaseOutcome outcome);
@@ -88,7 +96,9 @@ private:
     void ConfirmPendingPurchase(const std::string& transactionId) override;
 
     void ReadState();
-    void WriteState() const;
+    // False (and logged) when the state could not be written whole.
+    bool WriteState() const;
+    std::string NextTransactionId();
     StorePurchase Signed(const Held& held) const;
     void Deliver(const Held& held);
     void DeliverCompleted();
@@ -102,8 +112,10 @@ private:
     std::vector<Held> _held;
     std::map<std::string, StoreSubscriptionState> _subscriptions;
     LocalPurchaseOutcome _outcome = LocalPurchaseOutcome::Success;
-    int _nextTransaction = 1;
-    int _confirmed = 0;
+    int64_t _nextTransaction = 1;
+    // This run's part of every transaction id.
+    std::string _runPart;
+    int64_t _confirmed = 0;
     bool _initialized = false;
     bool _initializationFails = false;
 };

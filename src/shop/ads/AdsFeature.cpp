@@ -69,6 +69,29 @@ bool AdsFeature::IsSubscriptionBought() const {
     return _purchases && _purchases->IsProductBought(EnumProduct::Subscription);
 }
 
+void AdsFeature::OnAwake() {
+    if (_purchases)
+        _purchases->AddGrant(this);
+}
+
+void AdsFeature::OnDestroyed() {
+    if (_purchases)
+        _purchases->RemoveGrant(this);
+}
+
+bool AdsFeature::GrantsProduct(EnumProduct product) const {
+    return product == EnumProduct::NoAds;
+}
+
+bool AdsFeature::CanGrantNow(EnumProduct product) const {
+    if (product != EnumProduct::NoAds || !_purchases)
+        return false;
+    for (const auto& record : _purchases->products)
+        if (record.type == EnumProduct::NoAds)
+            return !record.bought;
+    return false;
+}
+
 bool AdsFeature::IsNoAdsBought() const {
     if (!_purchases)
         return false;

@@ -41,7 +41,7 @@ struct LocalAdOptions;
 
 namespace Ads {
 
-class AdsFeature : public framework::SingleBehaviour, public Core::IAdServiceProvider {
+class AdsFeature : public framework::SingleBehaviour, public Core::IAdServiceProvider, public Purchases::IProductGrant {
 public:
     AdsFeature();
     ~AdsFeature() override;
@@ -108,6 +108,9 @@ public:
     bool IsPayer() const;
     bool IsSubscriptionBought() const;
     bool IsNoAdsBought() const;
+    // NoAds is paid out by its bought flag, which the ad rules read; once, while its record is not bought.
+    bool GrantsProduct(Purchases::Data::EnumProduct product) const override;
+    bool CanGrantNow(Purchases::Data::EnumProduct product) const override;
 
     // The service to use; set before the feature wakes. Without one the first use makes the local service.
     void SetService(platform::IAdService* service) { _service = service; }
@@ -119,7 +122,9 @@ public:
     platform::LocalAdService* OwnLocalService() const { return _localService.get(); }
 
 protected:
+    void OnAwake() override;
     void OnStart() override;
+    void OnDestroyed() override;
 
 private:
     float SecondsSince(int64_t ticks) const;

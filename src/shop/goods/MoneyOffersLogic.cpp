@@ -39,6 +39,19 @@ std::optional<int32_t> MoneyOffersLogic::TileOf(EnumProduct product) {
     return std::nullopt;
 }
 
+// A pack whose tile has no amount in the settings pays nothing: it is not sold.
+bool MoneyOffersLogic::GrantsProduct(EnumProduct product) const {
+    return CanGrantNow(product);
+}
+
+bool MoneyOffersLogic::CanGrantNow(EnumProduct product) const {
+    const std::optional<int32_t> t = TileOf(product);
+    if (!t || !_shop)
+        return false;
+    const auto& amounts = _shop->settings.moneyAtPacks;
+    return *t < static_cast<int32_t>(amounts.size()) && amounts[*t] > 0;
+}
+
 bool MoneyOffersLogic::IsSold(const Settings::ShopSettings& settings, int32_t tile) {
     if (tile < 0 || tile >= static_cast<int32_t>(settings.moneyAtPacks.size()) || settings.moneyAtPacks[tile] <= 0)
         return false;
@@ -48,6 +61,8 @@ bool MoneyOffersLogic::IsSold(const Settings::ShopSettings& settings, int32_t ti
 }
 
 void MoneyOffersLogic::OnAwake() {
+    if (_purchases)
+        _purchases->AddGrant(this);
     if (!_shop)
         return;
     if (Views::ShopViewRefs* view = _shop->shopView.Get())
@@ -73,6 +88,8 @@ void MoneyOffersLogic::OnAwake() {
 }
 
 void MoneyOffersLogic::OnDestroyed() {
+    if (_purchases)
+        _purchases->RemoveGrant(this);
     _onProductBought.Disconnect();
 }
 
@@ -134,7 +151,7 @@ void MoneyOffersLogic::BuyPack(Views::ShopOfferRefs& offer) {
     if (!IsSold(_shop->settings, t))
         return;
     if (offer.costInEmeralds < 1) {
-        if (_purchases)
+        if (_purchases && !_purchases->IsPurchaseInFlight())
             _purchases->BuyProduct(TileProduct(t));
         return;
     }
@@ -142,13 +159,13 @@ void MoneyOffersLogic::BuyPack(Views::ShopOfferRefs& offer) {
     const bool affordable = _shop->emeralds >= offer.costInEmeralds;
     if (affordable) {
         _shop->moneySource = offer.collectableSpawnZone;
-        _shop->CreateTransaction(std::make_shared<Data::CurrencyTransaction>(
-            id, Data::EnumCurrencyChangeCategory::CoinsOfferAtShop, Data::EnumCurrencyType::Coins, offer.goodsAmount,
-            true));
+        _shop->CreateTransaction(
+            std::make_shared<Data::CurrencyTransaction>(id, Data::EnumCurrencyChangeCategory::CoinsOfferAtShop,
+                                                        Data::EnumCurrencyType::Coins, offer.goodsAmount, true));
     }
     _shop->CreateTransaction(std::make_shared<Data::CurrencyTransaction>(
-        id, Data::EnumCurrencyChangeCategory::CoinsOfferAtShop, Data::EnumCurrencyType::Emeralds,
-        -offer.costInEmeralds, affordable));
+        id, Data::EnumCurrencyChangeCategory::CoinsOfferAtShop, Data::EnumCurrencyType::Emeralds, -offer.costInEmeralds,
+        affordable));
 }
 
 void MoneyOffersLogic::ProductBought(EnumProduct type, const Purchases::Data::Product&) {

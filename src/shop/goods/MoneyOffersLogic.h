@@ -27,7 +27,7 @@ class ShopOfferRefs;
 
 namespace Shop::Logic {
 
-class MoneyOffersLogic : public framework::UpdateSystem {
+class MoneyOffersLogic : public framework::UpdateSystem, public Purchases::IProductGrant {
 public:
     MoneyOffersLogic();
     ~MoneyOffersLogic() override;
@@ -42,6 +42,10 @@ public:
 
     void BuyPack(Views::ShopOfferRefs& offer);
     void ProductBought(Purchases::Data::EnumProduct type, const Purchases::Data::Product& product);
+
+    // --- the packs it pays out ---
+    bool GrantsProduct(Purchases::Data::EnumProduct product) const override;
+    bool CanGrantNow(Purchases::Data::EnumProduct product) const override;
 
 protected:
     void OnAwake() override;

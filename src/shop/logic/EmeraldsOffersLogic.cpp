@@ -35,6 +35,24 @@ std::optional<int32_t> EmeraldsOffersLogic::SlotOf(EnumProduct product) {
     return std::nullopt;
 }
 
+void EmeraldsOffersLogic::OnAwake() {
+    if (_purchases)
+        _purchases->AddGrant(this);
+}
+
+// A pack whose slot has no amount in the settings pays nothing: it is not sold.
+bool EmeraldsOffersLogic::GrantsProduct(EnumProduct product) const {
+    return CanGrantNow(product);
+}
+
+bool EmeraldsOffersLogic::CanGrantNow(EnumProduct product) const {
+    const std::optional<int32_t> slot = SlotOf(product);
+    if (!slot || !_shop)
+        return false;
+    const auto& amounts = _shop->settings.emeraldsAtPacks;
+    return *slot < static_cast<int32_t>(amounts.size()) && amounts[*slot] > 0;
+}
+
 void EmeraldsOffersLogic::OnStart() {
     if (!_shop)
         return;
@@ -55,6 +73,8 @@ void EmeraldsOffersLogic::OnStart() {
 }
 
 void EmeraldsOffersLogic::OnDestroyed() {
+    if (_purchases)
+        _purchases->RemoveGrant(this);
     _onProductBought.Disconnect();
     _onProductsUpdated.Disconnect();
 }
@@ -93,7 +113,8 @@ void EmeraldsOffersLogic::Redraw() {
 
 void EmeraldsOffersLogic::BuyPack(Views::ShopOfferRefs& offer) {
     const Views::ShopViewRefs* view = _shop ? _shop->shopView.Get() : nullptr;
-    if (!view || !_purchases)
+    // One purchase at a time: a second tap must not change the amount the first one pays.
+    if (!view || !_purchases || _purchases->IsPurchaseInFlight())
         return;
     int32_t index = 0;
     for (size_t i = 0; i < view->emeraldsOffers.size(); ++i)

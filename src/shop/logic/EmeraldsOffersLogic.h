@@ -23,7 +23,7 @@ class ShopOfferRefs;
 
 namespace Shop::Logic {
 
-class EmeraldsOffersLogic : public framework::UpdateSystem {
+class EmeraldsOffersLogic : public framework::UpdateSystem, public Purchases::IProductGrant {
 public:
     EmeraldsOffersLogic();
     ~EmeraldsOffersLogic() override;
@@ -35,7 +35,12 @@ public:
     void BuyPack(Views::ShopOfferRefs& offer);
     void ProductBought(Purchases::Data::EnumProduct type, const Purchases::Data::Product& product);
 
+    // --- the packs it pays out ---
+    bool GrantsProduct(Purchases::Data::EnumProduct product) const override;
+    bool CanGrantNow(Purchases::Data::EnumProduct product) const override;
+
 protected:
+    void OnAwake() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroyed() override;

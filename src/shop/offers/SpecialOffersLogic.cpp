@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
@@ -102,6 +103,8 @@ std::optional<int64_t> SpecialOffersLogic::RepeatWindowStart(const Data::Special
 }
 
 void SpecialOffersLogic::OnAwake() {
+    if (_purchases)
+        _purchases->AddGrant(this);
     if (_shop)
         _shop->ShowOfferOnStartCallback = [this] { return ShowSpecialOffersOnGameStart(); };
 }
@@ -133,6 +136,7 @@ void SpecialOffersLogic::OnStart() {
 }
 
 void SpecialOffersLogic::OnUpdate() {
+    BuyWhenSaved();
     if (!_shop)
         return;
     StartSpecialOffer();
@@ -145,6 +149,8 @@ void SpecialOffersLogic::OnUpdate() {
 }
 
 void SpecialOffersLogic::OnDestroyed() {
+    if (_purchases)
+        _purchases->RemoveGrant(this);
     if (_shop)
         _shop->ShowOfferOnStartCallback = nullptr;
     _onProductBought.Disconnect();
@@ -491,6 +497,9 @@ SpecialOffersLogic::GetPurchaseSettings(const ShopFeature::OfferPtr& offer) cons
 void SpecialOffersLogic::BuySpecialOfferCallback(const ShopFeature::OfferPtr& offer) {
     if (!_shop)
         return;
+    // One purchase at a time: a second tap must not replace the offer the first one pays out.
+    if ((_purchases && _purchases->IsPurchaseInFlight()) || _buyWhenSaved != Purchases::Data::EnumProduct::None)
+        return;
     platform::Log::Info(
         "SPECIAL OFFER buy callback = " + std::string(offer && offer->settings ? offer->settings->id : ""), this);
     _shop->waitingForSpecialOfferBought = offer;
@@ -509,10 +518,66 @@ void SpecialOffersLogic::BuySpecialOfferCallback(const ShopFeature::OfferPtr& of
                                  }),
                   pending.end());
     pending.push_back(offer);
-    if (_saveAndLoadData)
+    // The store is asked only once the save that holds the waiting offer is on the disk: a kill right after
+    // the charge must find the offer to pay out at the next start.
+    if (_saveAndLoadData) {
+        _saveCountAsked = _saveAndLoadData->handedOverSaveCount;
         _saveAndLoadData->SaveData(true);
-    if (_purchases)
-        _purchases->BuyProduct(product->product);
+    }
+    _buyWhenSaved = product->product;
+    _framesWaitedForSave = 0;
+    BuyWhenSaved();
+}
+
+void SpecialOffersLogic::BuyWhenSaved() {
+    if (_buyWhenSaved == Purchases::Data::EnumProduct::None)
+        return;
+    const bool saved =
+        !_saveAndLoadData || (_saveAndLoadData->handedOverSaveCount != _saveCountAsked &&
+                              GetEngine().Prefs().IsSaved(SaveAndLoadData::SaveAndLoadDataFeature::PlayerPrefsKey));
+    if (saved) {
+        const Purchases::Data::EnumProduct product = std::exchange(_buyWhenSaved, Purchases::Data::EnumProduct::None);
+        if (_purchases)
+            _purchases->BuyProduct(product);
+        return;
+    }
+    if (++_framesWaitedForSave < FramesToWaitForSave)
+        return;
+    // The save never reached the disk (a read-only store, a full disk, a save held back): nothing is charged.
+    platform::Log::Error("SPECIAL OFFER: the save that holds the waiting offer could not be written; the offer is not "
+                         "bought",
+                         this);
+    PurchaseFailed(std::exchange(_buyWhenSaved, Purchases::Data::EnumProduct::None), "not_saved");
+}
+
+ShopFeature::OfferPtr SpecialOffersLogic::WaitingOfferOf(Purchases::Data::EnumProduct product) const {
+    if (!_shop)
+        return nullptr;
+    const auto sells = [&](const ShopFeature::OfferPtr& offer) {
+        if (!offer || offer->startTicks == 0 || !offer->settings)
+            return false;
+        const auto* entry = GetPurchaseSettings(offer);
+        return entry && entry->product == product;
+    };
+    // The offer the player tapped last when it is the one bought, else the one still pending for the product.
+    if (sells(_shop->waitingForSpecialOfferBought))
+        return _shop->waitingForSpecialOfferBought;
+    const auto& pending = _shop->pendingSpecialOffersBought;
+    const auto found = std::find_if(pending.begin(), pending.end(), sells);
+    return found != pending.end() ? *found : nullptr;
+}
+
+bool SpecialOffersLogic::GrantsProduct(Purchases::Data::EnumProduct product) const {
+    using Purchases::Data::EnumProduct;
+    const int number = static_cast<int>(product);
+    return product == EnumProduct::StarterPack || product == EnumProduct::StarterPackFullPrice ||
+           product == EnumProduct::StarterPackFullPrice2 ||
+           (number >= static_cast<int>(EnumProduct::SpecialOffer_10_04) &&
+            number <= static_cast<int>(EnumProduct::SpecialOffer_050_014));
+}
+
+bool SpecialOffersLogic::CanGrantNow(Purchases::Data::EnumProduct product) const {
+    return WaitingOfferOf(product) != nullptr;
 }
 
 void SpecialOffersLogic::ProductBought(Purchases::Data::EnumProduct product) {
@@ -524,16 +589,8 @@ void SpecialOffersLogic::ProductBought(Purchases::Data::EnumProduct product) {
         const auto* entry = GetPurchaseSettings(offer);
         return entry && entry->product == product;
     };
-    // The offer the player tapped last when it is the one bought, else the one still pending for the product.
-    ShopFeature::OfferPtr offer;
-    if (sells(_shop->waitingForSpecialOfferBought))
-        offer = _shop->waitingForSpecialOfferBought;
+    ShopFeature::OfferPtr offer = WaitingOfferOf(product);
     auto& pending = _shop->pendingSpecialOffersBought;
-    if (!offer) {
-        const auto found = std::find_if(pending.begin(), pending.end(), sells);
-        if (found != pending.end())
-            offer = *found;
-    }
     if (!offer)
         return;
     pending.erase(std::remove_if(pending.begin(), pending.end(),

@@ -1,9 +1,9 @@
 // The special offers: every frame the first eligible configured offer in priority order starts (one of the
 // shop's tab and pop-up ends the pass; offers of the get-more-energy window and of the extended shop let it
 // go on), the running offers count down and end, and every ended or bought offer is recorded. It also runs
-// the purchase: a buy button hands an offer over, the offer waits for its product (saved at once, so a
-// purchase the store completes after a restart is still granted), and the store's report of that product
-// grants the offer's contents once.
+// the purchase: a buy button hands an offer over, the offer waits for its product (the store is asked only
+// once the save that holds it is on the disk, so a purchase the store completes after a restart is still
+// granted), and the store's report of that product grants the offer's contents once.
 //
 // A purchase of one offer does not cancel the purchase of another one still pending with the store: each
 // product has its own pending offer (saved with the shop), and a failure clears only the offer of the product
@@ -48,7 +48,7 @@ struct ItemWithMultiplierRefs;
 
 namespace Shop::Logic {
 
-class SpecialOffersLogic : public framework::UpdateSystem {
+class SpecialOffersLogic : public framework::UpdateSystem, public Purchases::IProductGrant {
 public:
     static constexpr int64_t TicksPerSecond = 10'000'000;
     static constexpr int64_t TicksPerMinute = 600'000'000;
@@ -86,6 +86,9 @@ public:
     const Purchases::Settings::ProductSettings* GetPurchaseSettings(const ShopFeature::OfferPtr& offer) const;
     void ProductBought(Purchases::Data::EnumProduct product);
     void PurchaseFailed(Purchases::Data::EnumProduct product, const std::string& error);
+    // The starter packs and the special offer products, paid out while an offer waits for one of them.
+    bool GrantsProduct(Purchases::Data::EnumProduct product) const override;
+    bool CanGrantNow(Purchases::Data::EnumProduct product) const override;
 
     const std::vector<ShopFeature::OfferSettingsPtr>& OrderedOffers() const { return _orderedOffers; }
     bool ShowRoutineRunning() const { return _showRoutine.running; }
@@ -98,6 +101,11 @@ protected:
 
 private:
     int64_t Now() const;
+    // Asks the store for the waiting offer's product once its save is on the disk; gives it up when that save
+    // does not get there in time.
+    void BuyWhenSaved();
+    // The offer that waits for this product (the one tapped last first), or none.
+    ShopFeature::OfferPtr WaitingOfferOf(Purchases::Data::EnumProduct product) const;
     bool TryStart(const ShopFeature::OfferSettingsPtr& offer, ShopFeature::OfferPtr& firstStarted);
     void ReplaceActive(ShopFeature::Offers offers);
     void StartShowRoutine();
@@ -128,6 +136,10 @@ private:
     std::vector<ShopFeature::OfferSettingsPtr> _orderedOffers;
     std::unordered_set<std::string> _activeSpecialOffersId;
     bool _needWaitShowStartOffer = true;
+    static constexpr int FramesToWaitForSave = 120;
+    Purchases::Data::EnumProduct _buyWhenSaved = Purchases::Data::EnumProduct::None;
+    std::optional<int64_t> _saveCountAsked;
+    int _framesWaitedForSave = 0;
 
     // The show routine, stepped once per frame: it waits for the store, then 0.3 s, then while the quests or
     // a dungeon window is up or a tutorial step runs, and queues the special-offers screen.

@@ -23,6 +23,24 @@ bool PurchasesFeature::IsProductBought(Data::EnumProduct type) const {
                        [type](const Data::ProductLocalData& p) { return p.type == type && p.bought; });
 }
 
+void PurchasesFeature::AddGrant(IProductGrant* grant) {
+    if (grant && std::find(_grants.begin(), _grants.end(), grant) == _grants.end())
+        _grants.push_back(grant);
+}
+
+void PurchasesFeature::RemoveGrant(IProductGrant* grant) {
+    std::erase(_grants, grant);
+}
+
+bool PurchasesFeature::IsGrantedBySomeone(Data::EnumProduct type) const {
+    return std::any_of(_grants.begin(), _grants.end(),
+                       [type](const IProductGrant* g) { return g->GrantsProduct(type); });
+}
+
+bool PurchasesFeature::CanGrantNow(Data::EnumProduct type) const {
+    return std::any_of(_grants.begin(), _grants.end(), [type](const IProductGrant* g) { return g->CanGrantNow(type); });
+}
+
 void PurchasesFeature::BuyProduct(Data::EnumProduct type) {
     if (OnBuyProduct)
         OnBuyProduct(type);

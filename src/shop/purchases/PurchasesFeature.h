@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shop/purchases/EnumProduct.h"
+#include "shop/purchases/IProductGrant.h"
 #include "shop/purchases/Product.h"
 #include "shop/purchases/ProductLocalData.h"
 #include "shop/purchases/PurchasesSettings.h"
@@ -48,6 +49,9 @@ public:
     std::vector<std::string> grantedTransactions;
     // The store's controller once initialised.
     platform::IStoreController* StoreController = nullptr;
+    // The product of the purchase asked of the store and not answered yet (None when there is none): one
+    // purchase at a time, so a second tap never buys a second pack.
+    Data::EnumProduct purchaseInFlight = Data::EnumProduct::None;
 
     // --- delegates, bound by PurchasesLogic ---
     std::function<void()> OnInit;
@@ -66,6 +70,15 @@ public:
 
     // The store's controller is set.
     bool IsInitialized() const { return StoreController != nullptr; }
+    // A purchase waits for the store's answer; buy buttons stay inactive meanwhile.
+    bool IsPurchaseInFlight() const { return purchaseInFlight != Data::EnumProduct::None; }
+    // The sellers that pay products out.
+    void AddGrant(IProductGrant* grant);
+    void RemoveGrant(IProductGrant* grant);
+    // Some seller pays this product out at times.
+    bool IsGrantedBySomeone(Data::EnumProduct type) const;
+    // Some seller would pay it out in full if it were bought now.
+    bool CanGrantNow(Data::EnumProduct type) const;
     // At least one completed purchase, or a product marked bought.
     bool IsPayer() const;
     bool IsProductBought(Data::EnumProduct type) const;
@@ -81,6 +94,9 @@ public:
 
 protected:
     void OnStart() override;
+
+private:
+    std::vector<IProductGrant*> _grants;
 };
 
 } // namespace Purchases

@@ -15,6 +15,7 @@
 #include "platform/store/LocalStoreService.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,24 @@ std::string CatalogueText(const std::string& label, const Settings::ProductSetti
 
 } // namespace
 
+const char* PurchasesLogic::NoticeText(PurchaseNotice notice) {
+    switch (notice) {
+    case PurchaseNotice::Declined:
+        return "The payment was declined. Nothing was charged.";
+    case PurchaseNotice::Cancelled:
+        return "The purchase was cancelled. Nothing was charged.";
+    case PurchaseNotice::Pending:
+        return "The purchase waits for approval. It is delivered as soon as it is approved.";
+    case PurchaseNotice::Refused:
+        return "This can't be bought right now. Nothing was charged.";
+    case PurchaseNotice::Failed:
+        return "The purchase did not go through. Nothing was charged.";
+    case PurchaseNotice::NotSaved:
+        return "Your purchase could not be saved on this device. It is kept safe and delivered at the next start.";
+    }
+    return "";
+}
+
 PurchasesLogic::PurchasesLogic() = default;
 PurchasesLogic::~PurchasesLogic() = default;
 
@@ -78,6 +97,45 @@ void PurchasesLogic::OnAwake() {
     if (_playFab)
         _onPlayFabInitialized = _playFab->OnInitializationCompleteCallback.Subscribe(
             [this](PlayFab::PlayFabStatus status) { PlayFabOnInitializationComplete(status); });
+}
+
+void PurchasesLogic::CheckCatalogueAgainstGrants() const {
+    if (!_purchases)
+        return;
+    const PurchasesFeature& purchases = *_purchases;
+    std::vector<std::string> ungranted;
+    for (const Settings::ProductSettings& entry : purchases.settings.productsSettingsList)
+        if (!purchases.IsGrantedBySomeone(entry.product))
+            ungranted.push_back(entry.key);
+    for (const EnumProduct product : purchases.settings.availableProducts)
+        if (!purchases.settings.ByProduct(product))
+            platform::Log::Error(
+                fmt::format("PURCHASES: available product {0} has no catalogue entry", static_cast<int>(product)),
+                this);
+    if (ungranted.empty()) {
+        platform::Log::Info("PURCHASES: every catalogue product has its grant", this);
+        return;
+    }
+    platform::Log::Warning(
+        fmt::format("PURCHASES: nothing in the game pays out {0}; they are refused before the charge",
+                    fmt::join(ungranted, ", ")),
+        this);
+}
+
+void PurchasesLogic::Tell(PurchaseNotice notice) {
+    GetEngine().GetDevice().ShowToast(NoticeText(notice));
+}
+
+void PurchasesLogic::EndInFlight(EnumProduct product) {
+    if (_purchases && (_purchases->purchaseInFlight == product || product == EnumProduct::None))
+        _purchases->purchaseInFlight = EnumProduct::None;
+}
+
+void PurchasesLogic::Fail(EnumProduct product, const std::string& reason) {
+    if (!_purchases)
+        return;
+    EndInFlight(product);
+    _purchases->OnPurchaseFailed.Invoke(product, reason);
 }
 
 void PurchasesLogic::OnDestroyed() {
@@ -113,6 +171,7 @@ void PurchasesLogic::InitAgain() {
     listener.onPurchaseFailed = [this](const std::string& productId, platform::StorePurchaseFailureReason reason) {
         PurchaseFailed(productId, platform::ToString(reason));
     };
+    listener.onPurchaseDeferred = [this](const std::string& productId) { PurchaseDeferred(productId); };
     Service()->Initialize(configuration, std::move(listener));
 }
 
@@ -134,6 +193,8 @@ void PurchasesLogic::OnInitialized(platform::IStoreController& controller) {
     EndLapsedSubscriptions(controller);
     if (!_reinitializeStarted) {
         _reinitializeStarted = true;
+        // Once every seller of the scene has woken and said what it pays out.
+        CheckCatalogueAgainstGrants();
         StartRoutine(ReinitializeRoutine());
     }
     platform::Log::Info(fmt::format("PURCHASES: IsPayer = {0}", purchases.IsPayer()), this);
@@ -152,9 +213,10 @@ void PurchasesLogic::EndLapsedSubscriptions(const platform::IStoreController& co
         if (!product)
             continue;
         const platform::StoreSubscriptionState state = product->subscription;
-        if (state != platform::StoreSubscriptionState::Expired && state != platform::StoreSubscriptionState::Cancelled)
+        if (state == platform::StoreSubscriptionState::Active)
             continue;
-        // The store is the judge of a running subscription: a lapsed or cancelled one gives nothing more.
+        // The store is the judge of a running subscription: a lapsed or cancelled one gives nothing more, nor
+        // does one the store has no record of (or a record it does not know).
         record.bought = false;
         platform::Log::Info(fmt::format("PURCHASES: the subscription {0} ended at the store ({1})", entry->key,
                                         platform::ToString(state)),
@@ -179,10 +241,27 @@ void PurchasesLogic::OnInitializeFailed(platform::StoreInitializationFailureReas
 void PurchasesLogic::BuyProduct(EnumProduct type) {
     if (!_purchases)
         return;
+    if (_purchases->IsPurchaseInFlight()) {
+        // A second tap while the store has not answered the first: it buys nothing, and tells nobody that the
+        // first one failed.
+        platform::Log::Warning(fmt::format("BuyProduct: {0} is not bought, the purchase of {1} is not answered yet",
+                                           ProductTypeToId(type), ProductTypeToId(_purchases->purchaseInFlight)),
+                               this);
+        return;
+    }
     _purchases->OnStartBuyProduct.Invoke(type);
     if (_internet && !_internet->isConnected) {
         _internet->HandleConnectionFailed();
         _purchases->OnPurchaseFailed.Invoke(type, "no_internet");
+        return;
+    }
+    if (!_purchases->CanGrantNow(type)) {
+        platform::Log::Error(fmt::format("BuyProduct: FAIL. Nothing in the game would pay out '{0}' now; it is not "
+                                         "charged",
+                                         ProductTypeToId(type)),
+                             this);
+        Tell(PurchaseNotice::Refused);
+        _purchases->OnPurchaseFailed.Invoke(type, "not_grantable");
         return;
     }
     if constexpr (AuthoringEnvironment) {
@@ -194,6 +273,7 @@ void PurchasesLogic::BuyProduct(EnumProduct type) {
         }(self, type));
         return;
     }
+    _purchases->purchaseInFlight = type;
     BuyProductID(ProductTypeToId(type));
 }
 
@@ -204,7 +284,8 @@ void PurchasesLogic::BuyProductID(const std::string& id) {
         platform::IStoreController* controller = _purchases->StoreController;
         if (!controller) {
             platform::Log::Warning("BuyProductID FAIL. Not initialized.", this);
-            _purchases->OnPurchaseFailed.Invoke(product, "not_initialized");
+            Tell(PurchaseNotice::Refused);
+            Fail(product, "not_initialized");
             return;
         }
         const auto storeProduct = controller->WithId(id);
@@ -212,14 +293,16 @@ void PurchasesLogic::BuyProductID(const std::string& id) {
             platform::Log::Warning("BuyProductID: FAIL. Not purchasing product, either is not found or is not "
                                    "available for purchase",
                                    this);
-            _purchases->OnPurchaseFailed.Invoke(product, "not_found_not_available");
+            Tell(PurchaseNotice::Refused);
+            Fail(product, "not_found_not_available");
             return;
         }
         platform::Log::Info(fmt::format("Purchasing product asychronously: '{0}'", storeProduct->id), this);
         controller->InitiatePurchase(storeProduct->id);
     } catch (const std::exception& exception) {
         platform::Log::Error(std::string("BuyProductID: FAIL. Exception during purchase. ") + exception.what(), this);
-        _purchases->OnPurchaseFailed.Invoke(product, exception.what());
+        Tell(PurchaseNotice::Failed);
+        Fail(product, exception.what());
     }
 }
 
@@ -229,6 +312,7 @@ void PurchasesLogic::OnPurchaseCompleted(const platform::StorePurchase& purchase
     platform::Log::Info("ProcessPurchase: PASS. Product: '" + purchase.productId + "'", this);
     const Settings::ProductSettings* entry = _purchases->settings.ByKey(purchase.productId);
     const EnumProduct type = entry ? entry->product : EnumProduct::None;
+    EndInFlight(type);
     std::string why;
     if (!ReceiptVerifier::Verify(storeSettings.receiptKey, purchase.receipt, purchase.productId, purchase.transactionId,
                                  why)) {
@@ -236,7 +320,8 @@ void PurchasesLogic::OnPurchaseCompleted(const platform::StorePurchase& purchase
         platform::Log::Error(fmt::format("The receipt of purchase {0} of '{1}' was refused: {2}",
                                          purchase.transactionId, purchase.productId, why),
                              this);
-        _purchases->OnPurchaseFailed.Invoke(type, "SignatureInvalid");
+        Tell(PurchaseNotice::Failed);
+        Fail(type, "SignatureInvalid");
         return;
     }
     std::vector<std::string>& granted = _purchases->grantedTransactions;
@@ -245,6 +330,22 @@ void PurchasesLogic::OnPurchaseCompleted(const platform::StorePurchase& purchase
             fmt::format("Purchase {0} was granted before; it is only confirmed to the store", purchase.transactionId),
             this);
         ConfirmWhenSaved(purchase.transactionId);
+        return;
+    }
+    if (!_purchases->CanGrantNow(type)) {
+        // Paid for, but nothing here would pay it out yet (an offer the save has not brought back yet, or no
+        // longer knows): neither granted nor confirmed. It is tried again as soon as it can be paid out, and the
+        // store reports it again at the next initialisation.
+        const bool known =
+            std::any_of(_notGrantable.begin(), _notGrantable.end(),
+                        [&](const platform::StorePurchase& p) { return p.transactionId == purchase.transactionId; });
+        if (!known) {
+            platform::Log::Error(fmt::format("Purchase {0} of '{1}' cannot be paid out now; it is kept unconfirmed "
+                                             "at the store",
+                                             purchase.transactionId, purchase.productId),
+                                 this);
+            _notGrantable.push_back(purchase);
+        }
         return;
     }
     granted.push_back(purchase.transactionId);
@@ -265,18 +366,58 @@ void PurchasesLogic::ConfirmWhenSaved(const std::string& transactionId) {
         _awaitingConfirmation.end())
         _awaitingConfirmation.push_back(transactionId);
     _secondsSinceSaveAsked = 0;
-    if (_saveAndLoad)
-        _saveAndLoad->SaveData(true);
+    ForceSave();
+}
+
+void PurchasesLogic::RetryNotGrantable() {
+    if (_notGrantable.empty())
+        return;
+    std::vector<platform::StorePurchase> waiting = std::move(_notGrantable);
+    _notGrantable.clear();
+    for (const platform::StorePurchase& purchase : waiting) {
+        const Settings::ProductSettings* entry = _purchases->settings.ByKey(purchase.productId);
+        if (entry && _purchases->CanGrantNow(entry->product))
+            OnPurchaseCompleted(purchase);
+        else
+            _notGrantable.push_back(purchase);
+    }
+}
+
+void PurchasesLogic::ForceSave() {
+    if (!_saveAndLoad)
+        return;
+    _saveAndLoad->SaveData(true);
+    // A forced save is on the disk when it returns, unless the store could not write it (a read-only store, a
+    // full disk). One held back (a save conflict) changes nothing in the store and is not a failure.
+    if (GetEngine().Prefs().IsSaved(SaveAndLoadData::SaveAndLoadDataFeature::PlayerPrefsKey))
+        return;
+    for (const std::string& id : _awaitingConfirmation) {
+        if (std::find(_toldUnsaved.begin(), _toldUnsaved.end(), id) != _toldUnsaved.end())
+            continue;
+        _toldUnsaved.push_back(id);
+        platform::Log::Error("Purchase " + id +
+                                 " was granted but its save could not be written; the store keeps it unconfirmed and "
+                                 "it is delivered again at the next start",
+                             this);
+        Tell(PurchaseNotice::NotSaved);
+    }
 }
 
 bool PurchasesLogic::IsSavedOnDevice(const std::string& transactionId) const {
-    platform::Engine& engine = const_cast<PurchasesLogic*>(this)->GetEngine();
-    const std::string saved = engine.Prefs().GetString(SaveAndLoadData::SaveAndLoadDataFeature::PlayerPrefsKey);
-    return saved.find("\"" + transactionId + "\"") != std::string::npos;
+    const platform::KeyValueStore& prefs = const_cast<PurchasesLogic*>(this)->GetEngine().Prefs();
+    constexpr const char* key = SaveAndLoadData::SaveAndLoadDataFeature::PlayerPrefsKey;
+    // The text in memory is only what the next write will try: a write that failed (a read-only store, a
+    // full disk) keeps it there as pending. Only the text in the file counts.
+    if (!prefs.IsSaved(key))
+        return false;
+    return prefs.GetString(key).find("\"" + transactionId + "\"") != std::string::npos;
 }
 
 void PurchasesLogic::OnUpdate() {
-    if (_awaitingConfirmation.empty() || !_purchases)
+    if (!_purchases)
+        return;
+    RetryNotGrantable();
+    if (_awaitingConfirmation.empty())
         return;
     platform::IStoreController* controller = _purchases->StoreController;
     std::erase_if(_awaitingConfirmation, [&](const std::string& id) {
@@ -292,8 +433,7 @@ void PurchasesLogic::OnUpdate() {
     _secondsSinceSaveAsked += static_cast<float>(GetEngine().GetTime().unscaledDeltaTime);
     if (_secondsSinceSaveAsked >= 1.0f) {
         _secondsSinceSaveAsked = 0;
-        if (_saveAndLoad)
-            _saveAndLoad->SaveData(true);
+        ForceSave();
     }
 }
 
@@ -322,8 +462,22 @@ void PurchasesLogic::PurchaseFailed(const std::string& productId, const std::str
     const std::string storeId = entry ? entry->keyGooglePlay : productId;
     platform::Log::Warning(
         fmt::format("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", storeId, reason), this);
-    if (_purchases)
-        _purchases->OnPurchaseFailed.Invoke(entry ? entry->product : EnumProduct::None, reason);
+    if (reason == "UserCancelled")
+        Tell(PurchaseNotice::Cancelled);
+    else if (reason == "PaymentDeclined")
+        Tell(PurchaseNotice::Declined);
+    else
+        Tell(PurchaseNotice::Failed);
+    Fail(entry ? entry->product : EnumProduct::None, reason);
+}
+
+void PurchasesLogic::PurchaseDeferred(const std::string& productId) {
+    const Settings::ProductSettings* entry = _purchases ? _purchases->settings.ByKey(productId) : nullptr;
+    platform::Log::Info(
+        fmt::format("Purchase of '{0}' is pending approval; it is granted once the store approves it", productId),
+        this);
+    EndInFlight(entry ? entry->product : EnumProduct::None);
+    Tell(PurchaseNotice::Pending);
 }
 
 std::string PurchasesLogic::ProductTypeToId(EnumProduct type) const {

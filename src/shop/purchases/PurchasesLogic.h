@@ -37,8 +37,14 @@ class LocalStoreService;
 
 namespace Purchases::Logic {
 
+// What the player is told of a purchase that did not simply go through.
+enum class PurchaseNotice { Declined, Cancelled, Pending, Refused, Failed, NotSaved };
+
 class PurchasesLogic : public framework::UpdateSystem {
 public:
+    // The toast's text of a notice.
+    static const char* NoticeText(PurchaseNotice notice);
+
     static constexpr float ReinitializeDelay = 1200.0f;
     // The last granted transactions kept in the save, enough for any purchase the store may report again.
     static constexpr size_t GrantedTransactionsKept = 64;
@@ -69,15 +75,28 @@ protected:
 
 private:
     void OnInitialized(platform::IStoreController& controller);
-    // A subscription the store reports lapsed or cancelled is no longer bought.
+    // A subscription the store does not report running (lapsed, cancelled, unknown or without a record) is
+    // no longer bought.
     void EndLapsedSubscriptions(const platform::IStoreController& controller);
     void OnInitializeFailed(platform::StoreInitializationFailureReason reason, const std::string& message);
     void OnPurchaseCompleted(const platform::StorePurchase& purchase);
     void PurchaseFailed(const std::string& productId, const std::string& reason);
+    void PurchaseDeferred(const std::string& productId);
+    // Ends the purchase in flight and raises OnPurchaseFailed.
+    void Fail(Data::EnumProduct product, const std::string& reason);
+    void EndInFlight(Data::EnumProduct product);
+    void Tell(PurchaseNotice notice);
+    // Logs the catalogue's products that nothing in the game pays out (they are refused before the charge),
+    // and the available products without a catalogue entry.
+    void CheckCatalogueAgainstGrants() const;
     void BuyProductID(const std::string& id);
     // The grant: counters, then OnProductBought and OnProductsUpdated.
     void ProductBought(Data::EnumProduct type, const Data::Product& product);
     void ConfirmWhenSaved(const std::string& transactionId);
+    // Completed purchases nothing could pay out when they came, granted once something can.
+    void RetryNotGrantable();
+    // Saves at once, and tells the player once per purchase when that save could not reach the disk.
+    void ForceSave();
     bool IsSavedOnDevice(const std::string& transactionId) const;
     void PlayFabOnInitializationComplete(PlayFab::PlayFabStatus status);
     platform::Routine ReinitializeRoutine();
@@ -92,6 +111,9 @@ private:
     platform::IStoreService* _service = nullptr;
     bool _reinitializeStarted = false;
     std::vector<std::string> _awaitingConfirmation;
+    // Awaiting transactions whose failed save the player was told of.
+    std::vector<std::string> _toldUnsaved;
+    std::vector<platform::StorePurchase> _notGrantable;
     float _secondsSinceSaveAsked = 0;
     framework::Connection _onPlayFabInitialized;
 };

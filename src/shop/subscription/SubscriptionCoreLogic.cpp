@@ -6,6 +6,7 @@
 #include "platform/core/DebugConsole.h"
 #include "platform/core/Engine.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Subscription::Logic {
@@ -17,6 +18,7 @@ SubscriptionCoreLogic::~SubscriptionCoreLogic() = default;
 
 void SubscriptionCoreLogic::OnAwake() {
     if (_purchases) {
+        _purchases->AddGrant(this);
         _onProductsUpdated = _purchases->OnProductsUpdated.Subscribe([this] { ProductsUpdated(); });
         _onProductBought = _purchases->OnProductBought.Subscribe(
             [this](EnumProduct product, const Purchases::Data::Product& storeProduct) {
@@ -28,6 +30,8 @@ void SubscriptionCoreLogic::OnAwake() {
 }
 
 void SubscriptionCoreLogic::OnDestroyed() {
+    if (_purchases)
+        _purchases->RemoveGrant(this);
     _onProductsUpdated.Disconnect();
     _onProductBought.Disconnect();
     GetEngine().Console().Unregister("cancel_subscription");
@@ -41,8 +45,21 @@ std::string SubscriptionCoreLogic::CancelSubscription(const std::string&) {
     return "False";
 }
 
+bool SubscriptionCoreLogic::GrantsProduct(EnumProduct product) const {
+    return product == EnumProduct::Subscription;
+}
+
+bool SubscriptionCoreLogic::CanGrantNow(EnumProduct product) const {
+    if (product != EnumProduct::Subscription || !_subscription || _subscription->isActive || !_purchases)
+        return false;
+    const auto& records = _purchases->products;
+    return std::any_of(records.begin(), records.end(), [](const Purchases::Data::ProductLocalData& record) {
+        return record.type == EnumProduct::Subscription;
+    });
+}
+
 void SubscriptionCoreLogic::Subscribe() {
-    if (_subscription && !_subscription->isActive && _purchases)
+    if (_subscription && !_subscription->isActive && _purchases && !_purchases->IsPurchaseInFlight())
         _purchases->BuyProduct(EnumProduct::Subscription);
 }
 
@@ -68,8 +85,8 @@ void SubscriptionCoreLogic::RestoreEnergyAtStartUpWithSubscription() {
         return;
     _energyRestoredAtStartUpWithSubscription = true;
     if (_purchases && _purchases->IsProductBought(EnumProduct::Subscription))
-        FillEnergy("subscription_bought_at_startup", Energy::Data::EnumEnergyChangeCategory::SubscriptionBoughtAtStartUp,
-                   true);
+        FillEnergy("subscription_bought_at_startup",
+                   Energy::Data::EnumEnergyChangeCategory::SubscriptionBoughtAtStartUp, true);
 }
 
 void SubscriptionCoreLogic::ResetSolitaireTimer() {
@@ -84,7 +101,8 @@ void SubscriptionCoreLogic::FillEnergy(const char* id, Energy::Data::EnumEnergyC
     const int32_t missing = _energy->MaxEnergy() - _energy->energy;
     if (missing <= 0)
         return;
-    _energy->PostTransaction(std::make_shared<Energy::Data::EnergyTransaction>(id, category, missing, withoutAnimation));
+    _energy->PostTransaction(
+        std::make_shared<Energy::Data::EnergyTransaction>(id, category, missing, withoutAnimation));
 }
 
 } // namespace Subscription::Logic

@@ -25,7 +25,7 @@
 
 namespace Subscription::Logic {
 
-class SubscriptionCoreLogic : public framework::SingleBehaviour {
+class SubscriptionCoreLogic : public framework::SingleBehaviour, public Purchases::IProductGrant {
 public:
     SubscriptionCoreLogic();
     ~SubscriptionCoreLogic() override;
@@ -34,6 +34,9 @@ public:
     void ProductsUpdated();
     void ProductBought(Purchases::Data::EnumProduct product, const Purchases::Data::Product& storeProduct);
     void RestoreEnergyAtStartUpWithSubscription();
+    // The subscription is paid out while it is not running and its product has its record.
+    bool GrantsProduct(Purchases::Data::EnumProduct product) const override;
+    bool CanGrantNow(Purchases::Data::EnumProduct product) const override;
     void ResetSolitaireTimer();
     // The console's handler: switches the subscription off in developer mode.
     std::string CancelSubscription(const std::string& args);

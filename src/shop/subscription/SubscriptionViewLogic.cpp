@@ -175,6 +175,13 @@ void SubscriptionViewLogic::StartSolitaire() {
 void SubscriptionViewLogic::OnUpdate() {
     if (!_subscription)
         return;
+    // Inactive while a purchase waits for the store, as the shop's buy buttons are.
+    if (Views::SubscriptionViewRefs* window = _subscription->view.Get())
+        if (platform::ui::Button* subscribe = window->subscribeBtn.Get()) {
+            const bool free = !_purchases || !_purchases->IsPurchaseInFlight();
+            if (subscribe->Interactable() != free)
+                subscribe->SetInteractable(free);
+        }
     _secondsToTileRedraw -= static_cast<float>(GetEngine().GetTime().deltaTime);
     if (_secondsToTileRedraw <= 0) {
         _secondsToTileRedraw = TileRedrawSeconds;
@@ -189,8 +196,8 @@ void SubscriptionViewLogic::OnUpdate() {
         const bool inProgress = solitaire && solitaire->isGameInProgress;
         const bool freeLeft = solitaire && solitaire->settings.freeGamesCount - solitaire->gamesPlayedCount > 0;
         const SubscriptionFeature& subscription = *_subscription;
-        ShowWidget(tile->playBtn, (freeLeft && subscription.isUnlocked && passed) ||
-                                      (subscription.isActive && passed) || inProgress);
+        ShowWidget(tile->playBtn,
+                   (freeLeft && subscription.isUnlocked && passed) || (subscription.isActive && passed) || inProgress);
         const bool waiting = next > _time->nowUtc && !inProgress;
         ShowWidget(tile->timeLeftText, waiting);
         if (waiting && tile->timeLeftText)

@@ -2,12 +2,17 @@
 
 #include "shop/views/OpenShopBtnRefs.h"
 #include "shop/views/ScrollShopRefs.h"
+#include "shop/views/ShopOfferRefs.h"
 #include "shop/views/ShopViewRefs.h"
+#include "shop/views/SpecialOffersRefs.h"
+#include "shop/views/SubscribeAtShopRefs.h"
 
 #include "common/DelayedCallUtil.h"
 #include "common/EnumItemsTypeHelper.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 
 #include <algorithm>
 
@@ -83,6 +88,7 @@ void ShopViewLogic::OnUpdate() {
     _openedShopPart = shop.openedShopPart;
     RefreshView();
     BlockShopScrollsIfTutorialActive();
+    LockBuyButtonsWhilePurchasing();
     shop.emeraldsVisible = std::min(shop.emeraldsVisible, shop.emeralds);
     shop.moneyVisible = std::min(shop.moneyVisible, shop.money);
     const bool noOffers = !shop.activeSpecialOffers || shop.activeSpecialOffers->empty();
@@ -151,6 +157,37 @@ void ShopViewLogic::RefreshView() {
         if (view->coverObj)
             view->coverObj->SetActive(!(cards && offers));
     }
+}
+
+void ShopViewLogic::LockBuyButtonsWhilePurchasing() {
+    if (_purchases && _purchases->IsPurchaseInFlight())
+        _buyButtonsRestLeft = BuyButtonsRestSeconds;
+    else if (_buyButtonsRestLeft > 0)
+        _buyButtonsRestLeft -= GetEngine().GetTime().unscaledDeltaTime;
+    const bool locked = _buyButtonsRestLeft > 0;
+    if (locked == _buyButtonsLocked)
+        return;
+    ShopViewRefs* view = _shop->shopView.Get();
+    if (!view)
+        return;
+    _buyButtonsLocked = locked;
+    const auto set = [locked](const platform::Ref<platform::ui::Button>& button) {
+        if (button)
+            button->SetInteractable(!locked);
+    };
+    for (const auto& tile : view->emeraldsOffers)
+        if (tile)
+            set(tile->getBtn);
+    // Coin tiles priced in emeralds are paid at once and stay.
+    for (const auto& tile : view->moneyOffers)
+        if (tile && tile->costInEmeralds < 1)
+            set(tile->getBtn);
+    for (const auto& object : view->specialOffersViews)
+        if (SpecialOffersRefs* card = object ? object->GetComponent<SpecialOffersRefs>() : nullptr)
+            for (const auto& button : card->getBtns)
+                set(button);
+    if (SubscribeAtShopRefs* subscribe = view->subscribeAtShop.Get())
+        set(subscribe->subscribeBtn);
 }
 
 void ShopViewLogic::BlockShopScrollsIfTutorialActive() {

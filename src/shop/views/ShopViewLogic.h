@@ -3,7 +3,9 @@
 // feature sets openedShopPart to None; keeps the HUD open-shop buttons up to date (enabled while the shop is
 // unlocked, a red point for unseen daily deals, a sale badge while a shop-placement offer runs); shows the
 // blocks of the board the player is on; locks the lists while a tutorial step runs; lowers the shown balances
-// at once on a spend; and opens the emerald packs when an emerald spend fails.
+// at once on a spend; and opens the emerald packs when an emerald spend fails. While a purchase waits for the
+// store, and a moment after it answered, the real-money buy buttons (the packs, the special offer cards, the
+// subscription tile) are inactive: a double tap never lands on a tile that changed under the finger.
 //
 // Requests are dropped while the player's level is 0. The Bakery board's shop is not in the game yet, so
 // requests there are refused. The tutorial's step changes are seen by comparing its current step with the
@@ -12,6 +14,8 @@
 
 #include "shop/data/EnumShopPart.h"
 #include "shop/logic/ShopFeature.h"
+
+#include "shop/purchases/PurchasesFeature.h"
 
 #include "items/logic/ItemsFeature.h"
 #include "resources/experience/ExperienceFeature.h"
@@ -54,6 +58,7 @@ private:
     void HideView();
     void RefreshView();
     void BlockShopScrollsIfTutorialActive();
+    void LockBuyButtonsWhilePurchasing();
     void SwitchTabs(Data::EnumShopPart part);
     void ShowView(::Views::Data::EnumView view, bool isActive);
     void OpenShopPart();
@@ -67,6 +72,11 @@ private:
     framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
     framework::Inject<::Views::IViews> _views{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
+    framework::Inject<Purchases::PurchasesFeature> _purchases{this};
+    bool _buyButtonsLocked = false;
+    // Seconds the buy buttons stay inactive after a purchase ended.
+    static constexpr double BuyButtonsRestSeconds = 0.5;
+    double _buyButtonsRestLeft = 0;
 
     Data::EnumShopPart _openedShopPart = Data::EnumShopPart::None;
     Tutorial::Data::EnumTutorialStep _tutorialStep = Tutorial::Data::EnumTutorialStep::None;

@@ -8,14 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FullDisk.h"
 #include "support/KilledChild.h"
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace platform;
 
@@ -100,6 +103,37 @@ TEST(KeyValueStore, ChangesReachTheFileOnSaveAndOnDestruction) {
     EXPECT_FALSE(store.HasKey("StoredData"));
     EXPECT_FALSE(store.HasKey("ExternalON"));
     EXPECT_EQ(store.GetString("language"), "fr");
+}
+
+// What a purchase's confirmation waits for: the value in the file, not the one in memory.
+TEST(KeyValueStore, AKeyIsSavedOnlyOnceAWriteOfItsValueReachedTheFile) {
+    TempFolder folder;
+    KeyValueStore store(folder.File("prefs.sqlite"));
+    EXPECT_TRUE(store.IsSaved("StoredData")) << "nothing to write";
+    store.SetString("StoredData", "granted");
+    EXPECT_FALSE(store.IsSaved("StoredData"));
+    {
+        testsupport::FullDisk full;
+        EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.IsSaved("StoredData")) << "a failed write keeps it pending";
+        store.SaveInBackground();
+        EXPECT_FALSE(store.IsSaved("StoredData")) << "nor does a failed write in the background count";
+    }
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.IsSaved("StoredData"));
+
+    // Handed to a worker that has not written it yet: not saved until it has.
+    std::vector<std::function<void()>> queued;
+    store.SetBackgroundRunner([&](std::function<void()> job) { queued.push_back(std::move(job)); });
+    store.SetStringInBackground("StoredData", [] { return std::string("made"); });
+    EXPECT_FALSE(store.IsSaved("StoredData"));
+    EXPECT_TRUE(store.IsSaved("other")) << "only the keys of the write wait for it";
+    for (auto& job : queued)
+        job();
+    EXPECT_TRUE(store.IsSaved("StoredData"));
+    EXPECT_EQ(store.GetString("StoredData"), "made");
+    store.DeleteKey("StoredData");
+    EXPECT_FALSE(store.IsSaved("StoredData")) << "a deletion waits for its write too";
 }
 
 TEST(KeyValueStore, KeysAndValuesAreStoredLiterallyWhateverTheyContain) {

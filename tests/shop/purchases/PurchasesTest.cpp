@@ -1,17 +1,28 @@
 // Products bought through the local store: each outcome the store can give, a purchase left pending and
 // approved in a later run, the payer statistics, the failures before the store is asked, and receipts that do
-// not verify. A purchase is granted once per store transaction and confirmed only once the save holds it.
+// not verify. A purchase is granted once per store transaction and confirmed only once the save holds it on
+// the disk (a full disk keeps it unconfirmed until a save gets through); one purchase is in flight at a time;
+// a product nothing in the game pays out is refused before the charge; and the player is told of every
+// purchase that did not simply go through.
 #include "shop/ShopTestSupport.h"
 
+#include "shop/logic/EmeraldsOffersLogic.h"
 #include "shop/purchases/EnumProduct.h"
+#include "shop/views/ShopOfferRefs.h"
+#include "shop/views/ShopViewRefs.h"
 
 #include "core/time/TimeFeature.h"
 
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
 
+#include "platform/ui/Button.h"
+
 #include <gtest/gtest.h>
 
+#include "support/FullDisk.h"
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,6 +56,11 @@ protected:
         Frames(10);
     }
     std::string SavedText() const { return engine->Prefs().GetString("StoredData"); }
+    bool Told(Purchases::Logic::PurchaseNotice notice) const {
+        const auto& toasts = engine->GetDevice().Toasts();
+        return std::find(toasts.begin(), toasts.end(), Purchases::Logic::PurchasesLogic::NoticeText(notice)) !=
+               toasts.end();
+    }
 
     Heard heard;
     framework::Connection _bought;
@@ -147,10 +163,10 @@ TEST_F(PurchasesFlow, PurchasesCountEveryPaymentForThePayerStatistics) {
     EXPECT_EQ(countWhenHeard, 1) << "counted before the announcement";
     first.Disconnect();
     Buy(EnumProduct::EmeraldsPack5);
-    Buy(EnumProduct::EmeraldsPack20);
+    Buy(EnumProduct::EmeraldsPack15);
     EXPECT_EQ(Purchases().purchasesCount, 3);
-    EXPECT_FLOAT_EQ(Purchases().paidTotal, 30.0f);
-    EXPECT_FLOAT_EQ(Purchases().paidMax, 20.0f);
+    EXPECT_FLOAT_EQ(Purchases().paidTotal, 25.0f);
+    EXPECT_FLOAT_EQ(Purchases().paidMax, 15.0f);
     EXPECT_TRUE(Purchases().IsPayer());
     EXPECT_TRUE(Purchases().IsProductBought(EnumProduct::EmeraldsPack5));
     EXPECT_FALSE(Purchases().IsProductBought(EnumProduct::EmeraldsPack10));
@@ -216,6 +232,122 @@ TEST_F(PurchasesFlow, NoPurchaseIsGrantedWithoutTheStoreEvenInDeveloperMode) {
     Frames(60);
     EXPECT_EQ(Shop().emeralds, before);
     EXPECT_TRUE(heard.bought.empty());
+}
+
+TEST_F(PurchasesFlow, EachOutcomeThatIsNotASimpleSuccessIsToldToThePlayer) {
+    using Purchases::Logic::PurchaseNotice;
+    const std::pair<LocalPurchaseOutcome, PurchaseNotice> cases[] = {
+        {LocalPurchaseOutcome::Fail, PurchaseNotice::Declined},
+        {LocalPurchaseOutcome::Cancel, PurchaseNotice::Cancelled},
+        {LocalPurchaseOutcome::Pending, PurchaseNotice::Pending},
+    };
+    for (const auto& [outcome, notice] : cases) {
+        StartOver();
+        StartShop();
+        Store().SetOutcome(outcome);
+        Buy(EnumProduct::EmeraldsPack1);
+        EXPECT_TRUE(Told(notice)) << platform::LocalStoreService::ToText(outcome);
+        EXPECT_FALSE(Purchases().IsPurchaseInFlight()) << "the buttons are free again";
+    }
+}
+
+TEST_F(PurchasesFlow, AGrantWhoseSaveCannotReachTheDiskIsNotConfirmedUntilASaveDoes) {
+    StartShop();
+    const int32_t before = Shop().emeralds;
+    {
+        // The store's small file still fits; the device save's pages do not.
+        testsupport::FullDisk full(2048);
+        Buy(EnumProduct::EmeraldsPack1);
+        Frames(90);
+        EXPECT_EQ(Shop().emeralds, before + 20) << "granted in the running game";
+        EXPECT_EQ(Store().ConfirmedCount(), 0) << "the store is not told while the grant is only in memory";
+        EXPECT_EQ(Store().HeldPurchases().size(), 1u) << "the store keeps it for the next start";
+        EXPECT_FALSE(engine->Prefs().IsSaved("StoredData"));
+        EXPECT_TRUE(Told(Purchases::Logic::PurchaseNotice::NotSaved));
+        EXPECT_TRUE(log.Has(platform::LogLevel::Error, "its save could not be written"));
+    }
+    // The disk has room again: the next try saves it, and only then is it confirmed.
+    Frames(90);
+    EXPECT_EQ(Store().ConfirmedCount(), 1);
+    EXPECT_TRUE(Store().HeldPurchases().empty());
+    EXPECT_TRUE(engine->Prefs().IsSaved("StoredData"));
+    EXPECT_EQ(Shop().emeralds, before + 20);
+}
+
+TEST_F(PurchasesFlow, ASecondTapWhileAPurchaseWaitsForTheStoreBuysNothingAndTheButtonsWaitWithIt) {
+    StartShop();
+    Store().SetReplyDelay({30, 0});
+    auto& emeralds = Get<Shop::Logic::EmeraldsOffersLogic>();
+    const auto& tiles = Shop().shopView->emeraldsOffers;
+    ASSERT_GE(tiles.size(), 2u);
+    const int32_t before = Shop().emeralds;
+    const int32_t firstPack = tiles[0]->goodsAmount;
+    ASSERT_GT(tiles[1]->goodsAmount, firstPack) << "the second tile is the dearer pack";
+    emeralds.BuyPack(*tiles[0]);
+    emeralds.BuyPack(*tiles[1]);
+    Purchases().BuyProduct(EnumProduct::EmeraldsPack20);
+    EXPECT_EQ(Shop().lastEmeraldsOfferGoodsAmount, firstPack) << "the second tap changes nothing";
+    Frames(2);
+    EXPECT_TRUE(Purchases().IsPurchaseInFlight());
+    for (const auto& tile : tiles)
+        EXPECT_FALSE(tile->getBtn->Interactable());
+    // Answered after 30 frames: the buttons rest a moment longer, so a tap meant for the first pack never
+    // buys the next one, and then take taps again.
+    Frames(40);
+    EXPECT_FALSE(Purchases().IsPurchaseInFlight());
+    EXPECT_FALSE(tiles[0]->getBtn->Interactable());
+    Frames(60);
+    for (const auto& tile : tiles)
+        EXPECT_TRUE(tile->getBtn->Interactable());
+    EXPECT_EQ(Shop().emeralds, before + firstPack);
+    EXPECT_EQ(Purchases().purchasesCount, 1);
+    EXPECT_EQ(Store().ConfirmedCount(), 1);
+}
+
+TEST_F(PurchasesFlow, AProductNothingPaysOutIsRefusedBeforeTheStoreIsAsked) {
+    struct Case {
+        const char* name;
+        EnumProduct product;
+    };
+    const Case cases[] = {
+        {"an emerald pack without a slot", EnumProduct::EmeraldsPack2},
+        {"an emerald pack whose slot has no amount", EnumProduct::EmeraldsPack20},
+        {"a coin pack without a tile", EnumProduct::CoinsPack2},
+        {"a product no seller has", EnumProduct::SeasonPass},
+        {"an offer's product while no offer waits for it", EnumProduct::SpecialOffer_10_04},
+        {"a starter pack while no offer waits for it", EnumProduct::StarterPack},
+    };
+    StartShop();
+    Listen();
+    EXPECT_TRUE(log.Has(platform::LogLevel::Warning, "emeralds_pack_2"));
+    EXPECT_TRUE(log.Has(platform::LogLevel::Warning, "season_pass"));
+    EXPECT_TRUE(log.Has(platform::LogLevel::Warning, "emeralds_pack_20"));
+    for (const Case& c : cases) {
+        heard = {};
+        const int32_t before = Shop().emeralds;
+        Buy(c.product);
+        EXPECT_EQ(heard.failures, std::vector<std::string>{"not_grantable"}) << c.name;
+        EXPECT_TRUE(Store().HeldPurchases().empty()) << c.name << ": nothing charged";
+        EXPECT_EQ(Store().ConfirmedCount(), 0) << c.name;
+        EXPECT_EQ(Shop().emeralds, before) << c.name;
+        EXPECT_FALSE(Purchases().IsPurchaseInFlight()) << c.name;
+    }
+    EXPECT_TRUE(Told(Purchases::Logic::PurchaseNotice::Refused));
+    // A product that is paid out is still sold.
+    Buy(EnumProduct::EmeraldsPack1);
+    EXPECT_EQ(Store().ConfirmedCount(), 1);
+}
+
+TEST_F(PurchasesFlow, ARunningSubscriptionIsNotSoldAgain) {
+    StartShop();
+    Listen();
+    Buy(EnumProduct::Subscription);
+    ASSERT_TRUE(Purchases().IsProductBought(EnumProduct::Subscription));
+    heard = {};
+    Buy(EnumProduct::Subscription);
+    EXPECT_EQ(heard.failures, std::vector<std::string>{"not_grantable"});
+    EXPECT_EQ(Purchases().purchasesCount, 1);
+    EXPECT_EQ(Store().ConfirmedCount(), 1);
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -93,6 +95,35 @@ TEST_F(SubscriptionFlow, ASubscriptionTheStoreEndsIsNoLongerActiveAndTheMaximumF
     }
 }
 
+TEST_F(SubscriptionFlow, ASubscriptionTheStoreHasNoRecordOfOrAnUnknownRecordEnds) {
+    struct Case {
+        const char* name;
+        const char* state; // store.json between the runs; none removes the file
+    };
+    const Case cases[] = {
+        {"an empty state", "{}"},
+        {"no subscriptions", R"({"subscriptions": {}})"},
+        {"an unknown state", R"({"subscriptions": {"subscription": "Paused"}})"},
+        {"a state of the wrong type", R"({"subscriptions": {"subscription": true}})"},
+        {"no state file", nullptr},
+    };
+    for (const Case& c : cases) {
+        StartOver();
+        StartShop();
+        Subscribe();
+        ASSERT_TRUE(Sub().isActive) << c.name;
+        RestartShop(60, [&](platform::Scene&) {
+            const auto file = folder.Path() / "data" / "LocalStore" / platform::LocalStoreService::StateFileName;
+            if (c.state)
+                std::ofstream(file, std::ios::trunc) << c.state;
+            else
+                std::filesystem::remove(file);
+        });
+        EXPECT_FALSE(Sub().isActive) << c.name;
+        EXPECT_FALSE(Purchases().IsProductBought(EnumProduct::Subscription)) << c.name;
+    }
+}
+
 TEST_F(SubscriptionFlow, TheLocalStoreKeepsTheSubscriptionStateInItsFileAcrossRuns) {
     StartShop();
     EXPECT_EQ(Store().SubscriptionState("subscription"), platform::StoreSubscriptionState::None);
@@ -126,8 +157,8 @@ TEST_F(SubscriptionFlow, TheWindowOpensByItselfAtMostOnceEverySevenDaysWhileUnlo
         int64_t daysAgo;
         bool opens;
     };
-    const Case cases[] = {{true, false, 6, false}, {true, false, 7, true}, {false, false, 30, false},
-                          {true, true, 30, false}};
+    const Case cases[] = {
+        {true, false, 6, false}, {true, false, 7, true}, {false, false, 30, false}, {true, true, 30, false}};
     for (const Case& c : cases) {
         StartOver();
         StartShop();
