@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
         options.dataDir = platform::FileSystem::DefaultDataFolder().string();
     if (options.cloudDir.empty())
         options.cloudDir = options.dataDir + "-cloud";
-    std::error_code ec;
-    std::filesystem::create_directories(options.cloudDir, ec);
+    platform::FileSystem::CreatePrivateFolder(options.cloudDir, "Cloud folder");
 
     platform::EngineOptions engineOptions;
     engineOptions.headless = options.headless;

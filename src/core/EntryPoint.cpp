@@ -2,6 +2,7 @@
 
 #include "core/consent/ConsentServiceLocator.h"
 #include "core/consent/UserConsentManager.h"
+#include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
 
 #include "platform/ads/IAdService.h"
@@ -69,7 +70,10 @@ void EntryPoint::OnDestroyed() {
 void EntryPoint::Load(bool) {
     if (_saveAndLoadData && _saveAndLoadData->data) {
         SaveAndLoadData::Data::StoredData& data = *_saveAndLoadData->data;
-        // A damaged count at its largest stays there instead of overflowing.
+        // A damaged count below zero starts again from zero; at its largest it stays there instead of
+        // overflowing.
+        SaveAndLoadData::ClampSavedValue(data.sessionsCount, 0, std::numeric_limits<int32_t>::max(), "sessionsCount",
+                                         this);
         if (data.sessionsCount < std::numeric_limits<int32_t>::max())
             data.sessionsCount += 1;
         data.buildVersion = GetEngine().GetDevice().appVersion;

@@ -109,11 +109,11 @@ void PlayFabInitializationLogic::OnCountryFound(bool result, const std::string& 
     if (!feature)
         return;
     if (!result) {
+        // No lookup host is set (the default) or the lookup failed: the country is unknown, which is not a
+        // country outside the list. The account logs in as usual and the next start asks again.
         Log::Info("Failed To Get Country Code", this);
-        Complete(PlayFabStatus::NotInitialized);
-        return;
-    }
-    if (!feature->IsAvailableCountry(country) && !feature->EnableAnyway()) {
+        Log::Info("PlayFab: the country is unknown; the cloud account goes on without the country gate", this);
+    } else if (!feature->IsAvailableCountry(country) && !feature->EnableAnyway()) {
         Log::Info("PlayFab Connection from " + country + " is forbidden", this);
         _availableInCountry = false;
     }

@@ -158,6 +158,30 @@ void CommandsLogic::TrimToBound() {
     _overBoundWarned = true;
 }
 
+void CommandsLogic::BoundPendingForReplay() {
+    auto& log = _commandsData.CommandsExecuted;
+    const size_t pending =
+        static_cast<size_t>(std::count_if(log.begin(), log.end(), [](const auto& e) { return !e->IsCompleted(); }));
+    if (pending <= MaxLogLength)
+        return;
+    // A game never leaves that many commands waiting: the log was damaged or made by hand, and replaying it
+    // whole would hold the start for minutes. The newest ones run again; the file as it was is kept aside.
+    size_t excess = pending - MaxLogLength;
+    std::erase_if(log, [&](const auto& entry) {
+        if (excess == 0 || entry->IsCompleted())
+            return false;
+        --excess;
+        return true;
+    });
+    if (Files().Exists(FilePath))
+        SetAside(FilePath, fmt::format("{0} commands wait in it, more than the {1} a start runs again; the newest "
+                                       "{1} run",
+                                       pending, MaxLogLength));
+    else
+        CommandsLogger::LogWarning(
+            fmt::format("{0} commands wait in the command log; only the newest {1} run again", pending, MaxLogLength));
+}
+
 void CommandsLogic::OnUndoCommand(Command& command) {
     if (!command.IsCancelable())
         return;
@@ -307,6 +331,7 @@ void CommandsLogic::OnInitialize() {
 
     DropSupersededInLog();
     TrimToBound();
+    BoundPendingForReplay();
 
     // Over a snapshot: completions during the replay trim the log. A command listed twice runs once.
     const CommandsFeature::CommandsList snapshot = _commandsData.CommandsExecuted;

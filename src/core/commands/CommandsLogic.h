@@ -12,7 +12,8 @@
 // work and do nothing when run again; what they kept was only the chance to be undone if an older pending
 // command failed. Pending commands never leave for the bound. A pending command that a newer one supersedes
 // (SupersedeKey: an older cloud write of the same key) leaves the log when the newer one is logged, and at
-// the start a log that holds both runs only the newer one.
+// the start a log that holds both runs only the newer one. A start runs at most MaxLogLength waiting commands
+// again, the newest; a longer file (never written by the game) is kept aside.
 // It runs last of all components (UltraLow), on the main thread.
 #pragma once
 
@@ -81,6 +82,9 @@ private:
     void DropSuperseded(const Command& newer);
     // Drops, at the start, every pending command that a later entry supersedes.
     void DropSupersededInLog();
+    // At the start: past MaxLogLength waiting commands the oldest waiting ones leave the log (the file is kept
+    // aside), so a replay is bounded like the log.
+    void BoundPendingForReplay();
     // Lets the oldest completed commands go while the log is longer than MaxLogLength.
     void TrimToBound();
     void SetAside(std::string_view path, std::string_view reason);

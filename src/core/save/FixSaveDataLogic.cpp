@@ -6,8 +6,12 @@
 #include "platform/core/Log.h"
 #include "platform/json/Fields.h"
 #include "platform/json/RecordCopy.h"
+#include "platform/json/Utf8Repair.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace FixSaveData {
 
@@ -50,6 +54,18 @@ std::shared_ptr<FixSaveDataLogic::StoredData> FixSaveDataLogic::Read(const std::
         stripped = platform::json::StripWhitespace(json);
         onTape = tape.Build(stripped);
     }
+    // A byte that is not UTF-8 (a damaged string) costs only its character: it reads as U+FFFD and the rest
+    // of the text loads. The text did not load whole, so the original is kept aside by the caller.
+    std::string repaired;
+    size_t repairedBytes = 0;
+    if (!onTape) {
+        repaired = json;
+        repairedBytes = platform::json::RepairUtf8(repaired);
+        if (repairedBytes) {
+            stripped = platform::json::StripWhitespace(repaired);
+            onTape = tape.Build(stripped);
+        }
+    }
     platform::json::Tree tree;
     std::string reason;
     if (onTape) {
@@ -67,6 +83,14 @@ std::shared_ptr<FixSaveDataLogic::StoredData> FixSaveDataLogic::Read(const std::
             *error = reason;
         return nullptr;
     }
+    CheckFormatVersion(onTape ? &tape : nullptr, tree);
+    std::string repairNote;
+    if (repairedBytes) {
+        repairNote = fmt::format("{0} byte sequences that are not UTF-8 read as U+FFFD", repairedBytes);
+        platform::Log::Error(fmt::format("Save text holds {0}", repairNote), this);
+        if (error)
+            *error = repairNote;
+    }
 
     try {
         const DeserializationResult result = onTape ? DeserializationResult(tape) : DeserializationResult(&tree);
@@ -83,7 +107,7 @@ std::shared_ptr<FixSaveDataLogic::StoredData> FixSaveDataLogic::Read(const std::
                 platform::Log::Error(fmt::format("Save text holds values of the wrong type: {0}", complaints), this);
                 // The root is still returned; the reason tells the caller the text did not load whole.
                 if (error)
-                    *error = "values of the wrong type: " + complaints;
+                    *error = (repairNote.empty() ? "" : repairNote + "; ") + "values of the wrong type: " + complaints;
             }
             _data = std::move(root);
         }
@@ -96,9 +120,48 @@ std::shared_ptr<FixSaveDataLogic::StoredData> FixSaveDataLogic::Read(const std::
     return _data;
 }
 
+void FixSaveDataLogic::CheckFormatVersion(const platform::json::detail::Tape* tape, const platform::json::Tree& tree) {
+    using SaveAndLoadData::SaveAndLoadDataFeature;
+    int64_t version = 0;
+    if (tape) {
+        const uint32_t at = tape->FindMember(0, SaveAndLoadDataFeature::SaveFormatVersionKey);
+        if (at != platform::json::detail::Tape::None &&
+            tape->At(at).kind == platform::json::detail::Tape::Kind::Number) {
+            const auto number = tape->NumberOf(tape->At(at));
+            version = number.type == platform::json::detail::Tape::Number::Type::Signed ? number.signedValue
+                      : number.type == platform::json::detail::Tape::Number::Type::Unsigned
+                          ? static_cast<int64_t>(std::min<uint64_t>(number.unsignedValue, INT64_MAX))
+                          : static_cast<int64_t>(std::clamp(number.floating, 0.0, 9.0e18));
+        }
+    } else if (tree.is_object()) {
+        const auto found = tree.find(SaveAndLoadDataFeature::SaveFormatVersionKey);
+        if (found != tree.end() && found->is_number())
+            version = found->is_number_float() ? static_cast<int64_t>(std::clamp(found->get<double>(), 0.0, 9.0e18))
+                                               : found->get<int64_t>();
+    }
+    if (version <= SaveAndLoadDataFeature::SaveFormatVersion)
+        return;
+    platform::Log::Error(fmt::format("Save text is of format version {0}, newer than this game's {1}: it was written "
+                                     "by a newer version of the game and is not saved over",
+                                     version, SaveAndLoadDataFeature::SaveFormatVersion),
+                         this);
+    if (SaveAndLoadDataFeature* facade = _saveAndLoadData.Get())
+        facade->saveFromNewerVersion = true;
+}
+
+void FixSaveDataLogic::StampFormatVersion(std::string& text) {
+    // The version goes last, so the members keep the root's declared order.
+    if (text.size() < 2 || text.back() != '}')
+        return;
+    const std::string member = fmt::format("\"{0}\":{1}", SaveAndLoadData::SaveAndLoadDataFeature::SaveFormatVersionKey,
+                                           SaveAndLoadData::SaveAndLoadDataFeature::SaveFormatVersion);
+    text.insert(text.size() - 1, text.size() == 2 ? member : "," + member);
+}
+
 std::string FixSaveDataLogic::Serialize(StoredData& data) {
     OnBeforeSerialize.Invoke(data);
     std::string text = platform::json::ToSaveJson(data);
+    StampFormatVersion(text);
     OnSerialized.Invoke(text);
     return text;
 }
@@ -106,7 +169,11 @@ std::string FixSaveDataLogic::Serialize(StoredData& data) {
 std::function<std::string()> FixSaveDataLogic::SerializeLater(StoredData& data) {
     OnBeforeSerialize.Invoke(data);
     auto copy = std::make_shared<const StoredData>(platform::json::CopyRecord(data));
-    return [copy] { return platform::json::ToSaveJson(*copy); };
+    return [copy] {
+        std::string text = platform::json::ToSaveJson(*copy);
+        StampFormatVersion(text);
+        return text;
+    };
 }
 
 void FixSaveDataLogic::PrepareFixedJson(StoredData& data) {

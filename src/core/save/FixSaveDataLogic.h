@@ -20,6 +20,10 @@
 #include <mutex>
 #include <string>
 
+namespace platform::json::detail {
+class Tape;
+}
+
 namespace FixSaveData {
 
 class FixSaveDataLogic : public framework::UpdateSystem {
@@ -69,6 +73,11 @@ private:
     framework::Connection _onPrepare;
 
     void HandOver(bool waitForWorker);
+    // A text of a newer save format than this build's (written by a newer version of the game) marks the
+    // facade so that nothing is saved over it.
+    void CheckFormatVersion(const platform::json::detail::Tape* tape, const platform::json::Tree& tree);
+    // Adds this build's save format version to a save text.
+    static void StampFormatVersion(std::string& text);
 
     std::string _json;
     bool _preparingInProgress = false;

@@ -63,24 +63,31 @@ void LoadDataLogic::OnStart() {
     const std::shared_ptr<StoredData> server = _saveAndLoad->ServerData();
     const ActualDataChoice choice = ChooseActualData(local, server, _saveAndLoad->IsExternal(), IsCloudInitialized());
     platform::Log::Info(choice.message, this);
+    if (_saveAndLoad->saveFromNewerVersion) {
+        const char* message = "This game was saved by a newer version of Merge Game. Please update the game to "
+                              "go on with it; until then nothing is saved over it.";
+        platform::Log::Error(message, this);
+        GetEngine().GetDevice().ShowToast(message);
+    }
     _saveAndLoad->loadedFrom = choice.loadedFrom;
     if (!choice.root && !_saveAndLoad->IsExternal())
-        ReopenConflictForNewGame();
+        ReopenConflict("No device save was loaded; the new game");
+    else if (choice.root && choice.root == local && _actualLocalDataInPart && !_saveAndLoad->IsExternal())
+        ReopenConflict("The device save loaded only in part; it");
     if (choice.root && choice.loadedFrom == EnumDataLoadedFrom::Server)
         RememberCloudCopy(*choice.root);
     OnDataLoaded(choice.root != nullptr, choice.root);
 }
 
-void LoadDataLogic::ReopenConflictForNewGame() {
-    // A new game starts because the device holds no readable save. The cloud may still hold this player's
-    // game (the device copy was cut short, emptied or removed, or the cloud was not reached in time): the
-    // new game must not reach the cloud before the conflict check has compared the two and, when they
-    // differ, let the player choose.
+void LoadDataLogic::ReopenConflict(std::string_view reason) {
+    // A new game starts because the device holds no readable save, or some records of the device save start
+    // over. The cloud may still hold this player's whole game (the device copy was cut short, damaged,
+    // emptied or removed, or the cloud was not reached in time): what the device holds must not reach the
+    // cloud before the conflict check has compared the two and, when they differ, let the player choose.
     if (!_saveAndLoad->localData.saveConflictResolved)
         return;
-    platform::Log::Warning("No device save was loaded; the new game waits for the save conflict check before "
-                           "it may be saved to the cloud",
-                           this);
+    platform::Log::Warning(
+        fmt::format("{0} waits for the save conflict check before it may be saved to the cloud", reason), this);
     _saveAndLoad->localData.saveConflictResolved = false;
     LocalSaveAndLoadDataLogic::WriteNow(GetEngine().Prefs(), _saveAndLoad->localData);
 }
@@ -97,7 +104,8 @@ bool LoadDataLogic::TryPopConflictData() {
     const std::string text = prefs.GetString(SaveAndLoadDataFeature::ConflictDataKey, "");
     if (text.empty())
         return false;
-    platform::Log::Error("PopConflictLocalData", this);
+    // The normal path after the player chose a copy: the chosen copy waits here for this load.
+    platform::Log::Info("PopConflictLocalData", this);
     std::string error;
     const std::shared_ptr<StoredData> root = _fixSaveData ? _fixSaveData->GetFixedData(text, &error) : nullptr;
     if (!root && !error.empty()) {
@@ -134,6 +142,7 @@ bool LoadDataLogic::TryPopConflictData() {
 void LoadDataLogic::OnDataLoaded(bool complete, const std::shared_ptr<StoredData>& root) {
     if (root)
         _saveAndLoad->data = root;
+    _saveAndLoad->isNewGame = !_saveAndLoad->data || !_saveAndLoad->data->items;
     // One guard for both events: a failing handler skips the handlers behind it in both.
     try {
         _saveAndLoad->OnLoad.Invoke(complete);
@@ -196,6 +205,7 @@ std::shared_ptr<LoadDataLogic::StoredData> LoadDataLogic::OnGetActualLocalData()
     if (_actualLocalData) {
         // Loaded, but some records start over: the original text stays aside before the first save
         // overwrites it.
+        _actualLocalDataInPart = true;
         platform::Log::Error(fmt::format("The device save did not load whole ({0}); its original text is kept "
                                          "under \"{1}\"",
                                          error, aside),

@@ -7,8 +7,9 @@
 // its own key ("StoredData_corrupt", "ConflictData_corrupt", "UserData_corrupt"; an export file gets
 // ".corrupt" appended) and the load goes on as if that copy were absent. A text that loads with values of
 // the wrong type is loaded and its original kept aside the same way. When no device copy is loaded and a
-// new game starts, the save conflict is opened again, so the new game reaches the cloud only once the
-// conflict check has compared it with the cloud's copy.
+// new game starts, or the device copy loaded only in part (some records start over), the save conflict is
+// opened again, so that state reaches the cloud only once the conflict check has compared it with the
+// cloud's copy and, when they differ, the player has chosen.
 #pragma once
 
 #include "core/save/EnumDataLoadedFrom.h"
@@ -62,8 +63,9 @@ protected:
 private:
     // Takes a pending conflict copy as the root; false when there is none (or it is not readable).
     bool TryPopConflictData();
-    // No device save was loaded and a new game starts: the conflict with the cloud is open again.
-    void ReopenConflictForNewGame();
+    // The device copy is missing or loaded only in part (reason says which): the conflict with the cloud is
+    // open again.
+    void ReopenConflict(std::string_view reason);
     // The root taken from the cloud (or chosen in a conflict) is of this install's line of play from now on.
     void RememberCloudCopy(const StoredData& root);
     // Keeps a text that did not load (whole) under its own key, on disk at once.
@@ -79,6 +81,8 @@ private:
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     framework::Inject<Commands::CommandsFeature> _commands{this};
     std::shared_ptr<StoredData> _actualLocalData;
+    // The device copy was read, but some of its records did not load and start over.
+    bool _actualLocalDataInPart = false;
 };
 
 } // namespace SaveAndLoadData::Logic

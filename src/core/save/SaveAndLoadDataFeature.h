@@ -27,6 +27,7 @@
 #include "framework/dev/DevFeature.h"
 #include "platform/core/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,6 +58,10 @@ public:
     static constexpr const char* ExternalOnKey = "ExternalON";
     // Rounds of OnApplyPendingChanges before a save gives up waiting for the queues to settle.
     static constexpr int MaxApplyPendingRounds = 8;
+    // The form of the save text this build writes, under its own top-level key; raised when a change of the
+    // form would be misread by an older build.
+    static constexpr const char* SaveFormatVersionKey = "saveFormatVersion";
+    static constexpr int64_t SaveFormatVersion = 1;
 
     SaveAndLoadDataFeature();
     ~SaveAndLoadDataFeature() override;
@@ -94,6 +99,13 @@ public:
     // The live save root; a new game's until the load installs the saved one.
     std::shared_ptr<StoredData> data;
     Data::EnumDataLoadedFrom loadedFrom = Data::EnumDataLoadedFrom::None;
+    // The loaded root holds no board: this run starts a new game (the start layout, full energy). Set by the
+    // load before its events; a damaged session counter never decides it.
+    bool isNewGame = false;
+    // The device or cloud copy found at start was written by a newer version of the game (a higher save
+    // format version): this build saves nothing over it, on the device or in the cloud, and the player is
+    // told to update the game.
+    bool saveFromNewerVersion = false;
     Data::LocalStoredData localData;
     bool dataLoaded = false;
     // The save conflict check of this scene has not settled yet: until it has compared the device copy with

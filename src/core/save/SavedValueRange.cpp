@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 namespace SaveAndLoadData {
 
 namespace {
@@ -20,6 +22,17 @@ template <class T> bool Clamp(T& value, T low, T high, std::string_view field, c
 }
 
 } // namespace
+
+bool ClampSavedPastTicks(int64_t& ticks, int64_t now, std::string_view field, const platform::Object* context) {
+    if (ticks == 0 || now > INT64_MAX - SavedTimeToleranceTicks || ticks <= now + SavedTimeToleranceTicks)
+        return true;
+    platform::Log::Error(fmt::format("The saved \"{0}\" lies {1} s ahead of the clock (set forward and back?); now "
+                                     "is used",
+                                     field, (ticks - now) / 10'000'000),
+                         context);
+    ticks = now;
+    return false;
+}
 
 bool ClampSavedValue(int32_t& value, int32_t low, int32_t high, std::string_view field,
                      const platform::Object* context) {

@@ -92,6 +92,14 @@ void SavingDataLogic::InternalSaveData(bool force) {
     // the copy the player gave up over it, on the device or in the cloud.
     if (!GetEngine().Prefs().GetString(SaveAndLoadDataFeature::ConflictDataKey, "").empty())
         return;
+    // A newer version of the game wrote the save: its members this build does not know would be lost.
+    if (_saveAndLoad->saveFromNewerVersion) {
+        if (!std::exchange(_newerVersionLogged, true))
+            platform::Log::Error("The save was written by a newer version of the game; nothing is saved until the "
+                                 "game is updated",
+                                 this);
+        return;
+    }
     if (!IsSaveCanBeCompleted() && !force)
         return;
     if (force) {

@@ -122,6 +122,8 @@ private:
     };
     std::shared_ptr<MadeText> _madeText;
     platform::RoutineHandle _takeMadeText;
+    // The refusal to save over a newer version's save has been logged.
+    bool _newerVersionLogged = false;
 };
 
 } // namespace SaveAndLoadData::Logic

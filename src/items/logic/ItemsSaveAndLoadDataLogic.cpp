@@ -1,6 +1,7 @@
 #include "items/logic/ItemsSaveAndLoadDataLogic.h"
 
 #include "items/gifts/ServerItemRecords.h"
+#include "items/logic/ItemsClock.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/ItemRefs.h"
 
@@ -176,6 +177,11 @@ void ItemsSaveAndLoadDataLogic::FixItem(ItemData& item, int32_t playerLevel) con
     ClampSavedValue(item.storedItemsCountLeft, -MaxSavedCount, MaxSavedCount, "items.storedItemsCountLeft", this);
     for (int32_t& count : item.givenItemsCount)
         ClampSavedValue(count, 0, MaxSavedCount, "items.givenItemsCount", this);
+    // Moments that have passed: one far ahead of the clock would keep a generator resting for that long.
+    const int64_t now = ItemsClock::Now(_time.Get());
+    SaveAndLoadData::ClampSavedPastTicks(item.lastUseTicks, now, "items.lastUseTicks", this);
+    SaveAndLoadData::ClampSavedPastTicks(item.lastEmptyfiedTicks, now, "items.lastEmptyfiedTicks", this);
+    SaveAndLoadData::ClampSavedPastTicks(item.lastAutoGenerationTicks, now, "items.lastAutoGenerationTicks", this);
     const int64_t given = std::accumulate(item.givenItemsCount.begin(), item.givenItemsCount.end(), int64_t{0});
     if (given != 0 && item.openedAtPlayerLevel == 0)
         item.openedAtPlayerLevel = playerLevel;

@@ -30,6 +30,7 @@
 #include "core/cloud/PlayFabFeature.h"
 #include "core/cloud/ServerGrantClaims.h"
 #include "core/connectivity/InternetConnectionFeature.h"
+#include "core/time/TimeFeature.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Routine.h"
@@ -86,6 +87,7 @@ private:
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     framework::Inject<InternetConnection::InternetConnectionFeature> _internet{this};
     std::vector<std::shared_ptr<Data::ItemData>> _itemsDataBuffer;

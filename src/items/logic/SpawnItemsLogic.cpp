@@ -345,7 +345,7 @@ void SpawnItemsLogic::ReturnToPool(ItemRefs* view) {
 void SpawnItemsLogic::PlaceAtGameStart() {
     if (!_items || !_saveAndLoad || !_saveAndLoad->data)
         return;
-    if (_saveAndLoad->data->sessionsCount == 1) {
+    if (_saveAndLoad->isNewGame) {
         QueueStartLayout(EnumField::Main);
         return;
     }

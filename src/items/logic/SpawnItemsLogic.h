@@ -3,8 +3,8 @@
 // queued spawn requests into views placed in their cells, keeps the facade's item array and indexes in
 // step, records what the player has discovered, gives a new generator its first stock and raises the
 // board's spawn and destruction events. It also places the main board at the start of the game (the start
-// layout in the first session, the saved board afterwards) and an event board when it is first shown. The
-// look of a spawned item is ItemSpawnEffects'.
+// layout in a new game, known from a save without a board; the saved board otherwise) and an event board when
+// it is first shown. The look of a spawned item is ItemSpawnEffects'.
 //
 // No two items ever share a cell: a request whose cell is taken goes to the nearest free cell of its board,
 // or is refused when the board is full; both are logged, since a producer should have picked a free cell.

@@ -19,7 +19,7 @@ template <class T> bool Holds(const std::vector<T>& list, const T& value) {
 void EventsAtStartLogic::OnStart() {
     RefillEventLists();
     if (_events && _events->packsActivation && _saveAndLoadData && _saveAndLoadData->data &&
-        _saveAndLoadData->data->sessionsCount != 1) {
+        !_saveAndLoadData->isNewGame) {
         EventsFeature& events = *_events;
         const auto packs = events.settings.packs;
         events.isFixingEvents = true;

@@ -81,7 +81,7 @@ std::string LaunchOptionsUsage() {
            "                  [--start-time ISO-8601] [--frames N] [--script FILE] [--scene NAME]\n"
            "  --headless     run without a window on a manual clock (fixed 1/60 s steps)\n"
            "  --data-dir     persistent data folder (default: $XDG_DATA_HOME/merge-game)\n"
-           "  --cloud-dir    folder of the local cloud account (default: <data-dir>/../merge-game-cloud)\n"
+           "  --cloud-dir    folder of the local cloud account (default: <data-dir>-cloud)\n"
            "  --offline      no network: cloud and web requests fail\n"
            "  --seed         seed of the random source\n"
            "  --start-time   start of the manual clock in headless runs (local zone from TZ)\n"

@@ -1,6 +1,7 @@
 #include "platform/cloud/CloudStore.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileSystem.h"
 
 #include <sqlite3.h>
 
@@ -123,8 +124,7 @@ CloudStore::CloudStore(const std::string& cloudDir) {
         Log::Error("Cloud store: no cloud folder was given; the cloud account stays unavailable");
         return;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(cloudDir, ec);
+    FileSystem::CreatePrivateFolder(cloudDir, "Cloud folder");
     _path = (std::filesystem::path(cloudDir) / FileName).string();
     if (sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         Log::Error("Cloud store: cannot open '" + _path + "': " + (_db ? sqlite3_errmsg(_db) : "out of memory"));

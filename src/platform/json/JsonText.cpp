@@ -3,6 +3,7 @@
 #include "platform/json/ByteScan.h"
 #include "platform/json/TapeLease.h"
 #include "platform/json/TextOut.h"
+#include "platform/json/Utf8Repair.h"
 
 #include "platform/core/Log.h"
 
@@ -152,6 +153,39 @@ size_t Utf8Sequence(std::string_view s, size_t i, size_t& skip) {
     }
     return length;
 }
+
+} // namespace
+
+size_t RepairUtf8(std::string& text) {
+    size_t at = 0;
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
+        ++at;
+    if (at == text.size())
+        return 0;
+    size_t repaired = 0;
+    std::string out = text.substr(0, at);
+    while (at < text.size()) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            out += text[at++];
+            continue;
+        }
+        size_t skip = 0;
+        const size_t length = Utf8Sequence(text, at, skip);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            at += skip;
+            ++repaired;
+        } else {
+            out.append(text, at, length);
+            at += length;
+        }
+    }
+    if (repaired)
+        text = std::move(out);
+    return repaired;
+}
+
+namespace {
 
 void AppendScalar(const Tree& value, detail::TextOut& out) {
     switch (value.type()) {

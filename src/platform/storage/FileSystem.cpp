@@ -75,16 +75,25 @@ bool IsRegularFile(const fs::path& path) {
 } // namespace
 
 FileSystem::FileSystem(fs::path root) : _root(std::move(root)) {
+    CreatePrivateFolder(_root, "Data folder");
+}
+
+bool FileSystem::CreatePrivateFolder(const fs::path& folder, std::string_view kind) {
     std::error_code ec;
-    const bool created = fs::create_directories(_root, ec);
-    if (ec)
-        Log::Error(fmt::format("Data folder \"{}\" could not be created: {}", _root.string(), ec.message()));
+    const bool created = fs::create_directories(folder, ec);
+    if (ec) {
+        Log::Error(fmt::format("{} \"{}\" could not be created: {}", kind, folder.string(), ec.message()));
+        return false;
+    }
     // The player's data is the player's: a folder this game makes is readable by its user only.
     if (created) {
-        fs::permissions(_root, fs::perms::owner_all, fs::perm_options::replace, ec);
-        if (ec)
-            Log::Error(fmt::format("Data folder \"{}\" could not be made private: {}", _root.string(), ec.message()));
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+        if (ec) {
+            Log::Error(fmt::format("{} \"{}\" could not be made private: {}", kind, folder.string(), ec.message()));
+            return false;
+        }
     }
+    return true;
 }
 
 bool FileSystem::IsSafeRelativePath(std::string_view name) {

@@ -39,6 +39,9 @@ public:
 
     // $XDG_DATA_HOME/merge-game, else ~/.local/share/merge-game.
     static std::filesystem::path DefaultDataFolder();
+    // Creates the folder (and its parents) when missing; a folder made here is readable by its user only.
+    // False, logged with the kind of folder, when it could not be made or made private.
+    static bool CreatePrivateFolder(const std::filesystem::path& folder, std::string_view kind);
     // True for a non-empty relative path with no ".." part (the shared rule of data folder and package).
     static bool IsSafeRelativePath(std::string_view name);
 

@@ -90,6 +90,10 @@ int KeyValueStore::Open() {
     std::error_code ec;
     const bool isNew = !std::filesystem::exists(_path, ec);
     int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A file without write permission opens read-only: every save would fail, so it counts as not opened,
+    // as a folder that cannot be written does.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(_db, "main") == 1)
+        rc = SQLITE_READONLY;
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(_db, 1);
         // A second process on the same file (another copy of the game) waits briefly instead of failing.

@@ -86,7 +86,7 @@ void EnergyLogic::Init() {
     _started = true;
     if (_energy->settings.energyRefillDelay <= 0)
         platform::Log::Error("The energy refill period is not positive; energy does not refill", this);
-    if (_saveAndLoad && _saveAndLoad->data && _saveAndLoad->data->sessionsCount == 1) {
+    if (_saveAndLoad && _saveAndLoad->isNewGame) {
         _energy->energy = _energy->MaxEnergy();
         _energy->lastEnergyGainTicks = Now();
     }

@@ -79,6 +79,10 @@ void EnergySaveAndLoadDataLogic::LoadData(bool complete) {
     ClampSavedValue(e.energyBoughtByEmeraldsCount, 0, MaxSavedCount, "energy.energyBoughtByEmeraldsCount", this);
     ClampSavedValue(e.lotteryPlayedCount, 0, MaxSavedCount, "energy.lotteryPlayedCount", this);
     ClampSavedValue(e.rewardedForEnergyWatchCount, 0, MaxSavedCount, "energy.rewardedForEnergyWatchCount", this);
+    // Energy is spent and added in arithmetic: a damaged balance below zero or near the 32-bit limit would
+    // block every tap or overflow at the next gain.
+    if (!ClampSavedValue(e.energy, 0, MaxSavedCount, "energy.energy", this))
+        _energy->energyVisible = e.energy;
 }
 
 void EnergySaveAndLoadDataLogic::FixData(bool complete) {
@@ -86,11 +90,17 @@ void EnergySaveAndLoadDataLogic::FixData(bool complete) {
     if (!complete || !record)
         return;
     EnergyFeature& e = *_energy;
+    const int64_t now = _time ? _time->now : GetEngine().Clock().LocalNowTicks();
+    // Moments that have passed: one far ahead of the clock would hold the refill and the lottery back.
+    using SaveAndLoadData::ClampSavedPastTicks;
+    ClampSavedPastTicks(e.lastEnergyGainTicks, now, "energy.lastEnergyGainTicks", this);
+    ClampSavedPastTicks(e.lastEnergyBoughtByEmeraldsTicks, now, "energy.lastEnergyBoughtByEmeraldsTicks", this);
+    ClampSavedPastTicks(e.lotteryReadyTicks, now, "energy.lotteryReadyTicks", this);
+    ClampSavedPastTicks(e.lotteryPlayedTicks, now, "energy.lotteryPlayedTicks", this);
     if (record->infiniteEnergyEnabledTicks == 0) {
         e.InfinityEnergyEndTime = record->infiniteEnergyLeftTicks;
         return;
     }
-    const int64_t now = _time ? _time->now : GetEngine().Clock().LocalNowTicks();
     const int32_t durationMinutes = _items ? _items->settings.infiniteEnergyDuration : 0;
     float remaining =
         static_cast<float>(durationMinutes) * 60.0f -

@@ -49,12 +49,10 @@ void BalloonsWithItemLogic::OnAwake() {
         _onFailed = _shop->OnTransactionFailed.Subscribe(
             [this](const Shop::Logic::ShopFeature::TransactionPtr& t) { TransactionFailed(t); });
     }
-    // A cheat: it exists only in developer mode.
-    if (framework::DevFeature::IsOn(_dev.Get())) {
-        GetEngine().Console().Register(DebugCommand, "Spawns ball0on with item " + GetGameObject().Name(),
-                                       [this](const std::string& args) { return SpawnBalloonDebug(args); });
-        _commandRegistered = true;
-    }
+    // A cheat: outside developer mode it answers that it works only there, like the other cheats.
+    GetEngine().Console().Register(DebugCommand, "Spawns a balloon with an item " + GetGameObject().Name(),
+                                   [this](const std::string& args) { return SpawnBalloonDebug(args); });
+    _commandRegistered = true;
 }
 
 void BalloonsWithItemLogic::OnStart() {

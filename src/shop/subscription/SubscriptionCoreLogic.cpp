@@ -80,8 +80,7 @@ void SubscriptionCoreLogic::ProductBought(EnumProduct product, const Purchases::
 }
 
 void SubscriptionCoreLogic::RestoreEnergyAtStartUpWithSubscription() {
-    const auto& data = _saveAndLoad ? _saveAndLoad->data : nullptr;
-    if (!data || data->sessionsCount != 1 || _energyRestoredAtStartUpWithSubscription)
+    if (!_saveAndLoad || !_saveAndLoad->isNewGame || _energyRestoredAtStartUpWithSubscription)
         return;
     _energyRestoredAtStartUpWithSubscription = true;
     if (_purchases && _purchases->IsProductBought(EnumProduct::Subscription))

@@ -1,7 +1,7 @@
 // Keeps the subscription's state with the store and gives what buying it gives. After every store
 // initialisation and every granted purchase the subscription is active exactly while its product is bought
 // (the store ends a lapsed or cancelled one). A new purchase also starts a solitaire game at once (unless one
-// runs) and fills energy up to the subscriber's maximum; in the first session a subscription already bought
+// runs) and fills energy up to the subscriber's maximum; in a new game a subscription already bought
 // fills energy once at start. The developer command "cancel_subscription" switches it off until the next
 // products update; it works only in developer mode.
 #pragma once

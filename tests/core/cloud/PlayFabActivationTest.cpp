@@ -152,7 +152,7 @@ TEST_F(PlayFabInitialization, EndsByTheCountryGate) {
     }
 }
 
-TEST_F(PlayFabInitialization, EndsNotInitializedWithoutACountryAndTriesTheLookupAgainNextTime) {
+TEST_F(PlayFabInitialization, AnUnknownCountryLogsInAndTheLookupIsTriedAgainNextTime) {
     struct Case {
         const char* name;
         std::function<void(ScriptedWeb&)> breakIt;
@@ -170,9 +170,12 @@ TEST_F(PlayFabInitialization, EndsNotInitializedWithoutACountryAndTriesTheLookup
         Start("device-" + std::to_string(++run));
         c.breakIt(*web);
 
-        EXPECT_EQ(InitializeAndWait(), PlayFabStatus::NotInitialized);
+        // Unknown is not forbidden: the account logs in and the cloud copy can be written.
+        EXPECT_EQ(InitializeAndWait(), PlayFabStatus::Initialized);
         EXPECT_TRUE(log.Has(LogLevel::Info, "Failed To Get Country Code"));
-        EXPECT_EQ(cloud->Count("Login"), 0);
+        EXPECT_FALSE(log.Has(LogLevel::Info, "is forbidden"));
+        EXPECT_TRUE(playFab->IsLoggedIn());
+        EXPECT_EQ(cloud->Count("Login"), 1);
         EXPECT_FALSE(Prefs().HasKey("Country_code"));
 
         web->AnswerCountry("FR");

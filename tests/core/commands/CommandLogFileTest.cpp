@@ -253,6 +253,28 @@ TEST_F(CommandLogFile, ALongLogIsReadBackWithinItsBoundKeepingEveryWaitingComman
         EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
 }
 
+TEST_F(CommandLogFile, AStartRunsAtMostItsBoundOfWaitingCommandsTheNewestAndKeepsTheFileAside) {
+    const int bound = static_cast<int>(Commands::CommandsLogic::MaxLogLength);
+    const int count = bound * 3;
+    std::string entries = Entry("Test", 1);
+    for (int id = 2; id <= count; ++id)
+        entries += "," + Entry("Test", id);
+    const std::string text = LogText(entries);
+    WriteFile("cmd.bin", text);
+    Restart();
+
+    Feature().Initialize();
+
+    std::vector<std::string> runs;
+    for (int id = count - bound + 1; id <= count; ++id)
+        runs.push_back("run " + std::to_string(id));
+    EXPECT_EQ(Journal(), runs);
+    EXPECT_EQ(LogIds().size(), Commands::CommandsLogic::MaxLogLength);
+    std::string aside;
+    ASSERT_TRUE(engine->Files().ReadAllText("cmd.bin.corrupt", aside));
+    EXPECT_EQ(aside, text) << "the file as it was is kept";
+}
+
 TEST_F(CommandLogFile, ListenersThatCannotBeBoundAreSkippedAndTheCommandStillRuns) {
     struct Case {
         const char* name;

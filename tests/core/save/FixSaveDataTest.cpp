@@ -49,8 +49,8 @@ TEST_F(FixSaveDataTest, WritesTheSaveFormAndHandsItOverInTheNextUpdateOnly) {
     EXPECT_TRUE(texts.empty());
     Frame();
 
-    EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":3}"});
-    EXPECT_EQ(Facade().json, "{\"sessionsCount\":3}");
+    EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":3,\"saveFormatVersion\":1}"});
+    EXPECT_EQ(Facade().json, "{\"sessionsCount\":3,\"saveFormatVersion\":1}");
     Frame();
     EXPECT_EQ(texts.size(), 1u);
 }
@@ -65,7 +65,7 @@ TEST_F(FixSaveDataTest, TwoWritesInOneFrameHandOverOnlyTheSecondOnce) {
     layer->PrepareFixedJson(second);
     Frames(2);
 
-    EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":2}"});
+    EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":2,\"saveFormatVersion\":1}"});
 }
 
 TEST_F(FixSaveDataTest, HandsAWrittenTextOverAtOnceWhenAsked) {
@@ -75,7 +75,7 @@ TEST_F(FixSaveDataTest, HandsAWrittenTextOverAtOnceWhenAsked) {
 
     layer->HandOverPreparedJson();
 
-    EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":5}"});
+    EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":5,\"saveFormatVersion\":1}"});
     Frame();
     EXPECT_EQ(texts.size(), 1u);
 }
@@ -91,8 +91,8 @@ TEST_F(FixSaveDataTest, ATextWrittenOnTheWorkerHoldsTheValuesWhenAskedAndComesBe
     EXPECT_TRUE(texts.empty()) << "handed over in an update, not by the worker";
     Frame();
 
-    EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":4}"});
-    EXPECT_EQ(Facade().json, "{\"sessionsCount\":4}");
+    EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":4,\"saveFormatVersion\":1}"});
+    EXPECT_EQ(Facade().json, "{\"sessionsCount\":4,\"saveFormatVersion\":1}");
     EXPECT_FALSE(layer->HasPreparedJson());
 
     // A later write replaces one not yet handed over, whichever way either is written.
@@ -113,7 +113,7 @@ TEST_F(FixSaveDataTest, ATextWrittenOnTheWorkerHoldsTheValuesWhenAskedAndComesBe
         c.secondOnWorker ? layer->PrepareFixedJsonInBackground(second) : layer->PrepareFixedJson(second);
         engine.Pool().WaitIdle();
         Frames(2);
-        EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":2}"});
+        EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":2,\"saveFormatVersion\":1}"});
     }
 
     // Asked to hand over at once (the app pausing), the text being written is waited for.
@@ -121,7 +121,7 @@ TEST_F(FixSaveDataTest, ATextWrittenOnTheWorkerHoldsTheValuesWhenAskedAndComesBe
     root.sessionsCount = 6;
     layer->PrepareFixedJsonInBackground(root);
     layer->HandOverPreparedJson();
-    EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":6}"});
+    EXPECT_EQ(texts, std::vector<std::string>{"{\"sessionsCount\":6,\"saveFormatVersion\":1}"});
 }
 
 TEST_F(FixSaveDataTest, ReadsBothFormsAndLayoutsAlikeAndEmptyTextsAsNoRoot) {
@@ -209,7 +209,7 @@ TEST_F(FixerHooksTest, AFixerSeesTheWrittenText) {
 
     layer->PrepareFixedJson(root);
 
-    EXPECT_EQ(fixer->calls, std::vector<std::string>{"after write {\"sessionsCount\":4}"});
+    EXPECT_EQ(fixer->calls, std::vector<std::string>{"after write {\"sessionsCount\":4,\"saveFormatVersion\":1}"});
 }
 
 TEST_F(FixerHooksTest, AFailingFixerIsLoggedAndTheRootAsReadIsKept) {

@@ -4,6 +4,10 @@
 // into its sound range at load, with a log line naming the field (the inventory's own counts have their
 // table in StorageFeatureTest).
 //
+// Times: a moment that has passed but lies far ahead of the clock is taken as now.
+//
+// The session counter: a counter at zero, missing, null, of another type or negative is no new game.
+//
 // Mutants: the save is damaged one field at a time: the save the benchmarks measure (a full main board saved by
 // the game itself, with the records of a long game around it, about 200 KB), each mutant a copy with one
 // value replaced by a wrong type, a negative or huge number, an empty string, invalid UTF-8, or left out. The
@@ -143,6 +147,7 @@ TEST(LateGameSaveLoad, SavedCountsOutOfRangeAreBroughtIntoTheirSoundRangeWithALo
     };
     const auto firstItem = [](GameScene& g) -> Items::Data::ItemData& { return *g.Save()->data->items->items[0]; };
     const Read lottery = [&](GameScene& g) { return energy(g).lotteryPlayedCount; };
+    const Read balance = [&](GameScene& g) { return energy(g).energy; };
     const Read adWatches = [&](GameScene& g) { return energy(g).rewardedForEnergyWatchCount; };
     const Read refreshes = [&](GameScene& g) { return quests(g).dailiesRefreshesCount; };
     const Read orders = [&](GameScene& g) { return quests(g).allOrdersCompleteCount; };
@@ -151,7 +156,7 @@ TEST(LateGameSaveLoad, SavedCountsOutOfRangeAreBroughtIntoTheirSoundRangeWithALo
         return g.engine->FindObjectOfType<Purchases::PurchasesFeature>()->purchasesCount;
     };
     const Read credit = [&](GameScene& g) { return firstItem(g).storedCreditItemsCountLeft; };
-    const Read balance = [&](GameScene& g) { return firstItem(g).storedBalanceItemsCountLeft; };
+    const Read stockBalance = [&](GameScene& g) { return firstItem(g).storedBalanceItemsCountLeft; };
     const Read given = [&](GameScene& g) { return firstItem(g).givenItemsCount.at(0); };
     constexpr int64_t Max = SaveAndLoadData::MaxSavedCount;
     const struct {
@@ -168,7 +173,9 @@ TEST(LateGameSaveLoad, SavedCountsOutOfRangeAreBroughtIntoTheirSoundRangeWithALo
         {"/quests/collectedOrdersRewardsCount", -1, collected, 0},
         {"/purchases/purchasesCount", INT32_MAX, purchases, Max},
         {"/items/items/0/storedCreditItemsCountLeft", INT32_MAX, credit, Max},
-        {"/items/items/0/storedBalanceItemsCountLeft", INT32_MIN, balance, -Max},
+        {"/items/items/0/storedBalanceItemsCountLeft", INT32_MIN, stockBalance, -Max},
+        {"/energy/energy", INT32_MIN, balance, 0},
+        {"/energy/energy", INT32_MAX, balance, Max},
         {"/items/items/0/givenItemsCount/0", -3, given, 0},
         // In range: loaded as saved, nothing logged.
         {"/energy/lotteryPlayedCount", 12, lottery, 12},
@@ -186,6 +193,80 @@ TEST(LateGameSaveLoad, SavedCountsOutOfRangeAreBroughtIntoTheirSoundRangeWithALo
 
         EXPECT_EQ(c.read(game), c.loaded);
         EXPECT_EQ(log.Has(platform::LogLevel::Error, "\"" + FieldName(c.pointer) + "\" is"), c.saved != c.loaded);
+    }
+}
+
+TEST(LateGameSaveLoad, MomentsFarAheadOfTheClockAreTakenAsNowWithALogLine) {
+    // A clock set forward by mistake (five months) and then corrected: the refill, the lottery and the
+    // generators go on from now instead of waiting for the error to pass. A few minutes ahead stay as saved.
+    using benchgame::GameScene;
+    const int64_t start = platform::DateToTicks(2026, 12, 26, 8, 0, 0);
+    const int64_t day = int64_t{86400} * platform::TicksPerSecond;
+    const auto energy = [](GameScene& g) -> Energy::EnergyFeature& {
+        return *g.engine->FindObjectOfType<Energy::EnergyFeature>();
+    };
+    const std::function<int64_t(GameScene&)> gain = [&](GameScene& g) { return energy(g).lastEnergyGainTicks; };
+    const std::function<int64_t(GameScene&)> lottery = [&](GameScene& g) { return energy(g).lotteryReadyTicks; };
+    const std::function<int64_t(GameScene&)> used = [](GameScene& g) {
+        return g.Save()->data->items->items[0]->lastUseTicks;
+    };
+    const struct {
+        const char* pointer;
+        std::function<int64_t(GameScene&)> read;
+        int64_t ahead;
+    } cases[] = {
+        {"/energy/lastEnergyGainTicks", gain, 150 * day},
+        {"/energy/lotteryReadyTicks", lottery, 150 * day},
+        {"/items/items/0/lastUseTicks", used, 150 * day},
+        {"/items/items/0/lastUseTicks", used, 60 * platform::TicksPerSecond},
+    };
+    const Tree original = Tree::parse(benchgame::LateGameSaveText());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " ahead by " + std::to_string(c.ahead / platform::TicksPerSecond) + " s");
+        Tree root = original;
+        root[Tree::json_pointer(c.pointer)] = start + c.ahead;
+        GameScene game(platform::json::Dump(root), true);
+        platform::Log::SetEnabled(true);
+        platform::LogCapture log;
+        ASSERT_TRUE(StartOn(game));
+
+        const bool far = c.ahead > SaveAndLoadData::SavedTimeToleranceTicks;
+        EXPECT_EQ(log.Has(platform::LogLevel::Error, "\"" + FieldName(c.pointer) + "\" lies"), far);
+        if (far) {
+            EXPECT_LT(c.read(game), start + day) << "still waits for the clock's error to pass";
+        } else {
+            EXPECT_EQ(c.read(game), start + c.ahead);
+        }
+    }
+}
+
+TEST(LateGameSaveMutation, ADamagedSessionCounterKeepsTheSavedBoardAndEnergy) {
+    // A new game is a save without a board: whatever the counter holds, the saved board is placed as it was
+    // and the saved energy is kept, with no start layout laid over it and no refill.
+    const Tree original = Tree::parse(benchgame::LateGameSaveText());
+    const size_t savedItems = original["items"]["items"].size();
+    const int64_t savedEnergy = original["energy"].value("energy", int64_t{0});
+    const struct {
+        const char* name;
+        std::function<void(Tree&)> damage;
+    } cases[] = {
+        {"zero", [](Tree& root) { root["sessionsCount"] = 0; }},
+        {"missing", [](Tree& root) { root.erase("sessionsCount"); }},
+        {"null", [](Tree& root) { root["sessionsCount"] = nullptr; }},
+        {"text", [](Tree& root) { root["sessionsCount"] = "two"; }},
+        {"minus one", [](Tree& root) { root["sessionsCount"] = -1; }},
+        {"lowest", [](Tree& root) { root["sessionsCount"] = INT32_MIN; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree root = original;
+        c.damage(root);
+        benchgame::GameScene game(platform::json::Dump(root), true);
+        ASSERT_TRUE(StartOn(game));
+        EXPECT_FALSE(game.Save()->isNewGame);
+        EXPECT_EQ(game.MainItems(), savedItems) << "a start layout was laid over the saved board";
+        EXPECT_EQ(game.engine->FindObjectOfType<Energy::EnergyFeature>()->energy, savedEnergy);
+        EXPECT_GE(game.Save()->data->sessionsCount, 1);
     }
 }
 

@@ -151,7 +151,8 @@ TEST_F(LoadDataLogicTest, APendingConflictCopyWinsAndReplacesTheDeviceCopy) {
         Facade().OnLoad.Subscribe([&](bool complete) { events.push_back(complete ? "1" : "0"); });
     Frames(2);
 
-    EXPECT_TRUE(log.Has(LogLevel::Error, "PopConflictLocalData"));
+    EXPECT_TRUE(log.Has(LogLevel::Info, "PopConflictLocalData"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "taking the chosen copy is the normal path";
     ASSERT_TRUE(extracted);
     EXPECT_EQ(extracted->sessionsCount, 9);
     EXPECT_EQ(Facade().data, extracted);
@@ -229,6 +230,55 @@ INSTANTIATE_TEST_SUITE_P(DeviceCopies, NoDeviceCopyOnASettledDevice,
                          ::testing::Values(std::nullopt, std::optional<std::string>(""),
                                            std::optional<std::string>("{\"sessionsCount\":3,\"shop\":{\"mon")));
 
+// A device copy that loads only in part has records that start over: that state must not replace the cloud's
+// copy before the player has seen the two side by side.
+class PartialDeviceCopyOnASettledDevice : public LoadDataLogicTest,
+                                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PartialDeviceCopyOnASettledDevice, LoadsWhatItCanAndOpensTheConflictAgain) {
+    Prefs().SetString("LocalSaveData", "{\"saveConflictResolved\":true}");
+    Prefs().SetString("StoredData", GetParam());
+
+    StartRecording();
+
+    EXPECT_EQ(events.front(), "OnLoad true");
+    EXPECT_EQ(sessionsAtLoad, 3) << "the rest of the copy loads";
+    EXPECT_EQ(OnDisk("StoredData_corrupt"), GetParam());
+    EXPECT_FALSE(Facade().localData.saveConflictResolved);
+    EXPECT_NE(OnDisk("LocalSaveData").find("\"saveConflictResolved\":false"), std::string::npos);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "loaded only in part"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PartialDeviceCopyOnASettledDevice,
+                         ::testing::Values("{\"items\":5,\"sessionsCount\":3}",
+                                           "{\"shop\":{\"emeralds\":1e20},\"sessionsCount\":3}",
+                                           "{\"experience\":[1,2],\"sessionsCount\":3}"));
+
+TEST_F(LoadDataLogicTest, ASavedBoardMakesTheLoadNoNewGameWhateverTheSessionCounter) {
+    const struct {
+        const char* text;
+        bool newGame;
+    } cases[] = {
+        {nullptr, true},
+        {"{\"sessionsCount\":5}", true},
+        {"{\"items\":{},\"sessionsCount\":0}", false},
+        {"{\"items\":{\"items\":[]},\"sessionsCount\":1}", false},
+        {"{\"items\":{},\"sessionsCount\":null}", false},
+        {"{\"items\":{},\"sessionsCount\":-1}", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "no save");
+        if (c.text)
+            Prefs().SetString("StoredData", c.text);
+        else
+            Prefs().DeleteKey("StoredData");
+        Prefs().Save();
+        events.clear();
+        StartRecording();
+        EXPECT_EQ(Facade().isNewGame, c.newGame);
+    }
+}
+
 TEST_F(LoadDataLogicTest, ASettledDeviceThatLoadsItsCopyStaysSettled) {
     Prefs().SetString("LocalSaveData", "{\"saveConflictResolved\":true}");
     Prefs().SetString("StoredData", SaveText(4));
@@ -264,6 +314,23 @@ TEST_F(LoadDataLogicTest, ValuesOfTheWrongTypeAreLoggedAndTheRestOfTheCopyLoads)
     // The record that started over is in the original text, kept aside before any save overwrites it.
     EXPECT_EQ(OnDisk("StoredData_corrupt"), "{\"sessionsCount\":\"many\",\"buildVersion\":\"1.2\"}");
     EXPECT_EQ(OnDisk("StoredData"), "{\"sessionsCount\":\"many\",\"buildVersion\":\"1.2\"}");
+}
+
+TEST_F(LoadDataLogicTest, ABrokenUtf8ByteCostsOnlyItsCharacterAndTheRestLoads) {
+    const std::string text = "{\"sessionsCount\":6,\"buildVersion\":\"1.\xff"
+                             "2\",\"experience\":{\"playerLevel\":9}}";
+    Prefs().SetString("StoredData", text);
+
+    StartRecording();
+
+    EXPECT_EQ(events.front(), "OnLoad true");
+    EXPECT_EQ(sessionsAtLoad, 6);
+    ASSERT_TRUE(Facade().data->experience);
+    EXPECT_EQ(Facade().data->experience->playerLevel, 9);
+    EXPECT_EQ(Facade().data->buildVersion, "1.\xEF\xBF\xBD"
+                                           "2");
+    EXPECT_TRUE(log.Has(LogLevel::Error, "not UTF-8"));
+    EXPECT_EQ(OnDisk("StoredData_corrupt"), text) << "the original bytes are kept aside";
 }
 
 // --- developer export files -------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "shop/purchases/PurchasesFeature.h"
 #include "views/ViewRefs.h"
 #include "views/ViewsFeature.h"
+#include "views/components/MyButton.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
@@ -153,6 +154,7 @@ TEST_F(SaveConflictLogicTest, DecidesBetweenSettlingShowingTheScreenAndWaiting) 
         {"different saves, account disabled", Root(4, 2), Root(9, 5), false, true, Outcome::Open},
         {"different saves, account disabled, cloud has purchases", Root(4, 2), Root(9, 5, 0, 1), false, true,
          Outcome::Screen},
+        {"an unreadable cloud save", Root(4, 2), "{\"sessionsCount\":9,", false, false, Outcome::Screen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,6 +277,25 @@ TEST_F(SaveConflictLogicTest, AcceptingTheCloudBoxStoresItAsThePendingCopyWrites
     Run(35);
     EXPECT_EQ(CloudSave(), expected);
     EXPECT_EQ(OnDisk("StoredData"), Root(4, 2));
+}
+
+TEST_F(SaveConflictLogicTest, AnUnreadableCloudSaveIsShownAsSuchAndKeepingTheDeviceSaveRepairsIt) {
+    // Settled before: a broken cloud copy must still not keep the check waiting for good.
+    StartWith(Root(4, 2, 150), "{\"sessionsCount\":9,\"shop\":{\"mon", true);
+    ASSERT_TRUE(RunUntil([&] { return ConflictShown(); })) << "the player is told";
+
+    EXPECT_EQ(BoxText(0, "level"), "Level 2");
+    EXPECT_EQ(BoxText(1, "time"), "The cloud save could not be read");
+    EXPECT_EQ(BoxText(1, "coins"), "-");
+    EXPECT_FALSE(Facade().saveConflictView->conflictBoxes[1]->selectSaveButton->Interactable());
+    EXPECT_TRUE(resolved.empty()) << "nothing is written to the cloud before the player chose";
+
+    Logic().SelectSave(true);
+    Logic().OnConflictResolveAccept();
+    ASSERT_TRUE(RunUntil([&] { return Prefs().GetInt("ConflictCommandCompleted", -1) == 1; }));
+    SaveAndLoadData::Data::StoredData deviceRoot;
+    ASSERT_TRUE(platform::json::FromJson(Root(4, 2, 150), deviceRoot));
+    EXPECT_EQ(CloudSave(), platform::json::ToPlainJson(deviceRoot)) << "the cloud copy is whole again";
 }
 
 TEST_F(SaveConflictLogicTest, CancellingTheConfirmationBringsBackTheBoxesUnchanged) {

@@ -48,6 +48,28 @@ TEST_F(SavingDataLogicTest, SavesTheRootToTheDeviceOnItsPeriodOnceLoaded) {
     EXPECT_EQ(Facade().json, OnDisk("StoredData"));
 }
 
+TEST_F(SavingDataLogicTest, ASaveCarriesItsFormatVersionAndASaveOfANewerVersionIsNeverSavedOver) {
+    Prefs().SetString("StoredData", SaveText(4));
+    StartScene();
+    Run(6.5);
+    EXPECT_TRUE(Holds(OnDisk("StoredData"), "\"saveFormatVersion\":1"));
+    EXPECT_FALSE(Facade().saveFromNewerVersion);
+}
+
+TEST_F(SavingDataLogicTest, ASaveOfANewerVersionIsKeptWithTheMembersThisBuildDoesNotKnow) {
+    const std::string newer = "{\"sessionsCount\":4,\"laterRecord\":{\"a\":1},\"saveFormatVersion\":7}";
+    Prefs().SetString("StoredData", newer);
+    ASSERT_TRUE(Prefs().Save());
+    StartScene();
+    Run(12);
+    Facade().SaveData(true);
+    Frames(2);
+
+    EXPECT_TRUE(Facade().saveFromNewerVersion);
+    EXPECT_EQ(OnDisk("StoredData"), newer) << "neither the periodic nor a forced save wrote over it";
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "newer version of the game"));
+}
+
 TEST_F(SavingDataLogicTest, APeriodicSaveIsWrittenOnTheWorkerFromTheValuesTheRootHadAtTheSave) {
     Prefs().SetString("StoredData", SaveText(4, 5));
     StartScene();

@@ -166,9 +166,12 @@ TEST_F(ItemBalloon, SavedBalloonsThatCannotBeOursAreLeftOut) {
     EXPECT_EQ(log.Count(platform::LogLevel::Error, "for a pool of 3"), 2);
 }
 
-TEST_F(ItemBalloon, TheDeveloperCommandExistsOnlyInDeveloperMode) {
+TEST_F(ItemBalloon, TheDeveloperCommandWorksOnlyInDeveloperMode) {
     StartWithBalloons(false);
-    EXPECT_FALSE(engine->Console().Has(Balloons::BalloonsWithItemLogic::DebugCommand));
+    // Outside developer mode it answers as the other cheats do, instead of being an unknown command.
+    EXPECT_EQ(Console("balloon_with_item 2 herb"), framework::DevFeature::OnlyInDeveloperMode);
+    Frames(2);
+    EXPECT_TRUE(OnShow().empty());
     StartOver();
     StartWithBalloons(true);
     EXPECT_EQ(Console("balloon_with_item 2 herb"), "");

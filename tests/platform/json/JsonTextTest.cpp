@@ -3,6 +3,7 @@
 #include "RandomRecords.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/json/Utf8Repair.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,33 @@ TEST(JsonText, DumpPrintsIntegersAsTheJsonLibraryDoes) {
         ASSERT_EQ(Dump(Tree(value)), Tree(value).dump());
     }
     EXPECT_EQ(Dump(Tree(std::numeric_limits<int64_t>::min())), "-9223372036854775808");
+}
+
+TEST(JsonText, RepairUtf8ReplacesBrokenSequencesAsDumpWritesThem) {
+    // Text that needs no escapes, with broken sequences among valid ones: the repaired text is what Dump
+    // writes inside the quotes, and it is valid UTF-8 the library parses.
+    const char* fragments[] = {"a",    " ",        "\u00e9",       "\u20ac",   "\U0001F33B",
+                               "\xff", "\xe2\x82", "\xed\xa0\x80", "\xc0\xaf", "\xf4\x90\x80\x80",
+                               "\x80", "\xf0\x9f"};
+    Random random(5);
+    for (int i = 0; i < 500; ++i) {
+        std::string text;
+        for (int k = random.Range(0, 12); k > 0; --k)
+            text += fragments[random.Range(0, static_cast<int>(std::size(fragments)))];
+        std::string repaired = text;
+        const size_t count = RepairUtf8(repaired);
+        ASSERT_EQ("\"" + repaired + "\"", Dump(Tree(text))) << text;
+        EXPECT_EQ(count == 0, repaired == text);
+        EXPECT_EQ(RepairUtf8(repaired), 0u) << "a repaired text is valid";
+    }
+    std::string save = "{\"name\":\"Gr\xfc\xdf"
+                       "e\",\"level\":3}";
+    EXPECT_EQ(RepairUtf8(save), 2u);
+    Tree tree;
+    ASSERT_TRUE(Parse(save, tree));
+    EXPECT_EQ(tree["name"], "Gr\xEF\xBF\xBD\xEF\xBF\xBD"
+                            "e");
+    EXPECT_EQ(tree["level"], 3);
 }
 
 TEST(JsonText, DumpEscapesStringsAsTheJsonLibraryDoes) {

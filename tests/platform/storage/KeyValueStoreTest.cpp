@@ -1,6 +1,7 @@
 // The key-value store: values by kind, saving, literal keys, damaged files, and a writer killed mid-save.
 #include "TempFolder.h"
 
+#include "platform/cloud/CloudStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/FileSystem.h"
@@ -216,6 +217,21 @@ TEST(KeyValueStore, ANewStoreAndANewDataFolderAreTheUsersOnly) {
     EXPECT_EQ(std::filesystem::status(data).permissions() & perms::all, perms::owner_all);
     EXPECT_EQ(std::filesystem::status(data / "prefs.sqlite").permissions() & perms::all,
               perms::owner_read | perms::owner_write);
+}
+
+TEST(KeyValueStore, ANewCloudFolderIsTheUsersOnlyLikeTheDataFolder) {
+    TempFolder folder;
+    const std::filesystem::path cloud = folder.Path() / "parent" / "data-cloud";
+    platform::CloudStore store(cloud.string());
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(cloud).permissions() & perms::all, perms::owner_all);
+    // A folder the player made keeps the rights it has.
+    const std::filesystem::path own = folder.Path() / "own";
+    std::filesystem::create_directories(own);
+    std::filesystem::permissions(own, perms::owner_all | perms::group_read | perms::group_exec);
+    EXPECT_TRUE(platform::FileSystem::CreatePrivateFolder(own, "Cloud folder"));
+    EXPECT_EQ(std::filesystem::status(own).permissions() & perms::all,
+              perms::owner_all | perms::group_read | perms::group_exec);
 }
 
 // A file that is there but cannot be opened (no read or write permission; a folder in its place stands for

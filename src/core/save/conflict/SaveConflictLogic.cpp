@@ -110,11 +110,16 @@ platform::Routine SaveConflictLogic::ConflictCheck() {
         co_yield nullptr;
 
     if (const PlayFab::UserDataMap* map = ServerDataMap()) {
-        if (const auto found = map->find(USER_DATA_KEY); found != map->end())
+        if (const auto found = map->find(USER_DATA_KEY); found != map->end() && !found->second.empty()) {
             if (std::shared_ptr<StoredData> server = ReadRoot(found->second)) {
                 InitializeConflictResolvingCallback(server);
                 co_return;
             }
+            // Waiting for a readable cloud copy would keep the conflict open for good and the cloud copy
+            // broken: the player is told and keeps the device's save, which then repairs the cloud's.
+            ShowUnreadableCloudCopy();
+            co_return;
+        }
     }
     platform::ICloudService* cloud = _playFab->Services().cloud;
     if (!cloud)
@@ -256,6 +261,41 @@ void SaveConflictLogic::ShowViewAfterDataLoaded(const std::shared_ptr<StoredData
         FillBox(*box, shown, 0, true);
     if (Views::SaveConflictBoxRefs* box = screen->conflictBoxes[1].Get())
         FillBox(*box, *server, now - server->saveTime, false);
+    _views->AddWaiting(::Views::Data::EnumView::SaveConflict);
+}
+
+void SaveConflictLogic::ShowUnreadableCloudCopy() {
+    SaveAndLoadDataFeature& facade = *_saveAndLoadDataFeature;
+    const std::shared_ptr<StoredData> local = facade.ActualLocalData();
+    Views::SaveDataConflictViewRefs* screen = facade.saveConflictView.Get();
+    if (!local || !screen || screen->conflictBoxes.size() < 2 || !_views) {
+        // Nothing to choose between: the device's game goes on and its next cloud save replaces the broken copy
+        // (its text is kept aside on the device by the load).
+        platform::Log::Warning("The cloud save cannot be read; the next cloud save replaces it", this);
+        Settle(ConflictResolveResult::None);
+        return;
+    }
+    platform::Log::Warning("The cloud save cannot be read; the save conflict screen offers the device's save", this);
+    StoredData shown = *local;
+    shown.shop = local->shop ? std::make_shared<Shop::Data::ShopStoredData>(*local->shop)
+                             : std::make_shared<Shop::Data::ShopStoredData>();
+    ApplyLiveWallet(shown);
+    if (Views::SaveConflictBoxRefs* box = screen->conflictBoxes[0].Get())
+        FillBox(*box, shown, 0, true);
+    if (Views::SaveConflictBoxRefs* box = screen->conflictBoxes[1].Get()) {
+        FillBox(*box, StoredData(), 0, false);
+        const Settings::SaveDataConflictSettings& settings = facade.conflictSettings;
+        if (platform::ui::Text* text = box->saveTime.Get())
+            text->text = Localization::Loc::Localize(settings.cloudSaveUnreadableLocalizeKey);
+        if (platform::ui::Text* text = box->saveLevel.Get())
+            text->text = "";
+        for (const auto& item : box->compareItems)
+            if (Views::SaveCompareItemRefs* shownItem = item.Get())
+                if (platform::ui::Text* amount = shownItem->itemAmountLabel.Get())
+                    amount->text = "-";
+        if (Common::MyButton* button = box->selectSaveButton.Get())
+            button->SetInteractable(false);
+    }
     _views->AddWaiting(::Views::Data::EnumView::SaveConflict);
 }
 

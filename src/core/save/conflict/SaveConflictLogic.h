@@ -9,6 +9,9 @@
 // has not seen (each save names its writer's install id and counts the saves of its line of play): two
 // devices that parted both keep their progress until the player chooses.
 //
+// A cloud copy that cannot be read is shown as such beside the device's save; keeping the device's save
+// writes it to the cloud, which repairs the cloud copy.
+//
 // The check looks once per frame; a purchase while the conflict is open starts it again. Whether the
 // conflict was settled in this process is remembered across scene reloads until the app quits.
 #pragma once
@@ -83,6 +86,9 @@ private:
     // name no writer, never are).
     bool IsRivalCopy(const std::shared_ptr<StoredData>& server) const;
     void Fallback();
+    // The cloud holds a save text that cannot be read: the screen shows the device's save beside a cloud box
+    // that says so and cannot be picked.
+    void ShowUnreadableCloudCopy();
     void ShowViewAfterDataLoaded(const std::shared_ptr<StoredData>& local, const std::shared_ptr<StoredData>& server);
     void FillBox(Views::SaveConflictBoxRefs& box, const StoredData& data, int64_t ageTicks, bool isLocal);
     // The wallet's live coins and emeralds into the shown device copy.

@@ -15,6 +15,7 @@ struct SaveDataConflictSettings {
     std::string currentSaveStateLocalizeKey = "current_state";
     std::string deviceSaveLocalizeKey = "device_save";
     std::string cloudSaveLocalizeKey = "cloud_save";
+    std::string cloudSaveUnreadableLocalizeKey = "cloud_save_unreadable";
     std::string saveCautionLocalizeKey = "save_caution";
     std::string serverLocalizeKey = "server";
     std::string deviceLocalizeKey = "device";
@@ -28,6 +29,7 @@ struct SaveDataConflictSettings {
         v("currentSaveStateLocalizeKey", currentSaveStateLocalizeKey);
         v("deviceSaveLocalizeKey", deviceSaveLocalizeKey);
         v("cloudSaveLocalizeKey", cloudSaveLocalizeKey);
+        v("cloudSaveUnreadableLocalizeKey", cloudSaveUnreadableLocalizeKey);
         v("saveCautionLocalizeKey", saveCautionLocalizeKey);
         v("serverLocalizeKey", serverLocalizeKey);
         v("deviceLocalizeKey", deviceLocalizeKey);
