@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 namespace Views::ScreenWidgets {
 
 platform::GameObject* Stretched(platform::GameObject& parent, const std::string& name, bool active) {
@@ -59,6 +61,19 @@ Common::MyButton* AddButton(platform::GameObject& object, const std::string& spr
 platform::ui::Text* Caption(platform::GameObject& button) {
     platform::GameObject* label = button.Find("Label");
     return label ? label->GetComponent<platform::ui::Text>() : nullptr;
+}
+
+platform::ui::Image* AddButtonPicture(platform::GameObject& button, const std::string& sprite) {
+    const platform::Vector2 size = button.GetTransform().size;
+    const float side = std::min(size.x, size.y) * 0.62f;
+    platform::ui::Image* icon = AddImage(*Centered(button, "Icon", {side, side}, {0, -size.y * 0.1f}), sprite);
+    icon->raycastTarget = false;
+    if (platform::GameObject* label = button.Find("Label")) {
+        platform::Transform& t = label->GetTransform();
+        t.anchorMin = {0, 0.68f};
+        t.anchorMax = {1, 0.96f};
+    }
+    return icon;
 }
 
 Views::View* AddFadingPanel(platform::GameObject& object, float showSeconds, float hideSeconds) {

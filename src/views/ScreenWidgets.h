@@ -41,6 +41,9 @@ platform::ui::Text* AddText(platform::GameObject& object, float fontSize, platfo
 Common::MyButton* AddButton(platform::GameObject& object, const std::string& sprite, float captionSize = 0);
 // The caption of a button made by AddButton, or nullptr.
 platform::ui::Text* Caption(platform::GameObject& button);
+// Puts a picture ("Icon", taking no taps of its own) on the upper part of a button made by AddButton and
+// moves its caption into the band under it.
+platform::ui::Image* AddButtonPicture(platform::GameObject& button, const std::string& sprite);
 // Makes the object a panel that fades in and out (its object is deactivated once hidden).
 Views::View* AddFadingPanel(platform::GameObject& object, float showSeconds = 0.2f, float hideSeconds = 0.15f);
 

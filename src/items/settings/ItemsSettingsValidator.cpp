@@ -115,25 +115,10 @@ bool IsRunnableTable(Checker& check, const StoredItemsSettings& table, const Ite
     return true;
 }
 
-// Levels of a chain whose pictures a player could not tell apart: the same sprite name, or two names the
-// table draws alike.
 void WarnAboutLookalikeLevels(Checker& check, const ItemSettings& item, const platform::render::SpriteTable* table) {
-    const std::vector<std::string>& sprites = item.sprites;
-    for (size_t a = 0; a < sprites.size(); ++a) {
-        for (size_t b = a + 1; b < sprites.size(); ++b) {
-            bool same = sprites[a] == sprites[b];
-            if (!same && table) {
-                const platform::render::SpriteDefinition* first = table->Find(sprites[a]);
-                const platform::render::SpriteDefinition* second = table->Find(sprites[b]);
-                same = first && second && first->LooksLike(*second);
-            }
-            if (same) {
-                check.Warn("{0} levels {1} and {2} look the same (\"{3}\", \"{4}\"); give each level its own picture",
-                           item.id, a + 1, b + 1, sprites[a], sprites[b]);
-                break;
-            }
-        }
-    }
+    for (const LookalikeLevels& pair : ItemsSettingsValidator::FindLookalikeLevels(item, table))
+        check.Warn("{0} levels {1} and {2} look the same (\"{3}\", \"{4}\"); give each level its own picture", item.id,
+                   pair.first, pair.second, pair.firstSprite, pair.secondSprite);
 }
 
 void CheckItems(Checker& check, ItemsSettings& settings, const platform::render::SpriteTable* sprites) {
@@ -300,6 +285,27 @@ void CheckTuning(Checker& check, ItemsSettings& settings, const ChainLengths& ch
 }
 
 } // namespace
+
+std::vector<LookalikeLevels> ItemsSettingsValidator::FindLookalikeLevels(const ItemSettings& item,
+                                                                         const platform::render::SpriteTable* table) {
+    std::vector<LookalikeLevels> found;
+    const std::vector<std::string>& sprites = item.sprites;
+    for (size_t a = 0; a < sprites.size(); ++a) {
+        for (size_t b = a + 1; b < sprites.size(); ++b) {
+            bool same = sprites[a] == sprites[b];
+            if (!same && table) {
+                const platform::render::SpriteDefinition* first = table->Find(sprites[a]);
+                const platform::render::SpriteDefinition* second = table->Find(sprites[b]);
+                same = first && second && first->SameDrawing(*second);
+            }
+            if (same) {
+                found.push_back({static_cast<int32_t>(a + 1), static_cast<int32_t>(b + 1), sprites[a], sprites[b]});
+                break;
+            }
+        }
+    }
+    return found;
+}
 
 int ItemsSettingsValidator::Validate(ItemsSettings& settings, const std::string& sourceName) {
     return Validate(settings, sourceName, &platform::render::SpriteTable::Default());

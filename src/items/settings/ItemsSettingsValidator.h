@@ -13,10 +13,14 @@
 // and boost lists long enough to be read by level.
 //
 // A warning, not a problem (nothing is repaired): two levels of one chain whose pictures look the same, by
-// name or by what the sprite table draws for them, since a player could not tell them apart.
+// name or by what the sprite table draws for them (the same emoji or shapes in the same places: levels that
+// differ only by a colour, a size or a tier badge count as alike, since a player would have to learn a
+// colour code to tell them apart). The packaged content's test turns the warning into a failure.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform::render {
 class SpriteTable;
@@ -25,6 +29,13 @@ class SpriteTable;
 namespace Items::Settings {
 
 struct ItemsSettings;
+struct ItemSettings;
+
+// Two levels of one chain (from 1) that look alike, with their sprite names.
+struct LookalikeLevels {
+    int32_t first = 0, second = 0;
+    std::string firstSprite, secondSprite;
+};
 
 class ItemsSettingsValidator {
 public:
@@ -33,6 +44,9 @@ public:
     static int Validate(ItemsSettings& settings, const std::string& sourceName);
     static int Validate(ItemsSettings& settings, const std::string& sourceName,
                         const platform::render::SpriteTable* sprites);
+    // Each level that looks like a later one of its chain, with the first such later level.
+    static std::vector<LookalikeLevels> FindLookalikeLevels(const ItemSettings& item,
+                                                            const platform::render::SpriteTable* table);
 };
 
 } // namespace Items::Settings

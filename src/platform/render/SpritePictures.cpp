@@ -212,7 +212,7 @@ SDL_Surface* SpritePictures::Glyph(const std::string& utf8) {
 Rect SpritePictures::FitRect(const SpriteDefinition& def, const Rect& box) {
     if (def.shape != SpriteShape::Emoji)
         return box;
-    if (def.tier > 0) {
+    if (def.IsSquare()) {
         const float side = std::min(box.width, box.height);
         return {box.x + (box.width - side) / 2, box.y + (box.height - side) / 2, side, side};
     }
@@ -233,6 +233,29 @@ SDL_Surface* SpritePictures::Render(const SpriteDefinition& def, int width, int 
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out)
         return nullptr;
+    if (def.shape == SpriteShape::Emoji && !def.layers.empty()) {
+        SDL_FillRect(out, nullptr, 0);
+        const int side = std::min(width, height);
+        const int left = (width - side) / 2, top = (height - side) / 2;
+        if (def.tier > 0)
+            DrawTierDisc(out, left, top, side, StyleOfTier(def.tier));
+        for (const SpriteLayer& layer : def.layers) {
+            SDL_Surface* glyph = Glyph(layer.utf8);
+            if (!glyph)
+                continue; // logged once by Glyph; the other layers still draw
+            int gw = 0, gh = 0;
+            GlyphSize(glyph, static_cast<float>(side) * layer.size, gw, gh);
+            if (SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, gw, gh, 32, SDL_PIXELFORMAT_ARGB8888)) {
+                Resample(glyph, scaled);
+                const int cx = left + static_cast<int>(std::lround(layer.at.x * static_cast<float>(side)));
+                const int cy = top + static_cast<int>(std::lround(layer.at.y * static_cast<float>(side)));
+                BlendOver(scaled, out, cx - gw / 2, cy - gh / 2);
+                SDL_FreeSurface(scaled);
+            }
+        }
+        Multiply(out, color);
+        return out;
+    }
     if (def.shape == SpriteShape::Emoji) {
         SDL_Surface* glyph = Glyph(def.utf8);
         if (!glyph) {
@@ -276,6 +299,26 @@ float SpritePictures::AlphaAt(const SpriteDefinition& def, Vector2 point, const 
     if (!fit.Contains(point) || fit.width <= 0 || fit.height <= 0)
         return 0;
     const float u = (point.x - fit.x) / fit.width, v = (point.y - fit.y) / fit.height;
+    if (def.shape == SpriteShape::Emoji && !def.layers.empty() && def.tier == 0) {
+        // A tap counts on any layer's own pixels.
+        float alpha = 0;
+        for (const SpriteLayer& layer : def.layers) {
+            SDL_Surface* glyph = Glyph(layer.utf8);
+            if (!glyph)
+                continue;
+            const float side = fit.width * layer.size;
+            const float aspect = static_cast<float>(glyph->w) / static_cast<float>(glyph->h);
+            const float gw = aspect >= 1 ? side : side * aspect, gh = aspect >= 1 ? side / aspect : side;
+            const float lu = (point.x - (fit.x + layer.at.x * fit.width - gw / 2)) / gw;
+            const float lv = (point.y - (fit.y + layer.at.y * fit.height - gh / 2)) / gh;
+            if (lu < 0 || lu >= 1 || lv < 0 || lv >= 1)
+                continue;
+            const int x = std::clamp(static_cast<int>(lu * static_cast<float>(glyph->w)), 0, glyph->w - 1);
+            const int y = std::clamp(static_cast<int>(lv * static_cast<float>(glyph->h)), 0, glyph->h - 1);
+            alpha = std::max(alpha, static_cast<float>(Row(glyph, y)[x] >> 24) / 255);
+        }
+        return alpha * def.color.a;
+    }
     if (def.shape == SpriteShape::Emoji && def.tier > 0)
         return ShapeCoverage(SpriteShape::Circle, u * fit.width, v * fit.height, fit.width, fit.height, 0) *
                def.color.a;

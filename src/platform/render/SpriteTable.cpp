@@ -48,13 +48,50 @@ bool ParseCodepoints(const std::string& text, std::string& utf8) {
     return !utf8.empty();
 }
 
+bool IsShare(const nlohmann::json& v) {
+    return v.is_number() && v.get<float>() >= 0 && v.get<float>() <= 1;
+}
+
+bool ReadLayers(const nlohmann::json& list, SpriteDefinition& def, std::string& error) {
+    if (!list.is_array() || list.empty() || list.size() > SpriteDefinition::MaxLayers) {
+        error = fmt::format("has layers that are not a list of 1 to {} emoji", SpriteDefinition::MaxLayers);
+        return false;
+    }
+    for (const auto& entry : list) {
+        SpriteLayer layer;
+        const bool emoji = entry.is_object() && entry.contains("emoji") && entry["emoji"].is_string() &&
+                           ParseCodepoints(entry["emoji"].get<std::string>(), layer.utf8);
+        const auto& at = entry.is_object() ? entry.value("at", nlohmann::json::array({0.5, 0.5})) : nlohmann::json();
+        const auto& size = entry.is_object() ? entry.value("size", nlohmann::json(1.0)) : nlohmann::json();
+        if (!emoji || !at.is_array() || at.size() != 2 || !IsShare(at[0]) || !IsShare(at[1]) || !IsShare(size) ||
+            size.get<float>() <= 0) {
+            error = "has a layer that is not {\"emoji\": \"U+1F34E\", \"at\": [x, y], \"size\": s} with shares from 0 "
+                    "to 1";
+            return false;
+        }
+        layer.at = {at[0].get<float>(), at[1].get<float>()};
+        layer.size = size.get<float>();
+        def.layers.push_back(std::move(layer));
+    }
+    return true;
+}
+
 bool ReadEntry(const std::string& name, const nlohmann::json& j, SpriteDefinition& def, std::string& error) {
     if (!j.is_object()) {
         error = "is not an object";
         return false;
     }
     def.name = name;
-    if (j.contains("emoji")) {
+    if (j.contains("layers")) {
+        if (j.contains("emoji") || j.contains("shape")) {
+            error = "has layers and also an emoji or a shape";
+            return false;
+        }
+        if (!ReadLayers(j["layers"], def, error))
+            return false;
+        def.shape = SpriteShape::Emoji;
+        def.nativeSize = {128, 128};
+    } else if (j.contains("emoji")) {
         if (!j["emoji"].is_string() || !ParseCodepoints(j["emoji"].get<std::string>(), def.utf8)) {
             error = "has an emoji that is not like \"U+1F34E\"";
             return false;
@@ -126,6 +163,23 @@ bool ReadEntry(const std::string& name, const nlohmann::json& j, SpriteDefinitio
 }
 
 } // namespace
+
+bool SpriteDefinition::SameDrawing(const SpriteDefinition& o) const {
+    if (shape != o.shape)
+        return false;
+    if (shape != SpriteShape::Emoji)
+        return radius == o.radius;
+    // The emoji and their places, in drawing order; a layer's size is left out.
+    const auto drawing = [](const SpriteDefinition& d) {
+        std::vector<std::pair<std::string_view, Vector2>> marks;
+        if (d.layers.empty())
+            marks.emplace_back(d.utf8, Vector2{0.5f, 0.5f});
+        for (const SpriteLayer& layer : d.layers)
+            marks.emplace_back(layer.utf8, layer.at);
+        return marks;
+    };
+    return drawing(*this) == drawing(o);
+}
 
 std::string SpriteTable::DefaultPath() {
     // The same data folder every packaged reader uses: beside the executable when there is one.

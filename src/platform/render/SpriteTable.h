@@ -7,6 +7,10 @@
 //                "item_coin_3": {"emoji": "U+1FA99", "tier": 3},
 //                "panel": {"shape": "rounded", "radius": 32, "color": "#FFFFFF", "size": [400, 300],
 //                          "border": [32, 32, 32, 32]}}}
+// A picture may be composed of several emoji ("layers", drawn in order, each with the centre "at" and the
+// "size" as shares of its square, over the tier badge when there is one):
+//   "item_apple_3": {"layers": [{"emoji": "U+1F34E", "at": [0.34, 0.6], "size": 0.6},
+//                               {"emoji": "U+1F34F", "at": [0.66, 0.42], "size": 0.6}]}
 // A border (left, top, right, bottom, in native pixels) marks the corners and edges a sliced or tiled
 // image keeps at their size while its middle stretches or repeats.
 // A broken file or entry is logged and left out; the game then draws placeholders for its sprites.
@@ -18,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace platform::render {
 
@@ -29,22 +34,32 @@ struct SpriteBorder {
     bool operator==(const SpriteBorder&) const = default;
 };
 
+// One emoji of a composed picture: its centre and its side, as shares of the picture's square.
+struct SpriteLayer {
+    std::string utf8;
+    Vector2 at{0.5f, 0.5f};
+    float size = 1;
+    bool operator==(const SpriteLayer&) const = default;
+};
+
 struct SpriteDefinition {
     std::string name;
     SpriteShape shape = SpriteShape::Rect;
-    std::string utf8;    // the emoji's text, for SpriteShape::Emoji
-    Color color;         // multiplied with the widget's colour
-    float radius = 0;    // corner radius of a rounded panel, in native pixels
-    Vector2 nativeSize;  // pixels
-    int tier = 0;        // an emoji's level-tier badge (1..MaxTier); 0: the emoji alone
-    SpriteBorder border; // native pixels kept by sliced and tiled images
+    std::string utf8;                // the emoji's text, for SpriteShape::Emoji
+    Color color;                     // multiplied with the widget's colour
+    float radius = 0;                // corner radius of a rounded panel, in native pixels
+    Vector2 nativeSize;              // pixels
+    int tier = 0;                    // an emoji's level-tier badge (1..MaxTier); 0: the emoji alone
+    SpriteBorder border;             // native pixels kept by sliced and tiled images
+    std::vector<SpriteLayer> layers; // a composed emoji picture (utf8 is then empty)
 
     static constexpr int MaxTier = 10;
-    // Two definitions that draw the same picture (the name aside).
-    bool LooksLike(const SpriteDefinition& o) const {
-        return shape == o.shape && utf8 == o.utf8 && color == o.color && radius == o.radius &&
-               nativeSize == o.nativeSize && tier == o.tier;
-    }
+    static constexpr size_t MaxLayers = 8;
+    // Drawn in a square in the middle of its box (a badge or a composition), not in the emoji's own shape.
+    bool IsSquare() const { return shape == SpriteShape::Emoji && (tier > 0 || !layers.empty()); }
+    // The same emoji or shape in the same places: whatever their colours, sizes and badges, a player would
+    // have to learn a colour code to tell the two apart. A plain emoji counts as one layer in the middle.
+    bool SameDrawing(const SpriteDefinition& o) const;
 };
 
 class SpriteTable {

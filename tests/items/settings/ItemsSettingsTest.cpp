@@ -23,6 +23,7 @@ using namespace boardtest;
 using Items::Settings::ItemSettings;
 using Items::Settings::ItemsSettings;
 using Items::Settings::ItemsSettingsValidator;
+using Items::Settings::LookalikeLevels;
 using Items::Settings::StartCellSettings;
 using Items::Settings::StoredItemsSettings;
 
@@ -243,7 +244,17 @@ TEST_F(PackagedContent, NamesOnlyPicturesOfTheSpriteTableAndHasAnEnglishNameForE
 TEST(ItemsSettingsValidator, WarnsWhenTwoLevelsOfAChainLookTheSame) {
     const auto table = platform::render::SpriteTable::Parse(R"({"sprites": {
         "pot_1": {"emoji": "U+1F9EA", "tier": 1}, "pot_2": {"emoji": "U+1F9EA", "tier": 2},
-        "pot_copy": {"emoji": "U+1F9EA", "tier": 1}, "leaf": {"emoji": "U+1F33F"}, "tree": {"emoji": "U+1F333"}}})",
+        "pot_copy": {"emoji": "U+1F9EA", "tier": 1}, "leaf": {"emoji": "U+1F33F"}, "tree": {"emoji": "U+1F333"},
+        "red_leaf": {"emoji": "U+1F33F", "color": "#FF8080"}, "big_leaf": {"emoji": "U+1F33F", "size": [140, 140]},
+        "two_leaves": {"layers": [{"emoji": "U+1F33F", "at": [0.3, 0.5], "size": 0.5},
+                                  {"emoji": "U+1F33F", "at": [0.7, 0.5], "size": 0.5}]},
+        "two_small_leaves": {"layers": [{"emoji": "U+1F33F", "at": [0.3, 0.5], "size": 0.3},
+                                        {"emoji": "U+1F33F", "at": [0.7, 0.5], "size": 0.3}]},
+        "leaf_in_the_middle": {"layers": [{"emoji": "U+1F33F", "size": 0.7}]},
+        "two_leaves_badge": {"layers": [{"emoji": "U+1F33F", "at": [0.3, 0.5], "size": 0.5},
+                                        {"emoji": "U+1F33F", "at": [0.7, 0.5], "size": 0.5}], "tier": 4},
+        "leaf_and_tree": {"layers": [{"emoji": "U+1F33F", "at": [0.3, 0.5], "size": 0.5},
+                                     {"emoji": "U+1F333", "at": [0.7, 0.5], "size": 0.5}]}}})",
                                                             "test.json");
     struct Case {
         const char* what;
@@ -255,7 +266,13 @@ TEST(ItemsSettingsValidator, WarnsWhenTwoLevelsOfAChainLookTheSame) {
         {"one picture for every level", {"leaf", "leaf", "leaf"}, &table, true},
         {"two names the table draws alike", {"pot_1", "pot_2", "pot_copy"}, &table, true},
         {"an emoji per level", {"leaf", "tree"}, &table, false},
-        {"one emoji on a badge per tier", {"pot_1", "pot_2"}, &table, false},
+        {"one emoji on a badge per tier: only the badge's colour tells them apart", {"pot_1", "pot_2"}, &table, true},
+        {"one emoji tinted another colour", {"leaf", "red_leaf"}, &table, true},
+        {"one emoji at another size", {"leaf", "big_leaf"}, &table, true},
+        {"one composition with and without a badge", {"two_leaves", "two_leaves_badge"}, &table, true},
+        {"one composition with smaller emoji", {"two_leaves", "two_small_leaves"}, &table, true},
+        {"an emoji, and it alone in the middle of a composition", {"leaf", "leaf_in_the_middle"}, &table, true},
+        {"an emoji, two of it, and it beside another", {"leaf", "two_leaves", "leaf_and_tree"}, &table, false},
         {"names alone, without a table", {"pot_1", "pot_copy"}, nullptr, false},
     };
     for (const Case& c : cases) {
@@ -280,6 +297,13 @@ TEST_F(PackagedContent, GivesEveryLevelOfEveryChainItsOwnPicture) {
     ItemsSettings copy = settings;
     ItemsSettingsValidator::Validate(copy, "packaged");
     EXPECT_FALSE(log.Has(platform::LogLevel::Warning, "look the same"));
+    // What the warning says, as a failure that names the chain and its levels.
+    const platform::render::SpriteTable& sprites = platform::render::SpriteTable::Default();
+    for (const ItemSettings& item : settings.items)
+        for (const LookalikeLevels& pair : ItemsSettingsValidator::FindLookalikeLevels(item, &sprites))
+            ADD_FAILURE() << "the chain " << item.id << " draws levels " << pair.first << " and " << pair.second
+                          << " alike (\"" << pair.firstSprite << "\", \"" << pair.secondSprite
+                          << "\"): give each level a picture of its own in data/sprites.json";
 }
 
 TEST_F(PackagedContent, ShowsTheEnergyMarkOnlyOnGeneratorsWhoseReleaseCostsEnergy) {

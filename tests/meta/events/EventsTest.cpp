@@ -3,8 +3,10 @@
 // its legacy lists.
 #include "meta/StoryTestSupport.h"
 
+#include "meta/dialogs/DialogsSettings.h"
 #include "meta/events/EventsSaveAndLoadDataLogic.h"
 #include "meta/events/EventsSettings.h"
+#include "meta/quests/QuestsSettings.h"
 
 #include "core/save/StoredData.h"
 #include "platform/json/Fields.h"
@@ -114,6 +116,36 @@ TEST(EventsSettings, ThePackagedScriptHasThePacksOtherFeaturesName) {
     ASSERT_NE(dungeon, script.packs.end());
     EXPECT_TRUE(std::any_of((*dungeon)->events.begin(), (*dungeon)->events.end(),
                             [](const auto& e) { return e->id == "dungeon1-finished" && e->conditions.code; }));
+}
+
+TEST(EventsSettings, ThePackagedStoryShowsOnlyDialogsAndHandsOutOnlyQuestsThatExist) {
+    platform::Engine engine(testsupport::HeadlessEngineOptions());
+    const EventsSettings script = EventsSettings::FromPackage(engine.Packaged());
+    const auto dialogs = Dialogs::Settings::DialogsSettings::FromPackage(engine.Packaged());
+    const auto quests = Quests::Settings::QuestsSettings::FromPackage(engine.Packaged());
+    auto isQuest = [&](const std::string& id) {
+        return std::any_of(quests.quests.begin(), quests.quests.end(), [&](const auto& q) { return q.questId == id; });
+    };
+    for (const auto& pack : script.packs) {
+        for (const auto& event : pack->events) {
+            const std::string where = pack->packId + "/" + event->id;
+            std::vector<std::string> shown = event->results.bubblesDialogs;
+            if (!event->results.dialog.empty())
+                shown.push_back(event->results.dialog);
+            for (const std::string& dialog : shown)
+                EXPECT_GE(dialogs.FirstRow(dialog), 0)
+                    << where << " shows the dialog " << dialog << ", which is not there";
+            for (const auto* list : {&event->results.tasks, &event->results.tasksToComplete, &event->conditions.tasks})
+                for (const std::string& quest : *list)
+                    EXPECT_TRUE(isQuest(quest)) << where << " names the quest " << quest << ", which has no row";
+        }
+    }
+    // The story goes on past the first day: more than five story quests are handed out.
+    size_t handedOut = 0;
+    for (const auto& pack : script.packs)
+        for (const auto& event : pack->events)
+            handedOut += event->results.tasks.size();
+    EXPECT_GT(handedOut, 5u);
 }
 
 TEST_F(EventsTest, LookupsAnswerTheScriptsPacksAndEventsAndNullForUnknownIds) {

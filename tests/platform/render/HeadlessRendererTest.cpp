@@ -231,6 +231,64 @@ TEST(SpritePictures, LevelTiersOfOneEmojiDrawDifferentBadges) {
     SDL_FreeSurface(high);
 }
 
+TEST(SpriteTable, ReadsComposedPicturesAndLeavesOutBrokenLayers) {
+    LogCapture log;
+    const auto table = render::SpriteTable::Parse(R"({"sprites": {
+        "pair": {"layers": [{"emoji": "U+1F34E", "at": [0.25, 0.5], "size": 0.5}, {"emoji": "U+2764 U+FE0F"}]},
+        "no_list": {"layers": {"emoji": "U+1F34E"}},
+        "empty": {"layers": []},
+        "outside": {"layers": [{"emoji": "U+1F34E", "at": [1.5, 0.5]}]},
+        "no_size": {"layers": [{"emoji": "U+1F34E", "size": 0}]},
+        "bad_emoji": {"layers": [{"emoji": "apple"}]},
+        "both": {"emoji": "U+1F34E", "layers": [{"emoji": "U+1F34E"}]}}})",
+                                                  "layers.json");
+    const render::SpriteDefinition* pair = table.Find("pair");
+    ASSERT_NE(pair, nullptr);
+    ASSERT_EQ(pair->layers.size(), 2u);
+    EXPECT_EQ(pair->layers[0].at, (Vector2{0.25f, 0.5f}));
+    EXPECT_FLOAT_EQ(pair->layers[0].size, 0.5f);
+    EXPECT_EQ(pair->layers[1].utf8, "\xE2\x9D\xA4\xEF\xB8\x8F");
+    EXPECT_EQ(pair->layers[1].at, (Vector2{0.5f, 0.5f})) << "a layer without a place stands in the middle";
+    EXPECT_TRUE(pair->IsSquare());
+    for (const char* broken : {"no_list", "empty", "outside", "no_size", "bad_emoji", "both"}) {
+        EXPECT_EQ(table.Find(broken), nullptr) << broken;
+        EXPECT_TRUE(log.Has(LogLevel::Error, std::string("Sprite '") + broken + "' in 'layers.json'")) << broken;
+    }
+}
+
+TEST(SpritePictures, AComposedPictureDrawsEachLayerWhereItStands) {
+    const auto table = render::SpriteTable::Parse(R"({"sprites": {
+        "left": {"layers": [{"emoji": "U+1F34E", "at": [0.25, 0.5], "size": 0.4}]},
+        "right": {"layers": [{"emoji": "U+1F34E", "at": [0.75, 0.5], "size": 0.4}]},
+        "both": {"layers": [{"emoji": "U+1F34E", "at": [0.25, 0.5], "size": 0.4},
+                            {"emoji": "U+1F34E", "at": [0.75, 0.5], "size": 0.4}]}}})",
+                                                  "layers.json");
+    render::SpritePictures& pictures = render::SpritePictures::Shared();
+    const auto alpha = [](SDL_Surface* s, int x, int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] >> 24;
+    };
+    // Drawn into a wide box, the picture keeps a square in the middle: 40..160 across.
+    SDL_Surface* left = pictures.Render(*table.Find("left"), 200, 120, Color::White(), 0);
+    SDL_Surface* right = pictures.Render(*table.Find("right"), 200, 120, Color::White(), 0);
+    SDL_Surface* both = pictures.Render(*table.Find("both"), 200, 120, Color::White(), 0);
+    ASSERT_TRUE(left && right && both) << "the emoji font is installed by scripts/setup";
+    EXPECT_GT(alpha(left, 70, 60), 200u);
+    EXPECT_EQ(alpha(left, 130, 60), 0u);
+    EXPECT_EQ(alpha(right, 70, 60), 0u);
+    EXPECT_GT(alpha(right, 130, 60), 200u);
+    EXPECT_GT(alpha(both, 70, 60), 200u);
+    EXPECT_GT(alpha(both, 130, 60), 200u);
+    EXPECT_EQ(alpha(both, 100, 60), 0u) << "nothing between the two apples";
+    // Taps count on the layers' own pixels only.
+    const Rect box{0, 0, 200, 120};
+    EXPECT_GT(pictures.AlphaAt(*table.Find("both"), {130, 60}, box), 0.5f);
+    EXPECT_EQ(pictures.AlphaAt(*table.Find("both"), {100, 60}, box), 0.0f);
+    EXPECT_EQ(pictures.AlphaAt(*table.Find("left"), {130, 60}, box), 0.0f);
+    SDL_FreeSurface(left);
+    SDL_FreeSurface(right);
+    SDL_FreeSurface(both);
+}
+
 TEST(SpriteTable, ThePackagedTableNamesOnlyPicturesItCanDraw) {
     const auto& table = render::SpriteTable::Default();
     EXPECT_GT(table.Count(), 10u);

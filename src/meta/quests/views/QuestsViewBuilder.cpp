@@ -179,9 +179,10 @@ void BuildOpenButton(platform::Scene& scene, QuestsFeature& quests, GameObject& 
     GameObject* board = scene.Find("Board");
     GameObject* object = Centered(board ? *board : fallback, "QuestsButton", {180, 180}, {-200, 760});
     auto* button = object->AddComponent<Refs::OpenQuestsBtnRefs>();
-    button->btn = AddButton(*object, "badge", 34);
+    button->btn = AddButton(*object, "badge", 30);
     if (platform::ui::Text* caption = Caption(*object))
         caption->text = "Quests";
+    AddButtonPicture(*object, "button_quests");
     GameObject* green = Hidden(Centered(*object, "GreenCheckMark", {56, 56}, {62, -62}));
     AddImage(*green, "check_green");
     button->greenCheckMark = green->AddComponent<Refs::CheckMarkRefs>();

@@ -435,9 +435,10 @@ void BuildRoomScreen(platform::Scene& scene) {
     logic->backButton = backButton;
     if (GameObject* board = scene.Find("Board")) {
         GameObject* open = Centered(*board, "RoomButton", {180, 180}, {0, 760});
-        logic->openButton = AddButton(*open, "button_blue", 38);
+        logic->openButton = AddButton(*open, "button_blue", 32);
         if (platform::ui::Text* caption = Caption(*open))
             caption->text = "Room";
+        AddButtonPicture(*open, "button_room");
     }
     screen->SetActive(false);
 }
