@@ -15,6 +15,9 @@
 #include "core/save/conflict/SaveConflictBuilder.h"
 #include "core/time/TimeBuilder.h"
 #include "core/worlds/WorldsBuilder.h"
+#include "events/collections/CollectionsBuilder.h"
+#include "events/game-events/GameEventsBuilder.h"
+#include "events/game-events/sample/SampleGameEvent.h"
 #include "items/BoardBuilder.h"
 #include "items/commands/ItemToChestTransactionCommand.h"
 #include "items/inventory/StorageBuilder.h"
@@ -70,10 +73,12 @@ void BuildGameScene(platform::Scene& scene) {
     Resources::BuildResources(scene);
     Energy::Views::BuildGetMoreEnergy(scene);
     Rewards::BuildRewards(scene);
+    GameEvents::BuildGameEvents(scene);
     Lottery::BuildLottery(scene);
     GridItemsInfo::BuildGridItemsInfo(scene);
     Views::BuildViews(scene);
     Shop::BuildShop(scene);
+    Collections::BuildCollections(scene);
     Balloons::BuildBalloons(scene);
     Pushes::BuildPushes(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
@@ -115,6 +120,11 @@ void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
     Consent::ConsentServiceLocator::Install(engine, options);
     Loader::RegisterLoadingScene(engine);
     engine.RegisterScene("Game", BuildGameScene);
+    // The game scene with the developers' stand-in game event.
+    engine.RegisterScene("EventSample", [](platform::Scene& scene) {
+        BuildGameScene(scene);
+        GameEvents::Sample::BuildSampleGameEvent(scene);
+    });
     Views::RegisterComponentsShowcase(engine);
 }
 

@@ -18,6 +18,16 @@ struct CollectionData {
     // Claimed.
     bool isCompleted = false;
 
+    CollectionData() = default;
+    CollectionData(Items::Data::EnumItemType collectionType, uint16_t reward, Shop::Data::EnumCurrencyType rewardType,
+                   Items::Data::EnumField field)
+        : collectionType(collectionType), reward(reward), rewardType(rewardType), field(field) {}
+    // Marks the value claimed and returns it.
+    CollectionData Complete() {
+        isCompleted = true;
+        return *this;
+    }
+
     template <class V> void Fields(V& v) {
         v("collectionType", collectionType);
         v("reward", reward);

@@ -17,6 +17,16 @@ struct CollectionFieldReward {
     std::string collectionId;
     bool isCompleted = false;
 
+    CollectionFieldReward() = default;
+    CollectionFieldReward(Items::Data::EnumField field, uint16_t reward, Shop::Data::EnumCurrencyType rewardType,
+                          std::string collectionId)
+        : field(field), reward(reward), rewardType(rewardType), collectionId(std::move(collectionId)) {}
+    // Marks the value claimed and returns it.
+    CollectionFieldReward Complete() {
+        isCompleted = true;
+        return *this;
+    }
+
     template <class V> void Fields(V& v) {
         v("field", field);
         v("reward", reward);

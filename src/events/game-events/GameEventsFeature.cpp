@@ -2,35 +2,32 @@
 
 namespace GameEvents {
 
-IGameEvent* GameEventsFeature::GetEvent(Data::EnumGameEventType type) const {
-    for (IGameEvent* gameEvent : events)
-        if (gameEvent && gameEvent->EventType() == type)
-            return gameEvent;
-    return nullptr;
+GameEventsFeature::GameEventsFeature() = default;
+GameEventsFeature::~GameEventsFeature() = default;
+
+std::vector<IGameEvent*> GameEventsFeature::Events() const {
+    return _baseLogic ? _baseLogic->Events() : std::vector<IGameEvent*>{};
 }
 
-std::vector<IGameEvent*> GameEventsFeature::ActiveEvents() const {
-    std::vector<IGameEvent*> active;
-    for (IGameEvent* event : events)
-        if (event && event->State() == Data::EnumEventState::InProgress)
-            active.push_back(event);
-    return active;
+const std::vector<GameEvent>& GameEventsFeature::ActiveEvents() const {
+    static const std::vector<GameEvent> none;
+    return _baseLogic ? _baseLogic->ActiveEvents() : none;
 }
 
-IGameEvent* GameEventsFeature::GetLastCompletedEvent() const {
-    IGameEvent* last = nullptr;
-    for (IGameEvent* gameEvent : events)
-        if (gameEvent && gameEvent->State() == Data::EnumEventState::Completed &&
-            (!last || gameEvent->CompleteTicks() > last->CompleteTicks()))
-            last = gameEvent;
-    return last;
+std::pair<bool, Data::EnumGameEventType> GameEventsFeature::IsAnyEventActiveOrPending() const {
+    return _baseLogic ? _baseLogic->IsAnyEventActiveOrPending() : std::pair{false, Data::EnumGameEventType::None};
 }
 
 std::pair<bool, Data::EnumGameEventType> GameEventsFeature::IsAnyEventActive() const {
-    for (IGameEvent* gameEvent : events)
-        if (gameEvent && gameEvent->State() == Data::EnumEventState::InProgress)
-            return {true, gameEvent->EventType()};
-    return {false, Data::EnumGameEventType::None};
+    return _baseLogic ? _baseLogic->IsAnyEventActive() : std::pair{false, Data::EnumGameEventType::None};
+}
+
+IGameEvent* GameEventsFeature::GetLastCompletedEvent() const {
+    return _baseLogic ? _baseLogic->GetLastCompletedEvent() : nullptr;
+}
+
+IGameEvent* GameEventsFeature::GetEvent(Data::EnumGameEventType type) const {
+    return _baseLogic ? _baseLogic->GetEvent(type) : nullptr;
 }
 
 } // namespace GameEvents

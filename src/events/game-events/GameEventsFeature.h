@@ -1,13 +1,22 @@
-// The registry of timed game events, as far as the board and the inventory ask: which events exist,
-// whether one is in progress, which finished last, and a notification when one changes state. The events
-// register themselves when they wake.
+// The registry of timed game events: every event on the scene in registration order, the events in
+// progress, and the questions the events' start rules ask (is any event running, which one finished last).
+// It re-raises each event's own notifications with the event attached; the running list is brought up to
+// date before any listener here runs. GameEventsBaseLogic does the work; this facade forwards to it.
+//
+// Who asks what: the start rules want IsAnyEventActiveOrPending false and enough time since
+// GetLastCompletedEvent's finish; quest rewards pay stars to the first ActiveEvents entry on the shown board;
+// the board's save keeps an event board's items while ActiveEvents holds it; the tutorial and the inventory
+// read GetEvent, IsAnyEventActive and GetLastCompletedEvent.
 #pragma once
 
-#include "framework/Event.h"
 #include "events/game-events/EnumEventState.h"
 #include "events/game-events/EnumGameEventType.h"
+#include "events/game-events/GameEvent.h"
 #include "events/game-events/IGameEvent.h"
+#include "events/game-events/IGameEventsRegistry.h"
 
+#include "framework/Event.h"
+#include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 
 #include <utility>
@@ -17,20 +26,41 @@ namespace GameEvents {
 
 class GameEventsFeature : public framework::SingleBehaviour {
 public:
-    // In registration order; the events stay registered as long as they live.
-    std::vector<IGameEvent*> events;
+    GameEventsFeature();
+    ~GameEventsFeature() override;
+
     framework::Event<IGameEvent*, Data::EnumEventState> OnEventStateChanged;
+    framework::Event<IGameEvent*, bool> OnEventSetActive;
     // A registered event completed one of its tasks.
     framework::Event<IGameEvent*> OnTaskComplete;
+    framework::Event<IGameEvent*, const Data::EventRewardPtr&> OnNextRewardSet;
 
-    // The registered event of that kind, or none.
-    IGameEvent* GetEvent(Data::EnumGameEventType type) const;
+    void OnEventStateChangedInvoker(IGameEvent* gameEvent, Data::EnumEventState state) const {
+        OnEventStateChanged.Invoke(gameEvent, state);
+    }
+    void OnEventSetActiveInvoker(IGameEvent* gameEvent, bool activeState) const {
+        OnEventSetActive.Invoke(gameEvent, activeState);
+    }
+    void OnTaskCompleteInvoker(IGameEvent* gameEvent) const { OnTaskComplete.Invoke(gameEvent); }
+    void OnNextRewardSetInvoker(IGameEvent* gameEvent, const Data::EventRewardPtr& rewardData) const {
+        OnNextRewardSet.Invoke(gameEvent, rewardData);
+    }
+
+    // Every registered event, in registration order.
+    std::vector<IGameEvent*> Events() const;
+    // The events in progress, in the order they entered; empty without the registry.
+    const std::vector<GameEvent>& ActiveEvents() const;
+    // (true, kind) of the first event, in registration order, that is pending or in progress; else (false, None).
+    std::pair<bool, Data::EnumGameEventType> IsAnyEventActiveOrPending() const;
+    // The same with in progress alone.
+    std::pair<bool, Data::EnumGameEventType> IsAnyEventActive() const;
     // Among the completed events the one that finished last (the first in order on a tie), or none.
     IGameEvent* GetLastCompletedEvent() const;
-    // The running events (in progress), in registration order.
-    std::vector<IGameEvent*> ActiveEvents() const;
-    // (true, kind) of the first event in progress, else (false, None).
-    std::pair<bool, Data::EnumGameEventType> IsAnyEventActive() const;
+    // The first registered event of that kind, or none.
+    IGameEvent* GetEvent(Data::EnumGameEventType type) const;
+
+private:
+    framework::Inject<IGameEventsRegistry> _baseLogic{this};
 };
 
 } // namespace GameEvents

@@ -21,6 +21,10 @@ class Text;
 class VerticalLayoutGroup;
 } // namespace platform::ui
 
+namespace GameEvents::Views {
+class EventPreviewAtQuestsViewRefs;
+}
+
 namespace Views {
 class ViewRefs;
 }
@@ -79,6 +83,8 @@ public:
     platform::Ref<platform::ui::Button> checkInSaleButton;
     // The close button's canvas, raised above the tutorial's cover by the close-quests hint.
     platform::Ref<platform::ui::Canvas> closeBtnCanvas;
+    // One preview per game event, in the window's order (drawn by the game events).
+    std::vector<platform::Ref<GameEvents::Views::EventPreviewAtQuestsViewRefs>> eventsPreviews;
     platform::Ref<platform::GameObject> checkInSaleSeparator;
 
     // The card pools, built at activation.

@@ -10,6 +10,7 @@
 #include "shop/logic/ShopFeature.h"
 
 #include <fmt/format.h>
+#include <vector>
 
 #include <memory>
 
@@ -63,9 +64,11 @@ bool PointsRewardListener::GetReward(const IPointsRewardableTaskData& task, cons
     auto* gameEvents = framework::StaticContainer::GetObjectOfType<GameEvents::GameEventsFeature>();
     if (!items || !gameEvents)
         return false;
-    for (GameEvents::IGameEvent* event : gameEvents->ActiveEvents())
-        if (event->EventField() == items->field) {
-            event->AddPoints(task.Points(), source);
+    // A copy: paying may change the list.
+    const std::vector<GameEvents::GameEvent> active = gameEvents->ActiveEvents();
+    for (const GameEvents::GameEvent& event : active)
+        if (event.EventField() == items->field) {
+            event.AddPoints(task.Points(), source);
             return true;
         }
     return false;

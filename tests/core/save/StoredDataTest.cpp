@@ -251,10 +251,12 @@ void FillEvents(StoredData& root) {
     root.astronomy->eventStartTicks = kTicks;
 
     root.collections = std::make_shared<Collections::Data::CollectionsStoredData>();
-    root.collections->collections = {
-        {EnumItemType::Zodiac, 65535, Shop::Data::EnumCurrencyType::Emeralds, EnumField::Astronomy, true}};
-    root.collections->fieldsRewards = {
-        {EnumField::Astronomy, 50, Shop::Data::EnumCurrencyType::Coins, "astronomy_collections", false}};
+    root.collections->collections = {Collections::Data::CollectionData(EnumItemType::Zodiac, 65535,
+                                                                       Shop::Data::EnumCurrencyType::Emeralds,
+                                                                       EnumField::Astronomy)
+                                         .Complete()};
+    root.collections->fieldsRewards = {Collections::Data::CollectionFieldReward(
+        EnumField::Astronomy, 50, Shop::Data::EnumCurrencyType::Coins, "astronomy_collections")};
 
     root.xmas = std::make_shared<Xmas::Data::XmasStoredData>();
     root.xmas->activeTasks = {{"house", "89", Item(EnumItemType::Toy, 2), Room::Data::EnumCharacter::Santa, 5, 20,

@@ -16,7 +16,7 @@ class EventStorageLogicTest : public StorageTest {
 protected:
     void SetUp() override {
         StartStorage();
-        GameEvents().events = {&bakery, &xmas};
+        GameEventsRegistry().SetEvents({&bakery, &xmas});
         StorageFeature& storage = Storage();
         storage.openedCellsCount = 2;
         storage.isUnlocked = true;

@@ -30,7 +30,9 @@ void StorageTest::StartStorage(ItemsSettings settings, BoardSceneOptions options
         [more](platform::Scene& scene) {
             Views::BuildViews(scene);
             scene.CreateRoot("Shop")->AddComponent<Shop::Logic::ShopFeature>();
-            scene.CreateRoot("GameEvents")->AddComponent<GameEvents::GameEventsFeature>();
+            platform::GameObject* gameEvents = scene.CreateRoot("GameEvents");
+            gameEvents->AddComponent<GameEvents::GameEventsFeature>();
+            gameEvents->AddComponent<GameEvents::GameEventsBaseLogic>();
             scene.CreateRoot("Quests")->AddComponent<Quests::QuestsFeature>();
             scene.CreateRoot("Tutorial")->AddComponent<Tutorial::TutorialFeature>();
             if (more)
@@ -68,6 +70,10 @@ GameEvents::GameEventsFeature& StorageTest::GameEvents() const {
     return Find<GameEvents::GameEventsFeature>(engine);
 }
 
+GameEvents::GameEventsBaseLogic& StorageTest::GameEventsRegistry() const {
+    return Find<GameEvents::GameEventsBaseLogic>(engine);
+}
+
 Tutorial::TutorialFeature& StorageTest::Tutorial() const {
     return Find<Tutorial::TutorialFeature>(engine);
 }
@@ -87,8 +93,7 @@ void StorageTest::DragAndRelease(ItemRefs* view, bool overButton) {
 }
 
 void StorageTest::SetEventState(FakeGameEvent& gameEvent, GameEvents::Data::EnumEventState state) {
-    gameEvent.state = state;
-    GameEvents().OnEventStateChanged.Invoke(&gameEvent, state);
+    gameEvent.SetState(state);
 }
 
 } // namespace storagetest

@@ -6,8 +6,9 @@
 
 #include "items/SpecialsTestSupport.h"
 
+#include "events/game-events/GameEventBase.h"
+#include "events/game-events/GameEventsBaseLogic.h"
 #include "events/game-events/GameEventsFeature.h"
-#include "events/game-events/IGameEvent.h"
 #include "items/inventory/StorageFeature.h"
 #include "items/inventory/StorageViewLogic.h"
 #include "shop/logic/ShopFeature.h"
@@ -22,18 +23,29 @@ using namespace specialstest;
 using Storage::StorageFeature;
 
 // A timed game event whose state the test sets.
-class FakeGameEvent final : public GameEvents::IGameEvent {
+class FakeGameEvent final : public GameEvents::GameEventBase {
 public:
     explicit FakeGameEvent(GameEvents::Data::EnumGameEventType type) : type(type) {}
     GameEvents::Data::EnumGameEventType EventType() const override { return type; }
-    GameEvents::Data::EnumEventState State() const override { return state; }
+    GameEvents::Data::EnumEventState EventState() const override { return state; }
     float EventTimeLeftInSeconds() const override { return timeLeft; }
-    int64_t CompleteTicks() const override { return completeTicks; }
+    int64_t EventFinishDate() const override { return completeTicks; }
+    Collectables::EnumCollectable CollectableType() const override { return Collectables::EnumCollectable::None; }
+    void SetIsActive(bool) override {}
+    int32_t CompleteTasksCount() const override { return 0; }
+    Items::Data::EnumField EventField() const override { return Items::Data::EnumField::None; }
+    void SetState(GameEvents::Data::EnumEventState newState) {
+        state = newState;
+        RaiseStateChanged(newState);
+    }
 
     GameEvents::Data::EnumGameEventType type;
     GameEvents::Data::EnumEventState state = GameEvents::Data::EnumEventState::None;
     float timeLeft = 0.0f;
     int64_t completeTicks = 0;
+
+protected:
+    Collectables::CollectablesFeature* StarsCollectables() const override { return nullptr; }
 };
 
 class StorageTest : public SpecialsTest {
@@ -45,6 +57,7 @@ protected:
     Storage::StorageViewLogic& ViewLogic() const;
     Shop::Logic::ShopFeature& Shop() const;
     GameEvents::GameEventsFeature& GameEvents() const;
+    GameEvents::GameEventsBaseLogic& GameEventsRegistry() const;
     Tutorial::TutorialFeature& Tutorial() const;
 
     // Drags the view and lets go over the inventory button (or beside it), as the board's dragging does:

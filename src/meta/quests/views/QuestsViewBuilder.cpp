@@ -1,5 +1,6 @@
 #include "meta/quests/views/QuestsViewBuilder.h"
 
+#include "events/game-events/views/EventPreviewAtQuestsViewRefs.h"
 #include "meta/quests/OrdersRewardViewRefs.h"
 #include "meta/quests/QuestsFeature.h"
 #include "meta/quests/QuestsViewRefs.h"
@@ -253,6 +254,10 @@ void BuildQuestsView(platform::Scene& scene) {
     view->tasksScroll = BuildScroll(*tasksPage, "Scroll", {960, 1500}, {0, 0}, tasksContent);
     view->tasksScrollContentRect = tasksContent;
     Column(*tasksContent, 20)->padding.top = 20;
+    // The running game events first, one preview per event.
+    for (auto type : {GameEvents::Data::EnumGameEventType::Bakery, GameEvents::Data::EnumGameEventType::Astronomy,
+                      GameEvents::Data::EnumGameEventType::Xmas})
+        view->eventsPreviews.emplace_back(GameEvents::Views::BuildEventPreview(*tasksContent, type, 940, 200));
     GameObject* mainHolder = TopLeft(*tasksContent, "MainWorldQuests", {960, 1600});
     view->MainWorldQuestsHolder = mainHolder;
     view->MainWorldQuestHolderVirticalLayoutGroup = Column(*mainHolder, 12);
