@@ -29,8 +29,6 @@ bool ChestsLogic::RemoveFirst(ItemsFeature::ChestItems& chest, const ItemInChest
 void ChestsLogic::OnAwake() {
     if (!_items)
         return;
-    if (_saveAndLoad)
-        _onApplyPendingChanges = _saveAndLoad->OnApplyPendingChanges.Subscribe([this] { RegisterTransactions(); });
     for (const auto& button : _items->chestsBtns) {
         if (!button || !button->btn)
             continue;
