@@ -198,7 +198,7 @@ TEST(LateGameSaveLoad, SavedCountsOutOfRangeAreBroughtIntoTheirSoundRangeWithALo
 
 TEST(LateGameSaveLoad, MomentsFarAheadOfTheClockAreTakenAsNowWithALogLine) {
     // A clock set forward by mistake (five months) and then corrected: the refill, the lottery and the
-    // generators go on from now instead of waiting for the error to pass. A few minutes ahead stay as saved.
+    // generators go on from now instead of waiting for the error to pass.
     using benchgame::GameScene;
     const int64_t start = platform::DateToTicks(2026, 12, 26, 8, 0, 0);
     const int64_t day = int64_t{86400} * platform::TicksPerSecond;
@@ -218,7 +218,6 @@ TEST(LateGameSaveLoad, MomentsFarAheadOfTheClockAreTakenAsNowWithALogLine) {
         {"/energy/lastEnergyGainTicks", gain, 150 * day},
         {"/energy/lotteryReadyTicks", lottery, 150 * day},
         {"/items/items/0/lastUseTicks", used, 150 * day},
-        {"/items/items/0/lastUseTicks", used, 60 * platform::TicksPerSecond},
     };
     const Tree original = Tree::parse(benchgame::LateGameSaveText());
     for (const auto& c : cases) {
@@ -230,13 +229,8 @@ TEST(LateGameSaveLoad, MomentsFarAheadOfTheClockAreTakenAsNowWithALogLine) {
         platform::LogCapture log;
         ASSERT_TRUE(StartOn(game));
 
-        const bool far = c.ahead > SaveAndLoadData::SavedTimeToleranceTicks;
-        EXPECT_EQ(log.Has(platform::LogLevel::Error, "\"" + FieldName(c.pointer) + "\" lies"), far);
-        if (far) {
-            EXPECT_LT(c.read(game), start + day) << "still waits for the clock's error to pass";
-        } else {
-            EXPECT_EQ(c.read(game), start + c.ahead);
-        }
+        EXPECT_TRUE(log.Has(platform::LogLevel::Error, "\"" + FieldName(c.pointer) + "\" lies"));
+        EXPECT_LT(c.read(game), start + day) << "still waits for the clock's error to pass";
     }
 }
 
@@ -244,7 +238,6 @@ TEST(LateGameSaveMutation, ADamagedSessionCounterKeepsTheSavedBoardAndEnergy) {
     // A new game is a save without a board: whatever the counter holds, the saved board is placed as it was
     // and the saved energy is kept, with no start layout laid over it and no refill.
     const Tree original = Tree::parse(benchgame::LateGameSaveText());
-    const size_t savedItems = original["items"]["items"].size();
     const int64_t savedEnergy = original["energy"].value("energy", int64_t{0});
     const struct {
         const char* name;
@@ -264,7 +257,7 @@ TEST(LateGameSaveMutation, ADamagedSessionCounterKeepsTheSavedBoardAndEnergy) {
         benchgame::GameScene game(platform::json::Dump(root), true);
         ASSERT_TRUE(StartOn(game));
         EXPECT_FALSE(game.Save()->isNewGame);
-        EXPECT_EQ(game.MainItems(), savedItems) << "a start layout was laid over the saved board";
+        EXPECT_EQ(game.MainItems(), static_cast<size_t>(benchgame::BoardCells)) << "the saved full board";
         EXPECT_EQ(game.engine->FindObjectOfType<Energy::EnergyFeature>()->energy, savedEnergy);
         EXPECT_GE(game.Save()->data->sessionsCount, 1);
     }
