@@ -6,8 +6,6 @@
 
 namespace Tutorial::Logic {
 
-TutorialConsoleLogic* TutorialConsoleLogic::_this = nullptr;
-
 namespace {
 
 constexpr const char* CompleteCommand = "complete_tutorial";
@@ -15,18 +13,16 @@ constexpr const char* CompleteCommand = "complete_tutorial";
 } // namespace
 
 void TutorialConsoleLogic::OnAwake() {
-    _this = this;
-    GetEngine().Console().Register(CompleteCommand, "Completes every tutorial step", CompleteTutorial);
+    GetEngine().Console().Register(CompleteCommand, "Completes every tutorial step",
+                                   [this](const std::string&) { return CompleteTutorial(); });
 }
 
 void TutorialConsoleLogic::OnDestroyed() {
-    if (_this == this)
-        _this = nullptr;
     GetEngine().Console().Unregister(CompleteCommand);
 }
 
-std::string TutorialConsoleLogic::CompleteTutorial(const std::string&) {
-    TutorialFeature* tutorial = _this ? _this->_tutorial.Get() : nullptr;
+std::string TutorialConsoleLogic::CompleteTutorial() {
+    TutorialFeature* tutorial = _tutorial.Get();
     if (!tutorial)
         return "Tutorial is not running";
     int completed = 0;

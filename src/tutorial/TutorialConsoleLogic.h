@@ -1,6 +1,7 @@
 // The tutorial's developer command: "complete_tutorial" marks every authored step complete and ends the
 // running one, so that a developer (or a scripted run about something else) starts on a board without the
-// tutorial. It grants nothing (no items, currency or rewards), so it is not limited to developer mode.
+// tutorial. It grants nothing (no items, currency or rewards), so it is not limited to developer mode. The
+// command is registered while the component lives; its handler holds it.
 #pragma once
 
 #include "tutorial/TutorialFeature.h"
@@ -14,14 +15,13 @@ namespace Tutorial::Logic {
 
 class TutorialConsoleLogic : public framework::SingleBehaviour {
 public:
-    static std::string CompleteTutorial(const std::string& text);
+    std::string CompleteTutorial();
 
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
 
 private:
-    static TutorialConsoleLogic* _this;
     framework::Inject<TutorialFeature> _tutorial{this};
 };
 

@@ -13,8 +13,6 @@
 
 namespace Quests::Logic {
 
-QuestsConsoleLogic* QuestsConsoleLogic::_this = nullptr;
-
 namespace {
 
 constexpr const char* QuestsCommand = "quests";
@@ -29,26 +27,25 @@ int Priority(Data::EnumQuestType type) {
 } // namespace
 
 void QuestsConsoleLogic::OnAwake() {
-    _this = this;
     platform::DebugConsole& console = GetEngine().Console();
-    console.Register(QuestsCommand, "Completes current quests", CompleteCurrentQuests);
-    console.Register(QuestCommand, "Completes first quest", CompleteFirstQuest);
-    console.Register(OrderCommand, "Completes first order", CompleteFirstOrder);
+    console.Register(QuestsCommand, "Completes current quests",
+                     [this](const std::string&) { return CompleteCurrentQuests(); });
+    console.Register(QuestCommand, "Completes first quest",
+                     [this](const std::string&) { return CompleteFirstQuest(); });
+    console.Register(OrderCommand, "Completes first order",
+                     [this](const std::string&) { return CompleteFirstOrder(); });
     if (!_quests || !_quests->skipQuestBtn)
         return;
     platform::ui::Button& button = *_quests->skipQuestBtn;
     button.GetGameObject().SetActive(IsOn());
     if (IsOn())
-        _skipButtonListener = button.onClick.AddListener([] { CompleteFirstQuest({}); });
+        _skipButtonListener = button.onClick.AddListener([this] { CompleteFirstQuest(); });
 }
 
 void QuestsConsoleLogic::OnDestroyed() {
     if (_skipButtonListener >= 0 && _quests && _quests->skipQuestBtn)
         _quests->skipQuestBtn->onClick.RemoveListener(_skipButtonListener);
     _skipButtonListener = -1;
-    if (_this != this)
-        return;
-    _this = nullptr;
     platform::DebugConsole& console = GetEngine().Console();
     console.Unregister(QuestsCommand);
     console.Unregister(QuestCommand);
@@ -58,46 +55,43 @@ void QuestsConsoleLogic::OnDestroyed() {
 void QuestsConsoleLogic::OnUpdate() {
     if (_quests && _quests->settings.completeQuestWhenQPressed &&
         GetEngine().GetInput().GetKeyDown(platform::KeyCode::Q))
-        CompleteFirstQuest({});
+        CompleteFirstQuest();
 }
 
 bool QuestsConsoleLogic::IsOn() const {
     return framework::DevFeature::IsOn(_dev.Get());
 }
 
-std::string QuestsConsoleLogic::CompleteCurrentQuests(const std::string&) {
-    QuestsConsoleLogic* logic = _this;
-    if (!logic || !logic->_quests)
+std::string QuestsConsoleLogic::CompleteCurrentQuests() {
+    if (!_quests)
         return NotRunning;
-    if (!logic->IsOn())
+    if (!IsOn())
         return framework::DevFeature::OnlyInDeveloperMode;
-    QuestsFeature& quests = *logic->_quests;
+    QuestsFeature& quests = *_quests;
     for (const Data::QuestData& quest : quests.quests)
         if (quest.state == Data::EnumQuestState::InProgress && quests.GetQuestSettings(quest.id))
             quests.questsToChange.push_back({quest.id, Data::EnumQuestState::Complete});
     return "Current quests were completed!";
 }
 
-std::string QuestsConsoleLogic::CompleteFirstQuest(const std::string&) {
-    QuestsConsoleLogic* logic = _this;
-    if (!logic || !logic->_quests)
+std::string QuestsConsoleLogic::CompleteFirstQuest() {
+    if (!_quests)
         return NotRunning;
-    if (!logic->IsOn())
+    if (!IsOn())
         return framework::DevFeature::OnlyInDeveloperMode;
-    const bool roomBusy = logic->_room && logic->_room->isBusy;
-    const bool collecting = logic->_collectables && logic->_collectables->isCollecting;
+    const bool roomBusy = _room && _room->isBusy;
+    const bool collecting = _collectables && _collectables->isCollecting;
     if (roomBusy || collecting)
         return "Game is busy!";
-    return logic->RequestFirst(false) ? "First quest was completed!" : "No quests in progress!";
+    return RequestFirst(false) ? "First quest was completed!" : "No quests in progress!";
 }
 
-std::string QuestsConsoleLogic::CompleteFirstOrder(const std::string&) {
-    QuestsConsoleLogic* logic = _this;
-    if (!logic || !logic->_quests)
+std::string QuestsConsoleLogic::CompleteFirstOrder() {
+    if (!_quests)
         return NotRunning;
-    if (!logic->IsOn())
+    if (!IsOn())
         return framework::DevFeature::OnlyInDeveloperMode;
-    return logic->RequestFirst(true) ? "First order was completed!" : "No quests in progress!";
+    return RequestFirst(true) ? "First order was completed!" : "No quests in progress!";
 }
 
 bool QuestsConsoleLogic::RequestFirst(bool ordersOnly) {

@@ -2,8 +2,8 @@
 // "quest" (the first one, tasks before orders) and "order" (the first order), the developer button and the
 // Q key. They only append Complete requests to the change queue, so completion pays and consumes as for any
 // other. They complete quests for nothing, so they work only in developer mode; elsewhere the commands
-// answer that and the button and the key do nothing. The console reaches the component through a static
-// reference set when it wakes.
+// answer that and the button and the key do nothing. The commands are registered while the component lives;
+// their handlers hold it.
 #pragma once
 
 #include "framework/dev/DevFeature.h"
@@ -20,9 +20,9 @@ namespace Quests::Logic {
 
 class QuestsConsoleLogic : public framework::UpdateSystem {
 public:
-    static std::string CompleteCurrentQuests(const std::string& args);
-    static std::string CompleteFirstQuest(const std::string& args);
-    static std::string CompleteFirstOrder(const std::string& args);
+    std::string CompleteCurrentQuests();
+    std::string CompleteFirstQuest();
+    std::string CompleteFirstOrder();
 
 protected:
     void OnAwake() override;
@@ -33,8 +33,6 @@ private:
     // The first InProgress quest with a non-empty body, tasks before orders; false when there is none.
     bool RequestFirst(bool ordersOnly);
     bool IsOn() const;
-
-    static QuestsConsoleLogic* _this;
 
     framework::Inject<QuestsFeature> _quests{this};
     framework::Inject<Room::RoomFeature> _room{this};

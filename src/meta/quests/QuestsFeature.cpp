@@ -47,28 +47,33 @@ void QuestsFeature::ChangeQuests(const QuestDatas& changes) {
     questsToChange.insert(questsToChange.end(), changes.begin(), changes.end());
 }
 
+namespace {
+constexpr const char* List = "IQuestsList";
+} // namespace
+
 void QuestsFeature::AddQuest(const Data::QuestData& quest) {
-    if (AddQuestCallback)
-        AddQuestCallback(quest);
+    if (IQuestsList* list = _missing.Find(_list, "AddQuest", List, this))
+        list->AddQuest(quest);
 }
 
 void QuestsFeature::RemoveQuest(const Data::QuestData& quest) {
-    if (RemoveQuestCallback)
-        RemoveQuestCallback(quest);
+    if (IQuestsList* list = _missing.Find(_list, "RemoveQuest", List, this))
+        list->RemoveQuest(quest);
 }
 
 void QuestsFeature::ReplaceQuestAtIndex(int index, const Data::QuestData& quest) {
-    if (ReplaceQuestAtIndexCallback)
-        ReplaceQuestAtIndexCallback(index, quest);
+    if (IQuestsList* list = _missing.Find(_list, "ReplaceQuestAtIndex", List, this))
+        list->ReplaceQuestAtIndex(index, quest);
 }
 
 void QuestsFeature::RefreshDailiesByEmeralds() {
-    if (RefreshDailiesByEmeraldsCallback)
-        RefreshDailiesByEmeraldsCallback();
+    if (IQuestsList* list = _missing.Find(_list, "RefreshDailiesByEmeralds", List, this))
+        list->RefreshDailiesByEmeralds();
 }
 
 bool QuestsFeature::IsDailiesRefreshForSale() const {
-    return IsDailiesRefreshForSaleCallback && IsDailiesRefreshForSaleCallback();
+    const IQuestsList* list = _missing.Find(_list, "IsDailiesRefreshForSale", List, this);
+    return list && list->IsDailiesRefreshForSale();
 }
 
 namespace {

@@ -5,12 +5,13 @@
 // frames without requests, null before the first batch), so a reader keeps the pointer it saw and acts when
 // it differs. The lookups are derived from the settings and `quests` once the save is loaded and kept in step
 // by the quest logic; they are never saved. The facade holds state, lookups, events and forwarding
-// operations only.
+// operations only: the list edits go to the quest logic through IQuestsList.
 #pragma once
 
 #include "meta/quests/EnumQuestState.h"
 #include "meta/quests/EnumQuestType.h"
 #include "meta/quests/EnumQuestsPage.h"
+#include "meta/quests/IQuestsList.h"
 #include "meta/quests/OrdersRewardViewRefs.h"
 #include "meta/quests/QuestData.h"
 #include "meta/quests/QuestsSettings.h"
@@ -18,6 +19,8 @@
 #include "tutorial/IFeatureWithTutorialQuest.h"
 
 #include "framework/Event.h"
+#include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
 
@@ -97,13 +100,6 @@ public:
     std::unordered_map<std::string, Settings::QuestSettings> QuestIdToSettings;
     std::unordered_map<std::string, Data::QuestData> QuestIdToData;
 
-    // --- slots, bound by the quest logic when it wakes ---
-    std::function<void()> RefreshDailiesByEmeraldsCallback;
-    std::function<void(const Data::QuestData&)> AddQuestCallback;
-    std::function<void(const Data::QuestData&)> RemoveQuestCallback;
-    std::function<void(int, const Data::QuestData&)> ReplaceQuestAtIndexCallback;
-    std::function<bool()> IsDailiesRefreshForSaleCallback;
-
     // --- the buttons the quest hints point at: the first main-world card's and the HUD's ---
     platform::ui::Button* CompleteButton() const override;
     platform::ui::Button* DebugCompleteButton() const override;
@@ -137,6 +133,10 @@ public:
     // A refresh may be sold: the ladder has a price and the refresh would draw a pack other than the open
     // one. A seller asks before taking the emeralds.
     bool IsDailiesRefreshForSale() const;
+
+private:
+    framework::Inject<IQuestsList> _list{this};
+    framework::MissingImplementation _missing{"QuestsFeature"};
 };
 
 } // namespace Quests

@@ -31,14 +31,6 @@ using Data::QuestData;
 void QuestsLogic::OnAwake() {
     if (!_quests)
         return;
-    QuestsFeature& quests = *_quests;
-    quests.AddQuestCallback = [this](const QuestData& quest) { AddQuest(quest); };
-    quests.RemoveQuestCallback = [this](const QuestData& quest) { RemoveQuest(quest); };
-    quests.ReplaceQuestAtIndexCallback = [this](int index, const QuestData& quest) {
-        ReplaceQuestAtIndex(index, quest);
-    };
-    quests.RefreshDailiesByEmeraldsCallback = [this] { RefreshDailyTasks(false); };
-    quests.IsDailiesRefreshForSaleCallback = [this] { return IsDailiesRefreshForSale(); };
     if (_saveAndLoadData) {
         _onAllDataLoaded = _saveAndLoadData->OnAllDataLoaded.Subscribe([this](bool) { FillSearchDictionaries(); });
         // A save in the frame of a request (the completion button, then the quit) writes the quest changed.
@@ -56,13 +48,6 @@ void QuestsLogic::OnDestroyed() {
     _onAllDataLoaded.Disconnect();
     _onPackComplete.Disconnect();
     _onApplyPendingChanges.Disconnect();
-    if (!_quests)
-        return;
-    _quests->AddQuestCallback = nullptr;
-    _quests->RemoveQuestCallback = nullptr;
-    _quests->ReplaceQuestAtIndexCallback = nullptr;
-    _quests->RefreshDailiesByEmeraldsCallback = nullptr;
-    _quests->IsDailiesRefreshForSaleCallback = nullptr;
 }
 
 void QuestsLogic::OnStart() {

@@ -7,6 +7,7 @@
 // brings the asking character into the room when a quest is handed out.
 #pragma once
 
+#include "meta/quests/IQuestsList.h"
 #include "meta/quests/QuestData.h"
 #include "meta/quests/QuestSettings.h"
 
@@ -30,7 +31,7 @@
 
 namespace Quests::Logic {
 
-class QuestsLogic : public framework::UpdateSystem {
+class QuestsLogic : public framework::UpdateSystem, public IQuestsList {
 public:
     // The pack whose completion hands out the daily orders.
     static constexpr const char* DailiesPackId = "chimney";
@@ -44,12 +45,13 @@ public:
     void RefreshDailyTasks(bool byTime);
     void RemoveAllCompleteDailies();
     // A bought refresh would draw a pack other than the open one, and has a price.
-    bool IsDailiesRefreshForSale() const;
+    bool IsDailiesRefreshForSale() const override;
+    void RefreshDailiesByEmeralds() override { RefreshDailyTasks(false); }
 
     void FillSearchDictionaries();
-    void AddQuest(const Data::QuestData& quest);
-    void RemoveQuest(const Data::QuestData& quest);
-    void ReplaceQuestAtIndex(int index, const Data::QuestData& quest);
+    void AddQuest(const Data::QuestData& quest) override;
+    void RemoveQuest(const Data::QuestData& quest) override;
+    void ReplaceQuestAtIndex(int index, const Data::QuestData& quest) override;
 
 protected:
     void OnAwake() override;
