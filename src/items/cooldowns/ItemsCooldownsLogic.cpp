@@ -51,7 +51,11 @@ void ItemsCooldownsLogic::DrawItemsCooldowns() {
         if (!item || !item->data || (item->settings && item->settings->customCooldownLogic))
             continue;
         const float left = item->data->cooldownTimeLeftInMinutes;
-        // The effects that would mark a rest's end are not drawn by our renderer; the badge just goes.
+        // The rest has just ended: the badge goes with a twinkle, once.
+        if (left <= 0 && item->cooldownObj && item->cooldownObj->ActiveSelf())
+            for (const auto& system : item->cooldownPassedPss)
+                if (system)
+                    system->Play();
         SetShown(item->cooldownObj, left > 0);
         if (left <= 0) {
             // The marks sit beside the badge, not on it, so they go with it.

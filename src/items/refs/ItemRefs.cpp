@@ -55,6 +55,9 @@ void ItemRefs::OnPut() {
     for (const auto& system : {trailPs, mergeEffectPs, unlockPs})
         if (system)
             system->Stop(true);
+    for (const auto& system : cooldownPassedPss)
+        if (system)
+            system->Stop(true);
     if (boostObj)
         boostObj->SetActive(false);
     // A disabled animator leaves its pictures as it last drew them: the next item must not wear them.

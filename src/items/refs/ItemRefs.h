@@ -65,6 +65,8 @@ public:
     platform::Ref<platform::particles::ParticleSystem> trailPs;
     platform::Ref<platform::particles::ParticleSystem> mergeEffectPs;
     platform::Ref<platform::particles::ParticleSystem> unlockPs;
+    // Played once when a rest shown on the timer badge ends.
+    std::vector<platform::Ref<platform::particles::ParticleSystem>> cooldownPassedPss;
     // The highlight of the monthly event's items.
     platform::Ref<MonthlyEventItemHighlighter> monthlyEventItemHighlighter;
 

@@ -95,6 +95,21 @@ particles::ParticleSystem* MergeSparks(GameObject& parent) {
     return sparks;
 }
 
+// A short green twinkle around a generator whose rest has just ended.
+particles::ParticleSystem* CooldownPassed(GameObject& parent) {
+    particles::ParticleSystem* twinkle = Emitter(parent, "CooldownPassedEffect");
+    twinkle->duration = 0.6f;
+    twinkle->bursts = {{0, 10}};
+    twinkle->maxParticles = 10;
+    twinkle->startLifetime = 0.6f;
+    twinkle->startSpeed = 90;
+    twinkle->startSize = 18;
+    twinkle->shapeRadius = 46;
+    twinkle->startColor = {0.7f, 1.0f, 0.6f, 1.0f};
+    twinkle->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+    return twinkle;
+}
+
 // Pale flakes drifting up from a lock that opens.
 particles::ParticleSystem* UnlockFlakes(GameObject& parent) {
     particles::ParticleSystem* flakes = Emitter(parent, "UnlockEffect");
@@ -157,6 +172,7 @@ Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
     view->levelText = level;
     view->mergeEffectPs = MergeSparks(object);
     view->unlockPs = UnlockFlakes(object);
+    view->cooldownPassedPss.emplace_back(CooldownPassed(object));
     // Over the item's pictures: the effects attached to the view when an item first needs them.
     GameObject* attached = Node(object, "AttachedEffects", {TileSize, TileSize});
     view->midasHandEffectPrefab = MidasHandEffect();

@@ -92,6 +92,31 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
     return std::nullopt;
 }
 
+namespace {
+
+// The picture of <sprite="NAME" index=N>: the sheet's name, quoted or up to the first space, then only
+// attributes. Our pictures are single sprites, so the index within the sheet picks nothing more.
+std::optional<std::string_view> SpriteAssetName(std::string_view value) {
+    std::string_view name;
+    std::string_view rest;
+    if (!value.empty() && value.front() == '"') {
+        const size_t end = value.find('"', 1);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        name = value.substr(1, end - 1);
+        rest = value.substr(end + 1);
+    } else {
+        const size_t end = value.find(' ');
+        name = value.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : value.substr(end);
+    }
+    if (name.empty() || (!rest.empty() && rest.front() != ' '))
+        return std::nullopt;
+    return name;
+}
+
+} // namespace
+
 std::vector<RichTextSpan> RichText::Parse(std::string_view text, Color baseColor, bool richText) {
     std::vector<RichTextSpan> out;
     if (!richText) {
@@ -121,6 +146,11 @@ std::vector<RichTextSpan> RichText::Parse(std::string_view text, Color baseColor
         } else if (tag.size() > 6 && EqualsNoCase(tag.substr(0, 6), "color=")) {
             if (auto c = ParseColor(tag.substr(6))) {
                 colors.push_back({c->r, c->g, c->b, c->a * baseColor.a});
+                known = true;
+            }
+        } else if (tag.size() > 7 && EqualsNoCase(tag.substr(0, 7), "sprite=")) {
+            if (const std::optional<std::string_view> name = SpriteAssetName(tag.substr(7))) {
+                out.push_back({RichTextSpan::Kind::Sprite, std::string(*name), colors.back()});
                 known = true;
             }
         } else if (tag.size() > 12 && EqualsNoCase(tag.substr(0, 12), "sprite name=")) {

@@ -1,5 +1,6 @@
 // Splits a text widget's string into what is drawn: runs of text in a colour, inline sprites and line
-// breaks. Known tags are <color=VALUE>, </color> and <sprite name=NAME> (quotes around values allowed);
+// breaks. Known tags are <color=VALUE>, </color>, <sprite name=NAME> and <sprite=NAME index=N> (quotes around
+// values allowed);
 // anything else, a malformed tag included, stays literal text. A tag colour replaces the base colour's
 // red, green and blue and multiplies its alpha, so fades still apply.
 #pragma once

@@ -8,6 +8,7 @@
 #include "platform/ads/LocalAdService.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Text.h"
 #include "shop/ads/AdsFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
@@ -172,4 +173,22 @@ TEST_F(Rests, TheBadgeTextFollowsTheClockAtTheNextDrawingPass) {
     EXPECT_NEAR(caldron->data->cooldownTimeLeftInMinutes, 35.0f, 0.01f);
     EXPECT_EQ(caldron->cooldownText->text,
               Items().SecondsToString(60.0f * caldron->data->cooldownTimeLeftInMinutes, false, false));
+}
+
+TEST_F(Rests, TheEndOfARestShownOnTheBadgePlaysItsEffectOnce) {
+    caldron->metaData->openedTimes = 3;
+    ASSERT_FALSE(caldron->cooldownPassedPss.empty());
+    platform::particles::ParticleSystem& effect = *caldron->cooldownPassedPss.front();
+    Empty(59.9);
+    Drawn();
+    ASSERT_TRUE(Shown(caldron->cooldownObj));
+    EXPECT_FALSE(effect.IsPlaying()) << "still resting";
+    static_cast<platform::ManualClock&>(engine.Clock()).AdvanceSeconds(10);
+    Frame();
+    Drawn();
+    EXPECT_FALSE(Shown(caldron->cooldownObj));
+    EXPECT_TRUE(effect.IsAlive()) << "the rest has just ended";
+    effect.Stop(true);
+    Drawn();
+    EXPECT_FALSE(effect.IsAlive()) << "once: the badge is gone already";
 }
