@@ -23,8 +23,7 @@ struct EventRewardData {
     int32_t starsRequired = 0;
 
     EventRewardData() = default;
-    EventRewardData(float id, std::vector<Items::Data::ItemTypeAndLevel> rewards, int32_t count,
-                    int32_t starsRequired)
+    EventRewardData(float id, std::vector<Items::Data::ItemTypeAndLevel> rewards, int32_t count, int32_t starsRequired)
         : id(id), rewards(std::move(rewards)), count(count), starsRequired(starsRequired) {}
 
     // `rewards`, or the older single item when `rewards` is empty and it names an item type.

@@ -64,7 +64,7 @@ EventPreviewAtQuestsViewRefs* BuildEventPreview(platform::GameObject& parent, Da
     fill->type = platform::ui::ImageType::Filled;
     fill->fillAmount = 0;
     refs->ProgressBar = fill;
-    refs->ProgressValue = AddText(*Stretched(*progress, "Value"), 30, Ink);
+    refs->ProgressValue = AddText(*Stretched(*progress, "Value"), 30, platform::Color::White());
 
     platform::GameObject* play = Centered(*object, "Play", {200, 90}, {width / 2 - 130, 0});
     refs->playBtn = AddButton(*play, "button", 38);
