@@ -3,6 +3,8 @@
 #include "common/PurchasesHelper.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 
@@ -49,6 +51,17 @@ bool PurchasesHelper::TryGetCurrencySymbol(std::string_view isoCode, std::string
         }
     }
     return !symbol.empty();
+}
+
+std::optional<std::string> PurchasesHelper::FormatPrice(std::string_view label, double amount) {
+    if (!std::isfinite(amount) || amount <= 0 || amount > MaximumPrice)
+        return std::nullopt;
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.2f", amount);
+    std::string text(label);
+    if (!text.empty())
+        text += ' ';
+    return text + digits;
 }
 
 } // namespace Common

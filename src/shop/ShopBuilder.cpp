@@ -26,6 +26,7 @@
 #include "shop/views/ConvertCoinsToEmeraldsViewRefs.h"
 #include "shop/views/ExtendedShopRefs.h"
 #include "shop/views/OpenShopBtnRefs.h"
+#include "shop/views/PurchaseMessagesLogic.h"
 #include "shop/views/ScrollShopRefs.h"
 #include "shop/views/ShopViewLogic.h"
 #include "shop/views/ShopViewRefs.h"
@@ -689,6 +690,7 @@ void BuildShop(platform::Scene& scene) {
     root->AddComponent<Logic::DailyDealsOffersLogic>();
     root->AddComponent<Logic::FlashSalesLogic>();
     root->AddComponent<Logic::SpecialOffersLogic>();
+    root->AddComponent<Views::PurchaseMessagesLogic>();
     root->AddComponent<Logic::RemoteSpecialOffersLogic>();
     root->AddComponent<Logic::SpecialOfferAtExtendedShopLogic>();
 

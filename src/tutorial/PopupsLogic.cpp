@@ -104,13 +104,22 @@ void PopupsLogic::OnUpdate() {
         popup->closeBtn->onClick.Invoke();
     if (auto& popup = tutorial.itemWasOpenedPopup; back && popup && popup->isActive && popup->closeBtn)
         popup->closeBtn->onClick.Invoke();
+    if (auto& popup = tutorial.matchWithLockedItemFirstPopup;
+        back && popup && popup->view && popup->view->isActive && popup->closeBtn)
+        popup->closeBtn->onClick.Invoke();
 
     if (auto& popup = tutorial.energyRequiredPopup; popup && _items->itemGenerationResult != _itemGenerationResult) {
         _itemGenerationResult = _items->itemGenerationResult;
         if (_itemGenerationResult && !_itemGenerationResult->success && _itemGenerationResult->notEnoughtEnergy &&
-            popup->view)
+            popup->view) {
             popup->view->isActive = true;
+            _energyAtEnergyRequired = _energy ? _energy->energy : 0;
+        }
     }
+    // "Out of energy!" is no longer true once energy came back: the pop-up goes.
+    if (auto& popup = tutorial.energyRequiredPopup;
+        popup && popup->view && popup->view->isActive && _energy && _energy->energy > _energyAtEnergyRequired)
+        popup->view->isActive = false;
 
     const Items::Logic::ItemsFeature::MatchResultPtr& result = _items->matchResult;
     const bool newResult = result && result != _matchResult;

@@ -7,6 +7,7 @@
 
 #include "events/dungeons/DungeonsFeature.h"
 #include "items/logic/ItemsFeature.h"
+#include "resources/energy/EnergyFeature.h"
 #include "tutorial/TutorialFeature.h"
 #include "views/ViewsBaseLogic.h"
 #include "views/ViewsCustomLogic.h"
@@ -35,11 +36,14 @@ private:
     framework::Inject<TutorialFeature> _tutorial{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Dungeons::DungeonsFeature> _dungeons{this};
+    framework::Inject<Energy::EnergyFeature> _energy{this};
     framework::Inject<Views::Logic::ViewsCustomLogic> _viewsCustom{this};
     framework::Inject<Views::Logic::ViewsBaseLogic> _viewsBase{this};
 
     Items::Logic::ItemsFeature::MatchResultPtr _matchResult;
     std::shared_ptr<Items::Data::ItemGenerationResult> _itemGenerationResult;
+    // The energy when the out-of-energy pop-up opened; more than that and the pop-up is out of date.
+    int32_t _energyAtEnergyRequired = 0;
     int _playerLevelCloseListener = 0;
     int _itemOpenedCloseListener = 0;
 };

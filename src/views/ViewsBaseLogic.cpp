@@ -263,12 +263,36 @@ void ViewsBaseLogic::AddActiveView(EnumView view) {
     feature->activeViewsSet.insert(view);
     feature->waitingViews = Without(feature->waitingViews, view);
     if (ViewRefs* record = FirstRecord(view)) {
+        BringToFront(view, record->GetGameObject());
         record->GetGameObject().SetActive(true);
         record->isActive = true;
         record->isActiveChangedTime = GetEngine().Clock().LocalNowTicks();
     }
     RecomputeFieldVisibility();
+    platform::Log::Info("screen opened: " + std::string(Extensions::EnumName(view)));
     feature->InvokeOnSetActive(view, true);
+}
+
+// The screen opened last is drawn in front of those opened before it (a confirmation over the window that
+// asked for it, an advert's window over the wait's pop-up), except that a screen which leaves the board in
+// sight never covers an open one that hides it: the quests window, showing the quest a story dialog handed
+// out, stays under that dialog.
+void ViewsBaseLogic::BringToFront(EnumView view, platform::GameObject& object) {
+    object.SetAsLastSibling();
+    if (HidesField(view))
+        return;
+    int index = object.SiblingIndex();
+    for (EnumView other : *_viewsFeature->activeViews)
+        if (other != view && HidesField(other))
+            if (const ViewRefs* record = FirstRecord(other);
+                record && record->GetGameObject().Parent() == object.Parent())
+                index = std::min(index, record->GetGameObject().SiblingIndex());
+    object.SetSiblingIndex(index);
+}
+
+bool ViewsBaseLogic::HidesField(EnumView view) const {
+    const Data::ViewSettings* settings = FieldSettingsOf(view);
+    return settings && settings->Has(EnumViewProperty::HidesField);
 }
 
 void ViewsBaseLogic::RemoveActiveView(EnumView view) {
@@ -288,6 +312,7 @@ void ViewsBaseLogic::RemoveActiveView(EnumView view) {
         record->isActiveChangedTime = GetEngine().Clock().LocalNowTicks();
     }
     RecomputeFieldVisibility();
+    platform::Log::Info("screen closed: " + std::string(Extensions::EnumName(view)));
     feature->InvokeOnSetActive(view, false);
 }
 

@@ -2,7 +2,9 @@
 // loaded scenes, binds their open and close buttons and fills the facade's slots. Every frame, in this
 // order: the back key closes the top screen (or hands it to OnCustomBackButton), the promotion pass opens
 // at most one waiting screen by priority, and the reconciliation keeps every record's panels in step with
-// its request flag.
+// its request flag. A screen that enters the active list moves to the front of its siblings, so on a shared
+// canvas the screens are drawn in the order they opened, the newest in front; only a screen that leaves the
+// board in sight stays under an open one that hides it.
 //
 // A screen requested while it is not on the scene is created from its ViewsForLoad entry first. A request
 // that arrives while a screen is being created is remembered and carried out, in order, once the screen
@@ -22,6 +24,9 @@
 #include <optional>
 #include <vector>
 
+namespace platform {
+class GameObject;
+}
 namespace platform::ui {
 class Button;
 }
@@ -74,6 +79,8 @@ private:
     void AddActiveView(EnumView view);
     void RemoveActiveView(EnumView view);
     void RecomputeFieldVisibility();
+    void BringToFront(EnumView view, platform::GameObject& object);
+    bool HidesField(EnumView view) const;
     // The record's settings when a record is known, else the asset's entry.
     const Data::ViewSettings* SettingsOf(EnumView view) const;
     // The same, also falling back to the asset when the record has no settings.

@@ -14,6 +14,7 @@
 #include "views/pop-up/DialogPopUpView.h"
 #include "views/pop-up/PopUpFeature.h"
 #include "views/pop-up/PopUpLogic.h"
+#include "views/toast/ToastView.h"
 
 #include "core/audio/ViewSoundsComponent.h"
 #include "platform/core/Engine.h"
@@ -122,6 +123,7 @@ void BuildViews(platform::Scene& scene) {
     platform::GameObject& canvas = PopupsCanvas(scene);
     BuildDialogPopUp(scene, canvas);
     BuildMessageBox(scene, canvas);
+    BuildToast(scene);
 }
 
 } // namespace Views

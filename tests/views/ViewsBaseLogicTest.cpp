@@ -137,6 +137,47 @@ TEST_F(ScreensTest, OnlyFieldActiveMeansNoScreenOrJustThatOne) {
     EXPECT_FALSE(Feature().IsOnlyFieldActive(EnumView::Shop));
 }
 
+// --- drawing order ---------------------------------------------------------------------------------------
+
+// Screens on one canvas are drawn in tree order; the one opened last must be in front, whatever order the
+// builders made them in: a dialog started from the quests window comes up over it, not behind its shade, and
+// the quests window that opens again to show the dialog's new quest stays under the dialog.
+TEST_F(ScreensTest, ScreenOpenedLastIsDrawnInFrontOfTheOpenOnes) {
+    Start([this](platform::Scene& scene) {
+        AddScreen(scene, EnumView::Dialog, 40, PopUp);
+        AddScreen(scene, EnumView::Quests, 10);
+        AddScreen(scene, EnumView::Shop, 20);
+    });
+    const auto drawnAfter = [this](EnumView front, EnumView back) {
+        return Feature().ToRefs(front)->GetGameObject().SiblingIndex() >
+               Feature().ToRefs(back)->GetGameObject().SiblingIndex();
+    };
+    Feature().SetActive(EnumView::Quests, true);
+    Feature().AddWaiting(EnumView::Dialog);
+    ASSERT_LE(FramesUntil([&] { return Feature().IsActive(EnumView::Dialog); }), 5);
+    EXPECT_TRUE(drawnAfter(EnumView::Dialog, EnumView::Quests));
+
+    // Closed and opened again, a screen comes back in front of the one opened meanwhile.
+    Feature().SetActive(EnumView::Dialog, false);
+    Feature().SetActive(EnumView::Shop, true);
+    Frame();
+    Feature().SetActive(EnumView::Quests, false);
+    Frame();
+    Feature().SetActive(EnumView::Quests, true);
+    Frame();
+    EXPECT_TRUE(drawnAfter(EnumView::Quests, EnumView::Shop));
+    EXPECT_TRUE(drawnAfter(EnumView::Shop, EnumView::Dialog));
+
+    // A window that leaves the board in sight, opened while a dialog hides it, stays under the dialog.
+    Feature().SetActive(EnumView::Dialog, true);
+    Feature().SetActive(EnumView::Quests, false);
+    Frame();
+    Feature().SetActive(EnumView::Quests, true);
+    Frame();
+    EXPECT_TRUE(drawnAfter(EnumView::Dialog, EnumView::Quests));
+    EXPECT_TRUE(drawnAfter(EnumView::Quests, EnumView::Shop));
+}
+
 // --- the back key ------------------------------------------------------------------------------------------
 
 TEST_F(ScreensTest, BackKeyClosesTheMostRecentScreenThatAllowsIt) {

@@ -5,8 +5,13 @@
 # button, the quests window's close button, and the cells the tutorial points at: two twin Elixirs, two
 # twin Herbs and the start layout's cauldron. Where those are in reference units comes from a headless run
 # of the same fresh start (dump-tree); the window's geometry turns them into screen pixels the way the game
-# fits its picture into the window. Afterwards the game is asked to quit (SIGTERM, which SDL turns into the
-# close button), and the key-value store must hold the consent, the cauldron's new item and the merges.
+# fits its picture into the window. It then plays past the first quest's Done: the next dialog must come up
+# in front of the quests window (the taps that read it reach it, and the quests window shows again only after
+# it), the reward is taken from the chest, and an emerald pack bought in the shop must put its message on
+# screen. Afterwards the game is asked to quit (SIGTERM, which SDL turns into the close button), and the
+# key-value store must hold the consent, the cauldron's new item and the merges. Last, the game starts again
+# with no energy left: a tap on the cauldron opens the out-of-energy pop-up alone, and the get-more-energy
+# window comes only once the pop-up is closed. What opened when is read from the game's log.
 # Skips (exit 77) only when no X server can be started. Xvfb and the game are always stopped.
 set -u
 game="$(realpath "$1")"
@@ -25,7 +30,7 @@ trap 'echo "FAILED: stopped (time limit or signal)"; exit 1' TERM INT
 # Bounded in time on its own, well inside CTest's limit, so the clean-up above always runs.
 (
     trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
-    sleep 120 &
+    sleep 170 &
     sleeper=$!
     wait "$sleeper" && kill -TERM $$
 ) >/dev/null 2>&1 &
@@ -81,6 +86,32 @@ wait 0.5
 click Popups/DialogWindow/Next
 wait 0.5
 dump-tree quests.json
+click Popups/QuestsWindow/Panel/Close
+wait 0.5
+drag Board/MainView/CellsLayer1/Cell22/TapCatcherParent Board/MainView/CellsLayer1/Cell29/TapCatcherParent
+wait 1
+drag Board/MainView/CellsLayer1/Cell24/TapCatcherParent Board/MainView/CellsLayer1/Cell14/TapCatcherParent
+wait 1
+click Board/MainView/CellsLayer1/Cell16/TapCatcherParent
+wait 0.5
+click Board/MainView/CellsLayer1/Cell16/TapCatcherParent
+wait 1
+click Board/QuestsButton
+wait 1
+dump-tree complete.json
+click Popups/QuestsWindow/Panel/TasksPage/Scroll/Content/MainWorldQuests/Card0/Body/GreenComplete
+wait 2
+click Popups/DialogWindow/Next
+wait 0.5
+click Popups/DialogWindow/Next
+wait 0.5
+click Popups/QuestsWindow/Panel/Close
+wait 1
+click Board/ChestButton
+wait 1
+click Board/TopBar/ShopButton
+wait 1
+dump-tree shop.json
 quit
 SCRIPT
 (cd "$work/plan" && "$game" --headless --data-dir "$work/plan/data" --cloud-dir "$work/plan/cloud" \
@@ -102,26 +133,62 @@ herb=$(centre board.json CellsLayer1 Cell24)
 herbTwin=$(centre board.json CellsLayer1 Cell14)
 next=$(centre dialog.json DialogWindow Next)
 closeQuests=$(centre quests.json QuestsWindow Panel Close)
-for p in "$accept" "$cauldron" "$elixir" "$twin" "$herb" "$herbTwin" "$next" "$closeQuests"; do
+questsButton=$(centre board.json Board QuestsButton)
+chestButton=$(centre board.json Board ChestButton)
+shopButton=$(centre board.json TopBar ShopButton)
+done=$(centre complete.json QuestsWindow Card0 GreenComplete)
+buyPack=$(centre shop.json ShopWindow EmeraldsPacksBlock Tile0 Buy)
+closeShop=$(centre shop.json ShopWindow Panel Close)
+closePopup=$(centre board.json EnergyRequiredPopup Panel Close)
+for p in "$accept" "$cauldron" "$elixir" "$twin" "$herb" "$herbTwin" "$next" "$closeQuests" "$questsButton" \
+    "$chestButton" "$shopButton" "$done" "$buyPack" "$closeShop" "$closePopup"; do
     [[ "$p" =~ ^[0-9.]+\ [0-9.]+$ ]] || fail "no place found in the headless run's tree (got '$p')"
 done
 
 # --- the game in a window --------------------------------------------------------------------------
 data="$work/data"
 mkdir -p "$data"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --cloud-dir "$work/cloud" \
-    > "$work/game.log" 2>&1 &
-game_pid=$!
-window=""
-for ((i = 0; i < 100; i++)); do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game stopped before its window showed"
-    window=$(xdotool search --onlyvisible --name '^Merge Game$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window named 'Merge Game' on $DISPLAY"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-echo "window $WIDTH x $HEIGHT at $X,$Y on $DISPLAY"
+# Starts the game in a window on the data folder, its log in $work/$1, and waits for the window.
+open_game() {
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --cloud-dir "$work/cloud" \
+        > "$work/$1" 2>&1 &
+    game_pid=$!
+    window=""
+    for ((i = 0; i < 100; i++)); do
+        kill -0 "$game_pid" 2>/dev/null || fail "the game stopped before its window showed"
+        window=$(xdotool search --onlyvisible --name '^Merge Game$' 2>/dev/null | head -1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "no window named 'Merge Game' on $DISPLAY"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "window $WIDTH x $HEIGHT at $X,$Y on $DISPLAY"
+}
+# Asks the game to quit and waits for it; it must exit cleanly.
+quit_game() {
+    kill -TERM "$game_pid"
+    for ((i = 0; i < 100; i++)); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit within ten seconds of being asked"
+    wait "$game_pid"
+    local rc=$?
+    game_pid=""
+    [ "$rc" = 0 ] || fail "the game exited with $rc"
+}
+# A screenshot of the display, and the colour at a reference point of one as "r g b" (0 to 255).
+shot() { import -window root "$work/$1.png" || fail "no screenshot of $DISPLAY"; }
+pixel() {
+    local at
+    read -r -a at <<< "$(screen "$2" "$3")"
+    convert "$work/$1.png" -format "%[fx:int(255*p{${at[0]},${at[1]}}.r)] %[fx:int(255*p{${at[0]},${at[1]}}.g)] %[fx:int(255*p{${at[0]},${at[1]}}.b)]" info:
+}
+# Whether the point is drawn darker in the second screenshot than in the first (by a shade or a dark strip).
+darker() {
+    local a b
+    read -r -a a <<< "$(pixel "$1" "$3" "$4")"
+    read -r -a b <<< "$(pixel "$2" "$3" "$4")"
+    [ $((b[0] + b[1] + b[2])) -lt $(((a[0] + a[1] + a[2]) * 3 / 4)) ]
+}
+open_game game.log
 # A reference point in screen pixels: the largest 9:16 picture that fits, centred (the game's own fit).
 screen() {
     awk -v rx="$1" -v ry="$2" -v x="$X" -v y="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
@@ -173,13 +240,36 @@ sleep 1
 click $cauldron
 click $cauldron
 sleep 1
-kill -TERM "$game_pid"
-for ((i = 0; i < 100; i++)); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit within ten seconds of being asked"
-wait "$game_pid"
-rc=$?
-game_pid=""
-[ "$rc" = 0 ] || fail "the game exited with $rc"
+# The first quest's Done: the story's next dialog comes up in front of the quests window. Two taps in the
+# middle of the screen read it only if it is in front (the quests window's panel lies there otherwise); the
+# quests window is then closed, and the chest's hint, which leaves only the chest button to tap, takes the
+# quest's reward out of the chest. With the dialog behind the window, these taps land elsewhere and the
+# reward stays in the chest.
+click $questsButton
+sleep 1
+click $done
+sleep 2
+click $next
+sleep 0.5
+click $next
+sleep 1
+click $closeQuests
+sleep 1
+click $chestButton
+sleep 1
+# An emerald pack from the shop: the local store takes no money, and the game says on screen what the pack
+# gave, on a dark strip low on the screen that was not there before.
+click $shopButton
+sleep 1
+shot shop
+click $buyPack
+sleep 1
+shot bought
+darker shop bought 140 1600 || fail "the purchase put no message on screen (see the strip's place, 140 1600)"
+sleep 2
+click $closeShop
+sleep 0.5
+quit_game
 
 # --- what the clicks did ---------------------------------------------------------------------------
 prefs StoredData > "$work/after.json"
@@ -192,8 +282,33 @@ after=$(jq "$cells | length" "$work/after.json")
 # Two merges took one item each off the board; the cauldron's taps put at least one back. The Elixirs of
 # cells (1, 3) and (1, 4) became one of level 2 in (1, 4).
 [ "$after" -ge "$((before - 1))" ] || fail "the taps on the cauldron spawned no item ($before items before, $after after)"
-[ "$(at "$work/after.json" 1 4)" = '[{"t":2,"l":2}]' ] || fail "the drag did not merge the Elixirs: $(at "$work/after.json" 1 4)"
+# The merged Elixir went to the dust quest, which the Done completed; its reward left the chest.
+quest() { jq -r ".quests.quests[] | select(.id == \"$1\") | .state" "$work/after.json"; }
+[ "$(quest d001_dust)" = 2 ] || fail "the first quest is not completed (state $(quest d001_dust))"
+[ "$(jq '.items.itemsInChests // [] | length' "$work/after.json")" = 0 ] ||
+    fail "the quest's reward is still in the chest: the taps after the Done did not reach the dialog"
+[ "$(jq '.shop.emeralds' "$work/after.json")" -gt "$(jq '.shop.emeralds' "$work/plan/before.json")" ] ||
+    fail "the emerald pack paid nothing"
 [ "$(at "$work/after.json" 1 3 | jq 'map(select(. == {"t":2,"l":1})) | length')" = 0 ] ||
     fail "the dragged Elixir is still in its cell"
 [ "$(at "$work/after.json" 0 2)" = '[{"t":44,"l":2}]' ] || fail "the drag did not merge the Herbs: $(at "$work/after.json" 0 2)"
-echo "window: consent stored, item spawned, twins merged"
+
+# --- out of energy, one window at a time -----------------------------------------------------------
+prefs StoredData | jq -c '.energy.energy = 0' > "$work/empty.json"
+sqlite3 -cmd ".timeout 2000" "$data/prefs.sqlite" \
+    "update prefs set value = CAST(readfile('$work/empty.json') AS TEXT) where key = 'StoredData'"
+open_game again.log
+sleep 3
+shot rested
+click $cauldron
+click $cauldron
+sleep 1
+shot popup
+# The pop-up is a bubble at the top that leaves the board in sight: no window's shade over the board yet.
+darker rested popup 540 1850 && fail "a window opened together with the out-of-energy pop-up"
+click $closePopup
+sleep 1
+shot window
+darker rested window 540 1850 || fail "the get-more-energy window did not follow the closed pop-up"
+quit_game
+echo "window: consent stored, item spawned, twins merged, dialog in front, purchase told, one window at a time"

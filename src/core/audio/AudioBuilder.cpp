@@ -17,7 +17,8 @@ namespace Audio {
 
 namespace {
 
-constexpr int SoundSources = 8;
+// Enough for a busy board: a burst of merges, drops, flights and coins in one moment.
+constexpr int SoundSources = 24;
 constexpr int TrackSources = 2;
 
 } // namespace

@@ -60,6 +60,8 @@ void AudioLogic::PlaySounds() {
     if (audio.settings.soundsDisabled)
         return;
     auto& library = platform::audio::AudioSystem::Of(GetEngine());
+    bool warned = false;
+    std::erase_if(_voices, [](const Voice& voice) { return !voice.source || !voice.source->IsPlaying(); });
     for (const Data::SoundData& request : requests) {
         const Settings::SoundSettings* settings = audio.settings.Sound(request.type);
         if (!settings) {
@@ -71,14 +73,18 @@ void AudioLogic::PlaySounds() {
             std::any_of(audio.activeSounds.begin(), audio.activeSounds.end(),
                         [&](const Data::SoundData& active) { return active.type == request.type; }))
             continue;
-        AudioSource* source = FirstFree(audio.soundsAudioSources);
-        if (!source) {
-            platform::Log::Warning("No more free audio sources for sounds!", this);
-            break;
-        }
         auto clip = library.Clip(settings->clip);
         if (!clip)
             continue; // the library has said which clip is missing
+        AudioSource* source = FirstFree(audio.soundsAudioSources);
+        if (!source)
+            source = TakeRepeatedSource();
+        if (!source) {
+            if (!warned)
+                platform::Log::Warning("No more free audio sources for sounds!", this);
+            warned = true;
+            continue;
+        }
         float pitch = request.pitch;
         if (settings->randomizePitch)
             pitch += GetEngine().Rng().Range(-0.1f, 0.1f);
@@ -86,9 +92,24 @@ void AudioLogic::PlaySounds() {
         source->SetClip(clip);
         source->SetPitch(pitch);
         source->Play();
+        _voices.push_back({source, request.type});
         audio.activeSounds.push_back(request);
         StartRoutine(RemoveWhenEnded(&audio, request, clip->Length()));
     }
+}
+
+AudioSource* AudioLogic::TakeRepeatedSource() {
+    for (auto voice = _voices.begin(); voice != _voices.end(); ++voice) {
+        const auto repeats = std::count_if(_voices.begin(), _voices.end(),
+                                           [&](const Voice& other) { return other.type == voice->type; });
+        AudioSource* source = voice->source.Get();
+        if (repeats < 2 || !source)
+            continue;
+        source->Stop();
+        _voices.erase(voice);
+        return source;
+    }
+    return nullptr;
 }
 
 platform::Routine AudioLogic::RemoveWhenEnded(platform::Ref<AudioFeature> feature, Data::SoundData request,

@@ -4,11 +4,12 @@
 #include "core/loading/LoaderFeature.h"
 #include "core/loading/LoaderLogic.h"
 #include "core/loading/LoaderSimpleDebug.h"
-#include "framework/dev/LogsDisable.h"
 #include "core/loading/PreInitLogic.h"
+#include "framework/dev/LogsDisable.h"
 #include "views/ScreenWidgets.h"
 #include "views/View.h"
 #include "views/components/DontDestroy.h"
+#include "views/toast/ToastView.h"
 
 #include "framework/dev/DevFeature.h"
 #include "platform/core/Engine.h"
@@ -88,6 +89,8 @@ void BuildLoadingScene(platform::Scene& scene) {
 
     root->AddComponent<LoaderLogic>();
     root->AddComponent<PreInitLogic>();
+    // The consent window's links say on screen that they open their page.
+    Views::BuildToast(scene);
 }
 
 void RegisterLoadingScene(platform::Engine& engine) {

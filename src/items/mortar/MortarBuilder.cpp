@@ -30,6 +30,8 @@ void Label(GameObject& button, const char* key) {
 
 CellRecipeInfoRefs* BuildBubble(GameObject& canvas) {
     GameObject* root = Stretched(canvas, "RecipeInfo");
+    // Part of the board: every window, the wait's pop-up its Finish opens among them, lies over it.
+    root->SetAsFirstSibling();
     auto* refs = root->AddComponent<CellRecipeInfoRefs>();
     // Moved onto the cell; the panel stands above it and leaves the cell free for taps.
     GameObject* bubble = Centered(*root, "Bubble", {340, 170});

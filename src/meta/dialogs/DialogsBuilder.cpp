@@ -77,8 +77,6 @@ void BuildDialogs(platform::Scene& scene) {
 
     GameObject& canvas = Views::PopupsCanvas(scene);
     GameObject* window = Stretched(canvas, "DialogWindow", false);
-    // Under every other pop-up: what opens over a dialog (the save conflict) is more urgent than the talk.
-    window->SetAsFirstSibling();
     auto* record = window->AddComponent<Views::ViewRefs>();
     record->type = EnumView::Dialog;
     record->settings = Views::Data::ViewSettings{EnumView::Dialog,
@@ -112,7 +110,8 @@ void BuildDialogs(platform::Scene& scene) {
         image->color = platform::Color::Clear();
     next->SetActive(false);
 
-    GameObject* skip = Centered(*window, "Skip", {240, 96}, {390, -860});
+    // Below the top bar, clear of the emerald counter it would otherwise lie over.
+    GameObject* skip = Centered(*window, "Skip", {240, 96}, {390, -620});
     view->skipBtn = AddButton(*skip, "button_blue", 38);
     if (platform::ui::Text* label = Caption(*skip)) {
         label->color = Light;

@@ -3,6 +3,7 @@
 // and requests are recorded so that tests can see them.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
 
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
     const std::vector<std::string>& Toasts() const { return _toasts; }
+    // How many of Toasts() a drawn toast view has taken; the next scene's view goes on from there.
+    size_t toastsDrawn = 0;
 
 private:
     std::string _clipboard;

@@ -215,7 +215,22 @@ void GetMoreEnergyViewLogic::RefreshForEmeraldsOfferView(Views::GetMoreEnergyOff
 
 // Stands in for the tutorial's energy-required pop-up, which the window follows once it closes: a generator
 // tap refused for lack of energy opens the window itself.
+// Out of energy, one window at a time: the out-of-energy pop-up first, this window once the pop-up is closed.
 void GetMoreEnergyViewLogic::TryShowView() {
+    if (const Tutorial::Refs::EnergyRequiredPopupRefs* popup =
+            _tutorial ? _tutorial->energyRequiredPopup.Get() : nullptr) {
+        const ::Views::ViewRefs* screen = popup->view.Get();
+        const bool active = screen && screen->isActive;
+        if (active != _prevEnergyRequiredPopupIsActive) {
+            _prevEnergyRequiredPopupIsActive = active;
+            // A pop-up that went because energy came back meanwhile leaves nothing to offer.
+            if (active)
+                _energyAtEnergyRequiredPopup = _energy->energy;
+            else if (_energy->energy <= _energyAtEnergyRequiredPopup)
+                RequestView(true);
+        }
+        return;
+    }
     if (!_items || _items->itemGenerationResult == _lastGenerationResult)
         return;
     _lastGenerationResult = _items->itemGenerationResult;

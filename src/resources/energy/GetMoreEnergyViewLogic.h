@@ -15,6 +15,7 @@
 #include "shop/logic/ShopFeature.h"
 #include "shop/purchases/PurchasesFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
+#include "tutorial/TutorialFeature.h"
 #include "views/IViews.h"
 
 #include "framework/Event.h"
@@ -78,9 +79,13 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
     framework::Inject<Purchases::PurchasesFeature> _purchases{this};
+    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
 
     bool _dataLoaded = false;
-    // The last generation the board reported; a new one that lacked energy opens the window.
+    // Whether the out-of-energy pop-up was open last frame: the window opens once it has closed.
+    bool _prevEnergyRequiredPopupIsActive = false;
+    int32_t _energyAtEnergyRequiredPopup = 0;
+    // Without that pop-up, the last generation the board reported; a new one that lacked energy opens the window.
     std::shared_ptr<Items::Data::ItemGenerationResult> _lastGenerationResult;
     framework::Connection _onWatched;
     framework::Connection _onTransactionComplete;

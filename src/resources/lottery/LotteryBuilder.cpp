@@ -112,7 +112,8 @@ LotteryViewRefs* Window(platform::Scene& scene, const std::vector<int32_t>& poss
     refs->timeLeftText = timer->AddComponent<Common::TimeText>();
     refs->comeBackLaterTextObj = comeBack;
     GameObject* win = Centered(*window, "Win", {800, 80}, {0, 260});
-    Label(*win, "Text", {800, 80}, {0, 0}, 40, "lottery_pick_a_gift");
+    // Written by the lottery: the request to pick, then what the pick won.
+    refs->winEnergyText = Label(*win, "Text", {800, 80}, {0, 0}, 40);
     refs->winEnergyTextObj = win;
     return refs;
 }

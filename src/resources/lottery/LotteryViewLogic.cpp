@@ -12,6 +12,8 @@
 #include "views/ViewRefs.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Device.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -160,6 +162,8 @@ void LotteryViewLogic::ShowView() {
         if (gift->energyText)
             gift->energyText->text = std::to_string(_energy->energyForLastLottery);
     }
+    if (platform::ui::Text* pick = window->winEnergyText.Get())
+        pick->text = Localization::Loc::Localize("lottery_pick_a_gift");
     const auto& packs = _energy->settings.lottery.energiesPacksForLottery;
     if (window->maxEnergyText && !packs.empty())
         window->maxEnergyText->text = Localization::Loc::Localize(
@@ -203,6 +207,12 @@ void LotteryViewLogic::GiftClicked(GiftAtLotteryViewRefs& gift) {
     _energy->lotteryPlayed = true;
     _energy->lotteryIsPlayingEffects = true;
     OpenGiftEffect(gift, win, true);
+    // "Pick a gift!" is no longer true: the window, and the message that outlasts it, say what was won.
+    const std::string won = Localization::Loc::Localize("lottery_won", std::to_string(win));
+    if (window)
+        if (platform::ui::Text* pick = window->winEnergyText.Get())
+            pick->text = won;
+    GetEngine().GetDevice().ShowToast(won);
     _energy->lotteryWasPlayedAtLastViewOpen = true;
     Common::DelayedCallUtil::DelayedCall(*this, settings.openOtherGiftsDelay, [this, rest] { OpenOtherGifts(rest); });
     Common::DelayedCallUtil::DelayedCall(*this, settings.afterOpenGiftHideViewDelay, [this] { HideView(); });

@@ -42,6 +42,8 @@ public:
     platform::Ref<platform::ui::Text> maxEnergyText;
     platform::Ref<platform::GameObject> comeBackLaterTextObj;
     platform::Ref<platform::GameObject> winEnergyTextObj;
+    // "Pick a gift!" until a gift is opened, then what it gave.
+    platform::Ref<platform::ui::Text> winEnergyText;
     platform::Ref<platform::GameObject> coverObj;
     platform::Ref<Common::TimeText> timeLeftText;
 };

@@ -43,8 +43,20 @@ std::string Label(const std::string& code, bool asSymbol) {
     return code;
 }
 
+// A store price no store charges (too large to write, or not a number) is logged and the catalogue's price
+// shown instead, never "inf".
+std::optional<std::string> StorePriceText(const std::string& label, double price) {
+    std::optional<std::string> text = Common::PurchasesHelper::FormatPrice(label, price);
+    if (!text)
+        platform::Log::Error(
+            fmt::format("The store's price {0} cannot be shown; the catalogue's price is shown instead", price));
+    return text;
+}
+
 std::string CatalogueText(const std::string& label, const Settings::ProductSettings* entry) {
-    return entry ? fmt::format("{0} {1}", label, entry->costUSD) : label + " ";
+    if (!entry)
+        return label + " ";
+    return Common::PurchasesHelper::FormatPrice(label, entry->costUSD).value_or(label + " ");
 }
 
 } // namespace
@@ -498,8 +510,8 @@ std::string PurchasesLogic::GetProductCost(EnumProduct type, bool asSymbol) cons
         if (!product)
             return CatalogueText(label, entry);
         if (product->localizedPrice > 0.1 && !product->isoCurrencyCode.empty())
-            return fmt::format("{0} {1:.2f}", Label(product->isoCurrencyCode, asSymbol),
-                               static_cast<float>(product->localizedPrice));
+            if (auto text = StorePriceText(Label(product->isoCurrencyCode, asSymbol), product->localizedPrice))
+                return *text;
         return CatalogueText(label, entry);
     }
     Data::ProductLocalData record = Data::ProductLocalData::Default();
@@ -513,7 +525,8 @@ std::string PurchasesLogic::GetProductCost(EnumProduct type, bool asSymbol) cons
         label = Label(code, asSymbol);
     if (!(record == Data::ProductLocalData::Default()) && !AuthoringEnvironment && record.GetLocalizedPrice() > 0.1 &&
         !code.empty())
-        return fmt::format("{0} {1:.2f}", label, static_cast<float>(record.GetLocalizedPrice()));
+        if (auto text = StorePriceText(label, record.GetLocalizedPrice()))
+            return *text;
     return CatalogueText(label, entry);
 }
 
@@ -522,7 +535,8 @@ std::string PurchasesLogic::GetProductKeyCost(const std::string& storeKey) const
         return {};
     for (const Settings::ProductSettings& entry : _purchases->settings.productsSettingsList)
         if (entry.keyGooglePlay == storeKey || entry.keyAppStore == storeKey)
-            return GetProductCost(entry.product, false);
+            // With the symbol, as on the shop's tiles: a price reads the same wherever it is shown.
+            return GetProductCost(entry.product, true);
     return {};
 }
 

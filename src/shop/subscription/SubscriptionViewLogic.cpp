@@ -46,12 +46,9 @@ SubscriptionViewLogic::~SubscriptionViewLogic() = default;
 std::string SubscriptionViewLogic::WeeklyPriceText(const Purchases::ProductPrice& price, const std::string& week) {
     std::string label;
     if (!Common::PurchasesHelper::TryGetCurrencySymbol(price.currencyCode, label))
-        label = price.currencyCode.empty() ? std::string() : price.currencyCode + " ";
-    const double amount = std::isfinite(price.price) && price.price > 0 ? price.price : 0.0;
-    const auto cents = static_cast<long long>(std::llround(amount * 100.0));
-    char digits[48];
-    std::snprintf(digits, sizeof digits, "%lld,%02lld", cents / 100, cents % 100);
-    return label + digits + "/" + week;
+        label = price.currencyCode;
+    // Written as every other price of the game, per week.
+    return Common::PurchasesHelper::FormatPrice(label, price.price).value_or(label) + "/" + week;
 }
 
 void SubscriptionViewLogic::OnAwake() {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -92,11 +93,39 @@ TEST_F(AudioLogicTest, TwoRequestsOfANonOverlappingSoundInOneFramePlayOnce) {
     EXPECT_EQ(PlayingSounds(), 1) << "once it has ended it plays again";
 }
 
-TEST_F(AudioLogicTest, RequestsBeyondTheFreeSourcesAreDroppedWithOneWarning) {
+bool Started(const AudioFeature& audio, EnumSound sound) {
+    return std::any_of(audio.activeSounds.begin(), audio.activeSounds.end(),
+                       [&](const Audio::Data::SoundData& active) { return active.type == sound; });
+}
+
+TEST_F(AudioLogicTest, ABusyBoardsBurstOfSoundsFindsASourceForEachKind) {
     Start();
-    Request(EnumSound::Match, 11);
+    Request(EnumSound::Match, 30);
+    Request(EnumSound::CompleteQuest);
     Frame();
     EXPECT_EQ(PlayingSounds(), static_cast<int>(Audio().soundsAudioSources.size()));
+    EXPECT_TRUE(Started(Audio(), EnumSound::CompleteQuest)) << "it took the source of a repeated merge sound";
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning, "No more free audio sources for sounds!"), 0);
+    EXPECT_TRUE(Audio().soundsToPlay.empty());
+}
+
+TEST_F(AudioLogicTest, ASoundWithoutASourceIsDroppedAloneWithOneWarning) {
+    Start();
+    Audio().soundsAudioSources.resize(2);
+    // Two sources: the third merge sound replaces the first, and the drop still finds a repeat to replace.
+    Request(EnumSound::Match, 3);
+    Request(EnumSound::ItemDrop);
+    Frame();
+    EXPECT_EQ(PlayingSounds(), 2);
+    EXPECT_TRUE(Started(Audio(), EnumSound::ItemDrop));
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning, "No more free audio sources for sounds!"), 0);
+
+    // One merge and one drop play, no repeats: the new sounds have no source; one warning for the frame.
+    Request(EnumSound::CompleteQuest);
+    Request(EnumSound::DropFromChest);
+    Frame();
+    EXPECT_EQ(PlayingSounds(), 2);
+    EXPECT_FALSE(Started(Audio(), EnumSound::CompleteQuest));
     EXPECT_EQ(log.Count(platform::LogLevel::Warning, "No more free audio sources for sounds!"), 1);
     EXPECT_TRUE(Audio().soundsToPlay.empty());
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,13 @@ TEST_F(PriceText, UsesTheStorePriceOnlyWhenItIsUsableElseTheCataloguePrice) {
         {"no currency code", {{"emeralds_pack_5", 4.99, ""}}, true, "USD 4.99", "$ 4.99"},
         {"not priced by the store", std::nullopt, true, "USD 4.99", "$ 4.99"},
         {"before the store is up", {{"emeralds_pack_5", 4.99, "EUR"}}, false, "USD 4.99", "$ 4.99"},
+        // A price the store cannot mean is never written as "inf" or forty digits: the catalogue's stands.
+        {"huge price", {{"emeralds_pack_5", 1e40, "EUR"}}, true, "USD 4.99", "$ 4.99"},
+        {"not a number",
+         {{"emeralds_pack_5", std::numeric_limits<double>::quiet_NaN(), "EUR"}},
+         true,
+         "USD 4.99",
+         "$ 4.99"},
     };
     for (const Case& c : cases) {
         StartWithPrice(c.price, c.storeUp);
@@ -64,7 +72,8 @@ TEST_F(PriceText, UsesTheStorePriceOnlyWhenItIsUsableElseTheCataloguePrice) {
 
 TEST_F(PriceText, AStoreKeyFindsItsProductsPrice) {
     StartWithPrice(Purchases::Settings::LocalStorePriceSettings{"emeralds_pack_5", 4.99, "EUR"});
-    EXPECT_EQ(Purchases().GetProductKeyCost("merge.emeralds_pack_5"), "EUR 4.99");
+    // With the symbol, as the shop's tiles show it.
+    EXPECT_EQ(Purchases().GetProductKeyCost("merge.emeralds_pack_5"), "€ 4.99");
     EXPECT_EQ(Purchases().GetProductKeyCost("unknown"), "");
 }
 

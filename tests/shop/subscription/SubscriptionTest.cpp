@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 namespace {
@@ -215,11 +216,14 @@ TEST(SubscriptionPrice, TheWeeklyPriceIsWrittenFromTheStoresNumberAndCurrency) {
         const char* text;
     };
     const Case cases[] = {
-        {4.99, "USD", "$4,99/week"},
-        {12.99, "EUR", "€12,99/week"},
-        {1299.5, "EUR", "€1299,50/week"}, // no grouping that a character swap would turn into a decimal mark
-        {3, "XYZ", "XYZ 3,00/week"},      // a code without a symbol
-        {0, "", "0,00/week"},
+        // Written as the shop's tiles write a price.
+        {4.99, "USD", "$ 4.99/week"},
+        {12.99, "EUR", "€ 12.99/week"},
+        {1299.5, "EUR", "€ 1299.50/week"}, // no grouping that could be read as a decimal mark
+        {3, "XYZ", "XYZ 3.00/week"},       // a code without a symbol
+        {0, "", "/week"},                  // no price from the store: nothing made up
+        {1e300, "EUR", "€/week"},          // a price no store charges is never "inf" or a wall of digits
+        {std::numeric_limits<double>::infinity(), "EUR", "€/week"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SubscriptionViewLogic::WeeklyPriceText({c.price, c.currency}, "week"), c.text) << c.text;
