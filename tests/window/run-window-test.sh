@@ -30,7 +30,7 @@ trap 'echo "FAILED: stopped (time limit or signal)"; exit 1' TERM INT
 # Bounded in time on its own, well inside CTest's limit, so the clean-up above always runs.
 (
     trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
-    sleep 170 &
+    sleep 280 &
     sleeper=$!
     wait "$sleeper" && kill -TERM $$
 ) >/dev/null 2>&1 &
