@@ -145,6 +145,14 @@ void CopyCovered(SDL_Renderer* renderer, SDL_Texture* texture, const TextureCove
     SDL_Rect shown{};
     if (!SDL_IntersectRect(&source, &cover.visible, &shown))
         return;
+    // Scaled to a window that is not at our size, the parts would each be cut to whole pixels on their own
+    // and meet a pixel apart: the picture is copied whole there.
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1) {
+        SDL_RenderCopy(renderer, texture, &source, &target);
+        return;
+    }
     SDL_Rect inner{};
     if (!straight || !SDL_IntersectRect(&shown, &cover.opaque, &inner)) {
         Copy(renderer, texture, shown, source, target);

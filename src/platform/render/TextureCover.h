@@ -22,8 +22,9 @@ struct TextureCover {
 TextureCover FindCover(const SDL_Surface* picture);
 
 // Copies `source` of a texture made from a picture of that cover to `target` of the same size, as one blended
-// copy would draw it. `straight`: the texture's opaque pixels stay opaque as drawn (no alpha below 255 laid on
-// them, its blend mode the plain blend), so its opaque box may be copied straight.
+// copy would draw it. Split into parts only where the renderer's units are the target's pixels (scale 1). `straight`:
+// the texture's opaque pixels stay opaque as drawn (no alpha below 255 laid on them, its blend mode the plain blend),
+// so its opaque box may be copied straight.
 void CopyCovered(SDL_Renderer* renderer, SDL_Texture* texture, const TextureCover& cover, const SDL_Rect& source,
                  const SDL_Rect& target, bool straight);
 

@@ -55,6 +55,12 @@ void AppendNumber(std::string& out, int64_t n) {
 }
 
 // Where a local rectangle lands on the target: an unrotated box, or a centre, size and angle.
+// Where an edge at `at` in our units falls in the output's pixels: the pixel it starts in, as SDL places a
+// copy's corner.
+int PixelEdge(float at, float scale) {
+    return static_cast<int>(std::clamp(std::floor(at * scale), -1e9f, 1e9f));
+}
+
 struct Placement {
     SDL_FRect box{};
     double angle = 0;
@@ -542,11 +548,9 @@ bool UiRenderer::DrawSliced(const ui::UiElement& e, const ui::Image& image, floa
                            static_cast<int>(std::lround(slice.source.y * toTextureY)),
                            std::max(1, static_cast<int>(std::lround(slice.source.width * toTextureX))),
                            std::max(1, static_cast<int>(std::lround(slice.source.height * toTextureY)))};
+        // A mirrored image mirrors each piece too.
         const Placement q = Place(e.world, slice.target);
-        if (q.Plain())
-            SDL_RenderCopyF(_renderer, t->texture, &src, &q.box);
-        else // a mirrored image mirrors each piece too
-            SDL_RenderCopyExF(_renderer, t->texture, &src, &q.box, 0, nullptr, q.flip);
+        CopyPiece(t->texture, src, q.box, q.flip);
     }
     return true;
 }
@@ -599,11 +603,45 @@ void UiRenderer::DrawParticles(const ui::UiElement& e, const particles::Particle
                        _particleIndices.data(), static_cast<int>(_particleIndices.size()));
 }
 
+void UiRenderer::CopyPiece(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& box, int mirror) {
+    const auto flip = static_cast<SDL_RendererFlip>(mirror);
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    if (scaleX == 1 && scaleY == 1) {
+        SDL_RenderCopyExF(_renderer, texture, &src, &box, 0, nullptr, flip);
+        return;
+    }
+    // Pieces that meet at an edge meet at the same pixel: each edge rounded once in the output's pixels (SDL
+    // would cut a scaled box's corner and size to whole pixels apart), the copy then made at scale 1.
+    const int x0 = PixelEdge(box.x, scaleX), x1 = PixelEdge(box.x + box.w, scaleX);
+    const int y0 = PixelEdge(box.y, scaleY), y1 = PixelEdge(box.y + box.h, scaleY);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    const SDL_Rect pixels{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetScale(_renderer, 1, 1);
+    SDL_RenderCopyEx(_renderer, texture, &src, &pixels, 0, nullptr, flip);
+    SDL_RenderSetScale(_renderer, scaleX, scaleY);
+}
+
 void UiRenderer::SetClip(bool clipped, const Rect& clip) {
     if (clipped) {
-        const SDL_Rect r{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
-                         static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
-        SDL_RenderSetClipRect(_renderer, &r);
+        // The box in the output's pixels, each edge rounded once, as a copy's corner is: boxes that meet at an
+        // edge (the pieces cut around a hole) then meet at the same pixel at any window scale. SDL would scale
+        // a box given in our units corner and size apart, each cut to whole pixels, so such pieces would
+        // overlap or leave a gap of a pixel; it is given at scale 1 instead, and SDL keeps a clip box in
+        // pixels once it is set.
+        float scaleX = 1, scaleY = 1;
+        SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+        const int x0 = PixelEdge(clip.x, scaleX), x1 = PixelEdge(clip.x + clip.width, scaleX);
+        const int y0 = PixelEdge(clip.y, scaleY), y1 = PixelEdge(clip.y + clip.height, scaleY);
+        const SDL_Rect r{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+        if (scaleX != 1 || scaleY != 1) {
+            SDL_RenderSetScale(_renderer, 1, 1);
+            SDL_RenderSetClipRect(_renderer, &r);
+            SDL_RenderSetScale(_renderer, scaleX, scaleY);
+        } else {
+            SDL_RenderSetClipRect(_renderer, &r);
+        }
         _clipOn = true;
     } else if (_clipOn) {
         SDL_RenderSetClipRect(_renderer, nullptr);

@@ -149,6 +149,9 @@ private:
     // The cached texture of the key, made by `make` (returning an SDL_Surface*) on a miss (nullptr: nothing
     // to draw).
     template <class Make> CachedTexture* Texture(const std::string& key, const Make& make);
+    // Copies `src` of a texture to `box` in our units (a piece of a sliced picture), at a window scale with
+    // its edges rounded to whole pixels once each; `mirror` is an SDL_RendererFlip.
+    void CopyPiece(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& box, int mirror);
     void SetClip(bool clipped, const Rect& clip);
     void Evict();
     void ClearNow();

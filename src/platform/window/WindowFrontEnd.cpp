@@ -19,6 +19,11 @@ constexpr int ReferenceHeight = 1920;
 constexpr int64_t RedrawEveryFrames = 60;
 // The steps a second of a window whose picture holds still.
 constexpr int RestingFrameRate = 10;
+// The steps a second of a window where, for a second, only small parts changed (an idle hint or the tutorial's
+// hand pulsing over a board at rest): each step draws the picture whole, and a pulse is smooth enough at this.
+constexpr int PulsingFrameRate = 20;
+// What counts as a small part: at most this share of the picture changed in a step.
+constexpr int64_t SmallChangeShareDivisor = 8;
 
 std::optional<KeyCode> MapKey(SDL_Keycode key) {
     switch (key) {
@@ -227,6 +232,7 @@ void WindowFrontEnd::Step(double dt) {
     // The window's surface holds the picture: only what changed is shown again, all of it when the window
     // was uncovered.
     const std::vector<SDL_Rect>& areas = _ui->LastChangedAreas();
+    _smallSteps = !drawn || IsSmall(areas) ? _smallSteps + 1 : 0;
     if (std::exchange(_showWhole, false) || (drawn && areas.size() == 1 && IsWhole(areas.front()))) {
         SDL_RenderPresent(_renderer);
     } else if (drawn && !areas.empty()) {
@@ -235,20 +241,36 @@ void WindowFrontEnd::Step(double dt) {
     }
 }
 
+bool WindowFrontEnd::IsSmall(const std::vector<SDL_Rect>& areas) const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    int64_t changed = 0;
+    for (const SDL_Rect& area : areas)
+        changed += static_cast<int64_t>(area.w) * area.h;
+    return !areas.empty() && changed * SmallChangeShareDivisor <= static_cast<int64_t>(width) * height;
+}
+
 bool WindowFrontEnd::IsWhole(const SDL_Rect& area) const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     return area.x <= 0 && area.y <= 0 && area.w >= width && area.h >= height;
 }
 
+double WindowFrontEnd::StepRate() const {
+    const int target = _engine.Settings().targetFrameRate > 0 ? _engine.Settings().targetFrameRate : 60;
+    // A picture that has held still for half a second steps at a few frames a second (its countdowns
+    // and timers still run); any event wakes the loop at once and the next change runs at full rate.
+    // Where only small parts have changed for a second, it steps at a lower rate too.
+    return _stillSteps >= target / 2 ? std::min(target, RestingFrameRate)
+           : _smallSteps >= target   ? std::min(target, PulsingFrameRate)
+                                     : target;
+}
+
 void WindowFrontEnd::Run(int64_t maxFrames) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     for (int64_t frame = 0; (maxFrames < 0 || frame < maxFrames) && !_engine.QuitRequested(); ++frame) {
-        const int target = _engine.Settings().targetFrameRate > 0 ? _engine.Settings().targetFrameRate : 60;
-        // A picture that has held still for half a second steps at a few frames a second (its countdowns
-        // and timers still run); any event wakes the loop at once and the next change runs at full rate.
-        const double rate = _stillSteps >= target / 2 ? std::min(target, RestingFrameRate) : target;
+        const double rate = StepRate();
         const auto frameLength = std::chrono::duration<double>(1.0 / rate);
         const auto now = clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
@@ -263,6 +285,7 @@ void WindowFrontEnd::Run(int64_t maxFrames) {
             }
             if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1) {
                 _stillSteps = 0;
+                _smallSteps = 0;
                 break;
             }
         }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -45,6 +46,9 @@ public:
     void Run(int64_t maxFrames = -1);
     // One frame of `dt` seconds without pacing: events, the engine's frame (which draws), then it is shown.
     void Step(double dt);
+    // The steps a second the loop runs at now: full, lower while only small parts change, resting while
+    // nothing does.
+    double StepRate() const;
     SDL_Renderer* Renderer() const { return _renderer; }
     render::UiRenderer* Ui() const { return _ui.get(); }
     // Where the reference resolution lies in the window now.
@@ -52,6 +56,8 @@ public:
 
 private:
     void PumpEvents();
+    // Whether the changed areas of a step cover only a small share of the picture.
+    bool IsSmall(const std::vector<SDL_Rect>& areas) const;
     bool IsWhole(const SDL_Rect& area) const;
     // Fits the picture to the window's current size and points the renderer at it.
     void FitViewport();
@@ -69,6 +75,7 @@ private:
     bool _wholeDue = true;      // the next draw is to be whole (a new size, lost textures)
     bool _showWhole = false;    // the window was uncovered: its whole surface is shown again
     int64_t _stillSteps = 0;    // steps in a row that drew nothing
+    int64_t _smallSteps = 0;    // steps in a row that changed only small parts of the picture, or nothing
 };
 
 } // namespace platform

@@ -178,3 +178,34 @@ TEST(WindowFrontEnd, DrawsTheStillLayersFromACacheThatFollowsTheirChanges) {
     SDL_RenderSetScale(window.Renderer(), 1, 1);
     EXPECT_EQ(PixelAt(window.Renderer(), {2, 300}), 0x282C34u);
 }
+
+TEST(WindowFrontEnd, StepsSlowerWhileOnlyASmallPartPulsesAndAtFullRateAgainOnABigChange) {
+    test::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    Engine engine(WindowOptions());
+    GameObject* canvas = test::MakeCanvas(engine);
+    ui::Image* floor = test::MakeImage(canvas, "Floor", {0, 0, 1080, 1920}, {0, 0.5f, 0, 1});
+    ui::Image* hint = test::MakeImage(canvas, "Hint", {400, 800, 120, 120}, {1, 1, 1, 1});
+    WindowFrontEnd window(engine);
+    std::string error;
+    ASSERT_TRUE(window.Open("test", error)) << error;
+    for (int frame = 0; frame < 40; ++frame)
+        window.Step(test::Step);
+    ASSERT_EQ(window.StepRate(), 10) << "a picture that holds still rests";
+
+    // A hint pulses: a small part of the picture changes every step.
+    int frame = 0;
+    const auto pulse = [&](int steps) {
+        for (int i = 0; i < steps; ++i, ++frame) {
+            const float size = 120 + 10 * std::sin(static_cast<float>(frame) * 0.3f);
+            hint->GetTransform().localScale = {size / 120, size / 120};
+            window.Step(test::Step);
+        }
+    };
+    pulse(10);
+    EXPECT_EQ(window.StepRate(), 60) << "a change runs at full rate at first";
+    pulse(60);
+    EXPECT_EQ(window.StepRate(), 20) << "a second of only a small part changing";
+    floor->color = {0.5f, 0, 0, 1};
+    pulse(1);
+    EXPECT_EQ(window.StepRate(), 60) << "the whole picture changed";
+}
