@@ -35,6 +35,7 @@
 #include "resources/rewards/RewardsBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
 #include "resources/experience/PlayerLevelUpViewBuilder.h"
+#include "mini-games/solitaire/SolitaireBuilder.h"
 #include "shop/ShopBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "shop/balloons/BalloonsBuilder.h"
@@ -72,6 +73,8 @@ void BuildGameScene(platform::Scene& scene) {
     Lottery::BuildLottery(scene);
     GridItemsInfo::BuildGridItemsInfo(scene);
     Views::BuildViews(scene);
+    // Before the shop, whose subscription offer enters it.
+    Solitaire::BuildSolitaire(scene);
     Shop::BuildShop(scene);
     Balloons::BuildBalloons(scene);
     SaveAndLoadData::BuildSaveConflict(scene);

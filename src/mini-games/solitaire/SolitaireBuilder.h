@@ -1,0 +1,13 @@
+// The solitaire's part of the game scene: its facade with the settings read from the packaged data (and
+// checked there) and its logic components. Built before the shop, whose subscription offer enters it.
+#pragma once
+
+namespace platform {
+class Scene;
+}
+
+namespace Solitaire {
+
+void BuildSolitaire(platform::Scene& scene);
+
+} // namespace Solitaire
