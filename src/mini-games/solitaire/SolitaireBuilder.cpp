@@ -1,5 +1,6 @@
 #include "mini-games/solitaire/SolitaireBuilder.h"
 
+#include "mini-games/solitaire/SolitaireConsoleLogic.h"
 #include "mini-games/solitaire/SolitaireFeature.h"
 #include "mini-games/solitaire/SolitaireGenerateLogic.h"
 #include "mini-games/solitaire/SolitaireLogic.h"
@@ -36,6 +37,7 @@ void BuildSolitaire(platform::Scene& scene) {
     root->AddComponent<Logic::SolitaireLogic>();
     root->AddComponent<Logic::SolitaireRewardsLogic>();
     root->AddComponent<Logic::SolitaireSaveAndLoadLogic>();
+    root->AddComponent<Logic::SolitaireConsoleLogic>();
 }
 
 } // namespace Solitaire

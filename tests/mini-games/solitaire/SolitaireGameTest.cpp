@@ -1,13 +1,17 @@
 // The solitaire in the whole game, run headless on the packaged settings: the first game played to its end
 // pays every found item into the main board's chest and counts as a game played; a game left in the middle
 // comes back the same after a restart on the same day and is dropped, its matches counted, on a later day.
+#include "mini-games/solitaire/SolitaireConsoleLogic.h"
 #include "mini-games/solitaire/SolitaireFeature.h"
 #include "mini-games/solitaire/SolitaireLogic.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "framework/dev/DevFeature.h"
 #include "items/logic/ItemsFeature.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DebugConsole.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/TempFolder.h"
 
@@ -133,6 +137,66 @@ TEST_F(SolitaireGame, AGameLeftInTheMiddleComesBackTheSameAfterARestartAndIsDrop
     EXPECT_TRUE(s.currentItems.empty());
     EXPECT_FALSE(s.currentField);
     EXPECT_EQ(s.gamesPlayedCount, 1);
+}
+
+} // namespace
+
+namespace {
+
+class SolitaireConsole : public SolitaireGame {
+protected:
+    std::string Console(SolitaireRun& run, const std::string& line) {
+        std::string reply;
+        run.engine->Console().Run(line, reply);
+        return reply;
+    }
+};
+
+TEST_F(SolitaireConsole, CommandsAnswerOnlyInDeveloperModeAndCheckTheirArguments) {
+    SolitaireRun run(Dir("data"), Dir("cloud"), start);
+    ASSERT_TRUE(run.RunUntil([&] { return run.Ready(); }, 600));
+    auto* dev = run.Find<framework::DevFeature>();
+    ASSERT_TRUE(dev);
+    dev->settings.disabled = true;
+    EXPECT_EQ(Console(run, "solitaire_start_game"), framework::DevFeature::OnlyInDeveloperMode);
+    EXPECT_FALSE(run.Solitaire().isGameInProgress);
+    dev->settings.disabled = false;
+
+    const size_t fieldsOfFive = run.Solitaire().settings.fieldsSettings[0].fieldsData.size();
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"solitaire_load_field x 1", "Value: x is not integer value"},
+        {"solitaire_load_field 6 y", "Value: y is not integer value"},
+        {"solitaire_load_field 6 0", "Field Number must be positive value"},
+        {"solitaire_load_field 8 1", "items count must be between 5 and 7, input value: 8"},
+        {"solitaire_load_field 5 " + std::to_string(fieldsOfFive + 1),
+         "field number is greater than max fields contains in config! Min Value: 0, Max Value: " +
+             std::to_string(fieldsOfFive - 1)},
+        {"solitaire_load_field 5 1", "Loaded Field: Items Count 5, Field Index in config: 1"},
+    };
+    for (const auto& [line, reply] : cases)
+        EXPECT_EQ(Console(run, line), reply) << line;
+    // The shown field is no saved game.
+    EXPECT_FALSE(run.Solitaire().currentField);
+    EXPECT_FALSE(run.Logic().Board().Tiles().empty());
+}
+
+TEST_F(SolitaireConsole, TheClipboardFieldIsReadAsUntrustedTextAndRefusedWhenUnreadable) {
+    SolitaireRun run(Dir("data"), Dir("cloud"), start);
+    ASSERT_TRUE(run.RunUntil([&] { return run.Ready(); }, 600));
+    run.Find<framework::DevFeature>()->settings.disabled = false;
+    auto* console = run.Find<Solitaire::Logic::SolitaireConsoleLogic>();
+    ASSERT_TRUE(console);
+    for (const char* text : {"", "not json", "{\"cells\": 5}", "{\"cells\": [{\"cellIds\": [1, 2, 3]}]}",
+                             "{\"cells\": [{\"cellIds\": [1, 1, 2, 2], \"rotation\": 9}], \"actualCells\": [1]}"}) {
+        EXPECT_NE(console->LoadFieldFromClipboard(text), "Loaded the field from the clipboard") << text;
+        EXPECT_FALSE(run.Solitaire().currentField) << text;
+    }
+    EXPECT_EQ(console->LoadFieldFromClipboard(
+                  "{\"cells\": [{\"cellIds\": [1, 2, 3, 4], \"rotation\": 1}, {\"cellIds\": [1, 2, 3, 4], "
+                  "\"rotation\": 0}], \"actualCells\": [2]}"),
+              "Loaded the field from the clipboard");
+    ASSERT_TRUE(run.Solitaire().currentField);
+    EXPECT_EQ(run.Logic().Board().Tiles().size(), 2u);
 }
 
 } // namespace
