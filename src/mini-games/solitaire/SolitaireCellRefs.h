@@ -13,7 +13,9 @@
 
 namespace platform::ui {
 class Canvas;
-}
+class Image;
+class Text;
+} // namespace platform::ui
 
 namespace Solitaire::Refs {
 
@@ -24,6 +26,8 @@ public:
     platform::Ref<platform::ui::Canvas> canvas;
     // The tile's index on the board, in reading order.
     int32_t index = -1;
+    // The four side pictures, by side index (top, right, bottom, left of the unturned tile).
+    std::vector<platform::Ref<platform::ui::Image>> cellsRefs;
 };
 
 class SolitaireFieldRefs : public platform::Component {
@@ -31,6 +35,8 @@ public:
     platform::Ref<platform::ui::Canvas> closeBtnCanvas;
     // The tiles in board order.
     std::vector<platform::Ref<SolitaireCellRefs>> cells;
+    // How many items are left to find.
+    platform::Ref<platform::ui::Text> amountLeft;
 };
 
 } // namespace Solitaire::Refs

@@ -2,11 +2,16 @@
 
 #include "common/DelayedCallUtil.h"
 #include "common/TimeHelper.h"
+#include "core/localization/Loc.h"
 #include "views/EnumView.h"
 #include "views/ViewsFeature.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Solitaire::Logic {
 
@@ -105,6 +110,36 @@ void SolitaireLogic::LoadField(const Data::SolitaireFieldData& field, const std:
     }
     if (_views)
         _views->SetActive(EnumView::Solitaire, true);
+    Skin();
+}
+
+void SolitaireLogic::Skin() {
+    Refs::SolitaireFieldRefs* field = _solitaire->field.Get();
+    if (!field)
+        return;
+    if (platform::ui::Text* left = field->amountLeft.Get())
+        left->text = std::to_string(_board.ItemsToCollect().size()) + " " + Localization::Loc::Localize("left_to_find");
+    if (field->cells.size() < _board.Tiles().size())
+        platform::Log::Error("Solitaire: the field has " + std::to_string(_board.Tiles().size()) +
+                             " tiles but the screen only " + std::to_string(field->cells.size()));
+    for (size_t i = 0; i < field->cells.size(); ++i) {
+        Refs::SolitaireCellRefs* cell = field->cells[i].Get();
+        if (!cell)
+            continue;
+        const bool shown = i < _board.Tiles().size();
+        cell->GetGameObject().SetActive(shown);
+        if (!shown)
+            continue;
+        const SolitaireTile& tile = _board.Tiles()[i];
+        // r turns are drawn r quarter turns counterclockwise.
+        cell->GetGameObject().GetTransform().localRotation = -90.0f * static_cast<float>(tile.turns);
+        for (size_t s = 0; s < cell->cellsRefs.size() && s < 4; ++s)
+            if (platform::ui::Image* picture = cell->cellsRefs[s].Get()) {
+                picture->sprite = _items ? _items->GetItemSprite(tile.sides[s].item, true) : std::string();
+                picture->color =
+                    tile.sides[s].isComplete ? platform::Color{0.45f, 0.45f, 0.45f, 1.0f} : platform::Color::White();
+            }
+    }
 }
 
 void SolitaireLogic::Tap(size_t tile) {
@@ -121,6 +156,7 @@ void SolitaireLogic::TurnEnded(size_t tile) {
     SolitaireFeature& s = *_solitaire;
     if (tile < s.currentRotations.size())
         s.currentRotations[tile] = (s.currentRotations[tile] + 3) % 4;
+    Skin();
     s.CellRotated(CellRefs(tile));
     for (const SolitaireMatch& match : matches) {
         s.ItemCollected(match.item);
@@ -152,6 +188,7 @@ void SolitaireLogic::ItemMatched(ItemTypeAndLevel item) {
     SolitaireFeature& s = *_solitaire;
     ++s.totalMatchesCount;
     _board.RemoveToCollect(item);
+    Skin();
     if (!_board.ItemsToCollect().empty() || !s.isGameInProgress)
         return;
     s.isGameInProgress = false;

@@ -13,6 +13,7 @@
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
+#include "items/logic/ItemsFeature.h"
 #include "views/ViewsFeature.h"
 
 #include <set>
@@ -45,10 +46,13 @@ private:
     Refs::SolitaireCellRefs* CellRefs(size_t tile) const;
     int TileOf(const Refs::SolitaireCellRefs& cell) const;
     bool IsScreenOpen() const;
+    // Draws the board on the screen's tiles: each side's item, the tile's turn, the matched sides greyed.
+    void Skin();
 
     framework::Inject<SolitaireFeature> _solitaire{this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<Views::ViewsFeature> _views{this};
+    framework::Inject<Items::Logic::ItemsFeature> _items{this};
     SolitaireBoard _board;
     std::set<size_t> _cellsRotating;
     std::vector<framework::Connection> _connections;
