@@ -76,6 +76,7 @@ void BuildGameScene(platform::Scene& scene) {
     // Before the shop, whose subscription offer enters it.
     Solitaire::BuildSolitaire(scene);
     Shop::BuildShop(scene);
+    Solitaire::BuildSolitaireScreen(scene);
     Balloons::BuildBalloons(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);

@@ -50,7 +50,7 @@ void BuildScreen(platform::Scene& scene, SolitaireFeature& solitaire, Logic::Sol
     AddImage(*window, "panel");
     auto* field = window->AddComponent<Refs::SolitaireFieldRefs>();
     GameObject* count = Centered(*window, "AmountLeft", {700, 80}, {0, -420});
-    field->amountLeft = AddText(*count, 44, platform::Color::White());
+    field->amountLeft = AddText(*count, 44, platform::Color{0.35f, 0.22f, 0.1f, 1.0f});
     GameObject* close = Centered(*window, "Close", {96, 96}, {380, -430});
     record->closeBtns.emplace_back(AddButton(*close, "close"));
     field->closeBtnCanvas = close->AddComponent<platform::ui::Canvas>();
@@ -88,11 +88,21 @@ void BuildSolitaire(platform::Scene& scene) {
         solitaire->isPlayable = false;
     }
     root->AddComponent<Logic::SolitaireGenerateLogic>();
-    auto* logic = root->AddComponent<Logic::SolitaireLogic>();
-    BuildScreen(scene, *solitaire, *logic);
+    root->AddComponent<Logic::SolitaireLogic>();
     root->AddComponent<Logic::SolitaireRewardsLogic>();
     root->AddComponent<Logic::SolitaireSaveAndLoadLogic>();
     root->AddComponent<Logic::SolitaireConsoleLogic>();
+}
+
+void BuildSolitaireScreen(platform::Scene& scene) {
+    platform::GameObject* root = scene.Find("Solitaire");
+    auto* solitaire = root ? root->GetComponent<SolitaireFeature>() : nullptr;
+    auto* logic = root ? root->GetComponent<Logic::SolitaireLogic>() : nullptr;
+    if (!solitaire || !logic) {
+        platform::Log::Error("Solitaire: the mini-game is missing from the scene; its screen is left out");
+        return;
+    }
+    BuildScreen(scene, *solitaire, *logic);
 }
 
 } // namespace Solitaire

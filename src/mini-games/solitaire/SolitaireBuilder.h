@@ -9,5 +9,7 @@ class Scene;
 namespace Solitaire {
 
 void BuildSolitaire(platform::Scene& scene);
+// The game screen, on the pop-ups canvas above the shop it is opened from.
+void BuildSolitaireScreen(platform::Scene& scene);
 
 } // namespace Solitaire
