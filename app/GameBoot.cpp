@@ -39,6 +39,9 @@
 #include "resources/lottery/LotteryBuilder.h"
 #include "resources/rewards/RewardsBuilder.h"
 #include "services/pushes/PushesBuilder.h"
+#include "resources/experience/ExperienceBuilder.h"
+#include "resources/experience/PlayerLevelUpViewBuilder.h"
+#include "mini-games/solitaire/SolitaireBuilder.h"
 #include "shop/ShopBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "shop/balloons/BalloonsBuilder.h"
@@ -77,8 +80,11 @@ void BuildGameScene(platform::Scene& scene) {
     Lottery::BuildLottery(scene);
     GridItemsInfo::BuildGridItemsInfo(scene);
     Views::BuildViews(scene);
+    // Before the shop, whose subscription offer enters it.
+    Solitaire::BuildSolitaire(scene);
     Shop::BuildShop(scene);
     Collections::BuildCollections(scene);
+    Solitaire::BuildSolitaireScreen(scene);
     Balloons::BuildBalloons(scene);
     Pushes::BuildPushes(scene);
     SaveAndLoadData::BuildSaveConflict(scene);

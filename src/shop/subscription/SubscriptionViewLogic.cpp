@@ -193,8 +193,10 @@ void SubscriptionViewLogic::OnUpdate() {
         const bool inProgress = solitaire && solitaire->isGameInProgress;
         const bool freeLeft = solitaire && solitaire->settings.freeGamesCount - solitaire->gamesPlayedCount > 0;
         const SubscriptionFeature& subscription = *_subscription;
-        ShowWidget(tile->playBtn,
-                   (freeLeft && subscription.isUnlocked && passed) || (subscription.isActive && passed) || inProgress);
+        // A solitaire that cannot make a game offers no play button.
+        const bool playable = solitaire && solitaire->isPlayable;
+        ShowWidget(tile->playBtn, playable && ((freeLeft && subscription.isUnlocked && passed) ||
+                                               (subscription.isActive && passed) || inProgress));
         const bool waiting = next > _time->nowUtc && !inProgress;
         ShowWidget(tile->timeLeftText, waiting);
         if (waiting && tile->timeLeftText)
