@@ -111,6 +111,8 @@ void SolitaireLogic::LoadField(const Data::SolitaireFieldData& field, const std:
     if (_views)
         _views->SetActive(EnumView::Solitaire, true);
     Skin();
+    // The tutorial's play hint waits for the board to be shown.
+    Common::DelayedCallUtil::DelayedCall(*this, 0.3f, [this] { _solitaire->OnFieldGenerated.Invoke(); });
 }
 
 void SolitaireLogic::Skin() {
