@@ -42,8 +42,10 @@ void BuildScreen(platform::Scene& scene, SolitaireFeature& solitaire, Logic::Sol
     GameObject* screen = Stretched(canvas, "SolitaireScreen", false);
     auto* record = screen->AddComponent<::Views::ViewRefs>();
     record->type = ViewId::Solitaire;
-    record->settings =
-        ::Views::Data::ViewSettings{ViewId::Solitaire, 41, {::Views::Data::EnumViewProperty::BackBtnEnabled}};
+    record->settings = ::Views::Data::ViewSettings{
+        ViewId::Solitaire,
+        41,
+        {::Views::Data::EnumViewProperty::HidesField, ::Views::Data::EnumViewProperty::BackBtnEnabled}};
     record->views.emplace_back(AddFadingPanel(*screen));
     AddImage(*Stretched(*screen, "Shade"), "shade");
     GameObject* window = Centered(*screen, "Window", {900, 1000});
