@@ -2,10 +2,13 @@
 // in the game yet: until their logic binds a check, it has nothing to show.
 #pragma once
 
+#include "events/dungeons/DungeonData.h"
+
 #include "framework/SingleBehaviour.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Dungeons {
 
@@ -16,6 +19,9 @@ public:
         int32_t dungeonEventPlayerLevelRequirement = 0;
     };
     Settings settings;
+    // The dungeon event's record; null before the first event. Replaced by a new object when an event ends,
+    // so readers fetch it here each time.
+    std::shared_ptr<Data::DungeonData> dungeonData;
 
     // Bound by the feature's logic; a check without one has nothing to show.
     std::function<bool()> TryFinishEventOnTimerAfterStartCallback;
