@@ -1,6 +1,6 @@
-// The Christmas event's facade as far as the dialogs use it: the ids of the event's dialogs (an entry may
-// be empty) and the reset of a finished event to its idle state for the next season, after which those
-// dialogs may play again.
+// The Christmas event's facade as far as the dialogs and the other events' December rule use it: the ids of
+// the event's dialogs (an entry may be empty), the switch that turns the event off, and the reset of a
+// finished event to its idle state for the next season, after which those dialogs may play again.
 #pragma once
 
 #include "framework/Event.h"
@@ -14,6 +14,8 @@ namespace Xmas {
 class XmasCaretaker {
 public:
     std::vector<std::string> xmasDialogsIds;
+    // The Christmas event is switched off: the other events do not wait for it in December.
+    bool isDisabled = false;
 
     const std::vector<std::string>& GetXmasDialogsId() const { return xmasDialogsIds; }
 };
