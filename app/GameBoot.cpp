@@ -15,6 +15,7 @@
 #include "core/save/conflict/SaveConflictBuilder.h"
 #include "core/time/TimeBuilder.h"
 #include "core/worlds/WorldsBuilder.h"
+#include "events/bakery/BakeryBuilder.h"
 #include "events/collections/CollectionsBuilder.h"
 #include "events/game-events/GameEventsBuilder.h"
 #include "events/game-events/sample/SampleGameEvent.h"
@@ -105,6 +106,8 @@ void BuildGameScene(platform::Scene& scene) {
     Experience::BuildPlayerLevelUpView(scene);
     Tutorial::BuildTutorial(scene);
     Quests::Views::BuildQuestsView(scene);
+    // After the board, the registry and the quests window, which it reads.
+    Bakery::BuildBakery(scene);
     // Last on the pop-ups canvas: the windows it opens from (inventory, quests) lie under it.
     ItemInfo::BuildItemInfo(scene);
 }

@@ -1,4 +1,4 @@
-// The stages of the bakery event, from its announcement to its finish.
+// The stages of the bakery event, from its announcement to its finish, and why the bakery board was left.
 #pragma once
 
 namespace Bakery::Data {
@@ -11,6 +11,15 @@ enum class EnumBakeryState {
     TryingToSpawnBakeryDoor = 3,
     InProgress = 4,
     Finished = 5,
+};
+
+// For analytics; the numbers never change.
+enum class EnumExitBakeryReason {
+    None = 0,
+    BackButton = 1,
+    Swipe = 2,
+    GamePaused = 3,
+    DeviceBackButton = 4,
 };
 
 } // namespace Bakery::Data

@@ -59,6 +59,8 @@ protected:
     void RaiseStateChanged(Data::EnumEventState state) { _onStateChanged.Invoke(state); }
     void RaiseActiveSet(bool isActive) { _onActiveSet.Invoke(isActive); }
     void RaiseTaskComplete() { _onTaskComplete.Invoke(); }
+    // Stores the step without announcing it (an event's own reset).
+    void SetNextRewardSilently(RewardPtr nextReward) { _nextReward = std::move(nextReward); }
 
 private:
     framework::Event<Data::EnumEventState> _onStateChanged;

@@ -57,13 +57,15 @@ std::string GameEventsConsoleLogic::AddStars(const std::string& text) {
     const std::optional<int64_t> delta = ParseInteger(text);
     if (!delta)
         return "value " + text + " is not integer value";
+    // The event of the shown board; where two share it (the developers' stand-in beside the bakery), the one
+    // in progress.
     IGameEvent* shown = nullptr;
     if (_this->_items && _this->_gameEvents && IsEventBoard(_this->_items->field))
         for (IGameEvent* gameEvent : _this->_gameEvents->Events())
-            if (gameEvent->EventField() == _this->_items->field) {
+            if (gameEvent->EventField() == _this->_items->field &&
+                (!shown || (shown->EventState() != Data::EnumEventState::InProgress &&
+                            gameEvent->EventState() == Data::EnumEventState::InProgress)))
                 shown = gameEvent;
-                break;
-            }
     return AddStars(shown, *delta);
 }
 

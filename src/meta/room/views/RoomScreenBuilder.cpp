@@ -332,7 +332,8 @@ platform::ObjectTemplate RoomTemplate(RoomScreenContent& content) {
         add(Place(*places, content, "CatPlace", At(700, 1640), {{EnumCharacter::Cat, "Cat", "character_cat", 200}}));
         add(Place(*places, content, "GuestPlace", At(720, 1230),
                   {{EnumCharacter::Meg, "Meg", "character_meg", 260},
-                   {EnumCharacter::Woman1, "Woman1", "character_woman", 260}}));
+                   {EnumCharacter::Woman1, "Woman1", "character_woman", 260},
+                   {EnumCharacter::Baker, "Baker", "character_baker", 260}}));
         refs->buildEffectParent = Stretched(object, "Effects");
         GameObject* clean = Hidden(Picture(object, "CleanEffect", "room_sweep", {360, 360}, At(540, 1450)));
         auto* sweep = clean->AddComponent<platform::animation::Animator>();

@@ -1,0 +1,190 @@
+#include "events/bakery/BakeryBuilder.h"
+
+#include "events/bakery/BakeryConsoleLogic.h"
+#include "events/bakery/BakeryDialogsLogic.h"
+#include "events/bakery/BakeryFeature.h"
+#include "events/bakery/BakerySaveAndLoadDataLogic.h"
+#include "events/bakery/BakeryStartFinishLogic.h"
+#include "events/bakery/BakeryTasksLogic.h"
+#include "events/bakery/BakeryUnsortedLogic.h"
+#include "events/bakery/SwitchFieldsFromMainToBakeryLogic.h"
+#include "events/bakery/views/BakeryTasksViewLogic.h"
+#include "events/bakery/views/BakeryViewRefs.h"
+
+#include "core/localization/LocalizedText.h"
+#include "views/ScreenWidgets.h"
+#include "views/TimeText.h"
+#include "views/ViewRefs.h"
+#include "views/ViewsBuilder.h"
+#include "views/components/MyButton.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace Bakery {
+
+namespace {
+
+using namespace ::Views::ScreenWidgets;
+using platform::GameObject;
+using ::Views::Data::EnumView;
+
+constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
+constexpr platform::Color Cream{1.0f, 0.96f, 0.88f, 1};
+constexpr int CardsCount = 3;
+
+platform::ui::Text* Label(GameObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 offset,
+                          float fontSize, const std::string& key = {}) {
+    platform::ui::Text* text = AddText(*Centered(parent, name, size, offset), fontSize, Ink);
+    text->raycastTarget = false;
+    if (!key.empty())
+        text->GetGameObject().AddComponent<Localization::LocalizedText>()->key = key;
+    return text;
+}
+
+platform::ui::Image* Picture(GameObject& parent, const std::string& name, platform::Vector2 size,
+                             platform::Vector2 offset, const std::string& sprite) {
+    platform::ui::Image* image = AddImage(*Centered(parent, name, size, offset), sprite);
+    image->raycastTarget = false;
+    return image;
+}
+
+Common::MyButton* CaptionedButton(GameObject& parent, const std::string& name, platform::Vector2 size,
+                                  platform::Vector2 offset, const std::string& sprite, const std::string& key) {
+    Common::MyButton* button = AddButton(*Centered(parent, name, size, offset), sprite, 36);
+    if (platform::ui::Text* caption = Caption(button->GetGameObject()))
+        caption->GetGameObject().AddComponent<Localization::LocalizedText>()->key = key;
+    return button;
+}
+
+::Views::ViewRefs* Screen(GameObject& parent, const std::string& name, EnumView type, float priority) {
+    GameObject* screen = Stretched(parent, name, false);
+    auto* record = screen->AddComponent<::Views::ViewRefs>();
+    record->type = type;
+    record->settings = ::Views::Data::ViewSettings{type, priority, {::Views::Data::EnumViewProperty::BackBtnEnabled}};
+    record->views.emplace_back(AddFadingPanel(*screen));
+    return record;
+}
+
+// The bar under the Bakery board, over the main board's buttons: back, the orders with the time left, stars.
+void BuildBoardBar(platform::Scene& scene, BakeryFeature& bakery) {
+    GameObject* board = scene.Find("Board");
+    if (!board)
+        return;
+    GameObject* screen = Stretched(*board, "BakeryBar", false);
+    auto* record = screen->AddComponent<::Views::ViewRefs>();
+    record->type = EnumView::Bakery;
+    record->settings = ::Views::Data::ViewSettings{EnumView::Bakery, 0, {}};
+    record->views.emplace_back(AddFadingPanel(*screen));
+    bakery.bakeryView = record;
+    GameObject* bar = Centered(*screen, "Bar", {1080, 300}, {0, 810});
+    AddImage(*bar, "panel", Cream);
+    Label(*bar, "Title", {400, 60}, {0, -110}, 40, "bakery_title");
+
+    auto* back = screen->CreateChild("BackToMainBtnRefs")->AddComponent<Refs::BackToMainBtnRefs>();
+    back->btn = CaptionedButton(*bar, "Back", {240, 120}, {-380, 20}, "button_blue", "bakery_back");
+    bakery.backToMainBtn = back;
+
+    auto* open = screen->CreateChild("OpenBakeryTasksBtnRefs")->AddComponent<Refs::OpenBakeryTasksBtnRefs>();
+    Common::MyButton* orders = CaptionedButton(*bar, "Orders", {300, 160}, {0, 30}, "button", "bakery_orders");
+    open->btn = orders;
+    open->raycaster = &orders->GetGameObject();
+    GameObject* timer = Centered(*bar, "TimeLeft", {300, 50}, {0, 130});
+    AddText(*timer, 34, Ink)->raycastTarget = false;
+    open->timer = timer->AddComponent<Common::TimeText>();
+    GameObject* tick = Centered(orders->GetGameObject(), "GreenCheck", {64, 64}, {130, -60});
+    AddImage(*tick, "check")->raycastTarget = false;
+    tick->SetActive(false);
+    open->greenCheckMark = tick;
+    bakery.openBakeryTasksBtn = open;
+}
+
+Refs::BakeryTaskCardRefs* Card(GameObject& parent, int index) {
+    GameObject* object =
+        Centered(parent, "Card" + std::to_string(index), {860, 300}, {0, -330 + 330 * static_cast<float>(index)});
+    AddImage(*object, "panel_small");
+    auto* card = object->AddComponent<Refs::BakeryTaskCardRefs>();
+    card->characterImage = Picture(*object, "Character", {180, 180}, {-320, -20}, "character_baker");
+    card->itemImage = Picture(*object, "Item", {150, 150}, {-120, -20}, "bread");
+    Common::MyButton* info = AddButton(*Centered(*object, "Info", {64, 64}, {-60, -90}), "hint");
+    card->infoBtn = info;
+    GameObject* rewards = Centered(*object, "Rewards", {300, 220}, {130, -20});
+    Picture(*rewards, "StarIcon", {56, 56}, {-100, -70}, "star");
+    card->starsText = Label(*rewards, "Stars", {140, 56}, {0, -70}, 40);
+    card->starsSpawnZone = &card->starsText->GetGameObject();
+    Picture(*rewards, "ExperienceIcon", {56, 56}, {-100, 0}, "exp");
+    card->experienceText = Label(*rewards, "Experience", {140, 56}, {0, 0}, 40);
+    card->expSpawnZone = &card->experienceText->GetGameObject();
+    Picture(*rewards, "CoinIcon", {56, 56}, {-100, 70}, "coin");
+    card->coinsText = Label(*rewards, "Coins", {140, 56}, {0, 70}, 40);
+    card->coinsSpawnZone = &card->coinsText->GetGameObject();
+    card->completeBtn = CaptionedButton(*object, "Complete", {200, 100}, {320, 0}, "button", "bakery_hand_in");
+    card->completeDebugBtn =
+        CaptionedButton(*object, "CompleteDebug", {200, 100}, {320, 0}, "button_blue", "bakery_hand_in_debug");
+    card->completeDebugBtn->GetGameObject().SetActive(false);
+    object->SetActive(false);
+    return card;
+}
+
+void BuildTasksWindow(platform::Scene& scene, BakeryFeature& bakery) {
+    GameObject& canvas = ::Views::PopupsCanvas(scene);
+    ::Views::ViewRefs* record = Screen(canvas, "BakeryTasks", EnumView::BakeryTasks, 30);
+    GameObject* screen = &record->GetGameObject();
+    AddImage(*Stretched(*screen, "Shade"), "shade");
+    GameObject* window = Centered(*screen, "Window", {960, 1420});
+    AddImage(*window, "panel");
+    record->closeBtns.emplace_back(AddButton(*Centered(*window, "Close", {96, 96}, {430, -650}), "close"));
+
+    auto* refs = canvas.CreateChild("BakeryTasksViewRefs")->AddComponent<Refs::BakeryTasksViewRefs>();
+    refs->view = record;
+    Label(*window, "Title", {700, 80}, {0, -640}, 54, "bakery_orders_title");
+    GameObject* time = Centered(*window, "TimeLeft", {500, 56}, {0, -570});
+    AddText(*time, 40, Ink)->raycastTarget = false;
+    refs->timeText = time->AddComponent<Common::TimeText>();
+    refs->finishedText = Label(*window, "Finished", {700, 56}, {0, -570}, 40, "bakery_finished");
+    refs->finishedText->GetGameObject().SetActive(false);
+    Picture(*window, "StarIcon", {60, 60}, {-90, -500}, "star");
+    refs->starsText = Label(*window, "Stars", {200, 56}, {20, -500}, 40);
+    GameObject* cards = Centered(*window, "Cards", {900, 1000}, {0, 80});
+    for (int i = 0; i < CardsCount; ++i)
+        refs->tasks.emplace_back(Card(*cards, i));
+    bakery.tasksView = refs;
+}
+
+void BuildDoorHint(platform::Scene& scene, BakeryFeature& bakery) {
+    GameObject& canvas = ::Views::PopupsCanvas(scene);
+    ::Views::ViewRefs* record = Screen(canvas, "MoveAnyItemToStorage", EnumView::MoveAnyItemToStorage, 30);
+    GameObject* screen = &record->GetGameObject();
+    AddImage(*Stretched(*screen, "Shade"), "shade");
+    GameObject* window = Centered(*screen, "Window", {860, 480});
+    AddImage(*window, "panel");
+    Label(*window, "Text", {760, 260}, {0, -20}, 42, "bakery_free_a_cell");
+    record->closeBtns.emplace_back(AddButton(*Centered(*window, "Close", {96, 96}, {380, -200}), "close"));
+    bakery.moveAnyItemToStorageHintView = record;
+}
+
+} // namespace
+
+void BuildBakery(platform::Scene& scene) {
+    GameObject* root = scene.CreateRoot("Bakery");
+    auto* bakery = root->AddComponent<BakeryFeature>();
+    bakery->settings = Settings::BakerySettings::FromPackage(scene.GetEngine().Packaged());
+    BuildBoardBar(scene, *bakery);
+    BuildTasksWindow(scene, *bakery);
+    BuildDoorHint(scene, *bakery);
+    root->AddComponent<BakerySaveAndLoadDataLogic>();
+    root->AddComponent<BakeryStartFinishLogic>();
+    root->AddComponent<SwitchFieldsFromMainToBakeryLogic>();
+    root->AddComponent<BakeryTasksLogic>();
+    root->AddComponent<BakeryUnsortedLogic>();
+    root->AddComponent<Views::BakeryTasksViewLogic>();
+    root->AddComponent<BakeryDialogsLogic>();
+    root->AddComponent<BakeryConsoleLogic>();
+}
+
+} // namespace Bakery

@@ -1,0 +1,33 @@
+#include "events/bakery/BakeryUnsortedLogic.h"
+
+#include "items/refs/CellRefs.h"
+#include "items/refs/ItemRefs.h"
+
+#include <memory>
+#include <vector>
+
+namespace Bakery {
+
+using Items::Data::EnumField;
+
+void BakeryUnsortedLogic::OnUpdate() {
+    if (!_bakery || !_items)
+        return;
+    if (_items->cells.size() != _cellsCount) {
+        _cellsCount = _items->cells.size();
+        _bakery->cells.clear();
+        for (Items::Refs::CellRefs* cell : _items->cells)
+            if (cell && cell->field == EnumField::Bakery)
+                _bakery->cells.push_back(cell);
+    }
+    if (_items->items && _items->items != _allItems) {
+        _allItems = _items->items;
+        auto onBakery = std::make_shared<std::vector<Items::Refs::ItemRefs*>>();
+        for (Items::Refs::ItemRefs* item : *_allItems)
+            if (item && item->data && item->data->field == EnumField::Bakery)
+                onBakery->push_back(item);
+        _bakery->items = std::move(onBakery);
+    }
+}
+
+} // namespace Bakery
