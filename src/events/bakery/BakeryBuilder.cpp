@@ -8,6 +8,7 @@
 #include "events/bakery/BakeryTasksLogic.h"
 #include "events/bakery/BakeryUnsortedLogic.h"
 #include "events/bakery/SwitchFieldsFromMainToBakeryLogic.h"
+#include "events/bakery/views/BakeryRoomLogic.h"
 #include "events/bakery/views/BakeryTasksViewLogic.h"
 #include "events/bakery/views/BakeryViewRefs.h"
 
@@ -183,6 +184,7 @@ void BuildBakery(platform::Scene& scene) {
     root->AddComponent<BakeryTasksLogic>();
     root->AddComponent<BakeryUnsortedLogic>();
     root->AddComponent<Views::BakeryTasksViewLogic>();
+    root->AddComponent<Views::BakeryRoomLogic>();
     root->AddComponent<BakeryDialogsLogic>();
     root->AddComponent<BakeryConsoleLogic>();
 }

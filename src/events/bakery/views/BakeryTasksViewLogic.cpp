@@ -33,12 +33,6 @@ void BakeryTasksViewLogic::OnAwake() {
         listen(card->completeBtn, [this, i] { CompleteBtnClicked(i, false); });
         listen(card->completeDebugBtn, [this, i] { CompleteBtnClicked(i, true); });
     }
-    if (Refs::OpenBakeryTasksBtnRefs* open = _bakery->openBakeryTasksBtn.Get())
-        if (open->btn)
-            _listeners.emplace_back(open->btn, open->btn->onClick.AddListener([this] {
-                if (_bakery->tasksView && _bakery->tasksView->view)
-                    _bakery->tasksView->view->isActive = true;
-            }));
 }
 
 void BakeryTasksViewLogic::OnDestroyed() {
