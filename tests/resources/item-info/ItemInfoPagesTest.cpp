@@ -239,6 +239,8 @@ TEST_F(ItemInfoPages, DragonRecipesShowTheGoodsTheCurrentMenuAllowsAndNameTheMen
         dragon.type = E::DragonIce;
         dragon.id = "DragonIce";
         dragon.maxLevel = 1;
+        // In place of the packaged fridge, whose goods are the bakery's.
+        std::erase_if(items->settings.items, [](const auto& item) { return item.type == E::Fridge; });
         items->settings.items.push_back(fridge);
         items->settings.items.push_back(dragon);
         scene.CreateRoot("Bakery")->AddComponent<Bakery::BakeryFeature>();
