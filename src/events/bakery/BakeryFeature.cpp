@@ -16,7 +16,6 @@ namespace Bakery {
 
 namespace {
 
-constexpr const char* Levels = "IBakeryItemLevels";
 constexpr const char* Switch = "IBakeryFieldSwitch";
 
 platform::ui::Canvas* CanvasOf(platform::ui::Button* button) {
@@ -138,13 +137,15 @@ platform::ui::Canvas* BakeryFeature::CompleteButtonCanvas() const {
     return CanvasOf(CompleteButton());
 }
 
+// The appliances' levels are not in the game yet: without their logic no appliance has level data, which
+// the shop's tutorial and the item info ask about in every game, so the answer is given without an error.
 int32_t BakeryFeature::GetEventItemLevel(Items::Data::EnumItemType type) const {
-    const IBakeryItemLevels* levels = _missing.Find(_levels, "GetEventItemLevel", Levels, this);
+    const IBakeryItemLevels* levels = _levels.Get();
     return levels ? levels->GetEventItemLevel(type) : -1;
 }
 
 int32_t BakeryFeature::GetEventItemMaxLevel(Items::Data::EnumItemType type) const {
-    const IBakeryItemLevels* levels = _missing.Find(_levels, "GetEventItemMaxLevel", Levels, this);
+    const IBakeryItemLevels* levels = _levels.Get();
     return levels ? levels->GetEventItemMaxLevel(type) : 0;
 }
 
