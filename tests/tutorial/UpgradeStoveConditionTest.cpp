@@ -72,14 +72,14 @@ TEST(UpgradeStoveCondition, AsksTheBakerysLevelsThroughItsFacade) {
             tutorial->OnCustomCodeConditionStep.Invoke(step, result);
             EXPECT_EQ(result.success, c.canUpgrade) << c.name;
         }
-        const bool missing = c.withBakery && !c.levels;
+        // The bakery is in every game before its appliances' levels are: no level data is no error.
         EXPECT_EQ(log.Count(platform::LogLevel::Error,
                             "BakeryFeature.GetEventItemLevel: nothing on the scene implements IBakeryItemLevels"),
-                  missing ? 1 : 0)
+                  0)
             << c.name;
         EXPECT_EQ(log.Count(platform::LogLevel::Error,
                             "BakeryFeature.GetEventItemMaxLevel: nothing on the scene implements IBakeryItemLevels"),
-                  missing ? 1 : 0)
+                  0)
             << c.name;
     }
 }
