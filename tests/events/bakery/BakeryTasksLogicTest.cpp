@@ -2,6 +2,7 @@
 // and level that it takes from the Bakery board; two orders for one item pay one; a locked item pays
 // nothing and stays; the developer button pays without an item. The order record survives a restart.
 #include "events/bakery/BakeryTasksLogic.h"
+#include "events/bakery/BakeryConsoleLogic.h"
 #include "events/bakery/BakeryFeature.h"
 #include "events/bakery/BakerySaveAndLoadDataLogic.h"
 #include "events/bakery/BakeryUnsortedLogic.h"
@@ -149,6 +150,38 @@ TEST_F(BakeryTasksLogicTest, TheSaveKeepsTheOpenOrdersAndCountersAcrossARestart)
     EXPECT_EQ(Bakery().menuLevel, 1);
     EXPECT_EQ(Bakery().Stars(), 4);
     EXPECT_EQ(Bakery().StarsVisible(), 4);
+}
+
+TEST_F(BakeryTasksLogicTest, AfterTheFirstSaveInTheFinishedStateTheRecordStaysAsItWasWritten) {
+    StartBakery();
+    Bakery().state = Bakery::Data::EnumBakeryState::Finished;
+    Bakery().eventFinishDate = 1234;
+    Bakery().SetStars(9);
+    Save().SaveData(true);
+    Bakery().SetStars(0);
+    Bakery().menuLevel = 0;
+    Save().SaveData(true);
+    const auto& record = *Save().data->bakery;
+    EXPECT_EQ(record.state, Bakery::Data::EnumBakeryState::Finished);
+    EXPECT_EQ(record.eventFinishDate, 1234);
+    EXPECT_EQ(record.stars, 9);
+    EXPECT_EQ(record.menuLevel, 1);
+}
+
+TEST_F(BakeryTasksLogicTest, TheMenuCommandSetsTheMenuLevelClampedToTheFiveMenus) {
+    StartBakery();
+    struct Case {
+        int64_t n;
+        int32_t menuLevel;
+        const char* reply;
+    };
+    const Case cases[] = {{0, 0, "Bakery menu level is set to 1"},
+                          {3, 2, "Bakery menu level is set to 3"},
+                          {9, 4, "Bakery menu level is set to 5"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Bakery::BakeryConsoleLogic::SetMenuLevel(Bakery(), c.n), c.reply);
+        EXPECT_EQ(Bakery().menuLevel, c.menuLevel);
+    }
 }
 
 } // namespace
