@@ -10,6 +10,7 @@
 #include "events/game-events/GameEventsBuilder.h"
 #include "resources/ResourcesTestSupport.h"
 #include "resources/rewards/RewardsBuilder.h"
+#include "resources/rewards/RewardsFeature.h"
 #include "support/FakeViews.h"
 
 #include "core/save/StoredData.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,26 @@ TEST_F(BakeryTasksLogicTest, AHandedInOrderIsPaidOnceForTheOpenedItemItTakes) {
     // Two new orders follow the first one handed in.
     EXPECT_EQ(Open().size(), 2u);
     EXPECT_EQ(Bakery().completeTasksCountDuringSession, 1);
+}
+
+TEST_F(BakeryTasksLogicTest, TheOrdersStarsOfferTheLaddersFirstStepOnTheBakeryBoard) {
+    StartBakery();
+    auto step = std::make_shared<GameEvents::Data::EventRewardData>(
+        1.0f, std::vector<ItemTypeAndLevel>{{EnumItemType::Apple, 2}}, 1, 4);
+    Bakery().settings.menuRewards = {step};
+    Bakery().SetupRewardBars();
+    ASSERT_TRUE(Bakery().NextReward());
+    EXPECT_EQ(Bakery().NextReward()->starsRequired, 4);
+    PlaceOnBakery(Ordered, EnumItemAccessState::Opened);
+    Bakery().CompleteTask(Open()[0]);
+    Frames(5);
+    const auto& pending = Get<Rewards::RewardsFeature>().rewards;
+    const auto offered = std::find_if(pending.begin(), pending.end(), [](const Rewards::Data::RewardsData& r) {
+        return r.source == Rewards::Data::EnumRewardSource::Event;
+    });
+    ASSERT_NE(offered, pending.end());
+    EXPECT_EQ(offered->sourceField, EnumField::Bakery);
+    EXPECT_EQ(offered->items, (std::vector<ItemTypeAndLevel>{{EnumItemType::Apple, 2}}));
 }
 
 TEST_F(BakeryTasksLogicTest, OnlyWhatTheBoardReallyGivesIsPaid) {
