@@ -75,10 +75,10 @@ Refs::DungeonViewRefs* BuildScreen(platform::Scene& scene, DungeonsFeature& dung
     GameObject* screen = Stretched(canvas, "DungeonScreen", false);
     auto* record = screen->AddComponent<::Views::ViewRefs>();
     record->type = ViewId::Dungeon;
+    // It leaves the board "in sight", so that the reward window of a prize or a daily reward and the dungeon's
+    // dialogs open in front of it.
     record->settings = ::Views::Data::ViewSettings{
-        ViewId::Dungeon,
-        10,
-        {EnumViewProperty::HidesField, EnumViewProperty::NeedFieldVisible, EnumViewProperty::BackBtnEnabled}};
+        ViewId::Dungeon, 10, {EnumViewProperty::NeedFieldVisible, EnumViewProperty::BackBtnEnabled}};
     record->views.emplace_back(AddFadingPanel(*screen));
     AddImage(*Stretched(*screen, "Shade"), "shade");
     GameObject* window = Centered(*screen, "Window", {1000, 1400});

@@ -5,6 +5,7 @@
 #include "common/DelayedCallUtil.h"
 #include "views/ViewRefs.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace Dungeons {
@@ -17,6 +18,10 @@ constexpr float AnnounceLoadedScreensDelay = 0.1f;
 
 DungeonsFeature::DungeonsFeature() = default;
 DungeonsFeature::~DungeonsFeature() = default;
+
+IDungeonsTutorial* DungeonsFeature::Tutorial() const {
+    return GetEngine().FindObjectOfType<IDungeonsTutorial>(true);
+}
 
 void DungeonsFeature::OnAwake() {
     Common::DelayedCallUtil::DelayedCall(*this, AnnounceLoadedScreensDelay, [this] {
@@ -43,7 +48,7 @@ void DungeonsFeature::SetDungeonEventState(Data::EnumDungeonEventState newState)
 void DungeonsFeature::SetDungeonStateCallback(Data::EnumDungeonEventState newState) {
     if (IDungeonsRules* rules = _missing.Find(_rules, "SetDungeonStateCallback", Rules, this))
         rules->SetDungeonStateCallback(newState);
-    if (IDungeonsTutorial* tutorial = _tutorial.Get())
+    if (IDungeonsTutorial* tutorial = Tutorial())
         tutorial->SetDungeonStateCallback(newState);
 }
 
@@ -63,7 +68,7 @@ bool DungeonsFeature::TryShowDungeonBubbleForWeeklyDungeonEvent() {
 
 bool DungeonsFeature::TryShowTutorialOpenDungeon() {
     // The dungeon tutorial is optional: without it there is no hint to show.
-    IDungeonsTutorial* tutorial = _tutorial.Get();
+    IDungeonsTutorial* tutorial = Tutorial();
     return tutorial && tutorial->TryShowTutorialOpenDungeon();
 }
 

@@ -93,8 +93,9 @@ protected:
 
 private:
     framework::Inject<IDungeonsRules> _rules{this};
-    framework::Inject<IDungeonsTutorial> _tutorial{this};
     framework::MissingImplementation _missing{"DungeonsFeature"};
+    // The dungeon tutorial is optional; found when first asked.
+    IDungeonsTutorial* Tutorial() const;
 };
 
 } // namespace Dungeons
