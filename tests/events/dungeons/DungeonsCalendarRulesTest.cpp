@@ -112,6 +112,8 @@ TEST_F(DungeonsTest, TheFirstEventEndsAfterItsHoursOnceTheStartUpCheckHasRun) {
     EXPECT_EQ(Pending(EnumRewardSource::DungeonGrandPrizes), nullptr);
     // Ended in week 1 of 2027 (Sunday 10 January).
     EXPECT_EQ(closed.eventConfigId, 2);
+    // The story event ran out of time: its dialog says so.
+    EXPECT_EQ(dialogsShown, std::vector<std::string>{"000-08"});
 }
 
 TEST_F(DungeonsTest, AWeeklyEventEndsAtTheMondayAfterItsStart) {
@@ -128,6 +130,7 @@ TEST_F(DungeonsTest, AWeeklyEventEndsAtTheMondayAfterItsStart) {
     EXPECT_TRUE(Rules().FinishDungeonEventOnTimer());
     EXPECT_EQ(Record().eventsPassed, 3);
     EXPECT_TRUE(Record().isDaily);
+    EXPECT_TRUE(dialogsShown.empty());
 }
 
 TEST_F(DungeonsTest, AWeeklyStartWithAStartQuestCountsItsTimeFromItsOwnStart) {

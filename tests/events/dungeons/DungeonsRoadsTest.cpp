@@ -140,6 +140,11 @@ TEST_F(DungeonsRoadsTest, CompletingDungeonsGrantsTheirPrizesAndTheLastOneEndsTh
     EXPECT_TRUE(Record().needToGiveGrandPrizes);
     ASSERT_NE(Pending(EnumRewardSource::DungeonGrandPrizes), nullptr);
     EXPECT_EQ(Pending(EnumRewardSource::DungeonPrize), nullptr);
+    // The first road's daily reward, then the first dungeon's prize; the grand prizes once collected.
+    EXPECT_EQ(dialogsShown, (std::vector<std::string>{"000-05", "000-06"}));
+    collectAll();
+    EXPECT_EQ(dialogsShown.back(), "000-04");
+    EXPECT_FALSE(Record().needToGiveGrandPrizes);
 }
 
 TEST_F(DungeonsRoadsTest, TheRecordSurvivesARestartWithItsGoldenRoomAndExactTicks) {

@@ -13,6 +13,7 @@
 #include "events/dungeons/DungeonsSaveAndLoadDataLogic.h"
 #include "events/dungeons/refs/DungeonViewRefs.h"
 
+#include "meta/dialogs/DialogsFeature.h"
 #include "resources/ResourcesTestSupport.h"
 #include "resources/rewards/RewardsBuilder.h"
 #include "resources/rewards/RewardsFeature.h"
@@ -36,6 +37,9 @@ protected:
             auto* feature = root->AddComponent<Dungeons::DungeonsFeature>();
             feature->settings = settings;
             feature->settingsValid = true;
+            auto* dialogs = scene.CreateRoot("Dialogs")->AddComponent<Dialogs::DialogsFeature>();
+            dialogConnection = dialogs->OnShowDialogCallback.Subscribe(
+                [this](const std::string& id, bool) { dialogsShown.push_back(id); });
             root->AddComponent<Dungeons::DungeonsSaveAndLoadDataLogic>();
             root->AddComponent<Dungeons::DungeonsCoreLogic>();
             root->AddComponent<Dungeons::DungeonDailyRewardLogic>();
@@ -50,6 +54,7 @@ protected:
     }
     // A new game starting at the given UTC time.
     void StartAt(int64_t ticks) {
+        dialogConnection.Disconnect();
         engine.reset();
         MakeEngine(ticks);
         Start(DungeonsScene());
@@ -93,6 +98,9 @@ protected:
     }
 
     S::DungeonsSettings settings = Settings();
+    // The dungeon dialogs asked for, in order.
+    std::vector<std::string> dialogsShown;
+    framework::Connection dialogConnection;
 };
 
 } // namespace dungeonstest
