@@ -213,3 +213,31 @@ TEST_F(DungeonsTest, StartUpRepairMendsOldRecords) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DungeonsTest, TheStoryMovesTheFirstEventFromItsBubbleToItsQuestAndIntoProgress) {
+    StartAt(DateToTicks(2027, 1, 7, 10));
+    using Quests::Data::EnumQuestState;
+    Rules().SetDungeonStateOnDialogBubbleSetActive("001-02b", true);
+    EXPECT_EQ(Record().state, EnumDungeonEventState::None);
+    Rules().SetDungeonStateOnDialogBubbleSetActive("000-03", true);
+    EXPECT_EQ(Record().state, EnumDungeonEventState::BubbleDialog);
+    Get<Dialogs::DialogsFeature>().currentDialogId = "000-03";
+    Rules().SetDungeonStateOnDialogShown();
+    EXPECT_EQ(Record().state, EnumDungeonEventState::Dialog);
+    // The first event's clock starts only in progress.
+    EXPECT_EQ(Record().dungeonEventStartTicks, 0);
+    Rules().StartQuestOnDungeonDialogComplete("000-03");
+    EXPECT_EQ(Record().state, EnumDungeonEventState::Dialog);
+    Rules().SetDungeonStateOnQuestSetInProgress({"dungeon-start", EnumQuestState::InProgress});
+    EXPECT_EQ(Record().state, EnumDungeonEventState::Quest);
+    Rules().StartDungeonEventOnDungeonQuestComplete({"other", EnumQuestState::Complete});
+    EXPECT_EQ(Record().state, EnumDungeonEventState::Quest);
+    Rules().StartDungeonEventOnDungeonQuestComplete({"dungeon-start", EnumQuestState::Complete});
+    EXPECT_EQ(Record().state, EnumDungeonEventState::InProgress);
+    EXPECT_EQ(Record().dungeonEventStartTicks, Clock().nowUtc);
+    EXPECT_EQ(Record().roads.size(), 3u);
+}
+
+} // namespace
