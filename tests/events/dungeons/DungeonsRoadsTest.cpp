@@ -164,3 +164,44 @@ TEST_F(DungeonsRoadsTest, TheRecordSurvivesARestartWithItsGoldenRoomAndExactTick
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DungeonsTest, AToolsRoadWithoutAGoldenRoomTableGoesOnToTheNextPart) {
+    settings.goldenRewards.clear();
+    StartAt(DateToTicks(2027, 1, 7, 10));
+    StartFirstEvent();
+    Get<GoldenTools::GoldenToolsFeature>().core->ChangeToolAmountSilent(
+        {EnumTool::Axe, 1}, GoldenTools::Data::EnumToolsChangeReason::DebugConsole);
+    const auto roads = Record().roads;
+    Feature().TaskBtnClicked(Card(CardOf(EnumRoadType::Hard)));
+    EXPECT_FALSE(Record().roomRewards.needToCollect);
+    EXPECT_EQ(Record().dungeonStepsPassed, 10);
+    EXPECT_NE(Record().roads, roads);
+    EXPECT_EQ(Record().roads.size(), 3u);
+}
+
+TEST_F(DungeonsTest, DailyRewardsRotateInOrderInTheFirstEventAndByTheDayOfTheYearLater) {
+    StartAt(DateToTicks(2027, 1, 7, 10));
+    Dungeons::DungeonDailyRewardLogic& daily = Get<Dungeons::DungeonDailyRewardLogic>();
+    const auto rewards = settings.events[1].dailyRewards;
+    Record() = Dungeons::Data::DungeonData{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        daily.GenerateDailyReward();
+        EXPECT_EQ(Record().dailyReward, settings.events[0].dailyRewards[i % 4]) << i;
+    }
+    Record().eventsPassed = 1;
+    Record().eventConfigId = 1;
+    const struct {
+        int day;
+        std::size_t expected;
+    } cases[] = {{1, 0}, {2, 1}, {4, 3}, {5, 0}, {6, 1}};
+    for (const auto& c : cases) {
+        Clock().nowUtc = DateToTicks(2027, 1, c.day, 13);
+        daily.GenerateDailyReward();
+        EXPECT_EQ(Record().dailyReward, rewards[c.expected]) << c.day;
+        EXPECT_EQ(Record().dailyRewardLastUpdateTicks, Clock().nowUtc);
+    }
+}
+
+} // namespace

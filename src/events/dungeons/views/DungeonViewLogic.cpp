@@ -60,7 +60,8 @@ void DungeonViewLogic::Draw() {
     const bool running = record.state == EnumDungeonEventState::InProgress && !record.isFinished;
     SetActive(openButton.Get(), running);
     Refs::DungeonViewRefs* view = _dungeons->DungeonView.Get();
-    if (!view)
+    // Nothing to draw while the screen is closed.
+    if (!view || !view->GetGameObject().ActiveInHierarchy())
         return;
     const bool room = record.roomRewards.needToCollect;
     for (std::size_t i = 0; i < view->tasks.size(); ++i) {
