@@ -137,9 +137,9 @@ void BuildDungeons(platform::Scene& scene) {
     if (!dungeons->settingsValid)
         return;
     dungeons->DungeonView = BuildScreen(scene, *dungeons);
-    // The board's dungeon button, beside the inventory.
+    // The board's dungeon button, right of the room button (the chest button stands at the right edge).
     if (GameObject* board = scene.Find("Board")) {
-        GameObject* button = Hidden(Centered(*board, "DungeonButton", {180, 180}, {400, 760}));
+        GameObject* button = Hidden(Centered(*board, "DungeonButton", {180, 180}, {200, 760}));
         Common::MyButton* open = AddButton(*button, "button", 30);
         if (platform::ui::Text* caption = Caption(open->GetGameObject()))
             caption->text = "Dungeon";
