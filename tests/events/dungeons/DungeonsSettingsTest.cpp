@@ -6,8 +6,11 @@
 #include "common/RandomHelper.h"
 
 #include "BuildPaths.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/json/Fields.h"
+#include "platform/storage/PackagedData.h"
+#include "platform/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,31 @@ TEST(DungeonsSettings, PackagedSettingsKeepEveryRule) {
     std::string error;
     ASSERT_TRUE(platform::json::FromJson(text.str(), settings, &error)) << error;
     EXPECT_EQ(S::ValidateDungeonsSettings(settings), "");
+}
+
+TEST(DungeonsSettings, MissingBrokenOrUnreadableSettingsLeaveTheGameWithoutTheEvent) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "settings");
+    const platform::PackagedData package(folder.Path());
+    const auto write = [&](const std::string& text) {
+        std::ofstream(folder.Path() / S::DungeonsSettings::PackagedPath) << text;
+    };
+    platform::LogCapture log;
+    EXPECT_FALSE(S::ReadDungeonsSettings(package).valid);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "are missing"));
+    write("{\"events\": ");
+    EXPECT_FALSE(S::ReadDungeonsSettings(package).valid);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "are unreadable"));
+    S::DungeonsSettings broken = Settings();
+    broken.events[2].eventId = 7;
+    write(platform::json::ToPlainJson(broken));
+    EXPECT_FALSE(S::ReadDungeonsSettings(package).valid);
+    EXPECT_TRUE(
+        log.Has(platform::LogLevel::Error, "events[2]: eventId 7 differs from its index; the game runs without"));
+    write(platform::json::ToPlainJson(Settings()));
+    const S::LoadedDungeonsSettings loaded = S::ReadDungeonsSettings(package);
+    EXPECT_TRUE(loaded.valid);
+    EXPECT_EQ(loaded.settings.events.size(), 3u);
 }
 
 TEST(DungeonRoads, RoadsOfATypeStepThroughTheCandidatesSkippingPassedOnes) {
