@@ -17,6 +17,7 @@
 #include "core/worlds/WorldsBuilder.h"
 #include "events/bakery/BakeryBuilder.h"
 #include "events/collections/CollectionsBuilder.h"
+#include "events/dungeons/DungeonsBuilder.h"
 #include "events/game-events/GameEventsBuilder.h"
 #include "events/game-events/sample/SampleGameEvent.h"
 #include "items/BoardBuilder.h"
@@ -31,6 +32,7 @@
 #include "meta/quests/views/QuestsViewBuilder.h"
 #include "meta/room/RoomBuilder.h"
 #include "meta/room/views/RoomScreenBuilder.h"
+#include "mini-games/solitaire/SolitaireBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
@@ -40,9 +42,6 @@
 #include "resources/lottery/LotteryBuilder.h"
 #include "resources/rewards/RewardsBuilder.h"
 #include "services/pushes/PushesBuilder.h"
-#include "resources/experience/ExperienceBuilder.h"
-#include "resources/experience/PlayerLevelUpViewBuilder.h"
-#include "mini-games/solitaire/SolitaireBuilder.h"
 #include "shop/ShopBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "shop/balloons/BalloonsBuilder.h"
@@ -76,6 +75,8 @@ void BuildGameScene(platform::Scene& scene) {
     Ads::BuildAds(scene);
     Resources::BuildResources(scene);
     Energy::Views::BuildGetMoreEnergy(scene);
+    // Under the reward window and the dialogs: the dungeon's prizes and dialogs show over its screen.
+    Dungeons::BuildDungeons(scene);
     Rewards::BuildRewards(scene);
     GameEvents::BuildGameEvents(scene);
     Lottery::BuildLottery(scene);

@@ -23,6 +23,24 @@ namespace {
 
 using testsupport::FakeViews;
 
+// The dungeon rules' and the dungeon tutorial's start-up checks, each answered by a test slot.
+class FakeDungeonChecks : public framework::SingleBehaviour,
+                          public Dungeons::IDungeonsRules,
+                          public Dungeons::IDungeonsTutorial {
+public:
+    std::function<bool()> finish;
+    std::function<bool()> bubble;
+    std::function<bool()> hint;
+
+    void SetDungeonStateCallback(Dungeons::Data::EnumDungeonEventState) override {}
+    bool TryFinishDungeonOnStartGame() override { return finish && finish(); }
+    bool TryShowDungeonBubbleForWeeklyDungeonEvent() override { return bubble && bubble(); }
+    void TaskBtnClicked(Dungeons::Refs::TaskRefs&) override {}
+    void OverlayBtnClicked() override {}
+    bool CanPayTask(const Dungeons::Refs::TaskRefs&) const override { return false; }
+    bool TryShowTutorialOpenDungeon() override { return hint && hint(); }
+};
+
 class StartOrderShowUITest : public viewstest::ViewsTest {
 protected:
     StartOrderShowUITest() {
@@ -32,17 +50,18 @@ protected:
         shop = root->AddComponent<Shop::Logic::ShopFeature>();
         monthly = root->AddComponent<MonthlyEvent::MonthlyEventFeature>();
         dungeons = root->AddComponent<Dungeons::DungeonsFeature>();
+        checks = root->AddComponent<FakeDungeonChecks>();
         tutorial = root->AddComponent<Tutorial::TutorialFeature>();
         queue = engine.CreateGameObject("StartOrderShowUI")->AddComponent<StartOrderShowUI>();
-        Bind(dungeons->TryFinishEventOnTimerAfterStartCallback, "dungeon finish", EnumView::Dialog);
-        Bind(dungeons->TryShowDungeonBubbleForWeeklyDungeonEventCallback, "dungeon bubble", EnumView::Dungeon);
+        Bind(checks->finish, "dungeon finish", EnumView::Dialog);
+        Bind(checks->bubble, "dungeon bubble", EnumView::Dungeon);
         Bind(shop->ShowOfferOnStartCallback, "shop offer", EnumView::Shop);
         Bind(monthly->TryShowMonthlyEventLastChanceCallback, "monthly last chance", EnumView::MonthlyEventLastChance);
         Bind(monthly->TryShowMonthlyEventStartDialogOnStartCallback, "monthly start", EnumView::Dialog);
         Bind(monthly->TryShowMonthlyEventInfoOnStartCallback, "monthly info", EnumView::MonthlyEventInfo);
         Bind(monthly->TryShowMonthlyEventDailyRewardOnStartCallback, "monthly reward",
              EnumView::MonthlyEventDailyReward);
-        Bind(dungeons->TryShowTutorialOpenDungeonCallback, "dungeon hint", EnumView::OpenDungeonHint);
+        Bind(checks->hint, "dungeon hint", EnumView::OpenDungeonHint);
         WakeUp();
     }
 
@@ -67,6 +86,7 @@ protected:
     Shop::Logic::ShopFeature* shop = nullptr;
     MonthlyEvent::MonthlyEventFeature* monthly = nullptr;
     Dungeons::DungeonsFeature* dungeons = nullptr;
+    FakeDungeonChecks* checks = nullptr;
     Tutorial::TutorialFeature* tutorial = nullptr;
     StartOrderShowUI* queue = nullptr;
     std::vector<std::string> asked;
