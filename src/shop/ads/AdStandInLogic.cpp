@@ -22,6 +22,8 @@ namespace {
 
 // Above every screen and pop-up of the game.
 constexpr int StandInSortingOrder = 1000;
+// Over the board and its bars, under the pop-ups.
+constexpr int BannerSortingOrder = 50;
 constexpr platform::Color Light{1, 1, 1, 1};
 constexpr platform::Color Backdrop{0.08f, 0.1f, 0.16f, 1};
 constexpr platform::Color BannerTint{0.95f, 0.93f, 0.86f, 1};
@@ -67,14 +69,6 @@ AdStandInLogic* BuildAdStandIn(platform::GameObject& root, platform::LocalAdServ
     root.AddComponent<platform::ui::CanvasScaler>();
     auto* logic = root.AddComponent<AdStandInLogic>();
     logic->service = &service;
-    // The banner's place at the bottom centre, under the full-screen panel.
-    platform::GameObject* banner = Centered(root, "Banner", {960, 150}, {0, 885});
-    AddImage(*banner, "panel_small", BannerTint)->raycastTarget = false;
-    platform::ui::Text* bannerText = AddText(*Centered(*banner, "Text", {900, 120}), 44, Backdrop);
-    bannerText->raycastTarget = false;
-    bannerText->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "ads_stand_in_banner";
-    banner->SetActive(false);
-    logic->banner = banner;
     platform::GameObject* panel = Stretched(root, "Panel", false);
     AddImage(*panel, "shade", Backdrop);
     logic->panel = panel;
@@ -94,6 +88,19 @@ AdStandInLogic* BuildAdStandIn(platform::GameObject& root, platform::LocalAdServ
     close->SetActive(false);
     logic->closeButton = close;
     return logic;
+}
+
+void BuildAdBanner(platform::GameObject& root, AdStandInLogic& logic) {
+    root.AddComponent<platform::ui::Canvas>()->sortingOrder = BannerSortingOrder;
+    root.AddComponent<platform::ui::CanvasScaler>();
+    // The banner's place at the bottom centre, under the screens' bottom buttons.
+    platform::GameObject* banner = Centered(root, "Banner", {900, 100}, {0, 910});
+    AddImage(*banner, "panel_small", BannerTint)->raycastTarget = false;
+    platform::ui::Text* bannerText = AddText(*Centered(*banner, "Text", {860, 90}), 38, Backdrop);
+    bannerText->raycastTarget = false;
+    bannerText->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "ads_stand_in_banner";
+    banner->SetActive(false);
+    logic.banner = banner;
 }
 
 } // namespace Ads::Logic
