@@ -53,6 +53,15 @@ void InternetConnectionLogic::OnAwake() {
         [this](NetworkReachability reachability) { OnReachabilityChanged(reachability); }));
 }
 
+void InternetConnectionLogic::OnStart() {
+    IPayerState* store = _store.Get();
+    if (!store)
+        return;
+    if (store->IsStoreInitialized())
+        StartCloudAccountAfterStore();
+    _connections.push_back(store->StoreInitCompleted().Subscribe([this] { StartCloudAccountAfterStore(); }));
+}
+
 void InternetConnectionLogic::OnDestroyed() {
     _connections.clear();
     DisconnectPopupButtons();
@@ -89,8 +98,10 @@ void InternetConnectionLogic::OnReachabilityChanged(NetworkReachability reachabi
     PlayFab::PlayFabFeature* playFab = _playFab.Get();
     if (!playFab)
         return;
+    // A start already under way (the store's) is not begun a second time.
     const PlayFab::PlayFabStatus status = playFab->Status();
-    if (status != PlayFab::PlayFabStatus::Initialized && status != PlayFab::PlayFabStatus::Disabled)
+    if (status != PlayFab::PlayFabStatus::Initialized && status != PlayFab::PlayFabStatus::Disabled &&
+        status != PlayFab::PlayFabStatus::Initializing)
         InitializeCloudAccount();
     platform::Ref<InternetConnectionLogic> self(this);
     playFab->InvokeAfterInitialize([self] {
@@ -108,10 +119,22 @@ void InternetConnectionLogic::InitializeCloudAccount() {
         playFab->Initialize(EnableAnyway());
 }
 
+void InternetConnectionLogic::StartCloudAccountAfterStore() {
+    PlayFab::PlayFabFeature* playFab = _playFab.Get();
+    if (!playFab)
+        return;
+    // A start already under way (the first frame's reachability) is not begun a second time: two starts
+    // would look the country up and log in twice. The reachability handler keeps the same rule.
+    const PlayFab::PlayFabStatus status = playFab->Status();
+    if (status == PlayFab::PlayFabStatus::Initialized || status == PlayFab::PlayFabStatus::Initializing)
+        return;
+    playFab->Initialize(EnableAnyway());
+}
+
 bool InternetConnectionLogic::EnableAnyway() const {
-    // Payers always get the cloud account; the store is not part of the game yet, so only developer mode
-    // counts here.
-    return framework::DevFeature::IsOn(_dev.Get());
+    // Payers get the cloud account in every country, and so does developer mode.
+    const IPayerState* store = _store.Get();
+    return (store && store->IsPlayerPayer()) || framework::DevFeature::IsOn(_dev.Get());
 }
 
 void InternetConnectionLogic::RunReconnectActions() {

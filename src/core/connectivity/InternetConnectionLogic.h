@@ -1,12 +1,14 @@
 // Connectivity's behaviour. Every frame it compares the device's reachability with the last one seen and
 // raises OnReachabilityChanged on a change (once in the first frame of a connected device). A change to a
-// reachable kind starts the cloud account unless it is initialised or disabled, and once the account is
+// reachable kind starts the cloud account unless it is initialised, starting or disabled, and once the account is
 // initialised runs the actions queued for the reconnection (newest first) and, five seconds later, lets the
 // cloud's request queue go on. It also shows and hides the "no connection" pop-up (its close button, a tap
 // beside it and the back key hide it) and the connecting indicator, and offers the console command
-// "player_id".
+// "player_id". When the store has started (at once, or on each of its starts) the cloud account is started
+// too, unless it is already initialised or starting; a payer, or developer mode, gets it in every country.
 #pragma once
 
+#include "core/connectivity/IPayerState.h"
 #include "core/connectivity/InternetConnectionFeature.h"
 
 #include "core/cloud/PlayFabFeature.h"
@@ -33,12 +35,14 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnStart() override;
     void OnDestroyed() override;
     void OnUpdate() override;
 
 private:
     void OnReachabilityChanged(platform::NetworkReachability reachability);
     void InitializeCloudAccount();
+    void StartCloudAccountAfterStore();
     bool EnableAnyway() const;
     void RunReconnectActions();
     static platform::Routine ContinueRequestsLater(platform::Ref<PlayFab::PlayFabFeature> playFab);
@@ -56,6 +60,7 @@ private:
     framework::Inject<InternetConnectionFeature> _feature{this};
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     framework::Inject<framework::DevFeature> _dev{this};
+    framework::Inject<IPayerState> _store{this};
     std::vector<std::function<void()>> _reconnectCallbacksStack;
     platform::NetworkReachability _reachability = platform::NetworkReachability::NotReachable;
     platform::Ref<NoInternetConnectionViewRefs> _connectedPopup;

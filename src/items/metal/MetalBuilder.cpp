@@ -1,5 +1,7 @@
 #include "items/metal/MetalBuilder.h"
 
+#include "items/metal/MetalFeature.h"
+
 #include "items/metal/MetalLogic.h"
 #include "items/metal/MetalViewRefs.h"
 
@@ -64,6 +66,7 @@ void BuildMetal(platform::Scene& scene) {
     if (!root)
         return;
     GameObject& canvas = Views::PopupsCanvas(scene);
+    root->AddComponent<MetalFeature>();
     auto* logic = root->AddComponent<MetalLogic>();
     logic->restoreMetalView = BuildBubble(canvas);
     logic->metalConfirmationView = BuildQuestion(canvas);

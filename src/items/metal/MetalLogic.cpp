@@ -169,7 +169,8 @@ void MetalLogic::SetNeedRepairOnEmptified(ItemRefs* item) {
     if (!IsGenerator(item))
         return;
     item->data->needRepair = true;
-    OnNeedRepair.Invoke(item);
+    if (_metal)
+        _metal->OnNeedRepair.Invoke(item);
 }
 
 void MetalLogic::RestoreMetal(ItemRefs* item) {
@@ -239,7 +240,8 @@ void MetalLogic::RepairMetal(ItemRefs* item, bool withEffect) {
     data.givenItemsCount[0] = 0;
     data.isRepairing = false;
     data.needRepair = false;
-    OnRestored.Invoke(item);
+    if (_metal)
+        _metal->OnRestored.Invoke(item);
 }
 
 void MetalLogic::RestoreItemsOnGameStart() {

@@ -15,6 +15,7 @@
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
+#include "items/metal/MetalFeature.h"
 #include "meta/room/RoomFeature.h"
 #include "resources/item-info/ItemInfoFeature.h"
 #include "shop/logic/ShopFeature.h"
@@ -38,15 +39,11 @@ public:
     platform::Ref<RestoreMetalViewRefs> restoreMetalView;
     platform::Ref<MetalConfirmationViewRefs> metalConfirmationView;
 
-    // Raised with the generator's view.
-    framework::Event<Refs::ItemRefs*> OnNeedRepair;
-    framework::Event<Refs::ItemRefs*> OnRestored;
-
     // Charges the restore price for the emptied generator; the refill follows a successful payment.
     void RestoreMetal(Refs::ItemRefs* item);
     // Sells the generator through the item info panel.
     void SellMetal(Refs::ItemRefs* item);
-    // Refills the generator from its content and raises OnRestored; nothing for none.
+    // Refills the generator from its content and raises the facade's OnRestored; nothing for none.
     void RepairMetal(Refs::ItemRefs* item, bool withEffect);
     // An emptied generator that is not being repaired: the one the restore and sell offer is for.
     static bool NeedsRepairOffer(const Refs::ItemRefs* item);
@@ -70,6 +67,7 @@ private:
     platform::Routine RepairLater(std::weak_ptr<Data::ItemData> item, float delay);
 
     framework::Inject<Logic::ItemsFeature> _items{this};
+    framework::Inject<MetalFeature> _metal{this};
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};
     framework::Inject<ItemInfo::ItemInfoFeature> _itemInfo{this};
     framework::Inject<Room::RoomFeature> _room{this};

@@ -3,6 +3,8 @@
 #include "items/mortar/MortarLogic.h"
 #include "items/mortar/MortarViewRefs.h"
 
+#include "items/logic/ItemsFeature.h"
+
 #include "core/localization/LocalizedText.h"
 #include "views/ScreenWidgets.h"
 #include "views/TimeText.h"
@@ -53,6 +55,27 @@ CellRecipeInfoRefs* BuildBubble(GameObject& canvas) {
     return refs;
 }
 
+// The bar's stages: after n of the mortar's recipes it is n / maximum full.
+CellRecipesStagesRefs* BuildStages(GameObject& canvas, int32_t maxRecipesCookedCount) {
+    GameObject* root = Stretched(canvas, "RecipesStages");
+    root->SetAsFirstSibling();
+    auto* refs = root->AddComponent<CellRecipesStagesRefs>();
+    // Moved onto the cell; the bar lies along the cell's lower edge.
+    GameObject* holder = Centered(*root, "Stages", {120, 120});
+    holder->SetActive(false);
+    refs->view = holder;
+    GameObject* back = Centered(*holder, "Bar", {116, 18}, {0, 66});
+    AddImage(*back, "bar");
+    platform::ui::Image* fill = AddImage(*Stretched(*back, "Fill"), "bar_fill");
+    fill->type = platform::ui::ImageType::Filled;
+    fill->fillMethod = platform::ui::FillMethod::Horizontal;
+    fill->raycastTarget = false;
+    refs->fillImage = fill;
+    for (int32_t count = 0; count < maxRecipesCookedCount; ++count)
+        refs->fillAmountStages.push_back(static_cast<float>(count) / static_cast<float>(maxRecipesCookedCount));
+    return refs;
+}
+
 DiscardRecipeViewRefs* BuildQuestion(GameObject& canvas) {
     GameObject* root = Stretched(canvas, "DiscardRecipe");
     auto* refs = root->AddComponent<DiscardRecipeViewRefs>();
@@ -83,6 +106,8 @@ void BuildMortar(platform::Scene& scene) {
     GameObject& canvas = Views::PopupsCanvas(scene);
     auto* logic = root->AddComponent<MortarLogic>();
     logic->recipeInfo = BuildBubble(canvas);
+    const auto* items = root->GetComponent<Logic::ItemsFeature>();
+    logic->recipesStages = BuildStages(canvas, items ? items->settings.mortar.maxRecipesCookedCount : 0);
     logic->discardRecipeView = BuildQuestion(canvas);
 }
 

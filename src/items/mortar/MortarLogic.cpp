@@ -4,10 +4,12 @@
 #include "items/logic/ItemSpawnEffects.h"
 #include "items/logic/ItemsClock.h"
 #include "items/mortar/MortarRecipes.h"
+#include "items/refs/ArrowWithIngredientsRefs.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/views/ItemAnimations.h"
+#include "meta/quests/views/QuestsReadiness.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
@@ -114,6 +116,7 @@ void MortarLogic::OnUpdate() {
     DrawMortar();
     DrawMortarInfoWhenSelected();
     DrawMortarRecipeReady();
+    DrawMortarRecipesStagesWhenSelected();
     SpawnReadyRecipeWhenCellSelected();
     _matchResult = _items->matchResult;
     _cellSelectionsCount = _items->cellSelectionsCount;
@@ -148,6 +151,14 @@ void MortarLogic::DrawMortarRecipeReady() {
             badge->GetGameObject().SetActive(ready);
         if (ready && badge->itemImage)
             badge->itemImage->sprite = _items->GetItemSprite(view->data->cookingRecipe->result, false);
+        // No dungeon road asks for items yet, so the yellow mark stays hidden.
+        using Quests::Views::EnumQuestItemMark;
+        const EnumQuestItemMark mark =
+            ready && _quests ? Quests::Views::QuestsReadiness::GetMark(*_quests, view->data->cookingRecipe->result)
+                             : EnumQuestItemMark::None;
+        SetActive(view->readyGreenObj, mark == EnumQuestItemMark::Green);
+        SetActive(view->readyBlueObj, mark == EnumQuestItemMark::Blue);
+        SetActive(view->readyYellowObj, false);
     }
 }
 
@@ -364,10 +375,43 @@ void MortarLogic::DrawMortarRecipeProgress() {
 void MortarLogic::HideRecipeInfoAt(const ItemRefs* destroyed) {
     if (!destroyed || !destroyed->data)
         return;
+    const auto at = [destroyed](const platform::Ref<Refs::CellRefs>& cell) {
+        return cell && cell->field == destroyed->data->field && cell->position == destroyed->data->position;
+    };
     CellRecipeInfoRefs* bubble = recipeInfo.Get();
-    if (bubble && bubble->cell && bubble->cell->field == destroyed->data->field &&
-        bubble->cell->position == destroyed->data->position)
+    if (bubble && at(bubble->cell))
         SetActive(bubble->view, false);
+    CellRecipesStagesRefs* stages = recipesStages.Get();
+    if (stages && at(stages->cell))
+        SetActive(stages->view, false);
+}
+
+void MortarLogic::DrawMortarRecipesStagesWhenSelected() {
+    CellRecipesStagesRefs* stages = recipesStages.Get();
+    if (!stages)
+        return;
+    Refs::CellRefs* cell = _items->selectedCell;
+    const ItemRefs* item = cell ? cell->item : nullptr;
+    const ItemData* mortar = item ? item->data.get() : nullptr;
+    const bool bubbleShown =
+        item && item->arrowWithIngredient && item->arrowWithIngredient->GetGameObject().ActiveSelf();
+    const bool show = mortar && cell->field == Data::EnumField::Main &&
+                      mortar->typeAndLevel.type == EnumItemType::Mortar &&
+                      mortar->accessState == Data::EnumItemAccessState::Opened && mortar->startCookRecipeTicks == 0 &&
+                      !HasRecipe(*mortar) && mortar->recipesCookedCount >= 1 && !bubbleShown;
+    if (!show) {
+        SetActive(stages->view, false);
+        return;
+    }
+    if (stages->cell.Get() != cell || !stages->view || !stages->view->ActiveSelf()) {
+        stages->cell = cell;
+        if (platform::GameObject* view = stages->view.Get())
+            platform::ui::RectTransform::SetWorldPosition(*view, _items->GetCellPosition(cell->field, cell->position));
+        SetActive(stages->view, true);
+    }
+    const auto count = static_cast<size_t>(mortar->recipesCookedCount);
+    if (stages->fillImage && !stages->fillAmountStages.empty())
+        stages->fillImage->fillAmount = stages->fillAmountStages[std::min(count, stages->fillAmountStages.size() - 1)];
 }
 
 void MortarLogic::DiscardBtnAtRecipeInfoBubbleClicked(const Refs::CellRefs& cell) {

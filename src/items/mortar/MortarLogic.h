@@ -2,7 +2,8 @@
 // use them; once they complete a recipe the mortar cooks for the recipe's time on the board's clock, and a
 // tap on the ready mortar puts the result in the nearest free cell (its own cell after its last recipe,
 // when it disappears). It draws the mortar with its own animator ("StartCooking", "EndCooking") and
-// answers the board's recipe query for the mortar and the juice.
+// answers the board's recipe query for the mortar and the juice. A ready recipe's badge carries the mark of
+// the quests that ask for its result: green for a story quest, blue when only a daily order does.
 //
 // A clock moved back before the start of the cooking restarts the wait from the present, so a mortar
 // never waits longer than its recipe's time.
@@ -17,6 +18,7 @@
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
+#include "meta/quests/QuestsFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "tutorial/TutorialFeature.h"
 
@@ -52,6 +54,7 @@ public:
     // The bubble and the question; set by the scene's builder.
     platform::Ref<CellRecipeInfoRefs> recipeInfo;
     platform::Ref<DiscardRecipeViewRefs> discardRecipeView;
+    platform::Ref<CellRecipesStagesRefs> recipesStages;
 
 protected:
     void OnAwake() override;
@@ -73,6 +76,8 @@ private:
     // Wires the ready badge of every item view not wired yet, whenever the board's views change.
     void ConnectToItemsEvents();
     void DrawMortarRecipeReady();
+    // The stage bar under the selected mortar, between two recipes it cooks.
+    void DrawMortarRecipesStagesWhenSelected();
     void HideRecipeInfoAt(const Refs::ItemRefs* destroyed);
     int32_t PlayerLevel() const;
     bool Ready(const Refs::ItemRefs& mortar) const;
@@ -82,6 +87,7 @@ private:
     framework::Inject<Experience::ExperienceFeature> _experience{this};
     framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
+    framework::Inject<Quests::QuestsFeature> _quests{this};
     Logic::ItemsFeature::MatchResultPtr _matchResult;
     int32_t _cellSelectionsCount = 0;
     framework::Connection _onItemDestroyed;

@@ -1,6 +1,7 @@
 // The mortar's views: the bubble on a selected cooking mortar (its result, the time left, a button to
 // finish it for emeralds and one to throw the recipe away), moved onto the selected cell, and the question
-// asked before a recipe is thrown away.
+// asked before a recipe is thrown away, and the stage bar under a selected mortar that has cooked before
+// (how many of its recipes it has given).
 #pragma once
 
 #include "views/TimeText.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Object.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 class GameObject;
@@ -39,6 +41,16 @@ public:
     platform::Ref<Common::TimeText> timeLeftText;
     platform::Ref<platform::ui::Button> completeBtn;
     platform::Ref<platform::ui::Button> discardBtn;
+};
+
+class CellRecipesStagesRefs : public platform::Component {
+public:
+    // The cell it was last moved onto.
+    platform::Ref<Refs::CellRefs> cell;
+    platform::Ref<platform::GameObject> view;
+    platform::Ref<platform::ui::Image> fillImage;
+    // The bar's fill after each count of recipes cooked; one entry per count below the mortar's maximum.
+    std::vector<float> fillAmountStages;
 };
 
 class DiscardRecipeViewRefs : public platform::Component {

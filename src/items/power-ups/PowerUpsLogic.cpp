@@ -165,6 +165,8 @@ void PowerUpsLogic::UseSplitterOnMatch() {
         SetActive(view->readyYellowObj, false);
         SetActive(view->readyBlueObj, false);
         SetActive(view->cooldownObj, false);
+        if (view->splitterEffectPs)
+            view->splitterEffectPs->Play();
     });
 }
 

@@ -52,7 +52,7 @@ void ItemRefs::OnPut() {
         image->GetGameObject().GetTransform().size = _defaultImageSize;
     }
     // A reused view starts without the particles of its last spawn.
-    for (const auto& system : {trailPs, mergeEffectPs, unlockPs})
+    for (const auto& system : {trailPs, mergeEffectPs, unlockPs, splitterEffectPs})
         if (system)
             system->Stop(true);
     for (const auto& system : cooldownPassedPss)

@@ -65,6 +65,8 @@ public:
     platform::Ref<platform::particles::ParticleSystem> trailPs;
     platform::Ref<platform::particles::ParticleSystem> mergeEffectPs;
     platform::Ref<platform::particles::ParticleSystem> unlockPs;
+    // The splitter's shards, played over an item the splitter cuts in two.
+    platform::Ref<platform::particles::ParticleSystem> splitterEffectPs;
     // Played once when a rest shown on the timer badge ends.
     std::vector<platform::Ref<platform::particles::ParticleSystem>> cooldownPassedPss;
     // The highlight of the monthly event's items.

@@ -126,6 +126,22 @@ particles::ParticleSystem* UnlockFlakes(GameObject& parent) {
     return flakes;
 }
 
+// Pale blue shards thrown out to both sides when the splitter cuts the item in two.
+particles::ParticleSystem* SplitterShards(GameObject& parent) {
+    particles::ParticleSystem* shards = Emitter(parent, "SplitterEffect");
+    shards->duration = 0.6f;
+    shards->bursts = {{0, 16}};
+    shards->maxParticles = 16;
+    shards->startLifetime = 0.6f;
+    shards->startSpeed = 380;
+    shards->startSize = 18;
+    shards->shapeRadius = 30;
+    shards->gravity = {0, 300};
+    shards->startColor = {0.75f, 0.9f, 1.0f, 1.0f};
+    shards->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {0.6f, 0.8f, 1, 0}}};
+    return shards;
+}
+
 } // namespace
 
 Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
@@ -172,6 +188,7 @@ Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
     view->levelText = level;
     view->mergeEffectPs = MergeSparks(object);
     view->unlockPs = UnlockFlakes(object);
+    view->splitterEffectPs = SplitterShards(object);
     view->cooldownPassedPss.emplace_back(CooldownPassed(object));
     // Over the item's pictures: the effects attached to the view when an item first needs them.
     GameObject* attached = Node(object, "AttachedEffects", {TileSize, TileSize});
@@ -202,9 +219,6 @@ Refs::ItemLayer1Refs* ItemViewBuilder::BuildItemLayer1View(GameObject& object) {
     layer->forFreeObj = Marker(*scale, "ForFree", "gift", {-44, -44});
     layer->forSubscriptionObj = Marker(*scale, "ForSubscription", "star", {-44, -44});
     layer->energyImage = Picture(*scale, "Energy", "energy", {36, 36}, {-46, -46}, false);
-    layer->readyGreenObj = Marker(*scale, "ReadyGreen", "circle", {46, -46}, {0.3f, 0.8f, 0.3f, 1.0f});
-    layer->readyYellowObj = Marker(*scale, "ReadyYellow", "circle", {46, -46}, {1.0f, 0.8f, 0.2f, 1.0f});
-    layer->readyBlueObj = Marker(*scale, "ReadyBlue", "circle", {46, -46}, {0.3f, 0.6f, 1.0f, 1.0f});
 
     auto bar = [&](const char* name, platform::Ref<GameObject>& holder, platform::Ref<ui::Image>& fill) {
         GameObject* back = &Picture(*scale, name, "bar", {110, 14}, {0, 58}, false)->GetGameObject();
@@ -224,6 +238,10 @@ Refs::ItemLayer1Refs* ItemViewBuilder::BuildItemLayer1View(GameObject& object) {
     readyRefs->itemImage = Picture(ready->GetGameObject(), "Result", "", {52, 52});
     readyRefs->itemImage->raycastTarget = false;
     layer->recipeReady = readyRefs;
+    // The quest marks of a ready recipe sit on the corner of its badge, drawn over it.
+    layer->readyGreenObj = Marker(*scale, "ReadyGreen", "circle", {62, -62}, {0.3f, 0.8f, 0.3f, 1.0f});
+    layer->readyYellowObj = Marker(*scale, "ReadyYellow", "circle", {62, -62}, {1.0f, 0.8f, 0.2f, 1.0f});
+    layer->readyBlueObj = Marker(*scale, "ReadyBlue", "circle", {62, -62}, {0.3f, 0.6f, 1.0f, 1.0f});
 
     GameObject* glintHolder = Node(*scale, "ItemAnimator", {TileSize, TileSize});
     Picture(*glintHolder, ItemAnimations::GlintPath, "star", {44, 44}, {40, 40}, false);

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
@@ -158,6 +159,9 @@ void OrdersRewardsLogic::CollectRewardOnViewClicked() {
         return;
     QuestsFeature& quests = *_quests;
     Refs::OrdersRewardViewRefs& view = *quests.ordersRewardView;
+    // Where the reward flies from, taken while the pop-up still shows it.
+    const platform::Rect source =
+        view.rewardSource ? platform::ui::RectTransform::WorldRect(*view.rewardSource) : platform::Rect{};
     view.isActive = false;
     for (const auto& object : view.views)
         SetActive(object, false);
@@ -167,9 +171,8 @@ void OrdersRewardsLogic::CollectRewardOnViewClicked() {
             _goldenTools->core->ChangeToolsAmount(
                 view.toolsAmount, GoldenTools::Data::EnumToolsChangeReason::DailyReward, view.rewardSource);
     } else if (view.reward.type != Items::Data::EnumItemType::None && _items) {
-        std::vector<platform::Rect> zones;
         _items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(
-            std::vector<Items::Data::ItemTypeAndLevel>{view.reward}, Items::Data::EnumField::Main, zones));
+            view.reward, Items::Data::EnumField::Main, source, true));
     }
     quests.collectedOrdersRewardsCount += 1;
     quests.needToGiveOrdersReward = false;

@@ -36,8 +36,12 @@ void RoomFeature::SetActiveBubbleDialog(const std::string& dialogId, bool isActi
 }
 
 void RoomFeature::SetActiveCharacter(EnumCharacter character, bool isActive) {
-    if (Allowed(OnSetActiveCharacter, character, isActive))
-        OnCharacterSetActive.Invoke(character, isActive);
+    if (!Allowed(OnSetActiveCharacter, character, isActive))
+        return;
+    OnCharacterSetActive.Invoke(character, isActive);
+    // The girl and the cat live here; everyone else is a visitor.
+    if (isActive && character != EnumCharacter::Girl && character != EnumCharacter::Cat)
+        _visitorArrived.Invoke();
 }
 
 void RoomFeature::ChangeTime(EnumTime newTime) {

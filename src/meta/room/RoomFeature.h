@@ -11,6 +11,8 @@
 #include "meta/room/EnumTime.h"
 #include "meta/room/RoomSettings.h"
 
+#include "core/audio/IRoomVisitors.h"
+
 #include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/GameObject.h"
@@ -40,7 +42,7 @@ class IRoomObjects;
 class IRoomCharacterOnScene;
 class RoomPriorityBubbles;
 
-class RoomFeature : public framework::SingleBehaviour {
+class RoomFeature : public framework::SingleBehaviour, public Audio::IRoomVisitors {
 public:
     using EnumCharacter = Data::EnumCharacter;
     using EnumRoomObject = Data::EnumRoomObject;
@@ -73,6 +75,11 @@ public:
     bool isBusy = false;
     // The story day, from the ids of the active story packs. Not saved.
     int day = 0;
+
+    // What the game's sounds ask of the room: a character other than the girl and the cat came in.
+    framework::Event<>& VisitorArrived() override { return _visitorArrived; }
+    bool IsDayInRoom() const override { return currentTime == EnumTime::Day; }
+    bool IsRoomBusy() const override { return isBusy; }
 
     framework::Event<> OnTimeChanged;
     framework::Event<> OnTimeChangeDisabledChanged;
@@ -124,6 +131,7 @@ public:
 
 private:
     std::vector<platform::Ref<Refs::RoomQuestRefs>> _questsRefs;
+    framework::Event<> _visitorArrived;
 };
 
 } // namespace Room

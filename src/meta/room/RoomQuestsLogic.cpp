@@ -41,6 +41,9 @@ void RoomQuestsLogic::OnAwake() {
     if (_quests)
         _onQuestChanged =
             _quests->OnQuestChanged.Subscribe([this](const Quests::Data::QuestData&) { _questsChanged = true; });
+    // A restored generator counts for the quests again.
+    if (_metal)
+        _onMetalRestored = _metal->OnRestored.Subscribe([this](Items::Refs::ItemRefs*) { _questsChanged = true; });
     if (!_room)
         return;
     _onLoadedRoom = _room->OnLoadedRoom.Subscribe([this](Refs::RoomRefs* refs) { OnLoadedRoom(refs); });
@@ -52,6 +55,7 @@ void RoomQuestsLogic::OnAwake() {
 
 void RoomQuestsLogic::OnDestroyed() {
     _onQuestChanged.Disconnect();
+    _onMetalRestored.Disconnect();
     _onLoadedRoom.Disconnect();
     _onAddedQuest.Disconnect();
     _onWorldChanged.Disconnect();

@@ -11,6 +11,7 @@
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/metal/MetalFeature.h"
 #include "meta/quests/QuestSettings.h"
 #include "meta/quests/QuestsFeature.h"
 
@@ -39,6 +40,7 @@ private:
     framework::Inject<RoomFeature> _room{this};
     framework::Inject<Quests::QuestsFeature> _quests{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
+    framework::Inject<Items::Metal::MetalFeature> _metal{this};
 
     bool _questsChanged = true;
     Items::Logic::ItemsFeature::ItemViewsArray _itemsList;
@@ -47,6 +49,7 @@ private:
     bool _loadedRoom = false;
 
     framework::Connection _onQuestChanged;
+    framework::Connection _onMetalRestored;
     framework::Connection _onLoadedRoom;
     framework::Connection _onAddedQuest;
     framework::Connection _onWorldChanged;

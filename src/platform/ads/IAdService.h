@@ -39,6 +39,8 @@ struct AdServiceListener {
     std::function<void(AdType)> onAdRewarded;
     // A full-screen ad closed, watched or not.
     std::function<void(AdType)> onAdHidden;
+    // The player tapped the full-screen ad on screen (its call to action).
+    std::function<void(AdType)> onAdClicked;
 };
 
 class IAdService {

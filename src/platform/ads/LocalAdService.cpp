@@ -110,7 +110,8 @@ void LocalAdService::ShowAd(AdType type) {
         _closableAt = Now() + _options.closeAfterSeconds;
         Raise(&AdServiceListener::onAdDisplayed, type);
         if (!_options.closedByPlayer)
-            _replies.PostAfter({std::max(0, _options.showFrames - 1), 0}, [this, type, watched] { Close(type, watched); });
+            _replies.PostAfter({std::max(0, _options.showFrames - 1), 0},
+                               [this, type, watched] { Close(type, watched); });
     });
 }
 
@@ -128,6 +129,14 @@ bool LocalAdService::CloseShowing() {
     if (!CanClose())
         return false;
     Close(*_showing, _showWatched);
+    return true;
+}
+
+bool LocalAdService::ClickShowing() {
+    if (!_showing || !_displayed)
+        return false;
+    const AdType type = *_showing;
+    _replies.PostAfter({}, [this, type] { Raise(&AdServiceListener::onAdClicked, type); });
     return true;
 }
 

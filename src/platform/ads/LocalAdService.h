@@ -2,9 +2,9 @@
 // screen, and this stand-in reports the results after a number of frames. Loads take a delay in seconds
 // of the engine clock; after a full-screen ad closes its type may cool down before it is ready again.
 // In the game the stand-in stays on screen until the player closes it (closedByPlayer): CanClose is true
-// once closeAfterSeconds have passed, and CloseShowing ends it as watched. Tests switch what happens: loads that fail (the type never becomes ready), a show that fails to
-// display, a show closed early (a rewarded video not watched to its end), and the consent dialog state
-// the SDK reports when it starts.
+// once closeAfterSeconds have passed, and CloseShowing ends it as watched. Tests switch what happens: loads that fail
+// (the type never becomes ready), a show that fails to display, a show closed early (a rewarded video not watched to
+// its end), and the consent dialog state the SDK reports when it starts.
 #pragma once
 
 #include "platform/ads/IAdService.h"
@@ -66,6 +66,8 @@ public:
     bool CanClose() const { return Displayed() && SecondsUntilClosable() <= 0; }
     // Ends the stand-in on screen, as watched, when it may be closed. False otherwise.
     bool CloseShowing();
+    // The player taps the displayed ad's call to action: onAdClicked follows. False when none is displayed.
+    bool ClickShowing();
 
     // --- switches for tests ---
     void SetLoadDelaySeconds(double seconds) { _options.loadDelaySeconds = seconds; }

@@ -32,7 +32,8 @@ Settings::AdsSettings ReadAdsSettings(const platform::PackagedData& package) {
     std::string text;
     std::string error;
     if (!package.ReadText(AdsSettingsPath, text))
-        platform::Log::Error(std::string("Settings \"") + AdsSettingsPath + "\" are missing; the built-in values are used");
+        platform::Log::Error(std::string("Settings \"") + AdsSettingsPath +
+                             "\" are missing; the built-in values are used");
     else if (!platform::json::FromJson(text, settings, &error)) {
         platform::Log::Error(std::string("Settings \"") + AdsSettingsPath + "\" are unreadable (" + error +
                              "); the built-in values are used");
@@ -117,7 +118,8 @@ void BuildAds(platform::Scene& scene) {
     options.closedByPlayer = true;
     options.closeAfterSeconds = 5;
     auto* service = ads->MakeLocalService(options);
-    Logic::BuildAdStandIn(*scene.CreateRoot("AdStandIn"), *service);
+    Logic::AdStandInLogic* standIn = Logic::BuildAdStandIn(*scene.CreateRoot("AdStandIn"), *service);
+    Logic::BuildAdBanner(*scene.CreateRoot("AdBanner"), *standIn);
     BuildAutomaticInterstitial(scene, *root);
 }
 

@@ -30,6 +30,10 @@ void InterstitialAdsLogic::OnAwake() {
         if (type == AdType::Interstitial)
             _ads->OnDisplayed.Invoke(true);
     };
+    listener.onAdClicked = [this](AdType type) {
+        if (type == AdType::Interstitial)
+            _ads->lastAdClicked = true;
+    };
     listener.onAdDisplayFailed = [this](AdType type, platform::AdErrorCode) {
         if (type == AdType::Interstitial)
             OnDisplayFailed();

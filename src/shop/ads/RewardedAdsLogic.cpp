@@ -29,6 +29,10 @@ void RewardedAdsLogic::OnAwake() {
         if (type == AdType::Rewarded)
             _ads->OnDisplayed.Invoke(true);
     };
+    listener.onAdClicked = [this](AdType type) {
+        if (type == AdType::Rewarded)
+            _ads->lastAdClicked = true;
+    };
     listener.onAdDisplayFailed = [this](AdType type, platform::AdErrorCode) {
         if (type == AdType::Rewarded)
             OnDisplayFailed();

@@ -10,6 +10,8 @@
 #include "shop/purchases/ProductLocalData.h"
 #include "shop/purchases/PurchasesSettings.h"
 
+#include "core/connectivity/IPayerState.h"
+
 #include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
 
@@ -30,7 +32,7 @@ struct ProductPrice {
     std::string currencyCode;
 };
 
-class PurchasesFeature : public framework::SingleBehaviour {
+class PurchasesFeature : public framework::SingleBehaviour, public InternetConnection::IPayerState {
 public:
     PurchasesFeature();
     ~PurchasesFeature() override;
@@ -91,6 +93,11 @@ public:
     // The price the store lists for the product (once initialised), else the one last seen from it, else
     // the catalogue's dollar price.
     ProductPrice GetProductPrice(Data::EnumProduct type) const;
+
+    // What connectivity asks before it starts the cloud account.
+    bool IsStoreInitialized() const override { return IsInitialized(); }
+    bool IsPlayerPayer() const override { return IsPayer(); }
+    framework::Event<>& StoreInitCompleted() override { return OnInitCompleted; }
 
 protected:
     void OnStart() override;

@@ -106,8 +106,11 @@ void ShopViewLogic::AddViewToWaiting() {
         return;
     }
     const EnumTutorialStepType stepType = _tutorial ? _tutorial->currentStepType : EnumTutorialStepType::None;
+    const EnumTutorialStepType prevStepType = _tutorial ? _tutorial->prevStepType : EnumTutorialStepType::None;
+    // The shop tutorial's steps lead through the shop tab, also on the step right after opening the shop.
     if ((!AnyShopPlacementOffer() && shop.shopPartToOpen == EnumShopPart::SpecialOffer) ||
-        stepType == EnumTutorialStepType::OpenShop || stepType == EnumTutorialStepType::TapSubscription)
+        stepType == EnumTutorialStepType::OpenShop || prevStepType == EnumTutorialStepType::OpenShop ||
+        stepType == EnumTutorialStepType::TapSubscription)
         shop.shopPartToOpen = EnumShopPart::Energy;
     if (_views && !_views->IsActiveOrWaiting(ViewId::Shop))
         _views->AddWaiting(ViewId::Shop);
@@ -265,11 +268,31 @@ void ShopViewLogic::ScrollToShopPart() {
     });
 }
 
-void ShopViewLogic::ScrollToRectCenter(const Logic::ShopFeature::OfferPtr&) {
+void ShopViewLogic::ScrollToRectCenter(const Logic::ShopFeature::OfferPtr& offer) {
     ShopViewRefs* view = _shop ? _shop->shopView.Get() : nullptr;
     if (!view)
         return;
-    // The special-offer cards are not in the game yet: every part scrolls in the shop list.
+    // A new offer's card is brought to the top of the special-offers list.
+    platform::GameObject* card = nullptr;
+    if (offer)
+        for (const auto& object : view->specialOffersViews) {
+            const SpecialOffersRefs* refs = object ? object->GetComponent<SpecialOffersRefs>() : nullptr;
+            if (refs && refs->data == offer) {
+                card = refs->rect ? refs->rect.Get() : object.Get();
+                break;
+            }
+        }
+    if (card && view->specialOffersScroll) {
+        if (view->shopScroll)
+            view->shopScroll->ResetScroll();
+        view->specialOffersScroll->StopMovement();
+        view->specialOffersScroll->ScrollToRectCenter(*card, platform::ui::Axis::Vertical, 0,
+                                                      Common::EnumScrollPosition::Top);
+        view->specialOffersScroll->StopMovement();
+        if (view->shopScroll)
+            view->shopScroll->StopMovement();
+        return;
+    }
     if (view->specialOffersScroll)
         view->specialOffersScroll->ResetScroll();
     const ShopPartRefs* target = nullptr;

@@ -3,12 +3,15 @@
 #include "core/audio/AudioAdsLogic.h"
 #include "core/audio/AudioBuilder.h"
 #include "core/audio/AudioFeature.h"
+#include "core/audio/IRoomVisitors.h"
 #include "core/save/SaveTestSupport.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/json/Fields.h"
+
+#include "framework/DefaultBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,18 @@ namespace {
 using Audio::AudioFeature;
 using Audio::Data::EnumSound;
 using Audio::Data::EnumTrack;
+
+// The room as the game's sounds see it.
+class FakeRoom : public framework::DefaultBehaviour, public Audio::IRoomVisitors {
+public:
+    framework::Event<>& VisitorArrived() override { return arrived; }
+    bool IsDayInRoom() const override { return day; }
+    bool IsRoomBusy() const override { return busy; }
+
+    framework::Event<> arrived;
+    bool day = true;
+    bool busy = false;
+};
 
 class AudioLogicTest : public savetest::SaveSceneTest {
 protected:
@@ -229,5 +244,39 @@ TEST_F(AudioLogicTest, AdvertisementSilencesAudioOnlyWhileItShows) {
     EXPECT_FLOAT_EQ(Audio().soundsAudioSources[0]->Volume(), 1.0f);
     EXPECT_TRUE(log.Has(platform::LogLevel::Info, "Audio disabled: False"));
 }
+
+struct Visitor {
+    bool day;
+    int busyFrames;
+    bool greeted;
+};
+
+class VisitorSoundTest : public AudioLogicTest, public ::testing::WithParamInterface<Visitor> {};
+
+TEST_P(VisitorSoundTest, AVisitorByDayIsGreetedOnceTheRoomHasStoppedAnimating) {
+    const Visitor& c = GetParam();
+    FakeRoom* room = nullptr;
+    StartScene([&room](platform::Scene& scene) {
+        room = scene.CreateRoot("Room")->AddComponent<FakeRoom>();
+        Audio::BuildAudio(scene);
+    });
+    room->day = c.day;
+    room->busy = c.busyFrames > 0;
+    const auto greeted = [this] {
+        const auto& active = Audio().activeSounds;
+        return std::count(active.begin(), active.end(), Audio::Data::SoundData{EnumSound::NewVisitor, 1.0f});
+    };
+    room->arrived.Invoke();
+    for (int i = 0; i < c.busyFrames; ++i) {
+        Frame();
+        EXPECT_EQ(greeted(), 0) << "the room is still animating";
+    }
+    room->busy = false;
+    Frames(3);
+    EXPECT_EQ(greeted(), c.greeted ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DayOrBusy, VisitorSoundTest,
+                         ::testing::Values(Visitor{true, 0, true}, Visitor{true, 5, true}, Visitor{false, 0, false}));
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "core/cloud/PlayFabFeature.h"
 #include "core/cloud/PlayFabRequestsQueueFeature.h"
+#include "core/connectivity/IPayerState.h"
 #include "core/save/SaveTestSupport.h"
 #include "views/ViewsBuilder.h"
 
@@ -12,6 +13,8 @@
 #include "platform/core/Input.h"
 #include "views/components/MyButton.h"
 #include "views/components/SpriteTapCatcher.h"
+
+#include "framework/DefaultBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +28,31 @@ using InternetConnection::InternetConnectionFeature;
 using platform::NetworkReachability;
 using PlayFab::PlayFabStatus;
 
+// The store as connectivity sees it.
+class FakeStore : public framework::DefaultBehaviour, public InternetConnection::IPayerState {
+public:
+    bool IsStoreInitialized() const override { return initialized; }
+    bool IsPlayerPayer() const override { return payer; }
+    framework::Event<>& StoreInitCompleted() override { return initCompleted; }
+    void Initialize() {
+        initialized = true;
+        initCompleted.Invoke();
+    }
+
+    bool initialized = false;
+    bool payer = false;
+    framework::Event<> initCompleted;
+};
+
 class InternetConnectionLogicTest : public savetest::SaveSceneTest {
 protected:
     ~InternetConnectionLogicTest() override = default;
 
-    void Start(NetworkReachability reachability) {
+    void Start(NetworkReachability reachability, std::function<void(FakeStore&)> store = nullptr) {
         engine.GetDevice().reachability = reachability;
-        LoadScene([](platform::Scene& scene) {
+        LoadScene([&store](platform::Scene& scene) {
+            if (store)
+                store(*scene.CreateRoot("Store")->AddComponent<FakeStore>());
             Views::BuildViews(scene);
             InternetConnection::BuildInternetConnection(scene);
             platform::GameObject* cloud = scene.CreateRoot("PlayFab");
@@ -67,6 +88,7 @@ protected:
             action();
     }
     InternetConnectionFeature& Connection() { return *engine.FindObjectOfType<InternetConnectionFeature>(true); }
+    FakeStore& Store() { return *engine.FindObjectOfType<FakeStore>(true); }
     PlayFab::PlayFabFeature& Cloud() { return *engine.FindObjectOfType<PlayFab::PlayFabFeature>(true); }
     platform::GameObject& At(const char* path) { return *engine.FindByPath(path); }
 
@@ -115,6 +137,42 @@ TEST_F(InternetConnectionLogicTest, InitialisedOrDisabledCloudAccountIsNotStarte
         SetReachability(NetworkReachability::NotReachable);
     }
     EXPECT_EQ(initializations, 0);
+}
+
+TEST_F(InternetConnectionLogicTest, StoreStartedBeforeConnectivityStartsTheCloudAccountOfflineAndKnowsAPayer) {
+    Start(NetworkReachability::NotReachable, [](FakeStore& store) {
+        store.initialized = true;
+        store.payer = true;
+    });
+    EXPECT_EQ(initializations, 1);
+    EXPECT_TRUE(Cloud().EnableAnyway());
+}
+
+TEST_F(InternetConnectionLogicTest, EachStoreStartStartsTheCloudAccountUnlessItIsInitialisedOrStarting) {
+    Start(NetworkReachability::NotReachable, [](FakeStore& store) { store.payer = true; });
+    EXPECT_EQ(initializations, 0);
+    Store().Initialize();
+    EXPECT_EQ(initializations, 1);
+    EXPECT_TRUE(Cloud().EnableAnyway());
+    // Starting, then initialised: the store's next starts leave it alone.
+    Store().Initialize();
+    Cloud().OnInitializationComplete(PlayFabStatus::Initialized);
+    Store().Initialize();
+    EXPECT_EQ(initializations, 1);
+    // A payer's account that was switched off for the country is started again.
+    Cloud().OnInitializationComplete(PlayFabStatus::Disabled);
+    Store().Initialize();
+    EXPECT_EQ(initializations, 2);
+}
+
+TEST_F(InternetConnectionLogicTest, OnlinePayerStartsTheCloudAccountOnceInEveryCountry) {
+    Start(NetworkReachability::ReachableViaLocalAreaNetwork, [](FakeStore& store) {
+        store.initialized = true;
+        store.payer = true;
+    });
+    Frames(3);
+    EXPECT_EQ(initializations, 1);
+    EXPECT_TRUE(Cloud().EnableAnyway());
 }
 
 TEST_F(InternetConnectionLogicTest, ReconnectionRunsQueuedActionsNewestFirstAndResumesTheRequestQueueLater) {

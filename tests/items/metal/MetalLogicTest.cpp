@@ -1,6 +1,7 @@
 #include "items/SpecialsTestSupport.h"
 
 #include "items/metal/MetalBuilder.h"
+#include "items/metal/MetalFeature.h"
 #include "items/metal/MetalLogic.h"
 #include "items/metal/MetalViewRefs.h"
 #include "resources/item-info/ItemInfoFeature.h"
@@ -53,7 +54,8 @@ protected:
                           2.0f;
                   },
                   {.withPools = true});
-        onRestored = Metal().OnRestored.Subscribe([this](ItemRefs* item) { restored.push_back(item->data); });
+        onRestored = engine.FindObjectOfType<Items::Metal::MetalFeature>(true)->OnRestored.Subscribe(
+            [this](ItemRefs* item) { restored.push_back(item->data); });
     }
 
     MetalLogic& Metal() { return *engine.FindObjectOfType<MetalLogic>(true); }

@@ -3,8 +3,10 @@
 #include "items/logic/ItemSpawnEffects.h"
 #include "items/logic/SpecialItemsBuilder.h"
 #include "items/mortar/MortarLogic.h"
+#include "items/mortar/MortarViewRefs.h"
 #include "items/refs/FieldLayersRefs.h"
 #include "items/views/ItemAnimations.h"
+#include "meta/quests/QuestsFeature.h"
 #include "views/ViewsBuilder.h"
 
 #include "platform/animation/Animator.h"
@@ -34,14 +36,16 @@ RecipeSettings Recipe(std::vector<ItemTypeAndLevel> ingredients, ItemTypeAndLeve
 
 class MortarLogicTest : public SpecialsTest {
 protected:
-    void StartMortar(int32_t maxRecipes = 3) {
+    void StartMortar(int32_t maxRecipes = 3, bool withQuests = false) {
         ItemsSettings settings = SpecialSettings();
         settings.mortar.enabled = true;
         settings.mortar.maxRecipesCookedCount = maxRecipes;
         settings.mortar.recipes = {Recipe({Apple1, Herb1}, {EnumItemType::Apple, 4}, 60.0f),
                                    Recipe({Herb1, Herb1}, {EnumItemType::Herb, 4}, 30.0f)};
         StartWith(settings,
-                  [](platform::Scene& scene) {
+                  [withQuests](platform::Scene& scene) {
+                      if (withQuests)
+                          scene.CreateRoot("Quests")->AddComponent<Quests::QuestsFeature>();
                       Views::BuildViews(scene);
                       Items::BuildSpecialItems(scene);
                   },
@@ -270,6 +274,68 @@ TEST_F(MortarLogicTest, AReadyMortarShowsItsResultOnABadgeThatCollectsIt) {
     EXPECT_EQ(mortar->cookingRecipe, nullptr);
     EXPECT_FALSE(view.recipeReady->GetGameObject().ActiveSelf());
     EXPECT_EQ(Occupancy().size(), 2u) << "the mortar and its result";
+}
+
+struct MarkCase {
+    const char* name;
+    std::vector<bool> askedByDaily; // one quest in progress per entry, asking for the result
+    bool green, blue;
+};
+
+class MortarMarksTest : public MortarLogicTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MortarMarksTest, AReadyBadgeIsMarkedForTheQuestsThatAskForItsResult) {
+    const MarkCase& c = GetParam();
+    StartMortar(3, true);
+    auto& quests = *engine.FindObjectOfType<Quests::QuestsFeature>(true);
+    auto& inProgress = quests.QuestStateToDatas[Quests::Data::EnumQuestState::InProgress];
+    for (size_t i = 0; i < c.askedByDaily.size(); ++i) {
+        const std::string id = "q" + std::to_string(i);
+        Quests::Settings::QuestSettings row;
+        row.questId = id;
+        row.body = {{EnumItemType::Apple, 4}};
+        row.isDaily = c.askedByDaily[i];
+        quests.QuestIdToSettings[id] = row;
+        inProgress.push_back({id, Quests::Data::EnumQuestState::InProgress});
+    }
+    CookingMortar();
+    Items::Refs::ItemRefs& view = *ViewAt({4, 3});
+    EXPECT_FALSE(view.readyGreenObj->ActiveSelf()) << "no mark while cooking";
+    Advance(61);
+    EXPECT_EQ(view.readyGreenObj->ActiveSelf(), c.green);
+    EXPECT_EQ(view.readyBlueObj->ActiveSelf(), c.blue);
+    EXPECT_FALSE(view.readyYellowObj->ActiveSelf());
+    view.recipeReady->btn->onClick.Invoke();
+    Frames(2);
+    EXPECT_FALSE(view.readyGreenObj->ActiveSelf() || view.readyBlueObj->ActiveSelf()) << "collected";
+}
+
+INSTANTIATE_TEST_SUITE_P(Quests, MortarMarksTest,
+                         ::testing::Values(MarkCase{"none", {}, false, false}, MarkCase{"story", {false}, true, false},
+                                           MarkCase{"daily", {true}, false, true},
+                                           MarkCase{"both", {true, false}, true, false}),
+                         [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MortarLogicTest, TheStageBarUnderASelectedMortarShowsHowManyRecipesItHasGiven) {
+    StartMortar(3);
+    Items::Mortar::CellRecipesStagesRefs& stages = *Logic().recipesStages;
+    ASSERT_EQ(stages.fillAmountStages, (std::vector<float>{0.0f, 1.0f / 3.0f, 2.0f / 3.0f}));
+    auto mortar = CookingMortar();
+    Tap({4, 3});
+    EXPECT_FALSE(stages.view->ActiveSelf()) << "not while it cooks";
+    Advance(61);
+    Tap({4, 3});
+    ASSERT_EQ(mortar->recipesCookedCount, 1);
+    Tap({4, 3});
+    EXPECT_TRUE(stages.view->ActiveSelf()) << "between two recipes";
+    EXPECT_FLOAT_EQ(stages.fillImage->fillAmount, 1.0f / 3.0f);
+    Tap({0, 0});
+    EXPECT_FALSE(stages.view->ActiveSelf()) << "only on the selected mortar";
+    Tap({4, 3});
+    ASSERT_TRUE(stages.view->ActiveSelf());
+    Items().DestroyItem(ViewAt({4, 3}), 0.0f);
+    Frames(2);
+    EXPECT_FALSE(stages.view->ActiveSelf()) << "hidden with the mortar";
 }
 
 TEST_F(MortarLogicTest, TheMortarCooksOnItsOwnAnimatorAndPuffsOnlyForARecipeAfterACollectedOne) {

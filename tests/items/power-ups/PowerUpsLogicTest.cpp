@@ -103,6 +103,24 @@ TEST_F(PowerUps, ASplitterAndASplittableItemLeaveTwoHalvesInTheTargetCellAndTheN
     }
 }
 
+TEST_F(PowerUps, TheSplitItemHidesItsPartsAndThrowsOutShardsWhenTheHalvesAppear) {
+    StartPowerUps();
+    Queue(EnumItemType::Splitter, 1, {0, 0});
+    Queue(EnumItemType::Apple, 3, {2, 2});
+    Frame();
+    ItemRefs* split = ViewAt({2, 2});
+    ASSERT_NE(split, nullptr);
+    ASSERT_TRUE(split->splitterEffectPs);
+    RefusedDrop({0, 0}, {2, 2});
+    Frame(0.1);
+    EXPECT_FALSE(split->splitterEffectPs->IsPlaying()) << "not before the halves";
+    Frame(0.15);
+    EXPECT_TRUE(split->splitterEffectPs->IsPlaying());
+    for (const auto& part : split->toScale)
+        if (part)
+            EXPECT_FALSE(part->ActiveSelf());
+}
+
 TEST_F(PowerUps, ASplitterLeavesItemsItCannotSplitToTheUsualRefusedDrop) {
     StartPowerUps();
     const struct {

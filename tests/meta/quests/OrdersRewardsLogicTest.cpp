@@ -6,6 +6,10 @@
 #include "resources/golden-tools/GoldenToolsFeature.h"
 #include "resources/golden-tools/ToolsCoreLogic.h"
 
+#include "items/logic/ItemsFeature.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +63,22 @@ TEST_F(OrdersRewardsLogicTest, FinishedPacksPayTheRowsOfOneBlockAfterAnotherAndT
     EXPECT_EQ(QuestsFacade().collectedOrdersRewardsCount, 15);
     EXPECT_EQ(QuestsFacade().currentOrdersRewardsId, "b2") << "15 stages: the third bar is the first block again, "
                                                               "then the count moved on to the second";
+}
+
+TEST_F(OrdersRewardsLogicTest, ACollectedItemFliesToTheChestFromThePopUpsReward) {
+    StartQuests();
+    platform::GameObject* reward = PopUp().GetGameObject().CreateChild("Reward");
+    reward->GetTransform().localPosition = {120, -300};
+    PopUp().rewardSource = reward;
+    FinishPack();
+    ASSERT_TRUE(PopUp().isActive);
+    const platform::Rect source = platform::ui::RectTransform::WorldRect(*PopUp().rewardSource);
+    Collect();
+    const auto& queued = Get<Items::Logic::ItemsFeature>().itemsToChestTransactions;
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_TRUE(queued.back()->withAnimation);
+    EXPECT_EQ(queued.back()->spawnZones, std::vector<platform::Rect>{source});
+    EXPECT_EQ(queued.back()->field, Items::Data::EnumField::Main);
 }
 
 TEST_F(OrdersRewardsLogicTest, ASecondPackWhileARewardWaitsKeepsTheOfferedRowAndOneTapPaysIt) {

@@ -39,6 +39,7 @@ protected:
             },
             [this](AdType t) { Note(std::string("rewarded ") + Name(t)); },
             [this](AdType t) { Note(std::string("hidden ") + Name(t)); },
+            [this](AdType t) { Note(std::string("clicked ") + Name(t)); },
         });
     }
 
@@ -132,6 +133,19 @@ TEST_F(LocalAdServiceTest, ReportsTheResultOfAShowAfterTheConfiguredFrames) {
         EXPECT_EQ(Take(), c.atClose);
         EXPECT_FALSE(ads.Showing());
     }
+}
+
+TEST_F(LocalAdServiceTest, ATapOnTheDisplayedAdIsReportedOnTheNextFrame) {
+    StartAndLoad(AdType::Interstitial);
+    EXPECT_FALSE(ads.ClickShowing()) << "nothing on screen";
+    ads.ShowAd(AdType::Interstitial);
+    EXPECT_FALSE(ads.ClickShowing()) << "not displayed yet";
+    Frame();
+    EXPECT_EQ(Take(), std::vector<std::string>{"displayed Interstitial"});
+    EXPECT_TRUE(ads.ClickShowing());
+    EXPECT_TRUE(journal.empty()) << "never inside the call";
+    Frame();
+    EXPECT_EQ(Take(), std::vector<std::string>{"clicked Interstitial"});
 }
 
 TEST_F(LocalAdServiceTest, AShowThatCannotStartFailsToDisplay) {

@@ -187,6 +187,34 @@ TEST_F(AdsRules, ARewardedShowPaysOnlyWhenWatchedAndHoldsTheGameAndTheAudioMeanw
     }
 }
 
+TEST_F(AdsRules, ATapOnTheAdOnScreenIsRememberedUntilTheNextShowStarts) {
+    struct Case {
+        EnumAdType type;
+        EnumAdPlacementType placement;
+    };
+    const Case cases[] = {{EnumAdType::Rewarded, EnumAdPlacementType::SkipGeneratorCooldown},
+                          {EnumAdType::Interstitial, EnumAdPlacementType::Interstitial}};
+    LoadBoth();
+    for (const Case& c : cases) {
+        const int index = static_cast<int>(c.type);
+        EXPECT_FALSE(service.ClickShowing()) << index << ": nothing on screen to tap";
+        Frames(100, 1.0);
+        ads->lastAdTicks = 0;
+        ads->adsDatas.clear();
+        ads->lastAdClicked = true;
+        ASSERT_TRUE(ads->TryShowAd(c.type, c.placement, true)) << index;
+        EXPECT_FALSE(ads->lastAdClicked) << index << ": cleared when a show starts";
+        Frame();
+        ASSERT_TRUE(service.ClickShowing()) << index;
+        EXPECT_FALSE(ads->lastAdClicked) << index << ": the service answers on a later frame";
+        Frame();
+        EXPECT_TRUE(ads->lastAdClicked) << index;
+        Frames(5);
+        EXPECT_TRUE(ads->lastAdClicked) << index << ": still known once the ad has closed";
+        EXPECT_EQ(ads->adTypeInProgress, EnumAdType::None) << index;
+    }
+}
+
 TEST_F(AdsRules, WithTheSubscriptionAForcedVideoPaysAtOnceWithoutTheService) {
     Frames(3);
     Buy(EnumProduct::Subscription);

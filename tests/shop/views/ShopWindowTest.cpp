@@ -6,8 +6,10 @@
 #include "shop/data/CurrencyTransaction.h"
 #include "shop/views/OpenShopBtnRefs.h"
 #include "shop/views/ShopViewRefs.h"
+#include "views/components/MyScrollRect.h"
 
 #include "resources/experience/ExperienceFeature.h"
+#include "tutorial/TutorialFeature.h"
 #include "views/ViewsFeature.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +30,16 @@ protected:
         Frames(15);
     }
     bool ShopShown() { return Get<Views::ViewsFeature>().IsActive(ViewId::Shop); }
-    void RunShopPlacementOffer() {
-        auto settings = std::make_shared<Shop::Data::SpecialOfferSettings>();
-        settings->id = "starter_1";
-        // Running until its end date; an offer without an end would end at the first frame.
-        settings->endTicks = resourcestest::StartTicks() + 10 * platform::TicksPerDay;
-        Shop().activeSpecialOffers = std::make_shared<const Shop::Logic::ShopFeature::Offers>(
-            Shop::Logic::ShopFeature::Offers{std::make_shared<Shop::Data::SpecialOfferData>(settings, 1)});
+    void RunShopPlacementOffer(int count = 1) {
+        Shop::Logic::ShopFeature::Offers offers;
+        for (int i = 0; i < count; ++i) {
+            auto settings = std::make_shared<Shop::Data::SpecialOfferSettings>();
+            settings->id = "starter_" + std::to_string(i + 1);
+            // Running until its end date; an offer without an end would end at the first frame.
+            settings->endTicks = resourcestest::StartTicks() + 10 * platform::TicksPerDay;
+            offers.push_back(std::make_shared<Shop::Data::SpecialOfferData>(settings, 1));
+        }
+        Shop().activeSpecialOffers = std::make_shared<const Shop::Logic::ShopFeature::Offers>(offers);
     }
 };
 
@@ -55,6 +60,52 @@ TEST_F(ShopWindow, TheTopBarButtonOpensTheShopTabAtEnergyOrTheOffersTabWhileAnOf
         EXPECT_EQ(Shop().openedShopPart, c.part) << "offer " << c.offer;
         EXPECT_EQ(Shop().shopTab, c.tab) << "offer " << c.offer;
         EXPECT_EQ(Shop().shopView->shopObj->ActiveSelf(), c.tab == EnumShopTab::Shop);
+    }
+}
+
+TEST_F(ShopWindow, ANewOffersCardIsBroughtToTheTopOfTheOffersList) {
+    StartShop();
+    RunShopPlacementOffer(3);
+    // A list longer than its view, so that a card lower down can come to the top.
+    Common::MyScrollRect& list = *Shop().shopView->specialOffersScroll;
+    list.content->GetTransform().size.y = 3000;
+    Frames(3);
+    const float top = list.VerticalNormalizedPosition();
+    Shop().lastNewSpecialOffer = Shop().activeSpecialOffers->back();
+    ASSERT_TRUE(Shop().OpenShop(EnumShopPart::SpecialOffer));
+    Frames(20);
+    ASSERT_TRUE(ShopShown());
+    EXPECT_EQ(Shop().shopTab, EnumShopTab::SpecialOffers);
+    EXPECT_EQ(Shop().lastNewSpecialOffer, nullptr) << "shown once";
+    const platform::GameObject& card = *Shop().shopView->specialOffersViews[2];
+    EXPECT_NE(list.VerticalNormalizedPosition(), top);
+    const float viewTop = Common::MyScrollRect::TransformBoundsTo(&list.View(), list.View()).y;
+    EXPECT_NEAR(Common::MyScrollRect::TransformBoundsTo(&card, list.View()).y, viewTop, 1.0f)
+        << "the third card's top edge at the top of the view";
+}
+
+TEST_F(ShopWindow, WhileTheShopTutorialLeadsTheWindowOpensAtEnergyOnTheShopTab) {
+    using Tutorial::Data::EnumTutorialStep;
+    using Tutorial::Data::EnumTutorialStepType;
+    struct Case {
+        EnumTutorialStepType previous, current;
+        EnumShopPart part;
+    };
+    for (const Case c : {Case{EnumTutorialStepType::OpenShop, EnumTutorialStepType::Use, EnumShopPart::Energy},
+                         Case{EnumTutorialStepType::None, EnumTutorialStepType::OpenShop, EnumShopPart::Energy},
+                         Case{EnumTutorialStepType::None, EnumTutorialStepType::TapSubscription, EnumShopPart::Energy},
+                         Case{EnumTutorialStepType::Use, EnumTutorialStepType::Match, EnumShopPart::Boxes}}) {
+        StartOver();
+        StartShop(
+            [](platform::Scene& scene) { scene.CreateRoot("Tutorial")->AddComponent<Tutorial::TutorialFeature>(); });
+        auto& tutorial = Get<Tutorial::TutorialFeature>();
+        tutorial.SetStep(EnumTutorialStep::None, c.previous);
+        tutorial.SetStep(EnumTutorialStep::None, c.current);
+        ASSERT_TRUE(Shop().OpenShop(EnumShopPart::Boxes));
+        Frames(15);
+        const int index = static_cast<int>(c.current);
+        EXPECT_TRUE(ShopShown()) << index;
+        EXPECT_EQ(Shop().openedShopPart, c.part) << index;
     }
 }
 

@@ -59,6 +59,11 @@ void QuestsView::OnAwake() {
         _addedQuestConnection = _room->AddedQuestEvent().Subscribe(
             [this](Room::Refs::RoomQuestRefs& marker) { SubscribeQuestOnEvent(marker); });
     }
+    if (_metal) {
+        _needRepairConnection =
+            _metal->OnNeedRepair.Subscribe([this](Items::Refs::ItemRefs*) { _needRepairSomeItems = true; });
+        _restoredConnection = _metal->OnRestored.Subscribe([this](Items::Refs::ItemRefs*) { _metalRestored = true; });
+    }
     if (_views)
         _viewsConnection = _views->OnSetActive.Subscribe(
             [this](ViewId view, bool active) { UnregisterNewBubblesAndDialogsOnViewShown(view, active); });
@@ -116,6 +121,8 @@ void QuestsView::OnDestroyed() {
     _dialogBubbleConnection = {};
     _viewsConnection = {};
     _addedQuestConnection = {};
+    _needRepairConnection = {};
+    _restoredConnection = {};
     _bubblePoolConnections.clear();
 }
 
@@ -160,6 +167,8 @@ void QuestsView::OnUpdate() {
     _page = quests.questsPage;
     _bubblesChanged = false;
     _bubblesDialogsChanged = false;
+    _needRepairSomeItems = false;
+    _metalRestored = false;
     _firstRefresh = false;
 }
 

@@ -21,6 +21,7 @@
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "framework/dev/DevFeature.h"
+#include "items/metal/MetalFeature.h"
 
 #include <cstdint>
 #include <optional>
@@ -113,6 +114,7 @@ private:
     framework::Inject<::Views::IViews> _views{this};
     framework::Inject<framework::DevFeature> _dev{this};
     framework::Inject<Events::EventsFeature> _events{this};
+    framework::Inject<Items::Metal::MetalFeature> _metal{this};
 
     int32_t _emeralds = -1;
     bool _isRoomBusy = false;
@@ -121,6 +123,9 @@ private:
     std::vector<std::string> _newBubblesDialogs;
     bool _bubblesChanged = false;
     bool _bubblesDialogsChanged = false;
+    // A generator on the board came to need repair, or was restored, since the last refresh.
+    bool _needRepairSomeItems = false;
+    bool _metalRestored = false;
     Data::EnumQuestsPage _page = Data::EnumQuestsPage::None;
     Localization::Data::EnumLanguage _language = Localization::Data::EnumLanguage::None;
     QuestsFeature::QuestDatasArray _changedQuests;
@@ -132,6 +137,8 @@ private:
     framework::Connection _dialogBubbleConnection;
     framework::Connection _viewsConnection;
     framework::Connection _addedQuestConnection;
+    framework::Connection _needRepairConnection;
+    framework::Connection _restoredConnection;
     std::vector<framework::Connection> _bubblePoolConnections;
 };
 

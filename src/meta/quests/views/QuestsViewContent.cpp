@@ -81,9 +81,10 @@ struct TalkEntry {
 } // namespace
 
 bool QuestsView::ContentChanged() const {
-    return _firstRefresh || _page != _quests->questsPage || _emeralds != (_shop ? _shop->emeralds : 0) ||
-           _itemsOnField != (_items ? _items->items : nullptr) || _changedQuests != _quests->lastChangedQuests ||
-           _bubblesChanged || _bubblesDialogsChanged || _language != Localization::LocalizationFeature::Language();
+    return _firstRefresh || _needRepairSomeItems || _metalRestored || _page != _quests->questsPage ||
+           _emeralds != (_shop ? _shop->emeralds : 0) || _itemsOnField != (_items ? _items->items : nullptr) ||
+           _changedQuests != _quests->lastChangedQuests || _bubblesChanged || _bubblesDialogsChanged ||
+           _language != Localization::LocalizationFeature::Language();
 }
 
 std::vector<QuestSettings> QuestsView::GetCompleteQuests(const std::vector<QuestSettings>& rows) const {

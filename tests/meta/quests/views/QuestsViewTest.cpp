@@ -15,6 +15,7 @@
 #include "views/ViewRefs.h"
 
 #include "core/audio/AudioFeature.h"
+#include "items/metal/MetalFeature.h"
 #include "items/refs/ItemRefs.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -52,7 +53,9 @@ protected:
     void StartWindow() {
         settings.maxQuestsToShow = 3;
         settings.maxDialogsToShow = 2;
-        moreScene = [](platform::Scene& scene) {
+        moreScene = [this](platform::Scene& scene) {
+            if (withMetal)
+                scene.CreateRoot("Metal")->AddComponent<Items::Metal::MetalFeature>();
             scene.CreateRoot("Views")->AddComponent<ShowingViews>();
             scene.CreateRoot("Audio")->AddComponent<Audio::AudioFeature>();
             Quests::Views::BuildQuestsView(scene);
@@ -63,6 +66,7 @@ protected:
         TakeSounds();
     }
 
+    bool withMetal = false;
     ShowingViews& Views() const { return Get<ShowingViews>(); }
     Quests::Views::QuestsView& View() const { return Get<Quests::Views::QuestsView>(); }
     Quests::Refs::QuestsViewRefs& Window() const { return *QuestsFacade().questsView; }
@@ -168,6 +172,27 @@ TEST_F(QuestsViewTest, TheCompletableRuleWantsDistinctItemsOnTheMainBoardWhileTh
             EXPECT_EQ(card.items.at(0)->progressText->text, c.firstProgress);
         EXPECT_EQ(Shown(card.grayCompleteBtn), !c.card) << "a quest without reward items shows the gray button";
     }
+}
+
+TEST_F(QuestsViewTest, AGeneratorThatComesToNeedRepairOrIsRestoredRedrawsTheCardsAtOnce) {
+    settings.quests = {Task("big", {Herb1, Owl3}), Task("small", {Herb1})};
+    withMetal = true;
+    StartWindow();
+    HandOut({"big", "small"});
+    Items::Refs::ItemRefs* broken = PlaceOn(EnumField::Main, Herb1);
+    Frame();
+    ASSERT_EQ(MainCards(), (std::vector<std::string>{"small", "big"}));
+    auto& metal = Get<Items::Metal::MetalFeature>();
+    broken->data->needRepair = true;
+    metal.OnNeedRepair.Invoke(broken);
+    Frame();
+    EXPECT_EQ(MainCards(), (std::vector<std::string>{"big", "small"})) << "waiting for repair, it counts for none";
+    broken->data->needRepair = false;
+    Frame();
+    EXPECT_EQ(MainCards(), (std::vector<std::string>{"big", "small"})) << "nothing told the window yet";
+    metal.OnRestored.Invoke(broken);
+    Frame();
+    EXPECT_EQ(MainCards(), (std::vector<std::string>{"small", "big"}));
 }
 
 TEST_F(QuestsViewTest, CompletableTasksComeFirstAndTheCardsKeepTheFirstOfTheListInProgress) {
