@@ -18,6 +18,7 @@
 #include "events/collections/CollectionsBuilder.h"
 #include "events/game-events/GameEventsBuilder.h"
 #include "events/game-events/sample/SampleGameEvent.h"
+#include "events/xmas/XmasBuilder.h"
 #include "items/BoardBuilder.h"
 #include "items/commands/ItemToChestTransactionCommand.h"
 #include "items/inventory/StorageBuilder.h"
@@ -30,6 +31,7 @@
 #include "meta/quests/views/QuestsViewBuilder.h"
 #include "meta/room/RoomBuilder.h"
 #include "meta/room/views/RoomScreenBuilder.h"
+#include "mini-games/solitaire/SolitaireBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
 #include "resources/experience/ExperienceBuilder.h"
@@ -39,9 +41,6 @@
 #include "resources/lottery/LotteryBuilder.h"
 #include "resources/rewards/RewardsBuilder.h"
 #include "services/pushes/PushesBuilder.h"
-#include "resources/experience/ExperienceBuilder.h"
-#include "resources/experience/PlayerLevelUpViewBuilder.h"
-#include "mini-games/solitaire/SolitaireBuilder.h"
 #include "shop/ShopBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "shop/balloons/BalloonsBuilder.h"
@@ -77,6 +76,7 @@ void BuildGameScene(platform::Scene& scene) {
     Energy::Views::BuildGetMoreEnergy(scene);
     Rewards::BuildRewards(scene);
     GameEvents::BuildGameEvents(scene);
+    Xmas::BuildXmas(scene);
     Lottery::BuildLottery(scene);
     GridItemsInfo::BuildGridItemsInfo(scene);
     Views::BuildViews(scene);
