@@ -18,6 +18,7 @@
 #include "resources/ResourcesTestSupport.h"
 #include "resources/rewards/RewardsBuilder.h"
 #include "support/FakeViews.h"
+#include "tutorial/TutorialFeature.h"
 
 #include "platform/core/Clock.h"
 
@@ -49,6 +50,7 @@ protected:
             Rewards::BuildRewards(scene);
             auto* dialogs = scene.CreateRoot("Dialogs")->AddComponent<Dialogs::DialogsFeature>();
             dialogs->settings = Dialogs::Settings::DialogsSettings::FromPackage(scene.GetEngine().Packaged());
+            scene.CreateRoot("Tutorial")->AddComponent<Tutorial::TutorialFeature>();
             scene.CreateRoot("Dungeons")->AddComponent<Dungeons::DungeonsFeature>()->dungeonData = dungeon;
             // The rest of the board the event leans on: cooldowns count the cooking down, and the inventory.
             scene.Find("Items")->AddComponent<Items::Logic::ItemsCooldownsLogic>();
