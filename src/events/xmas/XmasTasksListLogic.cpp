@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Xmas {
 
 using Items::Data::EnumField;
@@ -83,22 +85,28 @@ void XmasTasksListLogic::Draw() {
     Refs::XmasViewRefs* refs = _xmas->view.Get();
     if (!refs)
         return;
+    // A steady frame allocates nothing: the texts are made only when a value changed, the lists reuse their room.
     const GameEvents::Data::EventRewardPtr& next = _xmas->NextReward();
-    const std::string stars = next ? fmt::format("{0}/{1}", _xmas->StarsVisible(), next->starsRequired)
-                                   : fmt::format("{0}", _xmas->StarsVisible());
-    if (stars != _drawnStars) {
-        _drawnStars = stars;
+    const int32_t starsVisible = _xmas->StarsVisible();
+    const int32_t starsRequired = next ? next->starsRequired : -1;
+    if (starsVisible != _drawnStarsVisible || starsRequired != _drawnStarsRequired) {
+        _drawnStarsVisible = starsVisible;
+        _drawnStarsRequired = starsRequired;
         if (platform::ui::Text* text = refs->starsText.Get())
-            text->text = stars;
+            text->text = next ? fmt::format("{0}/{1}", starsVisible, starsRequired) : fmt::format("{0}", starsVisible);
     }
     const std::vector<XmasTasksCaretaker::TaskPtr>& active = _xmas->tasksCaretaker.ActiveTasks();
-    std::vector<bool> ready;
-    for (size_t i = 0; i < refs->taskRows.size() && i < active.size(); ++i)
-        ready.push_back(FindItemFor(*active[i]) != nullptr);
-    const std::vector<XmasTasksCaretaker::TaskPtr> shown(
-        active.begin(), active.begin() + static_cast<std::ptrdiff_t>(std::min(active.size(), refs->taskRows.size())));
-    if (shown == _drawnTasks && ready == _drawnReady)
+    const size_t count = std::min(active.size(), refs->taskRows.size());
+    _readyBuffer.clear();
+    for (size_t i = 0; i < count; ++i)
+        _readyBuffer.push_back(FindItemFor(*active[i]) != nullptr);
+    const bool sameTasks =
+        _drawnTasks.size() == count && std::equal(_drawnTasks.begin(), _drawnTasks.end(), active.begin());
+    if (sameTasks && _readyBuffer == _drawnReady)
         return;
+    const std::vector<XmasTasksCaretaker::TaskPtr> shown(active.begin(),
+                                                         active.begin() + static_cast<std::ptrdiff_t>(count));
+    const std::vector<bool>& ready = _readyBuffer;
     _drawnTasks = shown;
     _drawnReady = ready;
     for (size_t i = 0; i < refs->taskRows.size(); ++i) {

@@ -39,7 +39,9 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     std::vector<XmasTasksCaretaker::TaskPtr> _drawnTasks;
     std::vector<bool> _drawnReady;
-    std::string _drawnStars;
+    std::vector<bool> _readyBuffer;
+    int32_t _drawnStarsVisible = -1;
+    int32_t _drawnStarsRequired = -2;
     std::vector<int> _completeListeners;
     int _toggleListener = -1;
 };
