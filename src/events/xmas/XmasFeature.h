@@ -1,29 +1,150 @@
-// The Christmas event's facade as far as the dialogs and the other events' December rule use it: the ids of
-// the event's dialogs (an entry may be empty), the switch that turns the event off, and the reset of a
-// finished event to its idle state for the next season, after which those dialogs may play again.
+// The Christmas event's facade: a game event of December on the Christmas board, entered through its door on
+// the main board, paying a ladder of rewards for its stars. It finishes after 21 days or once the whole
+// ladder is paid, and is reset 35 days after the finish so that it can run again next December.
+//
+// It holds the event's state (over GameEventBase: stars, visible stars, the step worked towards, the paid
+// steps), the start and finish stamps (UTC ticks), its authored settings (read once, never changed), the
+// tasks' run-time state (tasksCaretaker), the Christmas shop's daily state for the save, and its events.
+// The lifecycle (XmasEventStartAndFinishLogic) writes the state; the screen logic (IXmasView) enters and
+// leaves the board. Main thread only.
 #pragma once
 
+#include "events/game-events/EventRewardData.h"
+#include "events/game-events/GameEventBase.h"
+#include "events/game-events/GameEventsRewardsLogic.h"
+#include "events/xmas/IXmasView.h"
+#include "events/xmas/XmasCaretaker.h"
+#include "events/xmas/XmasRecipe.h"
+#include "events/xmas/XmasShopFlashSalesOfferData.h"
+#include "events/xmas/XmasTaskData.h"
+#include "events/xmas/XmasTasksCaretaker.h"
+#include "events/xmas/XmasViewRefs.h"
+
+#include "core/time/TimeFeature.h"
+#include "items/logic/ItemsFeature.h"
+#include "resources/collectables/CollectablesFeature.h"
+#include "tutorial/IFeatureWithTutorialQuest.h"
+
 #include "framework/Event.h"
+#include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 
-#include <string>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace Xmas {
 
-class XmasCaretaker {
-public:
-    std::vector<std::string> xmasDialogsIds;
-    // The Christmas event is switched off: the other events do not wait for it in December.
-    bool isDisabled = false;
+// The ladder's steps in order.
+struct XmasRewardsConfig {
+    static constexpr const char* PackagedPath = "events/xmas/XmasRewardsConfig.json";
 
-    const std::vector<std::string>& GetXmasDialogsId() const { return xmasDialogsIds; }
+    std::vector<GameEvents::Data::EventRewardPtr> eventRewards;
+
+    const std::vector<GameEvents::Data::EventRewardPtr>& EventRewards() const { return eventRewards; }
+
+    template <class V> void Fields(V& v) { v("eventRewards", eventRewards); }
 };
 
-class XmasFeature : public framework::SingleBehaviour {
+class XmasFeature : public framework::SingleBehaviour,
+                    public GameEvents::GameEventBase,
+                    public Tutorial::IFeatureWithTutorialQuest {
 public:
+    // 21 days and 35 days in ticks of 100 ns.
+    static constexpr int64_t EventDurationTicks = 18'144'000'000'000LL;
+    static constexpr int64_t ResetDelayTicks = 30'240'000'000'000LL;
+    static constexpr int32_t DailyDealsCount = 4;
+
+    XmasFeature();
+    ~XmasFeature() override;
+
+    // --- settings (authored, never changed while the game runs) and scene references ---
     XmasCaretaker caretaker;
+    Data::XmasTasksConfig tasksConfig;
+    XmasRewardsConfig rewardsConfig;
+    Data::XmasRecipesConfig recipesConfig;
+    platform::Ref<Refs::XmasViewRefs> view;
+
+    // --- run-time state ---
+    XmasTasksCaretaker tasksCaretaker;
+    // UTC ticks of the finish; 0 when none.
+    int64_t eventFinishDate = 0;
+    // Christmas tasks completed since the game started (not saved).
+    int32_t completedTasksCount = 0;
+    // The Christmas shop's day, kept here for the save.
+    int32_t currentShopIteration = 0;
+    std::vector<Data::XmasShopFlashSalesOfferData> flashSalesOffersPurchasedToday;
+    std::array<bool, DailyDealsCount> dailyDealsOffersPurchasedToday{};
+    std::array<int32_t, DailyDealsCount> dailyDealsOfferPurchasedAmountToday{};
+    int32_t flashSalesRefreshCountToday = 0;
+
+    // --- events (the four of the contract are on GameEventBase) ---
+    // The ladder's steps are all paid (GameEventBase::OnAllRewardsCompleted); a ladder step was paid:
+    // OnRewardGiven, named OnRewardCompleted here.
+    framework::Event<const GameEvents::Data::EventRewardPtr&>& OnRewardCompleted() { return OnRewardGiven; }
+    // Raised by AddPoints with the amount, before the stars change.
+    framework::Event<int32_t> OnPointsAdded;
     framework::Event<> OnResetXmasEvent;
+
+    // --- IGameEvent ---
+    float EventTimeLeftInSeconds() const override;
+    int64_t EventFinishDate() const override { return eventFinishDate; }
+    GameEvents::Data::EnumEventState EventState() const override { return _eventState; }
+    GameEvents::Data::EnumGameEventType EventType() const override { return GameEvents::Data::EnumGameEventType::Xmas; }
+    Collectables::EnumCollectable CollectableType() const override { return Collectables::EnumCollectable::XmasStar; }
+    void SetIsActive(bool isActive) override;
+    int32_t CompleteTasksCount() const override { return completedTasksCount; }
+    Items::Data::EnumField EventField() const override { return Items::Data::EnumField::Xmas; }
+    void AddPoints(int32_t amount, const std::optional<platform::Rect>& source) override;
+    // The chest of the first board the next step's first item names; the main board's, with an error, when
+    // its settings name none (so a step is never sent to no board).
+    Items::Data::EnumField GetFieldForSpawnedItem() const override;
+
+    // --- IFeatureWithTutorialQuest: the first task row's complete button and the task list's button ---
+    platform::ui::Button* CompleteButton() const override;
+    platform::ui::Button* DebugCompleteButton() const override { return nullptr; }
+    platform::ui::Button* OpenQuestsButton() const override;
+    platform::ui::Canvas* OpenQuestsButtonCanvas() const override;
+    platform::ui::Canvas* CompleteButtonCanvas() const override { return nullptr; }
+
+    // --- the feature's own ---
+    XmasTasksCaretaker& TasksCaretaker() { return tasksCaretaker; }
+    const XmasRewardsConfig& RewardsConfig() const { return rewardsConfig; }
+    const Data::XmasRecipesConfig& RecipesConfig() const { return recipesConfig; }
+    // The validated ladder.
+    const std::vector<GameEvents::Data::EventRewardPtr>& Ladder() const { return _ladder; }
+    static constexpr Items::Data::ItemTypeAndLevel Door() { return {Items::Data::EnumItemType::XmasDoor, 1}; }
+    int64_t EventStartTicks() const { return _eventStartTicks; }
+    // The Christmas screen is shown.
+    bool IsActive() const;
+    // Sets up the ladder for the Christmas board; called when the screen opens.
+    void SetupRewardsBarsLogic();
+    // Stores the state and raises OnStateChanged.
+    void ChangeEventState(GameEvents::Data::EnumEventState state);
+    // Stores None, raises OnStateChanged(None), then OnResetXmasEvent.
+    void ResetXmasEvent();
+    // For the lifecycle and the save only.
+    void SetEventStartTicks(int64_t ticks) { _eventStartTicks = ticks; }
+    // Stores a loaded state without raising anything (the registry replays it after the load).
+    void LoadEventState(GameEvents::Data::EnumEventState state) { _eventState = state; }
+    // Raises the screen's OnActiveSet (for the screen logic).
+    void RaiseActiveSetFromView(bool isActive) { RaiseActiveSet(isActive); }
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+    Collectables::CollectablesFeature* StarsCollectables() const override { return _collectables.Get(); }
+
+private:
+    framework::Inject<Items::Logic::ItemsFeature> _itemsFeature{this};
+    framework::Inject<Time::TimeFeature> _time{this};
+    framework::Inject<Collectables::CollectablesFeature> _collectables{this};
+    framework::Inject<GameEvents::GameEventsRewardsLogic> _rewardBarsLogic{this};
+    framework::Inject<IXmasView> _view{this};
+    framework::Connection _onTaskCompleted;
+    std::vector<GameEvents::Data::EventRewardPtr> _ladder;
+    GameEvents::Data::EnumEventState _eventState = GameEvents::Data::EnumEventState::None;
+    int64_t _eventStartTicks = 0;
 };
 
 } // namespace Xmas

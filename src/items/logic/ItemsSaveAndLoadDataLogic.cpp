@@ -70,6 +70,15 @@ void ItemsSaveAndLoadDataLogic::SaveData() {
     record->boxGiftsApplied = _boxGiftsApplied;
 }
 
+bool ItemsSaveAndLoadDataLogic::IsActiveEventField(EnumField field) const {
+    if (!_gameEvents)
+        return false;
+    for (const GameEvents::GameEvent& event : _gameEvents->ActiveEvents())
+        if (event.EventField() == field)
+            return true;
+    return false;
+}
+
 void ItemsSaveAndLoadDataLogic::RefreshItemsDataBuffer() {
     const ItemsFeature& items = *_items;
     _itemsDataBuffer.clear();
@@ -111,7 +120,15 @@ void ItemsSaveAndLoadDataLogic::KeepItemsNeverPlaced(const std::function<void(co
                 return true;
         return false;
     };
-    std::erase_if(_neverPlaced, [&](const std::shared_ptr<ItemData>& data) { return !data || onTheBoard(data); });
+    // The items of an event's board wait for that board to be shown: they are not lost, the save keeps them
+    // while the event runs (RefreshItemsDataBuffer), and they go with the event once it is over.
+    const std::vector<EnumField>& boards = items.AllFields();
+    const auto waitsForItsBoard = [&boards](const std::shared_ptr<ItemData>& data) {
+        return data->field != EnumField::Main && std::find(boards.begin(), boards.end(), data->field) != boards.end();
+    };
+    std::erase_if(_neverPlaced, [&](const std::shared_ptr<ItemData>& data) {
+        return !data || onTheBoard(data) || waitsForItsBoard(data);
+    });
     for (const auto& data : _neverPlaced)
         add(data);
     if (_neverPlaced.size() != _loggedNeverPlaced) {

@@ -21,6 +21,7 @@
 #pragma once
 
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "events/game-events/GameEventsFeature.h"
 #include "framework/Event.h"
 #include "items/data/EnumField.h"
 #include "items/data/ItemData.h"
@@ -60,8 +61,8 @@ private:
     void LoadData(bool isComplete);
     void FixData(bool isComplete);
     void FixItem(Data::ItemData& item, int32_t playerLevel) const;
-    // Whether a running game event has this board; no game event runs until the events are on the board.
-    bool IsActiveEventField(Data::EnumField) const { return false; }
+    // Whether a running game event has this board (the registry's events in progress).
+    bool IsActiveEventField(Data::EnumField field) const;
     // Adds the loaded items that have never been on the board to the save.
     void KeepItemsNeverPlaced(const std::function<void(const std::shared_ptr<Data::ItemData>&)>& add);
 
@@ -86,6 +87,7 @@ private:
 
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<ItemsFeature> _items{this};
+    framework::Inject<GameEvents::GameEventsFeature> _gameEvents{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};

@@ -1,0 +1,39 @@
+// Hooks the last two Christmas tutorial steps to the event's task list: "open the tasks" points the quest
+// tutorial at the list's button, "complete the task" at its first row, and locks the screen's back button
+// until that step is done.
+#pragma once
+
+#include "events/xmas/XmasFeature.h"
+
+#include "tutorial/QuestsTutorialLogic.h"
+#include "tutorial/TutorialFeature.h"
+
+#include "framework/Event.h"
+#include "framework/Inject.h"
+#include "framework/SingleBehaviour.h"
+
+namespace Xmas {
+
+class XmasTutorialLogic : public framework::SingleBehaviour {
+public:
+    XmasTutorialLogic();
+    ~XmasTutorialLogic() override;
+
+    void StepSet();
+    void StepComplete(Tutorial::Data::EnumTutorialStep step);
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+
+private:
+    void SetBackButtonEnabled(bool enabled);
+
+    framework::Inject<XmasFeature> _xmas{this};
+    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Tutorial::Logic::QuestsTutorialLogic> _questsTutorialLogic{this};
+    framework::Connection _onStepSet;
+    framework::Connection _onStepComplete;
+};
+
+} // namespace Xmas
