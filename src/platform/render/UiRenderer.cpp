@@ -208,13 +208,13 @@ void UiRenderer::Collect(Engine& engine) {
             _bounds.push_back(Bounds(e));
 }
 
-Rect UiRenderer::Bounds(const ui::UiElement& e) {
+Rect UiRenderer::Bounds(const ui::UiElement& e, float margin) {
     constexpr Rect Unknown{0, 0, -1, -1};
     if (e.kind == ui::UiElement::Kind::Particles || dynamic_cast<const ui::WireShape*>(e.AsGraphic()))
         return Unknown;
     Rect box = e.world.Bounds(e.localRect);
-    // A text's glyphs may reach past its box by about a line; filtering blends a pixel beyond every edge.
-    const float reach = (e.AsText() ? e.AsText()->fontSize * e.world.AxisScale().y : 0.0f) + 2.0f;
+    // A text's glyphs may reach past its box by about a line.
+    const float reach = (e.AsText() ? e.AsText()->fontSize * e.world.AxisScale().y : 0.0f) + margin;
     box = {box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach};
     if (e.clipped) {
         const float left = std::max(box.x, e.clip.x), top = std::max(box.y, e.clip.y);
@@ -470,8 +470,8 @@ bool UiRenderer::DrawInside(std::vector<SDL_Rect>& areas) {
         }
         if (box.width < 0) // where it reaches is not known (live particles, wire shapes)
             exact = false;
-        else
-            _pixelBoxes[i] = ToPixels(box);
+        else // where SDL may put its pixels: the box itself, cut to whole pixels
+            _pixelBoxes[i] = ToPixels(Bounds(e, 0));
         _cutsExactly[i] = CutsExactly(e);
     }
     if (exact) {

@@ -189,9 +189,10 @@ private:
     void FillBackground();
     // What decides an element's pixels, folded into one number.
     static uint64_t Signature(const ui::UiElement& e);
-    // The box, in the renderer's units, an element's pixels stay inside; width below zero where that is
-    // not known (particles, wire shapes).
-    static Rect Bounds(const ui::UiElement& e);
+    // The box, in the renderer's units, an element's pixels stay inside, with a margin around it (a change's
+    // box takes one for the filtering of where it was and is); width below zero where that is not known
+    // (particles, wire shapes).
+    static Rect Bounds(const ui::UiElement& e, float margin = 2.0f);
     // The boxes around what changed since the picture shown last (a few, apart from each other; none when
     // nothing that shows changed), or nothing when the whole is to be drawn.
     std::optional<std::vector<SDL_Rect>> ChangedAreas() const;
