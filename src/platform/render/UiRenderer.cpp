@@ -131,9 +131,64 @@ void UiRenderer::ForgetStillLayers() {
 
 void UiRenderer::ClearNow() {
     _clearPending = false;
+    FillBackground();
+}
+
+void UiRenderer::FillBackground() {
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
     SDL_SetRenderDrawColor(_renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
     SDL_RenderClear(_renderer);
+}
+
+void UiRenderer::SetFit(const SDL_Rect& picture, float scale) {
+    _fitSet = true;
+    _fitPicture = picture;
+    _fitScale = scale;
+    ApplyFit();
+}
+
+void UiRenderer::ApplyFit() {
+    if (!_fitSet) {
+        SDL_RenderSetScale(_renderer, 1, 1);
+        SDL_RenderSetViewport(_renderer, nullptr);
+        return;
+    }
+    // The same calls in the same order each time, so SDL's viewport lands on the same pixels.
+    SDL_RenderSetViewport(_renderer, nullptr);
+    SDL_RenderSetScale(_renderer, _fitScale, _fitScale);
+    SDL_RenderSetViewport(_renderer, &_fitPicture);
+}
+
+bool UiRenderer::CanCacheStillLayers() const {
+    if (_fitSet)
+        return true;
+    // Without a fit, only where our units are the target's pixels (the headless renderer).
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(_renderer, &view);
+    return scaleX == 1 && scaleY == 1 && view.x == 0 && view.y == 0;
+}
+
+SDL_Rect UiRenderer::ToPixels(const Rect& box) const {
+    float scale = _fitScale;
+    int originX = 0, originY = 0;
+    if (_fitSet) {
+        // Where SDL puts the viewport's corner: its box in our units times the scale, cut to whole pixels.
+        originX = static_cast<int>(std::floor(static_cast<double>(_fitPicture.x) * _fitScale));
+        originY = static_cast<int>(std::floor(static_cast<double>(_fitPicture.y) * _fitScale));
+    } else {
+        float scaleY = 1;
+        SDL_RenderGetScale(_renderer, &scale, &scaleY);
+    }
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const int x0 = std::max(originX + static_cast<int>(std::floor(box.x * scale)) - 1, 0);
+    const int y0 = std::max(originY + static_cast<int>(std::floor(box.y * scale)) - 1, 0);
+    const int x1 = std::min(originX + static_cast<int>(std::ceil((box.x + box.width) * scale)) + 1, width);
+    const int y1 = std::min(originY + static_cast<int>(std::ceil((box.y + box.height) * scale)) + 1, height);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
 void UiRenderer::Draw(Engine& engine) {
@@ -153,13 +208,13 @@ void UiRenderer::Collect(Engine& engine) {
             _bounds.push_back(Bounds(e));
 }
 
-Rect UiRenderer::Bounds(const ui::UiElement& e) {
+Rect UiRenderer::Bounds(const ui::UiElement& e, float margin) {
     constexpr Rect Unknown{0, 0, -1, -1};
     if (e.kind == ui::UiElement::Kind::Particles || dynamic_cast<const ui::WireShape*>(e.AsGraphic()))
         return Unknown;
     Rect box = e.world.Bounds(e.localRect);
-    // A text's glyphs may reach past its box by about a line; filtering blends a pixel beyond every edge.
-    const float reach = (e.AsText() ? e.AsText()->fontSize * e.world.AxisScale().y : 0.0f) + 2.0f;
+    // A text's glyphs may reach past its box by about a line.
+    const float reach = (e.AsText() ? e.AsText()->fontSize * e.world.AxisScale().y : 0.0f) + margin;
     box = {box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach};
     if (e.clipped) {
         const float left = std::max(box.x, e.clip.x), top = std::max(box.y, e.clip.y);
@@ -295,12 +350,24 @@ uint64_t UiRenderer::Signature(const ui::UiElement& e) {
 }
 
 void UiRenderer::DrawElements() {
+    DrawElementsFrom(cacheStillLayers ? PrepareStillLayers() : 0);
+}
+
+void UiRenderer::DrawElementsFrom(size_t from) {
     const std::vector<ui::UiElement>& elements = _drawList.Elements();
-    if (!cacheStillLayers) {
-        for (const ui::UiElement& e : elements)
-            DrawElement(e);
-        return;
+    if (from > 0) {
+        // The cache holds the whole target, the cleared background and the bars beside the picture included.
+        _clearPending = false;
+        CopyStillLayers(nullptr);
+    } else if (_clearPending) {
+        ClearNow();
     }
+    for (size_t i = from; i < elements.size(); ++i)
+        DrawElement(elements[i]);
+}
+
+size_t UiRenderer::PrepareStillLayers() {
+    const std::vector<ui::UiElement>& elements = _drawList.Elements();
     // How far the picture is the same as in the last frame, from the bottom up.
     size_t same = 0;
     while (same < _signatures.size() && same < _lastSignatures.size() && _signatures[same] == _lastSignatures[same])
@@ -309,70 +376,155 @@ void UiRenderer::DrawElements() {
     _stillCount = same;
     // Copied, not swapped: drawing what one Collect found twice compares it with itself.
     _lastSignatures.assign(_signatures.begin(), _signatures.end());
-
-    // The cache holds the picture in the renderer's own units (the viewport at scale 1 while a texture is
-    // the target), so the window's fit to its size applies when the cache is copied, as it does to each
-    // element: a resized window keeps its cache.
-    SDL_Rect view{};
-    SDL_RenderGetViewport(_renderer, &view);
-    const int width = view.w, height = view.h;
-    const bool cacheValid =
-        _still && _cachedCount > 0 && _cachedCount <= same && width == _stillWidth && height == _stillHeight;
-    size_t from = 0;
-    if (cacheValid) {
-        from = _cachedCount;
-    } else if (_stillFrames >= 2 && same >= 2 && width > 0 && height > 0) {
-        // The bottom held still for two frames: draw it once into the cache.
-        if (!_still || width != _stillWidth || height != _stillHeight) {
-            if (_still)
-                SDL_DestroyTexture(_still);
-            _still = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-            _stillWidth = width;
-            _stillHeight = height;
-        }
-        if (_still && SDL_SetRenderTarget(_renderer, _still) == 0) {
-            ClearNow();
-            for (size_t i = 0; i < same; ++i)
-                DrawElement(elements[i]);
-            if (_clipOn) {
-                SDL_RenderSetClipRect(_renderer, nullptr);
-                _clipOn = false;
-            }
-            SDL_SetRenderTarget(_renderer, nullptr);
-            SDL_SetTextureBlendMode(_still, SDL_BLENDMODE_NONE);
-            _cachedCount = same;
-            from = same;
-        } else {
-            if (_still)
-                SDL_SetRenderTarget(_renderer, nullptr);
-            _cachedCount = 0;
-        }
-    } else {
+    if (!CanCacheStillLayers()) {
         _cachedCount = 0;
+        return 0;
     }
-    if (from > 0) {
-        // The cache holds the cleared background too, so it replaces the clear where it covers the whole
-        // target; the window's bars beside the picture are still cleared.
-        if (_clearPending) {
-            float scaleX = 1, scaleY = 1;
-            SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
-            int outW = 0, outH = 0;
-            SDL_GetRendererOutputSize(_renderer, &outW, &outH);
-            const bool covers = view.x == 0 && view.y == 0 && std::lround(static_cast<float>(width) * scaleX) >= outW &&
-                                std::lround(static_cast<float>(height) * scaleY) >= outH;
-            if (covers)
-                _clearPending = false;
-            else
-                ClearNow();
-        }
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        const SDL_Rect whole{0, 0, width, height};
-        SDL_RenderCopy(_renderer, _still, nullptr, &whole);
-    } else if (_clearPending) {
-        ClearNow();
+    // The cache holds the target's own pixels, drawn at the fit the target is drawn at, so a copy of it, whole
+    // or in part, lands pixel for pixel where drawing the layers would.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const bool valid =
+        _still && _cachedCount > 0 && _cachedCount <= same && width == _stillWidth && height == _stillHeight;
+    const bool sized = same >= 2 && width > 0 && height > 0;
+    // The bottom held still for two frames: draw it once into the cache. Where more of it came to hold still
+    // (what changes now lies higher: the tutorial's hand over its shade, once the board under it settled), it
+    // is drawn again once a picture that stopped changing size has its own texture back.
+    const bool grows = valid && same > _cachedCount && static_cast<int64_t>(_stillFrames) > ResizeQuietFrames + 1;
+    // Where a change came lower than the cache reaches (the board's hint pulsing again under the tutorial's
+    // shade), the part below it, which the cache held, is cached again at once: the frames in between would
+    // otherwise be drawn whole.
+    const bool shrank = _still && _cachedCount > same && width == _stillWidth && height == _stillHeight;
+    if (valid && !grows)
+        return _cachedCount;
+    const bool rebuild = sized && (valid || shrank || _stillFrames >= 2);
+    _cachedCount = 0;
+    if (!rebuild)
+        return 0;
+    if (!_still || width != _stillWidth || height != _stillHeight) {
+        if (_still)
+            SDL_DestroyTexture(_still);
+        _still = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        _stillWidth = width;
+        _stillHeight = height;
     }
-    for (size_t i = from; i < elements.size(); ++i)
+    if (!_still || SDL_SetRenderTarget(_renderer, _still) != 0) {
+        if (_still)
+            SDL_SetRenderTarget(_renderer, nullptr);
+        return 0;
+    }
+    ApplyFit();
+    FillBackground();
+    for (size_t i = 0; i < same; ++i)
         DrawElement(elements[i]);
+    if (_clipOn) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipOn = false;
+    }
+    // Back to the target, with its viewport, scale and clip as they were.
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetTextureBlendMode(_still, SDL_BLENDMODE_NONE);
+    _cachedCount = same;
+    return same;
+}
+
+void UiRenderer::CopyStillLayers(const SDL_Rect* pixels) {
+    if (_clipOn) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipOn = false;
+    }
+    SDL_RenderSetScale(_renderer, 1, 1);
+    SDL_RenderSetViewport(_renderer, nullptr);
+    const SDL_Rect whole{0, 0, _stillWidth, _stillHeight};
+    const SDL_Rect* box = pixels ? pixels : &whole;
+    SDL_RenderCopy(_renderer, _still, box, box);
+    ApplyFit();
+}
+
+bool UiRenderer::CutsExactly(const ui::UiElement& e) {
+    // A box of one colour: its pixels inside a clip are the same whether it is cut there or not (a picture
+    // scaled from a texture samples it from where its cut edge lies).
+    const ui::Image* image = e.AsImage();
+    if (!image || e.cutout || e.world.HasRotation() || image->type == ui::ImageType::Filled ||
+        image->GetMaterialForRendering())
+        return false;
+    if (image->sprite.empty())
+        return true;
+    const SpriteDefinition* def = SpriteTable::Default().Find(image->sprite);
+    return def && def->shape == SpriteShape::Rect;
+}
+
+bool UiRenderer::DrawInside(std::vector<SDL_Rect>& areas) {
+    const size_t from = cacheStillLayers ? PrepareStillLayers() : 0;
+    const std::vector<ui::UiElement>& elements = _drawList.Elements();
+    // Every element above the cached layers in the target's pixels (empty: it draws nothing).
+    _pixelBoxes.resize(elements.size());
+    _cutsExactly.resize(elements.size());
+    bool exact = from > 0;
+    for (size_t i = from; i < elements.size() && exact; ++i) {
+        const ui::UiElement& e = elements[i];
+        const Rect& box = _bounds[i];
+        if (!e.drawn || (e.AsParticles() && e.AsParticles()->ParticleCount() == 0)) {
+            _pixelBoxes[i] = {};
+            continue;
+        }
+        if (box.width < 0) // where it reaches is not known (live particles, wire shapes)
+            exact = false;
+        else // where SDL may put its pixels: the box itself, cut to whole pixels
+            _pixelBoxes[i] = ToPixels(Bounds(e, 0));
+        _cutsExactly[i] = CutsExactly(e);
+    }
+    if (exact) {
+        // Each box grows over every element that reaches into it, until none reaches out of one: redrawn
+        // inside a box, such an element is drawn whole, as a whole frame draws it (a scaled picture cut by
+        // a box would land a texel apart), and boxes that come to touch are joined.
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (size_t i = from; i < elements.size(); ++i) {
+                const SDL_Rect& box = _pixelBoxes[i];
+                if (box.w <= 0 || box.h <= 0 || _cutsExactly[i])
+                    continue;
+                for (size_t j = 0; j < areas.size(); ++j) {
+                    SDL_Rect both{};
+                    if (!SDL_IntersectRect(&areas[j], &box, &both) || SDL_RectEquals(&both, &box))
+                        continue;
+                    SDL_UnionRect(&areas[j], &box, &areas[j]);
+                    for (size_t k = 0; k < areas.size();)
+                        if (k != j && SDL_HasIntersection(&areas[k], &areas[j])) {
+                            SDL_UnionRect(&areas[j], &areas[k], &areas[j]);
+                            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(k));
+                            if (k < j)
+                                --j;
+                            k = 0;
+                        } else {
+                            ++k;
+                        }
+                    grown = true;
+                }
+            }
+        }
+        int64_t covered = 0;
+        for (const SDL_Rect& area : areas)
+            covered += static_cast<int64_t>(area.w) * area.h;
+        exact = covered * 2 <= static_cast<int64_t>(_stillWidth) * _stillHeight;
+    }
+    if (!exact) {
+        DrawElementsFrom(from);
+        return false;
+    }
+    const int originX = _fitSet ? static_cast<int>(std::floor(static_cast<double>(_fitPicture.x) * _fitScale)) : 0;
+    const int originY = _fitSet ? static_cast<int>(std::floor(static_cast<double>(_fitPicture.y) * _fitScale)) : 0;
+    for (const SDL_Rect& area : areas) {
+        CopyStillLayers(&area);
+        // Clips are given from the viewport's corner.
+        _area = {area.x - originX, area.y - originY, area.w, area.h};
+        _insideArea = true;
+        for (size_t i = from; i < elements.size(); ++i)
+            if (SDL_HasIntersection(&_pixelBoxes[i], &area))
+                DrawElement(elements[i]);
+        _insideArea = false;
+    }
+    return true;
 }
 
 bool UiRenderer::DrawIfChanged(Engine& engine) {
@@ -382,12 +534,13 @@ bool UiRenderer::DrawIfChanged(Engine& engine) {
     const bool sameSize = width == _shownWidth && height == _shownHeight;
     if (sameSize && _signatures == _shownSignatures)
         return false;
-    const std::optional<std::vector<SDL_Rect>> areas = findChangedAreas && sameSize ? ChangedAreas() : std::nullopt;
+    std::optional<std::vector<SDL_Rect>> areas = findChangedAreas && sameSize ? ChangedAreas() : std::nullopt;
     _shownSignatures = _signatures;
     _shownBounds = _bounds;
     _shownWidth = width;
     _shownHeight = height;
     _drawnAreas.clear();
+    _drawnInPart = false;
     if (!areas) {
         Clear();
         DrawCollected();
@@ -396,23 +549,27 @@ bool UiRenderer::DrawIfChanged(Engine& engine) {
     }
     if (areas->empty())
         return false; // changed where nothing shows (an element outside the picture, or without size)
-    SDL_Rect view{};
-    SDL_RenderGetViewport(_renderer, &view);
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
-    // Drawn whole (a scaled picture cut by a box lands a texel apart from the same picture drawn whole, so
-    // drawing the boxes alone would leave seams at their edges); only the boxes are to be shown again.
+    // The boxes in the target's pixels.
+    for (SDL_Rect& area : *areas)
+        area = ToPixels(Rect{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                             static_cast<float>(area.h)});
+    std::erase_if(*areas, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+    ++_frame;
+    // Inside the boxes alone where that draws what a whole frame would; else whole, and the boxes shown.
     Clear();
-    DrawCollected();
-    for (const SDL_Rect& area : *areas) {
-        // The area in the target's pixels, a pixel wider each way for the filtering of the scaled picture.
-        const int x0 = std::max(static_cast<int>(std::floor((view.x + area.x) * scaleX)) - 1, 0);
-        const int y0 = std::max(static_cast<int>(std::floor((view.y + area.y) * scaleY)) - 1, 0);
-        const int x1 = std::min(static_cast<int>(std::ceil((view.x + area.x + area.w) * scaleX)) + 1, width);
-        const int y1 = std::min(static_cast<int>(std::ceil((view.y + area.y + area.h) * scaleY)) + 1, height);
-        if (x1 > x0 && y1 > y0)
-            _drawnAreas.push_back({x0, y0, x1 - x0, y1 - y0});
+    _grownAreas.assign(areas->begin(), areas->end());
+    _drawnInPart = DrawInside(_grownAreas);
+    if (_drawnInPart)
+        _clearPending = false;
+    if (_clipOn) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipOn = false;
     }
+    if (_frame % EvictEveryFrames == 0)
+        Evict();
+    // Drawn whole, only the changed boxes need be shown again.
+    _drawnAreas.assign(_drawnInPart ? _grownAreas.begin() : areas->begin(),
+                       _drawnInPart ? _grownAreas.end() : areas->end());
     return true;
 }
 
@@ -624,6 +781,26 @@ void UiRenderer::CopyPiece(SDL_Texture* texture, const SDL_Rect& src, const SDL_
 }
 
 void UiRenderer::SetClip(bool clipped, const Rect& clip) {
+    if (_insideArea) {
+        // Drawing inside a box: every clip is cut to it.
+        SDL_Rect r = _area;
+        if (clipped) {
+            float scaleX = 1, scaleY = 1;
+            SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+            const int x0 = PixelEdge(clip.x, scaleX), x1 = PixelEdge(clip.x + clip.width, scaleX);
+            const int y0 = PixelEdge(clip.y, scaleY), y1 = PixelEdge(clip.y + clip.height, scaleY);
+            const SDL_Rect own{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+            if (!SDL_IntersectRect(&own, &_area, &r))
+                r = {0, 0, 0, 0};
+        }
+        float scaleX = 1, scaleY = 1;
+        SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+        SDL_RenderSetScale(_renderer, 1, 1);
+        SDL_RenderSetClipRect(_renderer, &r);
+        SDL_RenderSetScale(_renderer, scaleX, scaleY);
+        _clipOn = true;
+        return;
+    }
     if (clipped) {
         // The box in the output's pixels, each edge rounded once, as a copy's corner is: boxes that meet at an
         // edge (the pieces cut around a hole) then meet at the same pixel at any window scale. SDL would scale

@@ -63,6 +63,11 @@ public:
     bool cacheStillLayers = false;
     // Drops the cached still layers (the renderer lost its target textures): the next frame draws whole.
     void ForgetStillLayers();
+    // Where the picture lies in the target, as a window fits it: its box in our units at that scale (given
+    // to SDL as the viewport and scale, here, so that the renderer can set them again). The cached still
+    // layers are then kept in the target's own pixels, copied without scaling, and a part of them exactly.
+    // Without it the renderer draws at SDL's viewport and scale as they are, and caches only at scale 1.
+    void SetFit(const SDL_Rect& picture, float scale);
 
     // The surface the renderer draws into when no texture is its target, when that is a software surface we
     // may write (the headless renderer's): translucent boxes are then blended into it by our own loop, with
@@ -83,8 +88,12 @@ public:
     bool DrawIfChanged(Engine& engine);
     // The target keeps its picture from one DrawIfChanged to the next (a software renderer drawing into the
     // window's own surface): DrawIfChanged then also finds the few boxes around the elements that changed,
-    // as they were and as they are, so only those need be shown again.
+    // as they were and as they are, and draws only inside them where it can (the still layers' part copied
+    // from their cache, every element above them that reaches in drawn whole), so only those need be shown
+    // again.
     bool findChangedAreas = false;
+    // Whether the last DrawIfChanged drew only inside its boxes (false: it drew the whole picture).
+    bool LastDrawnInPart() const { return _drawnInPart; }
     // The parts of the target, in its pixels, that changed in the last DrawIfChanged (one, all of it, where
     // the boxes are not known or cover most of it; none when it drew nothing).
     const std::vector<SDL_Rect>& LastChangedAreas() const { return _drawnAreas; }
@@ -157,11 +166,33 @@ private:
     void ClearNow();
     // Draws the elements of the draw list, through the still-layer cache when it is on.
     void DrawElements();
+    // Makes the cached still layers ready for this frame's draw list (made again when they changed) and
+    // tells how many elements at the bottom they hold (0: none, all are drawn).
+    size_t PrepareStillLayers();
+    // Copies the cached still layers to the target, whole or inside a box of its pixels.
+    void CopyStillLayers(const SDL_Rect* pixels);
+    // SDL's viewport and scale for the picture: the fit, where one was given.
+    void ApplyFit();
+    // Whether the still layers can be cached in the target's pixels.
+    bool CanCacheStillLayers() const;
+    // Draws only inside the boxes (in our units) what is there: false, having drawn nothing, where that
+    // cannot be done exactly (no cache, an element of unknown reach, most of the picture).
+    bool DrawInside(std::vector<SDL_Rect>& areas);
+    // Whether the element's pixels inside a box are the same when it is drawn cut to the box.
+    static bool CutsExactly(const ui::UiElement& e);
+    // The box in the target's pixels of a box in our units, a pixel wider each way for the filtering of a
+    // scaled picture.
+    SDL_Rect ToPixels(const Rect& box) const;
+    // Draws from the element `from` up, over the cached still layers below it (0: no cache).
+    void DrawElementsFrom(size_t from);
+    // Fills the whole target with the background colour.
+    void FillBackground();
     // What decides an element's pixels, folded into one number.
     static uint64_t Signature(const ui::UiElement& e);
-    // The box, in the renderer's units, an element's pixels stay inside; width below zero where that is
-    // not known (particles, wire shapes).
-    static Rect Bounds(const ui::UiElement& e);
+    // The box, in the renderer's units, an element's pixels stay inside, with a margin around it (a change's
+    // box takes one for the filtering of where it was and is); width below zero where that is not known
+    // (particles, wire shapes).
+    static Rect Bounds(const ui::UiElement& e, float margin = 2.0f);
     // The boxes around what changed since the picture shown last (a few, apart from each other; none when
     // nothing that shows changed), or nothing when the whole is to be drawn.
     std::optional<std::vector<SDL_Rect>> ChangedAreas() const;
@@ -196,7 +227,17 @@ private:
     size_t _stillCount = 0;
     SDL_Texture* _still = nullptr; // the cached layers: the background and the first _cachedCount elements
     size_t _cachedCount = 0;
-    int _stillWidth = 0, _stillHeight = 0; // the cache's size: the viewport's, in the renderer's units
+    int _stillWidth = 0, _stillHeight = 0; // the cache's size: the target's, in its pixels
+    bool _fitSet = false;
+    SDL_Rect _fitPicture{};
+    float _fitScale = 1;
+    // While drawing inside a box: the box, in pixels from the viewport's corner, that every clip is cut to.
+    bool _insideArea = false;
+    SDL_Rect _area{};
+    bool _drawnInPart = false;
+    std::vector<SDL_Rect> _grownAreas; // the changed boxes grown over what reaches into them
+    std::vector<SDL_Rect> _pixelBoxes; // this frame's elements in the target's pixels, while drawing in part
+    std::vector<uint8_t> _cutsExactly; // and whether each may be cut to a box
 };
 
 } // namespace platform::render

@@ -109,8 +109,8 @@ bool WindowFrontEnd::Open(const std::string& title, std::string& error) {
     _keepsPicture = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetWindowMinimumSize(_window, ReferenceWidth / 8, ReferenceHeight / 8);
-    FitViewport();
     _ui = std::make_unique<render::UiRenderer>(_renderer);
+    FitViewport();
     // The still bottom of the picture (background, board frame, empty cells) is drawn once into a texture
     // where the renderer can draw into textures.
     _ui->cacheStillLayers = SDL_RenderTargetSupported(_renderer) == SDL_TRUE;
@@ -154,10 +154,14 @@ void WindowFrontEnd::FitViewport() {
         input::ReferenceViewport::Fit({static_cast<float>(windowW), static_cast<float>(windowH)},
                                       {static_cast<float>(drawableW), static_cast<float>(drawableH)},
                                       {static_cast<float>(ReferenceWidth), static_cast<float>(ReferenceHeight)});
-    SDL_RenderSetViewport(_renderer, nullptr);
-    SDL_RenderSetScale(_renderer, _viewport.scale, _viewport.scale);
     const SDL_Rect picture{_viewport.offsetX, _viewport.offsetY, ReferenceWidth, ReferenceHeight};
-    SDL_RenderSetViewport(_renderer, &picture);
+    if (_ui) {
+        _ui->SetFit(picture, _viewport.scale);
+    } else {
+        SDL_RenderSetViewport(_renderer, nullptr);
+        SDL_RenderSetScale(_renderer, _viewport.scale, _viewport.scale);
+        SDL_RenderSetViewport(_renderer, &picture);
+    }
     // A new size is a new picture: the next frame draws it whole, bars included.
     _framesSinceShown = RedrawEveryFrames;
     _wholeDue = true;

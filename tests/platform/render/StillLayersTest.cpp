@@ -2,17 +2,23 @@
 // through the cache look exactly like the same state drawn afresh, whether what changes lies on top of the
 // still part, inside it, or the screen changes size; a window frame is drawn only when its picture changed; and a
 // picture whose size keeps changing is drawn from one texture until it holds still; a window that keeps its
-// picture is shown again only where it changed.
+// picture is shown again only where it changed, and drawn only there where that looks the same as drawing it
+// whole.
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
+
+#include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -214,5 +220,87 @@ TEST(StillLayers, AWindowThatKeepsItsPictureIsShownAgainOnlyWhereItChanged) {
         for (const SDL_Rect& r : step.outside)
             for (const SDL_Rect& s : shown)
                 EXPECT_FALSE(SDL_HasIntersection(&s, &r)) << step.what << ": shown again at " << s.x << "," << s.y;
+    }
+}
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// A window's surface drawn by SDL's software renderer at a fit, as the window draws it.
+struct FittedTarget {
+    FittedTarget(int width, int height, const SDL_Rect& picture, float scale)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
+          sdl(SDL_CreateSoftwareRenderer(surface.get())), ui(sdl) {
+        ui.SetFit(picture, scale);
+    }
+    ~FittedTarget() { SDL_DestroyRenderer(sdl); }
+    Uint32 At(int x, int y) const {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch)[x] &
+               0xFFFFFF;
+    }
+    Surface surface;
+    SDL_Renderer* sdl;
+    render::UiRenderer ui;
+};
+
+} // namespace
+
+TEST(StillLayers, AWindowDrawnOnlyInsideItsChangedBoxesLooksAsIfDrawnWhole) {
+    // A board at rest under a top bar, with a picture that pulses over its neighbour and a label beside it:
+    // at window scales that are not whole, and with bars beside the picture, every step drawn only inside
+    // its boxes leaves the surface exactly as a whole drawing of the same state does.
+    const struct {
+        int width, height;
+        SDL_Rect picture;
+        float scale;
+    } fits[] = {
+        {648, 1152, {0, 0, 1080, 1920}, 0.6f},
+        {594, 1056, {0, 0, 1080, 1920}, 0.55f},
+        {800, 600, {740, 0, 1080, 1920}, 0.3125f},
+    };
+    for (const auto& fit : fits) {
+        Engine engine;
+        GameObject* canvas = test::MakeCanvas(engine);
+        test::MakeImage(canvas, "Floor", {0, 0, 1080, 1920}, {0.2f, 0.5f, 0.3f, 1});
+        for (int i = 0; i < 6; ++i)
+            test::MakeImage(canvas, "Cell" + std::to_string(i), {100.5f + 150 * i, 803.3f, 140, 140}, {1, 1, 1, 1})
+                ->sprite = "cell";
+        Image* pulse = test::MakeImage(canvas, "Pulse", {251.7f, 801.1f, 150, 150}, {1, 0.8f, 0.2f, 1});
+        pulse->sprite = "circle";
+        test::MakeImage(canvas, "Neighbour", {390.2f, 810.9f, 130, 130}, {0.2f, 0.4f, 1, 1})->sprite = "circle";
+        auto* label = test::MakeBox(canvas, "Label", {600, 1000, 400, 90})->AddComponent<Text>();
+        label->text = "Level 5";
+        label->fontSize = 60;
+        test::MakeImage(canvas, "TopBar", {0, 0, 1080, 160}, {0.1f, 0.1f, 0.1f, 0.8f});
+
+        // The same steps drawn whole each time, without a cache, beside them (a picture that keeps changing
+        // size is drawn from the texture it had when that began, so both follow the same history).
+        FittedTarget window(fit.width, fit.height, fit.picture, fit.scale);
+        window.ui.cacheStillLayers = true;
+        window.ui.findChangedAreas = true;
+        FittedTarget whole(fit.width, fit.height, fit.picture, fit.scale);
+        int inPart = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            const float size = 1.0f + 0.08f * std::sin(static_cast<float>(frame) * 0.9f);
+            pulse->GetTransform().localScale = {size, size};
+            test::Frames(engine);
+            window.ui.DrawIfChanged(engine);
+            inPart += window.ui.LastDrawnInPart() ? 1 : 0;
+            whole.ui.DrawIfChanged(engine);
+            SDL_RenderFlush(window.sdl);
+            SDL_RenderFlush(whole.sdl);
+            int wrong = 0;
+            std::string first;
+            for (int y = 0; y < fit.height; ++y)
+                for (int x = 0; x < fit.width; ++x)
+                    if (window.At(x, y) != whole.At(x, y) && wrong++ == 0)
+                        first = std::to_string(x) + "," + std::to_string(y);
+            ASSERT_EQ(wrong, 0) << "scale " << fit.scale << ", frame " << frame << ": first at " << first;
+        }
+        EXPECT_GT(inPart, 6) << "scale " << fit.scale << ": the pulse's steps are drawn inside their boxes";
     }
 }
