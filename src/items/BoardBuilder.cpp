@@ -52,6 +52,9 @@ namespace {
 constexpr float CellSpacing = 8.0f;
 constexpr float ArrowTipSize = 90.0f;
 constexpr Rect BoardRect{26, 300, 1028, 1324};
+// The item under the finger: above the board's buttons (raised to 110 while a hint points at them) and the
+// pop-ups (100), under the tutorial's raised shop tile (120) and the drawn messages.
+constexpr int CarriedSortingOrder = 115;
 
 ui::Text* TopBarValue(GameObject& bar, const std::string& name, const std::string& icon, float x) {
     GameObject* group = Box(bar, name, {x, 0, 240, 110});
@@ -126,6 +129,15 @@ Refs::FieldLayersRefs* Layers(GameObject& holder, Data::EnumField field, GameObj
     return layers;
 }
 
+// A layer with a canvas of its own, drawn above the board's other screens.
+GameObject* CarriedLayer(GameObject& view, const char* name) {
+    GameObject* layer = Layer(view, name);
+    auto* canvas = layer->AddComponent<ui::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = CarriedSortingOrder;
+    return layer;
+}
+
 // The pointer over a new event door, above the boards: a screen without an id, opened by its request flag.
 Refs::ArrowTipRefs* BuildArrowTip(GameObject& screen) {
     using namespace ::Views::ScreenWidgets;
@@ -198,11 +210,14 @@ void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
         GameObject* overlayItemsLayer1 = Layer(*view, "OverlayItemsLayer1");
         GameObject* overlayCellsLayer0 = Layer(*view, "OverlayCellsLayer0");
         GameObject* overlayCellsLayer1 = Layer(*view, "OverlayCellsLayer1");
+        GameObject* carriedLayer0 = CarriedLayer(*view, "CarriedItemLayer0");
+        GameObject* carriedLayer1 = CarriedLayer(*view, "CarriedItemLayer1");
         BuildCells(*cellsLayer0, *cellsLayer1, field, grid.x, grid.y);
         items->fieldCellsLayers.emplace_back(
             Layers(*view, field, *cellsLayer0, *cellsLayer1, *overlayCellsLayer0, *overlayCellsLayer1));
         items->fieldItemsLayers.emplace_back(
             Layers(*view, field, *itemsLayer0, *itemsLayer1, *overlayItemsLayer0, *overlayItemsLayer1));
+        items->fieldItemsLayers.back()->carriedLayers = {carriedLayer0, carriedLayer1};
         if (main) {
             auto* mainView = view->AddComponent<Refs::MainViewRefs>();
             mainView->rect = view;

@@ -53,6 +53,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -420,8 +421,20 @@ void BuildWindow(platform::Scene& scene, Logic::ShopFeature& shop, Views::ShopVi
         if (part != EnumShopPart::None)
             view->shopParts.push_back({part, object});
         scrollRefs->_mainShopObjects.emplace_back(object);
-        top += height + 20;
+        top += height + Views::ShopListSpacing;
         return object;
+    };
+    // The blocks stand one under the other, closing up over a block that is hidden.
+    auto* column = content->AddComponent<platform::ui::VerticalLayoutGroup>();
+    column->spacing = Views::ShopListSpacing;
+    column->childControlWidth = column->childControlHeight = false;
+    column->childForceExpandWidth = column->childForceExpandHeight = false;
+    const auto section = [&](GameObject* object, const auto& tiles) {
+        Views::ShopSectionRefs refs{object, {}};
+        for (const auto& tile : tiles)
+            if (tile)
+                refs.tiles.emplace_back(&tile->GetGameObject());
+        view->sections.push_back(std::move(refs));
     };
     const auto row = [](GameObject& parent, const char* name, float y) {
         return Items::Widgets::Box(parent, name, {0, y, ListWidth, TileHeight});
@@ -493,7 +506,14 @@ void BuildWindow(platform::Scene& scene, Logic::ShopFeature& shop, Views::ShopVi
     Localized(Caption(*more), "see_more");
     Caption(*more)->color = White;
 
-    content->GetTransform().size = {ListWidth, top + 200};
+    content->GetTransform().size = {ListWidth, top + Views::ShopListBottomRoom};
+    section(subscription, std::vector<platform::Ref<Views::SubscribeAtShopRefs>>{view->subscribeAtShop});
+    section(emeralds, view->emeraldsOffers);
+    section(money, view->moneyOffers);
+    section(boxesBlock, view->boxesOffers);
+    section(powerUps, view->powerUpsOffers);
+    section(deals, view->dailyDealsOffers);
+    section(flash, view->flashSaleOffers);
 
     // The special-offers tab: the cards' list, empty until special offers are in the game.
     GameObject* offersObj = Items::Widgets::Box(*panel, "SpecialOffers", {0, 0, 980, 1640});

@@ -287,7 +287,10 @@ void BuildFeatureHints(platform::Scene& scene, TutorialFeature& tutorial, GameOb
     if (GameObject* canvas = scene.Find("TutorialHints")) {
         GameObject* chest = Stretched(*canvas, "DropFromChestHint", false);
         Screen(*chest, EnumView::DropFromChestHint, 5);
-        Label(*Centered(*chest, "Bubble", {900, 200}, {0, 860}), "take_item_from_chest", {860, 180}, {0, 0});
+        // Over the board's lowest row, on a panel of its own, clear of the chest and the buttons beside it.
+        GameObject* bubble = Centered(*chest, "Bubble", {900, 160}, {0, 540});
+        AddImage(*bubble, "panel")->raycastTarget = false;
+        Label(*bubble, "take_item_from_chest", {860, 150}, {0, 0});
         GameObject* mortar = Stretched(*canvas, "MortarHint", false);
         Screen(*mortar, EnumView::MortarTutorial, 5);
         Label(*Centered(*mortar, "Bubble", {900, 200}, {0, 860}), "drag_ingredient_to_mortar", {860, 180}, {0, 0});
@@ -296,17 +299,20 @@ void BuildFeatureHints(platform::Scene& scene, TutorialFeature& tutorial, GameOb
 
 // A hint screen that points into a window: the bubble with its text, drawn above the pop-ups without taking
 // any touch, so that the window below and the raised button stay usable.
-GameObject* WindowHintScreen(GameObject& canvas, const std::string& name, EnumView type, const std::string& key) {
+// A bubble near the top of the screen unless the window has its buttons there.
+GameObject* WindowHintScreen(GameObject& canvas, const std::string& name, EnumView type, const std::string& key,
+                             platform::Vector2 at = {0, -760}) {
     GameObject* object = Stretched(canvas, name, false);
     Screen(*object, type, 5);
-    Label(*Centered(*object, "Bubble", {900, 200}, {0, -760}), key, {860, 180}, {0, 0});
+    Label(*Centered(*object, "Bubble", {900, 200}, at), key, {860, 180}, {0, 0});
     return object;
 }
 
 void BuildWindowHints(platform::Scene& scene, TutorialFeature& tutorial, GameObject& root) {
     GameObject* canvas = RootCanvas(scene, "TutorialWindowHints", WindowHintScreensSortingOrder);
     WindowHintScreen(*canvas, "OpenQuestHint", EnumView::OpenQuestHint, "open_quests");
-    WindowHintScreen(*canvas, "CompleteQuestHint", EnumView::CompleteQuestHint, "complete_quest");
+    // Under the first quest's card, whose Done it names, clear of the window's tabs.
+    WindowHintScreen(*canvas, "CompleteQuestHint", EnumView::CompleteQuestHint, "complete_quest", {0, -230});
     WindowHintScreen(*canvas, "CompleteBakeryTaskHint", EnumView::CompleteBakeryTaskHint, "complete_quest");
     WindowHintScreen(*canvas, "CloseQuestsHint", EnumView::CloseQuestsHint, "close_quests");
     WindowHintScreen(*canvas, "OpenShopHint", EnumView::OpenShopHint, "open_shop");

@@ -34,15 +34,19 @@ GDPRWindowController* BuildGdprWindow(platform::Scene& scene) {
     record->type = Views::Data::EnumView::Gdpr;
     record->views.emplace_back(AddFadingPanel(*screen));
     AddImage(*Stretched(*screen, "Shade"), "shade");
-    platform::GameObject* window = Centered(*screen, "Window", {900, 1100});
+    // The header on top, the consent text under it, the two link buttons and accept at the foot: the panel
+    // is sized to what it holds, with no empty band.
+    platform::GameObject* window = Centered(*screen, "Window", {900, 980});
     AddImage(*window, "panel");
-    platform::ui::Text* text = AddText(*Centered(*window, "Text", {800, 600}, {0, -150}), 46, Ink);
+    platform::ui::Text* header = AddText(*Centered(*window, "Header", {800, 110}, {0, -400}), 64, Ink);
+    platform::ui::Text* text = AddText(*Centered(*window, "Text", {800, 440}, {0, -100}), 46, Ink);
 
-    platform::GameObject* terms = Centered(*window, "Terms", {360, 110}, {-200, 250});
-    platform::GameObject* privacy = Centered(*window, "Privacy", {360, 110}, {200, 250});
-    platform::GameObject* accept = Centered(*window, "Accept", {520, 130}, {0, 420});
+    platform::GameObject* terms = Centered(*window, "Terms", {380, 110}, {-205, 210});
+    platform::GameObject* privacy = Centered(*window, "Privacy", {380, 110}, {205, 210});
+    platform::GameObject* accept = Centered(*window, "Accept", {520, 130}, {0, 370});
 
     auto* controller = root->AddComponent<GDPRWindowController>();
+    controller->headerLabel = header;
     controller->gdprMainLabel = text;
     controller->termsLinkButton = AddButton(*terms, "button_blue", 40);
     controller->privacyLinkButton = AddButton(*privacy, "button_blue", 40);

@@ -36,6 +36,10 @@ void GDPRWindowController::Initialize(std::function<void()> onAccept, const std:
     _isInitialized = true;
 }
 
+void GDPRWindowController::SetHeader(const std::string& header) {
+    SetText(headerLabel, header);
+}
+
 void GDPRWindowController::AddOnClickListener(std::function<void()> onConfirmed) {
     if (acceptLinkButton && onConfirmed)
         acceptLinkButton->onClick.AddListener(std::move(onConfirmed));

@@ -40,12 +40,13 @@ void Info(const std::string& message) {
 }
 
 struct WindowTexts {
-    std::string main, terms, privacy, accept;
+    std::string header, main, terms, privacy, accept;
 };
 
 WindowTexts LocalizeTexts(const std::string& companyName) {
-    return {Localization::Loc::Localize("gdpr_description", companyName), Localization::Loc::Localize("gdpr_terms"),
-            Localization::Loc::Localize("gdpr_privacy"), Localization::Loc::Localize("accept")};
+    return {Localization::Loc::Localize("gdpr_header"), Localization::Loc::Localize("gdpr_description", companyName),
+            Localization::Loc::Localize("gdpr_terms"), Localization::Loc::Localize("gdpr_privacy"),
+            Localization::Loc::Localize("accept")};
 }
 
 // The window speaks the language the game shows now and never changes it: the player's own choice stays.
@@ -265,6 +266,7 @@ GDPRWindowController* UserConsentManager::ShowGdprScreen(std::function<void()> o
                 OnUserConsentChanged.Invoke(true);
         },
         texts.main, texts.terms, texts.privacy, _settings.termsLink, _settings.privacyLink, texts.accept);
+    window->SetHeader(texts.header);
     if (onConfirmed)
         window->AddOnClickListener(std::move(onConfirmed));
     return window;

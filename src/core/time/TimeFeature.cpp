@@ -66,7 +66,7 @@ void TimeFeature::UpdateTimes() {
 void TimeFeature::OnAwake() {
     _lastRealtime = GetEngine().GetTime().realtimeSinceStartup;
     platform::DebugConsole& console = GetEngine().Console();
-    console.Register("time", "Skips time in minutes for the hole game",
+    console.Register("time", "Skips time in minutes for the whole game",
                      [this](const std::string& minutes) { return SkipTime(minutes); });
     console.Register("time_speed", "Set time scale", SetTimeSpeed);
     console.Register("get_time_utc", "Get local time in utc",

@@ -22,7 +22,7 @@ using Data::EnumItemType;
 
 namespace {
 
-constexpr const char* AddHelp = "Adds 1-item to the field . Example: add caldron\n"
+constexpr const char* AddHelp = "Adds a level 1 item to the field. Example: add caldron\n"
                                 "Adds item to the field. Example: add 6 caldron";
 constexpr const char* ChestHelp = "Adds item to the chest at active field. Example: chest 6 caldron";
 constexpr const char* CooldownsHelp = "Skips cooldowns of all items";

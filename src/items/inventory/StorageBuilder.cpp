@@ -1,5 +1,6 @@
 #include "items/inventory/StorageBuilder.h"
 
+#include "core/localization/LocalizedText.h"
 #include "items/inventory/EventStorageLogic.h"
 #include "items/inventory/MoveToStorageLogic.h"
 #include "items/inventory/StorageBaseLogic.h"
@@ -152,8 +153,12 @@ void BuildStorage(platform::Scene& scene) {
     record->closeBtns.emplace_back(AddButton(*Centered(*panel, "Close", {96, 96}, {400, -600}), "close"));
     auto* view = window->AddComponent<Refs::StorageViewRefs>();
     view->view = record;
+    AddText(*Centered(*panel, "Title", {700, 90}, {0, -570}), 54, Ink)
+        ->GetGameObject()
+        .AddComponent<Localization::LocalizedText>()
+        ->key = "storage_title";
 
-    GameObject* eventBlock = Hidden(Centered(*panel, "EventCells", {820, 260}, {0, -440}));
+    GameObject* eventBlock = Hidden(Centered(*panel, "EventCells", {820, 260}, {0, -380}));
     view->eventInventoryHolder = eventBlock;
     view->eventNameLabel = AddText(*Centered(*eventBlock, "Name", {500, 50}, {-150, -100}), 36, Ink);
     GameObject* timer = Hidden(Centered(*eventBlock, "Timer", {300, 50}, {250, -100}));
@@ -164,14 +169,14 @@ void BuildStorage(platform::Scene& scene) {
             BuildCell(*eventBlock, "EventCell" + std::to_string(i), {250 + i * CellStep, 170}));
 
     // The scroll list fills the panel between the event block and the tools row.
-    GameObject* viewport = Centered(*panel, "Scroll", {820, 790}, {0, 115});
+    GameObject* viewport = Centered(*panel, "Scroll", {820, 730}, {0, 145});
     auto* scroll = viewport->AddComponent<platform::ui::ScrollRect>();
     scroll->horizontal = false;
     scroll->movementType = platform::ui::MovementType::Clamped;
     GameObject* content = viewport->CreateChild("Content");
     platform::Transform& contentTransform = content->GetTransform();
     contentTransform.anchorMin = contentTransform.anchorMax = contentTransform.pivot = {0, 0};
-    contentTransform.size = {820, 790};
+    contentTransform.size = {820, 730};
     scroll->content = content;
     view->scroll = scroll;
     view->contentRect = content;

@@ -216,10 +216,33 @@ void MoveUnder(platform::GameObject& object, platform::GameObject* layer) {
     platform::ui::RectTransform::SetWorldPosition(object, at);
 }
 
-void MovePictures(Refs::ItemRefs& item, const std::vector<platform::Ref<platform::GameObject>>& layers) {
-    for (size_t k = 0; k < item.toSetActive.size() && k < layers.size(); ++k)
-        if (platform::GameObject* picture = item.toSetActive[k].Get())
-            MoveUnder(*picture, layers[k].Get());
+// How much larger the item under the finger is drawn: it is lifted off the board.
+constexpr float CarriedScale = 1.2f;
+
+bool IsOn(const platform::GameObject& picture, const std::vector<platform::Ref<platform::GameObject>>& layers) {
+    for (const auto& layer : layers)
+        if (picture.Parent() == layer.Get())
+            return true;
+    return false;
+}
+
+// Moves the item's pictures to the layers; a picture that comes onto or leaves the carried layers grows or
+// shrinks back by the lift.
+void MovePictures(Refs::ItemRefs& item, const std::vector<platform::Ref<platform::GameObject>>& layers,
+                  const Refs::FieldLayersRefs& field) {
+    const bool toCarried = &layers == &field.carriedLayers;
+    for (size_t k = 0; k < item.toSetActive.size() && k < layers.size(); ++k) {
+        platform::GameObject* picture = item.toSetActive[k].Get();
+        if (!picture || picture->Parent() == layers[k].Get())
+            continue;
+        const bool fromCarried = IsOn(*picture, field.carriedLayers);
+        MoveUnder(*picture, layers[k].Get());
+        platform::Vector2& scale = picture->GetTransform().localScale;
+        if (toCarried && !fromCarried)
+            scale = {scale.x * CarriedScale, scale.y * CarriedScale};
+        else if (fromCarried && !toCarried)
+            scale = {scale.x / CarriedScale, scale.y / CarriedScale};
+    }
 }
 
 } // namespace
@@ -230,8 +253,12 @@ void ItemsUnsortedLogic::ShowItemOnOverlay(Refs::ItemRefs* item) {
     item->isOverCoverPrev = true;
     if (!item->data)
         return;
+    // The item under the finger goes above every screen of the board, the others just above its cover.
     if (const Refs::FieldLayersRefs* layers = LayersOf(_items->fieldItemsLayers, item->data->field))
-        MovePictures(*item, layers->overlayLayers);
+        MovePictures(*item,
+                     item == _items->draggingItem && !layers->carriedLayers.empty() ? layers->carriedLayers
+                                                                                    : layers->overlayLayers,
+                     *layers);
 }
 
 void ItemsUnsortedLogic::HideItemFromOverlay(Refs::ItemRefs* item) {
@@ -242,7 +269,7 @@ void ItemsUnsortedLogic::HideItemFromOverlay(Refs::ItemRefs* item) {
     if (!item->data)
         return;
     if (const Refs::FieldLayersRefs* layers = LayersOf(_items->fieldItemsLayers, item->data->field))
-        MovePictures(*item, layers->layers);
+        MovePictures(*item, layers->layers, *layers);
 }
 
 void ItemsUnsortedLogic::ShowCellOnOverlay(Refs::CellRefs* cell) {

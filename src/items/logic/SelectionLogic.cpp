@@ -50,6 +50,7 @@ void SelectionLogic::OnUpdate() {
         ConnectCells();
     if (items.prevSelectedCell != items.selectedCell)
         DrawFrames();
+    FollowTheSelectedCellsItem();
     if (items.draggingItem != _prevDraggingItem)
         Deselect();
     const bool coverOpen = IsFieldCoverOpen();
@@ -121,6 +122,7 @@ void SelectionLogic::Deselect() {
 
 void SelectionLogic::DrawFrames() {
     const ItemsFeature& items = *_items;
+    _hiddenFrame = nullptr;
     for (CellRefs* cell : items.cells) {
         if (!cell)
             continue;
@@ -128,6 +130,23 @@ void SelectionLogic::DrawFrames() {
         const bool gray = selected && IsAtMaxLevel(items.GetItem(cell->field, cell->position));
         Show(cell->selectedGrayImage, selected && gray);
         Show(cell->selectedImage, selected && !gray);
+    }
+}
+
+void SelectionLogic::FollowTheSelectedCellsItem() {
+    const CellRefs* cell = _items->selectedCell;
+    if (!cell)
+        return;
+    const bool empty = ItemOn(*cell) == nullptr;
+    if (empty && !_hiddenFrame) {
+        for (const platform::Ref<platform::ui::Image>* frame : {&cell->selectedImage, &cell->selectedGrayImage})
+            if (*frame && (*frame)->GetGameObject().ActiveSelf()) {
+                _hiddenFrame = *frame;
+                Show(*frame, false);
+            }
+    } else if (!empty && _hiddenFrame) {
+        Show(_hiddenFrame, true);
+        _hiddenFrame = nullptr;
     }
 }
 

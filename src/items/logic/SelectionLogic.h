@@ -2,7 +2,8 @@
 // becomes the board's selectedItem and the selection count grows (the generators and the cooldown skip
 // read it). A second tap on the selected cell within the double-tap time is a double tap of the cell, and
 // of its item once that has lain on the board long enough; consumable items answer it. Starting or ending a
-// drag, the field cover opening and a switch of the shown board deselect.
+// drag, the field cover opening and a switch of the shown board deselect. A selected cell that holds no
+// item shows no frame: the frame drawn for it comes back once an item lies there again.
 //
 // It writes only the selection fields of the board facade and raises its selection and double-tap events.
 // Taps come from each cell's tap catcher, connected once the grid has filled the cells.
@@ -11,8 +12,8 @@
 #include "items/data/EnumField.h"
 #include "items/logic/ItemsFeature.h"
 
-#include "framework/Event.h"
 #include "core/time/TimeFeature.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "views/IViews.h"
@@ -25,6 +26,9 @@
 
 namespace Common {
 class SpriteTapCatcher;
+}
+namespace platform::ui {
+class Image;
 }
 
 namespace Items::Logic {
@@ -44,6 +48,8 @@ protected:
 private:
     void ConnectCells();
     void DrawFrames();
+    // Hides the selected cell's frame while the cell is empty and shows it again once an item is there.
+    void FollowTheSelectedCellsItem();
     void OnItemDestroyed(Refs::ItemRefs* item);
     // The live view on the cell (one being removed is no longer there), or none.
     Refs::ItemRefs* ItemOn(const Refs::CellRefs& cell) const;
@@ -61,6 +67,8 @@ private:
     bool _isTutorialActive = false;
     Data::EnumField _field = Data::EnumField::None;
     framework::Connection _onItemDestroyed;
+    // The frame of the selected cell put away while the cell is empty, or none.
+    platform::Ref<platform::ui::Image> _hiddenFrame;
     std::vector<std::pair<platform::Ref<Common::SpriteTapCatcher>, int>> _tapListeners;
 };
 

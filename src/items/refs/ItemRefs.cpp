@@ -41,6 +41,10 @@ void ItemRefs::OnPut() {
     for (const auto& node : toMove)
         if (platform::GameObject* object = node.Get())
             platform::tween::Tweens::Kill(*object);
+    // A view put away while carried (merged under the finger) drops its lift.
+    for (const auto& node : toSetActive)
+        if (platform::GameObject* object = node.Get())
+            object->GetTransform().localScale = {1, 1};
     toSetActive.clear();
     toScale.clear();
     toMove.clear();

@@ -63,7 +63,7 @@ void EnergyLogic::OnAwake() {
             if (RegisterTransactions())
                 applied = true;
         });
-    GetEngine().Console().Register(ConsoleCommand, "Ads energy",
+    GetEngine().Console().Register(ConsoleCommand, "Adds energy",
                                    [this](const std::string& args) { return AddEnergy(args); });
 }
 

@@ -11,12 +11,14 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
 #include "views/ViewsBuilder.h"
 #include "views/components/MyButton.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace Experience {
@@ -43,9 +45,28 @@ Common::MyButton* ClosingButton(GameObject& panel, const std::string& name, cons
     return button;
 }
 
-void HintText(GameObject& hint, const std::string& key) {
-    platform::ui::Text* text = AddText(*Centered(hint, "Text", {740, 50}, {40, 0}), 32, Ink);
+// A hint row: its small equation of pictures at the left ("+" and "=" are drawn as signs), the text beside.
+GameObject* HintRow(GameObject& panel, const std::string& name, float y, std::initializer_list<const char*> parts,
+                    const std::string& key) {
+    constexpr float RowWidth = 820.0f, Step = 52.0f;
+    GameObject* row = Centered(panel, name, {RowWidth, 72}, {0, y});
+    float x = -RowWidth / 2 + Step / 2;
+    int index = 0;
+    for (const std::string part : parts) {
+        const std::string partName = "Part" + std::to_string(index++);
+        if (part == "+" || part == "=")
+            AddText(*Centered(*row, partName, {Step, 56}, {x, 0}), 36, Ink)->text = part;
+        else
+            AddImage(*Centered(*row, partName, {48, 48}, {x, 0}), part);
+        x += Step;
+    }
+    const float left = x - Step / 2 + 10;
+    const float width = RowWidth / 2 - left;
+    // Room for two lines beside the pictures.
+    platform::ui::Text* text = AddText(*Centered(*row, "Text", {width, 72}, {left + width / 2, 0}), 28, Ink);
     text->GetGameObject().AddComponent<Localization::LocalizedText>()->key = key;
+    row->SetActive(false);
+    return row;
 }
 
 // The top bar's level badge opens the window, to see the progress and what the next level brings; a clear
@@ -139,33 +160,40 @@ void BuildPlayerLevelUpView(platform::Scene& scene) {
     newItem->SetActive(false);
     view->newItemView = newItemRefs;
 
-    // The cooking recipe of the next level: up to three ingredients, pluses between them, the result.
-    GameObject* recipe = Centered(*panel, "NewRecipe", {820, 130}, {0, 420});
+    // The cooking recipe of the next level under its caption: up to three ingredients with pluses between
+    // them, then the result, centred as one row whatever the number of ingredients.
+    GameObject* recipe = Centered(*panel, "NewRecipe", {820, 170}, {0, 430});
     auto* recipeRefs = recipe->AddComponent<Refs::NewRecipeViewRefs>();
+    AddText(*Centered(*recipe, "Title", {820, 50}, {0, -60}), 32, Ink)
+        ->GetGameObject()
+        .AddComponent<Localization::LocalizedText>()
+        ->key = "level_up_new_recipe";
+    GameObject* equation = Centered(*recipe, "Row", {820, 110}, {0, 25});
+    auto* row = equation->AddComponent<platform::ui::HorizontalLayoutGroup>();
+    row->spacing = 16;
+    row->childControlWidth = row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    row->childAlignment = platform::ui::TextAnchor::MiddleCenter;
     for (int i = 0; i < 3; ++i) {
-        recipeRefs->ingredientsImages.emplace_back(AddImage(
-            *Centered(*recipe, "Ingredient" + std::to_string(i), {110, 110}, {-330.0f + 170.0f * i, 0}), "white"));
+        recipeRefs->ingredientsImages.emplace_back(
+            AddImage(*Centered(*equation, "Ingredient" + std::to_string(i), {100, 100}), "white"));
         if (i < 2) {
-            GameObject* plus = Centered(*recipe, "Plus" + std::to_string(i), {50, 50}, {-245.0f + 170.0f * i, 0});
+            GameObject* plus = Centered(*equation, "Plus" + std::to_string(i), {50, 60});
             AddText(*plus, 48, Ink)->text = "+";
             recipeRefs->plusesObjs.emplace_back(plus);
         }
     }
-    AddText(*Centered(*recipe, "Arrow", {60, 60}, {180, 0}), 48, Ink)->text = "=";
-    recipeRefs->resultImage = AddImage(*Centered(*recipe, "Result", {110, 110}, {300, 0}), "white");
+    AddText(*Centered(*equation, "Arrow", {60, 60}), 48, Ink)->text = "=";
+    recipeRefs->resultImage = AddImage(*Centered(*equation, "Result", {100, 100}), "white");
     recipe->SetActive(false);
     view->newRecipeView = recipeRefs;
 
-    GameObject* juice = Centered(*panel, "MandrakeHint", {820, 50}, {0, 530});
-    AddImage(*Centered(*juice, "Picture", {50, 50}, {-380, 0}), "item_herb");
-    HintText(*juice, "level_up_mandrake_hint");
-    juice->SetActive(false);
-    view->mandrakeToJuiceView = juice;
-    GameObject* kombucha = Centered(*panel, "KombuchaHint", {820, 50}, {0, 530});
-    AddImage(*Centered(*kombucha, "Picture", {50, 50}, {-380, 0}), "item_mushroom");
-    HintText(*kombucha, "level_up_kombucha_hint");
-    kombucha->SetActive(false);
-    view->kombuchaView = kombucha;
+    // The mandrake's juice and the kombucha brewed from it, each with the pictures its text names.
+    view->mandrakeToJuiceView =
+        HintRow(*panel, "MandrakeHint", 540, {"item_mandrake_1", "=", "item_juice_1"}, "level_up_mandrake_hint");
+    view->kombuchaView =
+        HintRow(*panel, "KombuchaHint", 540, {"item_mushroom_1", "+", "item_juice_1", "=", "item_kombucha_1"},
+                "level_up_kombucha_hint");
 
     view->levelUpBtn = ClosingButton(*panel, "LevelUp", "level_up");
     view->okBtn = ClosingButton(*panel, "Ok", "ok");

@@ -20,7 +20,7 @@ void AdsInitLogic::OnAwake() {
             _ads->OnSdkInitialized();
     };
     _listenerId = _ads->Service()->AddListener(std::move(listener));
-    GetEngine().Console().Register(DebuggerCommand, "Shows ApplovingMax debugger", ShowDebugger);
+    GetEngine().Console().Register(DebuggerCommand, "Shows the ad service's debugger", ShowDebugger);
 }
 
 void AdsInitLogic::OnDestroyed() {

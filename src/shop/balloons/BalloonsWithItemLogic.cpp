@@ -50,7 +50,7 @@ void BalloonsWithItemLogic::OnAwake() {
             [this](const Shop::Logic::ShopFeature::TransactionPtr& t) { TransactionFailed(t); });
     }
     // A cheat: outside developer mode it answers that it works only there, like the other cheats.
-    GetEngine().Console().Register(DebugCommand, "Spawns a balloon with an item " + GetGameObject().Name(),
+    GetEngine().Console().Register(DebugCommand, "Spawns a balloon with an item",
                                    [this](const std::string& args) { return SpawnBalloonDebug(args); });
     _commandRegistered = true;
 }

@@ -6,6 +6,10 @@
 #include "items/data/ItemsToChestTransaction.h"
 #include "items/logic/ItemsFeature.h"
 
+#include "core/localization/Loc.h"
+
+#include "platform/core/Device.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
 
@@ -13,16 +17,25 @@
 
 namespace Shop::Goods {
 
-void SendToMainChest(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item, platform::GameObject* zone) {
+void SendToMainChest(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item,
+                     platform::GameObject* zone) {
     const platform::Rect rect = zone ? platform::ui::RectTransform::WorldRect(*zone) : platform::Rect{};
     Items::Data::ItemsToChestTransaction batch(item, Items::Data::EnumField::Main, rect, true);
     if (!::Commands::CommandsActivatorLogic::Feature()) {
         platform::Log::Warning("The command system is not running; a bought item goes to the chest directly");
         if (items)
             items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(batch));
+        TellBought(items, item);
         return;
     }
     ::Commands::CommandExtensions::Execute(std::make_shared<Items::Commands::ItemToChestTransactionCommand>(batch));
+    TellBought(items, item);
+}
+
+void TellBought(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item) {
+    if (items)
+        items->GetEngine().GetDevice().ShowToast(
+            Localization::Loc::Localize("purchase_got_item", items->GetItemName(item, false)));
 }
 
 } // namespace Shop::Goods

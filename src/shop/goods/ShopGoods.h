@@ -39,7 +39,9 @@ void BindButton(const platform::Ref<platform::ui::Button>& button, Tile* tile, s
 }
 
 // The item goes into the main board's chest as a logged, undoable command; without the command system it is
-// appended to the chest's list directly (and the warning says so).
+// appended to the chest's list directly (and the warning says so). A drawn message names what was bought.
 void SendToMainChest(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item, platform::GameObject* zone);
+// The drawn message that the bought item waits in the chest.
+void TellBought(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item);
 
 } // namespace Shop::Goods

@@ -80,9 +80,10 @@ void SubscriptionViewLogic::OnStart() {
         for (const auto& button : window->termsOfServiceBtns)
             Wire(button, [this] { OpenPage(_gdpr ? _gdpr->TermsOfServiceUrl() : std::string()); });
         Wire(window->infoBtn, [this] { OpenPage(_gdpr ? _gdpr->InfoUrl() : std::string()); });
-        // The game runs on Android and the desktop, never on an iPhone: the Google Play mark.
+        // The game runs on Android and the desktop, never on an iPhone: the Google Play mark on Android; a
+        // desktop build pays through no real store and names none.
         Show(window->securedWithAppStoreObj, false);
-        Show(window->securedWithGooglePlayObj, true);
+        Show(window->securedWithGooglePlayObj, GetEngine().GetDevice().platform == platform::RuntimePlatform::Android);
     }
     if (Shop::Views::ShopViewRefs* shopView = _shop ? _shop->shopView.Get() : nullptr)
         if (Shop::Views::SubscribeAtShopRefs* tile = shopView->subscribeAtShop.Get()) {

@@ -1,7 +1,7 @@
 // Says on screen what a purchase gave: every completed wallet change that a purchase pays into the wallet (an
 // emerald or coin pack, a special offer, a deal, coins turned into emeralds) shows a drawn message ("You got
 // 100 emeralds!") through the device's toast. Goods that go to the board's chest fly there from their tile
-// and say nothing more here.
+// and say so themselves (Shop::Goods::SendToMainChest).
 #pragma once
 
 #include "shop/data/CurrencyTransaction.h"

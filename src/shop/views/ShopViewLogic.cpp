@@ -89,6 +89,7 @@ void ShopViewLogic::OnUpdate() {
     RefreshView();
     BlockShopScrollsIfTutorialActive();
     LockBuyButtonsWhilePurchasing();
+    HideEmptySections();
     shop.emeraldsVisible = std::min(shop.emeraldsVisible, shop.emeralds);
     shop.moneyVisible = std::min(shop.moneyVisible, shop.money);
     const bool noOffers = !shop.activeSpecialOffers || shop.activeSpecialOffers->empty();
@@ -191,6 +192,33 @@ void ShopViewLogic::LockBuyButtonsWhilePurchasing() {
                 set(button);
     if (SubscribeAtShopRefs* subscribe = view->subscribeAtShop.Get())
         set(subscribe->subscribeBtn);
+}
+
+void ShopViewLogic::HideEmptySections() {
+    ShopViewRefs* view = _shop->shopView.Get();
+    if (!view)
+        return;
+    // Only hides: each opening of the shop shows its board's blocks again (ScrollShopRefs), and a block
+    // whose tiles came back meanwhile then stays.
+    for (const ShopSectionRefs& section : view->sections) {
+        platform::GameObject* block = section.block.Get();
+        if (!block || !block->ActiveSelf())
+            continue;
+        const bool holds =
+            std::any_of(section.tiles.begin(), section.tiles.end(),
+                        [](const platform::Ref<platform::GameObject>& tile) { return tile && tile->ActiveSelf(); });
+        if (!holds)
+            block->SetActive(false);
+    }
+    if (!view->shopScroll || !view->shopScroll->content)
+        return;
+    // The list's layout closes up over the hidden blocks; its content ends with the last shown one.
+    platform::GameObject& content = *view->shopScroll->content;
+    float height = ShopListBottomRoom;
+    for (int i = 0; i < content.ChildCount(); ++i)
+        if (const platform::GameObject* block = content.Child(i); block->ActiveSelf())
+            height += block->GetTransform().size.y + ShopListSpacing;
+    content.GetTransform().size.y = height;
 }
 
 void ShopViewLogic::BlockShopScrollsIfTutorialActive() {

@@ -59,6 +59,8 @@ private:
     void RefreshView();
     void BlockShopScrollsIfTutorialActive();
     void LockBuyButtonsWhilePurchasing();
+    // Hides the blocks of the shop list that show no tile and closes the list up over them.
+    void HideEmptySections();
     void SwitchTabs(Data::EnumShopPart part);
     void ShowView(::Views::Data::EnumView view, bool isActive);
     void OpenShopPart();

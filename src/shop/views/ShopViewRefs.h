@@ -1,7 +1,7 @@
 // The shop window's scene references: the screen's view record, the two tabs with their contents, buttons
 // and scroll lists, the blocks of the shop list (where each part sits), the tiles of every block, the close
 // button, and the cover over the special-offers tab button while that tab has nothing to show. The tiles
-// are filled by their own logics.
+// are filled by their own logics; a block of the list none of whose tiles is shown is hidden.
 #pragma once
 
 #include "shop/views/BoxOfferRefs.h"
@@ -28,6 +28,16 @@ class LotteryOfferRefs;
 }
 
 namespace Shop::Views {
+
+// The shop list's gap between blocks and the room left under the last one.
+constexpr float ShopListSpacing = 20.0f;
+constexpr float ShopListBottomRoom = 200.0f;
+
+// A block of the shop list with the tiles it holds.
+struct ShopSectionRefs {
+    platform::Ref<platform::GameObject> block;
+    std::vector<platform::Ref<platform::GameObject>> tiles;
+};
 
 class ShopViewRefs : public platform::Component {
 public:
@@ -60,6 +70,7 @@ public:
     platform::Ref<SubscribeAtShopRefs> subscribeAtShop;
     platform::Ref<Common::MyScrollRect> shopScroll;
     std::vector<ShopPartRefs> shopParts;
+    std::vector<ShopSectionRefs> sections;
     platform::Ref<platform::GameObject> coverObj;
     platform::Ref<platform::ui::Button> closeBtn;
     // Where the tutorial's hand and cover sit over the stove upgrade, the menu upgrade and the subscription

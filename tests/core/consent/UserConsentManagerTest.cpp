@@ -228,6 +228,8 @@ TEST_F(ConsentFlowTest, WindowSpeaksTheShownLanguageAndNeverChangesIt) {
     manager->ShowGdprScreen(nullptr, false);
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->acceptLabel->text, "Akzeptieren");
+    EXPECT_EQ(Window()->headerLabel->text, "Deine Privatsphäre");
+    EXPECT_EQ(Window()->termsLabel->text, "Nutzungsbedingungen");
     EXPECT_EQ(Localization::Loc::Source(), nullptr);
     engine.DestroyImmediate(&Window()->GetGameObject());
 
@@ -237,6 +239,7 @@ TEST_F(ConsentFlowTest, WindowSpeaksTheShownLanguageAndNeverChangesIt) {
     manager->ShowGdprFromSettings();
     Frames(5);
     EXPECT_EQ(Window()->acceptLabel->text, "Accepter");
+    EXPECT_EQ(Window()->headerLabel->text, "Votre vie privée");
     Accept();
     Frames(30);
     EXPECT_EQ(Window(), nullptr);

@@ -112,7 +112,7 @@ TEST_F(ItemsDev, OutsideDeveloperModeEveryCommandOnlySaysSo) {
 TEST_F(ItemsDev, TheHelpListsBothFormsOfAddAndEveryCommandsText) {
     StartDev(true);
     const std::string help = engine.Console().Help();
-    for (const char* line : {"add - Adds 1-item to the field . Example: add caldron\n",
+    for (const char* line : {"add - Adds a level 1 item to the field. Example: add caldron\n",
                              "add - Adds item to the field. Example: add 6 caldron\n",
                              "chest - Adds item to the chest at active field. Example: chest 6 caldron\n",
                              "cooldowns - Skips cooldowns of all items\n", "mortar - Enables mortar logic\n"})

@@ -58,7 +58,9 @@ TEST_F(Dragging, AReleaseRecordsTheItemAndTheNextPickUpClearsTheRecordFirst) {
     Movement().CellBeginDrag(Cell({0, 0}));
     Frame();
     const auto* layers = Items().fieldItemsLayers[0].Get();
-    EXPECT_EQ(View(apple)->GetGameObject().Parent(), layers->overlayLayers[0].Get()) << "carried above the cover";
+    EXPECT_EQ(View(apple)->GetGameObject().Parent(), layers->carriedLayers[0].Get())
+        << "carried above every screen of the board";
+    EXPECT_GT(View(apple)->GetGameObject().GetTransform().localScale.x, 1.0f) << "and lifted";
     Movement().CellEndDrag(Cell({6, 8}));
     EXPECT_EQ(Items().prevDraggingItem, View(apple));
     EXPECT_EQ(Items().draggingItem, nullptr);
@@ -69,4 +71,5 @@ TEST_F(Dragging, AReleaseRecordsTheItemAndTheNextPickUpClearsTheRecordFirst) {
     EXPECT_EQ(ended.size(), 2u);
     Frames(40);
     EXPECT_EQ(View(apple)->GetGameObject().Parent(), layers->layers[0].Get()) << "back once it has settled";
+    EXPECT_FLOAT_EQ(View(apple)->GetGameObject().GetTransform().localScale.x, 1.0f) << "at its own size";
 }

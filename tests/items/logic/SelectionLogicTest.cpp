@@ -167,7 +167,28 @@ TEST_F(Selection, DestroyingTheSelectedItemKeepsItsCellSelectedButEmptiesTheSele
     EXPECT_EQ(events, (std::vector<std::string>{"Deselected(2-Herb)"}));
     EXPECT_EQ(Items().selectedItem, nullptr);
     EXPECT_EQ(Items().selectedCell, Cell({0, 2}));
+    EXPECT_FALSE(FrameShown({0, 2}, false)) << "an emptied cell shows no frame";
+    EXPECT_FALSE(FrameShown({0, 2}, true));
+
+    // An item that comes into the cell while it stays selected brings the frame back.
+    Queue(EnumItemType::Herb, 1, {0, 2});
+    Frames(2);
+    EXPECT_EQ(Items().selectedCell, Cell({0, 2}));
     EXPECT_TRUE(FrameShown({0, 2}, false));
+}
+
+TEST_F(Selection, ATappedEmptyCellIsSelectedWithoutAFrame) {
+    Queue(EnumItemType::Herb, 1, {1, 1});
+    Frame();
+    Tap({1, 1});
+    Frame();
+    ASSERT_TRUE(FrameShown({1, 1}, false));
+    Tap({2, 2});
+    Frame();
+    EXPECT_EQ(Items().selectedCell, Cell({2, 2}));
+    EXPECT_FALSE(FrameShown({2, 2}, false));
+    EXPECT_FALSE(FrameShown({2, 2}, true));
+    EXPECT_FALSE(FrameShown({1, 1}, false)) << "the frame left the herb";
 }
 
 TEST_F(Selection, TheFieldCoverDeselectsOnceWhenItOpensAndTapsStillSelectUnderIt) {

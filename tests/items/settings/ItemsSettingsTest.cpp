@@ -196,6 +196,8 @@ TEST_F(PackagedContent, PassesEveryCheckAndHasAMainBoardOfSixtyThreeCellsPartlyI
     }
     EXPECT_GT(closed, 20);
     EXPECT_GT(opened, 5);
+    // The fog looks the same over every cell it covers.
+    EXPECT_EQ(settings.fields.at(EnumField::Main).closedItemSprites.size(), 1u);
 }
 
 TEST_F(PackagedContent, HasTheConsumablesGeneratorsWithCooldownsChestsAndPowerUps) {

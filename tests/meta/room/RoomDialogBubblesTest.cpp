@@ -10,10 +10,13 @@
 #include "core/worlds/World.h"
 #include "core/worlds/WorldsCaretaker.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,6 +129,31 @@ TEST_F(RoomDialogBubblesTest, AClickPlaysTheOfferedDialogAndATalkCardClicksTheSa
     EXPECT_TRUE(room.bubbles.empty());
     EXPECT_EQ(heard, std::vector<EnumCharacter>{EnumCharacter::Cat});
     EXPECT_EQ(dialogs.dialogsIdsToShow, std::vector<std::string>{"girl-a"});
+}
+
+TEST_F(RoomDialogBubblesTest, EveryCharacterInTheRoomStandsAtAPlaceOfItsOwn) {
+    StartRoom();
+    RoomF().SetActiveCharacter(EnumCharacter::Woman1, true);
+    Frames(2);
+    std::vector<std::pair<std::string, platform::Rect>> shown;
+    platform::GameObject* places = engine->FindByPath("RoomScreen/Scene/Room/Places");
+    ASSERT_NE(places, nullptr);
+    for (int i = 0; i < places->ChildCount(); ++i)
+        for (int k = 0; k < places->Child(i)->ChildCount(); ++k) {
+            platform::GameObject* figure = places->Child(i)->Child(k);
+            if (figure->ActiveSelf() && figure->Find("Picture"))
+                shown.emplace_back(figure->Name(), platform::ui::RectTransform::WorldRect(*figure));
+        }
+    ASSERT_EQ(shown.size(), 4u) << "the girl, the cat, Meg and Aunt Marla";
+    for (size_t a = 0; a < shown.size(); ++a)
+        for (size_t b = a + 1; b < shown.size(); ++b) {
+            const platform::Rect& p = shown[a].second;
+            const platform::Rect& q = shown[b].second;
+            const float dx = std::abs((p.x + p.width / 2) - (q.x + q.width / 2));
+            const float dy = std::abs((p.y + p.height / 2) - (q.y + q.height / 2));
+            EXPECT_TRUE(dx > (p.width + q.width) / 4 || dy > (p.height + q.height) / 4)
+                << shown[a].first << " and " << shown[b].first << " stand on one place";
+        }
 }
 
 } // namespace

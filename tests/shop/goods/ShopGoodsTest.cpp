@@ -12,6 +12,9 @@
 
 #include "items/data/ItemsToChestTransaction.h"
 
+#include "core/localization/Loc.h"
+#include "platform/core/Device.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -63,11 +66,17 @@ TEST_F(ShopGoods, EachKindOfTileChargesAndGrantsWhatItShows) {
     const Case cases[] = {
         // First, while the player has bought nothing: a payer's emerald tiles show the next bigger pack.
         {"emeralds for real money", [&] { Tap(*View().emeraldsOffers[0]); }, 0, settings.emeraldsAtPacks[0], {}},
-        {"coins for emeralds", [&] { Tap(*View().moneyOffers[0]); }, settings.moneyAtPacks[0],
-         -settings.moneyPacksCostsInEmeralds[0], {}},
+        {"coins for emeralds",
+         [&] { Tap(*View().moneyOffers[0]); },
+         settings.moneyAtPacks[0],
+         -settings.moneyPacksCostsInEmeralds[0],
+         {}},
         {"coins for real money", [&] { Tap(*View().moneyOffers[2]); }, settings.moneyAtPacks[2], 0, {}},
         {"a box for coins", [&] { Tap(*View().boxesOffers[0]); }, -boxPrice, 0, settings.boxesOffers[0]},
-        {"a power-up for emeralds", [&] { Tap(*View().powerUpsOffers[1]); }, 0, -settings.powerUpsCostsInEmeralds[1],
+        {"a power-up for emeralds",
+         [&] { Tap(*View().powerUpsOffers[1]); },
+         0,
+         -settings.powerUpsCostsInEmeralds[1],
          {EnumItemType::Booster, 1}},
     };
     for (const Case& c : cases) {
@@ -77,8 +86,13 @@ TEST_F(ShopGoods, EachKindOfTileChargesAndGrantsWhatItShows) {
         c.tap();
         EXPECT_EQ(Shop().money, 5000 + c.coins) << c.name;
         EXPECT_EQ(Shop().emeralds, 500 + c.emeralds) << c.name;
-        if (c.item.type != EnumItemType::None)
+        if (c.item.type != EnumItemType::None) {
             EXPECT_EQ(ChestCount(c.item), before + 1) << c.name;
+            ASSERT_FALSE(engine->GetDevice().Toasts().empty()) << c.name;
+            EXPECT_EQ(engine->GetDevice().Toasts().back(),
+                      Localization::Loc::Localize("purchase_got_item", Board().GetItemName(c.item, false)))
+                << c.name << ": the message names the goods";
+        }
     }
     EXPECT_EQ(Shop().boxesBoughtCount, 1);
     EXPECT_EQ(Shop().powerUpsBoughtCount, 1);
@@ -98,6 +112,8 @@ TEST_F(ShopGoods, GoodsTheWalletCannotPayForChangeNothing) {
     EXPECT_EQ(ChestCount({EnumItemType::Splitter, 1}), 0);
     EXPECT_EQ(Shop().boxesBoughtCount, 0);
     EXPECT_EQ(Shop().powerUpsBoughtCount, 0);
+    for (const std::string& toast : engine->GetDevice().Toasts())
+        EXPECT_EQ(toast.find(Board().GetItemName(box, false)), std::string::npos) << "nothing said bought: " << toast;
 }
 
 TEST_F(ShopGoods, ACoinTileWhoseProductPaysNothingIsNeverSold) {

@@ -13,12 +13,17 @@
 #include "mini-games/solitaire/SolitaireFeature.h"
 #include "resources/energy/EnergyFeature.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
+#include "resources/energy/views/GetMoreEnergyOfferRefs.h"
 #include "resources/energy/views/GetMoreEnergyViewRefs.h"
 #include "views/ViewsFeature.h"
+#include "views/components/MyButton.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/DebugConsole.h"
+#include "platform/core/Device.h"
+#include "platform/core/Engine.h"
 #include "platform/store/LocalStoreService.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +204,14 @@ TEST_F(SubscriptionFlow, TheEnergyWindowOffersTheSubscriptionWhileItIsUnlockedAn
     EXPECT_FALSE(open()) << "locked";
     Sub().SetIsUnlocked(true);
     EXPECT_TRUE(open());
+    // Its button lies clear of the watch button and the emerald price.
+    const platform::Rect offer =
+        platform::ui::RectTransform::WorldRect(energyWindow->subscriptionOffer->GetGameObject());
+    for (const auto* tile : {energyWindow->forAdOffer.Get(), energyWindow->forEmeraldsOffer.Get()}) {
+        const platform::Rect button = platform::ui::RectTransform::WorldRect(tile->getBtn->GetGameObject());
+        EXPECT_TRUE(offer.y >= button.y + button.height || button.y >= offer.y + offer.height)
+            << "the subscription covers " << tile->GetGameObject().Name();
+    }
     energyWindow->subscriptionOffer->onClick.Invoke();
     Frames(30);
     EXPECT_TRUE(views.IsActive(Views::Data::EnumView::Subscription));
@@ -207,6 +220,21 @@ TEST_F(SubscriptionFlow, TheEnergyWindowOffersTheSubscriptionWhileItIsUnlockedAn
     Frames(30);
     Subscribe();
     EXPECT_FALSE(open()) << "active";
+}
+
+TEST_F(SubscriptionFlow, TheWindowNamesTheStoreOnlyWhereThePlayerPaysThroughIt) {
+    struct Case {
+        platform::RuntimePlatform platform;
+        bool googlePlay;
+    };
+    for (const Case& c :
+         {Case{platform::RuntimePlatform::LinuxPlayer, false}, Case{platform::RuntimePlatform::Android, true}}) {
+        StartOver();
+        engine->GetDevice().platform = c.platform;
+        StartShop();
+        EXPECT_EQ(Sub().view->securedWithGooglePlayObj->ActiveSelf(), c.googlePlay) << static_cast<int>(c.platform);
+        EXPECT_FALSE(Sub().view->securedWithAppStoreObj->ActiveSelf());
+    }
 }
 
 TEST(SubscriptionPrice, TheWeeklyPriceIsWrittenFromTheStoresNumberAndCurrency) {

@@ -1,9 +1,11 @@
 // The shop window as the player reaches it: the top-bar button opens it at a part and tab, a request waits
 // while the shop is locked, any feature closes it by clearing the open part, a failed emerald spend opens the
-// emerald packs, and the pack tiles show their amounts and store prices.
+// emerald packs, the pack tiles show their amounts and store prices, and a block of the list with no tile to
+// show is hidden.
 #include "shop/ShopTestSupport.h"
 
 #include "shop/data/CurrencyTransaction.h"
+#include "shop/subscription/SubscriptionFeature.h"
 #include "shop/views/OpenShopBtnRefs.h"
 #include "shop/views/ShopViewRefs.h"
 #include "views/components/MyScrollRect.h"
@@ -11,6 +13,9 @@
 #include "resources/experience/ExperienceFeature.h"
 #include "tutorial/TutorialFeature.h"
 #include "views/ViewsFeature.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -152,3 +157,30 @@ TEST_F(ShopWindow, PackTilesShowTheirAmountsAndTheStorePricesWithTheCurrencySymb
 }
 
 } // namespace
+
+TEST_F(ShopWindow, ABlockWithNoTileToShowIsHiddenAndTheListClosesUpOverIt) {
+    StartShop();
+    platform::GameObject& content = *Shop().shopView->shopScroll->content;
+    const auto block = [&](const char* name) { return content.Find(name); };
+    const auto top = [&](const char* name) { return platform::ui::RectTransform::WorldRect(*block(name)).y; };
+    const auto bottom = [&](const char* name) {
+        const platform::Rect r = platform::ui::RectTransform::WorldRect(*block(name));
+        return r.y + r.height;
+    };
+    TapShopButton();
+    ASSERT_TRUE(ShopShown());
+    EXPECT_FALSE(block("SubscriptionBlock")->ActiveSelf()) << "the subscription is locked: its tile is hidden";
+    EXPECT_NEAR(top("EmeraldsPacksBlock"), bottom("EnergyBlock") + Shop::Views::ShopListSpacing, 1.0f);
+    const float shortList = content.GetTransform().size.y;
+
+    Shop().openedShopPart = EnumShopPart::None;
+    Frames(15);
+    Get<Subscription::SubscriptionFeature>().SetIsUnlocked(true);
+    Frames(2);
+    TapShopButton();
+    EXPECT_TRUE(block("SubscriptionBlock")->ActiveSelf()) << "unlocked: shown at the next opening";
+    EXPECT_NEAR(top("SubscriptionBlock"), bottom("EnergyBlock") + Shop::Views::ShopListSpacing, 1.0f);
+    EXPECT_NEAR(top("EmeraldsPacksBlock"), bottom("SubscriptionBlock") + Shop::Views::ShopListSpacing, 1.0f);
+    EXPECT_NEAR(content.GetTransform().size.y,
+                shortList + block("SubscriptionBlock")->GetTransform().size.y + Shop::Views::ShopListSpacing, 1.0f);
+}

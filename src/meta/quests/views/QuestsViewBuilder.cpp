@@ -1,5 +1,6 @@
 #include "meta/quests/views/QuestsViewBuilder.h"
 
+#include "core/localization/LocalizedText.h"
 #include "events/game-events/views/EventPreviewAtQuestsViewRefs.h"
 #include "meta/quests/OrdersRewardViewRefs.h"
 #include "meta/quests/QuestsFeature.h"
@@ -32,6 +33,12 @@ using platform::GameObject;
 using platform::ui::TextAnchor;
 
 namespace {
+
+// The text follows the game's language by its key.
+void Localized(platform::ui::Text* text, const std::string& key) {
+    if (text)
+        text->GetGameObject().AddComponent<Localization::LocalizedText>()->key = key;
+}
 
 // Above the pop-ups and the tutorial's hints over them: a button a quest hint switches to its own sorting.
 constexpr int RaisedButtonSortingOrder = 110;
@@ -113,20 +120,21 @@ void BuildCardParts(GameObject& object, Refs::QuestPreviewViewRefs& card) {
 
     card.grayCompleteBtn = Centered(object, "GrayComplete", {170, 90}, {345, 60});
     AddImage(*card.grayCompleteBtn, "button", Gray);
-    AddText(*Centered(*card.grayCompleteBtn, "Label", {160, 80}), 30, White)->text = "...";
+    // Grey until the quest is ready: the same word as the green button it turns into.
+    Localized(AddText(*Centered(*card.grayCompleteBtn, "Label", {160, 80}), 30, White), "done");
     GameObject* green = Hidden(Centered(object, "GreenComplete", {170, 90}, {345, 60}));
     card.greenCompleteBtn = AddButton(*green, "button", 30);
     card.completeBtnCanvas = RaisableCanvas(card.greenCompleteBtn->GetGameObject());
     card.completeButtonBackImage = green->GetComponent<platform::ui::Image>();
     if (platform::ui::Text* caption = Caption(*green))
-        caption->text = "Done";
+        Localized(caption, "done");
     card.blueSmallButtonSprite = "button_blue";
     card.greenSmallButtonSprite = "button";
     card.questInfoBtn = AddButton(*Centered(object, "QuestInfo", {40, 40}, {-270, 115}), "hint");
     card.completeDebugBtn = AddButton(*Hidden(Centered(object, "DebugComplete", {60, 60}, {410, -115})), "check");
     card.talkBtn = AddButton(*Hidden(Centered(object, "Talk", {220, 90}, {320, 60})), "button_blue", 30);
     if (platform::ui::Text* caption = Caption(card.talkBtn->GetGameObject()))
-        caption->text = "...";
+        Localized(caption, "talk");
     card.talkText = AddText(*Hidden(Centered(object, "TalkText", {520, 120}, {30, 0})), 36, Ink);
     card.dungeonEventObj = Hidden(Centered(object, "DungeonBadge", {50, 50}, {-420, -120}));
     card.bakeryEventObj = Hidden(Centered(object, "BakeryBadge", {50, 50}, {-420, -120}));

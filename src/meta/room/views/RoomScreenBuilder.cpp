@@ -1,5 +1,6 @@
 #include "meta/room/views/RoomScreenBuilder.h"
 
+#include "core/localization/LocalizedText.h"
 #include "meta/room/ContainerCharacters.h"
 #include "meta/room/QuestsRoomLink.h"
 #include "meta/room/RoomAnimations.h"
@@ -138,6 +139,12 @@ Refs::RoomQuestRefs* Marker(GameObject& character, EnumCharacter type, Vector2 o
     pool->bubble2Item = {"room/bubble-2", BubbleTemplate(false, 2), 1 << 20};
     GameObject* talk = Hidden(Centered(*object, "Talk", {120, 120}));
     marker->bubbleDialogBtn = AddButton(*talk, "room_talk");
+    // Says what the button does, on a strip under the speech bubble.
+    GameObject* caption = Centered(*talk, "Caption", {150, 46}, {0, 78});
+    AddImage(*caption, "panel")->raycastTarget = false;
+    platform::ui::Text* label = AddText(*caption, 30, {0.24f, 0.18f, 0.12f, 1});
+    label->raycastTarget = false;
+    label->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "talk";
     GameObject* many = Hidden(Centered(*object, "ManyQuests", {140, 140}, {0, -40}));
     marker->manyQuestsBtn = AddButton(*many, "room_orders");
     marker->completeBlueImage = Hidden(Picture(*many, "Blue", "check_blue", {50, 50}, {50, -50}));
@@ -330,10 +337,12 @@ platform::ObjectTemplate RoomTemplate(RoomScreenContent& content) {
         add(Place(*places, content, "GirlPlace", At(300, 1480),
                   {{EnumCharacter::Girl, "Girl", "character_girl", 280}}));
         add(Place(*places, content, "CatPlace", At(700, 1640), {{EnumCharacter::Cat, "Cat", "character_cat", 200}}));
-        add(Place(*places, content, "GuestPlace", At(720, 1230),
-                  {{EnumCharacter::Meg, "Meg", "character_meg", 260},
-                   {EnumCharacter::Woman1, "Woman1", "character_woman", 260},
-                   {EnumCharacter::Baker, "Baker", "character_baker", 260}}));
+        // Each visitor has a place of her own: two of them can be in the room at once.
+        add(Place(*places, content, "GuestPlace", At(720, 1230), {{EnumCharacter::Meg, "Meg", "character_meg", 260}}));
+        add(Place(*places, content, "AuntPlace", At(930, 1560),
+                  {{EnumCharacter::Woman1, "Woman1", "character_woman", 260}}));
+        add(Place(*places, content, "BakerPlace", At(380, 1150),
+                  {{EnumCharacter::Baker, "Baker", "character_baker", 260}}));
         refs->buildEffectParent = Stretched(object, "Effects");
         GameObject* clean = Hidden(Picture(object, "CleanEffect", "room_sweep", {360, 360}, At(540, 1450)));
         auto* sweep = clean->AddComponent<platform::animation::Animator>();

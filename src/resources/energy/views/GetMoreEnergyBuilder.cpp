@@ -96,10 +96,11 @@ void BuildGetMoreEnergy(platform::Scene& scene) {
     GameObject* shade = Stretched(*screen, "Shade");
     AddImage(*shade, "shade");
     record->closeBtns.emplace_back(shade->AddComponent<platform::ui::Button>());
-    GameObject* window = Centered(*screen, "Window", {900, 1160});
+    // Tall enough for the subscription's button under the two energy tiles, clear of their buttons.
+    GameObject* window = Centered(*screen, "Window", {900, 1300});
     AddImage(*window, "panel");
-    Localized(AddText(*Centered(*window, "Title", {760, 80}, {0, -510}), 54, Ink), "get_more_energy_title");
-    record->closeBtns.emplace_back(AddButton(*Centered(*window, "Close", {96, 96}, {400, -530}), "close"));
+    Localized(AddText(*Centered(*window, "Title", {760, 80}, {0, -580}), 54, Ink), "get_more_energy_title");
+    record->closeBtns.emplace_back(AddButton(*Centered(*window, "Close", {96, 96}, {400, -600}), "close"));
 
     // On an object that is always active: the logic draws the tiles and hears their buttons.
     auto* refs = canvas.CreateChild("GetMoreEnergyRefs")->AddComponent<GetMoreEnergyViewRefs>();
@@ -130,7 +131,7 @@ void BuildGetMoreEnergy(platform::Scene& scene) {
     AddImage(*Centered(*buy, "Emerald", {64, 64}, {-80, 0}), "gem")->raycastTarget = false;
     refs->forEmeraldsOffer = forEmeralds;
 
-    GameObject* subscription = Centered(*window, "Subscription", {600, 110}, {0, 470});
+    GameObject* subscription = Centered(*window, "Subscription", {600, 110}, {0, 570});
     refs->subscriptionOffer = AddButton(*subscription, "button_blue", 40);
     Localized(Caption(*subscription), "subscription");
     subscription->SetActive(false);
