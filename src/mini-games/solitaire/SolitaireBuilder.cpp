@@ -10,7 +10,7 @@
 #include "mini-games/solitaire/SolitaireSettingsCheck.h"
 #include "mini-games/solitaire/SolitaireSoundLogic.h"
 
-#include "core/localization/Loc.h"
+#include "core/localization/LocalizedText.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
 #include "views/ViewsBuilder.h"
@@ -67,8 +67,8 @@ void BuildScreen(platform::Scene& scene, SolitaireFeature& solitaire, Logic::Sol
         const int x = i % SolitaireRowLength;
         const int y = i / SolitaireRowLength;
         const platform::Vector2 at{(x - 1.5f) * TileSize, (y - 1.0f) * TileSize};
-        GameObject* glow = Centered(*board, "Glow" + std::to_string(i), {TileSize + 10, TileSize + 10}, at);
-        AddImage(*glow, "item_glow")->raycastTarget = false;
+        GameObject* glow = Centered(*board, "Glow" + std::to_string(i), {TileSize + 40, TileSize + 40}, at);
+        AddImage(*glow, "item_glow", {1.0f, 0.85f, 0.2f, 1})->raycastTarget = false;
         glow->SetActive(false);
         GameObject* tile = Centered(*board, "Tile" + std::to_string(i), {TileSize - 8, TileSize - 8}, at);
         Common::MyButton* button = AddButton(*tile, "cell");
@@ -119,23 +119,25 @@ void BuildRewardsWindow(platform::Scene& scene, SolitaireFeature& solitaire) {
     record->settings = ::Views::Data::ViewSettings{ViewId::SolitaireRewards, 42, {}};
     record->views.emplace_back(AddFadingPanel(*screen));
     AddImage(*Stretched(*screen, "Shade"), "shade");
-    GameObject* window = Centered(*screen, "Window", {860, 760});
+    // Room for every pair a game can find (each of its tiles' sides in a pair: 24 at most), five in a row.
+    GameObject* window = Centered(*screen, "Window", {900, 1060});
     AddImage(*window, "panel");
-    AddText(*Centered(*window, "Title", {700, 90}, {0, -300}), 56, platform::Color{0.35f, 0.22f, 0.1f, 1.0f})->text =
-        Localization::Loc::Localize("solitaire_rewards_title");
+    platform::ui::Text* title =
+        AddText(*Centered(*window, "Title", {700, 90}, {0, -440}), 56, platform::Color{0.35f, 0.22f, 0.1f, 1.0f});
+    title->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "solitaire_rewards_title";
     auto* refs = window->AddComponent<Refs::SolitaireRewardsRefs>();
-    GameObject* cells = Centered(*window, "Cells", {700, 400}, {0, -10});
+    GameObject* cells = Centered(*window, "Cells", {780, 700}, {0, -20});
     auto* grid = cells->AddComponent<platform::ui::GridLayoutGroup>();
-    grid->cellSize = {150, 150};
-    grid->spacing = {20, 20};
-    grid->childAlignment = platform::ui::TextAnchor::MiddleCenter;
+    grid->cellSize = {130, 130};
+    grid->spacing = {16, 16};
+    grid->childAlignment = platform::ui::TextAnchor::UpperCenter;
     grid->constraint = platform::ui::GridConstraint::FixedColumnCount;
-    grid->constraintCount = 4;
+    grid->constraintCount = 5;
     refs->layoutGroup = grid;
-    GameObject* take = Centered(*window, "Take", {320, 110}, {0, 280});
+    GameObject* take = Centered(*window, "Take", {320, 110}, {0, 420});
     refs->getRewardsButton = AddButton(*take, "button", 44);
     if (platform::ui::Text* caption = Caption(*take))
-        caption->text = Localization::Loc::Localize("solitaire_rewards_take");
+        caption->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "solitaire_rewards_take";
     solitaire.rewardRefs = refs;
 }
 

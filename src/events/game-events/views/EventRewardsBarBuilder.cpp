@@ -29,7 +29,14 @@ constexpr float SlotBand = 150;
 constexpr float StarsBand = 40;
 constexpr float ItemSize = 104;
 constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
-constexpr platform::Color Paid{0.55f, 0.55f, 0.55f, 0.75f};
+constexpr platform::Color Paid{0.8f, 0.8f, 0.8f, 0.8f};
+
+// The look of what is paid: the picture in grays.
+std::shared_ptr<platform::ui::Material> GrayMaterial() {
+    auto material = std::make_shared<platform::ui::Material>("Gray");
+    material->SetFloat("_Grayscale", 1);
+    return material;
+}
 
 // A box anchored to the parent's left edge, `top` from its top.
 GameObject* LeftBox(GameObject& parent, const std::string& name, float top, float width, float height) {
@@ -58,7 +65,9 @@ EventRewardRefs* MakeSlot(GameObject& parent) {
     GameObject* colored = Centered(*object, "Colored", {ItemSize, ItemSize});
     slot->itemImages.emplace_back(Picture(*colored, "Item", "", {ItemSize, ItemSize}));
     GameObject* gray = Centered(*object, "Gray", {ItemSize, ItemSize});
-    slot->itemImages.emplace_back(Picture(*gray, "Item", "", {ItemSize, ItemSize}, {0, 0}, Paid));
+    platform::ui::Image* grayItem = Picture(*gray, "Item", "", {ItemSize, ItemSize}, {0, 0}, Paid);
+    grayItem->material = GrayMaterial();
+    slot->itemImages.emplace_back(grayItem);
     slot->itemColoredObj = colored;
     slot->itemGrayObj = gray;
     GameObject* check = Centered(*object, "Check", {56, 56}, {44, 40});
@@ -151,14 +160,14 @@ EventRewardsBarRefs* BuildEventRewardsBar(GameObject& parent, const std::string&
     GameObject* sections = Stretched(*starsBack, "Sections");
     bar->sectionsLayoutGroup = Row(*sections, FillOffset + SlotWidth);
 
-    // The text may follow the fill from the first slot to the last one's half.
-    GameObject* leftEnd = LeftBox(*content, "TextLeft", top + SlotBand, 0, 0);
-    leftEnd->GetTransform().localPosition.x = FillOffset + 56;
+    // The text follows the fill's end but stays within the bar's view.
+    GameObject* leftEnd = LeftBox(*viewport, "TextLeft", top + SlotBand, 0, 0);
+    leftEnd->GetTransform().localPosition.x = 60;
     bar->progressTextGroupAnchorLeft = leftEnd;
-    GameObject* rightEnd = content->CreateChild("TextRight");
+    GameObject* rightEnd = viewport->CreateChild("TextRight");
     rightEnd->GetTransform().anchorMin = rightEnd->GetTransform().anchorMax = {1, 0};
     rightEnd->GetTransform().size = {0, 0};
-    rightEnd->GetTransform().localPosition = {-56, top + SlotBand};
+    rightEnd->GetTransform().localPosition = {-60, top + SlotBand};
     bar->progressTextGroupAnchorRight = rightEnd;
     GameObject* group = Centered(*starsBack, "ProgressText", {112, 46});
     Picture(*group, "Back", "panel_small", {112, 46}, {0, 0}, {0.3f, 0.2f, 0.12f, 0.9f});
@@ -182,8 +191,7 @@ EventRewardsBarRefs* BuildEventRewardsBar(GameObject& parent, const std::string&
     Picture(*heap, "Right", "gift", {64, 64}, {26, 14});
     Picture(*heap, "Top", "gift", {70, 70}, {0, -16});
     auto* heapRefs = heap->AddComponent<HeapRefs>();
-    heapRefs->grayMaterial = std::make_shared<platform::ui::Material>("Gray");
-    heapRefs->grayMaterial->SetFloat("_Grayscale", 1);
+    heapRefs->grayMaterial = GrayMaterial();
     heapRefs->Reset();
     bar->heapRefs = heapRefs;
     heap->SetActive(false);

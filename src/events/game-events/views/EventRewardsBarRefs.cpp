@@ -148,16 +148,23 @@ void EventRewardsBarRefs::SetScrollToNextReward(const Data::EventRewardPtr& next
     Common::DelayedCallUtil::DelayedCall(
         *this, ScrollJumpDelaySeconds,
         [this, held] {
-            if (held && held->rectToScrollTo && scroll)
+            if (held && held->rectToScrollTo && scroll) {
                 scroll->ScrollToRectCenter(*held->rectToScrollTo, Axis::Horizontal, 0);
+                PlaceProgressText();
+            }
         },
         true);
 }
 
 void EventRewardsBarRefs::SetScrollToNextReward(const Data::EventRewardPtr& nextReward, float transitionTime) {
     EventRewardRefs* target = ScrollTarget(nextReward);
-    if (target && target->rectToScrollTo && scroll)
-        scroll->ScrollToRectCenter(*target->rectToScrollTo, Axis::Horizontal, transitionTime);
+    if (!target || !target->rectToScrollTo || !scroll)
+        return;
+    scroll->ScrollToRectCenter(*target->rectToScrollTo, Axis::Horizontal, transitionTime);
+    // The text is kept within the part of the bar in view, which the scroll has moved.
+    if (GetGameObject().ActiveInHierarchy())
+        Common::DelayedCallUtil::DelayedCall(
+            *this, std::max(transitionTime, 0.0f), [this] { Refresh(); }, true);
 }
 
 void EventRewardsBarRefs::Refresh() {

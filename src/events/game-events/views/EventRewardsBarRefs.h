@@ -100,10 +100,12 @@ public:
     void DrawStarsProgress(const std::vector<Data::EventRewardPtr>& completeRewards,
                            const Data::EventRewardPtr& nextReward, int32_t starsVisible);
     // Centres the slot after the next step (the last slot without one): after 0.05 s of real time at once,
-    // or now over transitionTime seconds. Nothing when no slot draws the step.
+    // or now over transitionTime seconds; the progress text is placed again once the scroll is over. Nothing
+    // when no slot draws the step.
     void SetScrollToNextReward(const Data::EventRewardPtr& nextReward);
     void SetScrollToNextReward(const Data::EventRewardPtr& nextReward, float transitionTime);
-    // Places the progress text at the fill's end after 0.2 s of real time; also when the bar is enabled.
+    // Places the progress text at the fill's end, kept between its two anchors (the ends of the bar's view),
+    // after 0.2 s of real time; also when the bar is enabled.
     void Refresh();
 
     // The slots drawn by the last DrawRewards, in order; the rest of `rewards` are spare.
