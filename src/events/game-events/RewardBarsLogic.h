@@ -55,6 +55,7 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnDestroyed() override { UnbindScrollButton(); }
 
 private:
     void DrawBar(Views::EventRewardsBarRefs* bar, bool nextChanged, bool starsChanged);
