@@ -4,6 +4,7 @@
 #include "events/game-events/GameEventsConsoleLogic.h"
 #include "events/game-events/GameEventsFeature.h"
 #include "events/game-events/GameEventsRewardsLogic.h"
+#include "events/game-events/RewardBarsLogic.h"
 #include "events/game-events/views/EventPreviewsAtQuestsViewLogic.h"
 
 #include "platform/core/GameObject.h"
@@ -16,6 +17,7 @@ void BuildGameEvents(platform::Scene& scene) {
     root->AddComponent<GameEventsFeature>();
     root->AddComponent<GameEventsBaseLogic>();
     root->AddComponent<GameEventsRewardsLogic>();
+    root->AddComponent<RewardBarsLogic>();
     root->AddComponent<GameEventsConsoleLogic>();
     root->AddComponent<Views::EventPreviewsAtQuestsViewLogic>();
 }

@@ -1,6 +1,7 @@
-// One tile of the solitaire board on screen, and the board's scene references, as far as the subscription
-// tutorial reads them: a tile's column and row with the canvas its hint raises, and the board's close
-// button canvas, with the tiles' board indices.
+// One tile of the solitaire board on screen, and the board's scene references: a tile's column and row with
+// the canvas the tutorial's hint raises, its side pictures and its hint glow; the board's close button
+// canvas, its tiles, the count of items left, the hint button and the chest the found items fly to; and
+// the rewards window's grid and button.
 #pragma once
 
 #include "common/Vec2Int.h"
@@ -11,11 +12,19 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform::ui {
+namespace Common {
+class MyButton;
+}
+
+namespace platform {
+class GameObject;
+namespace ui {
 class Canvas;
+class GridLayoutGroup;
 class Image;
 class Text;
-} // namespace platform::ui
+} // namespace ui
+} // namespace platform
 
 namespace Solitaire::Refs {
 
@@ -28,6 +37,29 @@ public:
     int32_t index = -1;
     // The four side pictures, by side index (top, right, bottom, left of the unturned tile).
     std::vector<platform::Ref<platform::ui::Image>> cellsRefs;
+    // Shown while the hint points at the tile.
+    platform::Ref<platform::GameObject> glowHintObj;
+};
+
+// The hint button: locked for a while after each hint, its ring filling and its text counting down.
+class SolitaireHintBtnRefs : public platform::Component {
+public:
+    platform::Ref<Common::MyButton> btn;
+    platform::Ref<platform::ui::Image> fillImage;
+    platform::Ref<platform::ui::Text> timeLeftText;
+};
+
+// One found item in the rewards window.
+class SolitaireRewardCell : public platform::Component {
+public:
+    platform::Ref<platform::ui::Image> icon;
+};
+
+// The rewards window of a finished game: the found items in a grid and the button that takes them.
+class SolitaireRewardsRefs : public platform::Component {
+public:
+    platform::Ref<platform::ui::GridLayoutGroup> layoutGroup;
+    platform::Ref<Common::MyButton> getRewardsButton;
 };
 
 class SolitaireFieldRefs : public platform::Component {
@@ -37,6 +69,9 @@ public:
     std::vector<platform::Ref<SolitaireCellRefs>> cells;
     // How many items are left to find.
     platform::Ref<platform::ui::Text> amountLeft;
+    platform::Ref<SolitaireHintBtnRefs> hintBtn;
+    // Where a found item's icon flies (the chest's picture on the screen).
+    platform::Ref<platform::GameObject> chestHandle;
 };
 
 } // namespace Solitaire::Refs

@@ -44,6 +44,9 @@ public:
     int32_t totalMatchesCount = 0;
 
     platform::Ref<Refs::SolitaireFieldRefs> field;
+    platform::Ref<Refs::SolitaireRewardsRefs> rewardRefs;
+    // The template of the icon a found item flies to the chest with.
+    platform::Ref<platform::ui::Image> transitionIcon;
 
     bool IsFirstFreeGamesComplete() const { return gamesPlayedCount >= settings.freeGamesCount; }
     int32_t FreeGamesCountLeft() const {

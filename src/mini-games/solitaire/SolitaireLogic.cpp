@@ -10,7 +10,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Solitaire::Logic {
@@ -21,8 +24,12 @@ using Items::Data::ItemTypeAndLevel;
 using Views::Data::EnumView;
 
 constexpr float TurnSeconds = 0.2f;
-// The found animation (0.5 s) and the icon's flight to the chest (1 s).
-constexpr float TransitionSeconds = 1.5f;
+// The found animation: the pictures swell to 1.5 times and settle back, 0.25 s each way; then the icon's
+// flight to the chest.
+constexpr float FoundScale = 1.5f;
+constexpr float FoundHalfSeconds = 0.25f;
+constexpr float FlightSeconds = 1.0f;
+constexpr float TransitionSeconds = 2 * FoundHalfSeconds + FlightSeconds;
 
 } // namespace
 
@@ -163,11 +170,85 @@ void SolitaireLogic::TurnEnded(size_t tile) {
     for (const SolitaireMatch& match : matches) {
         s.ItemCollected(match.item);
         s.ItemCollected(match.item);
-        Common::DelayedCallUtil::DelayedCall(*this, TransitionSeconds,
-                                             [this] { _solitaire->TransitionAnimationComplete(); });
+        PlayFound(match);
         s.ItemMatched(match.item);
         s.AddReward(match.item);
     }
+}
+
+platform::ui::Image* SolitaireLogic::SidePicture(size_t tile, int32_t id) const {
+    const Refs::SolitaireCellRefs* cell = CellRefs(tile);
+    if (!cell || tile >= _board.Tiles().size())
+        return nullptr;
+    const auto& sides = _board.Tiles()[tile].sides;
+    for (size_t side = 0; side < sides.size(); ++side)
+        if (sides[side].id == id)
+            return side < cell->cellsRefs.size() ? cell->cellsRefs[side].Get() : nullptr;
+    return nullptr;
+}
+
+void SolitaireLogic::PlayFound(const SolitaireMatch& match) {
+    platform::ui::Image* first = SidePicture(match.tile, match.id);
+    platform::ui::Image* second = SidePicture(match.other, match.id);
+    Refs::SolitaireFieldRefs* field = _solitaire->field.Get();
+    if (!first || !second || !field || !field->chestHandle || !_solitaire->transitionIcon) {
+        Common::DelayedCallUtil::DelayedCall(*this, TransitionSeconds,
+                                             [this] { _solitaire->TransitionAnimationComplete(); });
+        return;
+    }
+    const float rotation = CellRefs(match.tile)->GetGameObject().GetTransform().localRotation;
+    platform::Ref<platform::ui::Image> p = first;
+    platform::Ref<platform::ui::Image> q = second;
+    for (platform::ui::Image* picture : {first, second}) {
+        picture->maskable = false;
+        platform::GameObject& object = picture->GetGameObject();
+        platform::tween::Tween sequence = platform::tween::Tweens::Sequence(GetEngine());
+        sequence.Append(platform::tween::Tweens::Scale(object, FoundScale, FoundHalfSeconds));
+        sequence.Append(platform::tween::Tweens::Scale(object, 1.0f, FoundHalfSeconds));
+        if (picture == first)
+            sequence.OnComplete([this, p, q, rotation] {
+                for (const auto& done : {p, q})
+                    if (done)
+                        done->maskable = true;
+                if (p)
+                    FlyToChest(*p, rotation);
+                else
+                    _solitaire->TransitionAnimationComplete();
+            });
+    }
+}
+
+void SolitaireLogic::FlyToChest(const platform::ui::Image& picture, float rotation) {
+    platform::GameObject* chest = _solitaire->field ? _solitaire->field->chestHandle.Get() : nullptr;
+    platform::ui::Image* icon = nullptr;
+    while (!icon && !_transitionPool.empty()) {
+        icon = _transitionPool.back().Get();
+        _transitionPool.pop_back();
+    }
+    if (!icon && chest && _solitaire->transitionIcon) {
+        platform::GameObject* copy = chest->CreateChild("TransitionIcon");
+        copy->GetTransform().size = _solitaire->transitionIcon->GetGameObject().GetTransform().size;
+        icon = copy->AddComponent<platform::ui::Image>();
+        icon->raycastTarget = false;
+    }
+    if (!icon || !chest) {
+        _solitaire->TransitionAnimationComplete();
+        return;
+    }
+    platform::GameObject& object = icon->GetGameObject();
+    icon->sprite = picture.sprite;
+    platform::ui::RectTransform::SetWorldPosition(object,
+                                                  platform::ui::RectTransform::WorldPosition(picture.GetGameObject()));
+    object.GetTransform().localRotation = rotation;
+    object.SetActive(true);
+    platform::Ref<platform::ui::Image> held = icon;
+    platform::tween::Tweens::MoveLocal(object, {0, 0}, FlightSeconds).OnComplete([this, held] {
+        if (held) {
+            held->GetGameObject().SetActive(false);
+            _transitionPool.push_back(held);
+        }
+        _solitaire->TransitionAnimationComplete();
+    });
 }
 
 void SolitaireLogic::GameStarted() {

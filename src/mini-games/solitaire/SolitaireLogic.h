@@ -1,9 +1,10 @@
 // The running solitaire: the board of the field shown (SolitaireBoard), the taps that turn its tiles, the
 // matches after each turn and the daily game cycle. A tap turns a tile a quarter turn over 0.2 s and is
 // ignored while that tile is turning; the pairs it completes raise the matched and collected events, and
-// each found item's icon reaches the chest 1.5 s later. The game completes when no item is left to find;
-// once the next UTC day has begun and the game screen is closed, an unfinished game is dropped. A deadline
-// more than a day ahead (a clock moved back) is pulled in to the next UTC midnight at start.
+// each found pair's pictures swell and settle (0.5 s) before the item's icon flies to the chest (1 s). The game
+// completes when no item is left to find; once the next UTC day has begun and the game screen is closed, an unfinished
+// game is dropped. A deadline more than a day ahead (a clock moved back) is pulled in to the next UTC midnight at
+// start.
 #pragma once
 
 #include "mini-games/solitaire/SolitaireBoard.h"
@@ -16,8 +17,14 @@
 #include "items/logic/ItemsFeature.h"
 #include "views/ViewsFeature.h"
 
+#include "platform/core/Object.h"
+
 #include <set>
 #include <vector>
+
+namespace platform::ui {
+class Image;
+}
 
 namespace Solitaire::Logic {
 
@@ -48,6 +55,10 @@ private:
     bool IsScreenOpen() const;
     // Draws the board on the screen's tiles: each side's item, the tile's turn, the matched sides greyed.
     void Skin();
+    // The found animation of a pair; without its pictures, chest or icon only its length is waited out.
+    void PlayFound(const SolitaireMatch& match);
+    void FlyToChest(const platform::ui::Image& picture, float rotation);
+    platform::ui::Image* SidePicture(size_t tile, int32_t id) const;
 
     framework::Inject<SolitaireFeature> _solitaire{this};
     framework::Inject<Time::TimeFeature> _time{this};
@@ -55,6 +66,8 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     SolitaireBoard _board;
     std::set<size_t> _cellsRotating;
+    // Flying icons not in use.
+    std::vector<platform::Ref<platform::ui::Image>> _transitionPool;
     std::vector<framework::Connection> _connections;
 };
 

@@ -592,8 +592,10 @@ void UiRenderer::DrawElement(const ui::UiElement& e) {
 
 void UiRenderer::DrawBody(const ui::UiElement& e) {
     if (const ui::Image* image = e.AsImage()) {
-        DrawImage(e, *image, e.alpha);
         const std::shared_ptr<ui::Material> material = image->GetMaterialForRendering();
+        _grayscale = material && material->Grayscale();
+        DrawImage(e, *image, e.alpha);
+        _grayscale = false;
         if (!material)
             return;
         // The material's effect steps over the picture: its added light, then the shine band.
@@ -633,6 +635,21 @@ void UiRenderer::DrawWire(const ui::UiElement& e, const ui::WireShape& wire) {
             _wirePoints.push_back(_wirePoints.front());
         SDL_RenderDrawLinesF(_renderer, _wirePoints.data(), static_cast<int>(_wirePoints.size()));
     }
+}
+
+SDL_Surface* UiRenderer::Gray(SDL_Surface* surface) const {
+    if (!_grayscale || !surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return surface;
+    // Each pixel's light by the eye's weights, its alpha kept.
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 light = (((p >> 16) & 0xFF) * 77 + ((p >> 8) & 0xFF) * 150 + (p & 0xFF) * 29) >> 8;
+            row[x] = (p & 0xFF000000u) | (light << 16) | (light << 8) | light;
+        }
+    }
+    return surface;
 }
 
 void UiRenderer::DrawImage(const ui::UiElement& e, const ui::Image& image, float alpha) {
@@ -692,8 +709,10 @@ bool UiRenderer::DrawSliced(const ui::UiElement& e, const ui::Image& image, floa
     AppendNumber(_key, h);
     _key += ':';
     AppendHex(_key, tint);
+    if (_grayscale)
+        _key += ":g";
     auto& pictures = SpritePictures::Shared();
-    CachedTexture* t = Texture(_key, [&] { return pictures.Render(*def, w, h, tint, def->radius * axes.x); });
+    CachedTexture* t = Texture(_key, [&] { return Gray(pictures.Render(*def, w, h, tint, def->radius * axes.x)); });
     if (!t)
         return false;
     SDL_SetTextureAlphaMod(t->texture, Byte(shown));
@@ -1000,7 +1019,9 @@ void UiRenderer::DrawSprite(const std::string& name, const ui::Matrix2D& world, 
     AppendNumber(_key, textureH);
     _key += ':';
     AppendHex(_key, tint);
-    CachedTexture* t = Texture(_key, [&] { return pictures.Render(*def, textureW, textureH, tint, radius); });
+    if (_grayscale)
+        _key += ":g";
+    CachedTexture* t = Texture(_key, [&] { return Gray(pictures.Render(*def, textureW, textureH, tint, radius)); });
     if (!t) {
         DrawSolid(world, local, Placeholder, alpha);
         return;

@@ -158,6 +158,8 @@ private:
     // The cached texture of the key, made by `make` (returning an SDL_Surface*) on a miss (nullptr: nothing
     // to draw).
     template <class Make> CachedTexture* Texture(const std::string& key, const Make& make);
+    // The surface without its colour while a grayscale material draws; as it is otherwise.
+    SDL_Surface* Gray(SDL_Surface* surface) const;
     // Copies `src` of a texture to `box` in our units (a piece of a sliced picture), at a window scale with
     // its edges rounded to whole pixels once each; `mirror` is an SDL_RendererFlip.
     void CopyPiece(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& box, int mirror);
@@ -214,7 +216,8 @@ private:
     std::vector<int> _particleIndices;
     std::vector<SDL_FPoint> _wirePoints;
     bool _clipOn = false;
-    bool _additive = false; // pictures and boxes drawn now add their light instead of covering
+    bool _additive = false;  // pictures and boxes drawn now add their light instead of covering
+    bool _grayscale = false; // pictures drawn now lose their colour (a material's _Grayscale)
     bool _clearPending = false;
     std::vector<uint64_t> _signatures;      // this frame's, one per element
     std::vector<uint64_t> _lastSignatures;  // the last frame's

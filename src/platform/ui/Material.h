@@ -3,6 +3,7 @@
 //   "_ShineLocation" 0..1   a bright band sweeping across the picture from its left edge to its right;
 //   "_Emission"             the picture's light, 1 as painted, above 1 brighter (added on top of it);
 //   "_Glow" with keyword "_Glow" enabled   a glow added on top at that strength;
+//   "_Grayscale" above 0    the picture drawn in grays (a paid or locked look);
 //   "_StencilComp"          how the widget meets the masks above it: NotEqual (6) draws it only outside
 //                           them, cutting a hole in their shape; anything else draws it only inside.
 // A material is shared by the widgets given the same pointer; a copy (Copy) is a widget's own. It is an
@@ -45,6 +46,8 @@ public:
     float ShineLocation() const;
     // How much light is added over the picture, 0 for none: the emission above 1 plus the enabled glow.
     float AddedLight() const;
+    // Whether the picture is drawn without its colour.
+    bool Grayscale() const { return GetFloat("_Grayscale") > 0; }
     // Whether the widget is drawn only outside the masks above it.
     bool CutsOutMasks() const { return GetFloat("_StencilComp", StencilEqual) == StencilNotEqual; }
     // Changes with every value or keyword set, so a drawing can tell the material changed.

@@ -1,19 +1,28 @@
 // The solitaire in the whole game, run headless on the packaged settings: the first game played to its end
-// pays every found item into the main board's chest and counts as a game played; a game left in the middle
-// comes back the same after a restart on the same day and is dropped, its matches counted, on a later day.
+// pays every found item into the main board's chest, counts as a game played and shows what was found in
+// the rewards window until it is taken; a game left in the middle comes back the same after a restart on the
+// same day and is dropped, its matches counted, on a later day; the hint button lights the tiles of the
+// first item not found and locks itself for a minute of the game clock.
 #include "mini-games/solitaire/SolitaireConsoleLogic.h"
 #include "mini-games/solitaire/SolitaireFeature.h"
+#include "mini-games/solitaire/SolitaireHintLogic.h"
 #include "mini-games/solitaire/SolitaireLogic.h"
+#include "mini-games/solitaire/SolitaireRewardsLogic.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "framework/Event.h"
 #include "framework/dev/DevFeature.h"
 #include "items/logic/ItemsFeature.h"
+#include "views/ViewsFeature.h"
+#include "views/components/MyButton.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/DebugConsole.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/TempFolder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include "support/GameRun.h"
 
@@ -85,6 +94,9 @@ TEST_F(SolitaireGame, TheFirstGamePlayedToItsEndPaysEveryFoundItemIntoTheChest) 
     const std::vector<ItemTypeAndLevel> toFind = run.Logic().Board().ItemsToCollect();
     ASSERT_EQ(toFind.size(), s.settings.firstGameSettings[0].items.size());
 
+    // Every pair found (decoys met on the way included) is paid and shown.
+    std::vector<ItemTypeAndLevel> found;
+    framework::Connection matched = s.OnItemMatched.Subscribe([&](ItemTypeAndLevel item) { found.push_back(item); });
     for (ItemTypeAndLevel item : toFind)
         run.FindItem(item);
     EXPECT_TRUE(run.Logic().Board().ItemsToCollect().empty());
@@ -94,8 +106,76 @@ TEST_F(SolitaireGame, TheFirstGamePlayedToItsEndPaysEveryFoundItemIntoTheChest) 
     run.Wait(2.0);
     for (ItemTypeAndLevel item : toFind)
         EXPECT_EQ(run.InChest(item), 1u) << item.ToString();
-    EXPECT_FALSE(s.isRewardCollection);
+    // The last icon reached the chest: the game screen made way for the rewards window with what was found.
+    auto& views = *run.Find<Views::ViewsFeature>();
+    EXPECT_FALSE(views.IsActive(Views::Data::EnumView::Solitaire));
+    EXPECT_TRUE(views.IsActive(Views::Data::EnumView::SolitaireRewards));
+    auto& rewards = *run.Find<Solitaire::Logic::SolitaireRewardsLogic>();
+    ASSERT_EQ(rewards.ActiveCells().size(), found.size());
+    const auto& items = *run.Find<Items::Logic::ItemsFeature>();
+    for (size_t i = 0; i < found.size(); ++i)
+        EXPECT_EQ(rewards.ActiveCells()[i]->icon->sprite, items.GetItemSprite(found[i], false)) << i;
     EXPECT_TRUE(s.itemsCollected.empty());
+    EXPECT_TRUE(s.isRewardCollection);
+    s.rewardRefs->getRewardsButton->onClick.Invoke();
+    run.Wait(0.5);
+    EXPECT_FALSE(views.IsActive(Views::Data::EnumView::SolitaireRewards));
+    EXPECT_FALSE(s.isRewardCollection);
+    for (ItemTypeAndLevel item : toFind)
+        EXPECT_EQ(run.InChest(item), 1u) << "taking pays nothing more: " << item.ToString();
+}
+
+TEST(SolitaireHintCountdown, CountsTheWholeSecondsLeftAndFillsTheRing) {
+    struct Case {
+        double elapsed;
+        bool over;
+        int32_t secondsLeft;
+        float fill;
+    };
+    for (const Case& c : {Case{0, false, 60, 0}, Case{30.4, false, 29, 30.4f / 60}, Case{59.99, false, 0, 59.99f / 60},
+                          Case{60, true, 0, 1}, Case{75, true, 0, 1}}) {
+        const auto state = Solitaire::Logic::HintCountdown(c.elapsed, 60);
+        EXPECT_EQ(state.over, c.over) << c.elapsed;
+        EXPECT_EQ(state.secondsLeft, c.secondsLeft) << c.elapsed;
+        if (!c.over) {
+            EXPECT_NEAR(state.fill, c.fill, 1e-5) << c.elapsed;
+        }
+    }
+}
+
+TEST_F(SolitaireGame, TheHintLightsTheFirstItemNotFoundAndLocksTheButtonForAMinute) {
+    SolitaireRun run(Dir("data"), Dir("cloud"), start);
+    ASSERT_TRUE(run.RunUntil([&] { return run.Ready(); }, 600));
+    SolitaireFeature& s = run.Solitaire();
+    s.StartGame();
+    run.Frame();
+    const std::vector<ItemTypeAndLevel> toFind = run.Logic().Board().ItemsToCollect();
+    ASSERT_GE(toFind.size(), 2u);
+    run.FindItem(toFind.front());
+    run.Wait(2.0);
+    auto& hint = *s.field->hintBtn;
+    hint.btn->onClick.Invoke();
+    run.Frame();
+    // The first item was found: the tiles of the second one light up, and no other.
+    const std::array<int, 2> tiles = run.Logic().Board().TilesShowing(toFind[1]);
+    for (const auto& cell : s.field->cells) {
+        const bool chosen = cell->index == tiles[0] || cell->index == tiles[1];
+        EXPECT_EQ(cell->glowHintObj->ActiveSelf(), chosen) << "tile " << cell->index;
+    }
+    EXPECT_FALSE(hint.btn->Interactable());
+    EXPECT_TRUE(hint.timeLeftText->GetGameObject().ActiveSelf());
+    EXPECT_EQ(hint.timeLeftText->text, "59");
+    run.Wait(30.4);
+    EXPECT_EQ(hint.timeLeftText->text, "29");
+    EXPECT_NEAR(hint.fillImage->fillAmount, 0.51f, 0.01f);
+    // A turn puts the light out; the lock goes on.
+    run.Tap(static_cast<size_t>(tiles[0]));
+    for (const auto& cell : s.field->cells)
+        EXPECT_FALSE(cell->glowHintObj->ActiveSelf());
+    EXPECT_FALSE(hint.btn->Interactable());
+    run.Wait(30.0);
+    EXPECT_TRUE(hint.btn->Interactable());
+    EXPECT_FALSE(hint.timeLeftText->GetGameObject().ActiveSelf());
 }
 
 TEST_F(SolitaireGame, AGameLeftInTheMiddleComesBackTheSameAfterARestartAndIsDroppedOnALaterDay) {

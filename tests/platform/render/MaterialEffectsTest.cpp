@@ -139,3 +139,18 @@ TEST_F(MaterialEffectsTest, MaskShowsItsChildrenOnlyInsideAndACutoutOnlyOutside)
     window->GetGameObject().GetComponent<Mask>()->SetEnabled(false);
     EXPECT_TRUE(Near(DrawAndProbe(400, 450), Grey)) << "without the mask the cutout child is drawn whole";
 }
+
+TEST_F(MaterialEffectsTest, AGrayscaleMaterialDrawsThePictureInGraysAndBackInColourWithout) {
+    Image* image = test::MakeImage(canvas, "Heap", {100, 100, 200, 200}, Red);
+    image->sprite = "panel";
+    const Color plain = DrawAndProbe(200, 200);
+    EXPECT_GT(plain.r, plain.g + 0.3f) << Show(plain);
+    image->material = std::make_shared<Material>("Gray");
+    image->material->SetFloat("_Grayscale", 1);
+    const Color gray = DrawAndProbe(200, 200);
+    EXPECT_NEAR(gray.r, gray.g, 1.5f / 255) << Show(gray);
+    EXPECT_NEAR(gray.g, gray.b, 1.5f / 255) << Show(gray);
+    EXPECT_GT(gray.r, 0.1f) << "the picture's light is kept: " << Show(gray);
+    image->material = nullptr;
+    EXPECT_TRUE(Near(DrawAndProbe(200, 200), plain)) << "the coloured picture comes back";
+}

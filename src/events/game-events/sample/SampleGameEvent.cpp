@@ -1,18 +1,27 @@
 #include "events/game-events/sample/SampleGameEvent.h"
 
 #include "events/collections/CollectionFieldReward.h"
+#include "events/game-events/views/EventRewardsBarBuilder.h"
+#include "events/game-events/views/EventRewardsBarRefs.h"
+#include "events/game-events/views/EventTaskViewRefs.h"
+#include "events/game-events/views/OpenEventTasksBtnRefs.h"
 #include "items/data/EnumItemType.h"
 #include "shop/data/EnumCurrencyType.h"
 #include "views/ScreenWidgets.h"
+#include "views/TimeText.h"
+#include "views/ViewRefs.h"
 #include "views/ViewsBuilder.h"
 #include "views/components/MyButton.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace GameEvents::Sample {
 
@@ -27,6 +36,11 @@ std::vector<Data::EventRewardPtr> SampleLadder() {
         std::make_shared<Data::EventRewardData>(
             2.0f, std::vector<ItemTypeAndLevel>{{EnumItemType::Herb, 2}, {EnumItemType::Apple, 3}}, 1, 20),
         std::make_shared<Data::EventRewardData>(3.0f, std::vector<ItemTypeAndLevel>{{EnumItemType::Apple, 4}}, 2, 30),
+        std::make_shared<Data::EventRewardData>(4.0f, std::vector<ItemTypeAndLevel>{{EnumItemType::Herb, 3}}, 1, 40),
+        std::make_shared<Data::EventRewardData>(
+            5.0f,
+            std::vector<ItemTypeAndLevel>{{EnumItemType::Gnome, 1}, {EnumItemType::Apple, 5}, {EnumItemType::Herb, 4}},
+            1, 50),
     };
     return Data::ValidatedLadder(authored, "SampleGameEvent");
 }
@@ -40,6 +54,14 @@ void SampleGameEvent::OnAwake() {
 }
 
 void SampleGameEvent::OnStart() {
+    _bakeryTask.task = {EnumItemType::Apple, 3};
+    _bakeryTask.character = Room::Data::EnumCharacter::Baker;
+    _bakeryTask.stars = 5;
+    _bakeryTask.coins = 20;
+    _astronomyTask.generator = {EnumItemType::Caldron, 1};
+    _astronomyTask.task = {EnumItemType::Herb, 2};
+    _astronomyTask.stars = 8;
+    _astronomyTask.experience = 4;
     _startTicks = _time ? _time->nowUtc : 0;
     _state = Data::EnumEventState::InProgress;
     if (_rewards)
@@ -63,9 +85,48 @@ void SampleGameEvent::SetIsActive(bool isActive) {
         return;
     _active = isActive;
     _items->ChangeField(isActive ? EventField() : Items::Data::EnumField::Main);
-    if (isActive && _rewards)
+    if (platform::GameObject* widgets = hud.Get())
+        widgets->SetActive(isActive);
+    if (!isActive && tasksWindow)
+        tasksWindow->isActive = false;
+    if (isActive && _rewardBars)
+        _rewardBars->Setup(this, TasksView, boardBar.Get(), tasksBar.Get(), tasksWindow.Get(), _ladder);
+    else if (isActive && _rewards)
         _rewards->Setup(this, _ladder);
+    if (isActive)
+        DrawTasks();
     RaiseActiveSet(isActive);
+}
+
+void SampleGameEvent::OnUpdate() {
+    if (_active && openTasksBtn && openTasksBtn->timer)
+        openTasksBtn->timer->SetTime(std::max(EventTimeLeftInSeconds(), 0.0f));
+}
+
+void SampleGameEvent::DrawTasks() {
+    if (!_items)
+        return;
+    const bool isDebug = framework::DevFeature::IsOn(_dev.Get());
+    if (bakeryCard)
+        bakeryCard->Draw(_bakeryTask, true, "character_baker", _items->GetItemSprite(_bakeryTask.task, false), isDebug);
+    if (astronomyCard)
+        astronomyCard->Draw(_astronomyTask, true, "character_meg",
+                            _items->GetItemSprite(_astronomyTask.generator, false),
+                            _items->GetItemSprite(_astronomyTask.task, false), isDebug);
+    if (openTasksBtn && openTasksBtn->greenCheckMark)
+        openTasksBtn->greenCheckMark->SetActive(true);
+}
+
+void SampleGameEvent::CompleteTask(const Views::EventTaskViewRefs& card) {
+    const int32_t stars = card.taskData            ? card.taskData->stars
+                          : card.astronomyTaskData ? card.astronomyTaskData->stars
+                                                   : 0;
+    if (stars <= 0 || !_active)
+        return;
+    std::optional<platform::Rect> source;
+    if (card.starsSpawnZone)
+        source = platform::ui::RectTransform::WorldRect(*card.starsSpawnZone);
+    AddPoints(stars, source);
 }
 
 std::string SampleGameEvent::Run(const std::string& args) {
@@ -103,6 +164,54 @@ std::string SampleGameEvent::ShowCollections(bool show) {
     return "The collections window is shown";
 }
 
+namespace {
+
+// The ladder bar (beside the board's buttons) and the open-tasks button (beside the developer buttons),
+// shown with the event, and its tasks window.
+void BuildSampleEventWidgets(platform::Scene& scene, SampleGameEvent& sample) {
+    using namespace ::Views::ScreenWidgets;
+    constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
+    if (platform::GameObject* board = scene.Find("Board")) {
+        platform::GameObject* hud = Stretched(*board, "SampleEventHud", false);
+        sample.hud = hud;
+        sample.boardBar = Views::BuildEventRewardsBar(*hud, "RewardsBar", {430, 230}, {315, 740});
+        sample.openTasksBtn = Views::BuildOpenEventTasksBtn(*hud, "OpenTasks", "Tasks", {420, -560});
+        sample.openTasksBtn->btn->onClick.AddListener([&sample] {
+            if (sample.tasksWindow)
+                sample.tasksWindow->isActive = true;
+        });
+    }
+    platform::GameObject& canvas = ::Views::PopupsCanvas(scene);
+    platform::GameObject* screen = Stretched(canvas, "SampleEventTasks", false);
+    auto* record = screen->AddComponent<::Views::ViewRefs>();
+    record->type = SampleGameEvent::TasksView;
+    record->settings =
+        ::Views::Data::ViewSettings{SampleGameEvent::TasksView, 40, {::Views::Data::EnumViewProperty::BackBtnEnabled}};
+    record->views.emplace_back(AddFadingPanel(*screen));
+    AddImage(*Stretched(*screen, "Shade"), "shade");
+    platform::GameObject* panel = Centered(*screen, "Panel", {1000, 1200});
+    AddImage(*panel, "panel");
+    AddText(*Centered(*panel, "Title", {700, 90}, {0, -530}), 56, Ink)->text = "Stand-in tasks";
+    record->closeBtns.emplace_back(AddButton(*Centered(*panel, "Close", {96, 96}, {440, -540}), "close"));
+    sample.tasksBar = Views::BuildEventRewardsBar(*panel, "RewardsBar", {900, 230}, {0, -340});
+    sample.bakeryCard = Views::BuildEventTaskCard(*panel, "BakeryTask", {900, 200}, {0, -90});
+    sample.astronomyCard = Views::BuildEventTaskCard(*panel, "AstronomyTask", {900, 200}, {0, 130});
+    for (Views::EventTaskViewRefs* card : {sample.bakeryCard.Get(), sample.astronomyCard.Get()}) {
+        platform::Ref<Views::EventTaskViewRefs> held = card;
+        card->completeBtn->onClick.AddListener([&sample, held] {
+            if (held)
+                sample.CompleteTask(*held);
+        });
+        card->completeDebugBtn->onClick.AddListener([&sample, held] {
+            if (held)
+                sample.CompleteTask(*held);
+        });
+    }
+    sample.tasksWindow = record;
+}
+
+} // namespace
+
 void BuildSampleGameEvent(platform::Scene& scene) {
     auto* sample = scene.CreateRoot("SampleGameEvent")->AddComponent<SampleGameEvent>();
     using namespace ::Views::ScreenWidgets;
@@ -117,6 +226,8 @@ void BuildSampleGameEvent(platform::Scene& scene) {
     Common::MyButton* close = AddButton(*Centered(*panel, "Close", {96, 96}, {440, -690}), "close");
     close->onClick.AddListener([sample] { sample->Run("close"); });
     sample->collectionsHost = host;
+
+    BuildSampleEventWidgets(scene, *sample);
 
     // Two developer buttons on the board, since a window has no console: enter or leave the event, and its
     // collections.
