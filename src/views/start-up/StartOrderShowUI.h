@@ -6,6 +6,7 @@
 // start-up checks are over; IsFinishedStartShow tells the ad logic that it may show ads.
 #pragma once
 
+#include "views/IStartUpQueue.h"
 #include "views/IViews.h"
 
 #include "core/save/ActivatorParallelWorldsForOldUser.h"
@@ -25,7 +26,7 @@
 
 namespace Views::Logic {
 
-class StartOrderShowUI : public framework::UpdateSystem {
+class StartOrderShowUI : public framework::UpdateSystem, public IStartUpQueue {
     EXECUTION_ORDER(framework::Priority::Medium)
 
 public:
@@ -38,7 +39,7 @@ public:
     // Real seconds an entry may take to open its window before the queue passes it over.
     float maxLeftSeconds = 3.5f;
 
-    bool IsFinishedStartShow() const { return _setUpStartOrder && _orderCall.empty(); }
+    bool IsFinishedStartShow() const override { return _setUpStartOrder && _orderCall.empty(); }
     EnumView CurrentView() const { return _currentView; }
     // Asks the next entry; entries that answer false are passed at once.
     void TryShowNextView();
