@@ -10,11 +10,11 @@
 #include "views/IViews.h"
 
 #include "core/save/ActivatorParallelWorldsForOldUser.h"
-#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/worlds/ActivatorWorlds.h"
 #include "events/dungeons/DungeonsFeature.h"
 #include "events/monthly-event/MonthlyEventFeature.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "shop/logic/ShopFeature.h"
