@@ -116,8 +116,9 @@ if(failures)
     foreach(failure IN LISTS failures)
         message(NOTICE "${failure}")
     endforeach()
+    string(REPLACE ";" " < " order_text "${layer_order}")
     message(FATAL_ERROR
-        "CheckLayers: ${count} include(s) go up the layers (lowest first: ${layer_order}). Move the shared "
+        "CheckLayers: ${count} include(s) go up the layers (${order_text}). Move the shared "
         "declaration down, or declare an interface in the lower layer that the higher one implements.")
 endif()
 if(STAMP)
