@@ -46,10 +46,10 @@
 #include "shop/ShopBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "shop/balloons/BalloonsBuilder.h"
+#include "start-up/StartUpBuilder.h"
 #include "tutorial/TutorialBuilder.h"
 #include "views/ViewsBuilder.h"
 #include "views/showcase/ComponentsShowcase.h"
-#include "views/start-up/StartUpBuilder.h"
 
 #include "framework/GameFrameworkHandler.h"
 #include "framework/ObjectPoolLogic.h"

@@ -1,6 +1,6 @@
 #include "tutorial/MatchWithLockedFirstTutorialLogic.h"
 
-#include "common/EnumItemsTypeHelper.h"
+#include "items/data/EnumItemsTypeHelper.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
 #include "tutorial/TutorialItemsRule.h"

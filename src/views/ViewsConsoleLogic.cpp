@@ -11,8 +11,6 @@
 
 namespace Views::Logic {
 
-ViewsConsoleLogic* ViewsConsoleLogic::_this = nullptr;
-
 namespace {
 
 constexpr const char* Commands[] = {"deactivate", "activate", "open_view"};
@@ -38,41 +36,39 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 } // namespace
 
 void ViewsConsoleLogic::OnAwake() {
-    _this = this;
     platform::DebugConsole& console = GetEngine().Console();
-    console.Register("deactivate", "Deactivates game object by name", SetActiveFalse);
-    console.Register("activate", "Activates object by name", SetActiveTrue);
-    console.Register("open_view", "Opens a screen by the name of its id", OpenView);
+    console.Register("deactivate", "Deactivates game object by name",
+                     [this](const std::string& args) { return SetActiveFalse(args); });
+    console.Register("activate", "Activates object by name",
+                     [this](const std::string& args) { return SetActiveTrue(args); });
+    console.Register("open_view", "Opens a screen by the name of its id",
+                     [this](const std::string& args) { return OpenView(args); });
 }
 
 void ViewsConsoleLogic::OnDestroyed() {
-    if (_this != this)
-        return;
-    _this = nullptr;
     for (const char* name : Commands)
         GetEngine().Console().Unregister(name);
 }
 
 std::string ViewsConsoleLogic::SetActiveFalse(const std::string& objName) {
-    if (!_this || !framework::DevFeature::IsOn(_this->GetEngine().FindObjectOfType<framework::DevFeature>(true)))
+    if (!framework::DevFeature::IsOn(GetEngine().FindObjectOfType<framework::DevFeature>(true)))
         return framework::DevFeature::OnlyInDeveloperMode;
     const std::string name = WithBlanks(objName);
-    platform::GameObject* object = _this ? _this->GetEngine().FindActive(name) : nullptr;
+    platform::GameObject* object = GetEngine().FindActive(name);
     if (!object)
         return "Object " + name + " not found";
     object->SetActive(false);
-    _this->_dict.try_emplace(name, object);
+    _dict.try_emplace(name, object);
     return "Object " + name + " set active false";
 }
 
 std::string ViewsConsoleLogic::SetActiveTrue(const std::string& objName) {
-    if (!_this || !framework::DevFeature::IsOn(_this->GetEngine().FindObjectOfType<framework::DevFeature>(true)))
+    if (!framework::DevFeature::IsOn(GetEngine().FindObjectOfType<framework::DevFeature>(true)))
         return framework::DevFeature::OnlyInDeveloperMode;
     const std::string name = WithBlanks(objName);
     platform::GameObject* object = nullptr;
-    if (_this)
-        if (auto it = _this->_dict.find(name); it != _this->_dict.end())
-            object = it->second.Get();
+    if (auto it = _dict.find(name); it != _dict.end())
+        object = it->second.Get();
     if (!object)
         return "Object " + name + " not found";
     object->SetActive(true);
@@ -84,9 +80,9 @@ std::string ViewsConsoleLogic::OpenView(const std::string& viewName) {
     const auto& entries = Extensions::EnumNames<Data::EnumView>::entries;
     auto entry = std::find_if(std::begin(entries), std::end(entries),
                               [&](const auto& e) { return SameIgnoringCase(e.name, name); });
-    if (entry == std::end(entries) || entry->value == Data::EnumView::None || !_this || !_this->_viewsFeature)
+    if (entry == std::end(entries) || entry->value == Data::EnumView::None || !_viewsFeature)
         return "View " + name + " not found";
-    _this->_viewsFeature->SetActive(entry->value, true);
+    _viewsFeature->SetActive(entry->value, true);
     return "View " + std::string(entry->name) + " opened";
 }
 

@@ -21,19 +21,17 @@ namespace Views::Logic {
 class ViewsConsoleLogic : public framework::SingleBehaviour {
 public:
     // "deactivate": the active object of that name is switched off and remembered.
-    static std::string SetActiveFalse(const std::string& objName);
+    std::string SetActiveFalse(const std::string& objName);
     // "activate": an object switched off by "deactivate" is switched on again.
-    static std::string SetActiveTrue(const std::string& objName);
+    std::string SetActiveTrue(const std::string& objName);
     // "open_view": the screen of that id name is opened.
-    static std::string OpenView(const std::string& viewName);
+    std::string OpenView(const std::string& viewName);
 
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
 
 private:
-    static ViewsConsoleLogic* _this;
-
     framework::Inject<ViewsFeature> _viewsFeature{this};
     std::map<std::string, platform::Ref<platform::GameObject>> _dict;
 };

@@ -1,7 +1,7 @@
-#include "common/EnumItemsTypeHelper.h"
 #include "common/IntToRoman.h"
 #include "common/PurchasesHelper.h"
 #include "common/VectorsHelper.h"
+#include "items/data/EnumItemsTypeHelper.h"
 
 #include <gtest/gtest.h>
 

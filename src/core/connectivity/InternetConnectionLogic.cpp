@@ -19,8 +19,6 @@ namespace InternetConnection::Logic {
 
 using platform::NetworkReachability;
 
-InternetConnectionLogic* InternetConnectionLogic::_this = nullptr;
-
 namespace {
 
 constexpr const char* PlayerIdCommand = "player_id";
@@ -36,8 +34,8 @@ template <class Each> void ForEachPanel(const std::vector<platform::Ref<Views::V
 // --- wake-up and destruction -------------------------------------------------------------------------------
 
 void InternetConnectionLogic::OnAwake() {
-    _this = this;
-    GetEngine().Console().Register(PlayerIdCommand, "Returns User Id", PlayerId);
+    GetEngine().Console().Register(PlayerIdCommand, "Returns User Id",
+                                   [this](const std::string& args) { return PlayerId(args); });
     if (!_feature)
         return;
     InternetConnectionFeature& feature = *_feature;
@@ -65,10 +63,7 @@ void InternetConnectionLogic::OnStart() {
 void InternetConnectionLogic::OnDestroyed() {
     _connections.clear();
     DisconnectPopupButtons();
-    if (_this == this) {
-        _this = nullptr;
-        GetEngine().Console().Unregister(PlayerIdCommand);
-    }
+    GetEngine().Console().Unregister(PlayerIdCommand);
 }
 
 // --- reachability ------------------------------------------------------------------------------------------
@@ -159,11 +154,11 @@ platform::Routine InternetConnectionLogic::ContinueRequestsLater(platform::Ref<P
 }
 
 std::string InternetConnectionLogic::PlayerId(const std::string&) {
-    PlayFab::PlayFabFeature* playFab = _this ? _this->_playFab.Get() : nullptr;
+    PlayFab::PlayFabFeature* playFab = _playFab.Get();
     if (!playFab)
         return "The cloud account is not running";
     const std::string id = playFab->UserID();
-    _this->GetEngine().GetDevice().SetClipboard(id);
+    GetEngine().GetDevice().SetClipboard(id);
     return id;
 }
 

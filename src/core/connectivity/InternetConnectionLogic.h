@@ -31,7 +31,7 @@ public:
     static constexpr float ContinueRequestsDelaySeconds = 5.0f;
 
     // "player_id": the cloud account's player id, also copied to the device's copy buffer.
-    static std::string PlayerId(const std::string& args);
+    std::string PlayerId(const std::string& args);
 
 protected:
     void OnAwake() override;
@@ -54,8 +54,6 @@ private:
     ConnectingViewRefs* Connecting();
     void ConnectPopupButtons(NoInternetConnectionViewRefs& popup);
     void DisconnectPopupButtons();
-
-    static InternetConnectionLogic* _this;
 
     framework::Inject<InternetConnectionFeature> _feature{this};
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};

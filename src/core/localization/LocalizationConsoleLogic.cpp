@@ -14,8 +14,6 @@ namespace Localization::Logic {
 
 using Data::EnumLanguage;
 
-LocalizationConsoleLogic* LocalizationConsoleLogic::_this = nullptr;
-
 namespace {
 
 constexpr const char* Command = "language";
@@ -37,15 +35,11 @@ constexpr std::array<std::pair<std::string_view, EnumLanguage>, 11> Codes = {{
 } // namespace
 
 void LocalizationConsoleLogic::OnAwake() {
-    _this = this;
     GetEngine().Console().Register(Command, "Set game language. Codes: en, de, fr, es, pt, ko, ja, it, tr, id, ru",
-                                   SetLanguage);
+                                   [this](const std::string& args) { return SetLanguage(args); });
 }
 
 void LocalizationConsoleLogic::OnDestroyed() {
-    if (_this != this)
-        return;
-    _this = nullptr;
     GetEngine().Console().Unregister(Command);
 }
 
@@ -59,9 +53,9 @@ EnumLanguage LocalizationConsoleLogic::LanguageOfCode(std::string_view code) {
 }
 
 std::string LocalizationConsoleLogic::SetLanguage(const std::string& code) {
-    if (!_this || !framework::DevFeature::IsOn(_this->GetEngine().FindObjectOfType<framework::DevFeature>(true)))
+    if (!framework::DevFeature::IsOn(GetEngine().FindObjectOfType<framework::DevFeature>(true)))
         return framework::DevFeature::OnlyInDeveloperMode;
-    LocalizationFeature* localization = _this ? _this->_localization.Get() : nullptr;
+    LocalizationFeature* localization = _localization.Get();
     LocalizationLogic* logic = localization ? localization->logic.Get() : nullptr;
     if (!logic)
         return "Localization is not running";

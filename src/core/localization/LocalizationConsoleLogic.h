@@ -15,7 +15,7 @@ namespace Localization::Logic {
 
 class LocalizationConsoleLogic : public framework::SingleBehaviour {
 public:
-    static std::string SetLanguage(const std::string& code);
+    std::string SetLanguage(const std::string& code);
     // The language of a code; English for any other text.
     static Data::EnumLanguage LanguageOfCode(std::string_view code);
 
@@ -24,8 +24,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    static LocalizationConsoleLogic* _this;
-
     framework::Inject<LocalizationFeature> _localization{this};
 };
 

@@ -35,20 +35,6 @@ ActualDataChoice LoadDataLogic::ChooseActualData(const std::shared_ptr<StoredDat
     return {local, EnumDataLoadedFrom::Local, "GetActualData() 5"};
 }
 
-void LoadDataLogic::OnAwake() {
-    if (!_saveAndLoad)
-        return;
-    _saveAndLoad->OnGetActualData = [this] { return OnGetActualLocalData(); };
-    _saveAndLoad->OnGetServerData = [this] { return OnGetDataFromServer(); };
-}
-
-void LoadDataLogic::OnDestroyed() {
-    if (SaveAndLoadDataFeature* facade = _saveAndLoad.Get()) {
-        facade->OnGetActualData = nullptr;
-        facade->OnGetServerData = nullptr;
-    }
-}
-
 void LoadDataLogic::OnStart() {
     if (!_saveAndLoad)
         return;
@@ -163,7 +149,7 @@ void LoadDataLogic::OnDataLoaded(bool complete, const std::shared_ptr<StoredData
     _saveAndLoad->dataLoaded = true;
 }
 
-std::shared_ptr<LoadDataLogic::StoredData> LoadDataLogic::OnGetActualLocalData() {
+std::shared_ptr<LoadDataLogic::StoredData> LoadDataLogic::ReadDeviceCopy() {
     if (_actualLocalData)
         return _actualLocalData;
     if (!_saveAndLoad || !_fixSaveData)
@@ -230,7 +216,7 @@ void LoadDataLogic::KeepAside(const std::string& key, const std::string& text) {
         platform::Log::Error(fmt::format("The copy kept aside under \"{0}\" could not be written to disk", key), this);
 }
 
-std::shared_ptr<LoadDataLogic::StoredData> LoadDataLogic::OnGetDataFromServer() {
+std::shared_ptr<LoadDataLogic::StoredData> LoadDataLogic::ReadCloudCopy() {
     const std::string text = CloudSaveText();
     if (text.empty() || !_fixSaveData)
         return nullptr;

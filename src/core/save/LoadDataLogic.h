@@ -14,6 +14,7 @@
 
 #include "core/save/EnumDataLoadedFrom.h"
 #include "core/save/FixSaveDataFeature.h"
+#include "core/save/ISavedCopies.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
 #include "core/cloud/PlayFabFeature.h"
@@ -35,7 +36,7 @@ struct ActualDataChoice {
     std::string_view message;
 };
 
-class LoadDataLogic : public framework::SingleBehaviour {
+class LoadDataLogic : public framework::SingleBehaviour, public ISavedCopies {
     EXECUTION_ORDER(framework::Priority::High)
 
 public:
@@ -51,14 +52,12 @@ public:
                                              bool cloudInitialized);
 
     // The facade's device reader: "StoredData", or the newest export file in external mode; kept once read.
-    std::shared_ptr<StoredData> OnGetActualLocalData();
+    std::shared_ptr<StoredData> ReadDeviceCopy() override;
     // The facade's cloud reader: the cloud copy as the user-data cache holds it now; read anew every call.
-    std::shared_ptr<StoredData> OnGetDataFromServer();
+    std::shared_ptr<StoredData> ReadCloudCopy() override;
 
 protected:
-    void OnAwake() override;
     void OnStart() override;
-    void OnDestroyed() override;
 
 private:
     // Takes a pending conflict copy as the root; false when there is none (or it is not readable).

@@ -68,11 +68,13 @@ bool SaveAndLoadDataFeature::IsExternal() const {
 }
 
 std::shared_ptr<SaveAndLoadDataFeature::StoredData> SaveAndLoadDataFeature::ActualLocalData() const {
-    return OnGetActualData ? OnGetActualData() : nullptr;
+    ISavedCopies* copies = _missing.Find(_copies, "ActualLocalData", "ISavedCopies", this);
+    return copies ? copies->ReadDeviceCopy() : nullptr;
 }
 
 std::shared_ptr<SaveAndLoadDataFeature::StoredData> SaveAndLoadDataFeature::ServerData() const {
-    return OnGetServerData ? OnGetServerData() : nullptr;
+    ISavedCopies* copies = _missing.Find(_copies, "ServerData", "ISavedCopies", this);
+    return copies ? copies->ReadCloudCopy() : nullptr;
 }
 
 bool SaveAndLoadDataFeature::IsLocalSaveExists(const platform::KeyValueStore& prefs) {

@@ -17,12 +17,14 @@
 
 #include "core/save/ConflictResolveResult.h"
 #include "core/save/EnumDataLoadedFrom.h"
+#include "core/save/ISavedCopies.h"
 #include "core/save/LocalStoredData.h"
 #include "core/save/SaveAndLoadDataSettings.h"
 #include "core/save/conflict/SaveDataConflictSettings.h"
 #include "framework/Event.h"
 
 #include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 #include "framework/dev/DevFeature.h"
 #include "platform/core/Object.h"
@@ -84,9 +86,6 @@ public:
     framework::Event<bool> OnAllDataLoaded;
     framework::Event<> OnLoadingComplete;
     framework::Event<const std::shared_ptr<StoredData>&> OnConflictDataExtracted;
-    // The device and the cloud copy as read now; answered by LoadDataLogic.
-    std::function<std::shared_ptr<StoredData>()> OnGetActualData;
-    std::function<std::shared_ptr<StoredData>()> OnGetServerData;
 
     // --- scene references ---
     Settings::SaveAndLoadDataSettings settings;
@@ -135,15 +134,17 @@ public:
     void ResolveConflict(Data::ConflictResolveResult result);
     // Developer external mode: developer mode is on and the device integer "ExternalON" is 1.
     bool IsExternal() const;
-    // The device copy (none without a reader).
+    // The device copy as read now (ISavedCopies; none, logged once, without a reader on the scene).
     std::shared_ptr<StoredData> ActualLocalData() const;
-    // The cloud copy (none without a reader).
+    // The cloud copy as read now (ISavedCopies; none, logged once, without a reader on the scene).
     std::shared_ptr<StoredData> ServerData() const;
     // The device string "StoredData" is not empty and reads as a record.
     static bool IsLocalSaveExists(const platform::KeyValueStore& prefs);
 
 private:
     framework::Inject<framework::DevFeature> _dev{this};
+    framework::Inject<ISavedCopies> _copies{this};
+    framework::MissingImplementation _missing{"SaveAndLoadDataFeature"};
 };
 
 } // namespace SaveAndLoadData

@@ -1,9 +1,9 @@
 #include "events/collections/CollectionsLogic.h"
 
 #include "common/EnumNames.h"
-#include "common/exceptions/FieldNotFoundException.h"
-#include "common/exceptions/ItemNotFoundException.h"
+#include "items/data/FieldNotFoundException.h"
 #include "items/data/ItemData.h"
+#include "items/data/ItemNotFoundException.h"
 #include "shop/data/CurrencyTransaction.h"
 
 #include "platform/core/Log.h"

@@ -11,8 +11,6 @@
 
 namespace GameEvents {
 
-GameEventsConsoleLogic* GameEventsConsoleLogic::_this = nullptr;
-
 namespace {
 
 std::optional<int64_t> ParseInteger(std::string_view text) {
@@ -37,22 +35,19 @@ bool IsEventBoard(Items::Data::EnumField field) {
 } // namespace
 
 void GameEventsConsoleLogic::OnAwake() {
-    _this = this;
     GetEngine().Console().Register(StarsCommand, "Adds stars to event's reward bar",
-                                   [](const std::string& text) { return AddStars(text); });
+                                   [this](const std::string& text) { return AddStars(text); });
     _registered = true;
 }
 
 void GameEventsConsoleLogic::OnDestroyed() {
-    if (_this == this)
-        _this = nullptr;
     if (_registered)
         GetEngine().Console().Unregister(StarsCommand);
     _registered = false;
 }
 
 std::string GameEventsConsoleLogic::AddStars(const std::string& text) {
-    if (!_this || !framework::DevFeature::IsOn(_this->_dev.Get()))
+    if (!framework::DevFeature::IsOn(_dev.Get()))
         return framework::DevFeature::OnlyInDeveloperMode;
     const std::optional<int64_t> delta = ParseInteger(text);
     if (!delta)
@@ -60,9 +55,9 @@ std::string GameEventsConsoleLogic::AddStars(const std::string& text) {
     // The event of the shown board; where two share it (the developers' stand-in beside the bakery), the one
     // in progress.
     IGameEvent* shown = nullptr;
-    if (_this->_items && _this->_gameEvents && IsEventBoard(_this->_items->field))
-        for (IGameEvent* gameEvent : _this->_gameEvents->Events())
-            if (gameEvent->EventField() == _this->_items->field &&
+    if (_items && _gameEvents && IsEventBoard(_items->field))
+        for (IGameEvent* gameEvent : _gameEvents->Events())
+            if (gameEvent->EventField() == _items->field &&
                 (!shown || (shown->EventState() != Data::EnumEventState::InProgress &&
                             gameEvent->EventState() == Data::EnumEventState::InProgress)))
                 shown = gameEvent;

@@ -1,7 +1,7 @@
 // The developer command "stars": adds stars to the reward ladder of the event whose board is shown, capped
 // so that the event holds at most one star short of twice its next step's cost. It grants progress, so it
-// works only in developer mode. The console reaches the component through a static reference set when it
-// wakes.
+// works only in developer mode. The component registers the command when it wakes and removes it when
+// destroyed.
 #pragma once
 
 #include "events/game-events/GameEventsFeature.h"
@@ -21,7 +21,7 @@ public:
     static constexpr const char* StarsCommand = "stars";
     static constexpr const char* NoMoreStarsRequired = "No more stars required";
 
-    static std::string AddStars(const std::string& text);
+    std::string AddStars(const std::string& text);
     // The command's rule on a given event (none: no event on the shown board).
     static std::string AddStars(IGameEvent* gameEvent, int64_t delta);
 
@@ -30,8 +30,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    static GameEventsConsoleLogic* _this;
-
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<GameEventsFeature> _gameEvents{this};
     framework::Inject<framework::DevFeature> _dev{this};

@@ -1,9 +1,9 @@
 #include "items/logic/ItemSpawnEffects.h"
 
 #include "common/DelayedCallUtil.h"
-#include "common/EnumItemsTypeHelper.h"
 #include "common/RandomHelper.h"
 #include "core/audio/AudioFeature.h"
+#include "items/data/EnumItemsTypeHelper.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/ArrowTipRefs.h"
 #include "items/refs/FieldLayersRefs.h"

@@ -1,8 +1,8 @@
 #include "items/logic/ItemsIndex.h"
 
-#include "common/exceptions/ItemNotFoundException.h"
 #include "items/data/EnumText.h"
 #include "items/data/ItemData.h"
+#include "items/data/ItemNotFoundException.h"
 #include "items/refs/ItemRefs.h"
 #include "items/settings/ItemsSettings.h"
 

@@ -1,7 +1,7 @@
 #include "items/logic/ItemsPresentation.h"
 
-#include "common/exceptions/ItemNotFoundException.h"
 #include "items/data/EnumText.h"
+#include "items/data/ItemNotFoundException.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/ItemRefs.h"
 #include "items/settings/ItemSettings.h"

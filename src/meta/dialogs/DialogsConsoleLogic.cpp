@@ -7,28 +7,21 @@
 
 namespace Dialogs {
 
-DialogsConsoleLogic* DialogsConsoleLogic::_instance = nullptr;
-
 void DialogsConsoleLogic::OnAwake() {
-    _instance = this;
     GetEngine().Console().Register(ConsoleCommand, "Shows all dialogs one by one. You can set dialog id to start with",
-                                   ShowDialogs);
+                                   [this](const std::string& args) { return ShowDialogs(args); });
 }
 
 void DialogsConsoleLogic::OnDestroyed() {
-    if (_instance != this)
-        return;
-    _instance = nullptr;
     GetEngine().Console().Unregister(ConsoleCommand);
 }
 
 std::string DialogsConsoleLogic::ShowDialogs(const std::string& text) {
-    DialogsConsoleLogic* logic = _instance;
-    if (!logic || !logic->_dialogs)
+    if (!_dialogs)
         return "Dialogs are not available";
-    if (!framework::DevFeature::IsOn(logic->_dev.Get()))
+    if (!framework::DevFeature::IsOn(_dev.Get()))
         return framework::DevFeature::OnlyInDeveloperMode;
-    DialogsFeature& dialogs = *logic->_dialogs;
+    DialogsFeature& dialogs = *_dialogs;
     std::string dialogId = text;
     while (!dialogId.empty() && dialogId.front() == ' ')
         dialogId.erase(dialogId.begin());

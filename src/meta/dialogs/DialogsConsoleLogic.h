@@ -1,6 +1,6 @@
 // The developer command "dialogs": plays one dialog by id, or with "all" the whole table one dialog after
 // another without recording any of them. Developer mode only; elsewhere it answers so and does nothing.
-// The console finds the component through the static reference set when it wakes.
+// The component registers the command when it wakes and removes it when destroyed.
 #pragma once
 
 #include "meta/dialogs/DialogsFeature.h"
@@ -17,15 +17,13 @@ class DialogsConsoleLogic : public framework::SingleBehaviour {
 public:
     static constexpr const char* ConsoleCommand = "dialogs";
 
-    static std::string ShowDialogs(const std::string& dialogId);
+    std::string ShowDialogs(const std::string& dialogId);
 
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
 
 private:
-    static DialogsConsoleLogic* _instance;
-
     framework::Inject<DialogsFeature> _dialogs{this};
     framework::Inject<framework::DevFeature> _dev{this};
 };

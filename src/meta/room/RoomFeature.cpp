@@ -11,32 +11,30 @@
 
 namespace Room {
 
-namespace {
-
-// Asks the rules, when there are any, whether the change was made.
-template <class Slot, class... Args> bool Allowed(const Slot& slot, const Args&... args) {
-    return !slot || slot(args...);
+template <class... Args>
+bool RoomFeature::Allowed(bool (IRoomRules::*rule)(Args...), const char* operation, Args... args) {
+    IRoomRules* rules = _missing.Find(_rules, operation, "IRoomRules", this);
+    return !rules || (rules->*rule)(args...);
 }
 
-} // namespace
-
 void RoomFeature::SetActiveObject(EnumRoomObject roomObject, bool isActive) {
-    if (Allowed(OnSetActiveObject, roomObject, isActive))
+    if (Allowed<EnumRoomObject, bool>(&IRoomRules::SetActiveObject, "SetActiveObject", roomObject, isActive))
         OnObjectSetActive.Invoke(roomObject, isActive);
 }
 
 void RoomFeature::SetActiveBubble(EnumCharacter character, bool isActive) {
-    if (Allowed(OnSetActiveBubble, character, isActive))
+    if (Allowed<EnumCharacter, bool>(&IRoomRules::SetActiveBubble, "SetActiveBubble", character, isActive))
         OnBubbleSetActive.Invoke(character, isActive);
 }
 
 void RoomFeature::SetActiveBubbleDialog(const std::string& dialogId, bool isActive) {
-    if (Allowed(OnSetActiveBubbleDialog, dialogId, isActive))
+    if (Allowed<const std::string&, bool>(&IRoomRules::SetActiveBubbleDialog, "SetActiveBubbleDialog", dialogId,
+                                          isActive))
         OnBubbleDialogSetActive.Invoke(dialogId, isActive);
 }
 
 void RoomFeature::SetActiveCharacter(EnumCharacter character, bool isActive) {
-    if (!Allowed(OnSetActiveCharacter, character, isActive))
+    if (!Allowed<EnumCharacter, bool>(&IRoomRules::SetActiveCharacter, "SetActiveCharacter", character, isActive))
         return;
     OnCharacterSetActive.Invoke(character, isActive);
     // The girl and the cat live here; everyone else is a visitor.

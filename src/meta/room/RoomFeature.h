@@ -1,24 +1,26 @@
 // The renovation room's state and the only way to change it: the time of day, the characters present, the
 // room objects shown, the characters with a talk bubble and the dialogs offered as dialog bubbles, whether
 // time changes are held back, the busy flag and the story day. Every change request is first answered by
-// the room's rules (the answering slots, filled by RoomUnsortedLogic) and only then announced by its
-// event; without rules a request is announced as asked. The four lists hold each value at most once, in
-// the order the values came.
+// the room's rules (IRoomRules, implemented by RoomUnsortedLogic) and only then announced by its event;
+// without rules on the scene a request is logged once and announced as asked, the lists unchanged. The four lists hold
+// each value at most once, in the order the values came.
 #pragma once
 
 #include "meta/room/EnumCharacter.h"
 #include "meta/room/EnumRoomObject.h"
 #include "meta/room/EnumTime.h"
+#include "meta/room/IRoomRules.h"
 #include "meta/room/RoomSettings.h"
 
 #include "core/audio/IRoomVisitors.h"
 
 #include "framework/Event.h"
+#include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,15 +50,11 @@ public:
     using EnumRoomObject = Data::EnumRoomObject;
     using EnumTime = Data::EnumTime;
 
-    // --- answering slots and change events ---
-    std::function<bool(EnumRoomObject, bool)> OnSetActiveObject;
+    // --- change events ---
     framework::Event<EnumRoomObject, bool> OnObjectSetActive;
-    std::function<bool(EnumCharacter, bool)> OnSetActiveBubble;
     // A talk bubble was added or removed; a removal means the player clicked it.
     framework::Event<EnumCharacter, bool> OnBubbleSetActive;
-    std::function<bool(const std::string&, bool)> OnSetActiveBubbleDialog;
     framework::Event<const std::string&, bool> OnBubbleDialogSetActive;
-    std::function<bool(EnumCharacter, bool)> OnSetActiveCharacter;
     framework::Event<EnumCharacter, bool> OnCharacterSetActive;
 
     // --- scene references and settings ---
@@ -130,8 +128,13 @@ public:
     void RiseRoomSetupComplete();
 
 private:
+    // The rules' answer; true (announce as asked) when nothing implements them.
+    template <class... Args> bool Allowed(bool (IRoomRules::*rule)(Args...), const char* operation, Args... args);
+
     std::vector<platform::Ref<Refs::RoomQuestRefs>> _questsRefs;
     framework::Event<> _visitorArrived;
+    framework::Inject<IRoomRules> _rules{this};
+    framework::MissingImplementation _missing{"RoomFeature"};
 };
 
 } // namespace Room

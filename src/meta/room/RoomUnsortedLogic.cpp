@@ -30,34 +30,19 @@ template <class T> bool ApplyListRule(std::vector<T>& list, const T& value, bool
 
 } // namespace
 
-void RoomUnsortedLogic::OnAwake() {
-    if (!_room)
-        return;
-    _room->OnSetActiveBubble = [this](EnumCharacter c, bool a) { return SetActiveBubble(c, a); };
-    _room->OnSetActiveBubbleDialog = [this](const std::string& id, bool a) { return SetActiveBubbleDialog(id, a); };
-    _room->OnSetActiveObject = [this](Data::EnumRoomObject o, bool a) { return SetActiveObject(o, a); };
-    _room->OnSetActiveCharacter = [this](EnumCharacter c, bool a) { return SetActiveCharacter(c, a); };
-}
-
-void RoomUnsortedLogic::OnDestroyed() {
-    if (!_room)
-        return;
-    _room->OnSetActiveBubble = nullptr;
-    _room->OnSetActiveBubbleDialog = nullptr;
-    _room->OnSetActiveObject = nullptr;
-    _room->OnSetActiveCharacter = nullptr;
-}
-
+// Each rule changes the room's lists; with no room on the scene there is nothing to change.
 bool RoomUnsortedLogic::SetActiveBubble(EnumCharacter character, bool isActive) {
-    return ApplyListRule(_room->bubbles, character, isActive);
+    return _room && ApplyListRule(_room->bubbles, character, isActive);
 }
 
 bool RoomUnsortedLogic::SetActiveObject(Data::EnumRoomObject roomObject, bool isActive) {
-    return ApplyListRule(_room->objects, roomObject, isActive);
+    return _room && ApplyListRule(_room->objects, roomObject, isActive);
 }
 
 bool RoomUnsortedLogic::SetActiveCharacter(EnumCharacter character, bool isActive) {
     using Bakery::Data::EnumBakeryState;
+    if (!_room)
+        return false;
     if (character == EnumCharacter::Baker && !isActive && _bakery &&
         (_bakery->state == EnumBakeryState::StartDialog || _bakery->state == EnumBakeryState::StartingQuestInProgress))
         return false;
@@ -70,6 +55,8 @@ bool RoomUnsortedLogic::SetActiveCharacter(EnumCharacter character, bool isActiv
 }
 
 bool RoomUnsortedLogic::SetActiveBubbleDialog(const std::string& dialogId, bool isActive) {
+    if (!_room)
+        return false;
     const Dialogs::Settings::DialogPartSettings* part = nullptr;
     if (_dialogs)
         for (const Dialogs::Settings::DialogPartSettings& row : _dialogs->settings.dialogs)

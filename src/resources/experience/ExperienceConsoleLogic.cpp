@@ -11,8 +11,6 @@
 
 namespace Experience::Logic {
 
-ExperienceConsoleLogic* ExperienceConsoleLogic::_this = nullptr;
-
 namespace {
 
 constexpr const char* LevelCommand = "level";
@@ -36,16 +34,13 @@ std::optional<int32_t> ParseInt(std::string_view text) {
 } // namespace
 
 void ExperienceConsoleLogic::OnAwake() {
-    _this = this;
     platform::DebugConsole& console = GetEngine().Console();
-    console.Register(LevelCommand, "Set Level", SetLevel);
-    console.Register(ExpCommand, "Adds experience", AddExperience);
+    console.Register(LevelCommand, "Set Level", [this](const std::string& args) { return SetLevel(args); });
+    console.Register(ExpCommand, "Adds experience", [this](const std::string& args) { return AddExperience(args); });
     _registered = true;
 }
 
 void ExperienceConsoleLogic::OnDestroyed() {
-    if (_this == this)
-        _this = nullptr;
     if (!_registered)
         return;
     GetEngine().Console().Unregister(LevelCommand);
@@ -54,9 +49,9 @@ void ExperienceConsoleLogic::OnDestroyed() {
 }
 
 std::string ExperienceConsoleLogic::SetLevel(const std::string& text) {
-    if (!_this || !framework::DevFeature::IsOn(_this->_dev.Get()))
+    if (!framework::DevFeature::IsOn(_dev.Get()))
         return framework::DevFeature::OnlyInDeveloperMode;
-    ExperienceFeature* experience = _this ? _this->_experience.Get() : nullptr;
+    ExperienceFeature* experience = _experience.Get();
     if (!experience)
         return NotRunning;
     const std::optional<int32_t> level = ParseInt(text);
@@ -67,9 +62,9 @@ std::string ExperienceConsoleLogic::SetLevel(const std::string& text) {
 }
 
 std::string ExperienceConsoleLogic::AddExperience(const std::string& text) {
-    if (!_this || !framework::DevFeature::IsOn(_this->_dev.Get()))
+    if (!framework::DevFeature::IsOn(_dev.Get()))
         return framework::DevFeature::OnlyInDeveloperMode;
-    ExperienceFeature* experience = _this ? _this->_experience.Get() : nullptr;
+    ExperienceFeature* experience = _experience.Get();
     if (!experience)
         return NotRunning;
     const std::optional<int32_t> amount = ParseInt(text);

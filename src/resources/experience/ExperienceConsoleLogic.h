@@ -1,6 +1,6 @@
 // The developer commands of experience: "level" sets the player level (no rewards, experience unchanged)
 // and "exp" adds experience as a developer grant. They grant progress, so they exist only in developer
-// mode. The console reaches the component through a static reference set when it wakes.
+// mode. The component registers the commands when it wakes and removes them when destroyed.
 #pragma once
 
 #include "resources/experience/ExperienceFeature.h"
@@ -15,16 +15,14 @@ namespace Experience::Logic {
 
 class ExperienceConsoleLogic : public framework::SingleBehaviour {
 public:
-    static std::string SetLevel(const std::string& text);
-    static std::string AddExperience(const std::string& text);
+    std::string SetLevel(const std::string& text);
+    std::string AddExperience(const std::string& text);
 
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
 
 private:
-    static ExperienceConsoleLogic* _this;
-
     framework::Inject<ExperienceFeature> _experience{this};
     framework::Inject<framework::DevFeature> _dev{this};
     bool _registered = false;

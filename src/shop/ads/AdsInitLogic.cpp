@@ -7,10 +7,7 @@
 
 namespace Ads::Logic {
 
-AdsInitLogic* AdsInitLogic::_instance = nullptr;
-
 void AdsInitLogic::OnAwake() {
-    _instance = this;
     if (!_ads)
         return;
     _onInitialize = _ads->OnInitialize.Subscribe([this] { Initialize(); });
@@ -20,7 +17,8 @@ void AdsInitLogic::OnAwake() {
             _ads->OnSdkInitialized();
     };
     _listenerId = _ads->Service()->AddListener(std::move(listener));
-    GetEngine().Console().Register(DebuggerCommand, "Shows the ad service's debugger", ShowDebugger);
+    GetEngine().Console().Register(DebuggerCommand, "Shows the ad service's debugger",
+                                   [this](const std::string& args) { return ShowDebugger(args); });
 }
 
 void AdsInitLogic::OnDestroyed() {
@@ -28,10 +26,7 @@ void AdsInitLogic::OnDestroyed() {
     if (_ads && _listenerId)
         _ads->Service()->RemoveListener(_listenerId);
     _listenerId = 0;
-    if (_instance == this) {
-        _instance = nullptr;
-        GetEngine().Console().Unregister(DebuggerCommand);
-    }
+    GetEngine().Console().Unregister(DebuggerCommand);
 }
 
 void AdsInitLogic::Initialize() {
@@ -48,12 +43,11 @@ void AdsInitLogic::Initialize() {
 }
 
 std::string AdsInitLogic::ShowDebugger(const std::string&) {
-    AdsInitLogic* logic = _instance;
-    if (!logic || !logic->_ads)
+    if (!_ads)
         return "Ads are not available";
-    if (!framework::DevFeature::IsOn(logic->_dev.Get()))
+    if (!framework::DevFeature::IsOn(_dev.Get()))
         return framework::DevFeature::OnlyInDeveloperMode;
-    logic->_ads->Service()->ShowMediationDebugger();
+    _ads->Service()->ShowMediationDebugger();
     return "Mediation debugger opened";
 }
 

@@ -19,15 +19,13 @@ public:
     static constexpr const char* DebuggerCommand = "debugger";
 
     void Initialize();
-    static std::string ShowDebugger(const std::string& args);
+    std::string ShowDebugger(const std::string& args);
 
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
 
 private:
-    static AdsInitLogic* _instance;
-
     framework::Inject<AdsFeature> _ads{this};
     framework::Inject<framework::DevFeature> _dev{this};
     framework::Connection _onInitialize;

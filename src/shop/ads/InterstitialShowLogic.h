@@ -19,7 +19,7 @@
 #include "resources/energy/EnergyFeature.h"
 #include "services/analytics/AnalyticsFeature.h"
 #include "views/IViews.h"
-#include "views/start-up/StartOrderShowUI.h"
+#include "views/IStartUpQueue.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
@@ -77,7 +77,7 @@ private:
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};
     framework::Inject<InternetConnection::InternetConnectionFeature> _internetConnection{this};
     framework::Inject<Analytics::AnalyticsFeature> _analytics{this};
-    framework::Inject<::Views::Logic::StartOrderShowUI> _startOrderShow{this};
+    framework::Inject<::Views::IStartUpQueue> _startOrderShow{this};
     framework::Connection _onWatched, _onDisplayed;
     int _collectListener = -1, _closeListener = -1;
 

@@ -10,23 +10,18 @@
 
 namespace Shop::Logic {
 
-ShopDebugConsoleLogic* ShopDebugConsoleLogic::_instance = nullptr;
-
 ShopDebugConsoleLogic::ShopDebugConsoleLogic() = default;
 ShopDebugConsoleLogic::~ShopDebugConsoleLogic() = default;
 
 void ShopDebugConsoleLogic::OnAwake() {
-    _instance = this;
     platform::DebugConsole& console = GetEngine().Console();
-    console.Register("money", "Adds money", AddMoney);
-    console.Register("emeralds", "Adds emeralds", AddEmeralds);
-    console.Register("offers", "Shows complete special offers ids", ShowCompleteOffers);
+    console.Register("money", "Adds money", [this](const std::string& args) { return AddMoney(args); });
+    console.Register("emeralds", "Adds emeralds", [this](const std::string& args) { return AddEmeralds(args); });
+    console.Register("offers", "Shows complete special offers ids",
+                     [this](const std::string& args) { return ShowCompleteOffers(args); });
 }
 
 void ShopDebugConsoleLogic::OnDestroyed() {
-    if (_instance != this)
-        return;
-    _instance = nullptr;
     platform::DebugConsole& console = GetEngine().Console();
     console.Unregister("money");
     console.Unregister("emeralds");
@@ -42,10 +37,9 @@ std::string ShopDebugConsoleLogic::AddEmeralds(const std::string& args) {
 }
 
 std::string ShopDebugConsoleLogic::AddCurrency(Data::EnumCurrencyType type, const std::string& args) {
-    ShopDebugConsoleLogic* logic = _instance;
-    if (!logic || !logic->_shop)
+    if (!_shop)
         return "The shop is not available";
-    if (!framework::DevFeature::IsOn(logic->_dev.Get()))
+    if (!framework::DevFeature::IsOn(_dev.Get()))
         return framework::DevFeature::OnlyInDeveloperMode;
     const size_t first = args.find_first_not_of(' ');
     const size_t last = args.find_last_not_of(' ');
@@ -54,7 +48,7 @@ std::string ShopDebugConsoleLogic::AddCurrency(Data::EnumCurrencyType type, cons
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), delta);
     if (word.empty() || error != std::errc() || end != word.data() + word.size())
         return type == Data::EnumCurrencyType::Coins ? "Usage: money <amount>" : "Usage: emeralds <amount>";
-    ShopFeature& shop = *logic->_shop;
+    ShopFeature& shop = *_shop;
     shop.SetSource(type, nullptr);
     shop.CreateTransaction(std::make_shared<Data::CurrencyTransaction>(
         "debug_console", Data::EnumCurrencyChangeCategory::DebugConsole, type, delta, true));
@@ -62,11 +56,10 @@ std::string ShopDebugConsoleLogic::AddCurrency(Data::EnumCurrencyType type, cons
 }
 
 std::string ShopDebugConsoleLogic::ShowCompleteOffers(const std::string&) {
-    ShopDebugConsoleLogic* logic = _instance;
-    if (!logic || !logic->_shop)
+    if (!_shop)
         return "The shop is not available";
     std::string reply = "Complete special offers: ";
-    for (const Data::SpecialOfferCompleteData& offer : logic->_shop->completeSpecialOffers)
+    for (const Data::SpecialOfferCompleteData& offer : _shop->completeSpecialOffers)
         reply += offer.id + " ";
     return reply;
 }

@@ -1,7 +1,7 @@
 // The shop's developer commands: "money" and "emeralds" (a signed amount; negative is a spend) change the
 // wallet through a transaction with its fly effect from the default place, and "offers" lists the finished
-// special offers. The wallet commands work only in developer mode; the console finds the component through
-// the static reference it sets when it wakes.
+// special offers. The wallet commands work only in developer mode. The component registers the commands
+// when it wakes and removes them when destroyed.
 #pragma once
 
 #include "shop/logic/ShopFeature.h"
@@ -19,17 +19,16 @@ public:
     ShopDebugConsoleLogic();
     ~ShopDebugConsoleLogic() override;
 
-    static std::string AddMoney(const std::string& args);
-    static std::string AddEmeralds(const std::string& args);
-    static std::string ShowCompleteOffers(const std::string& args);
+    std::string AddMoney(const std::string& args);
+    std::string AddEmeralds(const std::string& args);
+    std::string ShowCompleteOffers(const std::string& args);
 
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
 
 private:
-    static std::string AddCurrency(Data::EnumCurrencyType type, const std::string& args);
-    static ShopDebugConsoleLogic* _instance;
+    std::string AddCurrency(Data::EnumCurrencyType type, const std::string& args);
 
     framework::Inject<ShopFeature> _shop{this};
     framework::Inject<framework::DevFeature> _dev{this};

@@ -4,11 +4,11 @@
 #include "shop/views/ShopViewRefs.h"
 #include "shop/views/SpecialOffersRefs.h"
 
-#include "common/EnumItemsTypeHelper.h"
 #include "common/TimeHelper.h"
 #include "core/localization/Loc.h"
 #include "core/localization/LocalizationFeature.h"
 #include "core/save/StoredData.h"
+#include "items/data/EnumItemsTypeHelper.h"
 #include "items/data/ItemsToChestTransaction.h"
 #include "items/settings/ItemsSettings.h"
 #include "resources/energy/EnergyTransaction.h"

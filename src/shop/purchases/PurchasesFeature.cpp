@@ -41,26 +41,33 @@ bool PurchasesFeature::CanGrantNow(Data::EnumProduct type) const {
     return std::any_of(_grants.begin(), _grants.end(), [type](const IProductGrant* g) { return g->CanGrantNow(type); });
 }
 
+const IPurchasesStore* PurchasesFeature::Store(const char* operation) const {
+    return _missing.Find(_store, operation, "IPurchasesStore", this);
+}
+
 void PurchasesFeature::BuyProduct(Data::EnumProduct type) {
-    if (OnBuyProduct)
-        OnBuyProduct(type);
+    if (IPurchasesStore* store = _missing.Find(_store, "BuyProduct", "IPurchasesStore", this))
+        store->BuyProduct(type);
 }
 
 void PurchasesFeature::Init() {
-    if (OnInit)
-        OnInit();
+    if (IPurchasesStore* store = _missing.Find(_store, "Init", "IPurchasesStore", this))
+        store->Init();
 }
 
 std::string PurchasesFeature::ProductTypeToId(Data::EnumProduct type) const {
-    return OnProductTypeToId ? OnProductTypeToId(type) : std::string();
+    const IPurchasesStore* store = Store("ProductTypeToId");
+    return store ? store->ProductTypeToId(type) : std::string();
 }
 
 std::string PurchasesFeature::GetProductCost(Data::EnumProduct type, bool asSymbol) const {
-    return OnGetProductCost ? OnGetProductCost(type, asSymbol) : std::string();
+    const IPurchasesStore* store = Store("GetProductCost");
+    return store ? store->GetProductCost(type, asSymbol) : std::string();
 }
 
 std::string PurchasesFeature::GetProductKeyCost(const std::string& storeKey) const {
-    return OnGetProductKeyCost ? OnGetProductKeyCost(storeKey) : std::string();
+    const IPurchasesStore* store = Store("GetProductKeyCost");
+    return store ? store->GetProductKeyCost(storeKey) : std::string();
 }
 
 ProductPrice PurchasesFeature::GetProductPrice(Data::EnumProduct type) const {

@@ -1,11 +1,13 @@
 // The purchases facade: the product catalogue, the local product records, the payer statistics and the
-// store's controller, with the delegates PurchasesLogic binds when it wakes (calling an unbound one does
-// nothing) and the events of the buy flow. Everything sold for real money goes through BuyProduct and grants
-// its goods only on OnProductBought for its product.
+// store's controller, and the events of the buy flow. The store's work (starting it, buying, the price
+// texts) is asked of IPurchasesStore, which PurchasesLogic implements; with no store on the scene each such
+// operation is logged once and does nothing or answers an empty text. Everything sold for real money goes through
+// BuyProduct and grants its goods only on OnProductBought for its product.
 #pragma once
 
 #include "shop/purchases/EnumProduct.h"
 #include "shop/purchases/IProductGrant.h"
+#include "shop/purchases/IPurchasesStore.h"
 #include "shop/purchases/Product.h"
 #include "shop/purchases/ProductLocalData.h"
 #include "shop/purchases/PurchasesSettings.h"
@@ -13,6 +15,8 @@
 #include "core/connectivity/IPayerState.h"
 
 #include "framework/Event.h"
+#include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 
 #include <cstdint>
@@ -55,13 +59,6 @@ public:
     // purchase at a time, so a second tap never buys a second pack.
     Data::EnumProduct purchaseInFlight = Data::EnumProduct::None;
 
-    // --- delegates, bound by PurchasesLogic ---
-    std::function<void()> OnInit;
-    std::function<void(Data::EnumProduct)> OnBuyProduct;
-    std::function<std::string(Data::EnumProduct, bool asSymbol)> OnGetProductCost;
-    std::function<std::string(const std::string& storeKey)> OnGetProductKeyCost;
-    std::function<std::string(Data::EnumProduct)> OnProductTypeToId;
-
     // --- events ---
     framework::Event<> OnInitCompleted;
     framework::Event<Data::EnumProduct> OnStartBuyProduct;
@@ -87,7 +84,7 @@ public:
     void BuyProduct(Data::EnumProduct type);
     void Init();
     std::string ProductTypeToId(Data::EnumProduct type) const;
-    // The price text of a product ("USD 4.99", or "$ 4.99" as symbol); empty while nothing is bound.
+    // The price text of a product ("USD 4.99", or "$ 4.99" as symbol); empty without a store.
     std::string GetProductCost(Data::EnumProduct type, bool asSymbol) const;
     std::string GetProductKeyCost(const std::string& storeKey) const;
     // The price the store lists for the product (once initialised), else the one last seen from it, else
@@ -103,7 +100,11 @@ protected:
     void OnStart() override;
 
 private:
+    const IPurchasesStore* Store(const char* operation) const;
+
     std::vector<IProductGrant*> _grants;
+    framework::Inject<IPurchasesStore> _store{this};
+    framework::MissingImplementation _missing{"PurchasesFeature"};
 };
 
 } // namespace Purchases

@@ -100,12 +100,6 @@ platform::IStoreService* PurchasesLogic::Service() {
 void PurchasesLogic::OnAwake() {
     if (!_purchases)
         return;
-    PurchasesFeature& purchases = *_purchases;
-    purchases.OnInit = [this] { Init(); };
-    purchases.OnBuyProduct = [this](EnumProduct type) { BuyProduct(type); };
-    purchases.OnGetProductCost = [this](EnumProduct type, bool asSymbol) { return GetProductCost(type, asSymbol); };
-    purchases.OnGetProductKeyCost = [this](const std::string& key) { return GetProductKeyCost(key); };
-    purchases.OnProductTypeToId = [this](EnumProduct type) { return ProductTypeToId(type); };
     if (_playFab)
         _onPlayFabInitialized = _playFab->OnInitializationCompleteCallback.Subscribe(
             [this](PlayFab::PlayFabStatus status) { PlayFabOnInitializationComplete(status); });
@@ -153,11 +147,6 @@ void PurchasesLogic::Fail(EnumProduct product, const std::string& reason) {
 void PurchasesLogic::OnDestroyed() {
     _onPlayFabInitialized.Disconnect();
     if (_purchases) {
-        _purchases->OnInit = {};
-        _purchases->OnBuyProduct = {};
-        _purchases->OnGetProductCost = {};
-        _purchases->OnGetProductKeyCost = {};
-        _purchases->OnProductTypeToId = {};
         _purchases->StoreController = nullptr;
     }
 }

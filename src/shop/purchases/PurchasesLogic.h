@@ -12,6 +12,7 @@
 #pragma once
 
 #include "shop/purchases/EnumProduct.h"
+#include "shop/purchases/IPurchasesStore.h"
 #include "shop/purchases/Product.h"
 #include "shop/purchases/PurchasesFeature.h"
 #include "shop/purchases/StoreSettings.h"
@@ -40,7 +41,7 @@ namespace Purchases::Logic {
 // What the player is told of a purchase that did not simply go through.
 enum class PurchaseNotice { Declined, Cancelled, Pending, Refused, Failed, NotSaved };
 
-class PurchasesLogic : public framework::UpdateSystem {
+class PurchasesLogic : public framework::UpdateSystem, public IPurchasesStore {
 public:
     // The toast's text of a notice.
     static const char* NoticeText(PurchaseNotice notice);
@@ -59,12 +60,12 @@ public:
     platform::IStoreService* Service();
     platform::LocalStoreService* LocalStore() { return _localStore.get(); }
 
-    void Init();
+    void Init() override;
     void InitAgain();
-    void BuyProduct(Data::EnumProduct type);
-    std::string GetProductCost(Data::EnumProduct type, bool asSymbol) const;
-    std::string GetProductKeyCost(const std::string& storeKey) const;
-    std::string ProductTypeToId(Data::EnumProduct type) const;
+    void BuyProduct(Data::EnumProduct type) override;
+    std::string GetProductCost(Data::EnumProduct type, bool asSymbol) const override;
+    std::string GetProductKeyCost(const std::string& storeKey) const override;
+    std::string ProductTypeToId(Data::EnumProduct type) const override;
     // Purchases granted and saved but not confirmed to the store yet.
     size_t AwaitingConfirmation() const { return _awaitingConfirmation.size(); }
 

@@ -8,7 +8,7 @@
 #include "shop/views/SubscribeAtShopRefs.h"
 
 #include "common/DelayedCallUtil.h"
-#include "common/EnumItemsTypeHelper.h"
+#include "items/data/EnumItemsTypeHelper.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -1,8 +1,8 @@
 // The not-found errors: each message names what was missed, by its text form or member name, or by its
 // number when it has no name.
-#include "common/exceptions/CurrencyNotFoundException.h"
-#include "common/exceptions/FieldNotFoundException.h"
-#include "common/exceptions/ItemNotFoundException.h"
+#include "items/data/FieldNotFoundException.h"
+#include "items/data/ItemNotFoundException.h"
+#include "shop/data/CurrencyNotFoundException.h"
 
 #include <gtest/gtest.h>
 

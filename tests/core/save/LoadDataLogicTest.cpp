@@ -1,12 +1,16 @@
 // Loading the save: the choice between the device and the cloud copy, a pending conflict copy, the order
-// and guard of the load events, the settings switch, unreadable copies and developer export files.
+// and guard of the load events, the settings switch, unreadable copies and developer export files; the save
+// facade's reads of the copies with and without the loader.
 
 #include "core/save/LoadDataLogic.h"
 #include "core/save/SaveTestSupport.h"
 
 #include "core/commands/CommandsActivatorLogic.h"
+#include "framework/GameFrameworkHandler.h"
 #include "framework/dev/DevFeature.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -373,3 +377,30 @@ TEST_F(ExternalModeLoadTest, AnUnreadableExportFileIsRenamedAndANewGameStarts) {
 }
 
 } // namespace
+
+TEST_F(LoadDataLogicTest, TheFacadeReadsTheDeviceCopyThroughTheLoader) {
+    Prefs().SetString("StoredData", SaveText(4, 12));
+    StartRecording();
+    const std::shared_ptr<StoredData> device = Facade().ActualLocalData();
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->sessionsCount, 4);
+    EXPECT_EQ(log.Count(LogLevel::Error, "ISavedCopies"), 0);
+}
+
+TEST(SaveFacadeWithoutLoader, AnswersNoCopyAndLogsEachReadOnce) {
+    platform::LogCapture log;
+    platform::Engine engine;
+    framework::GameFrameworkHandler::Initialize(engine);
+    auto* facade = engine.CreateGameObject("Save")->AddComponent<SaveAndLoadDataFeature>();
+    engine.Tick(1.0 / 60);
+    engine.Pool().WaitIdle();
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_FALSE(facade->ActualLocalData());
+        EXPECT_FALSE(facade->ServerData());
+    }
+    for (const char* operation : {"ActualLocalData", "ServerData"})
+        EXPECT_EQ(log.Count(LogLevel::Error, std::string("SaveAndLoadDataFeature.") + operation +
+                                                 ": nothing on the scene implements ISavedCopies"),
+                  1)
+            << operation;
+}

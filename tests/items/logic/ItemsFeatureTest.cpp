@@ -3,7 +3,7 @@
 // and the cells lifted above the cover.
 #include "items/BoardTestSupport.h"
 
-#include "common/exceptions/ItemNotFoundException.h"
+#include "items/data/ItemNotFoundException.h"
 #include "items/data/ItemSpawnData.h"
 #include "items/refs/FieldLayersRefs.h"
 

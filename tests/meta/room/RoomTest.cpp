@@ -1,5 +1,6 @@
-// The room's state: the rules that answer each change (lists, the baker, dialog bubbles), the time of day
-// and the busy flag, and the save of the room with its clean-up of a retired dialog bubble.
+// The room's state: the rules that answer each change (lists, the baker, dialog bubbles) and a room without
+// them, the time of day and the busy flag, and the save of the room with its clean-up of a retired dialog
+// bubble.
 #include "meta/StoryTestSupport.h"
 
 #include "meta/room/RoomSaveAndLoadDataLogic.h"
@@ -7,6 +8,10 @@
 #include "core/save/StoredData.h"
 #include "core/worlds/WorldsCaretaker.h"
 #include "events/bakery/BakeryFeature.h"
+#include "framework/GameFrameworkHandler.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/json/Fields.h"
 
 #include <gtest/gtest.h>
@@ -167,4 +172,33 @@ TEST(RoomStoredData, EmptyListsAreLeftOutAndBothJsonFormsReadBackTheSameRecord) 
         ASSERT_TRUE(platform::json::FromJson(text, read));
         EXPECT_EQ(platform::json::ToPlainJson(read), platform::json::ToPlainJson(record));
     }
+}
+
+TEST(RoomWithoutRules, AnnouncesEveryRequestAsAskedLeavesTheListsAndLogsEachOperationOnce) {
+    platform::LogCapture log;
+    platform::Engine engine;
+    framework::GameFrameworkHandler::Initialize(engine);
+    auto* room = engine.CreateGameObject("Room")->AddComponent<Room::RoomFeature>();
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.Tick(1.0 / 60);
+        engine.Pool().WaitIdle();
+    }
+    int announced = 0;
+    auto onObject = room->OnObjectSetActive.Subscribe([&](EnumRoomObject, bool) { ++announced; });
+    auto onBubble = room->OnBubbleSetActive.Subscribe([&](EnumCharacter, bool) { ++announced; });
+    auto onDialog = room->OnBubbleDialogSetActive.Subscribe([&](const std::string&, bool) { ++announced; });
+    auto onCharacter = room->OnCharacterSetActive.Subscribe([&](EnumCharacter, bool) { ++announced; });
+    for (int ask = 0; ask < 2; ++ask) {
+        room->SetActiveObject(EnumRoomObject::Dust, true);
+        room->SetActiveBubble(EnumCharacter::Cat, true);
+        room->SetActiveBubbleDialog("meg-01", true);
+        room->SetActiveCharacter(EnumCharacter::Girl, false);
+    }
+    EXPECT_EQ(announced, 8);
+    EXPECT_TRUE(room->objects.empty() && room->bubbles.empty() && room->dialogBubbles.empty());
+    for (const char* operation : {"SetActiveObject", "SetActiveBubble", "SetActiveBubbleDialog", "SetActiveCharacter"})
+        EXPECT_EQ(log.Count(platform::LogLevel::Error,
+                            std::string("RoomFeature.") + operation + ": nothing on the scene implements IRoomRules"),
+                  1)
+            << operation;
 }

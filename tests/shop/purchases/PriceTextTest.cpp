@@ -1,6 +1,7 @@
 // The price texts every real-money tile shows, from the store's price when it is usable (above 0.1 with a
 // currency code) and from the catalogue's dollar price otherwise, with the ISO code or its symbol; and the
-// payer state that a cloud save can bring, where an unreadable cloud save is logged and changes nothing.
+// payer state that a cloud save can bring, where an unreadable cloud save is logged and changes nothing; and
+// the purchases facade with no store on the scene.
 #include "shop/ShopTestSupport.h"
 
 #include "shop/purchases/EnumProduct.h"
@@ -8,6 +9,8 @@
 #include "core/cloud/PlayFabFeature.h"
 #include "core/cloud/PlayFabUserDataFeature.h"
 
+#include "framework/GameFrameworkHandler.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -106,3 +109,28 @@ TEST_F(PayerFromCloud, AnUnreadableCloudSaveIsLoggedAndChangesNothing) {
 }
 
 } // namespace
+
+TEST(PurchasesWithoutStore, BuysNothingAnswersEmptyTextsAndLogsEachOperationOnce) {
+    platform::LogCapture log;
+    platform::Engine engine;
+    framework::GameFrameworkHandler::Initialize(engine);
+    auto* purchases = engine.CreateGameObject("Purchases")->AddComponent<Purchases::PurchasesFeature>();
+    engine.Tick(1.0 / 60);
+    engine.Pool().WaitIdle();
+    int started = 0;
+    auto onStart = purchases->OnStartBuyProduct.Subscribe([&](EnumProduct) { ++started; });
+    for (int ask = 0; ask < 2; ++ask) {
+        purchases->Init();
+        purchases->BuyProduct(EnumProduct::EmeraldsPack1);
+        EXPECT_EQ(purchases->GetProductCost(EnumProduct::EmeraldsPack1, false), "");
+        EXPECT_EQ(purchases->GetProductKeyCost("emeralds_pack_1"), "");
+        EXPECT_EQ(purchases->ProductTypeToId(EnumProduct::EmeraldsPack1), "");
+    }
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(purchases->purchaseInFlight, EnumProduct::None);
+    for (const char* operation : {"Init", "BuyProduct", "GetProductCost", "GetProductKeyCost", "ProductTypeToId"})
+        EXPECT_EQ(log.Count(platform::LogLevel::Error, std::string("PurchasesFeature.") + operation +
+                                                           ": nothing on the scene implements IPurchasesStore"),
+                  1)
+            << operation;
+}

@@ -1,6 +1,6 @@
 #include "views/ViewsTestSupport.h"
 
-#include "views/start-up/StartOrderShowUI.h"
+#include "start-up/StartOrderShowUI.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "events/dungeons/DungeonsFeature.h"

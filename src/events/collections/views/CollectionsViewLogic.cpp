@@ -4,8 +4,8 @@
 #include "events/collections/views/CollectionsViewRefs.h"
 
 #include "common/DelayedCallUtil.h"
-#include "common/exceptions/ItemNotFoundException.h"
 #include "core/localization/Loc.h"
+#include "items/data/ItemNotFoundException.h"
 #include "views/components/MyButton.h"
 #include "views/components/MyScrollRect.h"
 

@@ -1,4 +1,4 @@
-#include "common/exceptions/ItemNotFoundException.h"
+#include "items/data/ItemNotFoundException.h"
 
 #include "items/data/EnumText.h"
 

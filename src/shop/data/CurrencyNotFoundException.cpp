@@ -1,4 +1,4 @@
-#include "common/exceptions/CurrencyNotFoundException.h"
+#include "shop/data/CurrencyNotFoundException.h"
 
 #include "items/data/EnumText.h"
 

@@ -1,4 +1,4 @@
-#include "common/EnumItemsTypeHelper.h"
+#include "items/data/EnumItemsTypeHelper.h"
 
 namespace Helpers {
 

@@ -1,6 +1,6 @@
-#include "views/start-up/StartUpBuilder.h"
+#include "start-up/StartUpBuilder.h"
 
-#include "views/start-up/StartOrderShowUI.h"
+#include "start-up/StartOrderShowUI.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

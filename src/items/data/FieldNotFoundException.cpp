@@ -1,4 +1,4 @@
-#include "common/exceptions/FieldNotFoundException.h"
+#include "items/data/FieldNotFoundException.h"
 
 #include "items/data/EnumText.h"
 

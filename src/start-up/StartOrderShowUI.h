@@ -6,14 +6,15 @@
 // start-up checks are over; IsFinishedStartShow tells the ad logic that it may show ads.
 #pragma once
 
+#include "views/IStartUpQueue.h"
 #include "views/IViews.h"
 
 #include "core/save/ActivatorParallelWorldsForOldUser.h"
-#include "framework/Event.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/worlds/ActivatorWorlds.h"
 #include "events/dungeons/DungeonsFeature.h"
 #include "events/monthly-event/MonthlyEventFeature.h"
+#include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "shop/logic/ShopFeature.h"
@@ -25,7 +26,7 @@
 
 namespace Views::Logic {
 
-class StartOrderShowUI : public framework::UpdateSystem {
+class StartOrderShowUI : public framework::UpdateSystem, public IStartUpQueue {
     EXECUTION_ORDER(framework::Priority::Medium)
 
 public:
@@ -38,7 +39,7 @@ public:
     // Real seconds an entry may take to open its window before the queue passes it over.
     float maxLeftSeconds = 3.5f;
 
-    bool IsFinishedStartShow() const { return _setUpStartOrder && _orderCall.empty(); }
+    bool IsFinishedStartShow() const override { return _setUpStartOrder && _orderCall.empty(); }
     EnumView CurrentView() const { return _currentView; }
     // Asks the next entry; entries that answer false are passed at once.
     void TryShowNextView();

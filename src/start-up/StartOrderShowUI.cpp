@@ -1,4 +1,4 @@
-#include "views/start-up/StartOrderShowUI.h"
+#include "start-up/StartOrderShowUI.h"
 
 #include "views/IViews.h"
 
