@@ -37,6 +37,16 @@ const Settings::DungeonEventSettings* DungeonsFeature::CurrentDungeonsEventSetti
     return &settings.events[static_cast<std::size_t>(id)];
 }
 
+std::vector<Items::Data::ItemTypeAndLevel> DungeonsFeature::ItemsWantedByOpenRoads() const {
+    std::vector<Items::Data::ItemTypeAndLevel> wanted;
+    if (!settingsValid || !IsDungeonEventInProgress())
+        return wanted;
+    for (const auto& road : dungeonData->roads)
+        if (road && !road->taskItem.IsEmpty())
+            wanted.push_back(road->taskItem);
+    return wanted;
+}
+
 bool DungeonsFeature::IsDungeonEventInProgress() const {
     return dungeonData->state == Data::EnumDungeonEventState::InProgress && !dungeonData->isFinished;
 }

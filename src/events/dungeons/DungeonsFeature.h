@@ -29,7 +29,12 @@ class ViewRefs;
 namespace Dungeons {
 
 namespace Refs {
+class DungeonInfoViewRefs;
+class DungeonProgressInfoViewRefs;
+class DungeonTutorialCoverRefs;
 class DungeonViewRefs;
+class OpenDungeonBtnViewRefs;
+class StartDungeonViewRefs;
 class TaskRefs;
 } // namespace Refs
 
@@ -60,8 +65,19 @@ public:
     // A road was paid or a golden room collected: the screen plays its walk to the next part.
     framework::Event<Refs::TaskRefs*> OnGotoNextDungeonPartEffect;
 
-    // The dungeon screen, once it is on the scene.
+    // The dungeon screen, once it is on the scene, and the dungeon's other screens, built with it.
     platform::Ref<Refs::DungeonViewRefs> DungeonView;
+    platform::Ref<Refs::OpenDungeonBtnViewRefs> openDungeonBtnView;
+    platform::Ref<Refs::StartDungeonViewRefs> StartDungeonView;
+    platform::Ref<Refs::DungeonInfoViewRefs> GrandPrizeInfoView;
+    platform::Ref<Refs::DungeonInfoViewRefs> DailyRewardInfoView;
+    platform::Ref<Refs::DungeonProgressInfoViewRefs> ProgressInfoView;
+    platform::Ref<Refs::DungeonTutorialCoverRefs> TutorialFirstView;
+    platform::Ref<Refs::DungeonTutorialCoverRefs> TutorialSecondRef;
+
+    // The board items the current part's roads ask for, while the event runs (none otherwise); the
+    // board's marks for dungeon roads read it.
+    std::vector<Items::Data::ItemTypeAndLevel> ItemsWantedByOpenRoads() const;
 
     // settings.events[dungeonData->eventConfigId]; none while the settings are not valid or the id is out
     // of range.
