@@ -379,7 +379,9 @@ Refs::OpenDungeonBtnViewRefs* BuildOpenButton(GameObject& board) {
     GameObject* object = Centered(board, "DungeonButton", {180, 180}, {200, 760});
     auto* refs = object->AddComponent<Refs::OpenDungeonBtnViewRefs>();
     refs->view = AddFadingPanel(*object);
-    refs->canvas = object->AddComponent<platform::ui::Canvas>();
+    // The panel keeps its place on the board.
+    refs->view->dontSetZeroPos = true;
+    // No layer of its own: a canvas here, outside every canvas, would be a root covering the screen.
     Common::MyButton* button = AddButton(*object, "dungeon_button");
     refs->btn = button;
     refs->castleObj = &Picture(*object, "Castle", "dungeon_castle", {120, 120}, {0, -14})->GetGameObject();
