@@ -298,6 +298,14 @@ void DungeonsViewLogic::HideView() {
     if (_views && _views->IsActiveOrWaiting(ViewId::ItemsInfo))
         _views->SetActive(ViewId::ItemsInfo, false);
     SetActive(view->overlayBtn, false);
+    // The tutorial's covers belong to the screen: they go with it and come back when it is fully open again.
+    for (Refs::DungeonTutorialCoverRefs* cover :
+         {_dungeons->TutorialFirstView.Get(), _dungeons->TutorialSecondRef.Get()})
+        if (cover && cover->view && cover->view->isActive && _views) {
+            if (platform::ui::Canvas* canvas = cover->canvasToOverrideSorting.Get())
+                canvas->overrideSorting = false;
+            _views->SetActive(cover->view->type, false);
+        }
 }
 
 void DungeonsViewLogic::HandleBackButton() {
