@@ -467,7 +467,8 @@ Refs::DungeonInfoViewRefs* BuildInfoWindow(GameObject& canvas, const std::string
     refs->view = record;
     Common::MyButton* shade = AddButton(*Stretched(screen, "Shade"), "shade");
     record->closeBtns.emplace_back(shade);
-    GameObject* window = Centered(screen, "Window", {860, 620}, {0, 300});
+    // Clear of the task cards, which the tutorial's covers may keep lifted above every window.
+    GameObject* window = Centered(screen, "Window", {860, 620}, {0, -180});
     AddImage(*window, "panel");
     Picture(*window, "Picture", sprite, {150, 150}, {0, -180});
     Caption(*window, "Title", titleKey, {780, 70}, {0, -70}, 50);
@@ -483,7 +484,7 @@ Refs::DungeonProgressInfoViewRefs* BuildProgressWindow(GameObject& canvas, std::
     auto* refs = screen.AddComponent<Refs::DungeonProgressInfoViewRefs>();
     refs->view = record;
     record->closeBtns.emplace_back(AddButton(*Stretched(screen, "Shade"), "shade"));
-    GameObject* window = Centered(screen, "Window", {960, 560});
+    GameObject* window = Centered(screen, "Window", {960, 560}, {0, -250});
     AddImage(*window, "panel");
     Caption(*window, "Title", "dungeon_progress_title", {800, 70}, {0, -210}, 50);
     record->closeBtns.emplace_back(AddButton(*Centered(*window, "Close", {90, 90}, {430, -230}), "close"));

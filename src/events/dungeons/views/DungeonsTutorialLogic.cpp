@@ -160,6 +160,11 @@ void DungeonsTutorialLogic::ShowTutorialWhenCanPassed() {
         // The second cover waits for a later frame, once the player closed the first.
         return;
     }
+    // The elixir went (merged or sold): the second cover would ask for what is not there.
+    if (!elixir && CoverActive(second)) {
+        SetCover(second, false);
+        return;
+    }
     if (elixir && screenReady && !CoverActive(first) && !CoverActive(second) && !_dungeons->isFirstTutorialEnd &&
         _dungeons->isFirstTutorialPassed)
         SetCover(second, true);
