@@ -41,8 +41,8 @@ void DungeonsTutorialLogic::OnDestroyed() {
             close->onClick.RemoveAllListeners();
 }
 
-bool DungeonsTutorialLogic::CoverActive(const Refs::DungeonTutorialCoverRefs* cover) {
-    return cover && cover->view && cover->view->isActive;
+bool DungeonsTutorialLogic::CoverActive(const Refs::DungeonTutorialCoverRefs* cover) const {
+    return cover && cover->view && _views && _views->IsActive(cover->view->type);
 }
 
 void DungeonsTutorialLogic::SetCover(Refs::DungeonTutorialCoverRefs* cover, bool shown) {

@@ -41,7 +41,7 @@ private:
     bool ElixirRoadPayable() const;
     bool OnAnyBoard(Items::Data::ItemTypeAndLevel item) const;
     void CloseHint();
-    static bool CoverActive(const Refs::DungeonTutorialCoverRefs* cover);
+    bool CoverActive(const Refs::DungeonTutorialCoverRefs* cover) const;
     void SetCover(Refs::DungeonTutorialCoverRefs* cover, bool shown);
 
     framework::Inject<DungeonsFeature> _dungeons{this};

@@ -301,7 +301,7 @@ void DungeonsViewLogic::HideView() {
     // The tutorial's covers belong to the screen: they go with it and come back when it is fully open again.
     for (Refs::DungeonTutorialCoverRefs* cover :
          {_dungeons->TutorialFirstView.Get(), _dungeons->TutorialSecondRef.Get()})
-        if (cover && cover->view && cover->view->isActive && _views) {
+        if (cover && cover->view && _views && _views->IsActive(cover->view->type)) {
             if (platform::ui::Canvas* canvas = cover->canvasToOverrideSorting.Get())
                 canvas->overrideSorting = false;
             _views->SetActive(cover->view->type, false);
