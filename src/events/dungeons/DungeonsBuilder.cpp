@@ -10,6 +10,7 @@
 #include "events/dungeons/views/DungeonInfoLogic.h"
 #include "events/dungeons/views/DungeonsTutorialLogic.h"
 #include "events/dungeons/views/DungeonsViewLogic.h"
+#include "events/dungeons/views/ObstacleAnimations.h"
 #include "events/dungeons/views/StartDungeonViewLogic.h"
 #include "events/dungeons/views/StepsLogic.h"
 
@@ -23,6 +24,7 @@
 #include "views/components/MyButton.h"
 #include "views/components/SpriteTapCatcher.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -170,6 +172,9 @@ Refs::RoadRefs* Road(GameObject& part, int index) {
     road->obstacleCanvasToFade = Fader(*obstacleBox);
     auto* obstacle = obstacleBox->AddComponent<Refs::ObstacleRefs>();
     obstacle->image = Picture(*obstacleBox, "Animated", "", {190, 190});
+    auto* animator = obstacle->image->GetGameObject().AddComponent<platform::animation::Animator>();
+    animator->controller = Views::ObstacleController();
+    obstacle->animator = animator;
     obstacle->staticImage = Picture(*obstacleBox, "Still", "", {190, 190});
     road->obstacle = obstacle;
     road->dustPs = Puff(*object, "Dust", {0.75f, 0.7f, 0.62f, 0.9f});

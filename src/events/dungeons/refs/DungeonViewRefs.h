@@ -15,7 +15,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,8 @@ namespace platform {
 class GameObject;
 namespace animation {
 class Animator;
-}
+struct AnimatorController;
+} // namespace animation
 namespace particles {
 class ParticleSystem;
 }
@@ -77,9 +78,10 @@ public:
     platform::Ref<platform::ui::Image> image;
     platform::Ref<platform::ui::Image> staticImage;
     platform::Ref<platform::animation::Animator> animator;
-    // Written at run time: the obstacle shown, and the clip its animator's "obstacle default" slot plays.
+    // Written at run time: the obstacle shown, and the override table made on first use from the animator's
+    // controller, whose "obstacle default" slot plays the obstacle's clip.
     Data::EnumObstacle type = Data::EnumObstacle::None;
-    std::map<std::string, std::string> animatorOverride;
+    std::shared_ptr<platform::animation::AnimatorController> animatorOverride;
 };
 
 // One road of a part; a part holds one road view per road type.

@@ -1,6 +1,7 @@
 #include "events/dungeons/views/DungeonsViewLogic.h"
 
 #include "events/dungeons/refs/DungeonViewRefs.h"
+#include "events/dungeons/views/ObstacleAnimations.h"
 
 #include "common/DelayedCallUtil.h"
 #include "core/localization/Loc.h"
@@ -10,8 +11,10 @@
 #include "views/View.h"
 #include "views/ViewRefs.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -649,16 +652,31 @@ void DungeonsViewLogic::DrawDungeonPart(Refs::DungeonPartRefs& part, int enterId
                     settings = &candidate;
                     break;
                 }
-            const std::string clip = settings ? settings->animationClip : std::string{};
-            obstacle->animatorOverride["obstacle default"] = clip;
+            std::shared_ptr<const platform::animation::AnimationClip> clip =
+                settings && !settings->animationClip.empty() ? ObstacleClip(settings->animationClip) : nullptr;
+            if (settings && !settings->animationClip.empty() && !clip)
+                platform::Log::Warning("Dungeon obstacle " + settings->configId + ": no clip named " +
+                                           settings->animationClip + "; its still picture shows",
+                                       this);
+            if (platform::animation::Animator* animator = obstacle->animator.Get(); animator && clip) {
+                if (!obstacle->animatorOverride && animator->controller)
+                    obstacle->animatorOverride = OverrideObstacleClip(*animator->controller, nullptr);
+                if (obstacle->animatorOverride) {
+                    for (platform::animation::AnimatorState& state : obstacle->animatorOverride->states)
+                        if (state.name == ObstacleDefaultSlot)
+                            state.clip = clip;
+                    animator->controller = obstacle->animatorOverride;
+                    animator->Play(ObstacleDefaultSlot);
+                }
+            }
             const std::string sprite = settings ? settings->sprite : std::string{};
             if (platform::ui::Image* image = obstacle->image.Get()) {
                 image->sprite = sprite;
-                SetActive(&image->GetGameObject(), !clip.empty());
+                SetActive(&image->GetGameObject(), clip != nullptr);
             }
             if (platform::ui::Image* still = obstacle->staticImage.Get()) {
                 still->sprite = sprite;
-                SetActive(&still->GetGameObject(), clip.empty());
+                SetActive(&still->GetGameObject(), clip == nullptr);
             }
             SetAlpha(obstacle->image.Get(), 1.0f);
             SetAlpha(obstacle->staticImage.Get(), 1.0f);
