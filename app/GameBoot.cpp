@@ -45,7 +45,9 @@
 #include "services/analytics/AnalyticsBuilder.h"
 #include "services/analytics/AnalyticsServiceLocator.h"
 #include "services/pushes/PushesBuilder.h"
+#include "services/rate-us/RateUsBuilder.h"
 #include "services/remote-config/RemoteConfigBuilder.h"
+#include "services/settings/SettingsViewBuilder.h"
 #include "shop/ShopBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "shop/balloons/BalloonsBuilder.h"
@@ -96,6 +98,8 @@ void BuildGameScene(platform::Scene& scene) {
     Pushes::BuildPushes(scene);
     Analytics::BuildAnalytics(scene);
     RemoteConfig::BuildRemoteConfig(scene);
+    SettingsView::BuildSettingsView(scene);
+    RateUs::BuildRateUs(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);
     Localization::BuildLocalization(scene);

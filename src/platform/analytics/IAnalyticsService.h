@@ -40,6 +40,8 @@ public:
     virtual void ReportUserProfile(const AnalyticsTextParameters& attributes) = 0;
     // The second service, for the flagged events.
     virtual void LogFlaggedEvent(const std::string& name, const AnalyticsTextParameters& parameters) = 0;
+    // The attribution service: a purchase as texts.
+    virtual void SendAttributionEvent(const std::string& name, const AnalyticsTextParameters& parameters) = 0;
     // The player's consent: nothing is delivered before it is given.
     virtual void SetConsent(bool given) = 0;
 };

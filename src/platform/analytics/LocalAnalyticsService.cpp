@@ -94,6 +94,11 @@ void LocalAnalyticsService::LogFlaggedEvent(const std::string& name, const Analy
     Write("{\"service\":\"flagged\",\"event\":" + JsonQuoted(name) + ",\"parameters\":" + TextObject(parameters) + "}");
 }
 
+void LocalAnalyticsService::SendAttributionEvent(const std::string& name, const AnalyticsTextParameters& parameters) {
+    Write("{\"service\":\"attribution\",\"event\":" + JsonQuoted(name) + ",\"parameters\":" + TextObject(parameters) +
+          "}");
+}
+
 void LocalAnalyticsService::SetConsent(bool given) {
     _consent = given;
     if (given)

@@ -32,6 +32,7 @@ public:
     void LogFlaggedEvent(const std::string& name, const AnalyticsTextParameters& parameters) override;
 
     // The player's answer: true writes what waits and what follows, false drops it.
+    void SendAttributionEvent(const std::string& name, const AnalyticsTextParameters& parameters) override;
     void SetConsent(bool given) override;
     std::optional<bool> Consent() const { return _consent; }
     bool IsActivated() const { return _activated; }

@@ -1,9 +1,14 @@
 #include "services/analytics/AnalyticsBuilder.h"
 
+#include "services/analytics/AdsAnalyticsLogic.h"
 #include "services/analytics/AnalyticsFeature.h"
 #include "services/analytics/AnalyticsLogics.h"
+#include "services/analytics/GameAnalyticsLogic.h"
 #include "services/analytics/GlobalParametersLogic.h"
 #include "services/analytics/ProfilesLogic.h"
+#include "services/analytics/PurchasesAnalyticsLogic.h"
+#include "services/analytics/QuestsAnalyticsLogic.h"
+#include "services/analytics/StartUpAnalyticsLogics.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -18,6 +23,13 @@ void BuildAnalytics(platform::Scene& scene) {
     object->AddComponent<AnalyticsAbGroupsLogic>();
     object->AddComponent<GlobalParametersLogic>();
     object->AddComponent<ProfilesLogic>();
+    object->AddComponent<GlobalAnalyticsLogic>();
+    object->AddComponent<ConversionAnalyticsLogic>();
+    object->AddComponent<GameAnalyticsLogic>();
+    object->AddComponent<QuestsAnalyticsLogic>();
+    object->AddComponent<AdsAnalyticsLogic>();
+    object->AddComponent<PurchasesAnalyticsLogic>();
+    object->AddComponent<SpecialOffersAnalyticsLogic>();
 }
 
 } // namespace Analytics

@@ -37,7 +37,7 @@ std::string Number(float value) {
 } // namespace
 
 void ProfilesLogic::AddChunks(platform::AnalyticsTextParameters& profile, const std::string& prefix,
-               const std::vector<std::string>& entries) {
+                              const std::vector<std::string>& entries) {
     for (size_t start = 0, n = 1; start < entries.size(); start += EntriesPerChunk, ++n) {
         std::string text;
         for (size_t i = start; i < std::min(entries.size(), start + EntriesPerChunk); ++i)

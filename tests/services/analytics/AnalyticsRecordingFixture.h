@@ -26,8 +26,19 @@ protected:
             scene.Find("Analytics")->GetComponent<Analytics::AnalyticsFeature>()->SetService(&service);
         };
     }
-    void StartWithAnalytics() { StartShop(WithAnalytics()); }
-    void RestartWithAnalytics(double secondsLater) { RestartShop(secondsLater, WithAnalytics()); }
+    // The reports of the start itself are forgotten: a test sees what it causes.
+    void StartWithAnalytics() {
+        StartShop(WithAnalytics());
+        Forget();
+    }
+    void RestartWithAnalytics(double secondsLater) {
+        RestartShop(secondsLater, WithAnalytics());
+        Forget();
+    }
+    void Forget() {
+        service.events.clear();
+        service.flagged.clear();
+    }
 
     Analytics::AnalyticsFeature& Analytics() const { return Get<Analytics::AnalyticsFeature>(); }
 

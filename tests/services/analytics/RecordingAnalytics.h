@@ -38,7 +38,24 @@ public:
     void LogFlaggedEvent(const std::string& name, const platform::AnalyticsTextParameters& parameters) override {
         flagged.push_back({name, parameters});
     }
+    void SendAttributionEvent(const std::string& name, const platform::AnalyticsTextParameters& parameters) override {
+        attribution.push_back({name, parameters});
+    }
     void SetConsent(bool given) override { consent.push_back(given); }
+
+    // The parameters of the n-th event of that name, as JSON text; empty when there is none.
+    std::string Json(const std::string& name, size_t n = 0) const {
+        for (const Event& event : events)
+            if (event.name == name && n-- == 0)
+                return event.json;
+        return {};
+    }
+    size_t Count(const std::string& name) const {
+        size_t count = 0;
+        for (const Event& event : events)
+            count += event.name == name ? 1 : 0;
+        return count;
+    }
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -50,6 +67,7 @@ public:
     std::vector<platform::AnalyticsActivation> activations;
     std::vector<Event> events;
     std::vector<Flagged> flagged;
+    std::vector<Flagged> attribution;
     std::vector<platform::AnalyticsTextParameters> profiles;
     std::vector<bool> consent;
     int buffersSent = 0;

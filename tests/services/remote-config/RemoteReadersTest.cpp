@@ -100,7 +100,7 @@ TEST_F(RemoteReaders, TheFetchedValuesTuneTheAdsSetTheGroupAndForceAnOldVersion)
     EXPECT_FLOAT_EQ(AdsFeature().secondInterstitialShowDelay, 30.0f);
     EXPECT_EQ(AdsFeature().firstPlayDayToShowInterstitial, 3);
     EXPECT_EQ(Analytics().abGroup, "b");
-    EXPECT_EQ(service.Names(), (std::vector<std::string>{"ab_group", "ab_group"}));
+    EXPECT_EQ(service.Count("ab_group"), 2u);
     EXPECT_TRUE(ForceUpdateShown());
 }
 
@@ -182,7 +182,7 @@ TEST_F(RemoteReaders, OfflineTheReadersWaitAndRunOnceWhenTheNetworkIsBack) {
     for (int i = 0; i < 6 * 4; ++i)
         Frame(0.25);
     EXPECT_EQ(Analytics().abGroup, "b");
-    EXPECT_EQ(service.Names(), (std::vector<std::string>{"ab_group", "ab_group"})) << "once";
+    EXPECT_EQ(service.Count("ab_group"), 2u) << "once";
     remote.SetValue("group", "c");
     for (int i = 0; i < 12 * 4; ++i)
         Frame(0.25);
