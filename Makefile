@@ -25,13 +25,14 @@ play: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The framework's tests again under ThreadSanitizer: its injection worker shares the registry with the
-# main thread. Only that program is built, optimised a little (the sanitizer's checks run at a usable pace).
+# The framework's and the services' tests again under ThreadSanitizer: the injection worker shares the registry with the
+# main thread, the remote configuration fetches on a worker. Only those programs are built, optimised a little.
 test-tsan: setup
 	@cmake -S . -B $(BUILD)-tsan -G Ninja $(CMAKE_FLAGS) -DMERGE_SANITIZE=thread -DMERGE_BUILD_BENCH=OFF \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" >/dev/null
-	@cmake --build $(BUILD)-tsan -j $(JOBS) --target test_framework
+	@cmake --build $(BUILD)-tsan -j $(JOBS) --target test_framework test_services
 	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$(BUILD)-tsan/test_framework
+	TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ./$(BUILD)-tsan/test_services
 
 # The whole suite again as a Debug build (assertions on) under AddressSanitizer and
 # UndefinedBehaviorSanitizer (freed memory, overflows, undefined arithmetic), the save-mutation check

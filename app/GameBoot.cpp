@@ -42,7 +42,12 @@
 #include "resources/item-info/ItemInfoBuilder.h"
 #include "resources/lottery/LotteryBuilder.h"
 #include "resources/rewards/RewardsBuilder.h"
+#include "services/analytics/AnalyticsBuilder.h"
+#include "services/analytics/AnalyticsServiceLocator.h"
 #include "services/pushes/PushesBuilder.h"
+#include "services/rate-us/RateUsBuilder.h"
+#include "services/remote-config/RemoteConfigBuilder.h"
+#include "services/settings/SettingsViewBuilder.h"
 #include "shop/ShopBuilder.h"
 #include "shop/ads/AdsBuilder.h"
 #include "shop/balloons/BalloonsBuilder.h"
@@ -91,6 +96,10 @@ void BuildGameScene(platform::Scene& scene) {
     Solitaire::BuildSolitaireScreen(scene);
     Balloons::BuildBalloons(scene);
     Pushes::BuildPushes(scene);
+    Analytics::BuildAnalytics(scene);
+    RemoteConfig::BuildRemoteConfig(scene);
+    SettingsView::BuildSettingsView(scene);
+    RateUs::BuildRateUs(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);
     Localization::BuildLocalization(scene);
@@ -128,6 +137,7 @@ void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
                           [&engine] { framework::ObjectPoolLogic::Initialize(engine); });
     Items::Commands::ItemToChestTransactionCommand::RegisterKind();
     Commands::CommandsActivatorLogic::AddStartupHook(engine);
+    Analytics::AppMetricaActivator::Activate(engine, options);
     PlayFab::CloudServiceLocator::Install(engine, options);
     Consent::ConsentServiceLocator::Install(engine, options);
     Loader::RegisterLoadingScene(engine);

@@ -10,7 +10,6 @@
 #include "shop/logic/EmeraldsOffersLogic.h"
 #include "shop/logic/ShopDebugConsoleLogic.h"
 #include "shop/logic/ShopFeature.h"
-#include "shop/offers/RemoteSpecialOffersLogic.h"
 #include "shop/offers/SpecialOfferAtExtendedShopLogic.h"
 #include "shop/offers/SpecialOffersLogic.h"
 #include "shop/purchases/PurchaseWaitLogic.h"
@@ -711,7 +710,6 @@ void BuildShop(platform::Scene& scene) {
     root->AddComponent<Logic::FlashSalesLogic>();
     root->AddComponent<Logic::SpecialOffersLogic>();
     root->AddComponent<Views::PurchaseMessagesLogic>();
-    root->AddComponent<Logic::RemoteSpecialOffersLogic>();
     root->AddComponent<Logic::SpecialOfferAtExtendedShopLogic>();
 
     if (auto* subscription = resources->GetComponent<Subscription::SubscriptionFeature>()) {

@@ -1,5 +1,7 @@
 #include "tutorial/TutorialBuilder.h"
 
+#include "tutorial/TutorialAnalyticsLogic.h"
+
 #include "core/localization/LocalizedText.h"
 #include "items/inventory/StorageFeature.h"
 #include "items/inventory/views/OpenStorageBtnRefs.h"
@@ -403,6 +405,7 @@ void BuildTutorial(platform::Scene& scene) {
     root->AddComponent<Logic::ShopTutorialLogic>();
     root->AddComponent<Logic::TutorialAstronomyUpgradeLogic>();
     root->AddComponent<Logic::SubscriptionTutorialLogic>();
+    root->AddComponent<TutorialAnalyticsLogic>();
 }
 
 } // namespace Tutorial

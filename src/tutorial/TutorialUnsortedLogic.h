@@ -15,6 +15,10 @@
 namespace Tutorial::Logic {
 
 class TutorialUnsortedLogic : public framework::UpdateSystem {
+    // After the step logic has set this frame's step and the screen manager has handled this frame's requests:
+    // the field cover asked for here opens in the next frame whatever order the components were made in.
+    EXECUTION_ORDER(framework::Priority::Low)
+
 public:
     // Places the hand at the source and loops: fade in, press, move to the destination, lift, fade out.
     // Positions are on screen.

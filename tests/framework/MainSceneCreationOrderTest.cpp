@@ -28,6 +28,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -106,6 +107,8 @@ Played Play(const std::string& script, bool oldestFirst) {
         EXPECT_TRUE(runner.RunText("dump-tree " + tree + "\n", "order-tree", error)) << error;
         std::ifstream file(tree);
         played.scene.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        // The settings window shows the cloud account's id, which is as random as the install's.
+        played.scene = std::regex_replace(played.scene, std::regex("ID: [0-9A-F]+"), "ID: <player>");
     }
     engine.Quit();
     Helpers::RandomHelper::SetSource(nullptr);

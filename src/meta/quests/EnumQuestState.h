@@ -2,6 +2,8 @@
 // the window shows.
 #pragma once
 
+#include "common/EnumNames.h"
+
 namespace Quests::Data {
 
 // Persisted: the numbers are stored in saved games and never change.
@@ -13,3 +15,10 @@ enum class EnumQuestState {
 };
 
 } // namespace Quests::Data
+
+// Names for the analytics, which report a value by its name.
+template <> struct Extensions::EnumNames<Quests::Data::EnumQuestState> {
+    using E = Quests::Data::EnumQuestState;
+    static constexpr EnumNameEntry<E> entries[] = {MERGE_ENUM_NAME(E, None), MERGE_ENUM_NAME(E, InProgress),
+                                                   MERGE_ENUM_NAME(E, Complete), MERGE_ENUM_NAME(E, Stopped)};
+};

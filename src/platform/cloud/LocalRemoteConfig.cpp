@@ -92,4 +92,14 @@ bool LocalRemoteConfig::SetValue(const std::string& key, const std::string& valu
     return !ec;
 }
 
+std::string LocalRemoteConfig::CheckDependencies() const {
+    std::lock_guard lock(_mutex);
+    return _dependencyStatus;
+}
+
+void LocalRemoteConfig::SetDependencyStatus(std::string status) {
+    std::lock_guard lock(_mutex);
+    _dependencyStatus = std::move(status);
+}
+
 } // namespace platform

@@ -43,7 +43,13 @@ public:
     // The values a key takes when the file does not set it. Set before the first fetch.
     void SetDefaults(std::map<std::string, std::string> defaults);
 
+    // The service's own check of what it needs to run: "Available" when it can be used.
+    static constexpr const char* Available = "Available";
+    std::string CheckDependencies() const;
+
     // --- switches for tests and the launch options; safe from any thread ---
+    // What CheckDependencies answers (a test of a device whose services are missing).
+    void SetDependencyStatus(std::string status);
     void SetOffline(bool offline) { _offline = offline; }
     bool IsOffline() const { return _offline; }
 
@@ -54,6 +60,7 @@ private:
     std::map<std::string, std::string> _defaults;
     mutable std::mutex _mutex;
     std::atomic<bool> _offline{false};
+    std::string _dependencyStatus = Available;
 };
 
 } // namespace platform

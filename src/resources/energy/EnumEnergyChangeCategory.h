@@ -1,6 +1,8 @@
 // The kind of cause of an energy change, as analytics reports it.
 #pragma once
 
+#include "common/EnumNames.h"
+
 namespace Energy::Data {
 
 // The numbers never change.
@@ -23,3 +25,23 @@ enum class EnumEnergyChangeCategory {
 };
 
 } // namespace Energy::Data
+
+// Names for the analytics, which report a value by its name.
+template <> struct Extensions::EnumNames<Energy::Data::EnumEnergyChangeCategory> {
+    using E = Energy::Data::EnumEnergyChangeCategory;
+    static constexpr EnumNameEntry<E> entries[] = {MERGE_ENUM_NAME(E, None),
+                                                   MERGE_ENUM_NAME(E, ConsumeItem),
+                                                   MERGE_ENUM_NAME(E, DebugConsole),
+                                                   MERGE_ENUM_NAME(E, Lottery),
+                                                   MERGE_ENUM_NAME(E, EnergyForAd),
+                                                   MERGE_ENUM_NAME(E, EnergyForEmeralds),
+                                                   MERGE_ENUM_NAME(E, SpecialOffer),
+                                                   MERGE_ENUM_NAME(E, TimePassed),
+                                                   MERGE_ENUM_NAME(E, Generator),
+                                                   MERGE_ENUM_NAME(E, DungeonGoldenTools),
+                                                   MERGE_ENUM_NAME(E, SubscriptionBought),
+                                                   MERGE_ENUM_NAME(E, SubscriptionBoughtAtStartUp),
+                                                   MERGE_ENUM_NAME(E, InterstitialReward),
+                                                   MERGE_ENUM_NAME(E, XmasDailyDeals),
+                                                   MERGE_ENUM_NAME(E, MonthlyEvent)};
+};

@@ -13,6 +13,9 @@ public:
     bool hasPermission = false;
     bool starterPackShown = false;
     bool pushDialogShown = false;
+
+    // Asks for the permission to notify; this platform has no prompt of its own and grants it.
+    void RequestPermission() { hasPermission = true; }
 };
 
 } // namespace Pushes

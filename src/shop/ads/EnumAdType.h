@@ -1,6 +1,8 @@
 // The kinds of advertisement.
 #pragma once
 
+#include "common/EnumNames.h"
+
 namespace Ads::Data {
 
 // Persisted: the numbers are stored in saved games and never change.
@@ -12,3 +14,10 @@ enum class EnumAdType {
 };
 
 } // namespace Ads::Data
+
+// Names for the analytics, which report a value by its name.
+template <> struct Extensions::EnumNames<Ads::Data::EnumAdType> {
+    using E = Ads::Data::EnumAdType;
+    static constexpr EnumNameEntry<E> entries[] = {MERGE_ENUM_NAME(E, None), MERGE_ENUM_NAME(E, Rewarded),
+                                                   MERGE_ENUM_NAME(E, Interstitial), MERGE_ENUM_NAME(E, Banner)};
+};

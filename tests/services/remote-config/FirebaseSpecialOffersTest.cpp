@@ -4,7 +4,10 @@
 // seconds until the network is back.
 #include "shop/ShopTestSupport.h"
 
-#include "shop/offers/RemoteSpecialOffersLogic.h"
+#include "services/analytics/AnalyticsBuilder.h"
+#include "services/analytics/AnalyticsFeature.h"
+#include "services/remote-config/FirebaseSpecialOffersLogic.h"
+#include "services/remote-config/RemoteConfigBuilder.h"
 
 #include "core/cloud/CloudServiceLocator.h"
 
@@ -19,12 +22,19 @@
 
 namespace {
 
-using Shop::Logic::RemoteSpecialOffersLogic;
+using RemoteConfig::FirebaseSpecialOffersLogic;
 using Shop::Logic::ShopFeature;
-using State = RemoteSpecialOffersLogic::State;
+using State = FirebaseSpecialOffersLogic::State;
 
-class RemoteSpecialOffers : public shoptest::ShopTest {
+class FirebaseSpecialOffers : public shoptest::ShopTest {
 protected:
+    // The shop's scene with the analytics and the remote configuration.
+    void StartShop() {
+        shoptest::ShopTest::StartShop([](platform::Scene& scene) {
+            Analytics::BuildAnalytics(scene);
+            RemoteConfig::BuildRemoteConfig(scene);
+        });
+    }
     // The cloud account's services over a cloud folder of the test, with the operators' offers in it.
     platform::LocalRemoteConfig& OpenCloud(bool offline, bool withOffers = true,
                                            std::map<std::string, std::string> defaults = {}) {
@@ -49,14 +59,17 @@ protected:
         for (double t = 0; t < seconds; t += 0.25)
             Frame(0.25);
     }
-    RemoteSpecialOffersLogic& Remote() const { return Get<RemoteSpecialOffersLogic>(); }
+    FirebaseSpecialOffersLogic& Remote() const { return Get<FirebaseSpecialOffersLogic>(); }
     std::shared_ptr<platform::LocalRemoteConfig> config;
 };
 
-TEST_F(RemoteSpecialOffers, TheOffersAreReadOnAWorkerAndReachTheShopInALaterFrame) {
+TEST_F(FirebaseSpecialOffers, TheOffersAreReadOnAWorkerAndReachTheShopInALaterFrame) {
     StartShop();
     EXPECT_EQ(Remote().GetState(), State::Waiting) << "nothing to fetch from before the cloud account is up";
     OpenCloud(false);
+    // The first frame finds the remote services ready; the fetch starts at the next.
+    Frame();
+    EXPECT_EQ(Remote().GetState(), State::Waiting);
     Frame();
     // The frame that started the fetch has waited for its worker, but the answer comes through the
     // main-thread queue at the start of the next frame.
@@ -68,14 +81,14 @@ TEST_F(RemoteSpecialOffers, TheOffersAreReadOnAWorkerAndReachTheShopInALaterFram
     EXPECT_EQ(Shop().specialOffersGroup, "b");
 }
 
-TEST_F(RemoteSpecialOffers, OfflineTheShopKeepsItsOffersAndTheFetchIsTriedAgainUntilTheNetworkIsBack) {
+TEST_F(FirebaseSpecialOffers, OfflineTheShopKeepsItsOffersAndTheFetchIsTriedAgainUntilTheNetworkIsBack) {
     StartShop();
     auto saved = std::make_shared<Shop::Data::SpecialOfferSettings>();
     saved->id = "from_the_save";
     Shop().SetSpecialOffersConfig(std::make_shared<const ShopFeature::OffersConfig>(ShopFeature::OffersConfig{saved}));
     platform::LogCapture log;
     platform::LocalRemoteConfig& remote = OpenCloud(true);
-    Frames(2);
+    Frames(3);
     EXPECT_EQ(Remote().GetState(), State::RetryLater);
     EXPECT_TRUE(log.Has(platform::LogLevel::Warning, "the fetch failed (No network connection)"));
     EXPECT_EQ(Ids(), std::vector<std::string>{"from_the_save"});
@@ -105,10 +118,10 @@ struct DefaultOffersCase {
     std::vector<std::string> expected;
 };
 
-class RemoteSpecialOffersDefaults : public RemoteSpecialOffers,
+class FirebaseSpecialOffersDefaults : public FirebaseSpecialOffers,
                                     public ::testing::WithParamInterface<DefaultOffersCase> {};
 
-TEST_P(RemoteSpecialOffersDefaults, StandInForOffersNeverFetched) {
+TEST_P(FirebaseSpecialOffersDefaults, StandInForOffersNeverFetched) {
     const DefaultOffersCase& c = GetParam();
     StartShop();
     if (c.saved) {
@@ -118,13 +131,13 @@ TEST_P(RemoteSpecialOffersDefaults, StandInForOffersNeverFetched) {
             std::make_shared<const ShopFeature::OffersConfig>(ShopFeature::OffersConfig{saved}));
     }
     OpenCloud(c.offline, c.remoteOffers, {{"offers", "id=Starter_Pack,gems=50"}});
-    Frames(2);
+    Frames(3);
     EXPECT_EQ(Remote().GetState(), c.offline ? State::RetryLater : State::Done);
     EXPECT_EQ(Ids(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RemoteSpecialOffersDefaults,
+    Cases, FirebaseSpecialOffersDefaults,
     ::testing::Values(DefaultOffersCase{"OnlineWithoutARemoteValue", false, false, false, {"starter_pack"}},
                       DefaultOffersCase{"OnlineWithTheOperatorsOffers", false, true, false, {"spring"}},
                       DefaultOffersCase{"OfflineInAFreshGame", true, false, false, {"starter_pack"}},

@@ -1,4 +1,4 @@
-#include "shop/offers/SpecialOffersParser.h"
+#include "services/remote-config/SpecialOffersParser.h"
 
 #include "common/TextParts.h"
 
@@ -14,10 +14,10 @@
 #include <limits>
 #include <stdexcept>
 
-namespace Shop::Logic {
+namespace RemoteConfig {
 
-using Data::EnumResourcesSize;
-using Data::SpecialOfferSettings;
+using Shop::Data::EnumResourcesSize;
+using Shop::Data::SpecialOfferSettings;
 using Items::Data::ItemTypeAndLevelPack;
 
 namespace {
@@ -170,7 +170,7 @@ ParsedSpecialOffers SpecialOffersParser::Parse(std::string_view text) const {
                 else if (key == "priority")
                     s.priority = Decimal(value);
                 else if (key == "type")
-                    s.type = Lower(value) == "bonus" ? Data::EnumSpecialOffer::Bonus : Data::EnumSpecialOffer::Sale;
+                    s.type = Lower(value) == "bonus" ? Shop::Data::EnumSpecialOffer::Bonus : Shop::Data::EnumSpecialOffer::Sale;
                 else if (key == "header")
                     s.header = std::string(value);
                 else if (key == "person") {
@@ -248,10 +248,10 @@ ParsedSpecialOffers SpecialOffersParser::Parse(std::string_view text) const {
                     s.maxEnergy = Integer(value);
                 else if (key == "placement") {
                     const std::string placement = Lower(value);
-                    s.placement = placement == "get_more_energy" ? Data::EnumSpecialOfferPlacement::GetMoreEnergy
+                    s.placement = placement == "get_more_energy" ? Shop::Data::EnumSpecialOfferPlacement::GetMoreEnergy
                                   : placement == "extended_items_shop"
-                                      ? Data::EnumSpecialOfferPlacement::ExtendedItemsShop
-                                      : Data::EnumSpecialOfferPlacement::None;
+                                      ? Shop::Data::EnumSpecialOfferPlacement::ExtendedItemsShop
+                                      : Shop::Data::EnumSpecialOfferPlacement::None;
                 } else if (key == "start_quest")
                     s.startQuest = std::string(value);
                 else if (key == "finish_quest")
@@ -273,4 +273,4 @@ ParsedSpecialOffers SpecialOffersParser::Parse(std::string_view text) const {
     return result;
 }
 
-} // namespace Shop::Logic
+} // namespace RemoteConfig

@@ -20,10 +20,10 @@ namespace Items::Settings {
 struct ItemsSettings;
 }
 
-namespace Shop::Logic {
+namespace RemoteConfig {
 
 struct ParsedSpecialOffers {
-    std::vector<std::shared_ptr<Data::SpecialOfferSettings>> offers;
+    std::vector<std::shared_ptr<Shop::Data::SpecialOfferSettings>> offers;
     // The last "group" given, if any.
     std::optional<std::string> group;
 };
@@ -51,4 +51,4 @@ private:
     const Items::Settings::ItemsSettings* _items;
 };
 
-} // namespace Shop::Logic
+} // namespace RemoteConfig

@@ -1,7 +1,7 @@
 // The remote text of the special offers: the fields it fills, and what it may not do: grant more than the
 // caps, bring keys we do not know or values that do not read, or offers without an id. Each of those is
 // logged and costs only its own parameter (or offer).
-#include "shop/offers/SpecialOffersParser.h"
+#include "services/remote-config/SpecialOffersParser.h"
 
 #include "tools/StringToTypeConverter.h"
 
@@ -15,7 +15,7 @@
 namespace {
 
 using platform::LogLevel;
-using Shop::Logic::SpecialOffersParser;
+using RemoteConfig::SpecialOffersParser;
 
 constexpr int64_t Day = 864'000'000'000;
 // 2024-12-01 in days from 0001-01-01.
