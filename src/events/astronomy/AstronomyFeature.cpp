@@ -67,7 +67,9 @@ void AstronomyFeature::SetupRewardBars() {
         _rewardsLogic->Setup(this, _ladder);
 }
 
-bool AstronomyFeature::CompleteTask(const TaskPtr& task) {
+bool AstronomyFeature::CompleteTask(const TaskPtr& handedIn) {
+    // A copy: the caller may pass an entry of the offer, which the hand-in removes.
+    const TaskPtr task = handedIn;
     if (!_tasks || !_tasks->CompleteTask(task))
         return false;
     RaiseTaskComplete();

@@ -110,7 +110,9 @@ void AstronomyTasksLogic::SetTasksToInProgress() {
     }
 }
 
-bool AstronomyTasksLogic::CompleteTask(const AstronomyFeature::TaskPtr& task) {
+bool AstronomyTasksLogic::CompleteTask(const AstronomyFeature::TaskPtr& handedIn) {
+    // A copy: the caller may pass an entry of the offer, which leaves it below.
+    const AstronomyFeature::TaskPtr task = handedIn;
     if (!_astronomy || !_items || !task)
         return false;
     AstronomyFeature& astronomy = *_astronomy;
