@@ -66,7 +66,7 @@ Common::MyButton* CaptionedButton(GameObject& parent, const std::string& name, V
 // The observatory: five task spheres floating over the night sky, the three instruments, the telescope and
 // the zodiac pieces.
 AstronomyRoomRefs* BuildRoom(GameObject& parent) {
-    GameObject* object = Centered(parent, "Room", {540, 270}, {-260, 0});
+    GameObject* object = Centered(parent, "Room", {540, 250}, {-260, -12});
     AddImage(*object, "astronomy_sky", NightSky);
     auto* room = object->AddComponent<AstronomyRoomRefs>();
     for (int i = 0; i < 5; ++i) {
@@ -136,15 +136,15 @@ void BuildScreen(platform::Scene& scene, AstronomyFeature& astronomy) {
     GameObject* bottom = Centered(*screen, "Bottom", {1080, 296}, At(540, 1772));
     AddImage(*bottom, "white", {0.86f, 0.88f, 0.98f, 1.0f});
     refs->room = BuildRoom(*bottom);
-    refs->openTasksBtn = GameEvents::Views::BuildOpenEventTasksBtn(*bottom, "OpenTasks", "Tasks", {100, 0});
+    refs->openTasksBtn = GameEvents::Views::BuildOpenEventTasksBtn(*bottom, "OpenTasks", "Tasks", {112, -20});
     if (refs->openTasksBtn && refs->openTasksBtn->btn)
         if (platform::ui::Text* caption = Caption(refs->openTasksBtn->btn->GetGameObject()))
             caption->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "astronomy_tasks";
-    GameObject* dot = Centered(*bottom, "TasksNotifier", {44, 44}, {180, -90});
+    GameObject* dot = Centered(*bottom, "TasksNotifier", {44, 44}, {192, -110});
     AddImage(*dot, "badge")->raycastTarget = false;
     dot->SetActive(false);
     refs->openTasksNotifier = dot;
-    refs->rewardBar = GameEvents::Views::BuildEventRewardsBar(*bottom, "RewardsBar", {420, 230}, {320, 0});
+    refs->rewardBar = GameEvents::Views::BuildEventRewardsBar(*bottom, "RewardsBar", {310, 200}, {380, -30});
 }
 
 } // namespace
