@@ -111,12 +111,12 @@ void AstronomyStartAndFinishEventLogic::ClearEventEntities() {
     if (!_astronomy || _astronomy->eventState != EnumEventState::Completed || !_items)
         return;
     Items::Logic::ItemsFeature& items = *_items;
-    for (Items::Refs::ItemRefs* item : items.GetItems(EnumField::Main))
-        if (item && item->data && !item->needToDestroy &&
-            item->data->typeAndLevel.type == EnumItemType::AstronomyDoor) {
+    // Every door: one that came back from the inventory would lead nowhere too. A copy, as destroying changes
+    // the board's list.
+    const Items::Logic::ItemsFeature::ItemViews main = items.GetItems(EnumField::Main);
+    for (Items::Refs::ItemRefs* item : main)
+        if (item && item->data && !item->needToDestroy && item->data->typeAndLevel.type == EnumItemType::AstronomyDoor)
             items.DestroyItem(item, 0.0f);
-            break;
-        }
     // A door kept in the inventory would lead nowhere.
     if (_storage) {
         const Storage::StorageFeature::ItemList stored = _storage->Items();
