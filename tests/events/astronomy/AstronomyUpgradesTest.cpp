@@ -1,7 +1,7 @@
 // The astronomy event on a real board: handing resources in counts only the pieces that left the board, a
 // completed pack raises the generators on the board and later spawns, the emerald price is worked out again
 // when bought and never wraps, a task is paid only for an item taken from the board, and the record survives
-// a restart.
+// a restart, and a broken saved record loads with safe values.
 #include "events/astronomy/AstronomyFeature.h"
 #include "events/astronomy/AstronomySaveAndLoadDataLogic.h"
 #include "events/astronomy/AstronomyTasksLogic.h"
@@ -12,6 +12,8 @@
 #include "resources/rewards/RewardsBuilder.h"
 #include "support/FakeViews.h"
 
+#include "core/save/SaveAndLoadDataFeature.h"
+#include "core/save/StoredData.h"
 #include "resources/experience/ExperienceFeature.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +242,29 @@ TEST_F(AstronomyUpgradesTest, TheRecordSurvivesARestart) {
     ASSERT_EQ(Astro().tasksInProgress.size(), tasks.size());
     for (size_t i = 0; i < tasks.size(); ++i)
         EXPECT_EQ(*Astro().tasksInProgress[i], *tasks[i]);
+}
+
+TEST_F(AstronomyUpgradesTest, ABrokenSavedRecordLoadsWithSafeValues) {
+    Start(AstronomyScene());
+    auto& saveAndLoad = Get<SaveAndLoadData::SaveAndLoadDataFeature>();
+    auto record = std::make_shared<Astronomy::Data::AstronomyStoredData>();
+    record->eventState = static_cast<GameEvents::Data::EnumEventState>(7);
+    // Three keys, one of them twice, and only two counts; no upgrade records.
+    record->generatorsForTasks = {Weather1, Weather2, Weather1};
+    record->generatorsTasksCount = {5, 6};
+    record->generatedTasksCount = -4;
+    record->stars = 9;
+    saveAndLoad.data->astronomy = record;
+    Get<Astronomy::AstronomySaveAndLoadDataLogic>().OnLoad(true);
+    EXPECT_EQ(Astro().EventState(), GameEvents::Data::EnumEventState::None);
+    EXPECT_EQ(Astro().generatorsTasksCount, (AstronomyFeature::GeneratorsTasksCount{{Weather1, 5}, {Weather2, 6}}));
+    EXPECT_EQ(Astro().generatedTasksCount, 0);
+    EXPECT_EQ(Astro().Stars(), 9);
+    EXPECT_EQ(Astro().StarsVisible(), 9);
+    // Every generator line starts again at its first pack.
+    ASSERT_EQ(Astro().upgradesData.size(), 1u);
+    EXPECT_EQ(WeatherRecord().current, Weather1);
+    EXPECT_EQ(WeatherRecord().generatorGoal, Weather2);
 }
 
 } // namespace
