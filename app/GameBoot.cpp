@@ -15,6 +15,7 @@
 #include "core/save/conflict/SaveConflictBuilder.h"
 #include "core/time/TimeBuilder.h"
 #include "core/worlds/WorldsBuilder.h"
+#include "events/astronomy/AstronomyBuilder.h"
 #include "events/bakery/BakeryBuilder.h"
 #include "events/collections/CollectionsBuilder.h"
 #include "events/dungeons/DungeonsBuilder.h"
@@ -120,6 +121,8 @@ void BuildGameScene(platform::Scene& scene) {
     Quests::Views::BuildQuestsView(scene);
     // After the board, the registry and the quests window, which it reads.
     Bakery::BuildBakery(scene);
+    // After the bakery, whose finish starts it, and the collections window it shows.
+    Astronomy::BuildAstronomy(scene);
     // Last on the pop-ups canvas: the windows it opens from (inventory, quests) lie under it.
     ItemInfo::BuildItemInfo(scene);
 }

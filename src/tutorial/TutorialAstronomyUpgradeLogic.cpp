@@ -38,6 +38,21 @@ void TutorialAstronomyUpgradeLogic::OnDestroyed() {
     _onFieldChanged.Disconnect();
 }
 
+Astronomy::AstronomyTutorialStep TutorialAstronomyUpgradeLogic::CurrentStep() const {
+    using Astronomy::AstronomyTutorialStep;
+    switch (_tutorial ? _tutorial->currentStepType : EnumTutorialStepType::None) {
+    case EnumTutorialStepType::None:
+        return AstronomyTutorialStep::None;
+    case EnumTutorialStepType::Use:
+        return AstronomyTutorialStep::Use;
+    case EnumTutorialStepType::OpenAstronomyUpgrades:
+    case EnumTutorialStepType::MakeAstronomyUpgrade:
+        return AstronomyTutorialStep::Upgrade;
+    default:
+        return AstronomyTutorialStep::Other;
+    }
+}
+
 bool TutorialAstronomyUpgradeLogic::IsFinished() const {
     return !_tutorial || _tutorial->IsComplete(EnumTutorialStep::MakeAstronomyUpgrade);
 }

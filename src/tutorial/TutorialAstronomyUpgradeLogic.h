@@ -1,10 +1,12 @@
 // The astronomy upgrade tutorial: after the astronomy dialog "a-06" it points at the button that opens the
 // upgrade screen (OpenAstronomyUpgrades), then, in that screen, at the first upgrade's purchase button with
 // the list held still (MakeAstronomyUpgrade) until any upgrade completes. It resumes whenever the player
-// enters the astronomy board after that dialog, until the upgrade is done.
+// enters the astronomy board after that dialog, until the upgrade is done. It also tells the astronomy
+// event's rules which tutorial step runs (IAstronomyTutorial).
 #pragma once
 
 #include "events/astronomy/AstronomyFeature.h"
+#include "events/astronomy/IAstronomyLogics.h"
 #include "items/logic/ItemsFeature.h"
 #include "meta/dialogs/DialogsFeature.h"
 #include "tutorial/TutorialFeature.h"
@@ -16,7 +18,10 @@
 
 namespace Tutorial::Logic {
 
-class TutorialAstronomyUpgradeLogic : public framework::SingleBehaviour {
+class TutorialAstronomyUpgradeLogic : public framework::SingleBehaviour, public Astronomy::IAstronomyTutorial {
+public:
+    Astronomy::AstronomyTutorialStep CurrentStep() const override;
+
 protected:
     void OnAwake() override;
     void OnDestroyed() override;

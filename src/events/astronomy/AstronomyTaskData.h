@@ -16,6 +16,8 @@ struct AstronomyTaskData {
     int32_t experience = 0;
     int32_t coins = 0;
 
+    friend bool operator==(const AstronomyTaskData&, const AstronomyTaskData&) = default;
+
     template <class V> void Fields(V& v) {
         v("generator", generator);
         v("task", task);
