@@ -17,7 +17,9 @@
 #include "core/worlds/WorldsBuilder.h"
 #include "events/astronomy/AstronomyBuilder.h"
 #include "events/bakery/BakeryBuilder.h"
+#include "events/collections/CollectionsAnalyticsLogic.h"
 #include "events/collections/CollectionsBuilder.h"
+#include "events/dungeons/DungeonAnalyticsLogic.h"
 #include "events/dungeons/DungeonsBuilder.h"
 #include "events/game-events/GameEventsBuilder.h"
 #include "events/game-events/sample/SampleGameEvent.h"
@@ -101,6 +103,8 @@ void BuildGameScene(platform::Scene& scene) {
     RemoteConfig::BuildRemoteConfig(scene);
     SettingsView::BuildSettingsView(scene);
     RateUs::BuildRateUs(scene);
+    Dungeons::BuildDungeonsAnalytics(scene);
+    Collections::BuildCollectionsAnalytics(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);
     Localization::BuildLocalization(scene);

@@ -3,6 +3,7 @@
 #include "services/analytics/AdsAnalyticsLogic.h"
 #include "services/analytics/AnalyticsFeature.h"
 #include "services/analytics/AnalyticsLogics.h"
+#include "services/analytics/BalloonsAnalyticsLogic.h"
 #include "services/analytics/GameAnalyticsLogic.h"
 #include "services/analytics/GlobalParametersLogic.h"
 #include "services/analytics/ProfilesLogic.h"
@@ -30,6 +31,7 @@ void BuildAnalytics(platform::Scene& scene) {
     object->AddComponent<AdsAnalyticsLogic>();
     object->AddComponent<PurchasesAnalyticsLogic>();
     object->AddComponent<SpecialOffersAnalyticsLogic>();
+    object->AddComponent<BalloonsAnalyticsLogic>();
 }
 
 } // namespace Analytics
