@@ -5,6 +5,7 @@
 
 #include "meta/quests/QuestsBuilder.h"
 #include "meta/quests/QuestsFeature.h"
+#include "meta/room/BubbleWithItemRefs.h"
 #include "meta/room/RoomAnimations.h"
 #include "meta/room/RoomObjects.h"
 #include "meta/room/RoomPriorityBubbles.h"
@@ -19,6 +20,9 @@
 #include "core/worlds/World.h"
 #include "core/worlds/WorldsCaretaker.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/metal/MetalFeature.h"
+#include "items/refs/CellRefs.h"
+#include "items/refs/ItemRefs.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/ui/Image.h"
@@ -47,6 +51,7 @@ protected:
     void StartRoom() {
         Start([](platform::Scene& scene) {
             scene.Find("Events")->GetComponent<Events::EventsFeature>()->settings.packs.clear();
+            scene.CreateRoot("Metal")->AddComponent<Items::Metal::MetalFeature>();
             Quests::BuildQuests(scene);
             Audio::BuildAudio(scene);
             Room::Views::BuildRoomScreen(scene);
@@ -170,6 +175,40 @@ TEST_F(RoomViewTest, QuestBubblesShowOverTheirCharacterWhileNoObjectOfHigherPrio
         Get<Room::RoomQuestsLogic>().DrawQuests();
         EXPECT_EQ(Shown(bubble), c.drawn);
     }
+}
+
+TEST_F(RoomViewTest, AQuestBubbleTurnsReadyOnlyOnceTheGeneratorItWaitsForIsRestored) {
+    StartRoom();
+    Room::RoomFeature& room = RoomF();
+    room.SetActiveCharacter(EnumCharacter::Girl, true);
+    // The girl's first quest asks for a level-2 elixir; the one on the board waits for its repair.
+    Get<Quests::QuestsFeature>().questsToChange.push_back({"d001_dust", Quests::Data::EnumQuestState::InProgress});
+    Items::Logic::ItemsFeature& board = Get<Items::Logic::ItemsFeature>();
+    Items::Refs::CellRefs* cell = board.GetFreeCell(Items::Data::EnumField::Main);
+    ASSERT_NE(cell, nullptr);
+    auto elixir = std::make_shared<Items::Data::ItemData>(
+        Items::Data::ItemTypeAndLevel{Items::Data::EnumItemType::Elixir, 2}, Items::Data::EnumField::Main,
+        cell->position, Items::Data::EnumItemAccessState::Opened);
+    elixir->needRepair = true;
+    board.AddItemInSpawnOrder(
+        std::make_shared<Items::Data::ItemSpawnData>(elixir, Items::Data::EnumItemSpawnReason::Generator, 0.0f));
+    Frames(3);
+    const std::string bubble = "Places/GirlPlace/Girl/Quest/Bubbles/ArrowBubble1";
+    ASSERT_TRUE(Shown(bubble));
+    auto& drawn = *Node(bubble)->GetComponent<Room::Refs::BubbleWithItemRefs>();
+    auto ready = [&] { return drawn.completeGreenBtn->GetGameObject().ActiveSelf(); };
+    auto waiting = [&] { return drawn.inProgressBtn->GetGameObject().ActiveSelf(); };
+    EXPECT_FALSE(ready()) << "an item waiting for repair counts for no quest";
+    EXPECT_TRUE(waiting());
+
+    elixir->needRepair = false;
+    Frames(2);
+    EXPECT_FALSE(ready()) << "nothing told the room yet, and the board's item list is the same";
+    Get<Items::Metal::MetalFeature>().OnRestored.Invoke(board.GetItem(Items::Data::EnumField::Main, cell->position));
+    Frame();
+    EXPECT_TRUE(ready()) << "the restored generator is the elixir the quest asks for";
+    EXPECT_FALSE(waiting());
+    EXPECT_TRUE(drawn.items.at(0)->greenCheckMark->ActiveSelf());
 }
 
 TEST_F(RoomViewTest, AWorldChangeSwapsTheBackdropsUnderItsEffectOrAtOnceWhileAnotherBoardIsShown) {
