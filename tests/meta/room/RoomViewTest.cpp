@@ -25,6 +25,7 @@
 #include "items/refs/ItemRefs.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,80 @@ TEST_F(RoomViewTest, AQuestBubbleTurnsReadyOnlyOnceTheGeneratorItWaitsForIsResto
     EXPECT_TRUE(ready()) << "the restored generator is the elixir the quest asks for";
     EXPECT_FALSE(waiting());
     EXPECT_TRUE(drawn.items.at(0)->greenCheckMark->ActiveSelf());
+}
+
+TEST_F(RoomViewTest, ALocationPartShowsWhileOneOfItsObjectsIsShown) {
+    const struct {
+        const char* name;
+        bool left, right;
+        bool part;
+    } steps[] = {
+        {"both windows boarded up", true, true, true},
+        {"one mended", false, true, true},
+        {"both mended", false, false, false},
+        {"one boarded up again", true, false, true},
+    };
+    StartRoom();
+    Room::RoomFeature& room = RoomF();
+    ASSERT_FALSE(Shown("Objects/Windows")) << "the first draw hides a part without shown objects";
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        room.SetActiveObject(EnumRoomObject::BrokenWindowLeft, step.left);
+        room.SetActiveObject(EnumRoomObject::BrokenWindowRight, step.right);
+        Seconds(room.settings.buildBusyTime + 0.1);
+        EXPECT_EQ(Shown("Objects/Windows"), step.part);
+        EXPECT_EQ(Node("Objects/Windows/BrokenWindowLeft")->ActiveSelf(), step.left);
+    }
+    // A part that comes later (with a container) is drawn as soon as it is registered.
+    platform::GameObject* corner = Node("Objects")->CreateChild("Corner");
+    auto* part = corner->AddComponent<Room::Refs::LocationPartRefs>();
+    part->roomObjects.emplace_back(Node("Objects/Dust")->GetComponent<Room::Refs::RoomObjectRefs>());
+    room.AddLocationPart(*part);
+    EXPECT_FALSE(corner->ActiveSelf()) << "no dust is shown";
+    room.AddLocationPart(*part);
+    EXPECT_EQ(room.LocationPartRefs().size(), 3u) << "the windows, the hearth and the corner, each once";
+}
+
+TEST_F(RoomViewTest, AChangeEffectRaisesTheRoomCanvasAndItsSubCanvasesUntilAMomentAfterTheBusyPeriod) {
+    StartRoom();
+    Room::RoomFeature& room = RoomF();
+    Room::Refs::RoomRefs& refs = *room.RoomRef;
+    ASSERT_TRUE(refs._canvas);
+    ASSERT_EQ(refs._roomCanvases.size(), 1u);
+    platform::ui::Canvas& effects = *refs._roomCanvases.front()->_canvas;
+    const int own = refs._roomCanvases.front()->_defaultNumberLayer;
+    // One more sub-canvas of the room's, with an order of its own, as a container brings it.
+    auto* laterCanvas = Node("Places")->AddComponent<platform::ui::Canvas>();
+    laterCanvas->sortingOrder = 7;
+    auto* later = Node("Places")->AddComponent<Room::Refs::RoomCanvasRefs>();
+    later->Bind(*laterCanvas);
+    room.AddRoomCanvas(*later);
+    const auto sorting = [&](const platform::ui::Canvas& c) { return std::pair{c.overrideSorting, c.sortingOrder}; };
+    EXPECT_FALSE(refs.CanvasRoomOverrideSorting());
+    EXPECT_EQ(sorting(*laterCanvas), (std::pair{false, 7})) << "not raised: it keeps its own order";
+
+    room.SetActiveObject(EnumRoomObject::Plant, true);
+    Frame();
+    ASSERT_TRUE(room.isBusy);
+    EXPECT_TRUE(refs.CanvasRoomOverrideSorting()) << "the build effect raises the room";
+    EXPECT_EQ(sorting(effects), (std::pair{true, refs.CanvasRoomLayer() + own}));
+    EXPECT_EQ(sorting(*laterCanvas), (std::pair{true, refs.CanvasRoomLayer() + 7}));
+    // A sub-canvas that comes while the room is raised is raised at once.
+    auto* raisedCanvas = Node("Times")->AddComponent<platform::ui::Canvas>();
+    raisedCanvas->sortingOrder = 3;
+    auto* raised = Node("Times")->AddComponent<Room::Refs::RoomCanvasRefs>();
+    raised->Bind(*raisedCanvas);
+    room.AddRoomCanvas(*raised);
+    EXPECT_EQ(sorting(*raisedCanvas), (std::pair{true, refs.CanvasRoomLayer() + 3}));
+
+    Seconds(room.settings.buildBusyTime + 0.1);
+    EXPECT_FALSE(room.isBusy);
+    EXPECT_TRUE(refs.CanvasRoomOverrideSorting()) << "still raised just after the busy period";
+    Seconds(Room::RoomViewLogic::OverrideSortingOffDelay + 0.05);
+    EXPECT_FALSE(refs.CanvasRoomOverrideSorting());
+    EXPECT_EQ(sorting(effects), (std::pair{false, own}));
+    EXPECT_EQ(sorting(*laterCanvas), (std::pair{false, 7}));
+    EXPECT_EQ(sorting(*raisedCanvas), (std::pair{false, 3}));
 }
 
 TEST_F(RoomViewTest, AWorldChangeSwapsTheBackdropsUnderItsEffectOrAtOnceWhileAnotherBoardIsShown) {
