@@ -51,6 +51,15 @@ bool DungeonsFeature::IsDungeonEventInProgress() const {
     return dungeonData->state == Data::EnumDungeonEventState::InProgress && !dungeonData->isFinished;
 }
 
+bool DungeonsFeature::IsRoadTaskItem(const Items::Data::ItemTypeAndLevel& item) const {
+    if (item.IsEmpty() || !IsDungeonEventInProgress())
+        return false;
+    for (const std::shared_ptr<Data::DungeonRoadData>& road : dungeonData->roads)
+        if (road && road->taskItem == item)
+            return true;
+    return false;
+}
+
 void DungeonsFeature::SetDungeonEventState(Data::EnumDungeonEventState newState) {
     SetDungeonStateCallback(newState);
 }

@@ -13,6 +13,7 @@
 #include "events/dungeons/DungeonsSettings.h"
 #include "events/dungeons/IDungeonsRules.h"
 
+#include "items/mortar/IDungeonRoadsTaskItems.h"
 #include "views/EnumView.h"
 
 #include "framework/Event.h"
@@ -38,7 +39,7 @@ class StartDungeonViewRefs;
 class TaskRefs;
 } // namespace Refs
 
-class DungeonsFeature : public framework::SingleBehaviour {
+class DungeonsFeature : public framework::SingleBehaviour, public Items::Mortar::IDungeonRoadsTaskItems {
 public:
     DungeonsFeature();
     ~DungeonsFeature() override;
@@ -84,6 +85,8 @@ public:
     const Settings::DungeonEventSettings* CurrentDungeonsEventSettings() const;
     // An event runs: started (InProgress) and not over.
     bool IsDungeonEventInProgress() const;
+    // A road on offer in the event under way asks for the item (the mortar's yellow mark).
+    bool IsRoadTaskItem(const Items::Data::ItemTypeAndLevel& item) const override;
     // UTC ticks of the latest finish; 0 before the first.
     int64_t LastFinishedTicks() const { return dungeonData->finishedTicks; }
 

@@ -151,14 +151,16 @@ void MortarLogic::DrawMortarRecipeReady() {
             badge->GetGameObject().SetActive(ready);
         if (ready && badge->itemImage)
             badge->itemImage->sprite = _items->GetItemSprite(view->data->cookingRecipe->result, false);
-        // No dungeon road asks for items yet, so the yellow mark stays hidden.
         using Quests::Views::EnumQuestItemMark;
+        const ItemTypeAndLevel result = ready ? view->data->cookingRecipe->result : ItemTypeAndLevel{};
         const EnumQuestItemMark mark =
-            ready && _quests ? Quests::Views::QuestsReadiness::GetMark(*_quests, view->data->cookingRecipe->result)
-                             : EnumQuestItemMark::None;
-        SetActive(view->readyGreenObj, mark == EnumQuestItemMark::Green);
-        SetActive(view->readyBlueObj, mark == EnumQuestItemMark::Blue);
-        SetActive(view->readyYellowObj, false);
+            ready && _quests ? Quests::Views::QuestsReadiness::GetMark(*_quests, result) : EnumQuestItemMark::None;
+        const bool green = mark == EnumQuestItemMark::Green;
+        // A road's wish comes before a daily order's, never before a story quest's.
+        const bool yellow = ready && !green && _dungeon && _dungeon->IsRoadTaskItem(result);
+        SetActive(view->readyGreenObj, green);
+        SetActive(view->readyYellowObj, yellow);
+        SetActive(view->readyBlueObj, !yellow && mark == EnumQuestItemMark::Blue);
     }
 }
 

@@ -3,7 +3,8 @@
 // tap on the ready mortar puts the result in the nearest free cell (its own cell after its last recipe,
 // when it disappears). It draws the mortar with its own animator ("StartCooking", "EndCooking") and
 // answers the board's recipe query for the mortar and the juice. A ready recipe's badge carries the mark of
-// the quests that ask for its result: green for a story quest, blue when only a daily order does.
+// what asks for its result: green for a story quest, yellow when no story quest does but a road of the
+// dungeon under way does, blue when only a daily order does.
 //
 // A clock moved back before the start of the cooking restarts the wait from the present, so a mortar
 // never waits longer than its recipe's time.
@@ -11,6 +12,7 @@
 
 #include "items/logic/IRecipeSearch.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/mortar/IDungeonRoadsTaskItems.h"
 #include "items/mortar/MortarViewRefs.h"
 
 #include "core/audio/AudioFeature.h"
@@ -88,6 +90,8 @@ private:
     framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Quests::QuestsFeature> _quests{this};
+    // The weekly dungeon is optional: without it no road asks for anything.
+    framework::Inject<IDungeonRoadsTaskItems> _dungeon{this};
     Logic::ItemsFeature::MatchResultPtr _matchResult;
     int32_t _cellSelectionsCount = 0;
     framework::Connection _onItemDestroyed;

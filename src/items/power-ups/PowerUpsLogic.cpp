@@ -5,6 +5,7 @@
 #include "items/logic/AcceleratorTimeSkip.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
+#include "items/refs/SplitterEffectRefs.h"
 #include "items/settings/ItemSettings.h"
 
 #include "common/DelayedCallUtil.h"
@@ -165,8 +166,13 @@ void PowerUpsLogic::UseSplitterOnMatch() {
         SetActive(view->readyYellowObj, false);
         SetActive(view->readyBlueObj, false);
         SetActive(view->cooldownObj, false);
-        if (view->splitterEffectPs)
-            view->splitterEffectPs->Play();
+        if (!view->splitterEffect)
+            if (platform::GameObject* parent = view->splitterEffectParent.Get();
+                parent && view->splitterEffectPrefab.build)
+                if (platform::GameObject* made = parent->Instantiate(view->splitterEffectPrefab))
+                    view->splitterEffect = made->GetComponent<Refs::SplitterEffectRefs>();
+        if (Refs::SplitterEffectRefs* effect = view->splitterEffect.Get())
+            effect->Play();
     });
 }
 

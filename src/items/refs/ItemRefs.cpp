@@ -1,4 +1,5 @@
 #include "items/refs/ItemRefs.h"
+#include "items/refs/SplitterEffectRefs.h"
 
 #include "items/refs/ArrowWithIngredientsRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
@@ -56,7 +57,7 @@ void ItemRefs::OnPut() {
         image->GetGameObject().GetTransform().size = _defaultImageSize;
     }
     // A reused view starts without the particles of its last spawn.
-    for (const auto& system : {trailPs, mergeEffectPs, unlockPs, splitterEffectPs})
+    for (const auto& system : {trailPs, mergeEffectPs, unlockPs})
         if (system)
             system->Stop(true);
     for (const auto& system : cooldownPassedPss)
@@ -77,6 +78,12 @@ void ItemRefs::OnPut() {
         midasHandEffectObj->SetActive(false);
     if (buildEffect)
         buildEffect->GetGameObject().SetActive(false);
+    if (splitterEffect) {
+        for (const auto& system : splitterEffect->pss)
+            if (system)
+                system->Stop(true);
+        splitterEffect->GetGameObject().SetActive(false);
+    }
     // The next mortar starts from the plain picture, not cooking.
     if (mortarAnimator) {
         mortarAnimator->GetGameObject().SetActive(false);

@@ -35,6 +35,7 @@ namespace Items::Refs {
 class ArrowWithIngredientsRefs;
 class CellRefs;
 class MonthlyEventItemHighlighter;
+class SplitterEffectRefs;
 class ItemLayer1Refs;
 
 // What the gnome logic last drew of an item's boost bar; -1 until the first drawing.
@@ -65,8 +66,6 @@ public:
     platform::Ref<platform::particles::ParticleSystem> trailPs;
     platform::Ref<platform::particles::ParticleSystem> mergeEffectPs;
     platform::Ref<platform::particles::ParticleSystem> unlockPs;
-    // The splitter's shards, played over an item the splitter cuts in two.
-    platform::Ref<platform::particles::ParticleSystem> splitterEffectPs;
     // Played once when a rest shown on the timer badge ends.
     std::vector<platform::Ref<platform::particles::ParticleSystem>> cooldownPassedPss;
     // The highlight of the monthly event's items.
@@ -85,6 +84,10 @@ public:
     platform::Ref<platform::GameObject> midasHandEffectParent;
     platform::Ref<platform::GameObject> midasHandEffectObj;
     // The build cloud of the metal generator, shown while it is repaired.
+    // The splitter's shards over an item it cuts in two, made from the template on first use.
+    platform::ObjectTemplate splitterEffectPrefab;
+    platform::Ref<platform::GameObject> splitterEffectParent;
+    platform::Ref<SplitterEffectRefs> splitterEffect;
     platform::ObjectTemplate buildEffectPrefab;
     platform::Ref<platform::GameObject> buildEffectParent;
     platform::Ref<Room::Refs::RoomBuildEffectRefs> buildEffect;

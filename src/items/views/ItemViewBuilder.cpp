@@ -3,6 +3,7 @@
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/refs/MonthlyEventItemHighlighter.h"
+#include "items/refs/SplitterEffectRefs.h"
 #include "items/views/ItemAnimations.h"
 
 #include "meta/room/views/RoomScreenBuilder.h"
@@ -128,7 +129,7 @@ particles::ParticleSystem* UnlockFlakes(GameObject& parent) {
 
 // Pale blue shards thrown out to both sides when the splitter cuts the item in two.
 particles::ParticleSystem* SplitterShards(GameObject& parent) {
-    particles::ParticleSystem* shards = Emitter(parent, "SplitterEffect");
+    particles::ParticleSystem* shards = Emitter(parent, "Shards");
     shards->duration = 0.6f;
     shards->bursts = {{0, 16}};
     shards->maxParticles = 16;
@@ -140,6 +141,21 @@ particles::ParticleSystem* SplitterShards(GameObject& parent) {
     shards->startColor = {0.75f, 0.9f, 1.0f, 1.0f};
     shards->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {0.6f, 0.8f, 1, 0}}};
     return shards;
+}
+
+// A white flash along the cut, under the shards.
+particles::ParticleSystem* SplitterFlash(GameObject& parent) {
+    particles::ParticleSystem* flash = Emitter(parent, "Flash");
+    flash->duration = 0.3f;
+    flash->bursts = {{0, 6}};
+    flash->maxParticles = 6;
+    flash->startLifetime = 0.3f;
+    flash->startSpeed = 40;
+    flash->startSize = 60;
+    flash->shapeRadius = 10;
+    flash->startColor = {1.0f, 1.0f, 1.0f, 0.9f};
+    flash->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {0.8f, 0.9f, 1, 0}}};
+    return flash;
 }
 
 } // namespace
@@ -188,12 +204,13 @@ Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
     view->levelText = level;
     view->mergeEffectPs = MergeSparks(object);
     view->unlockPs = UnlockFlakes(object);
-    view->splitterEffectPs = SplitterShards(object);
     view->cooldownPassedPss.emplace_back(CooldownPassed(object));
     // Over the item's pictures: the effects attached to the view when an item first needs them.
     GameObject* attached = Node(object, "AttachedEffects", {TileSize, TileSize});
     view->midasHandEffectPrefab = MidasHandEffect();
     view->midasHandEffectParent = attached;
+    view->splitterEffectPrefab = SplitterEffect();
+    view->splitterEffectParent = attached;
     view->buildEffectPrefab = Room::Views::BuildEffectTemplate();
     view->buildEffectParent = attached;
     auto* mill = object.AddComponent<platform::animation::Animator>();
@@ -265,6 +282,15 @@ platform::ObjectTemplate ItemViewBuilder::BoosterEffect() {
                 burst->startColor = {0.75f, 0.4f, 1.0f, 1.0f};
                 burst->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
                 burst->Play();
+            }};
+}
+
+platform::ObjectTemplate ItemViewBuilder::SplitterEffect() {
+    return {"SplitterEffect", true, [](GameObject& object) {
+                object.GetTransform().size = {TileSize, TileSize};
+                auto* refs = object.AddComponent<Refs::SplitterEffectRefs>();
+                refs->pss.emplace_back(SplitterFlash(object));
+                refs->pss.emplace_back(SplitterShards(object));
             }};
 }
 

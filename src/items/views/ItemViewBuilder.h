@@ -33,6 +33,8 @@ public:
     static Refs::ItemLayer1Refs* CopyItemLayer1View(const Refs::ItemLayer1Refs& templ, platform::GameObject& object);
     // The burst over an item that a booster merge brought: violet sparks thrown out once.
     static platform::ObjectTemplate BoosterEffect();
+    // The splitter's flash and shards over an item it cuts in two.
+    static platform::ObjectTemplate SplitterEffect();
     // The golden sparkle over a metal that a Midas hand made, thrown out when it is made or played again.
     static platform::ObjectTemplate MidasHandEffect();
     // The puff over a mortar that finishes a recipe after its first one.

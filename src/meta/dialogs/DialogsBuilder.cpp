@@ -6,10 +6,12 @@
 #include "meta/dialogs/DialogsLogic.h"
 #include "meta/dialogs/DialogsSaveAndLoadDataLogic.h"
 #include "meta/dialogs/DialogsWorldLogic.h"
+#include "meta/dialogs/views/DialogCharacterAnimations.h"
 
 #include "core/audio/ViewSoundsComponent.h"
 #include "core/localization/LocalizedText.h"
 #include "core/worlds/WorldsCaretaker.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -42,8 +44,13 @@ Refs::CharacterAtDialogRefs* BuildFigure(GameObject& area, const Settings::Dialo
     refs->character = settings.character;
     refs->emotions = settings.emotions;
     refs->leftOrRightPositionTransform = figure;
-    GameObject* body = Centered(*figure, "Picture", {400, 400}, {-290, 80});
+    GameObject* body = Centered(*figure, DialogCharacterAnimations::PicturePath, {400, 400}, {-290, 80});
     refs->characterImage = AddImage(*body, settings.emotions.empty() ? std::string() : settings.emotions.front());
+    auto* animator = figure->AddComponent<platform::animation::Animator>();
+    animator->controller = DialogCharacterAnimations::Figure();
+    // A figure brought in again starts as shown, whatever it did when it left.
+    animator->keepStateOnDisable = false;
+    refs->animator = animator;
     return refs;
 }
 

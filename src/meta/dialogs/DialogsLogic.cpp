@@ -1,6 +1,7 @@
 #include "meta/dialogs/DialogsLogic.h"
 
 #include "meta/dialogs/DialogsFeature.h"
+#include "meta/dialogs/views/DialogCharacterAnimations.h"
 #include "meta/events/EventsFeature.h"
 
 #include "common/DelayedCallUtil.h"
@@ -10,6 +11,7 @@
 #include "core/worlds/WorldsCaretaker.h"
 #include "events/xmas/XmasFeature.h"
 #include "items/logic/ItemsFeature.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
@@ -368,13 +370,22 @@ platform::Routine DialogsLogic::CharacterSteps(DialogPartSettings row) {
                 dialogs.characters.push_back(CharacterData{character, bringIn});
         } else if (state == EnumDialogState::Disappear) {
             if (figure) {
-                figure->lastTrigger = "Disappear";
+                if (platform::animation::Animator* animator = figure->animator.Get())
+                    DialogCharacterAnimations::SetTrigger(*animator, "Disappear");
                 platform::Ref<Refs::CharacterAtDialogRefs> leaving(figure);
                 Common::DelayedCallUtil::DelayedCall(
                     *this, 1.0f,
-                    [leaving] {
-                        if (Refs::CharacterAtDialogRefs* f = leaving.Get())
-                            f->GetGameObject().SetActive(false);
+                    [this, leaving] {
+                        Refs::CharacterAtDialogRefs* f = leaving.Get();
+                        if (!f)
+                            return;
+                        // A figure brought in again meanwhile (the next dialog may open within the second)
+                        // stays in the window.
+                        const auto& inWindow = _dialogs ? _dialogs->characters : std::vector<CharacterData>{};
+                        if (std::any_of(inWindow.begin(), inWindow.end(),
+                                        [f](const CharacterData& c) { return c.character == f->character; }))
+                            return;
+                        f->GetGameObject().SetActive(false);
                     },
                     true);
             }
@@ -414,7 +425,8 @@ void DialogsLogic::RefreshSpeakingState(EnumCharacterPosition side, const Dialog
     const EnumCharacterState state = speaking ? EnumCharacterState::Active : EnumCharacterState::Inactive;
     if (figure->state != state) {
         figure->state = state;
-        figure->lastTrigger = speaking ? "Activate" : "Deactivate";
+        if (platform::animation::Animator* animator = figure->animator.Get())
+            DialogCharacterAnimations::SetTrigger(*animator, speaking ? "Activate" : "Deactivate");
     }
     if (figure->emotions.empty() || figure->emotions.front().empty())
         return;

@@ -29,6 +29,10 @@ namespace Views {
 class ViewRefs;
 }
 
+namespace Quests::Views {
+class QuestContainerCover;
+}
+
 namespace Quests::Refs {
 
 class OrdersRewardStageRefs : public platform::Component {
@@ -86,6 +90,8 @@ public:
     // One preview per game event, in the window's order (drawn by the game events).
     std::vector<platform::Ref<GameEvents::Views::EventPreviewAtQuestsViewRefs>> eventsPreviews;
     platform::Ref<platform::GameObject> checkInSaleSeparator;
+    // The title cover of the parallel-world list.
+    platform::Ref<Quests::Views::QuestContainerCover> questContainerCover;
 
     // The card pools, built at activation.
     std::vector<platform::Ref<NewQuestPreviewViewRefs>> MainWorldQuestsPreviews;

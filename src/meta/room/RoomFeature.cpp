@@ -79,8 +79,59 @@ void RoomFeature::LoadRoom() {
             RoomCharacterOnScene->Init(containers);
         }
         _questsRefs = room->_quests;
+        SetupLocationParts(room->_locationParts);
+        SetupRoomCanvas(room->_roomCanvases, room->CanvasRoomOverrideSorting());
+        _onCanvasSorting.Disconnect();
+        _onCanvasSorting = room->OnChangedCanvasRoomOverrideSorting.Subscribe(
+            [this](bool overrideSorting) { OnChangedCanvasRoomOverrideSorting(overrideSorting); });
     }
     OnLoadedRoom.Invoke(RoomRef.Get());
+}
+
+void RoomFeature::AddLocationPart(Refs::LocationPartRefs& part) {
+    if (std::any_of(_locationPartsRefs.begin(), _locationPartsRefs.end(),
+                    [&](const auto& ref) { return ref.Get() == &part; }))
+        return;
+    _locationPartsRefs.emplace_back(&part);
+    OnAddedLocationPart.Invoke(part);
+}
+
+void RoomFeature::AddRoomCanvas(Refs::RoomCanvasRefs& canvas) {
+    if (std::any_of(_roomCanvasesRefs.begin(), _roomCanvasesRefs.end(),
+                    [&](const auto& ref) { return ref.Get() == &canvas; }))
+        return;
+    _roomCanvasesRefs.emplace_back(&canvas);
+    UpdateCanvas(canvas, RoomRef && RoomRef->CanvasRoomOverrideSorting());
+}
+
+void RoomFeature::SetupLocationParts(const std::vector<platform::Ref<Refs::LocationPartRefs>>& parts) {
+    _locationPartsRefs = parts;
+}
+
+void RoomFeature::SetupRoomCanvas(const std::vector<platform::Ref<Refs::RoomCanvasRefs>>& canvases,
+                                  bool overridingSortingMainCanvas) {
+    _roomCanvasesRefs = canvases;
+    if (overridingSortingMainCanvas)
+        for (const auto& ref : _roomCanvasesRefs)
+            if (ref)
+                UpdateCanvas(*ref, true);
+}
+
+void RoomFeature::UpdateCanvas(Refs::RoomCanvasRefs& canvas, bool overrideSorting) {
+    if (overrideSorting)
+        canvas.AddToLayer(RoomRef ? RoomRef->CanvasRoomLayer() : 0);
+    else
+        canvas.Clear();
+}
+
+void RoomFeature::OnChangedCanvasRoomOverrideSorting(bool overrideSorting) {
+    for (const auto& ref : std::vector(_roomCanvasesRefs))
+        if (ref)
+            UpdateCanvas(*ref, overrideSorting);
+}
+
+void RoomFeature::OnDestroyed() {
+    _onCanvasSorting.Disconnect();
 }
 
 void RoomFeature::AddQuest(Refs::RoomQuestRefs& marker) {

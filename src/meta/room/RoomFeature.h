@@ -29,6 +29,8 @@ class WorldsCaretaker;
 }
 
 namespace Room::Refs {
+class LocationPartRefs;
+class RoomCanvasRefs;
 class RoomRefs;
 class RoomQuestRefs;
 class RoomTimeRefs;
@@ -102,15 +104,27 @@ public:
     std::vector<platform::Ref<Refs::RoomTimeRefs>> timesRefs;
     framework::Event<Refs::RoomRefs*> OnLoadedRoom;
     framework::Event<Refs::RoomQuestRefs&> OnAddedQuest;
+    framework::Event<Refs::LocationPartRefs&> OnAddedLocationPart;
 
     Worlds::WorldsCaretaker* WorldsCaretaker() const { return _worldsCaretaker; }
     const std::vector<platform::Ref<Refs::RoomQuestRefs>>& QuestsRefs() const { return _questsRefs; }
+    const std::vector<platform::Ref<Refs::LocationPartRefs>>& LocationPartRefs() const { return _locationPartsRefs; }
+    const std::vector<platform::Ref<Refs::RoomCanvasRefs>>& RoomCanvasesRefs() const { return _roomCanvasesRefs; }
 
     // --- the room on the screen ---
     // Creates the room from its template and raises OnLoadedRoom (with none when there is no template).
     void LoadRoom();
     // Registers a quest marker that came into the room; a known one is left alone.
     void AddQuest(Refs::RoomQuestRefs& marker);
+    // Registers a location part that came with a container (a known one is left alone) and announces it.
+    void AddLocationPart(Refs::LocationPartRefs& part);
+    // Registers a sub-canvas that came with a container and sorts it by the room canvas's flag of the moment.
+    void AddRoomCanvas(Refs::RoomCanvasRefs& canvas);
+    void SetupLocationParts(const std::vector<platform::Ref<Refs::LocationPartRefs>>& parts);
+    // With the flag on, every sub-canvas is drawn at the room canvas's order plus its own.
+    void SetupRoomCanvas(const std::vector<platform::Ref<Refs::RoomCanvasRefs>>& canvases,
+                         bool overridingSortingMainCanvas);
+    void UpdateCanvas(Refs::RoomCanvasRefs& canvas, bool overrideSorting);
 
     // --- change requests (asked, then announced) ---
     void SetActiveObject(EnumRoomObject roomObject, bool isActive);
@@ -127,11 +141,19 @@ public:
     void DialogBubblesUpdated();
     void RiseRoomSetupComplete();
 
+protected:
+    void OnDestroyed() override;
+
 private:
     // The rules' answer; true (announce as asked) when nothing implements them.
     template <class... Args> bool Allowed(bool (IRoomRules::*rule)(Args...), const char* operation, Args... args);
 
+    void OnChangedCanvasRoomOverrideSorting(bool overrideSorting);
+
     std::vector<platform::Ref<Refs::RoomQuestRefs>> _questsRefs;
+    std::vector<platform::Ref<Refs::LocationPartRefs>> _locationPartsRefs;
+    std::vector<platform::Ref<Refs::RoomCanvasRefs>> _roomCanvasesRefs;
+    framework::Connection _onCanvasSorting;
     framework::Event<> _visitorArrived;
     framework::Inject<IRoomRules> _rules{this};
     framework::MissingImplementation _missing{"RoomFeature"};

@@ -1,7 +1,7 @@
 // The scene records of the room screen, filled by its builder: the room objects (each node knows which
-// object it is and how its change is drawn), the time-of-day decorations, the containers that a room object
-// template may bring, the change effects with their animators, and the root record of the room with
-// everything in it.
+// object it is and how its change is drawn), the time-of-day decorations, the location parts (a node shown
+// while one of its objects is), the sub-canvases, the containers that a room object template may bring, the
+// change effects with their animators, and the root record of the room with everything in it.
 #pragma once
 
 #include "meta/room/ContainerCharacters.h"
@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
 
 #include <string>
 #include <vector>
@@ -49,12 +50,49 @@ public:
     Data::EnumTime type = Data::EnumTime::None;
 };
 
-// On the root of a room object template that brings more than one object, with its own markers and places.
+// A part of the room (a wall, a corner) whose node holds some room objects and what they share; it is
+// shown while at least one of its objects is switched on.
+class LocationPartRefs : public platform::Component {
+public:
+    std::vector<platform::Ref<RoomObjectRefs>> roomObjects;
+};
+
+// A canvas inside the room with a sorting order of its own. While the room's canvas overrides the sorting
+// (during a build or sweep effect) it is drawn at the room's order plus its own, above the room's other
+// layers; otherwise it is drawn with the room, in its place in the tree.
+class RoomCanvasRefs : public platform::Component {
+public:
+    platform::Ref<platform::ui::Canvas> _canvas;
+    int _defaultNumberLayer = 0;
+
+    // Takes the canvas and remembers its sorting order as its own.
+    void Bind(platform::ui::Canvas& canvas) {
+        _canvas = &canvas;
+        _defaultNumberLayer = canvas.sortingOrder;
+    }
+    void AddToLayer(int layer) {
+        if (platform::ui::Canvas* canvas = _canvas.Get()) {
+            canvas->sortingOrder = layer + _defaultNumberLayer;
+            canvas->overrideSorting = true;
+        }
+    }
+    void Clear() {
+        if (platform::ui::Canvas* canvas = _canvas.Get()) {
+            canvas->sortingOrder = _defaultNumberLayer;
+            canvas->overrideSorting = false;
+        }
+    }
+};
+
+// On the root of a room object template that brings more than one object, with its own markers, places,
+// location parts and sub-canvases.
 class ContainerRoomObjectRef : public platform::Component {
 public:
     std::vector<platform::Ref<RoomQuestRefs>> _quests;
     std::vector<platform::Ref<ContainerForCharacterRef>> _containersForCharacter;
     std::vector<platform::Ref<RoomObjectRefs>> _roomObjects;
+    std::vector<platform::Ref<LocationPartRefs>> _locationPartRefs;
+    std::vector<platform::Ref<RoomCanvasRefs>> _canvases;
 };
 
 // A full-screen effect with its animator (time of day, world change).
@@ -73,7 +111,21 @@ public:
     std::vector<platform::Ref<RoomQuestRefs>> _quests;
     std::vector<platform::Ref<RoomTimeRefs>> _roomTimes;
     std::vector<platform::Ref<ContainerForCharacterRef>> _containerForCharacter;
+    std::vector<platform::Ref<LocationPartRefs>> _locationParts;
+    std::vector<platform::Ref<RoomCanvasRefs>> _roomCanvases;
     platform::Ref<platform::GameObject> _placeForSpawnRoomObjects;
+    // The room's main canvas.
+    platform::Ref<platform::ui::Canvas> _canvas;
+    // Raised with the new flag when it is set through SetCanvasRoomOverrideSorting.
+    framework::Event<bool> OnChangedCanvasRoomOverrideSorting;
+
+    int CanvasRoomLayer() const { return _canvas ? _canvas->sortingOrder : 0; }
+    bool CanvasRoomOverrideSorting() const { return _canvas && _canvas->overrideSorting; }
+    void SetCanvasRoomOverrideSorting(bool overrideSorting) {
+        if (platform::ui::Canvas* canvas = _canvas.Get())
+            canvas->overrideSorting = overrideSorting;
+        OnChangedCanvasRoomOverrideSorting.Invoke(overrideSorting);
+    }
 };
 
 } // namespace Room::Refs

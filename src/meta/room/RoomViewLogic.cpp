@@ -62,6 +62,7 @@ void RoomViewLogic::OnDestroyed() {
     _onSpawnedCharacter.Disconnect();
     _onSpawnedRoomObject.Disconnect();
     _onAllDataLoaded.Disconnect();
+    _onAddedLocationPart.Disconnect();
 }
 
 void RoomViewLogic::OnChangedRoomObjects(EnumRoomObject, bool) {
@@ -82,6 +83,8 @@ void RoomViewLogic::OnLoadedRoom(Refs::RoomRefs* roomRefs) {
     if (room.RoomCharacterOnScene)
         _onSpawnedCharacter = room.RoomCharacterOnScene->OnSpawnedCharacter.Subscribe(
             [this](Refs::RoomCharacterRefs& character) { OnAddedCharacter(character); });
+    _onAddedLocationPart =
+        room.OnAddedLocationPart.Subscribe([this](Refs::LocationPartRefs& part) { RefreshLocationPart(part); });
     if (room.RoomObjects) {
         _onSpawnedRoomObject = room.RoomObjects->OnSpawnedRoomObject.Subscribe(
             [this](Refs::RoomObjectRefs& root) { OnAddedRoomObject(root); });
@@ -234,6 +237,7 @@ void RoomViewLogic::RefreshObjectsAtRoom() {
         return;
     if (!_prevActiveObjects || _prevActiveObjects->empty()) {
         room.RoomObjects->ChangeVisibleRoomObjects(room.objects);
+        RefreshLocationParts();
         return;
     }
     std::vector<EnumRoomObject> changed;
@@ -278,6 +282,7 @@ void RoomViewLogic::RefreshObjectsAtRoom() {
             target->GetGameObject().SetActive(show);
             if (!show && key == EnumRoomObject::OpenedDoor)
                 QueueSound(EnumSound::CloseDoor);
+            RefreshLocationParts();
         };
         if (instantly)
             apply();
@@ -298,6 +303,28 @@ void RoomViewLogic::EndObjectsBusyPeriod() {
     _room->isBusy = false;
     if (_room->roomBusyCover)
         _room->roomBusyCover->SetActive(false);
+    RefreshLocationParts();
+    DelayedCallUtil::DelayedCall(*this, OverrideSortingOffDelay, [this] { SetRoomCanvasOverrideSorting(false); });
+}
+
+void RoomViewLogic::SetRoomCanvasOverrideSorting(bool overrideSorting) {
+    if (Refs::RoomRefs* refs = _room ? _room->RoomRef.Get() : nullptr)
+        refs->SetCanvasRoomOverrideSorting(overrideSorting);
+}
+
+void RoomViewLogic::RefreshLocationParts() {
+    if (!_room)
+        return;
+    for (const auto& ref : std::vector(_room->LocationPartRefs()))
+        if (Refs::LocationPartRefs* part = ref.Get())
+            RefreshLocationPart(*part);
+}
+
+void RoomViewLogic::RefreshLocationPart(Refs::LocationPartRefs& part) {
+    const bool shown = std::any_of(part.roomObjects.begin(), part.roomObjects.end(),
+                                   [](const auto& object) { return object && object->GetGameObject().ActiveSelf(); });
+    if (part.GetGameObject().ActiveSelf() != shown)
+        part.GetGameObject().SetActive(shown);
 }
 
 void RoomViewLogic::ShowBuildEffect(Refs::RoomObjectRefs& object) {
@@ -318,6 +345,7 @@ void RoomViewLogic::ShowBuildEffect(Refs::RoomObjectRefs& object) {
     }
     if (room.roomBusyCover)
         room.roomBusyCover->SetActive(true);
+    SetRoomCanvasOverrideSorting(true);
 }
 
 void RoomViewLogic::ShowCleanEffect() {
@@ -334,6 +362,7 @@ void RoomViewLogic::ShowCleanEffect() {
     }
     if (room.roomBusyCover)
         room.roomBusyCover->SetActive(true);
+    SetRoomCanvasOverrideSorting(true);
     QueueSound(EnumSound::RoomSweep);
 }
 
@@ -373,6 +402,12 @@ void RoomViewLogic::OnAddedRoomObject(Refs::RoomObjectRefs& root) {
             if (ref)
                 ref->GetGameObject().SetActive(Holds(room.objects, ref->type));
     }
+    for (const auto& ref : container->_locationPartRefs)
+        if (ref)
+            room.AddLocationPart(*ref);
+    for (const auto& ref : container->_canvases)
+        if (ref)
+            room.AddRoomCanvas(*ref);
 }
 
 // --- worlds ---

@@ -2,7 +2,9 @@
 // with their build effect, sound and busy period, puts the present characters in their places, plays the
 // time-of-day change (its effect, sound and music dip, then the new decorations) and the world change (the
 // backdrops swap under its effect), and holds the room's busy flag while any of it plays. Changes made while
-// the room is busy are drawn together in the first frame after it.
+// the room is busy are drawn together in the first frame after it. A location part is shown while one of its
+// objects is; a build or sweep effect raises the room canvas's sorting (its sub-canvases follow) until a
+// moment after the busy period.
 #pragma once
 
 #include "meta/room/EnumRoomObject.h"
@@ -45,6 +47,8 @@ public:
     void OnChangedRoomObjects(Data::EnumRoomObject roomObject, bool isActive);
     void OnAddedCharacter(Refs::RoomCharacterRefs& character);
     void OnAddedRoomObject(Refs::RoomObjectRefs& root);
+    // A location part is shown exactly while one of its objects is switched on.
+    void RefreshLocationPart(Refs::LocationPartRefs& part);
 
 protected:
     void OnAwake() override;
@@ -61,6 +65,9 @@ private:
     void ShowBuildEffect(Refs::RoomObjectRefs& object);
     void ShowCleanEffect();
     void EndObjectsBusyPeriod();
+    void RefreshLocationParts();
+    // The room canvas's override sorting, which its sub-canvases follow.
+    void SetRoomCanvasOverrideSorting(bool overrideSorting);
     void AddCurrentWorldBackdrop();
     void RemoveAllBackdrops();
     Worlds::Data::EnumWorld CurrentWorld() const;
@@ -90,6 +97,7 @@ private:
     framework::Connection _onSpawnedCharacter;
     framework::Connection _onSpawnedRoomObject;
     framework::Connection _onAllDataLoaded;
+    framework::Connection _onAddedLocationPart;
 };
 
 } // namespace Room

@@ -53,6 +53,28 @@ TEST_F(DungeonsRoadsTest, TheFirstPartOffersMediumEasyHardAndAPaidRoadPaysAtOnce
     EXPECT_TRUE(!left || left->empty());
 }
 
+TEST_F(DungeonsRoadsTest, TheItemsTheRoadsOnOfferAskForAreTheirPricesWhileTheEventRuns) {
+    std::vector<ItemTypeAndLevel> asked;
+    for (const auto& road : Record().roads)
+        if (!road->taskItem.IsEmpty())
+            asked.push_back(road->taskItem);
+    ASSERT_FALSE(asked.empty());
+    const ItemTypeAndLevel first = asked.front();
+    const struct {
+        const char* name;
+        ItemTypeAndLevel item;
+        bool wanted;
+    } cases[] = {
+        {"a road's price", first, true},
+        {"another level of it", {first.type, first.level + 1}, false},
+        {"no item (a tools road)", {}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Feature().IsRoadTaskItem(c.item), c.wanted) << c.name;
+    Record().isFinished = true;
+    EXPECT_FALSE(Feature().IsRoadTaskItem(first)) << "an event that is over asks for nothing";
+}
+
 TEST_F(DungeonsRoadsTest, ARoadWhosePriceIsGoneIsRefused) {
     const auto roads = Record().roads;
     const int32_t money = Shop().money;

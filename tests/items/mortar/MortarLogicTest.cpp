@@ -2,12 +2,15 @@
 
 #include "items/logic/ItemSpawnEffects.h"
 #include "items/logic/SpecialItemsBuilder.h"
+#include "items/mortar/IDungeonRoadsTaskItems.h"
 #include "items/mortar/MortarLogic.h"
 #include "items/mortar/MortarViewRefs.h"
 #include "items/refs/FieldLayersRefs.h"
 #include "items/views/ItemAnimations.h"
 #include "meta/quests/QuestsFeature.h"
 #include "views/ViewsBuilder.h"
+
+#include "framework/DefaultBehaviour.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Clock.h"
@@ -17,6 +20,8 @@
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,18 +39,29 @@ RecipeSettings Recipe(std::vector<ItemTypeAndLevel> ingredients, ItemTypeAndLeve
     return recipe;
 }
 
+// The dungeon's roads, as the mortar asks about them.
+class FakeDungeon : public framework::DefaultBehaviour, public Items::Mortar::IDungeonRoadsTaskItems {
+public:
+    bool IsRoadTaskItem(const ItemTypeAndLevel& item) const override {
+        return std::find(wanted.begin(), wanted.end(), item) != wanted.end();
+    }
+    std::vector<ItemTypeAndLevel> wanted;
+};
+
 class MortarLogicTest : public SpecialsTest {
 protected:
-    void StartMortar(int32_t maxRecipes = 3, bool withQuests = false) {
+    void StartMortar(int32_t maxRecipes = 3, bool withQuests = false, bool withDungeon = false) {
         ItemsSettings settings = SpecialSettings();
         settings.mortar.enabled = true;
         settings.mortar.maxRecipesCookedCount = maxRecipes;
         settings.mortar.recipes = {Recipe({Apple1, Herb1}, {EnumItemType::Apple, 4}, 60.0f),
                                    Recipe({Herb1, Herb1}, {EnumItemType::Herb, 4}, 30.0f)};
         StartWith(settings,
-                  [withQuests](platform::Scene& scene) {
+                  [withQuests, withDungeon](platform::Scene& scene) {
                       if (withQuests)
                           scene.CreateRoot("Quests")->AddComponent<Quests::QuestsFeature>();
+                      if (withDungeon)
+                          scene.CreateRoot("Dungeon")->AddComponent<FakeDungeon>();
                       Views::BuildViews(scene);
                       Items::BuildSpecialItems(scene);
                   },
@@ -279,14 +295,15 @@ TEST_F(MortarLogicTest, AReadyMortarShowsItsResultOnABadgeThatCollectsIt) {
 struct MarkCase {
     const char* name;
     std::vector<bool> askedByDaily; // one quest in progress per entry, asking for the result
-    bool green, blue;
+    bool askedByRoad;               // a road of the dungeon under way asks for the result
+    bool green, yellow, blue;
 };
 
 class MortarMarksTest : public MortarLogicTest, public ::testing::WithParamInterface<MarkCase> {};
 
-TEST_P(MortarMarksTest, AReadyBadgeIsMarkedForTheQuestsThatAskForItsResult) {
+TEST_P(MortarMarksTest, AReadyBadgeIsMarkedForTheQuestsAndRoadsThatAskForItsResult) {
     const MarkCase& c = GetParam();
-    StartMortar(3, true);
+    StartMortar(3, true, true);
     auto& quests = *engine.FindObjectOfType<Quests::QuestsFeature>(true);
     auto& inProgress = quests.QuestStateToDatas[Quests::Data::EnumQuestState::InProgress];
     for (size_t i = 0; i < c.askedByDaily.size(); ++i) {
@@ -298,22 +315,30 @@ TEST_P(MortarMarksTest, AReadyBadgeIsMarkedForTheQuestsThatAskForItsResult) {
         quests.QuestIdToSettings[id] = row;
         inProgress.push_back({id, Quests::Data::EnumQuestState::InProgress});
     }
+    // The road's wish is another level of the result, or the result itself.
+    engine.FindObjectOfType<FakeDungeon>(true)->wanted = {{EnumItemType::Apple, c.askedByRoad ? 4 : 3}};
     CookingMortar();
     Items::Refs::ItemRefs& view = *ViewAt({4, 3});
-    EXPECT_FALSE(view.readyGreenObj->ActiveSelf()) << "no mark while cooking";
+    auto marks = [&] {
+        return std::vector<bool>{view.readyGreenObj->ActiveSelf(), view.readyYellowObj->ActiveSelf(),
+                                 view.readyBlueObj->ActiveSelf()};
+    };
+    EXPECT_EQ(marks(), (std::vector<bool>{false, false, false})) << "no mark while cooking";
     Advance(61);
-    EXPECT_EQ(view.readyGreenObj->ActiveSelf(), c.green);
-    EXPECT_EQ(view.readyBlueObj->ActiveSelf(), c.blue);
-    EXPECT_FALSE(view.readyYellowObj->ActiveSelf());
+    EXPECT_EQ(marks(), (std::vector<bool>{c.green, c.yellow, c.blue}));
     view.recipeReady->btn->onClick.Invoke();
     Frames(2);
-    EXPECT_FALSE(view.readyGreenObj->ActiveSelf() || view.readyBlueObj->ActiveSelf()) << "collected";
+    EXPECT_EQ(marks(), (std::vector<bool>{false, false, false})) << "collected";
 }
 
 INSTANTIATE_TEST_SUITE_P(Quests, MortarMarksTest,
-                         ::testing::Values(MarkCase{"none", {}, false, false}, MarkCase{"story", {false}, true, false},
-                                           MarkCase{"daily", {true}, false, true},
-                                           MarkCase{"both", {true, false}, true, false}),
+                         ::testing::Values(MarkCase{"none", {}, false, false, false, false},
+                                           MarkCase{"story", {false}, false, true, false, false},
+                                           MarkCase{"daily", {true}, false, false, false, true},
+                                           MarkCase{"both", {true, false}, false, true, false, false},
+                                           MarkCase{"road", {}, true, false, true, false},
+                                           MarkCase{"road_and_daily", {true}, true, false, true, false},
+                                           MarkCase{"road_and_story", {false}, true, true, false, false}),
                          [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MortarLogicTest, TheStageBarUnderASelectedMortarShowsHowManyRecipesItHasGiven) {

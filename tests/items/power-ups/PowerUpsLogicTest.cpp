@@ -6,6 +6,7 @@
 
 #include "items/data/MatchResult.h"
 #include "items/refs/CellRefs.h"
+#include "items/refs/SplitterEffectRefs.h"
 #include "items/settings/ItemSettings.h"
 
 #include "core/audio/SoundData.h"
@@ -110,12 +111,15 @@ TEST_F(PowerUps, TheSplitItemHidesItsPartsAndThrowsOutShardsWhenTheHalvesAppear)
     Frame();
     ItemRefs* split = ViewAt({2, 2});
     ASSERT_NE(split, nullptr);
-    ASSERT_TRUE(split->splitterEffectPs);
+    EXPECT_FALSE(split->splitterEffect) << "made only when first needed";
     RefusedDrop({0, 0}, {2, 2});
     Frame(0.1);
-    EXPECT_FALSE(split->splitterEffectPs->IsPlaying()) << "not before the halves";
+    EXPECT_FALSE(split->splitterEffect) << "not before the halves";
     Frame(0.15);
-    EXPECT_TRUE(split->splitterEffectPs->IsPlaying());
+    ASSERT_TRUE(split->splitterEffect);
+    ASSERT_EQ(split->splitterEffect->pss.size(), 2u);
+    for (const auto& system : split->splitterEffect->pss)
+        EXPECT_TRUE(system->IsPlaying());
     for (const auto& part : split->toScale)
         if (part)
             EXPECT_FALSE(part->ActiveSelf());

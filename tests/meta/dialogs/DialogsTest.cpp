@@ -4,10 +4,13 @@
 #include "meta/StoryTestSupport.h"
 
 #include "meta/dialogs/DialogsSettings.h"
+#include "meta/dialogs/views/DialogCharacterAnimations.h"
 
 #include "core/save/StoredData.h"
 #include "core/worlds/WorldsCaretaker.h"
+#include "platform/animation/Animator.h"
 #include "platform/json/Fields.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +46,15 @@ std::vector<DialogPartSettings> Table() {
         Row("", {EnumCharacter::Girl}, "So dark."),
         Row("dark-stay", {EnumCharacter::Girl}, "", {EnumDialogState::AppearLeft}),
         Row("", {EnumCharacter::Girl}, "Still here."),
+        Row("bye-01", {EnumCharacter::Girl, EnumCharacter::Cat}, "",
+            {EnumDialogState::AppearLeft, EnumDialogState::AppearRight}),
+        Row("", {EnumCharacter::Girl}, "Bye"),
+        Row("", {EnumCharacter::Girl}, "", {EnumDialogState::Disappear}),
+        Row("", {EnumCharacter::Cat}, "Alone now."),
+        Row("bye-02", {EnumCharacter::Girl}, "", {EnumDialogState::AppearLeft}),
+        Row("", {EnumCharacter::Girl}, "", {EnumDialogState::Disappear}),
+        Row("", {EnumCharacter::Girl}, "", {EnumDialogState::AppearLeft}),
+        Row("", {EnumCharacter::Girl}, "Back again."),
     };
     rows[6].btns = {{"Stay", ""}, {"Go_On", "q-02"}};
     rows[9].field = EnumField::Bakery;
@@ -67,6 +79,12 @@ protected:
     Worlds::WorldsCaretaker& WorldsReg() const { return *RoomF().WorldsCaretaker(); }
     // Plays the dialog's window in and lets its parts run until it waits for the player.
     void Settle() { Seconds(1.0); }
+    Dialogs::Refs::CharacterAtDialogRefs& Figure(EnumCharacter character) const {
+        for (const auto& figure : View().dialogCharacters)
+            if (figure && figure->character == character)
+                return *figure;
+        throw std::runtime_error("no figure");
+    }
 };
 
 } // namespace
@@ -172,6 +190,59 @@ TEST_F(DialogsTest, TheSpeakerTalksOnlyOnceInTheWindowAndTheFirstDialogCannotBeS
     View().skipBtn->OnClick.Invoke();
     Frame();
     EXPECT_EQ(dialogs.completeDialogs.back(), "001-01");
+}
+
+TEST_F(DialogsTest, TheFiguresPlayTheirSpeakingListeningAndLeavingClipsOnTheirPictures) {
+    using Dialogs::DialogCharacterAnimations;
+    StartDialogs();
+    Dialogs::DialogsFeature& dialogs = DialogsF();
+    Dialogs::Refs::CharacterAtDialogRefs& girl = Figure(EnumCharacter::Girl);
+    Dialogs::Refs::CharacterAtDialogRefs& cat = Figure(EnumCharacter::Cat);
+    ASSERT_TRUE(girl.animator && cat.animator);
+    const auto look = [](const Dialogs::Refs::CharacterAtDialogRefs& figure) {
+        const platform::ui::Image& picture = *figure.characterImage;
+        return std::vector<float>{picture.GetGameObject().GetTransform().localScale.x, picture.color.r,
+                                  picture.color.a};
+    };
+    const std::vector<float> speaking{1, 1, 1};
+    const std::vector<float> listening{DialogCharacterAnimations::ListeningScale,
+                                       DialogCharacterAnimations::ListeningShade, 1};
+    dialogs.ShowDialog("bye-01", false);
+    Settle();
+    ASSERT_EQ(ShownText(), "Bye");
+    EXPECT_EQ(girl.animator->CurrentState(), "Active");
+    EXPECT_EQ(cat.animator->CurrentState(), "Inactive");
+    EXPECT_EQ(look(girl), speaking);
+    EXPECT_EQ(look(cat), listening) << "the listener steps back and dims";
+    EXPECT_EQ(cat.leftOrRightPositionTransform->GetTransform().localScale.x, -1.0f)
+        << "the clips leave the figure's side alone";
+
+    TapToContinue();
+    EXPECT_EQ(girl.animator->CurrentState(), "Disappear");
+    EXPECT_LT(look(girl)[2], 0.5f) << "the leaving figure fades";
+    Settle();
+    EXPECT_EQ(ShownText(), "Alone now.");
+    EXPECT_FALSE(Shown(&girl)) << "hidden a second after it began to leave";
+    EXPECT_EQ(cat.animator->CurrentState(), "Active");
+    EXPECT_EQ(look(cat), speaking);
+    TapToContinue();
+
+    // Brought in again, the figure starts as shown, not faded.
+    dialogs.ShowDialog("001-01", false);
+    Settle();
+    ASSERT_EQ(ShownText(), "Second");
+    EXPECT_TRUE(Shown(&girl));
+    EXPECT_EQ(girl.animator->CurrentState(), "Active");
+    EXPECT_EQ(look(girl), speaking);
+    TapToContinue();
+
+    // A figure that leaves and comes back within the second stays in the window.
+    dialogs.ShowDialog("bye-02", false);
+    Settle();
+    Seconds(0.5);
+    ASSERT_EQ(ShownText(), "Back again.");
+    EXPECT_TRUE(Shown(&girl));
+    EXPECT_EQ(look(girl), speaking);
 }
 
 TEST_F(DialogsTest, AnAnswerThatJumpsCompletesOnlyTheDialogItLeadsTo) {
@@ -289,8 +360,8 @@ TEST_F(DialogsTest, TheDialogsCommandPlaysOneDialogOrTheWholeTableWithoutRecordi
         else if (Shown(View().bubbleBtn.Get()))
             View().bubbleBtn->OnClick.Invoke();
     }
-    EXPECT_EQ(played,
-              (std::vector<std::string>{"000-01", "001-01", "q-01", "q-02", "bakery-01", "dark-01", "dark-stay"}));
+    EXPECT_EQ(played, (std::vector<std::string>{"000-01", "001-01", "q-01", "q-02", "bakery-01", "dark-01", "dark-stay",
+                                                "bye-01", "bye-02"}));
     EXPECT_TRUE(dialogs.completeDialogs.empty());
     EXPECT_FALSE(dialogs.debugReadAllDialogs);
 

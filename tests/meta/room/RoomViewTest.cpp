@@ -5,6 +5,7 @@
 
 #include "meta/quests/QuestsBuilder.h"
 #include "meta/quests/QuestsFeature.h"
+#include "meta/room/BubbleWithItemRefs.h"
 #include "meta/room/RoomAnimations.h"
 #include "meta/room/RoomObjects.h"
 #include "meta/room/RoomPriorityBubbles.h"
@@ -19,8 +20,12 @@
 #include "core/worlds/World.h"
 #include "core/worlds/WorldsCaretaker.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/metal/MetalFeature.h"
+#include "items/refs/CellRefs.h"
+#include "items/refs/ItemRefs.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +52,7 @@ protected:
     void StartRoom() {
         Start([](platform::Scene& scene) {
             scene.Find("Events")->GetComponent<Events::EventsFeature>()->settings.packs.clear();
+            scene.CreateRoot("Metal")->AddComponent<Items::Metal::MetalFeature>();
             Quests::BuildQuests(scene);
             Audio::BuildAudio(scene);
             Room::Views::BuildRoomScreen(scene);
@@ -170,6 +176,114 @@ TEST_F(RoomViewTest, QuestBubblesShowOverTheirCharacterWhileNoObjectOfHigherPrio
         Get<Room::RoomQuestsLogic>().DrawQuests();
         EXPECT_EQ(Shown(bubble), c.drawn);
     }
+}
+
+TEST_F(RoomViewTest, AQuestBubbleTurnsReadyOnlyOnceTheGeneratorItWaitsForIsRestored) {
+    StartRoom();
+    Room::RoomFeature& room = RoomF();
+    room.SetActiveCharacter(EnumCharacter::Girl, true);
+    // The girl's first quest asks for a level-2 elixir; the one on the board waits for its repair.
+    Get<Quests::QuestsFeature>().questsToChange.push_back({"d001_dust", Quests::Data::EnumQuestState::InProgress});
+    Items::Logic::ItemsFeature& board = Get<Items::Logic::ItemsFeature>();
+    Items::Refs::CellRefs* cell = board.GetFreeCell(Items::Data::EnumField::Main);
+    ASSERT_NE(cell, nullptr);
+    auto elixir = std::make_shared<Items::Data::ItemData>(
+        Items::Data::ItemTypeAndLevel{Items::Data::EnumItemType::Elixir, 2}, Items::Data::EnumField::Main,
+        cell->position, Items::Data::EnumItemAccessState::Opened);
+    elixir->needRepair = true;
+    board.AddItemInSpawnOrder(
+        std::make_shared<Items::Data::ItemSpawnData>(elixir, Items::Data::EnumItemSpawnReason::Generator, 0.0f));
+    Frames(3);
+    const std::string bubble = "Places/GirlPlace/Girl/Quest/Bubbles/ArrowBubble1";
+    ASSERT_TRUE(Shown(bubble));
+    auto& drawn = *Node(bubble)->GetComponent<Room::Refs::BubbleWithItemRefs>();
+    auto ready = [&] { return drawn.completeGreenBtn->GetGameObject().ActiveSelf(); };
+    auto waiting = [&] { return drawn.inProgressBtn->GetGameObject().ActiveSelf(); };
+    EXPECT_FALSE(ready()) << "an item waiting for repair counts for no quest";
+    EXPECT_TRUE(waiting());
+
+    elixir->needRepair = false;
+    Frames(2);
+    EXPECT_FALSE(ready()) << "nothing told the room yet, and the board's item list is the same";
+    Get<Items::Metal::MetalFeature>().OnRestored.Invoke(board.GetItem(Items::Data::EnumField::Main, cell->position));
+    Frame();
+    EXPECT_TRUE(ready()) << "the restored generator is the elixir the quest asks for";
+    EXPECT_FALSE(waiting());
+    EXPECT_TRUE(drawn.items.at(0)->greenCheckMark->ActiveSelf());
+}
+
+TEST_F(RoomViewTest, ALocationPartShowsWhileOneOfItsObjectsIsShown) {
+    const struct {
+        const char* name;
+        bool left, right;
+        bool part;
+    } steps[] = {
+        {"both windows boarded up", true, true, true},
+        {"one mended", false, true, true},
+        {"both mended", false, false, false},
+        {"one boarded up again", true, false, true},
+    };
+    StartRoom();
+    Room::RoomFeature& room = RoomF();
+    ASSERT_FALSE(Shown("Objects/Windows")) << "the first draw hides a part without shown objects";
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        room.SetActiveObject(EnumRoomObject::BrokenWindowLeft, step.left);
+        room.SetActiveObject(EnumRoomObject::BrokenWindowRight, step.right);
+        Seconds(room.settings.buildBusyTime + 0.1);
+        EXPECT_EQ(Shown("Objects/Windows"), step.part);
+        EXPECT_EQ(Node("Objects/Windows/BrokenWindowLeft")->ActiveSelf(), step.left);
+    }
+    // A part that comes later (with a container) is drawn as soon as it is registered.
+    platform::GameObject* corner = Node("Objects")->CreateChild("Corner");
+    auto* part = corner->AddComponent<Room::Refs::LocationPartRefs>();
+    part->roomObjects.emplace_back(Node("Objects/Dust")->GetComponent<Room::Refs::RoomObjectRefs>());
+    room.AddLocationPart(*part);
+    EXPECT_FALSE(corner->ActiveSelf()) << "no dust is shown";
+    room.AddLocationPart(*part);
+    EXPECT_EQ(room.LocationPartRefs().size(), 3u) << "the windows, the hearth and the corner, each once";
+}
+
+TEST_F(RoomViewTest, AChangeEffectRaisesTheRoomCanvasAndItsSubCanvasesUntilAMomentAfterTheBusyPeriod) {
+    StartRoom();
+    Room::RoomFeature& room = RoomF();
+    Room::Refs::RoomRefs& refs = *room.RoomRef;
+    ASSERT_TRUE(refs._canvas);
+    ASSERT_EQ(refs._roomCanvases.size(), 1u);
+    platform::ui::Canvas& effects = *refs._roomCanvases.front()->_canvas;
+    const int own = refs._roomCanvases.front()->_defaultNumberLayer;
+    // One more sub-canvas of the room's, with an order of its own, as a container brings it.
+    auto* laterCanvas = Node("Places")->AddComponent<platform::ui::Canvas>();
+    laterCanvas->sortingOrder = 7;
+    auto* later = Node("Places")->AddComponent<Room::Refs::RoomCanvasRefs>();
+    later->Bind(*laterCanvas);
+    room.AddRoomCanvas(*later);
+    const auto sorting = [&](const platform::ui::Canvas& c) { return std::pair{c.overrideSorting, c.sortingOrder}; };
+    EXPECT_FALSE(refs.CanvasRoomOverrideSorting());
+    EXPECT_EQ(sorting(*laterCanvas), (std::pair{false, 7})) << "not raised: it keeps its own order";
+
+    room.SetActiveObject(EnumRoomObject::Plant, true);
+    Frame();
+    ASSERT_TRUE(room.isBusy);
+    EXPECT_TRUE(refs.CanvasRoomOverrideSorting()) << "the build effect raises the room";
+    EXPECT_EQ(sorting(effects), (std::pair{true, refs.CanvasRoomLayer() + own}));
+    EXPECT_EQ(sorting(*laterCanvas), (std::pair{true, refs.CanvasRoomLayer() + 7}));
+    // A sub-canvas that comes while the room is raised is raised at once.
+    auto* raisedCanvas = Node("Times")->AddComponent<platform::ui::Canvas>();
+    raisedCanvas->sortingOrder = 3;
+    auto* raised = Node("Times")->AddComponent<Room::Refs::RoomCanvasRefs>();
+    raised->Bind(*raisedCanvas);
+    room.AddRoomCanvas(*raised);
+    EXPECT_EQ(sorting(*raisedCanvas), (std::pair{true, refs.CanvasRoomLayer() + 3}));
+
+    Seconds(room.settings.buildBusyTime + 0.1);
+    EXPECT_FALSE(room.isBusy);
+    EXPECT_TRUE(refs.CanvasRoomOverrideSorting()) << "still raised just after the busy period";
+    Seconds(Room::RoomViewLogic::OverrideSortingOffDelay + 0.05);
+    EXPECT_FALSE(refs.CanvasRoomOverrideSorting());
+    EXPECT_EQ(sorting(effects), (std::pair{false, own}));
+    EXPECT_EQ(sorting(*laterCanvas), (std::pair{false, 7}));
+    EXPECT_EQ(sorting(*raisedCanvas), (std::pair{false, 3}));
 }
 
 TEST_F(RoomViewTest, AWorldChangeSwapsTheBackdropsUnderItsEffectOrAtOnceWhileAnotherBoardIsShown) {

@@ -1,8 +1,8 @@
 // The dialog window's scene record: its screen, the two bubble shapes, the text widgets (one for parts
 // without answers, one for parts with answers), the tap-to-continue area, the skip button, one figure per
 // character that can appear and the answer buttons (at least two). A figure has its character, its
-// pictures (the first is the neutral one; the others the emotions), the side it is mirrored for and its
-// speaking state; it has no animation clips, so an animation trigger is only recorded.
+// pictures (the first is the neutral one; the others the emotions), the side it is mirrored for, its
+// speaking state and its animator (the triggers "Activate", "Deactivate" and "Disappear").
 #pragma once
 
 #include "meta/dialogs/DialogEnums.h"
@@ -23,6 +23,10 @@ namespace Views {
 class ViewRefs;
 }
 
+namespace platform::animation {
+class Animator;
+}
+
 namespace platform::ui {
 class Image;
 class Text;
@@ -33,14 +37,13 @@ namespace Dialogs::Refs {
 class CharacterAtDialogRefs : public platform::Component {
 public:
     Room::Data::EnumCharacter character = Room::Data::EnumCharacter::None;
+    platform::Ref<platform::animation::Animator> animator;
     // Mirrored (horizontal scale -1) for the right side.
     platform::Ref<platform::GameObject> leftOrRightPositionTransform;
     platform::Ref<platform::ui::Image> characterImage;
     // Sprite names; the first is the neutral picture.
     std::vector<std::string> emotions;
     Data::EnumCharacterState state = Data::EnumCharacterState::None;
-    // The animation trigger set last ("Activate", "Deactivate", "Disappear").
-    std::string lastTrigger;
 };
 
 class DialogBtnRefs : public platform::Component {

@@ -50,6 +50,7 @@ void QuestsView::OnAwake() {
         Clicked(_listeners, view->openQuestsBtn.Get(), [this] { SwitchToTasksPage(); });
         Clicked(_listeners, view->openOrdersBtn.Get(), [this] { SwitchToOrdersPage(); });
         Clicked(_listeners, view->refreshBtn.Get(), [this] { TryRefreshDailyQuests(); });
+        Clicked(_listeners, view->checkInSaleButton.Get(), [this] { OpenExtendedShop(); });
     }
     if (_room) {
         _bubbleConnection = _room->BubbleSetActiveEvent().Subscribe(
@@ -164,6 +165,7 @@ void QuestsView::OnUpdate() {
     _isQuestViewActive = requested;
     _itemsOnField = _items ? _items->items : nullptr;
     _emeralds = _shop ? _shop->emeralds : 0;
+    _shopUnlocked = _shop && _shop->isUnlocked;
     _page = quests.questsPage;
     _bubblesChanged = false;
     _bubblesDialogsChanged = false;
@@ -276,10 +278,10 @@ void QuestsView::ShowViewWithCorrectPage() {
     const bool anyOrder = first(inProgress, EnumQuestType::Order);
     auto notComplete = [&](const char* id) { return quests.GetQuestState(id) != EnumQuestState::Complete; };
     const int32_t level = _exp ? _exp->playerLevel : 1;
-    // The bakery event, the monthly event and the subscription's tutorial are not in the game yet: never
-    // running, never rewarding, never done.
+    // The bakery event and the monthly event are not in the game yet: never running, never rewarding.
     const bool chimneyComplete = _events && _events->IsPackComplete("chimney");
-    const bool earlyGame = level <= 5 && !chimneyComplete && (notComplete("20") || notComplete("27"));
+    const bool shopShown = _tutorial && _tutorial->IsComplete(Tutorial::Data::EnumTutorialStep::SubscriptionOpenShop);
+    const bool earlyGame = level <= 5 && !chimneyComplete && (notComplete("20") || notComplete("27")) && !shopShown;
     EnumQuestsPage page = EnumQuestsPage::Tasks;
     if (anyOrder && earlyGame)
         page = EnumQuestsPage::Orders;
@@ -292,6 +294,12 @@ void QuestsView::ShowViewWithCorrectPage() {
         page = EnumQuestsPage::Orders;
     quests.questsPage = page;
     ShowView();
+}
+
+void QuestsView::OpenExtendedShop() {
+    ExtendedShopOpened.Invoke();
+    if (_views)
+        _views->SetActive(ViewId::ExtendedShop, true);
 }
 
 void QuestsView::SwitchToTasksPage() {

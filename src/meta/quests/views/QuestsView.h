@@ -54,6 +54,9 @@ public:
     void TalkBtnClicked(Refs::QuestPreviewViewRefs& card);
     // Buys a refresh of the daily orders for emeralds.
     void TryRefreshDailyQuests();
+    // The sale button: announces it, then opens the extended shop.
+    void OpenExtendedShop();
+    framework::Event<> ExtendedShopOpened;
     // Wires a room quest marker: its button for several quests and the buttons of its item bubbles, those
     // spawned later included.
     void SubscribeQuestOnEvent(Room::Refs::RoomQuestRefs& marker);
@@ -117,6 +120,8 @@ private:
     framework::Inject<Items::Metal::MetalFeature> _metal{this};
 
     int32_t _emeralds = -1;
+    // The sale button shows once the shop is unlocked.
+    bool _shopUnlocked = false;
     bool _isRoomBusy = false;
     Items::Logic::ItemsFeature::ItemViewsArray _itemsOnField;
     std::vector<Room::Data::EnumCharacter> _newBubbles;

@@ -7,6 +7,8 @@
 #include "meta/quests/QuestsViewRefs.h"
 #include "meta/quests/views/CheckMarkRefs.h"
 #include "meta/quests/views/OpenQuestsBtnRefs.h"
+#include "meta/quests/views/QuestContainerCover.h"
+#include "meta/quests/views/QuestHolderSizeControl.h"
 #include "meta/quests/views/QuestPreviewViewRefs.h"
 #include "meta/quests/views/QuestsView.h"
 #include "views/ScreenWidgets.h"
@@ -42,6 +44,11 @@ void Localized(platform::ui::Text* text, const std::string& key) {
 
 // Above the pop-ups and the tutorial's hints over them: a button a quest hint switches to its own sorting.
 constexpr int RaisedButtonSortingOrder = 110;
+// The window's panel: as tall as its content needs for a new player, nearly the screen's height from level 3.
+constexpr int32_t FullScreenFromLevel = 3;
+constexpr float WindowTopInset = 110.0f;
+constexpr float WindowBottomInset = 110.0f;
+constexpr float FullScreenInset = 40.0f;
 
 platform::ui::Canvas* RaisableCanvas(GameObject& button) {
     auto* canvas = button.AddComponent<platform::ui::Canvas>();
@@ -236,7 +243,11 @@ void BuildQuestsView(platform::Scene& scene) {
         ::Views::Data::EnumView::Quests, 10, {::Views::Data::EnumViewProperty::BackBtnEnabled}};
     record->views.emplace_back(AddFadingPanel(*window));
     AddImage(*Stretched(*window, "Shade"), "shade");
-    GameObject* panel = Centered(*window, "Panel", {1000, 1700});
+    // The panel spans the screen's height less its insets, which the holder's size control sets by level.
+    GameObject* panel = Centered(*window, "Panel", {1000, 0});
+    panel->GetTransform().anchorMin.y = 0;
+    panel->GetTransform().anchorMax.y = 1;
+    QuestHolderSizeControl::SetVerticalInsets(*panel, FullScreenInset, FullScreenInset);
     AddImage(*panel, "panel");
     record->closeBtns.emplace_back(AddButton(*Centered(*panel, "Close", {96, 96}, {440, -790}), "close"));
     auto* view = window->AddComponent<Refs::QuestsViewRefs>();
@@ -259,7 +270,7 @@ void BuildQuestsView(platform::Scene& scene) {
     GameObject* tasksPage = Centered(*panel, "TasksPage", {960, 1500}, {0, 90});
     view->enableWithQuests.emplace_back(tasksPage);
     GameObject* tasksContent = nullptr;
-    view->tasksScroll = BuildScroll(*tasksPage, "Scroll", {960, 1500}, {0, 0}, tasksContent);
+    view->tasksScroll = BuildScroll(*tasksPage, "Scroll", {960, 1360}, {0, -70}, tasksContent);
     view->tasksScrollContentRect = tasksContent;
     Column(*tasksContent, 20)->padding.top = 20;
     // The running game events first, one preview per event.
@@ -273,11 +284,26 @@ void BuildQuestsView(platform::Scene& scene) {
     GameObject* parallelHolder = Hidden(TopLeft(*tasksContent, "ParallelWorldQuests", {960, 1000}));
     view->ParallelWorldQuestsHolder = parallelHolder;
     Column(*parallelHolder, 12);
+    // The list's title: the world's picture and name.
+    GameObject* title = TopLeft(*parallelHolder, "Cover", {940, 110});
+    AddImage(*title, "panel");
+    auto* worldCover = title->AddComponent<QuestContainerCover>();
+    worldCover->_cover = AddImage(*Centered(*title, "Picture", {90, 90}, {-400, 0}), "white");
+    worldCover->_name = AddText(*Centered(*title, "Name", {700, 80}, {40, 0}), 44, Ink);
+    view->questContainerCover = worldCover;
     view->ParallelWorldQuestPreviewViewTemplate = BuildWorldCard(*parallelHolder);
     view->MakeWorldCard = [](GameObject& parent) { return BuildWorldCard(parent); };
     GameObject* toBeContinued = Hidden(TopLeft(*tasksContent, "ToBeContinued", {900, 120}));
     view->toBeContinuedObj = toBeContinued;
     AddText(*toBeContinued, 44, Ink)->text = "To be continued...";
+    // Under the tasks list, once the shop is open: a way to the day's sale.
+    GameObject* separator = Hidden(Centered(*tasksPage, "SaleSeparator", {900, 6}, {0, 625}));
+    AddImage(*separator, "white", {0.6f, 0.5f, 0.4f, 1});
+    view->checkInSaleSeparator = separator;
+    GameObject* sale = Hidden(Centered(*tasksPage, "CheckInSale", {600, 100}, {0, 690}));
+    view->checkInSaleButton = AddButton(*sale, "button_blue", 40);
+    if (platform::ui::Text* caption = Caption(*sale))
+        caption->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "quests_check_in_sale";
 
     // The orders page: the countdown, the orders list, the refresh button and the cover before any order.
     GameObject* ordersPage = Hidden(Centered(*panel, "OrdersPage", {960, 1500}, {0, 90}));
@@ -311,6 +337,13 @@ void BuildQuestsView(platform::Scene& scene) {
     BuildOrdersRewardPopUp(canvas, *quests);
 
     root->AddComponent<QuestsView>();
+    // A new player's window leaves the top bar and the board's buttons in sight.
+    auto* size = root->AddComponent<QuestHolderSizeControl>();
+    size->_holder = panel;
+    size->_minPlayerLevelForFullscreen = FullScreenFromLevel;
+    size->_topPaddingFullScreen = size->_bottomPaddingFullScreen = FullScreenInset;
+    size->_topPaddingWindow = WindowTopInset;
+    size->_bottomPaddingWindow = WindowBottomInset;
 }
 
 } // namespace Quests::Views

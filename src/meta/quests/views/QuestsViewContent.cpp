@@ -5,13 +5,17 @@
 
 #include "core/localization/Loc.h"
 #include "core/localization/LocalizationFeature.h"
+#include "core/worlds/World.h"
+#include "core/worlds/WorldsCaretaker.h"
 #include "items/refs/ItemRefs.h"
 #include "meta/quests/QuestsViewRefs.h"
 #include "meta/quests/views/OpenQuestsBtnRefs.h"
+#include "meta/quests/views/QuestContainerCover.h"
 #include "meta/quests/views/QuestPreviewViewRefs.h"
 #include "meta/quests/views/QuestsReadiness.h"
 #include "views/ViewRefs.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -82,9 +86,9 @@ struct TalkEntry {
 
 bool QuestsView::ContentChanged() const {
     return _firstRefresh || _needRepairSomeItems || _metalRestored || _page != _quests->questsPage ||
-           _emeralds != (_shop ? _shop->emeralds : 0) || _itemsOnField != (_items ? _items->items : nullptr) ||
-           _changedQuests != _quests->lastChangedQuests || _bubblesChanged || _bubblesDialogsChanged ||
-           _language != Localization::LocalizationFeature::Language();
+           _emeralds != (_shop ? _shop->emeralds : 0) || _shopUnlocked != (_shop && _shop->isUnlocked) ||
+           _itemsOnField != (_items ? _items->items : nullptr) || _changedQuests != _quests->lastChangedQuests ||
+           _bubblesChanged || _bubblesDialogsChanged || _language != Localization::LocalizationFeature::Language();
 }
 
 std::vector<QuestSettings> QuestsView::GetCompleteQuests(const std::vector<QuestSettings>& rows) const {
@@ -195,6 +199,18 @@ void QuestsView::Refresh() {
     // The parallel-world list: its talk cards, then its tasks.
     const int parallelTotal = static_cast<int>(parallelTasks.size() + parallelTalk.size());
     SetActive(view->ParallelWorldQuestsHolder, parallelTotal > 0);
+    // The cover names the parallel world of its tasks, or of a talk entry that has one; without either it
+    // keeps the world it showed.
+    EnumWorld parallelWorld = parallelTasks.empty() ? EnumWorld::None : parallelTasks.front().world;
+    for (const TalkEntry& entry : parallelTalk)
+        if (parallelWorld == EnumWorld::None && _room)
+            if (const std::optional<QuestsDialogPart> part = _room->DialogPart(entry.dialogId))
+                parallelWorld = part->world;
+    if (parallelTotal > 0 && parallelWorld != EnumWorld::None)
+        if (QuestContainerCover* cover = view->questContainerCover.Get())
+            if (const Worlds::Data::World* world =
+                    Worlds::WorldsCaretaker::Packaged(GetEngine().Packaged()).GetWorld(parallelWorld))
+                cover->UpdateVisual(*world);
     next = 0;
     for (const TalkEntry& entry : parallelTalk)
         fillTalk(view->ParallelWorldQuestsPreviews, next, entry, parallelTotal);
@@ -226,8 +242,7 @@ void QuestsView::Refresh() {
         view->tasksScroll->SetEnabled(!_tutorial ||
                                       (_tutorial->currentStep != Tutorial::Data::EnumTutorialStep::CompleteQuest1 &&
                                        _tutorial->currentStep != Tutorial::Data::EnumTutorialStep::CompleteQuest2));
-    // The shop has no lock yet, and no extended shop: the sale button stays hidden.
-    const bool sale = false;
+    const bool sale = _shop && _shop->isUnlocked && _quests->questsPage == EnumQuestsPage::Tasks;
     SetActive(view->checkInSaleButton, sale);
     SetActive(view->checkInSaleSeparator, sale);
     ShowHideToBeContinued();
@@ -292,7 +307,9 @@ bool QuestsView::RefreshPreview(const QuestSettings* row, Refs::QuestPreviewView
     }
     SetActive(card.greenCompleteBtn, result);
     SetActive(card.questInfoBtn, true);
-    SetActive(card.completeDebugBtn, framework::DevFeature::IsOn(_dev.Get()));
+    SetActive(card.completeDebugBtn,
+              framework::DevFeature::IsOn(_dev.Get()) && _tutorial &&
+                  _tutorial->IsComplete(Tutorial::Data::EnumTutorialStep::MatchElixirWithLocked));
     if (card.layoutGroup)
         card.layoutGroup->spacing = progress.size() == 3 ? card.threeItemsSpacing : card.twoItemsSpacing;
     if (card.portraitImage) {

@@ -47,6 +47,9 @@ namespace {
 // Above the board and everything drawn over it (the tutorial's cover, the items it lifts and its hints,
 // 50 to 53), below the pop-ups (dialogs and the quests window are drawn over the room).
 constexpr int RoomSortingOrder = 60;
+// The room's own canvas while a change effect raises it, and the effects' canvas above it.
+constexpr int RoomCanvasSortingOrder = RoomSortingOrder - 1;
+constexpr int EffectsCanvasOrder = 0;
 constexpr const char* RoomScreenName = "RoomScreen";
 
 // The character kinds of the room's places; they live as long as the scene.
@@ -243,17 +246,31 @@ void BuildTimes(GameObject& room, Refs::RoomRefs& refs) {
     }
 }
 
+// A part of the room that holds some of its objects: its own pictures show while one of them does.
+Refs::LocationPartRefs* LocationPart(GameObject& parent, Refs::RoomRefs& refs, const std::string& name) {
+    GameObject* node = Stretched(parent, name);
+    auto* part = node->AddComponent<Refs::LocationPartRefs>();
+    refs._locationParts.emplace_back(part);
+    return part;
+}
+
 void BuildObjects(GameObject& room, Refs::RoomRefs& refs) {
     GameObject* objects = Stretched(room, "Objects");
-    auto object = [&](const std::string& name, EnumRoomObject type) {
-        Refs::RoomObjectRefs* refsOf = Object(*objects, name, type);
+    auto objectIn = [&](GameObject& parent, const std::string& name, EnumRoomObject type) {
+        Refs::RoomObjectRefs* refsOf = Object(parent, name, type);
         refsOf->GetGameObject().SetActive(false);
         refs._roomsObjects.emplace_back(refsOf);
         return refsOf;
     };
+    auto object = [&](const std::string& name, EnumRoomObject type) { return objectIn(*objects, name, type); };
+    // The cold draught blows in while a window is still boarded up.
+    Refs::LocationPartRefs* windows = LocationPart(*objects, refs, "Windows");
+    Picture(windows->GetGameObject(), "Draught", "room_draught", {150, 150}, At(540, 600));
     for (auto [name, type, x] : {std::tuple{"BrokenWindowLeft", EnumRoomObject::BrokenWindowLeft, 250.0f},
                                  std::tuple{"BrokenWindowRight", EnumRoomObject::BrokenWindowRight, 830.0f}}) {
-        GameObject& boards = object(name, type)->GetGameObject();
+        Refs::RoomObjectRefs* boarded = objectIn(windows->GetGameObject(), name, type);
+        windows->roomObjects.emplace_back(boarded);
+        GameObject& boards = boarded->GetGameObject();
         Picture(boards, "Plank0", "room_planks", {320, 50}, At(x, 500));
         Picture(boards, "Plank1", "room_planks", {320, 50}, At(x, 620));
     }
@@ -268,10 +285,18 @@ void BuildObjects(GameObject& room, Refs::RoomRefs& refs) {
     web->showCleanEffectOnHide = true;
     Picture(web->GetGameObject(), "Left", "room_web", {180, 180}, At(90, 330));
     Picture(web->GetGameObject(), "Right", "room_web", {180, 180}, At(990, 330));
-    GameObject& down = object("BrokenChimneyDown", EnumRoomObject::BrokenChimneyDown)->GetGameObject();
+    // Soot over the hearth while the chimney is broken, above or below.
+    Refs::LocationPartRefs* hearth = LocationPart(*objects, refs, "Hearth");
+    Picture(hearth->GetGameObject(), "Soot", "room_soot", {300, 160}, At(540, 1000));
+    Refs::RoomObjectRefs* brokenDown =
+        objectIn(hearth->GetGameObject(), "BrokenChimneyDown", EnumRoomObject::BrokenChimneyDown);
+    Refs::RoomObjectRefs* brokenUp =
+        objectIn(hearth->GetGameObject(), "BrokenChimneyUp", EnumRoomObject::BrokenChimneyUp);
+    hearth->roomObjects = {brokenDown, brokenUp};
+    GameObject& down = brokenDown->GetGameObject();
     Picture(down, "Bricks0", "room_bricks", {110, 110}, At(460, 1250));
     Picture(down, "Bricks1", "room_bricks", {110, 110}, At(620, 1270));
-    GameObject& up = object("BrokenChimneyUp", EnumRoomObject::BrokenChimneyUp)->GetGameObject();
+    GameObject& up = brokenUp->GetGameObject();
     Picture(up, "Bricks0", "room_bricks", {120, 120}, At(480, 880));
     Picture(up, "Bricks1", "room_bricks", {120, 120}, At(600, 860));
 }
@@ -318,6 +343,11 @@ platform::ObjectTemplate RoomTemplate(RoomScreenContent& content) {
         t.anchorMax = {1, 1};
         t.size = {0, 0};
         auto* refs = object.AddComponent<Refs::RoomRefs>();
+        // The room's own canvas, drawn with the screen; a build or sweep effect raises it to its own order,
+        // just under the screen's buttons and effects.
+        auto* canvas = object.AddComponent<platform::ui::Canvas>();
+        canvas->sortingOrder = RoomCanvasSortingOrder;
+        refs->_canvas = canvas;
         BuildBackdrops(object, *refs);
         BuildTimes(object, *refs);
         BuildObjects(object, *refs);
@@ -343,7 +373,14 @@ platform::ObjectTemplate RoomTemplate(RoomScreenContent& content) {
                   {{EnumCharacter::Woman1, "Woman1", "character_woman", 260}}));
         add(Place(*places, content, "BakerPlace", At(380, 1150),
                   {{EnumCharacter::Baker, "Baker", "character_baker", 260}}));
-        refs->buildEffectParent = Stretched(object, "Effects");
+        // The effects lie on a canvas of their own, which stays above the room while it is raised.
+        GameObject* effects = Stretched(object, "Effects");
+        auto* effectsCanvas = effects->AddComponent<platform::ui::Canvas>();
+        effectsCanvas->sortingOrder = EffectsCanvasOrder;
+        auto* effectsLayer = effects->AddComponent<Refs::RoomCanvasRefs>();
+        effectsLayer->Bind(*effectsCanvas);
+        refs->_roomCanvases.emplace_back(effectsLayer);
+        refs->buildEffectParent = effects;
         GameObject* clean = Hidden(Picture(object, "CleanEffect", "room_sweep", {360, 360}, At(540, 1450)));
         auto* sweep = clean->AddComponent<platform::animation::Animator>();
         sweep->controller = RoomAnimations::CleanEffect();

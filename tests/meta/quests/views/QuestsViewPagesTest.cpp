@@ -2,20 +2,24 @@
 // continued" marker, the red point of new bubbles, and the batch that decides whether the window closes.
 #include "meta/quests/QuestsTestSupport.h"
 
+#include "framework/SingleBehaviour.h"
 #include "meta/quests/QuestsViewRefs.h"
+#include "meta/quests/views/IQuestsRoomLink.h"
 #include "meta/quests/views/OpenQuestsBtnRefs.h"
+#include "meta/quests/views/QuestContainerCover.h"
+#include "meta/quests/views/QuestHolderSizeControl.h"
 #include "meta/quests/views/QuestPreviewViewRefs.h"
 #include "meta/quests/views/QuestsView.h"
 #include "meta/quests/views/QuestsViewBuilder.h"
-#include "meta/quests/views/IQuestsRoomLink.h"
 #include "support/FakeViews.h"
-#include "framework/SingleBehaviour.h"
+#include "tutorial/TutorialFeature.h"
 #include "views/ViewRefs.h"
 
 #include "core/audio/AudioFeature.h"
 #include "core/localization/Loc.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/Text.h"
 
@@ -74,7 +78,7 @@ protected:
     // The run ends (its last frames included) while this fixture is still whole, not in the base's destructor.
     ~QuestsViewPagesTest() override { Stop(); }
 
-    void StartWindow() {
+    void StartWindow(bool developerMode = false) {
         settings.maxQuestsToShow = 3;
         settings.maxDialogsToShow = 2;
         Quests::Settings::CharacterSettings girl;
@@ -86,14 +90,21 @@ protected:
             scene.CreateRoot("Views")->AddComponent<testsupport::FakeViews>();
             scene.CreateRoot("Audio")->AddComponent<Audio::AudioFeature>();
             scene.CreateRoot("RoomLink")->AddComponent<FakeRoomLink>();
+            scene.CreateRoot("Tutorial")->AddComponent<Tutorial::TutorialFeature>();
             Quests::Views::BuildQuestsView(scene);
         };
-        StartQuests();
+        StartQuests(developerMode);
         Frame();
     }
     Quests::Views::QuestsView& View() const { return Get<Quests::Views::QuestsView>(); }
     Quests::Refs::QuestsViewRefs& Window() const { return *QuestsFacade().questsView; }
     FakeRoomLink& Room() const { return Get<FakeRoomLink>(); }
+    Tutorial::TutorialFeature& TutorialF() const { return Get<Tutorial::TutorialFeature>(); }
+    // A change the window redraws for.
+    void Redraw() {
+        Room().OnBubbleSetActive.Invoke(EnumCharacter::Cat, false);
+        Frame();
+    }
     // The shown cards of a list: the quest id, or "talk:" and the dialog id.
     static std::vector<std::string>
     Shown(const std::vector<platform::Ref<Quests::Refs::NewQuestPreviewViewRefs>>& pool) {
@@ -115,7 +126,6 @@ protected:
         Room().OnBubbleSetActive.Invoke(character, true);
         Frame();
     }
-
 };
 
 TEST_F(QuestsViewPagesTest, TheButtonOpensThePageOfWhatIsReady) {
@@ -166,6 +176,101 @@ TEST_F(QuestsViewPagesTest, InTheEarlyGameAnyOrderOpensTheOrdersPage) {
     PlaceOn(EnumField::Main, Herb1);
     View().ShowViewWithCorrectPage();
     EXPECT_EQ(QuestsFacade().questsPage, EnumQuestsPage::Orders) << "level 1, quests 20 and 27 not complete";
+}
+
+TEST_F(QuestsViewPagesTest, TheEarlyGameEndsForThePageOnceTheShopTutorialOpenedTheShop) {
+    settings.quests = {Task("task", {Herb1}), Daily("p", 1, {Owl3})};
+    StartWindow();
+    HandOut({"task", "daily_p_1"});
+    PlaceOn(EnumField::Main, Herb1);
+    for (const bool shopShown : {false, true}) {
+        SCOPED_TRACE(shopShown);
+        if (shopShown)
+            TutorialF().completeSteps.insert(Tutorial::Data::EnumTutorialStep::SubscriptionOpenShop);
+        View().ShowViewWithCorrectPage();
+        EXPECT_EQ(QuestsFacade().questsPage, shopShown ? EnumQuestsPage::Tasks : EnumQuestsPage::Orders)
+            << "the task is ready";
+    }
+}
+
+TEST_F(QuestsViewPagesTest, TheSaleButtonShowsOnTheTasksPageOfAnUnlockedShopAndOpensTheExtendedShop) {
+    const struct {
+        bool unlocked;
+        EnumQuestsPage page;
+        bool shown;
+    } cases[] = {
+        {false, EnumQuestsPage::Tasks, false},
+        {true, EnumQuestsPage::Orders, false},
+        {true, EnumQuestsPage::Tasks, true},
+    };
+    settings.quests = {Task("task", {Herb1})};
+    StartWindow();
+    HandOut({"task"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.unlocked) + " " + std::to_string(static_cast<int>(c.page)));
+        Shop().isUnlocked = c.unlocked;
+        QuestsFacade().questsPage = c.page;
+        Redraw();
+        EXPECT_EQ(Window().checkInSaleButton->GetGameObject().ActiveSelf(), c.shown);
+        EXPECT_EQ(Window().checkInSaleSeparator->ActiveSelf(), c.shown);
+    }
+    int announced = 0;
+    auto onOpened = View().ExtendedShopOpened.Subscribe([&] { ++announced; });
+    Window().checkInSaleButton->onClick.Invoke();
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(Get<testsupport::FakeViews>().IsActive(ViewId::ExtendedShop));
+}
+
+TEST_F(QuestsViewPagesTest, TheDeveloperCompleteButtonWaitsForDeveloperModeAndTheLockedElixirMerge) {
+    const struct {
+        bool developer;
+        bool stepDone;
+        bool shown;
+    } cases[] = {{false, true, false}, {true, false, false}, {true, true, true}};
+    settings.quests = {Task("task", {Herb1})};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.developer) + " " + std::to_string(c.stepDone));
+        completePacks.clear();
+        StartWindow(c.developer);
+        HandOut({"task"});
+        if (c.stepDone)
+            TutorialF().completeSteps.insert(Tutorial::Data::EnumTutorialStep::MatchElixirWithLocked);
+        Redraw();
+        Quests::Refs::NewQuestPreviewViewRefs& card = *Window().MainWorldQuestsPreviews.at(0);
+        ASSERT_EQ(card.settings->questId, "task");
+        EXPECT_EQ(card.completeDebugBtn->GetGameObject().ActiveSelf(), c.shown);
+        RestartQuests();
+    }
+}
+
+TEST_F(QuestsViewPagesTest, TheParallelListIsTitledWithTheWorldOfItsTasks) {
+    QuestSettings dark = Task("dark", {Herb1});
+    dark.world = EnumWorld::DarkForest;
+    settings.quests = {Task("task", {Herb1}), dark};
+    StartWindow();
+    HandOut({"task", "dark"});
+    ASSERT_TRUE(Window().ParallelWorldQuestsHolder->ActiveSelf());
+    Quests::Views::QuestContainerCover& cover = *Window().questContainerCover;
+    EXPECT_EQ(cover._cover->sprite, "seed");
+    EXPECT_EQ(cover._name->text, Localization::Loc::Localize("world_dark_forest"));
+}
+
+TEST_F(QuestsViewPagesTest, TheWindowGrowsToFullScreenFromItsLevelAndBack) {
+    StartWindow();
+    platform::GameObject& panel = *Get<Quests::Views::QuestHolderSizeControl>()._holder;
+    const auto height = [&] { return 1920.0f + panel.GetTransform().size.y; };
+    const auto top = [&] { return panel.GetTransform().localPosition.y; };
+    const struct {
+        int32_t level;
+        float height;
+    } steps[] = {{1, 1700}, {2, 1700}, {3, 1840}, {7, 1840}, {2, 1700}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.level);
+        Exp().playerLevel = step.level;
+        Frame();
+        EXPECT_FLOAT_EQ(height(), step.height);
+        EXPECT_FLOAT_EQ(top(), 0.0f) << "as much above as below";
+    }
 }
 
 TEST_F(QuestsViewPagesTest, TalkCardsComeBeforeTasksAndDialogsOutsideTheMainWorldGoToTheParallelList) {
