@@ -96,12 +96,13 @@ void BuildBoardBar(platform::Scene& scene, BakeryFeature& bakery) {
     record->settings = ::Views::Data::ViewSettings{EnumView::Bakery, 0, {}};
     record->views.emplace_back(AddFadingPanel(*screen));
     bakery.bakeryView = record;
-    GameObject* bar = Centered(*screen, "Bar", {1080, 300}, {0, 810});
+    // Left of the board's chest button, which keeps the lower right corner.
+    GameObject* bar = Centered(*screen, "Bar", {860, 300}, {-110, 810});
     AddImage(*bar, "panel", Cream);
     Label(*bar, "Title", {400, 60}, {0, -110}, 40, "bakery_title");
 
     auto* back = screen->CreateChild("BackToMainBtnRefs")->AddComponent<Refs::BackToMainBtnRefs>();
-    back->btn = CaptionedButton(*bar, "Back", {240, 120}, {-380, 20}, "button_blue", "bakery_back");
+    back->btn = CaptionedButton(*bar, "Back", {200, 120}, {-310, 20}, "button_blue", "bakery_back");
     bakery.backToMainBtn = back;
 
     auto* open = screen->CreateChild("OpenBakeryTasksBtnRefs")->AddComponent<Refs::OpenBakeryTasksBtnRefs>();
@@ -120,7 +121,7 @@ void BuildBoardBar(platform::Scene& scene, BakeryFeature& bakery) {
     // The bakery's shop, opened once its tutorial unlocked it; the red point while a free elf waits.
     if (GameObject* resources = scene.Find("Resources"))
         if (auto* shop = resources->GetComponent<Shop::Logic::ShopFeature>()) {
-            Common::MyButton* button = CaptionedButton(*bar, "Shop", {160, 120}, {245, 20}, "button", "bakery_shop");
+            Common::MyButton* button = CaptionedButton(*bar, "Shop", {160, 120}, {300, 20}, "button", "bakery_shop");
             auto* refs = button->GetGameObject().AddComponent<Shop::Views::OpenShopBtnRefs>();
             refs->field = Items::Data::EnumField::Bakery;
             refs->btn = button;

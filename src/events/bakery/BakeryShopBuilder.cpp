@@ -57,6 +57,8 @@ platform::ui::Text* Label(GameObject& parent, const std::string& name, platform:
 GameObject* Block(GameObject& content, const std::string& name, float height, const std::string& icon,
                   platform::ui::Text** title, const std::string& key = {}) {
     GameObject* block = Box(content, name, {0, 0, ListWidth, height});
+    // Clear, but it takes the pointer: a drag that starts anywhere on the block scrolls the list.
+    Picture(*block, "white", true)->color = {1, 1, 1, 0};
     Picture(*Box(*block, "Icon", {10, 5, 70, 70}), icon);
     platform::ui::Text* label = Label(*block, "Title", {95, 0, ListWidth - 110, 80}, 48, Ink, key);
     label->alignment = platform::ui::TextAnchor::MiddleLeft;
