@@ -12,6 +12,7 @@
 #include "shop/views/ShopViewRefs.h"
 #include "shop/views/SubscribeAtShopRefs.h"
 #include "tutorial/ApplesTutorialLogic.h"
+#include "tutorial/BakeryTutorialProgress.h"
 #include "tutorial/BeansTutorialLogic.h"
 #include "tutorial/ChestTutorialLogic.h"
 #include "tutorial/EnergyLotteryTutorialLogic.h"
@@ -394,6 +395,7 @@ void BuildTutorial(platform::Scene& scene) {
     root->AddComponent<Logic::TutorialCustomCodeConditionsLogic>();
     root->AddComponent<Logic::ItemsShakeHintLogic>();
     root->AddComponent<Logic::TutorialConsoleLogic>();
+    root->AddComponent<Logic::BakeryTutorialProgress>();
     BuildFeatureHints(scene, *tutorial, *root);
     root->AddComponent<Logic::ApplesTutorialLogic>();
     root->AddComponent<Logic::BeansTutorialLogic>();

@@ -103,6 +103,7 @@ enum class EnumView {
     MonthlyEventInfo = 95,
     MonthlyEventLastChance = 96,
     DialogPopUp = 97,
+    BakeryMergeTip = 98,
 };
 
 } // namespace Views::Data
@@ -206,5 +207,6 @@ template <> struct Extensions::EnumNames<Views::Data::EnumView> {
         MERGE_ENUM_NAME(E, MonthlyEventInfo),
         MERGE_ENUM_NAME(E, MonthlyEventLastChance),
         MERGE_ENUM_NAME(E, DialogPopUp),
+        MERGE_ENUM_NAME(E, BakeryMergeTip),
     };
 };

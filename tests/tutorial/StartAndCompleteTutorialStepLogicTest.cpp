@@ -53,6 +53,15 @@ TEST_F(StepEngine, TheAuthoredStepsRunOneAfterAnotherInTheirOrderAndEachComplete
             Tutorial().SetStep(EnumTutorialStep::SubscriptionOpenShop, EnumTutorialStepType::OpenShop);
             Tutorial().CompleteStep(EnumTutorialStep::SubscriptionOpenShop);
         }
+        // An event's steps run on its board, once the quest that opens the event is complete.
+        if (Items().field != record.field)
+            Items().ChangeField(record.field);
+        if (record.startConditions.completeQuest.enabled) {
+            Quests::Data::QuestData quest;
+            quest.id = record.startConditions.completeQuest.questId;
+            quest.state = Quests::Data::EnumQuestState::Complete;
+            Quests().quests.push_back(quest);
+        }
         const TutorialStepTypeSettings* type = authored.TypeSettings(record.type);
         if ((type && type->completeViaCode) ||
             (record.completeConditions.enabled && record.completeConditions.viaCode.enabled)) {
@@ -67,6 +76,9 @@ TEST_F(StepEngine, TheAuthoredStepsRunOneAfterAnotherInTheirOrderAndEachComplete
             Frames(2);
             EXPECT_FALSE(Tutorial().IsComplete(record.step)) << "only its hint completes it";
             Tutorial().CompleteStep(record.step);
+            // Its screen closes again, so a later step that waits for the same screen waits for it anew.
+            if (record.startConditions.viewActive.enabled)
+                Views().SetActive(record.startConditions.viewActive.view, false);
         }
         Frames(2);
         // A step whose completion waits for nothing starts and completes in the same pass.

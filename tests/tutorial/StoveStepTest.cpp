@@ -32,6 +32,7 @@ public:
         return type == EnumItemType::Stove ? stoveLevel : -1;
     }
     int32_t GetEventItemMaxLevel(EnumItemType type) const override { return type == EnumItemType::Stove ? 5 : 0; }
+    bool ValidateLevel(EnumItemType) const override { return true; }
 };
 
 struct StoveCase {

@@ -27,10 +27,13 @@ public:
     int32_t stoveLevel = 0;
     int32_t stoveMaxLevel = 0;
 
-    int32_t GetEventItemLevel(EnumItemType type) const override { return type == EnumItemType::Stove ? stoveLevel : -1; }
+    int32_t GetEventItemLevel(EnumItemType type) const override {
+        return type == EnumItemType::Stove ? stoveLevel : -1;
+    }
     int32_t GetEventItemMaxLevel(EnumItemType type) const override {
         return type == EnumItemType::Stove ? stoveMaxLevel : 0;
     }
+    bool ValidateLevel(EnumItemType) const override { return true; }
 };
 
 struct Case {

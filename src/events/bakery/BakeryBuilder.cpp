@@ -2,17 +2,29 @@
 
 #include "events/bakery/BakeryConsoleLogic.h"
 #include "events/bakery/BakeryDialogsLogic.h"
+#include "events/bakery/BakeryElfLogic.h"
 #include "events/bakery/BakeryFeature.h"
+#include "events/bakery/BakeryMatchLogic.h"
 #include "events/bakery/BakerySaveAndLoadDataLogic.h"
+#include "events/bakery/BakeryShopBuilder.h"
+#include "events/bakery/BakeryShopFeature.h"
 #include "events/bakery/BakeryStartFinishLogic.h"
 #include "events/bakery/BakeryTasksLogic.h"
 #include "events/bakery/BakeryUnsortedLogic.h"
+#include "events/bakery/BakeryUpgradesCallbacksLogic.h"
+#include "events/bakery/DragonsLogic.h"
 #include "events/bakery/SwitchFieldsFromMainToBakeryLogic.h"
+#include "events/bakery/views/BakeryMenuUpgradeViewLogic.h"
+#include "events/bakery/views/BakeryMergeTipLogic.h"
 #include "events/bakery/views/BakeryRoomLogic.h"
+#include "events/bakery/views/BakeryShopBuyBakerLogic.h"
+#include "events/bakery/views/BakeryShopViewLogic.h"
 #include "events/bakery/views/BakeryTasksViewLogic.h"
 #include "events/bakery/views/BakeryViewRefs.h"
 
 #include "core/localization/LocalizedText.h"
+#include "shop/logic/ShopFeature.h"
+#include "shop/views/OpenShopBtnRefs.h"
 #include "views/ScreenWidgets.h"
 #include "views/TimeText.h"
 #include "views/ViewRefs.h"
@@ -22,6 +34,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -83,12 +96,13 @@ void BuildBoardBar(platform::Scene& scene, BakeryFeature& bakery) {
     record->settings = ::Views::Data::ViewSettings{EnumView::Bakery, 0, {}};
     record->views.emplace_back(AddFadingPanel(*screen));
     bakery.bakeryView = record;
-    GameObject* bar = Centered(*screen, "Bar", {1080, 300}, {0, 810});
+    // Left of the board's chest button, which keeps the lower right corner.
+    GameObject* bar = Centered(*screen, "Bar", {860, 300}, {-110, 810});
     AddImage(*bar, "panel", Cream);
     Label(*bar, "Title", {400, 60}, {0, -110}, 40, "bakery_title");
 
     auto* back = screen->CreateChild("BackToMainBtnRefs")->AddComponent<Refs::BackToMainBtnRefs>();
-    back->btn = CaptionedButton(*bar, "Back", {240, 120}, {-380, 20}, "button_blue", "bakery_back");
+    back->btn = CaptionedButton(*bar, "Back", {200, 120}, {-310, 20}, "button_blue", "bakery_back");
     bakery.backToMainBtn = back;
 
     auto* open = screen->CreateChild("OpenBakeryTasksBtnRefs")->AddComponent<Refs::OpenBakeryTasksBtnRefs>();
@@ -103,6 +117,23 @@ void BuildBoardBar(platform::Scene& scene, BakeryFeature& bakery) {
     tick->SetActive(false);
     open->greenCheckMark = tick;
     bakery.openBakeryTasksBtn = open;
+
+    // The bakery's shop, opened once its tutorial unlocked it; the red point while a free elf waits.
+    if (GameObject* resources = scene.Find("Resources"))
+        if (auto* shop = resources->GetComponent<Shop::Logic::ShopFeature>()) {
+            Common::MyButton* button = CaptionedButton(*bar, "Shop", {160, 120}, {300, 20}, "button", "bakery_shop");
+            auto* refs = button->GetGameObject().AddComponent<Shop::Views::OpenShopBtnRefs>();
+            refs->field = Items::Data::EnumField::Bakery;
+            refs->btn = button;
+            // Lifted above the tutorial's window hints while its step points at it.
+            refs->canvas = button->GetGameObject().AddComponent<platform::ui::Canvas>();
+            refs->canvas->sortingOrder = 120;
+            GameObject* redPoint = Centered(button->GetGameObject(), "RedPoint", {44, 44}, {110, -50});
+            AddImage(*redPoint, "badge")->raycastTarget = false;
+            redPoint->SetActive(false);
+            refs->redPointObj = redPoint;
+            shop->openShopBtns.emplace_back(refs);
+        }
 }
 
 Refs::BakeryTaskCardRefs* Card(GameObject& parent, int index) {
@@ -169,6 +200,22 @@ void BuildDoorHint(platform::Scene& scene, BakeryFeature& bakery) {
     bakery.moveAnyItemToStorageHintView = record;
 }
 
+// The tip that a refused drop needs a menu upgrade; closing it opens the shop.
+void BuildMergeTip(platform::Scene& scene, GameObject& root) {
+    GameObject& canvas = ::Views::PopupsCanvas(scene);
+    ::Views::ViewRefs* record = Screen(canvas, "BakeryMergeTip", EnumView::BakeryMergeTip, 30);
+    GameObject* screen = &record->GetGameObject();
+    AddImage(*Stretched(*screen, "Shade"), "shade");
+    GameObject* window = Centered(*screen, "Window", {860, 480});
+    AddImage(*window, "panel");
+    auto* refs = screen->AddComponent<Views::BakeryMergeTipViewRefs>();
+    refs->viewRefs = record;
+    refs->text = Label(*window, "Text", {760, 260}, {0, -20}, 42);
+    record->closeBtns.emplace_back(AddButton(*Centered(*window, "Close", {96, 96}, {380, -200}), "close"));
+    record->closeBtns.emplace_back(CaptionedButton(*window, "Shop", {300, 110}, {0, 160}, "button", "bakery_shop"));
+    root.AddComponent<Views::BakeryMergeTipLogic>()->mergeTipView = refs;
+}
+
 } // namespace
 
 void BuildBakery(platform::Scene& scene) {
@@ -178,6 +225,17 @@ void BuildBakery(platform::Scene& scene) {
     BuildBoardBar(scene, *bakery);
     BuildTasksWindow(scene, *bakery);
     BuildDoorHint(scene, *bakery);
+    auto* bakeryShop = root->AddComponent<BakeryShopFeature>();
+    bakeryShop->settings = BakeryShopSettings::FromPackage(scene.GetEngine().Packaged());
+    BuildBakeryShopBlocks(scene, *bakeryShop);
+    BuildMergeTip(scene, *root);
+    root->AddComponent<BakeryUpgradesCallbacksLogic>();
+    root->AddComponent<Views::BakeryShopViewLogic>();
+    root->AddComponent<Views::BakeryMenuUpgradeViewLogic>();
+    root->AddComponent<Views::BakeryShopBuyBakerLogic>();
+    root->AddComponent<BakeryElfLogic>();
+    root->AddComponent<BakeryMatchLogic>();
+    root->AddComponent<DragonsLogic>();
     root->AddComponent<BakerySaveAndLoadDataLogic>();
     root->AddComponent<BakeryStartFinishLogic>();
     root->AddComponent<SwitchFieldsFromMainToBakeryLogic>();

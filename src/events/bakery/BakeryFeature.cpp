@@ -137,8 +137,8 @@ platform::ui::Canvas* BakeryFeature::CompleteButtonCanvas() const {
     return CanvasOf(CompleteButton());
 }
 
-// The appliances' levels are not in the game yet: without their logic no appliance has level data, which
-// the shop's tutorial and the item info ask about in every game, so the answer is given without an error.
+// Without the item-level logic no appliance has level data, which the shop's tutorial and the item info ask
+// about in every game, so the answer is given without an error.
 int32_t BakeryFeature::GetEventItemLevel(Items::Data::EnumItemType type) const {
     const IBakeryItemLevels* levels = _levels.Get();
     return levels ? levels->GetEventItemLevel(type) : -1;
@@ -147,6 +147,20 @@ int32_t BakeryFeature::GetEventItemLevel(Items::Data::EnumItemType type) const {
 int32_t BakeryFeature::GetEventItemMaxLevel(Items::Data::EnumItemType type) const {
     const IBakeryItemLevels* levels = _levels.Get();
     return levels ? levels->GetEventItemMaxLevel(type) : 0;
+}
+
+bool BakeryFeature::ValidateLevel(Items::Data::EnumItemType type) const {
+    const IBakeryItemLevels* levels = _levels.Get();
+    return !levels || levels->ValidateLevel(type);
+}
+
+void BakeryFeature::SetEventItemLevel(Items::Data::EnumItemType type, int32_t level) {
+    for (Data::BakeryItemLevelData& entry : itemsLevelsData)
+        if (entry.itemType == type) {
+            entry = Data::BakeryItemLevelData{type, level};
+            return;
+        }
+    itemsLevelsData.push_back(Data::BakeryItemLevelData{type, level});
 }
 
 void BakeryFeature::ResetDisposables() {

@@ -157,6 +157,10 @@ public:
     int32_t GetEventItemLevel(Items::Data::EnumItemType type) const;
     // The appliance's highest level; 0 without the bakery's item-level logic.
     int32_t GetEventItemMaxLevel(Items::Data::EnumItemType type) const;
+    // The level the room drew last is the current one (true without the item-level logic).
+    bool ValidateLevel(Items::Data::EnumItemType type) const;
+    // Replaces the type's level entry by a new one (entries are never changed in place).
+    void SetEventItemLevel(Items::Data::EnumItemType type, int32_t level);
     // The finish clean-up's reset: stars, elf purchases, items, menu, item levels, paid steps, orders and
     // their counters, and the next step.
     void ResetDisposables();

@@ -102,6 +102,9 @@ void BakerySaveAndLoadDataLogic::FixData(bool complete) {
     if (!complete || !_items)
         return;
     for (const Data::BakeryItemLevelData& entry : _bakery->itemsLevelsData) {
+        // Nothing bought yet: nothing to make known (the level lists always hold every tracked type).
+        if (entry.level <= 0)
+            continue;
         std::shared_ptr<Items::Data::ItemMetaData> meta;
         for (const auto& known : _items->itemsMetaDatas)
             if (known && known->type == entry.itemType) {

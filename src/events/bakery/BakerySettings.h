@@ -1,12 +1,15 @@
 // The bakery's authored settings (data/events/BakerySettings.json): who may place orders, the dialog and
 // quest that announce the event, its length, the swipe that switches boards, the menus with the orders they
 // offer, the first orders of the event, the fixed order sequences of menu levels 3 and up and the star
-// ladder. Menu level n is at index n - 1.
+// ladder, the shop's price ladders, the dragons' wake steps and cooldowns, and the elves' prices and uses.
+// Menu level n is at index n - 1.
 #pragma once
 
 #include "events/game-events/EventRewardData.h"
+#include "items/data/EnumItemType.h"
 #include "items/data/ItemTypeAndLevel.h"
 #include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCurrencyType.h"
 
 #include <cstdint>
 #include <string>
@@ -60,6 +63,45 @@ struct BakeryTaskData {
     }
 };
 
+// The price ladder of one item type: the price at each level (the index is the type's current level) in one
+// currency. The ladder's length is the type's top level. Dough's ladder holds the three packs' prices.
+struct ItemCost {
+    Items::Data::EnumItemType itemType = Items::Data::EnumItemType::None;
+    std::vector<int32_t> items;
+    Shop::Data::EnumCurrencyType currency = Shop::Data::EnumCurrencyType::Coins;
+
+    template <class V> void Fields(V& v) {
+        v("itemType", itemType);
+        v("items", items);
+        v("currency", currency);
+    }
+};
+
+// A dragon's look: the colour of its fire effect and of the room's order bubbles for goods of its appliance,
+// as "#RRGGBB" texts.
+struct DragonSettings {
+    Items::Data::EnumItemType itemType = Items::Data::EnumItemType::None;
+    std::string particleColor;
+    std::string bubbleColorAtRoom;
+
+    template <class V> void Fields(V& v) {
+        v("itemType", itemType);
+        v("particleColor", particleColor);
+        v("bubbleColorAtRoom", bubbleColorAtRoom);
+    }
+};
+
+struct BakeryPricesData {
+    // Coins for the next menu, indexed by the current menu level.
+    std::vector<int32_t> menuUpgradesCosts;
+    std::vector<ItemCost> costsData;
+
+    template <class V> void Fields(V& v) {
+        v("menuUpgradesCosts", menuUpgradesCosts);
+        v("costsData", costsData);
+    }
+};
+
 struct BakerySettings {
     static constexpr const char* PackagedPath = "events/BakerySettings.json";
 
@@ -73,6 +115,26 @@ struct BakerySettings {
     std::vector<Items::Data::ItemTypeAndLevel> startTasks;
     std::vector<BakeryTaskData> staticTasks;
     std::vector<GameEvents::Data::EventRewardPtr> menuRewards;
+    BakeryPricesData pricesData;
+    // The tutorial steps after which each bakery dragon wakes.
+    // (numbers of the tutorial's steps: the events sit below the tutorial and ask it through
+    // ITutorialProgress).
+    int32_t tutorialStepToAwakeIceDragonAfter = 0;
+    int32_t tutorialStepToAwakeFireDragonAfter = 0;
+    int32_t tutorialStepToAwakeFruitDragonAfter = 0;
+    // Dragon cooldowns in minutes by use count; past the end the last value serves.
+    std::vector<int32_t> dragonIceCooldowns;
+    std::vector<int32_t> dragonFireCooldowns;
+    std::vector<int32_t> dragonFruitCooldowns;
+    // Emerald prices of the paid elves of a day, in order; past the end the last price serves.
+    std::vector<int32_t> bakeryElfPrices;
+    // The boosted spawns one elf gives.
+    int32_t bakeryElfUsageCount = 1;
+    // The picture of an appliance's cell while an elf works.
+    std::string bakeryGeneratorActivatedSprite;
+    // The pictures of the three dough packs; an empty one shows the dough itself.
+    std::vector<std::string> doughSprites;
+    std::vector<DragonSettings> dragons;
 
     // The packaged settings; missing or unreadable ones are logged and give empty settings (no orders).
     static BakerySettings FromPackage(const platform::PackagedData& package);
@@ -87,6 +149,18 @@ struct BakerySettings {
         v("startTasks", startTasks);
         v("staticTasks", staticTasks);
         v("menuRewards", menuRewards);
+        v("pricesData", pricesData);
+        v("tutorialStepToAwakeIceDragonAfter", tutorialStepToAwakeIceDragonAfter);
+        v("tutorialStepToAwakeFireDragonAfter", tutorialStepToAwakeFireDragonAfter);
+        v("tutorialStepToAwakeFruitDragonAfter", tutorialStepToAwakeFruitDragonAfter);
+        v("dragonIceCooldowns", dragonIceCooldowns);
+        v("dragonFireCooldowns", dragonFireCooldowns);
+        v("dragonFruitCooldowns", dragonFruitCooldowns);
+        v("bakeryElfPrices", bakeryElfPrices);
+        v("bakeryElfUsageCount", bakeryElfUsageCount);
+        v("bakeryGeneratorActivatedSprite", bakeryGeneratorActivatedSprite);
+        v("doughSprites", doughSprites);
+        v("dragons", dragons);
     }
 };
 

@@ -79,11 +79,21 @@ void ShopFeature::SetCurrencyAmount(Data::EnumCurrencyType type, int32_t amount,
 bool ShopFeature::OpenShop(Data::EnumShopPart part) {
     // The board's facade includes this one, so it is looked up rather than injected.
     const auto* items = framework::StaticContainer::GetObjectOfType<Items::Logic::ItemsFeature>();
-    if (items && items->field == Items::Data::EnumField::Bakery)
+    if (items && items->field == Items::Data::EnumField::Bakery && !IsBoardShopOpen(items->field))
         return false;
     OnShopPartOpened.Invoke(part);
     shopPartToOpen = part;
     return true;
+}
+
+bool ShopFeature::IsBoardShopOpen(Items::Data::EnumField field) const {
+    const IBoardShopGate* gate = _boardShopGate.Get();
+    return gate && gate->IsShopOpenOn(field);
+}
+
+bool ShopFeature::BoardShopHasMarker(Items::Data::EnumField field) const {
+    const IBoardShopGate* gate = _boardShopGate.Get();
+    return gate && gate->HasMarkerOn(field);
 }
 
 void ShopFeature::SetSpecialOffersConfig(std::shared_ptr<const OffersConfig> config) {

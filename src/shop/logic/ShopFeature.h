@@ -22,10 +22,12 @@
 #include "shop/data/SpecialOfferData.h"
 #include "shop/data/SpecialOfferPlacementData.h"
 #include "shop/data/SpecialOfferSettings.h"
+#include "shop/logic/IBoardShopGate.h"
 #include "shop/settings/ShopSettings.h"
 
 #include "framework/Event.h"
 #include "framework/GuardedEvent.h"
+#include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
 
@@ -164,8 +166,8 @@ public:
     void FailTransaction(const TransactionPtr& transaction);
     // Sets a balance outright (the shop's load); without effect the counter shows it at once.
     void SetCurrencyAmount(Data::EnumCurrencyType type, int32_t amount, bool withEffect);
-    // Asks the shop window to open at the part; false, changing nothing, on the Bakery board, whose shop is
-    // not in the game yet and so counts as locked.
+    // Asks the shop window to open at the part; false, changing nothing, on the Bakery board while its own
+    // shop is locked (IBoardShopGate).
     bool OpenShop(Data::EnumShopPart part);
     // The configured special offers; may be called from any thread. The new set replaces the old one whole.
     void SetSpecialOffersConfig(std::shared_ptr<const OffersConfig> config);
@@ -182,6 +184,9 @@ public:
     // none. Bound by the offers' logic; without one there is nothing to show.
     std::function<bool()> ShowOfferOnStartCallback;
     bool ShowOfferOnStart();
+    // The event board's shop may open there (false without one).
+    bool IsBoardShopOpen(Items::Data::EnumField field) const;
+    bool BoardShopHasMarker(Items::Data::EnumField field) const;
 
     // Called by the wallet once it has subscribed: hands over the transactions created before it woke.
     void TakeWaitingTransactions();
@@ -189,6 +194,7 @@ public:
 private:
     std::atomic<std::shared_ptr<const OffersConfig>> _specialOffersConfig{std::make_shared<const OffersConfig>()};
     std::vector<TransactionPtr> _waitingTransactions;
+    framework::Inject<IBoardShopGate> _boardShopGate{this};
     bool _walletReady = false;
 };
 

@@ -50,8 +50,12 @@ void ShopViewLogic::OnAwake() {
     if (!_shop)
         return;
     for (const auto& button : _shop->openShopBtns)
-        if (button && button->btn)
-            button->btn->onClick.AddListener([this] { RequestPart(EnumShopPart::SpecialOffer); });
+        if (button && button->btn) {
+            // The Bakery board's shop has no offers tab: its button opens the list of the bakery's blocks.
+            const EnumShopPart part =
+                button->field == EnumField::Bakery ? EnumShopPart::Energy : EnumShopPart::SpecialOffer;
+            button->btn->onClick.AddListener([this, part] { RequestPart(part); });
+        }
     if (ShopViewRefs* view = _shop->shopView.Get()) {
         if (view->shopTabBtn)
             view->shopTabBtn->onClick.AddListener([this] { RequestPart(EnumShopPart::Energy); });
@@ -144,12 +148,15 @@ void ShopViewLogic::RefreshView() {
     for (const auto& button : shop.openShopBtns) {
         if (!button)
             continue;
-        // The Bakery board's shop is not in the game: its button stays off.
-        const bool enabled = button->field != EnumField::Bakery && shop.isUnlocked;
+        // The Bakery board's button follows the bakery's own shop: open once its tutorial unlocked it, with
+        // the red point while a free elf waits.
+        const bool bakery = button->field == EnumField::Bakery;
+        const bool enabled = bakery ? shop.isUnlocked && shop.IsBoardShopOpen(EnumField::Bakery) : shop.isUnlocked;
         if (button->btn)
             button->btn->SetInteractable(enabled);
         if (button->redPointObj)
-            button->redPointObj->SetActive(button->field != EnumField::Bakery && !shop.dailyDealsWatched && enabled);
+            button->redPointObj->SetActive(
+                enabled && (bakery ? shop.BoardShopHasMarker(EnumField::Bakery) : !shop.dailyDealsWatched));
         if (button->saleObj) {
             const bool sale = offers && enabled && (button->field != EnumField::Xmas || IsAnyOfferActiveInXmas());
             button->saleObj->SetActive(sale);

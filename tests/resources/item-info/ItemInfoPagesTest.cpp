@@ -239,8 +239,9 @@ TEST_F(ItemInfoPages, DragonRecipesShowTheGoodsTheCurrentMenuAllowsAndNameTheMen
         dragon.type = E::DragonIce;
         dragon.id = "DragonIce";
         dragon.maxLevel = 1;
-        // In place of the packaged fridge, whose goods are the bakery's.
-        std::erase_if(items->settings.items, [](const auto& item) { return item.type == E::Fridge; });
+        // In place of the packaged fridge, whose goods are the bakery's, and of the packaged dragon.
+        std::erase_if(items->settings.items,
+                      [](const auto& item) { return item.type == E::Fridge || item.type == E::DragonIce; });
         items->settings.items.push_back(fridge);
         items->settings.items.push_back(dragon);
         scene.CreateRoot("Bakery")->AddComponent<Bakery::BakeryFeature>();
