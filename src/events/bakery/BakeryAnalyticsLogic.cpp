@@ -2,11 +2,14 @@
 
 #include "events/game-events/EventRewardData.h"
 
+#include "meta/room/EnumCharacter.h"
+
 #include "common/EnumNames.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 #include <cmath>
@@ -38,7 +41,36 @@ bool IsEventBoard(Items::Data::EnumField field) {
 } // namespace
 
 void BuildBakeryAnalytics(platform::Scene& scene) {
-    scene.CreateRoot("BakeryAnalytics")->AddComponent<BakeryAnalyticsLogic>();
+    platform::GameObject* object = scene.CreateRoot("BakeryAnalytics");
+    object->AddComponent<BakeryAnalyticsLogic>();
+    object->AddComponent<BakeryOrdersAnalyticsLogic>();
+}
+
+void BakeryOrdersAnalyticsLogic::OnUpdate() {
+    if (!_bakery || !_analytics || _bakery->lastTasksWithChangedState == _changedBakeryQuests)
+        return;
+    _changedBakeryQuests = _bakery->lastTasksWithChangedState;
+    if (!_changedBakeryQuests)
+        return;
+    try {
+        for (const auto& task : *_changedBakeryQuests) {
+            if (!task)
+                continue;
+            _analytics->SendEvent(
+                "quest_action",
+                {{"quest_id", task->id},
+                 {"action", std::string(Extensions::EnumName(task->state))},
+                 {"character_id", std::string(Extensions::EnumName(task->character))},
+                 {"quest_type", std::string("order_bakery")},
+                 {"reward_id", "stars:" + std::to_string(task->stars) + ",exp:" + std::to_string(task->experience) +
+                                   ",coins" + std::to_string(task->coins)},
+                 {"description", _analytics->ItemsToString({task->task})},
+                 {"quest_field", std::string("bakery")}},
+                false);
+        }
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("quest_action error: ") + error.what(), this);
+    }
 }
 
 std::string BakeryAnalyticsLogic::RewardText(const Analytics::AnalyticsFeature& analytics,

@@ -10,6 +10,7 @@
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
+#include "framework/UpdateSystem.h"
 
 namespace platform {
 class Scene;
@@ -41,6 +42,18 @@ private:
     framework::Connection _onFieldOpen;
     framework::Connection _onFieldClose;
     framework::Connection _onReward;
+};
+
+// "quest_action" for the bakery's orders: each time the bakery replaces its list of orders whose state
+// changed, one event per order in it.
+class BakeryOrdersAnalyticsLogic : public framework::UpdateSystem {
+protected:
+    void OnUpdate() override;
+
+private:
+    framework::Inject<BakeryFeature> _bakery{this};
+    framework::Inject<Analytics::AnalyticsFeature> _analytics{this};
+    BakeryFeature::TasksArray _changedBakeryQuests;
 };
 
 } // namespace Bakery
