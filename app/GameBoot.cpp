@@ -16,6 +16,7 @@
 #include "core/time/TimeBuilder.h"
 #include "core/worlds/WorldsBuilder.h"
 #include "events/astronomy/AstronomyBuilder.h"
+#include "events/bakery/BakeryAnalyticsLogic.h"
 #include "events/bakery/BakeryBuilder.h"
 #include "events/collections/CollectionsAnalyticsLogic.h"
 #include "events/collections/CollectionsBuilder.h"
@@ -105,6 +106,7 @@ void BuildGameScene(platform::Scene& scene) {
     RateUs::BuildRateUs(scene);
     Dungeons::BuildDungeonsAnalytics(scene);
     Collections::BuildCollectionsAnalytics(scene);
+    Bakery::BuildBakeryAnalytics(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);
     Localization::BuildLocalization(scene);
