@@ -15,6 +15,7 @@
 #include "core/save/conflict/SaveConflictBuilder.h"
 #include "core/time/TimeBuilder.h"
 #include "core/worlds/WorldsBuilder.h"
+#include "events/astronomy/AstronomyAnalyticsLogic.h"
 #include "events/astronomy/AstronomyBuilder.h"
 #include "events/bakery/BakeryAnalyticsLogic.h"
 #include "events/bakery/BakeryBuilder.h"
@@ -107,6 +108,7 @@ void BuildGameScene(platform::Scene& scene) {
     Dungeons::BuildDungeonsAnalytics(scene);
     Collections::BuildCollectionsAnalytics(scene);
     Bakery::BuildBakeryAnalytics(scene);
+    Astronomy::BuildAstronomyAnalytics(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);
     Localization::BuildLocalization(scene);
