@@ -31,9 +31,9 @@ void BuildAlchemyEvent(platform::Scene& scene) {
     auto* logic = root->AddComponent<AlchemyEventLogic>();
     logic->settings =
         platform::json::ReadPackagedSettings<AlchemyEventSettings>(scene.GetEngine().Packaged(), EventSettingsPath);
-    // The door: a flask under the top bar's right end, over the board's top edge, shown while the event runs.
+    // The door: a flask under the top bar's left end, over the board's top edge, shown while the event runs.
     if (platform::GameObject* board = scene.Find("Board")) {
-        platform::GameObject* button = Centered(*board, "AlchemyButton", {104, 104}, {466, -712});
+        platform::GameObject* button = Centered(*board, "AlchemyButton", {104, 104}, {-466, -712});
         button->SetActive(false);
         Common::MyButton* open = AddButton(*button, "button_blue");
         AddImage(*Centered(*button, "Icon", {80, 80}), "alchemy_flask")->raycastTarget = false;
