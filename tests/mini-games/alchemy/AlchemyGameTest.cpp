@@ -407,3 +407,29 @@ TEST_F(AlchemyGame, AGameStoppedDuringTheTeardownKeepsTheStageRewardAndStartsThe
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AlchemyGame, ALoadMendsAStepOutsideThePartAndDropsObstaclesTheGameDoesNotKnow) {
+    {
+        AlchemyRun run(Dir("data"), Dir("cloud"), start);
+        ASSERT_TRUE(run.RunUntil([&] { return run.Ready(); }, 600));
+        AlchemyInternalFeature& a = run.Internal();
+        a.currentAlchemyStagePart = 99;
+        a.obstaclesInstalled = {Obstacle::Candle, static_cast<Obstacle>(42), Obstacle::Volt};
+    }
+    AlchemyRun run(Dir("data"), Dir("cloud"), start + platform::TicksPerMinute);
+    ASSERT_TRUE(run.RunUntil([&] { return run.Ready(); }, 600));
+    AlchemyInternalFeature& a = run.Internal();
+    EXPECT_EQ(a.currentAlchemyStagePart, static_cast<int32_t>(a.currentAlchemyEventPart->alchemyTaskSettings.size()));
+    EXPECT_EQ(a.obstaclesInstalled, (std::vector<Obstacle>{Obstacle::Candle, Obstacle::Volt}));
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "the saved obstacle 42 is not one the game knows"));
+    // Every road still shows a task of the part: its last one.
+    const auto* tasks = a.Tasks();
+    ASSERT_NE(tasks, nullptr);
+    run.Find<Alchemy::Logic::AlchemyTasksDataLogic>()->ReloadTaskItems();
+    for (size_t r = 0; r < 3; ++r)
+        ASSERT_NE((*tasks)[r], nullptr) << r;
+}
+
+} // namespace
