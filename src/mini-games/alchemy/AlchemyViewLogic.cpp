@@ -3,6 +3,8 @@
 #include "views/EnumView.h"
 #include "views/TimeText.h"
 
+#include "platform/core/GameObject.h"
+
 namespace Alchemy::Logic {
 
 using ::Views::Data::EnumView;
@@ -26,9 +28,10 @@ void AlchemyViewLogic::OnUpdate() {
     const int64_t now = _time->nowUtc;
     if (a.isEventActive) {
         AlchemyInternalFeature* internal = a.Internal();
-        if (internal && internal->blueprintRefs && internal->blueprintRefs->timer)
-            internal->blueprintRefs->timer->SetTime(
-                Common::TimeText::TickSpan(std::max<int64_t>(a.EventEndTime - now, 0)));
+        // Written only while the blueprint shows it.
+        Common::TimeText* timer = internal && internal->blueprintRefs ? internal->blueprintRefs->timer.Get() : nullptr;
+        if (timer && timer->GetGameObject().ActiveInHierarchy())
+            timer->SetTime(Common::TimeText::TickSpan(std::max<int64_t>(a.EventEndTime - now, 0)));
     }
     if (a.EventEndTime <= now)
         a.CompleteEvent();

@@ -4,6 +4,7 @@
 #include "views/components/MyButton.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 
 namespace Alchemy::Views {
@@ -49,7 +50,9 @@ void AlchemyRewardViewLogic::OnDestroyed() {
 void AlchemyRewardViewLogic::OnUpdate() {
     if (!_alchemy || !_time || !_alchemy->blueprintRefs || !_alchemy->blueprintRefs->dailySpecialRefs)
         return;
-    if (Common::TimeText* timer = _alchemy->blueprintRefs->dailySpecialRefs->timer.Get()) {
+    Common::TimeText* timer = _alchemy->blueprintRefs->dailySpecialRefs->timer.Get();
+    // Written only while the blueprint shows it.
+    if (timer && timer->GetGameObject().ActiveInHierarchy()) {
         const int64_t left = _alchemy->DailyRewardRefreshDate - _time->nowUtc;
         timer->SetTime(static_cast<float>(left > 0 ? left : 0) / static_cast<float>(platform::TicksPerSecond));
     }
