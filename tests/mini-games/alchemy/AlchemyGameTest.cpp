@@ -8,6 +8,7 @@
 #include "mini-games/alchemy/AlchemyTasksDataLogic.h"
 #include "mini-games/alchemy/AlchemyTasksLogic.h"
 #include "mini-games/alchemy/views/AlchemyPipesView.h"
+#include "mini-games/alchemy/views/AlchemyRewardViewLogic.h"
 #include "mini-games/alchemy/views/AlchemyTasksViewLogic.h"
 
 #include "common/RandomHelper.h"
@@ -430,6 +431,47 @@ TEST_F(AlchemyGame, ALoadMendsAStepOutsideThePartAndDropsObstaclesTheGameDoesNot
     run.Find<Alchemy::Logic::AlchemyTasksDataLogic>()->ReloadTaskItems();
     for (size_t r = 0; r < 3; ++r)
         ASSERT_NE((*tasks)[r], nullptr) << r;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AlchemyGame, TheArrowsFollowTheHardestCraftableTaskAndTheGrandPrizeExplainsNoSingleItem) {
+    AlchemyRun run(Dir("data"), Dir("cloud"), start);
+    ASSERT_TRUE(run.RunUntil([&] { return run.Ready(); }, 600));
+    run.UseTestStages();
+    auto& view = *run.Find<Alchemy::Views::AlchemyTasksViewLogic>();
+    auto redraw = [&] {
+        run.Find<Alchemy::Logic::AlchemyTasksDataLogic>()->ReloadTaskItems();
+        return view.ShownArrows().size();
+    };
+    EXPECT_EQ(redraw(), 0u);
+    run.Spawn(Apple1);
+    EXPECT_EQ(redraw(), 1u);
+    // With the hard task craftable too, its two pieces decide.
+    run.Spawn(Apple2);
+    run.Spawn(Herb1);
+    EXPECT_EQ(redraw(), 2u);
+    // Arrows sit only on free slots: after the easy craft the first slot holds its candle.
+    ASSERT_TRUE(run.Tasks().CraftButtonClicked(0));
+    run.Wait(0.1);
+    const auto& firstPipe = *run.Internal().blueprintRefs->machineRefs->pipesRefs[0];
+    const auto arrows = view.ShownArrows();
+    ASSERT_FALSE(arrows.empty());
+    for (platform::GameObject* arrow : arrows)
+        EXPECT_NE(arrow->Parent(), firstPipe.pipeParts[0].Get());
+    EXPECT_EQ(arrows.front()->Parent(), firstPipe.pipeParts[1].Get());
+
+    // The second stage pays two items: its picture is the grand prize, and it explains no single item.
+    auto& reward = *run.Find<Alchemy::Views::AlchemyRewardViewLogic>();
+    EXPECT_EQ(reward.CurrentReward(), Elixir3);
+    ASSERT_TRUE(run.Tasks().CraftButtonClicked(2));
+    run.Wait(12);
+    EXPECT_EQ(run.Internal().currentAlchemyEventPart->id, "two");
+    EXPECT_EQ(reward.CurrentReward().type, EnumItemType::None);
+    EXPECT_EQ(run.Internal().blueprintRefs->progressBarRefs->stageRewardRefs->rewardImage->sprite,
+              run.Internal().settings.alchemyGrandPrizeSprite);
 }
 
 } // namespace
