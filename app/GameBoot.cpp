@@ -15,6 +15,7 @@
 #include "core/save/conflict/SaveConflictBuilder.h"
 #include "core/time/TimeBuilder.h"
 #include "core/worlds/WorldsBuilder.h"
+#include "events/alchemy/AlchemyEventBuilder.h"
 #include "events/astronomy/AstronomyAnalyticsLogic.h"
 #include "events/astronomy/AstronomyBuilder.h"
 #include "events/bakery/BakeryAnalyticsLogic.h"
@@ -38,6 +39,7 @@
 #include "meta/quests/views/QuestsViewBuilder.h"
 #include "meta/room/RoomBuilder.h"
 #include "meta/room/views/RoomScreenBuilder.h"
+#include "mini-games/alchemy/AlchemyBuilder.h"
 #include "mini-games/solitaire/SolitaireBuilder.h"
 #include "resources/ResourcesBuilder.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
@@ -99,6 +101,8 @@ void BuildGameScene(platform::Scene& scene) {
     Shop::BuildShop(scene);
     Collections::BuildCollections(scene);
     Solitaire::BuildSolitaireScreen(scene);
+    Alchemy::BuildAlchemy(scene);
+    Alchemy::Events::BuildAlchemyEvent(scene);
     Balloons::BuildBalloons(scene);
     Pushes::BuildPushes(scene);
     Analytics::BuildAnalytics(scene);
