@@ -114,6 +114,8 @@ void BuildXmas(platform::Scene& scene) {
         platform::json::ReadPackagedSettings<XmasRewardsConfig>(package, XmasRewardsConfig::PackagedPath);
     xmas->recipesConfig =
         platform::json::ReadPackagedSettings<Data::XmasRecipesConfig>(package, Data::XmasRecipesConfig::PackagedPath);
+    xmas->shopConfig =
+        platform::json::ReadPackagedSettings<Data::XmasShopConfig>(package, Data::XmasShopConfig::PackagedPath);
     BuildScreen(scene, *xmas);
     root->AddComponent<XmasEventStartAndFinishLogic>();
     root->AddComponent<XmasSaveAndLoadLogic>();
