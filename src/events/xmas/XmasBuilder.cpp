@@ -99,6 +99,11 @@ void BuildScreen(platform::Scene& scene, XmasFeature& xmas) {
         refs->taskRows.emplace_back(rowRefs);
     }
     panel->SetActive(false);
+
+    // The Christmas board's chest (the goods of its ladder and shop wait there) stands on the screen, over the
+    // snowy cover, where the main board's chest stands on the main board.
+    if (GameObject* chest = board->Find("XmasChestButton"))
+        chest->SetParent(screen);
 }
 
 } // namespace
