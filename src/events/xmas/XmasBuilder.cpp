@@ -75,6 +75,10 @@ void BuildScreen(platform::Scene& scene, XmasFeature& xmas) {
         caption->text = "Tasks";
     refs->openTasksBtn = tasks;
     refs->openTasksCanvas = tasks->GetGameObject().AddComponent<platform::ui::Canvas>();
+    GameObject* notifier = Centered(tasks->GetGameObject(), "CanBeCompleted", {44, 44}, {140, -45});
+    AddImage(*notifier, "badge");
+    notifier->SetActive(false);
+    refs->taskCanBeCompletedNotifier = notifier;
 
     // The task list, over the lower part of the board, shown by the button.
     GameObject* panel = Centered(*screen, "TasksPanel", {1000, 5 * 120 + 40}, At(540, 1290));
