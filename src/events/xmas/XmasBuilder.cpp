@@ -5,6 +5,7 @@
 #include "events/xmas/XmasEventStartAndFinishLogic.h"
 #include "events/xmas/XmasFeature.h"
 #include "events/xmas/XmasRecipesLogic.h"
+#include "events/xmas/XmasRecipesViewLogic.h"
 #include "events/xmas/XmasSaveAndLoadLogic.h"
 #include "events/xmas/XmasTasksGenerationLogic.h"
 #include "events/xmas/XmasTasksListLogic.h"
@@ -133,6 +134,7 @@ void BuildXmas(platform::Scene& scene) {
     root->AddComponent<XmasTutorialLogic>();
     root->AddComponent<XmasViewLogic>();
     root->AddComponent<XmasRecipesLogic>();
+    root->AddComponent<XmasRecipesViewLogic>();
     root->AddComponent<XmasTasksListLogic>();
     root->AddComponent<XmasConsoleLogic>();
 }

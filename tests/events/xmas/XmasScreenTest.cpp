@@ -4,7 +4,10 @@
 #include "events/xmas/XmasTestSupport.h"
 #include "events/xmas/XmasTutorialLogic.h"
 
+#include "items/refs/ArrowWithIngredientsRefs.h"
+#include "items/refs/ItemRefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,32 @@ TEST_F(XmasTest, ATaskIsPaidOnlyWhenItsItemIsHandedIn) {
     EXPECT_EQ(Event().Stars(), task->xPoints);
     for (Items::Refs::ItemRefs* item : ItemsOf(EnumField::Xmas, EnumItemType::Flake))
         EXPECT_NE(item->data->typeAndLevel.level, 2);
+}
+
+} // namespace
+} // namespace xmastest
+
+namespace xmastest {
+namespace {
+
+TEST_F(XmasTest, ASledgeOnTheBoardShowsWhatItMissesOnceATaskAsksForThePackedSledge) {
+    StartXmas();
+    Frames(3);
+    Enter();
+    const auto sledges = ItemsOf(EnumField::Xmas, EnumItemType::Sledge);
+    ASSERT_FALSE(sledges.empty());
+    Items::Refs::ItemRefs* sledge = sledges.front();
+    const auto shown = [&] {
+        return sledge->arrowWithIngredient && sledge->arrowWithIngredient->GetGameObject().ActiveSelf();
+    };
+    EXPECT_FALSE(shown()) << "no task asks for what the sledge makes";
+    Tasks().AddTask("89");
+    Frame();
+    ASSERT_TRUE(shown());
+    size_t pictures = 0;
+    for (const auto& image : sledge->arrowWithIngredient->ingredientsImages)
+        pictures += image && image->GetGameObject().ActiveSelf();
+    EXPECT_EQ(pictures, 2u) << "a toy and a fir";
 }
 
 } // namespace
