@@ -19,6 +19,12 @@ XmasRecipesViewLogic::XmasRecipesViewLogic() = default;
 XmasRecipesViewLogic::~XmasRecipesViewLogic() = default;
 
 void XmasRecipesViewLogic::OnAwake() {
+    // The item info lists each root's recipes: what goes in after the root, what comes out, how long it cooks.
+    if (_xmas && _items)
+        for (const Data::XmasRecipe& recipe : _xmas->recipesConfig.recipes)
+            if (recipe.Root().type != Items::Data::EnumItemType::None)
+                _items->eventBoardsRecipes[recipe.Root().type].emplace_back(
+                    recipe.Ingredients(), recipe.results, static_cast<float>(recipe.cookTime) * 60.0f, 0, "xmas");
     if (_xmas) {
         _onTaskAdded =
             _xmas->tasksCaretaker.OnTaskAdded.Subscribe([this](const XmasTasksCaretaker::TaskPtr&) { Rebuild(); });

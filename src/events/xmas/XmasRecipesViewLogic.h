@@ -1,7 +1,9 @@
 // The recipe hints on the Christmas board: over every opened root of a recipe that matters for the tasks on
 // offer (see RecipeHints::ActiveRecipes), a bubble with the ingredients it still misses, and on a partly
 // filled root a bar of how full it is. Everything is drawn again when a task is offered or done, after the
-// load, when the Christmas board is shown, and when an item of that board comes or goes; never per frame.
+// load, when the Christmas board is shown, and when an item of that board comes or goes; never per frame. When
+// it wakes it hands the recipes to the board (ItemsFeature::eventBoardsRecipes), so the item info of a root
+// lists them.
 #pragma once
 
 #include "events/xmas/XmasFeature.h"

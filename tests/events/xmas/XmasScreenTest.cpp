@@ -86,5 +86,19 @@ TEST_F(XmasTest, ASledgeOnTheBoardShowsWhatItMissesOnceATaskAsksForThePackedSled
     EXPECT_EQ(pictures, 2u) << "a toy and a fir";
 }
 
+TEST_F(XmasTest, TheBoardListsEachRootsRecipesForTheItemInfo) {
+    StartXmas();
+    const auto& recipes = Board().eventBoardsRecipes;
+    const auto sledge = recipes.find(EnumItemType::Sledge);
+    ASSERT_NE(sledge, recipes.end());
+    ASSERT_EQ(sledge->second.size(), 1u);
+    const auto& recipe = sledge->second.front();
+    EXPECT_EQ(recipe.ingredients, (std::vector<ItemTypeAndLevel>{{EnumItemType::Toy, 1}, {EnumItemType::Tree, 1}}))
+        << "what goes in after the root";
+    EXPECT_EQ(recipe.results, std::vector<ItemTypeAndLevel>{{EnumItemType::XSledge, 1}});
+    EXPECT_FLOAT_EQ(recipe.cookTimeInSeconds, 3600.0f);
+    EXPECT_EQ(recipes.count(EnumItemType::Toy), 0u) << "an ingredient is no root";
+}
+
 } // namespace
 } // namespace xmastest
