@@ -95,7 +95,7 @@ TEST_F(XmasTest, TheBoardListsEachRootsRecipesForTheItemInfo) {
     const auto& recipe = sledge->second.front();
     EXPECT_EQ(recipe.ingredients, (std::vector<ItemTypeAndLevel>{{EnumItemType::Toy, 1}, {EnumItemType::Tree, 1}}))
         << "what goes in after the root";
-    EXPECT_EQ(recipe.results, std::vector<ItemTypeAndLevel>{{EnumItemType::XSledge, 1}});
+    EXPECT_EQ(recipe.results, (std::vector<ItemTypeAndLevel>{{EnumItemType::XSledge, 1}}));
     EXPECT_FLOAT_EQ(recipe.cookTimeInSeconds, 3600.0f);
     EXPECT_EQ(recipes.count(EnumItemType::Toy), 0u) << "an ingredient is no root";
 }
