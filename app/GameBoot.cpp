@@ -27,6 +27,7 @@
 #include "events/game-events/GameEventsBuilder.h"
 #include "events/game-events/sample/SampleGameEvent.h"
 #include "events/xmas/XmasBuilder.h"
+#include "events/xmas/views/XmasShopBuilder.h"
 #include "items/BoardBuilder.h"
 #include "items/commands/ItemToChestTransactionCommand.h"
 #include "items/inventory/StorageBuilder.h"
@@ -99,6 +100,7 @@ void BuildGameScene(platform::Scene& scene) {
     // Before the shop, whose subscription offer enters it.
     Solitaire::BuildSolitaire(scene);
     Shop::BuildShop(scene);
+    Xmas::BuildXmasShop(scene);
     Collections::BuildCollections(scene);
     Solitaire::BuildSolitaireScreen(scene);
     Alchemy::BuildAlchemy(scene);

@@ -76,9 +76,9 @@ constexpr const char* PurchasesSettingsPath = "shop/purchases.json";
 constexpr const char* StoreSettingsPath = "shop/store.json";
 constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
 constexpr platform::Color White{1, 1, 1, 1};
-constexpr float ListWidth = 900;
+constexpr float ListWidth = ShopListWidth;
 constexpr float TileWidth = 270;
-constexpr float TileHeight = 330;
+constexpr float TileHeight = ShopTileHeight;
 constexpr float BoxTileHeight = 345;
 constexpr int FlashSaleRowTiles = 6;
 constexpr int SpecialOfferCards = 3;
@@ -684,6 +684,23 @@ void BuildConversion(platform::Scene& scene, Logic::ShopFeature& shop) {
 }
 
 } // namespace
+
+platform::GameObject* BuildShopBlock(platform::GameObject& content, const std::string& name, float height,
+                                     const std::string& icon, const std::string& titleKey) {
+    return Block(content, name, 0, height, icon, titleKey);
+}
+
+platform::GameObject* BuildShopRow(platform::GameObject& block, const std::string& name, float y) {
+    return Items::Widgets::Box(block, name, {0, y, ListWidth, TileHeight});
+}
+
+Views::ShopOfferRefs* BuildShopOfferTile(platform::GameObject& row, int index, const std::string& sprite,
+                                         const std::string& name, bool forRealMoney, bool withInfo) {
+    Views::ShopOfferRefs* tile = BuildOfferTile(row, index, sprite, name, forRealMoney);
+    if (withInfo)
+        tile->infoBtn = InfoButton(tile->GetGameObject());
+    return tile;
+}
 
 void BuildShop(platform::Scene& scene) {
     platform::GameObject* resources = scene.Find("Resources");

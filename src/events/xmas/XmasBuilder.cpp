@@ -5,6 +5,7 @@
 #include "events/xmas/XmasEventStartAndFinishLogic.h"
 #include "events/xmas/XmasFeature.h"
 #include "events/xmas/XmasRecipesLogic.h"
+#include "events/xmas/XmasRecipesViewLogic.h"
 #include "events/xmas/XmasSaveAndLoadLogic.h"
 #include "events/xmas/XmasTasksGenerationLogic.h"
 #include "events/xmas/XmasTasksListLogic.h"
@@ -75,6 +76,10 @@ void BuildScreen(platform::Scene& scene, XmasFeature& xmas) {
         caption->text = "Tasks";
     refs->openTasksBtn = tasks;
     refs->openTasksCanvas = tasks->GetGameObject().AddComponent<platform::ui::Canvas>();
+    GameObject* notifier = Centered(tasks->GetGameObject(), "CanBeCompleted", {44, 44}, {140, -45});
+    AddImage(*notifier, "badge");
+    notifier->SetActive(false);
+    refs->taskCanBeCompletedNotifier = notifier;
 
     // The task list, over the lower part of the board, shown by the button.
     GameObject* panel = Centered(*screen, "TasksPanel", {1000, 5 * 120 + 40}, At(540, 1290));
@@ -99,6 +104,11 @@ void BuildScreen(platform::Scene& scene, XmasFeature& xmas) {
         refs->taskRows.emplace_back(rowRefs);
     }
     panel->SetActive(false);
+
+    // The Christmas board's chest (the goods of its ladder and shop wait there) stands on the screen, over the
+    // snowy cover, where the main board's chest stands on the main board.
+    if (GameObject* chest = board->Find("XmasChestButton"))
+        chest->SetParent(screen);
 }
 
 } // namespace
@@ -114,6 +124,8 @@ void BuildXmas(platform::Scene& scene) {
         platform::json::ReadPackagedSettings<XmasRewardsConfig>(package, XmasRewardsConfig::PackagedPath);
     xmas->recipesConfig =
         platform::json::ReadPackagedSettings<Data::XmasRecipesConfig>(package, Data::XmasRecipesConfig::PackagedPath);
+    xmas->shopConfig =
+        platform::json::ReadPackagedSettings<Data::XmasShopConfig>(package, Data::XmasShopConfig::PackagedPath);
     BuildScreen(scene, *xmas);
     root->AddComponent<XmasEventStartAndFinishLogic>();
     root->AddComponent<XmasSaveAndLoadLogic>();
@@ -122,6 +134,7 @@ void BuildXmas(platform::Scene& scene) {
     root->AddComponent<XmasTutorialLogic>();
     root->AddComponent<XmasViewLogic>();
     root->AddComponent<XmasRecipesLogic>();
+    root->AddComponent<XmasRecipesViewLogic>();
     root->AddComponent<XmasTasksListLogic>();
     root->AddComponent<XmasConsoleLogic>();
 }

@@ -50,6 +50,11 @@ bool XmasFeature::IsActive() const {
     return screen && screen->isActive;
 }
 
+Items::Data::EnumField XmasFeature::ChestField() const {
+    return _eventState == GameEvents::Data::EnumEventState::InProgress ? Items::Data::EnumField::Xmas
+                                                                       : Items::Data::EnumField::Main;
+}
+
 void XmasFeature::SetIsActive(bool isActive) {
     if (isActive == IsActive())
         return;

@@ -19,6 +19,7 @@
 #include "events/xmas/XmasTaskData.h"
 #include "events/xmas/XmasTasksCaretaker.h"
 #include "events/xmas/XmasViewRefs.h"
+#include "events/xmas/shop/XmasShopConfig.h"
 
 #include "core/time/TimeFeature.h"
 #include "items/logic/ItemsFeature.h"
@@ -34,6 +35,9 @@
 #include <vector>
 
 namespace Xmas {
+
+class XmasDailyDealsShopRefs;
+class XmasFlashSalesShopRefs;
 
 // The ladder's steps in order.
 struct XmasRewardsConfig {
@@ -63,7 +67,11 @@ public:
     Data::XmasTasksConfig tasksConfig;
     XmasRewardsConfig rewardsConfig;
     Data::XmasRecipesConfig recipesConfig;
+    Data::XmasShopConfig shopConfig;
     platform::Ref<Refs::XmasViewRefs> view;
+    // The Christmas blocks of the shop window.
+    platform::Ref<XmasFlashSalesShopRefs> flashSalesShopRefs;
+    platform::Ref<XmasDailyDealsShopRefs> dailyDealsShopRefs;
 
     // --- run-time state ---
     XmasTasksCaretaker tasksCaretaker;
@@ -117,6 +125,9 @@ public:
     int64_t EventStartTicks() const { return _eventStartTicks; }
     // The Christmas screen is shown.
     bool IsActive() const;
+    // Where goods bought in the Christmas shop go: the Christmas board's chest while the event runs, else the
+    // main board's (a finished event's board is cleared).
+    Items::Data::EnumField ChestField() const;
     // Sets up the ladder for the Christmas board; called when the screen opens.
     void SetupRewardsBarsLogic();
     // Stores the state and raises OnStateChanged.

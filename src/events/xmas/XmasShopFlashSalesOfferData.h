@@ -1,4 +1,5 @@
-// One offer of the Christmas shop: an item for a price in coins or emeralds.
+// One offer of the Christmas shop: an item for a price in coins or emeralds. Two offers are equal when their
+// item, currency and price are; the day's bought set and the save compare them so.
 #pragma once
 
 #include "items/data/ItemTypeAndLevel.h"
@@ -12,6 +13,11 @@ struct XmasShopFlashSalesOfferData {
     Items::Data::ItemTypeAndLevel item;
     Shop::Data::EnumCurrencyType priceCurrency = Shop::Data::EnumCurrencyType::None;
     uint16_t price = 0;
+
+    bool operator==(const XmasShopFlashSalesOfferData& other) const {
+        return item.level == other.item.level && item.type == other.item.type && priceCurrency == other.priceCurrency &&
+               price == other.price;
+    }
 
     template <class V> void Fields(V& v) {
         v("item", item);

@@ -1,5 +1,7 @@
 #include "events/xmas/XmasTasksListLogic.h"
 
+#include "events/xmas/XmasTaskCards.h"
+
 #include "items/refs/ItemRefs.h"
 
 #include "platform/core/GameObject.h"
@@ -58,10 +60,17 @@ Items::Refs::ItemRefs* XmasTasksListLogic::FindItemFor(const Data::XmasTaskData&
         _items->GetItems(EnumField::Xmas, task.item, EnumItemAccessState::Opened);
     if (!views)
         return nullptr;
+    // Of the matching items, the one whose loss costs least: one holding no ingredients, else the one holding
+    // fewest (the longest cooling one among them).
+    std::vector<Items::Refs::ItemRefs*> candidates;
+    std::vector<TaskCards::HandInCandidate> keys;
     for (Items::Refs::ItemRefs* view : *views)
-        if (view && view->data && !view->needToDestroy && !view->isReturning)
-            return view;
-    return nullptr;
+        if (view && view->data && !view->needToDestroy && !view->isReturning) {
+            candidates.push_back(view);
+            keys.push_back({view->data->innerItemsForRecipe.size(), view->data->cooldownTimeLeftInMinutes});
+        }
+    const std::optional<size_t> chosen = TaskCards::PriorityItemToHandIn(keys);
+    return chosen ? candidates[*chosen] : nullptr;
 }
 
 bool XmasTasksListLogic::TryCompleteTask(const XmasTasksCaretaker::TaskPtr& task) {
@@ -96,19 +105,29 @@ void XmasTasksListLogic::Draw() {
             text->text = next ? fmt::format("{0}/{1}", starsVisible, starsRequired) : fmt::format("{0}", starsVisible);
     }
     const std::vector<XmasTasksCaretaker::TaskPtr>& active = _xmas->tasksCaretaker.ActiveTasks();
-    const size_t count = std::min(active.size(), refs->taskRows.size());
     _readyBuffer.clear();
-    for (size_t i = 0; i < count; ++i)
-        _readyBuffer.push_back(FindItemFor(*active[i]) != nullptr);
+    for (const XmasTasksCaretaker::TaskPtr& task : active)
+        _readyBuffer.push_back(FindItemFor(*task) != nullptr);
     const bool sameTasks =
-        _drawnTasks.size() == count && std::equal(_drawnTasks.begin(), _drawnTasks.end(), active.begin());
+        _activeDrawn.size() == active.size() && std::equal(_activeDrawn.begin(), _activeDrawn.end(), active.begin());
     if (sameTasks && _readyBuffer == _drawnReady)
         return;
-    const std::vector<XmasTasksCaretaker::TaskPtr> shown(active.begin(),
-                                                         active.begin() + static_cast<std::ptrdiff_t>(count));
-    const std::vector<bool>& ready = _readyBuffer;
+    _activeDrawn = active;
+    _drawnReady = _readyBuffer;
+    DrawFieldMarkers(active);
+    // The cards' order: story tasks, then room tasks that can be handed in, then the other room tasks.
+    std::vector<TaskCards::CardKey> keys;
+    for (size_t i = 0; i < active.size(); ++i)
+        keys.push_back({!active[i]->IsRoomTask(), _readyBuffer[i]});
+    const std::vector<size_t> order = TaskCards::Order(keys);
+    const size_t count = std::min(order.size(), refs->taskRows.size());
+    std::vector<XmasTasksCaretaker::TaskPtr> shown;
+    std::vector<bool> ready;
+    for (size_t i = 0; i < count; ++i) {
+        shown.push_back(active[order[i]]);
+        ready.push_back(_readyBuffer[order[i]]);
+    }
     _drawnTasks = shown;
-    _drawnReady = ready;
     for (size_t i = 0; i < refs->taskRows.size(); ++i) {
         Refs::XmasTaskRowRefs* row = refs->taskRows[i].Get();
         if (!row)
@@ -132,6 +151,24 @@ void XmasTasksListLogic::Draw() {
         if (platform::ui::Button* button = row->completeBtn.Get())
             button->SetInteractable(ready[i]);
     }
+}
+
+void XmasTasksListLogic::DrawFieldMarkers(const std::vector<XmasTasksCaretaker::TaskPtr>& active) {
+    bool any = false;
+    if (_items)
+        for (Items::Refs::ItemRefs* item : _items->GetItems(EnumField::Xmas, EnumItemAccessState::Opened)) {
+            if (!item || !item->data)
+                continue;
+            const bool asked = std::any_of(active.begin(), active.end(), [&](const XmasTasksCaretaker::TaskPtr& task) {
+                return task && task->item == item->data->typeAndLevel;
+            });
+            if (platform::GameObject* marker = item->readyGreenObj.Get())
+                marker->SetActive(asked);
+            any = any || asked;
+        }
+    Refs::XmasViewRefs* refs = _xmas ? _xmas->view.Get() : nullptr;
+    if (platform::GameObject* notifier = refs ? refs->taskCanBeCompletedNotifier.Get() : nullptr)
+        notifier->SetActive(any);
 }
 
 } // namespace Xmas

@@ -1,7 +1,9 @@
 // The Christmas screen's short task list, until the event has its own tasks window: one row per task on offer
-// (the asked item, what it pays) whose complete button is live while an opened item of that kind lies on the
-// Christmas board; completing hands that item in and pays the task. The list's button shows and hides it;
-// the stars counter shows the landed stars against the next step's cost.
+// (the asked item, what it pays), story tasks first (last added first), then room tasks that can be handed in
+// (last added first), then the others; a row's complete button is live while an opened item of that kind lies
+// on the Christmas board; completing hands in the matching item that costs least and pays the task. The
+// board's items a task asks for carry the ready mark, and the list's button a notifier while any does. The list's
+// button shows and hides it; the stars counter shows the landed stars against the next step's cost.
 #pragma once
 
 #include "events/xmas/XmasFeature.h"
@@ -32,11 +34,15 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // The opened item a task would take: see TaskCards::PriorityItemToHandIn.
     Items::Refs::ItemRefs* FindItemFor(const Data::XmasTaskData& task) const;
     void Draw();
+    // The ready marks on the Christmas board's items that a task asks for, and the notifier on the list's button.
+    void DrawFieldMarkers(const std::vector<XmasTasksCaretaker::TaskPtr>& active);
 
     framework::Inject<XmasFeature> _xmas{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
+    std::vector<XmasTasksCaretaker::TaskPtr> _activeDrawn;
     std::vector<XmasTasksCaretaker::TaskPtr> _drawnTasks;
     std::vector<bool> _drawnReady;
     std::vector<bool> _readyBuffer;

@@ -37,6 +37,8 @@ public:
     platform::Ref<platform::ui::Button> backBtn;
     platform::Ref<platform::ui::Button> openTasksBtn;
     platform::Ref<platform::ui::Canvas> openTasksCanvas;
+    // On the task list's button: some task can be handed in.
+    platform::Ref<platform::GameObject> taskCanBeCompletedNotifier;
     platform::Ref<platform::GameObject> tasksPanel;
     platform::Ref<platform::ui::Text> starsText;
     std::vector<platform::Ref<XmasTaskRowRefs>> taskRows;

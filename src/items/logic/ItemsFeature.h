@@ -47,6 +47,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,6 +131,9 @@ public:
     bool recipeCompleteBtnClicked = false;
     // Every batch sent to the chests since the game started; producers append, nothing removes.
     std::vector<std::shared_ptr<Data::ItemsToChestTransaction>> itemsToChestTransactions;
+    // The recipes cooked on the event boards by the type of their root (the ingredients after the root), which
+    // the item info lists beside the mortar's; each event fills its own when it wakes. Never changed after.
+    std::map<Data::EnumItemType, std::vector<Settings::RecipeSettings>> eventBoardsRecipes;
     // The chests' content on every board, and what the chest buttons show; never null.
     ChestItems itemsInChests;
     ChestItems itemsInChestsVisible;

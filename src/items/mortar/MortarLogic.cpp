@@ -54,6 +54,8 @@ std::vector<RecipeSettings> MortarLogic::GetPossibleRecipes(EnumItemType type,
         source = &_items->settings.mandrake.recipes;
     else if (type == EnumItemType::Mortar)
         source = &_items->settings.mortar.recipes;
+    else if (const auto found = _items->eventBoardsRecipes.find(type); found != _items->eventBoardsRecipes.end())
+        source = &found->second;
     if (!source)
         return recipes;
     for (const RecipeSettings* recipe : PossibleRecipes(*source, ingredients, PlayerLevel(), withoutIngredients))

@@ -17,10 +17,10 @@
 
 namespace Shop::Goods {
 
-void SendToMainChest(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item,
-                     platform::GameObject* zone) {
+void SendToChest(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item, Items::Data::EnumField field,
+                 platform::GameObject* zone) {
     const platform::Rect rect = zone ? platform::ui::RectTransform::WorldRect(*zone) : platform::Rect{};
-    Items::Data::ItemsToChestTransaction batch(item, Items::Data::EnumField::Main, rect, true);
+    Items::Data::ItemsToChestTransaction batch(item, field, rect, true);
     if (!::Commands::CommandsActivatorLogic::Feature()) {
         platform::Log::Warning("The command system is not running; a bought item goes to the chest directly");
         if (items)

@@ -1,8 +1,9 @@
 // Small pieces the shop's goods tiles share: showing an optional object, binding a tile's button to a handler
-// that runs only while the tile is alive, and sending a bought item into the main board's reward chest
+// that runs only while the tile is alive, and sending a bought item into a board's reward chest
 // through the logged chest command, with its flight starting at the tile.
 #pragma once
 
+#include "items/data/EnumField.h"
 #include "items/data/ItemTypeAndLevel.h"
 
 #include "platform/core/GameObject.h"
@@ -38,9 +39,14 @@ void BindButton(const platform::Ref<platform::ui::Button>& button, Tile* tile, s
     });
 }
 
-// The item goes into the main board's chest as a logged, undoable command; without the command system it is
+// The item goes into a board's chest as a logged, undoable command; without the command system it is
 // appended to the chest's list directly (and the warning says so). A drawn message names what was bought.
-void SendToMainChest(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item, platform::GameObject* zone);
+void SendToChest(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item, Items::Data::EnumField field,
+                 platform::GameObject* zone);
+inline void SendToMainChest(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item,
+                            platform::GameObject* zone) {
+    SendToChest(items, item, Items::Data::EnumField::Main, zone);
+}
 // The drawn message that the bought item waits in the chest.
 void TellBought(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item);
 

@@ -41,6 +41,8 @@ enum class EnumProduct {
     SpecialOffer_100_015 = 31,
     SpecialOffer_050_014 = 32,
     SeasonPass = 33,
+    // The Christmas shop's real-money daily deal.
+    XmasDailyDeal = 34,
 };
 
 } // namespace Purchases::Data

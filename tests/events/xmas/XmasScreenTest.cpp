@@ -4,7 +4,10 @@
 #include "events/xmas/XmasTestSupport.h"
 #include "events/xmas/XmasTutorialLogic.h"
 
+#include "items/refs/ArrowWithIngredientsRefs.h"
+#include "items/refs/ItemRefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,46 @@ TEST_F(XmasTest, ATaskIsPaidOnlyWhenItsItemIsHandedIn) {
     EXPECT_EQ(Event().Stars(), task->xPoints);
     for (Items::Refs::ItemRefs* item : ItemsOf(EnumField::Xmas, EnumItemType::Flake))
         EXPECT_NE(item->data->typeAndLevel.level, 2);
+}
+
+} // namespace
+} // namespace xmastest
+
+namespace xmastest {
+namespace {
+
+TEST_F(XmasTest, ASledgeOnTheBoardShowsWhatItMissesOnceATaskAsksForThePackedSledge) {
+    StartXmas();
+    Frames(3);
+    Enter();
+    const auto sledges = ItemsOf(EnumField::Xmas, EnumItemType::Sledge);
+    ASSERT_FALSE(sledges.empty());
+    Items::Refs::ItemRefs* sledge = sledges.front();
+    const auto shown = [&] {
+        return sledge->arrowWithIngredient && sledge->arrowWithIngredient->GetGameObject().ActiveSelf();
+    };
+    EXPECT_FALSE(shown()) << "no task asks for what the sledge makes";
+    Tasks().AddTask("89");
+    Frame();
+    ASSERT_TRUE(shown());
+    size_t pictures = 0;
+    for (const auto& image : sledge->arrowWithIngredient->ingredientsImages)
+        pictures += image && image->GetGameObject().ActiveSelf();
+    EXPECT_EQ(pictures, 2u) << "a toy and a fir";
+}
+
+TEST_F(XmasTest, TheBoardListsEachRootsRecipesForTheItemInfo) {
+    StartXmas();
+    const auto& recipes = Board().eventBoardsRecipes;
+    const auto sledge = recipes.find(EnumItemType::Sledge);
+    ASSERT_NE(sledge, recipes.end());
+    ASSERT_EQ(sledge->second.size(), 1u);
+    const auto& recipe = sledge->second.front();
+    EXPECT_EQ(recipe.ingredients, (std::vector<ItemTypeAndLevel>{{EnumItemType::Toy, 1}, {EnumItemType::Tree, 1}}))
+        << "what goes in after the root";
+    EXPECT_EQ(recipe.results, (std::vector<ItemTypeAndLevel>{{EnumItemType::XSledge, 1}}));
+    EXPECT_FLOAT_EQ(recipe.cookTimeInSeconds, 3600.0f);
+    EXPECT_EQ(recipes.count(EnumItemType::Toy), 0u) << "an ingredient is no root";
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 // grant but before the store heard of it, and after the confirmation. The next start finds the pack paid
 // exactly once, counted once, and nothing left waiting at the store. The same holds for every kind of product
 // the shop sells for real money (emerald and coin packs, a special offer with its items, the subscription,
-// NoAds), killed before the store charged it, after it did, inside the grant and after the confirmation; and
-// goods paid from the wallet (a box, a power-up) come back with their price paid, or neither.
+// NoAds, the Christmas shop's real-money deal), killed before the store charged it, after it did, inside the
+// grant and after the confirmation; and goods paid from the wallet (a box, a power-up, a Christmas deal) come
+// back with their price paid, or neither.
+#include "events/xmas/shop/XmasDailyDealsShopRefs.h"
 #include "shop/data/CurrencyTransaction.h"
 #include "shop/goods/BoxesOffersLogic.h"
 #include "shop/logic/ShopFeature.h"
@@ -191,6 +193,9 @@ struct Goods {
     }
 };
 
+// The default content's real-money Christmas deal.
+constexpr size_t ChristmasRealMoneyDeal = 2;
+
 enum class Step { BeforeTheCharge, AfterTheCharge, AfterTheGrant, AfterTheConfirmation };
 constexpr Step Steps[] = {Step::BeforeTheCharge, Step::AfterTheCharge, Step::AfterTheGrant, Step::AfterTheConfirmation};
 const char* StepName(Step step) {
@@ -283,6 +288,14 @@ void BuyOffer(GameRun& run, const std::string& id) {
     shop->BuySpecialOffer(running());
 }
 
+// Taps the Christmas shop's real-money deal.
+void BuyChristmasDeal(GameRun& run, const std::string&) {
+    auto* deals = run.Find<Xmas::XmasDailyDealsShopRefs>();
+    if (!deals)
+        _exit(8);
+    deals->OnButtonClicked(ChristmasRealMoneyDeal);
+}
+
 [[noreturn]] void BuyAndDieAt(const std::string& dataDir, const std::string& cloudDir, int64_t startTicks,
                               const StoreKind& kind, const std::string& offerId, Step step, int reportFd) {
     platform::Log::SetEnabled(false);
@@ -354,6 +367,8 @@ TEST(PurchaseCrash, AKillAtEachStepOfAPurchaseDeliversEveryKindOfProductExactlyO
     subscription.subscription = true;
     Goods noAds;
     noAds.noAds = true;
+    Goods christmasDeal;
+    christmasDeal.chest = 1;
     const auto buyDirectly = [](EnumProduct product) {
         return [product](GameRun& run, const std::string&) {
             run.Find<Purchases::PurchasesFeature>()->BuyProduct(product);
@@ -365,6 +380,7 @@ TEST(PurchaseCrash, AKillAtEachStepOfAPurchaseDeliversEveryKindOfProductExactlyO
         {"special offer", EnumProduct::SpecialOffer_10_04, BuyOffer, purchase(offer)},
         {"subscription", EnumProduct::Subscription, buyDirectly(EnumProduct::Subscription), purchase(subscription)},
         {"no ads", EnumProduct::NoAds, buyDirectly(EnumProduct::NoAds), purchase(noAds)},
+        {"Christmas deal", EnumProduct::XmasDailyDeal, BuyChristmasDeal, purchase(christmasDeal)},
     };
     int run = 0;
     for (const StoreKind& kind : kinds)
@@ -488,6 +504,15 @@ TEST(PurchaseCrash, GoodsPaidFromTheWalletAreSavedWithTheirPriceOrNotAtAll) {
              return true;
          },
          [](GameRun& run) { return ShopView(run)->powerUpsOffers[0]->data.costInEmeralds; }, false},
+        {"Christmas daily deal",
+         [](GameRun& run) {
+             auto* deals = run.Find<Xmas::XmasDailyDealsShopRefs>();
+             if (!deals)
+                 return false;
+             deals->OnButtonClicked(0);
+             return true;
+         },
+         [](GameRun& run) { return run.Find<Xmas::XmasDailyDealsShopRefs>()->PriceOf(0); }, true},
     };
     // One data folder for both kinds: each step's restart is the next step's start.
     for (const WalletKind& kind : kinds)
