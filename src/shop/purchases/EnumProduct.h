@@ -83,5 +83,6 @@ template <> struct Extensions::EnumNames<Purchases::Data::EnumProduct> {
                                                    MERGE_ENUM_NAME(E, SpecialOffer_002_016),
                                                    MERGE_ENUM_NAME(E, SpecialOffer_100_015),
                                                    MERGE_ENUM_NAME(E, SpecialOffer_050_014),
-                                                   MERGE_ENUM_NAME(E, SeasonPass)};
+                                                   MERGE_ENUM_NAME(E, SeasonPass),
+                                                   MERGE_ENUM_NAME(E, XmasDailyDeal)};
 };
