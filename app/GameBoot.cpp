@@ -20,6 +20,7 @@
 #include "events/dungeons/DungeonsBuilder.h"
 #include "events/game-events/GameEventsBuilder.h"
 #include "events/game-events/sample/SampleGameEvent.h"
+#include "events/monthly-event/MonthlyEventBuilder.h"
 #include "events/xmas/XmasBuilder.h"
 #include "items/BoardBuilder.h"
 #include "items/commands/ItemToChestTransactionCommand.h"
@@ -80,6 +81,7 @@ void BuildGameScene(platform::Scene& scene) {
     Dungeons::BuildDungeons(scene);
     Rewards::BuildRewards(scene);
     GameEvents::BuildGameEvents(scene);
+    MonthlyEvent::BuildMonthlyEvent(scene);
     Xmas::BuildXmas(scene);
     Lottery::BuildLottery(scene);
     GridItemsInfo::BuildGridItemsInfo(scene);

@@ -16,6 +16,7 @@
 #include "tutorial/ItemsShakeHintLogic.h"
 #include "tutorial/MatchTutorialLogic.h"
 #include "tutorial/MatchWithLockedFirstTutorialLogic.h"
+#include "tutorial/MonthlyEventTutorialLink.h"
 #include "tutorial/MortarTutorialLogic.h"
 #include "tutorial/PopupsLogic.h"
 #include "tutorial/QuestsTutorialLogic.h"
@@ -403,6 +404,7 @@ void BuildTutorial(platform::Scene& scene) {
     root->AddComponent<Logic::ShopTutorialLogic>();
     root->AddComponent<Logic::TutorialAstronomyUpgradeLogic>();
     root->AddComponent<Logic::SubscriptionTutorialLogic>();
+    root->AddComponent<MonthlyEventTutorialLink>();
 }
 
 } // namespace Tutorial
