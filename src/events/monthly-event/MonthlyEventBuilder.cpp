@@ -3,6 +3,8 @@
 #include "events/monthly-event/MonthlyEventFeature.h"
 #include "events/monthly-event/MonthlyEventLogic.h"
 #include "events/monthly-event/SaveAndLoadMonthlyEvent.h"
+#include "events/monthly-event/views/MonthlyEventViewLogic.h"
+#include "events/monthly-event/views/MonthlyEventViewsBuilder.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -16,6 +18,8 @@ void BuildMonthlyEvent(platform::Scene& scene) {
     feature->settings = Settings::MonthlyEventsSettings::FromPackage(scene.GetEngine().Packaged());
     root->AddComponent<SaveAndLoadMonthlyEvent>();
     root->AddComponent<MonthlyEventLogic>();
+    auto* views = root->AddComponent<Views::MonthlyEventViewLogic>();
+    Views::BuildMonthlyEventViews(scene, *feature, *views);
 }
 
 } // namespace MonthlyEvent
