@@ -2,6 +2,7 @@
 
 #include "core/save/StoredData.h"
 #include "events/monthly-event/MonthlyEventStoredData.h"
+#include "events/monthly-event/views/MonthlyEventViewLogic.h"
 
 #include "platform/core/Clock.h"
 
@@ -190,6 +191,30 @@ TEST_F(MonthlyEventLogicTest, AReachedStepBeyondTheFirstGetsTheLastChanceAndLeav
     Monthly().TryFinishMonthlyEvent();
     EXPECT_FALSE(Monthly().ExistActiveEvent());
     EXPECT_EQ(Shop().money - money, 10 + 20);
+}
+
+TEST_F(MonthlyEventLogicTest, TheLastChanceListsExactlyWhatBuyingThePassPaysAtTheFinish) {
+    StartMonthly();
+    Monthly().CurrentEvent()->SetProgress(30);
+    Monthly().CurrentEvent()->SetNumberRewardReceived(0);
+    Advance(3 * 24 * 3600.0);
+    ASSERT_TRUE(Monthly().ExistActiveEvent()) << "the offer stands";
+    const MonthlyEvent::Rewards shown = Get<MonthlyEvent::Views::MonthlyEventViewLogic>().LastChanceRewards();
+    // Free steps 1 and 2, pass steps 1 and 2 (never step 0's) and the three days' gifts.
+    std::vector<MonthlyEvent::Rewards> paid;
+    auto connection =
+        Monthly().OnGetReward.Subscribe([&paid](const std::string&, const MonthlyEvent::Rewards& rewards,
+                                                std::optional<platform::Rect>, bool) { paid.push_back(rewards); });
+    Logic().OnPurchased(EnumProduct::SeasonPass);
+    EXPECT_FALSE(Monthly().ExistActiveEvent());
+    ASSERT_EQ(paid.size(), 1u);
+    ASSERT_EQ(paid[0].size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(paid[0][i].currency, shown[i].currency) << i;
+        EXPECT_EQ(paid[0][i].item, shown[i].item) << i;
+        EXPECT_EQ(paid[0][i].count, shown[i].count) << i;
+    }
+    EXPECT_EQ(shown.size(), 5u); // herb, apple, emeralds, coins, energy
 }
 
 } // namespace

@@ -375,11 +375,16 @@ void MonthlyEventViewLogic::DrawProgress(const Data::MonthlyEvent& event) {
     const float fill = !current || current->target <= 0
                            ? 1.0f
                            : static_cast<float>(current->points) / static_cast<float>(current->target);
-    SetText(refs->progressText, Loc::Localize("monthly_points", std::to_string(event.Progress())));
+    // The bars show the points of the step being filled, "{0}/{1}".
+    const std::string stepPoints =
+        current && current->target > 0
+            ? Loc::Localize("monthly_step_points", {std::to_string(current->points), std::to_string(current->target)})
+            : Loc::Localize("monthly_points", std::to_string(event.Progress()));
+    SetText(refs->progressText, stepPoints);
     SetFill(refs->progressFill, fill);
     SetText(refs->progressLevel, std::to_string(event.EventProgressLevel()));
     SetFill(refs->topFill, fill);
-    SetText(refs->topPoints, Loc::Localize("monthly_points", std::to_string(event.Progress())));
+    SetText(refs->topPoints, stepPoints);
 }
 
 void MonthlyEventViewLogic::DrawTop(const Data::MonthlyEvent* event) {

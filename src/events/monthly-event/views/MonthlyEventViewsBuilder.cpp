@@ -107,6 +107,8 @@ void BuildRewardTrack(platform::Scene& scene, MonthlyEventViewRefs& refs, Monthl
     Label(window, "PassRow", {300, 50}, {250, -560}, 34, "monthly_pass_row", Gold);
 
     GameObject* viewport = Centered(window, "Scroll", {940, 1040}, {0, -10});
+    // An invisible picture takes the drags that scroll the list.
+    AddImage(*viewport, "white")->color = platform::Color::Clear();
     auto* scroll = viewport->AddComponent<platform::ui::ScrollRect>();
     scroll->horizontal = false;
     scroll->movementType = platform::ui::MovementType::Clamped;
