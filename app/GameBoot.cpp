@@ -81,7 +81,6 @@ void BuildGameScene(platform::Scene& scene) {
     Dungeons::BuildDungeons(scene);
     Rewards::BuildRewards(scene);
     GameEvents::BuildGameEvents(scene);
-    MonthlyEvent::BuildMonthlyEvent(scene);
     Xmas::BuildXmas(scene);
     Lottery::BuildLottery(scene);
     GridItemsInfo::BuildGridItemsInfo(scene);
@@ -113,6 +112,8 @@ void BuildGameScene(platform::Scene& scene) {
     Quests::Views::BuildQuestsView(scene);
     // After the board, the registry and the quests window, which it reads.
     Bakery::BuildBakery(scene);
+    // After the inventory and the quests window, which show its offer and its card.
+    MonthlyEvent::BuildMonthlyEvent(scene);
     // Last on the pop-ups canvas: the windows it opens from (inventory, quests) lie under it.
     ItemInfo::BuildItemInfo(scene);
 }

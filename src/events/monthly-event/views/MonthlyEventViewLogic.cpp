@@ -114,6 +114,8 @@ void MonthlyEventViewLogic::OnUpdate() {
     if (_dirty) {
         _dirty = false;
         Redraw();
+    } else if (_views && _views->IsActive(EnumView::Storage)) {
+        DrawStorageOffer(_monthlyEvent->CurrentEvent().get());
     }
 }
 
@@ -385,14 +387,34 @@ void MonthlyEventViewLogic::DrawProgress(const Data::MonthlyEvent& event) {
     SetText(refs->progressLevel, std::to_string(event.EventProgressLevel()));
     SetFill(refs->topFill, fill);
     SetText(refs->topPoints, stepPoints);
+    SetFill(refs->questsCardFill, fill);
+    SetText(refs->questsCardPoints, stepPoints);
 }
 
 void MonthlyEventViewLogic::DrawTop(const Data::MonthlyEvent* event) {
     Show(refs->topPanel, event != nullptr);
+    Show(refs->questsCard, event != nullptr);
+    DrawStorageOffer(event);
     if (!event)
         return;
     SetText(refs->topTimeLeft, TimeLeft(*event));
     Show(refs->topBadge, event->ExistReachedReward());
+    SetText(refs->questsCardTitle, Loc::Localize(event->Settings->TermName));
+    SetText(refs->questsCardTimeLeft, TimeLeft(*event));
+    SetText(refs->questsCardPlay, Loc::Localize(event->ExistReachedReward() ? "monthly_claim" : "monthly_play"));
+}
+
+void MonthlyEventViewLogic::DrawStorageOffer(const Data::MonthlyEvent* event) {
+    const bool eventCells = refs->storageEventCells && refs->storageEventCells->ActiveSelf();
+    const bool shown =
+        event && !event->IsActiveSeasonPass() && !eventCells && event->Settings->SeasonPassCountInventorySlot > 0;
+    Show(refs->storageOffer, shown);
+    if (!shown)
+        return;
+    const int32_t cells = event->Settings->SeasonPassCountInventorySlot;
+    SetText(refs->storageOfferText, Loc::Localize("monthly_storage_offer", std::to_string(cells)));
+    for (std::size_t i = 0; i < refs->storageOfferLocks.size(); ++i)
+        Show(refs->storageOfferLocks[i], static_cast<int32_t>(i) < cells);
 }
 
 void MonthlyEventViewLogic::OpenTrack() {

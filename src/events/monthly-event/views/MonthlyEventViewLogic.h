@@ -64,6 +64,7 @@ private:
     void DrawLastChance();
     void DrawProgress(const Data::MonthlyEvent& event);
     void DrawTop(const Data::MonthlyEvent* event);
+    void DrawStorageOffer(const Data::MonthlyEvent* event);
     void DrawReward(RewardWidgetRefs& widget, const Items::Data::ItemWithCount* reward);
     TrackStepRefs& StepRow(std::size_t index);
     std::string TimeLeft(const Data::MonthlyEvent& event) const;

@@ -99,6 +99,20 @@ public:
     platform::ui::Text* topTimeLeft = nullptr;
     platform::GameObject* topBadge = nullptr;
 
+    // --- the card in the quests window ---
+    platform::GameObject* questsCard = nullptr;
+    platform::ui::Text* questsCardTitle = nullptr;
+    platform::ui::Text* questsCardTimeLeft = nullptr;
+    platform::ui::Image* questsCardFill = nullptr;
+    platform::ui::Text* questsCardPoints = nullptr;
+    platform::ui::Text* questsCardPlay = nullptr;
+
+    // --- the offer in the inventory window, over the event cells' place (shown while those are hidden) ---
+    platform::GameObject* storageOffer = nullptr;
+    platform::GameObject* storageEventCells = nullptr;
+    platform::ui::Text* storageOfferText = nullptr;
+    std::vector<platform::GameObject*> storageOfferLocks;
+
     // --- the collect hint ---
     platform::GameObject* hintView = nullptr;
 };

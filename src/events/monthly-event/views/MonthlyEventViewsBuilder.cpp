@@ -229,6 +229,53 @@ void BuildTopPanel(platform::Scene& scene, MonthlyEventViewRefs& refs, MonthlyEv
     refs.topPanel = panel;
 }
 
+void BuildQuestsCard(platform::Scene& scene, MonthlyEventViewRefs& refs, MonthlyEventViewLogic& logic) {
+    GameObject* scrollObject = scene.Find("Popups/QuestsWindow/Panel/TasksPage/Scroll");
+    auto* scroll = scrollObject ? scrollObject->GetComponent<platform::ui::ScrollRect>() : nullptr;
+    GameObject* content = scroll ? scroll->content.Get() : nullptr;
+    if (!content)
+        return;
+    constexpr float Width = 940, Height = 200;
+    GameObject* card = content->CreateChild("MonthlyEventCard", false);
+    // First in the list, above the game events' cards.
+    card->SetAsFirstSibling();
+    platform::Transform& t = card->GetTransform();
+    t.anchorMin = t.anchorMax = t.pivot = {0, 0};
+    t.size = {Width, Height};
+    AddImage(*card, "panel_small", {0.86f, 0.96f, 0.8f, 1});
+    Picture(*card, "Cover", {130, 130}, {-Width / 2 + 90, 0}, "item_clover_3");
+    refs.questsCardTitle = Label(*card, "Title", {380, 56}, {-110, -60}, 40);
+    refs.questsCardTimeLeft = Label(*card, "TimeLeft", {380, 44}, {-110, 64}, 30);
+    Picture(*card, "Bar", {340, 36}, {-110, 10}, "bar");
+    refs.questsCardFill = Picture(*card, "Fill", {340, 36}, {-110, 10}, "bar_fill");
+    refs.questsCardFill->type = platform::ui::ImageType::Filled;
+    refs.questsCardPoints = Label(*card, "Points", {340, 36}, {-110, 10}, 28, {}, platform::Color::White());
+    Common::MyButton* play = Button(*card, "Play", {220, 90}, {Width / 2 - 140, 0}, "button", {}, 34);
+    play->onClick.AddListener([&logic] { logic.OpenTrack(); });
+    refs.questsCardPlay = Caption(play->GetGameObject());
+    refs.questsCard = card;
+}
+
+void BuildStorageOffer(platform::Scene& scene, MonthlyEventViewRefs& refs, MonthlyEventViewLogic& logic) {
+    GameObject* panel = scene.Find("Popups/StorageWindow/Panel");
+    if (!panel)
+        return;
+    GameObject* offer = Hidden(Centered(*panel, "MonthlyEventOffer", {820, 240}, {0, -380}));
+    AddImage(*offer, "panel_small", {1.0f, 0.95f, 0.75f, 1})->raycastTarget = false;
+    refs.storageOfferText = Label(*offer, "Text", {500, 60}, {-140, -70}, 36, {}, Gold);
+    for (int i = 0; i < 6; ++i) {
+        GameObject* lock = Hidden(
+            Centered(*offer, "Lock" + std::to_string(i), {90, 90}, {-340.0f + static_cast<float>(i) * 100.0f, 35}));
+        AddImage(*lock, "cell")->raycastTarget = false;
+        Picture(*lock, "Lock", {56, 56}, {0, 0}, "lock");
+        refs.storageOfferLocks.push_back(lock);
+    }
+    Common::MyButton* buy = Button(*offer, "Buy", {200, 90}, {300, 20}, "button", "monthly_pass_row", 26);
+    buy->onClick.AddListener([&logic] { logic.OpenPurchase(); });
+    refs.storageEventCells = panel->Find("EventCells");
+    refs.storageOffer = offer;
+}
+
 void BuildCollectHint(platform::Scene& scene, MonthlyEventFeature& feature, MonthlyEventViewRefs& refs) {
     GameObject* board = scene.Find("Board");
     if (!board)
@@ -255,6 +302,8 @@ void BuildMonthlyEventViews(platform::Scene& scene, MonthlyEventFeature& feature
     BuildLastChance(scene, *refs, logic);
     BuildProgress(scene, *refs);
     BuildTopPanel(scene, *refs, logic);
+    BuildQuestsCard(scene, *refs, logic);
+    BuildStorageOffer(scene, *refs, logic);
     BuildCollectHint(scene, feature, *refs);
     logic.refs = refs;
 }
