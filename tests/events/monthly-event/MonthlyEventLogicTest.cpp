@@ -3,6 +3,9 @@
 #include "core/save/StoredData.h"
 #include "events/monthly-event/MonthlyEventStoredData.h"
 #include "events/monthly-event/views/MonthlyEventViewLogic.h"
+#include "events/monthly-event/views/MonthlyEventViewRefs.h"
+
+#include "platform/ui/Image.h"
 
 #include "platform/core/Clock.h"
 
@@ -215,6 +218,23 @@ TEST_F(MonthlyEventLogicTest, TheLastChanceListsExactlyWhatBuyingThePassPaysAtTh
         EXPECT_EQ(paid[0][i].count, shown[i].count) << i;
     }
     EXPECT_EQ(shown.size(), 5u); // herb, apple, emeralds, coins, energy
+}
+
+TEST_F(MonthlyEventLogicTest, TheScreensFollowASecondEventOfTheSameRun) {
+    events.push_back(monthlytest::Event("next", "29.12.2026", "31.12.2026"));
+    StartMonthly();
+    auto& views = Get<MonthlyEvent::Views::MonthlyEventViewRefs>();
+    Monthly().CurrentEvent()->SetProgress(3);
+    Frame();
+    EXPECT_FLOAT_EQ(views.topFill->fillAmount, 0.3f);
+    Advance(3 * 24 * 3600.0);
+    Frames(2);
+    ASSERT_TRUE(Monthly().ExistActiveEvent());
+    ASSERT_EQ(Monthly().CurrentEvent()->Settings->Id, "next");
+    EXPECT_FLOAT_EQ(views.topFill->fillAmount, 0.0f);
+    Monthly().CurrentEvent()->SetProgress(4);
+    Frame();
+    EXPECT_FLOAT_EQ(views.topFill->fillAmount, 0.4f);
 }
 
 } // namespace
