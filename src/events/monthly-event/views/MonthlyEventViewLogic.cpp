@@ -443,11 +443,12 @@ void MonthlyEventViewLogic::ClaimStep(int32_t number, bool seasonPass) {
     if ((seasonPass ? step.pass : step.free) != EnumRewardState::Available)
         return;
     const auto& settings = event->Settings->Rewards[static_cast<std::size_t>(number)];
-    const TrackStepRefs& row = refs->steps[static_cast<std::size_t>(number)];
-    const RewardWidgetRefs& widget = seasonPass ? row.pass : row.free;
     std::optional<platform::Rect> zone;
-    if (widget.root)
-        zone = platform::ui::RectTransform::WorldRect(*widget.root);
+    if (static_cast<std::size_t>(number) < refs->steps.size()) {
+        const TrackStepRefs& row = refs->steps[static_cast<std::size_t>(number)];
+        if (const RewardWidgetRefs& widget = seasonPass ? row.pass : row.free; widget.root)
+            zone = platform::ui::RectTransform::WorldRect(*widget.root);
+    }
     _monthlyEvent->GetReward(MonthlyEventFeature::ID_TRANSACTION_REWARD,
                              seasonPass ? settings.SeasonPassRewards : settings.SimpleRewards, zone, true);
     if (seasonPass)

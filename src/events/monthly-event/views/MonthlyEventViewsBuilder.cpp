@@ -284,8 +284,9 @@ void BuildCollectHint(platform::Scene& scene, MonthlyEventFeature& feature, Mont
     GameObject* bubble = Centered(*hint, "Bubble", {760, 130}, {0, -560});
     AddImage(*bubble, "panel")->raycastTarget = false;
     Label(*bubble, "Text", {720, 110}, {0, 0}, 34, "monthly_collect_hint");
-    GameObject* hand = Centered(*hint, "Hand", {120, 120});
-    AddImage(*hand, "hand_up")->raycastTarget = false;
+    // The hand points at the lifted item from below its right corner, so the item stays in sight.
+    GameObject* hand = Centered(*hint, "Hand", {0, 0});
+    AddImage(*Centered(*hand, "Finger", {120, 120}, {50, 85}), "hand_up")->raycastTarget = false;
     feature.tutorialCollectItemView = hint;
     feature.tutorialCollectItemHand = hand;
     refs.hintView = hint;
