@@ -26,6 +26,7 @@
 #include "events/dungeons/DungeonsBuilder.h"
 #include "events/game-events/GameEventsBuilder.h"
 #include "events/game-events/sample/SampleGameEvent.h"
+#include "events/monthly-event/MonthlyEventBuilder.h"
 #include "events/xmas/XmasBuilder.h"
 #include "events/xmas/views/XmasShopBuilder.h"
 #include "items/BoardBuilder.h"
@@ -137,6 +138,8 @@ void BuildGameScene(platform::Scene& scene) {
     Bakery::BuildBakery(scene);
     // After the bakery, whose finish starts it, and the collections window it shows.
     Astronomy::BuildAstronomy(scene);
+    // After the inventory and the quests window, which show its offer and its card.
+    MonthlyEvent::BuildMonthlyEvent(scene);
     // Last on the pop-ups canvas: the windows it opens from (inventory, quests) lie under it.
     ItemInfo::BuildItemInfo(scene);
 }

@@ -19,6 +19,7 @@
 #include "tutorial/ItemsShakeHintLogic.h"
 #include "tutorial/MatchTutorialLogic.h"
 #include "tutorial/MatchWithLockedFirstTutorialLogic.h"
+#include "tutorial/MonthlyEventTutorialLink.h"
 #include "tutorial/MortarTutorialLogic.h"
 #include "tutorial/PopupsLogic.h"
 #include "tutorial/QuestsTutorialLogic.h"
@@ -408,6 +409,7 @@ void BuildTutorial(platform::Scene& scene) {
     root->AddComponent<Logic::TutorialAstronomyUpgradeLogic>();
     root->AddComponent<Logic::SubscriptionTutorialLogic>();
     root->AddComponent<TutorialAnalyticsLogic>();
+    root->AddComponent<MonthlyEventTutorialLink>();
 }
 
 } // namespace Tutorial

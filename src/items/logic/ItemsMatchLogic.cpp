@@ -404,8 +404,8 @@ bool ItemsMatchLogic::MatchItems() {
 
     // Both sources still hold their cells here, so a full board gets no bonus.
     CellRefs* free = items.GetFreeCell(items.field);
-    if (free && _monthlyEvent && _monthlyEvent->currentEvent && _monthlyEvent->CanSpawnEventItem(identity1)) {
-        auto bonus = std::make_shared<ItemData>(_monthlyEvent->currentEvent->Item, items.field, free->position,
+    if (free && _monthlyEvent && _monthlyEvent->ExistActiveEvent() && _monthlyEvent->CanSpawnEventItem(identity1)) {
+        auto bonus = std::make_shared<ItemData>(_monthlyEvent->CurrentSettings()->Item, items.field, free->position,
                                                 EnumItemAccessState::Opened);
         bonus->spawnReason = EnumItemSpawnReason::MonthlyEvent;
         items.AddItemInSpawnOrder(

@@ -57,7 +57,7 @@ void MidasLogic::UseMidasOnMatch() {
     if (!IsMidas(result->item1))
         return;
     if (_monthlyEvent && _monthlyEvent->ExistActiveEvent() &&
-        result->item2->typeAndLevel.type == _monthlyEvent->currentEvent->Item.type)
+        result->item2->typeAndLevel.type == _monthlyEvent->CurrentSettings()->Item.type)
         return;
     result->noNeedToSwap = true;
     const ItemRefs* target = _items->ToRefs(result->item2.get());

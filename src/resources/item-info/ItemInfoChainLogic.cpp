@@ -53,7 +53,7 @@ std::string ItemInfoChainLogic::GnomeTime(int32_t level) const {
 }
 
 bool ItemInfoChainLogic::IsMonthlyEventItem(EnumItemType type) const {
-    return _monthlyEvent && _monthlyEvent->ExistActiveEvent() && _monthlyEvent->currentEvent->Item.type == type;
+    return _monthlyEvent && _monthlyEvent->ExistActiveEvent() && _monthlyEvent->CurrentSettings()->Item.type == type;
 }
 
 void ItemInfoChainLogic::RefreshPage(ItemInfoViewRefs& panel) {

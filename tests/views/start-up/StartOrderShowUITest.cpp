@@ -41,6 +41,20 @@ public:
     bool TryShowTutorialOpenDungeon() override { return hint && hint(); }
 };
 
+// The monthly event's start-up checks, each answered by a test slot.
+class FakeMonthlyChecks : public framework::SingleBehaviour, public MonthlyEvent::IMonthlyEventStartChecks {
+public:
+    std::function<bool()> lastChance;
+    std::function<bool()> startDialog;
+    std::function<bool()> info;
+    std::function<bool()> dailyReward;
+
+    bool TryShowLastChance() override { return lastChance && lastChance(); }
+    bool TryShowStartDialog() override { return startDialog && startDialog(); }
+    bool TryShowMonthlyEventInfoForCurrentEvent() override { return info && info(); }
+    bool TryShowDailyReward() override { return dailyReward && dailyReward(); }
+};
+
 class StartOrderShowUITest : public viewstest::ViewsTest {
 protected:
     StartOrderShowUITest() {
@@ -49,6 +63,7 @@ protected:
         views = root->AddComponent<FakeViews>();
         shop = root->AddComponent<Shop::Logic::ShopFeature>();
         monthly = root->AddComponent<MonthlyEvent::MonthlyEventFeature>();
+        monthlyChecks = root->AddComponent<FakeMonthlyChecks>();
         dungeons = root->AddComponent<Dungeons::DungeonsFeature>();
         checks = root->AddComponent<FakeDungeonChecks>();
         tutorial = root->AddComponent<Tutorial::TutorialFeature>();
@@ -56,11 +71,10 @@ protected:
         Bind(checks->finish, "dungeon finish", EnumView::Dialog);
         Bind(checks->bubble, "dungeon bubble", EnumView::Dungeon);
         Bind(shop->ShowOfferOnStartCallback, "shop offer", EnumView::Shop);
-        Bind(monthly->TryShowMonthlyEventLastChanceCallback, "monthly last chance", EnumView::MonthlyEventLastChance);
-        Bind(monthly->TryShowMonthlyEventStartDialogOnStartCallback, "monthly start", EnumView::Dialog);
-        Bind(monthly->TryShowMonthlyEventInfoOnStartCallback, "monthly info", EnumView::MonthlyEventInfo);
-        Bind(monthly->TryShowMonthlyEventDailyRewardOnStartCallback, "monthly reward",
-             EnumView::MonthlyEventDailyReward);
+        Bind(monthlyChecks->lastChance, "monthly last chance", EnumView::MonthlyEventLastChance);
+        Bind(monthlyChecks->startDialog, "monthly start", EnumView::Dialog);
+        Bind(monthlyChecks->info, "monthly info", EnumView::MonthlyEventInfo);
+        Bind(monthlyChecks->dailyReward, "monthly reward", EnumView::MonthlyEventDailyReward);
         Bind(checks->hint, "dungeon hint", EnumView::OpenDungeonHint);
         WakeUp();
     }
@@ -85,6 +99,7 @@ protected:
     FakeViews* views = nullptr;
     Shop::Logic::ShopFeature* shop = nullptr;
     MonthlyEvent::MonthlyEventFeature* monthly = nullptr;
+    FakeMonthlyChecks* monthlyChecks = nullptr;
     Dungeons::DungeonsFeature* dungeons = nullptr;
     FakeDungeonChecks* checks = nullptr;
     Tutorial::TutorialFeature* tutorial = nullptr;
@@ -104,7 +119,7 @@ TEST_F(StartOrderShowUITest, NothingToShowFinishesTheWholeOrderOneFrameAfterLoad
     Frame();
     EXPECT_EQ(asked, AllChecks);
     EXPECT_TRUE(queue->IsFinishedStartShow());
-    EXPECT_TRUE(monthly->startCheckCompleted);
+    EXPECT_TRUE(monthly->IsStartCheckFinished());
     EXPECT_EQ(queue->CurrentView(), EnumView::None);
 }
 
@@ -125,11 +140,11 @@ TEST_F(StartOrderShowUITest, EachOpenedWindowHoldsTheQueueUntilItCloses) {
     // Closing the dialog moves on by one entry: the next one opens its own window.
     views->SetActive(EnumView::Dialog, false);
     EXPECT_EQ(asked.back(), "monthly info");
-    EXPECT_FALSE(monthly->startCheckCompleted);
+    EXPECT_FALSE(monthly->IsStartCheckFinished());
     views->SetActive(EnumView::MonthlyEventInfo, false);
     EXPECT_EQ(asked, AllChecks);
     EXPECT_TRUE(queue->IsFinishedStartShow());
-    EXPECT_TRUE(monthly->startCheckCompleted);
+    EXPECT_TRUE(monthly->IsStartCheckFinished());
 }
 
 TEST_F(StartOrderShowUITest, AWindowThatOpensLateHasItsOwnGraceOfRealTime) {

@@ -1,0 +1,90 @@
+// Draws the monthly event's screens from the running event and answers their buttons: the reward track
+// (claims go strictly in step order, paid through the facade), the season pass offer (bought through the
+// store; buttons inactive while a purchase waits for its answer or when the pass is held), the daily gifts
+// (every open day's own rewards at once), the introduction, the last chance (listing exactly what buying the
+// pass would pay at the finish), the points pop-up and the board's top panel. It follows the running event
+// and every later one: it binds to the event that OnChangedMonthlyEvent announces and drops the old one.
+#pragma once
+
+#include "events/monthly-event/MonthlyEventFeature.h"
+#include "events/monthly-event/views/MonthlyEventViewRefs.h"
+
+#include "core/time/TimeFeature.h"
+#include "items/logic/ItemsFeature.h"
+#include "shop/logic/ShopFeature.h"
+#include "shop/purchases/PurchasesFeature.h"
+#include "views/IViews.h"
+
+#include "framework/Event.h"
+#include "framework/Inject.h"
+#include "framework/UpdateSystem.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace MonthlyEvent::Views {
+
+struct RewardWidgetRefs;
+
+class MonthlyEventViewLogic : public framework::UpdateSystem {
+public:
+    MonthlyEventViewLogic();
+    ~MonthlyEventViewLogic() override;
+
+    MonthlyEventViewRefs* refs = nullptr;
+    // Seconds the points pop-up stays before it closes by itself.
+    float progressShowSeconds = 1.6f;
+
+    void OpenTrack();
+    void OpenPurchase();
+    void OpenDaily();
+    // Claims step `number`'s free or pass reward when the track offers it now; otherwise nothing.
+    void ClaimStep(int32_t number, bool seasonPass);
+    void BuyPass();
+    void CollectDaily();
+    void CloseInfo();
+    void LeaveLastChance();
+    // What buying the pass now would pay at the finish (the last chance lists it).
+    Rewards LastChanceRewards() const;
+    // The days the daily gifts pay now: after the last claimed one, up to today.
+    int32_t DailyToday() const;
+
+protected:
+    void OnAwake() override;
+    void OnDestroyed() override;
+    void OnUpdate() override;
+
+private:
+    void Bind(const std::shared_ptr<Data::MonthlyEvent>& event);
+    void Redraw();
+    void DrawTrack(const Data::MonthlyEvent& event);
+    void DrawPurchase(const Data::MonthlyEvent& event);
+    void DrawDaily(const Data::MonthlyEvent& event);
+    void DrawLastChance();
+    void DrawProgress(const Data::MonthlyEvent& event);
+    void DrawTop(const Data::MonthlyEvent* event);
+    void DrawStorageOffer(const Data::MonthlyEvent* event);
+    void DrawReward(RewardWidgetRefs& widget, const Items::Data::ItemWithCount* reward);
+    TrackStepRefs& StepRow(std::size_t index);
+    std::string TimeLeft(const Data::MonthlyEvent& event) const;
+    bool CanBuyPass() const;
+
+    framework::Inject<MonthlyEventFeature> _monthlyEvent{this};
+    framework::Inject<::Views::IViews> _views{this};
+    framework::Inject<Purchases::PurchasesFeature> _purchases{this};
+    framework::Inject<Items::Logic::ItemsFeature> _items{this};
+    framework::Inject<Shop::Logic::ShopFeature> _shop{this};
+    framework::Inject<Time::TimeFeature> _time{this};
+
+    std::vector<framework::Connection> _connections;
+    std::vector<framework::Connection> _eventConnections;
+    std::weak_ptr<Data::MonthlyEvent> _bound;
+    bool _dirty = true;
+    bool _scrollToCentre = false;
+    float _progressShownFor = 0.0f;
+    int64_t _lastMinute = -1;
+    bool _lastInFlight = false;
+};
+
+} // namespace MonthlyEvent::Views
