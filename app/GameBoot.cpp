@@ -26,6 +26,7 @@
 #include "events/dungeons/DungeonsBuilder.h"
 #include "events/game-events/GameEventsBuilder.h"
 #include "events/game-events/sample/SampleGameEvent.h"
+#include "events/monthly-event/MonthlyEventAnalyticsLogic.h"
 #include "events/monthly-event/MonthlyEventBuilder.h"
 #include "events/xmas/XmasBuilder.h"
 #include "events/xmas/views/XmasShopBuilder.h"
@@ -116,6 +117,7 @@ void BuildGameScene(platform::Scene& scene) {
     Collections::BuildCollectionsAnalytics(scene);
     Bakery::BuildBakeryAnalytics(scene);
     Astronomy::BuildAstronomyAnalytics(scene);
+    MonthlyEvent::BuildMonthlyEventAnalytics(scene);
     SaveAndLoadData::BuildSaveConflict(scene);
     Worlds::BuildWorlds(scene);
     Localization::BuildLocalization(scene);
