@@ -163,10 +163,11 @@ platform::ui::Button* BuildOpenButton(platform::Scene& scene) {
         platform::Log::Error("The settings window found no top bar for its button");
         return nullptr;
     }
-    // Under the level badge, at the left edge of the bar.
-    platform::GameObject* object = Items::Widgets::Box(*topBar, "SettingsButton", {0, 122, 110, 90});
+    // Left of the shop button, under the coin counter: the left end under the bar is the events' (the alchemy's
+    // flask, the monthly event's panel).
+    platform::GameObject* object = Items::Widgets::Box(*topBar, "SettingsButton", {764, 122, 90, 90});
     Items::Widgets::Picture(*object, "topbar_panel", true);
-    Items::Widgets::Picture(*Items::Widgets::Box(*object, "Icon", {15, 5, 80, 80}), "settings");
+    Items::Widgets::Picture(*Items::Widgets::Box(*object, "Icon", {8, 8, 74, 74}), "settings");
     return object->AddComponent<platform::ui::Button>();
 }
 
