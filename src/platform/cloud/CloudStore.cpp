@@ -135,8 +135,14 @@ CloudStore::CloudStore(const std::string& cloudDir) {
     // Two installs of one player may open the file at the same moment; wait for the other's lock a while.
     sqlite3_busy_timeout(_db, 2000);
     char* error = nullptr;
-    if (sqlite3_exec(_db, "PRAGMA foreign_keys = ON;", nullptr, nullptr, &error) != SQLITE_OK ||
-        sqlite3_exec(_db, Schema, nullptr, nullptr, &error) != SQLITE_OK) {
+    // The tables are made in one transaction: one durable commit for a new file instead of one per table.
+    const bool made = sqlite3_exec(_db, "PRAGMA foreign_keys = ON;", nullptr, nullptr, &error) == SQLITE_OK &&
+                      sqlite3_exec(_db, "BEGIN;", nullptr, nullptr, &error) == SQLITE_OK &&
+                      sqlite3_exec(_db, Schema, nullptr, nullptr, &error) == SQLITE_OK &&
+                      sqlite3_exec(_db, "COMMIT;", nullptr, nullptr, &error) == SQLITE_OK;
+    if (!made) {
+        if (!sqlite3_get_autocommit(_db))
+            sqlite3_exec(_db, "ROLLBACK;", nullptr, nullptr, nullptr);
         Log::Error("Cloud store: '" + _path + "' is not a usable cloud store (" + (error ? error : "unknown error") +
                    "); the cloud account stays unavailable and the file is left as it is");
         sqlite3_free(error);

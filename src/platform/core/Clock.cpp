@@ -5,8 +5,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <string>
 
 namespace platform {
 
@@ -43,12 +46,29 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
+// The C library reads the zone again (TZ, or a stat of /etc/localtime without it) at every tzset(), which
+// a frame would make several times: it is asked to only when TZ is not what it was at the last call.
+void FollowZone() {
+    static std::mutex mutex;
+    static bool known = false;
+    static bool hadZone = false;
+    static std::string last;
+    const char* tz = std::getenv("TZ");
+    std::lock_guard lock(mutex);
+    if (known && hadZone == (tz != nullptr) && (!tz || last == tz))
+        return;
+    tzset();
+    known = true;
+    hadZone = tz != nullptr;
+    last = tz ? tz : "";
+}
+
 } // namespace
 
 int64_t LocalOffsetTicks(int64_t utcTicks) {
     const time_t seconds = static_cast<time_t>(FloorDiv(utcTicks - UnixEpochTicks, TicksPerSecond));
     tm local{};
-    tzset();
+    FollowZone();
     if (!localtime_r(&seconds, &local))
         return 0;
     return static_cast<int64_t>(local.tm_gmtoff) * TicksPerSecond;

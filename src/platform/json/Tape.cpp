@@ -115,8 +115,38 @@ constexpr size_t KeptTokens = size_t(1) << 18;
 
 // ---- Cutting --------------------------------------------------------------------------------------------
 
+namespace {
+
+// The last large text a thread cut, with its tokens. The save text is read whole at start for its language
+// and then again to load it: the second reading takes the tokens of the first instead of cutting it again.
+constexpr size_t RememberedTextBytes = 64 * 1024;
+struct RememberedCut {
+    std::string text;
+    bool blanks = false;
+    std::vector<Tape::Token> tokens;
+};
+thread_local RememberedCut remembered;
+
+} // namespace
+
 bool Tape::Build(std::string_view text, bool blanks) {
-    return blanks ? Cut<true>(text) : Cut<false>(text);
+    const bool large = text.size() >= RememberedTextBytes;
+    if (large && !remembered.tokens.empty() && remembered.blanks == blanks && remembered.text == text) {
+        _text = text;
+        _open.clear();
+        _tokens.assign(remembered.tokens.begin(), remembered.tokens.end());
+        return true;
+    }
+    const bool cut = blanks ? Cut<true>(text) : Cut<false>(text);
+    if (large) {
+        remembered.tokens.clear();
+        if (cut) {
+            remembered.text.assign(text);
+            remembered.blanks = blanks;
+            remembered.tokens.assign(_tokens.begin(), _tokens.end());
+        }
+    }
+    return cut;
 }
 
 template <bool Blanks> bool Tape::Cut(std::string_view text) {

@@ -95,8 +95,8 @@ TweenCore* TweenSystem::Resolve(uint32_t slot, uint32_t generation) const {
     return c->generation == generation && c->state == TweenCore::State::Alive ? c : nullptr;
 }
 
-Tween TweenSystem::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
-                      float duration, const Object* reached) {
+Tween TweenSystem::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration,
+                      const Object* reached) {
     TweenCore c = NewCore(TweenCore::Kind::Float, duration, defaultEase);
     c.getFloat = std::move(getter);
     c.setFloat = std::move(setter);
@@ -233,6 +233,56 @@ int TweenSystem::ActiveCount() const {
     for (uint32_t slot : _active)
         n += _cores[slot]->state == TweenCore::State::Alive && !_cores[slot]->isChild ? 1 : 0;
     return n;
+}
+
+double TweenSystem::SecondsUntilChange() const {
+    const FrameTime& time = _engine.GetTime();
+    double soonest = std::numeric_limits<double>::infinity();
+    for (uint32_t slot : _active) {
+        const TweenCore& t = *_cores[slot];
+        if (t.state != TweenCore::State::Alive || t.isChild)
+            continue;
+        // One whose target is gone is killed by the next step; one with a per-step callback calls it each step.
+        if (TargetDead(t) || t.onUpdate)
+            return 0;
+        const double scale = t.unscaled ? 1.0 : time.timeScale;
+        if (scale <= 0)
+            continue;
+        soonest = std::min(soonest, UntilChange(t, t.elapsed) / scale);
+        if (soonest <= 0)
+            return 0;
+    }
+    return soonest;
+}
+
+double TweenSystem::UntilChange(const TweenCore& t, double elapsed) const {
+    if (elapsed < t.delay)
+        return t.delay - elapsed;
+    const double full = t.Full();
+    if (elapsed >= full - TimeEpsilon)
+        return 0; // it completes
+    if (t.kind == TweenCore::Kind::Interval)
+        return full - elapsed;
+    // A moving value, a sequence that runs backwards or one without length changes at every step.
+    if (t.kind != TweenCore::Kind::Sequence || t.duration <= 0 || t.loopType == LoopType::Yoyo)
+        return 0;
+    const double active = elapsed - t.delay;
+    const double position = active - std::floor(active / t.duration) * t.duration;
+    // The pass ends (a loop starts again, or the sequence completes), or a part begins or moves.
+    double soonest = t.duration - position;
+    for (const TweenCore::Child& child : t.children) {
+        const TweenCore& c = *_cores[child.slot];
+        const double local = position - child.start;
+        if (local < 0) {
+            if (c.kind != TweenCore::Kind::Interval)
+                soonest = std::min(soonest, -local);
+        } else if (local < child.length - TimeEpsilon) {
+            soonest = std::min(soonest, UntilChange(c, local));
+        }
+        if (soonest <= 0)
+            return 0;
+    }
+    return soonest;
 }
 
 // --- the frame step ------------------------------------------------------------------------------

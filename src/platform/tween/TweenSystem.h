@@ -53,6 +53,9 @@ public:
     int KillAll(bool complete = false);
     // Tweens and sequences running on their own (not inside a sequence).
     int ActiveCount() const;
+    // Seconds of real time until a tween next changes a value or calls back: 0 while one moves a value,
+    // the rest of the pause while all of them wait inside a delay or an interval, infinity with none.
+    double SecondsUntilChange() const;
     void OnFrame();
 
 private:
@@ -67,6 +70,8 @@ private:
     void Append(TweenCore& sequence, uint32_t childSlot);
     void Goto(TweenCore& t, double time);
     void Startup(TweenCore& t);
+    // Seconds of the core's own time from `elapsed` (delay included) until it changes something.
+    double UntilChange(const TweenCore& t, double elapsed) const;
     void ApplyValue(TweenCore& t, float progress);
     void ApplySequence(TweenCore& t, double position, int64_t loop);
     void ApplyChildren(TweenCore& t, double position);

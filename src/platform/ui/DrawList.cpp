@@ -119,7 +119,7 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
     if (!isLayerRoot) {
         const Canvas* canvas = nullptr;
         for (const auto& c : go.Components())
-            if (!c->IsDestroyed() && ClassOf(*c).canvas) {
+            if (ClassOf(*c).canvas) {
                 canvas = static_cast<const Canvas*>(c.get());
                 break;
             }
@@ -150,8 +150,10 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
 
     bool clipsChildren = std::find(_viewports.begin(), _viewports.end(), &go) != _viewports.end();
     const Mask* mask = nullptr;
+    // A component on its object's list is alive (it leaves the list before it is freed), so the walk does not
+    // ask its lifetime token, a load from another allocation for every component of every object.
     for (const auto& c : go.Components()) {
-        if (c->IsDestroyed() || !c->IsEnabled())
+        if (!c->IsEnabled())
             continue;
         const ComponentClass& type = ClassOf(*c);
         if (type.mask)
@@ -172,7 +174,7 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
 
     Layer& layer = _layers[layerIndex]; // nothing below adds layers until the children
     for (const auto& c : go.Components()) {
-        if (c->IsDestroyed() || !c->IsEnabled())
+        if (!c->IsEnabled())
             continue;
         const ComponentClass& type = ClassOf(*c);
         if (!type.drawn)

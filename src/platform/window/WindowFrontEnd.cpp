@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/UiRenderer.h"
+#include "platform/tween/TweenSystem.h"
 
 #include <SDL2/SDL.h>
 
@@ -24,6 +25,11 @@ constexpr int RestingFrameRate = 10;
 constexpr int PulsingFrameRate = 20;
 // What counts as a small part: at most this share of the picture changed in a step.
 constexpr int64_t SmallChangeShareDivisor = 8;
+// The longest a window whose last step drew nothing sleeps before the next step when no tween is due sooner:
+// the game's per-frame logic (a countdown's label, a timer's check, a routine's wait, work handed back by a
+// worker) is not scheduled where the loop can see it, so it runs at least this often; its timers read the
+// clock, so none of them runs late by more.
+constexpr double LongestRestSeconds = 0.2;
 
 std::optional<KeyCode> MapKey(SDL_Keycode key) {
     switch (key) {
@@ -260,6 +266,10 @@ bool WindowFrontEnd::IsWhole(const SDL_Rect& area) const {
     return area.x <= 0 && area.y <= 0 && area.w >= width && area.h >= height;
 }
 
+double WindowFrontEnd::SecondsUntilDue() const {
+    return tween::TweenSystem::Of(_engine).SecondsUntilChange();
+}
+
 double WindowFrontEnd::StepRate() const {
     const int target = _engine.Settings().targetFrameRate > 0 ? _engine.Settings().targetFrameRate : 60;
     // A picture that has held still for half a second steps at a few frames a second (its countdowns
@@ -274,12 +284,16 @@ void WindowFrontEnd::Run(int64_t maxFrames) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     for (int64_t frame = 0; (maxFrames < 0 || frame < maxFrames) && !_engine.QuitRequested(); ++frame) {
-        const double rate = StepRate();
-        const auto frameLength = std::chrono::duration<double>(1.0 / rate);
         const auto now = clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         Step(dt);
+        // After a step that drew nothing, the loop sleeps until the next tween is due (the tutorial hand's
+        // next move after a pause), or an event comes, instead of stepping an unchanged picture.
+        double length = 1.0 / StepRate();
+        if (_stillSteps > 0)
+            length = std::max(length, std::min(SecondsUntilDue(), LongestRestSeconds));
+        const auto frameLength = std::chrono::duration<double>(length);
         // Waits for the next step or an event, whichever comes first.
         for (auto spent = clock::now() - now; spent < frameLength; spent = clock::now() - now) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(frameLength - spent).count();

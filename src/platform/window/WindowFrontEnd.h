@@ -49,6 +49,8 @@ public:
     // The steps a second the loop runs at now: full, lower while only small parts change, resting while
     // nothing does.
     double StepRate() const;
+    // Seconds until a tween next changes something (0: now; infinity: none).
+    double SecondsUntilDue() const;
     SDL_Renderer* Renderer() const { return _renderer; }
     render::UiRenderer* Ui() const { return _ui.get(); }
     // Where the reference resolution lies in the window now.

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace platform;
 using namespace platform::json;
@@ -304,4 +305,47 @@ TEST(JsonTapeReader, ReadingInsideAReadingRecordsConstructorWorks) {
     ASSERT_TRUE(FromJson(R"({"start":3})", self));
     EXPECT_EQ(self.start, 3);
     EXPECT_EQ(ToSaveJson(self), R"({"start":3})");
+}
+
+namespace {
+struct LargeRecord {
+    std::vector<int> values;
+    std::string name;
+    template <class V> void Fields(V& v) {
+        v("values", values);
+        v("name", name);
+    }
+};
+} // namespace
+
+// A large text read again (the save text, read for its language and then whole) takes the tokens of the first
+// reading; a text that differs by one byte, or is malformed, is cut anew and read as it is.
+TEST(JsonTapeReader, ALargeTextReadAgainReadsTheSameAndAChangedOneIsReadAnew) {
+    std::string text = "{\"values\":[";
+    for (int i = 0; i < 40000; ++i)
+        text += (i ? "," : "") + std::to_string(i % 10);
+    text += "],\"name\":\"board\"}";
+    ASSERT_GT(text.size(), 64u * 1024);
+    std::string changed = text;
+    changed[changed.find("\"values\":[") + 12] = '7'; // the second value, 1 -> 7
+    std::string broken = text;
+    broken.back() = ' ';
+    struct Case {
+        const std::string* text;
+        bool ok;
+        int second;
+    };
+    const std::string copy = text;
+    const Case cases[] = {{&text, true, 1},    {&copy, true, 1}, {&changed, true, 7},
+                          {&broken, false, 0}, {&text, true, 1}, {&text, true, 1}};
+    for (const Case& c : cases) {
+        LargeRecord record;
+        std::string error;
+        EXPECT_EQ(FromJson(*c.text, record, &error), c.ok) << error;
+        if (!c.ok)
+            continue;
+        ASSERT_EQ(record.values.size(), 40000u);
+        EXPECT_EQ(record.values[1], c.second);
+        EXPECT_EQ(record.name, "board");
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -146,4 +147,63 @@ TEST_F(SequenceTest, KillingASequenceStopsItsTweensWithoutCallbacksAndTargetKill
     EXPECT_EQ(go->GetTransform().localPosition, at);
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+// The window sleeps until the next change the tweens will make: a value that moves now is a change now, a
+// pause (a delay, an interval) is the rest of it, a looping pass ends where it starts again, and nothing
+// running is never.
+TEST_F(SequenceTest, TellsHowLongUntilTheNextChange) {
+    EXPECT_EQ(tweens.SecondsUntilChange(), std::numeric_limits<double>::infinity());
+    float fade = 0, move = 0;
+    // The shape of the tutorial hand's loop: fade in, a pause, a move, a long pause before it starts again.
+    Tween loop = tweens.Sequence()
+                     .Append(Linear(fade, 1, 0.5f, "fade"))
+                     .AppendInterval(0.25f)
+                     .Append(Linear(move, 1, 1, "move"))
+                     .AppendInterval(0.75f);
+    loop.SetLoops(-1, LoopType::Restart);
+    struct Case {
+        double at; // seconds played, in steps of 0.25
+        double expected;
+    };
+    const Case cases[] = {
+        {0.25, 0},               // fading
+        {0.5, 0.25},             // in the first pause, the move ahead
+        {1.0, 0},                // moving
+        {1.75, 0.75},            // in the long pause: the pass starts again
+        {2.25, 0.25}, {2.75, 0}, // the next pass fades
+    };
+    double played = 0;
+    for (const Case& c : cases) {
+        Advance(c.at - played);
+        played = c.at;
+        EXPECT_NEAR(tweens.SecondsUntilChange(), c.expected, 1e-6) << "after " << c.at << " s";
+    }
+    // A pause is as long in real time as the game's time takes to pass it.
+    Advance(2.5 + 1.75 - played); // the long pause of the second pass
+    EXPECT_NEAR(tweens.SecondsUntilChange(), 0.75, 1e-6);
+    engine.SetTimeScale(0.5f);
+    EXPECT_NEAR(tweens.SecondsUntilChange(), 1.5, 1e-6);
+    engine.SetTimeScale(0);
+    EXPECT_EQ(tweens.SecondsUntilChange(), std::numeric_limits<double>::infinity());
+    engine.SetTimeScale(1);
+    loop.Kill();
+    Advance(0.25);
+    EXPECT_EQ(tweens.SecondsUntilChange(), std::numeric_limits<double>::infinity());
+}
+
+TEST_F(SequenceTest, ADelayedTweenOrOneWithAStepCallbackIsDue) {
+    float value = 0;
+    Tween delayed = Linear(value, 1, 1, "late").SetDelay(1);
+    Advance(0.25);
+    EXPECT_NEAR(tweens.SecondsUntilChange(), 0.75, 1e-6);
+    Tween called = tweens.Sequence().AppendInterval(2).OnUpdate([] {});
+    EXPECT_EQ(tweens.SecondsUntilChange(), 0);
+    called.Kill();
+    Advance(0.25);
+    EXPECT_NEAR(tweens.SecondsUntilChange(), 0.5, 1e-6);
+    Advance(0.5);
+    EXPECT_EQ(tweens.SecondsUntilChange(), 0);
+    Advance(0.25);
+    EXPECT_GT(value, 0);
 }
