@@ -47,7 +47,7 @@ void AstronomyMatchLogic::CheckItemsForTasks(const Items::Logic::ItemsFeature::M
         item2.field != EnumField::Astronomy)
         return;
     if (_monthlyEvent && _monthlyEvent->ExistActiveEvent() &&
-        _monthlyEvent->currentEvent->Item.type == item1.typeAndLevel.type)
+        _monthlyEvent->CurrentEvent()->Settings->Item.type == item1.typeAndLevel.type)
         return;
     if (IsMergeAboveTasks(item1.typeAndLevel, _astronomy->possibleTasks)) {
         result->success = false;

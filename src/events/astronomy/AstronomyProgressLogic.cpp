@@ -144,7 +144,7 @@ bool AstronomyProgressLogic::UpgradeCheck(const ItemsFeature::ItemDataPtr& item1
     in.item2 = item2->typeAndLevel;
     in.item1OnAstronomyBoard = item1->field == EnumField::Astronomy;
     if (_monthlyEvent && _monthlyEvent->ExistActiveEvent()) {
-        const EnumItemType monthly = _monthlyEvent->currentEvent->Item.type;
+        const EnumItemType monthly = _monthlyEvent->CurrentEvent()->Settings->Item.type;
         in.monthlyEventPair = in.item1.type == monthly && in.item2.type == monthly;
     }
     in.isShakeCheck = isShakeCheck;

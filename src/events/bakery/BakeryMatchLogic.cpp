@@ -41,7 +41,7 @@ void BakeryMatchLogic::MatchResultCheckForItemsLevels(const Items::Logic::ItemsF
         a.typeAndLevel.type == EnumItemType::Flour)
         return;
     if (_monthlyEvent && _monthlyEvent->ExistActiveEvent() &&
-        a.typeAndLevel.type == _monthlyEvent->currentEvent->Item.type)
+        a.typeAndLevel.type == _monthlyEvent->CurrentEvent()->Settings->Item.type)
         return;
     switch (Economy::MergeCap(_bakery->settings, _bakery->menuLevel, a.typeAndLevel)) {
     case Economy::MergeCapVerdict::Allow:
