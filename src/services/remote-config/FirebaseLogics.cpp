@@ -172,6 +172,9 @@ void FirebaseAdsLogic::ParseAdsParameters() {
     ads.SetInterstitialRegions(Helpers::StringsHelper::SplitAndTrim(_remote->Value("interstitial_regions"), ","));
     auto delay = [&](const char* name, float& into) {
         const std::string text = _remote->Value(name);
+        // No value is no change: the ad rules keep their own.
+        if (text.empty())
+            return;
         const std::optional<double> seconds = ReadNumber(text);
         if (!seconds || *seconds < 0 || *seconds > 1e7) {
             platform::Log::Error(std::string("Remote configuration: ") + name + " \"" + text +
@@ -185,6 +188,8 @@ void FirebaseAdsLogic::ParseAdsParameters() {
     delay("interstitial_delay_between_ads", ads.secondInterstitialShowDelay);
     const std::string day = _remote->Value("interstitial_play_day");
     const std::optional<int64_t> playDay = ReadWhole(day);
+    if (day.empty())
+        return;
     if (!playDay || *playDay < 0 || *playDay > 100000)
         platform::Log::Error("Remote configuration: interstitial_play_day \"" + day +
                                  "\" is not a play day; it stays " + std::to_string(ads.firstPlayDayToShowInterstitial),
