@@ -152,7 +152,9 @@ void GameAnalyticsLogic::CheckInventory() {
         _analytics->SendEvent("inventory", {{"action", std::string("new_slot")}, {"item_id", std::string("new_slot")}},
                               false);
     }
-    _storedItems = items;
+    // Copied only when it changed: a steady frame allocates nothing here.
+    if (items != _storedItems)
+        _storedItems = items;
 }
 
 void GameAnalyticsLogic::OnViewSetActive(Views::Data::EnumView view, bool isActive) {
