@@ -18,6 +18,10 @@ namespace analyticstest {
 
 class AnalyticsSceneTest : public shoptest::ShopTest {
 protected:
+    // The scene reports to `service` until it stops (its last frames run at the stop): stop it while the
+    // service is still there.
+    ~AnalyticsSceneTest() override { Stop(); }
+
     SceneTweak WithAnalytics() {
         return [this](platform::Scene& scene) {
             Storage::BuildStorage(scene);
