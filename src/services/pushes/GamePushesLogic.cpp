@@ -4,6 +4,7 @@
 #include "shop/data/SpecialOfferData.h"
 #include "views/components/MyButton.h"
 
+#include "framework/ClickConnection.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -33,17 +34,13 @@ void GamePushesLogic::ListenToDialogAnswers() {
         Common::MyButton* button = btn ? btn->button.Get() : nullptr;
         if (!button)
             continue;
-        const int id = button->onClick.AddListener([this, i, ref = view->btns[i]] {
+        _answers.push_back(framework::ListenToClick(button, [this, i, ref = view->btns[i]] {
             Dialogs::Refs::DialogBtnRefs* live = ref.Get();
             if (!live || live->dialogId != PushDialogId || !_pushes)
                 return;
             _pushes->isDisabled = i != 1;
             _pushes->RequestPermission();
-        });
-        _answers.emplace_back([ref = platform::Ref<Common::MyButton>(button), id] {
-            if (Common::MyButton* live = ref.Get())
-                live->onClick.RemoveListener(id);
-        });
+        }));
     }
 }
 

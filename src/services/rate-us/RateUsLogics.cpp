@@ -5,11 +5,11 @@
 #include "core/save/StoredData.h"
 #include "views/View.h"
 
+#include "framework/ClickConnection.h"
 #include "platform/core/Device.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Button.h"
 
 #include <memory>
 
@@ -28,13 +28,7 @@ std::string RateUsLogic::StoreUrl(const RateUsSettings& settings, bool iOS) {
 }
 
 void RateUsLogic::Listen(platform::ui::Button* button, std::function<void()> action) {
-    if (!button)
-        return;
-    const int id = button->onClick.AddListener(std::move(action));
-    _connections.emplace_back([ref = platform::Ref<platform::ui::Button>(button), id] {
-        if (platform::ui::Button* live = ref.Get())
-            live->onClick.RemoveListener(id);
-    });
+    _connections.push_back(framework::ListenToClick(button, std::move(action)));
 }
 
 void RateUsLogic::OnAwake() {

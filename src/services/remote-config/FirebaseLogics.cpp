@@ -10,11 +10,11 @@
 
 #include "common/StringsHelper.h"
 
+#include "framework/ClickConnection.h"
 #include "platform/cloud/LocalRemoteConfig.h"
 #include "platform/core/Device.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Button.h"
 
 #include <algorithm>
 #include <cctype>
@@ -205,13 +205,7 @@ void FirebaseForceUpdateLogic::OnAwake() {
         return;
     _onStartParse = _remote->OnStartParse.Subscribe([this] { ParseOffers(); });
     ForceUpdateViewRefs* view = _remote->forceUpdateView.Get();
-    if (platform::ui::Button* button = view ? view->btn.Get() : nullptr) {
-        const int id = button->onClick.AddListener([this] { GotoUpdateUrl(); });
-        _onClick = framework::Connection([ref = platform::Ref<platform::ui::Button>(button), id] {
-            if (platform::ui::Button* live = ref.Get())
-                live->onClick.RemoveListener(id);
-        });
-    }
+    _onClick = framework::ListenToClick(view ? view->btn.Get() : nullptr, [this] { GotoUpdateUrl(); });
 }
 
 void FirebaseForceUpdateLogic::OnDestroyed() {

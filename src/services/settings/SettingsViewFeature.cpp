@@ -8,12 +8,12 @@
 #include "core/localization/LocalizationLogic.h"
 #include "views/ViewRefs.h"
 
+#include "framework/ClickConnection.h"
 #include "platform/ads/IAdService.h"
 #include "platform/core/Device.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -41,13 +41,7 @@ Consent::UserConsentManager* ConsentManager(platform::Engine& engine) {
 } // namespace
 
 void SettingsViewFeature::Listen(platform::ui::Button* button, std::function<void()> action) {
-    if (!button)
-        return;
-    const int id = button->onClick.AddListener(std::move(action));
-    _connections.emplace_back([ref = platform::Ref<platform::ui::Button>(button), id] {
-        if (platform::ui::Button* live = ref.Get())
-            live->onClick.RemoveListener(id);
-    });
+    _connections.push_back(framework::ListenToClick(button, std::move(action)));
 }
 
 void SettingsViewFeature::OnAwake() {
