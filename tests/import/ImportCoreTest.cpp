@@ -99,3 +99,35 @@ TEST(SettingsStoreTest, ATableThatFailedChangesNothingOnDisk) {
 
 } // namespace
 } // namespace Tools::Import
+
+#include "ImportFixture.h"
+
+namespace Tools::Import {
+namespace {
+
+struct CounterParser final : ConcreteDataParser<Counter> {
+    CounterParser() : ConcreteDataParser("settings/Counter.json") {}
+    void Parse(const Table& table, const ColumnMap&, const std::string& json) override {
+        std::vector<Row> rows;
+        if (!ReadRows(table, json, rows))
+            return;
+        Settings().value = static_cast<int>(rows.size());
+        SettingsSetDirty();
+    }
+};
+
+using ParserFrontEndTest = Testing::ImportFixture;
+
+TEST_F(ParserFrontEndTest, ABadCellNamesItsRowAndWritesNothing) {
+    CounterParser parser;
+    EXPECT_TRUE(Parse(parser, "Counters", R"([{"id":"a","count":1},{"id":"b","count":2}])")) << LogText();
+    EXPECT_NE(Text("settings/Counter.json").find("\"value\": 2"), std::string::npos);
+    EXPECT_FALSE(Parse(parser, "Counters", R"([{"id":"a","count":1},{"id":"b","count":2},{"id":"c","count":"x"}])"));
+    EXPECT_TRUE(Logged("Counters-4: Error in count: x")) << LogText();
+    EXPECT_NE(Text("settings/Counter.json").find("\"value\": 2"), std::string::npos);
+    EXPECT_FALSE(Parse(parser, "Counters", R"({"id":"a"})"));
+    EXPECT_TRUE(Parse(parser, "Counters", "  "));
+}
+
+} // namespace
+} // namespace Tools::Import
