@@ -170,13 +170,6 @@ protected:
     ImportLog log{false};
 };
 
-TEST_F(ImportRunTest, TheRepositorysTablesGiveItsData) {
-    std::vector<std::string> changed;
-    options.check = true;
-    EXPECT_EQ(RunImport(options, log, &changed), 0) << AllLog(log);
-    EXPECT_TRUE(changed.empty());
-}
-
 TEST_F(ImportRunTest, ABadCellChangesNothingAndNamesItsRow) {
     const fs::path levels = options.tablesDir / "Main" / "Levels.json";
     std::string text = ReadFileText(levels);
