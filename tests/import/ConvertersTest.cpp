@@ -136,10 +136,10 @@ struct RowsOnlyParser final : TableParser {
 
 TEST_F(ConvertersTest, ReadRowsLogsEveryRowAsJsonAndEveryBadCellWithItsRow) {
     RowsOnlyParser parser;
-    EXPECT_TRUE(Parse(parser, "Things", R"([{"id":"a","count":"2","chance":0.5},{"id":"b"}])")) << LogText();
+    EXPECT_TRUE(Parse(parser, "Things", R"([{"id":"a","count":"2","chance":0.1},{"id":"b"}])")) << LogText();
     ASSERT_FALSE(log.Entries().empty());
     EXPECT_EQ(log.Entries().back().text, "<color=yellow>Things - 2 objects:</color>"
-                                         "\n{\"id\":\"a\",\"count\":2,\"chance\":0.5}\n"
+                                         "\n{\"id\":\"a\",\"count\":2,\"chance\":0.1}\n"
                                          "\n{\"id\":\"b\",\"count\":0,\"chance\":0.0}\n");
     EXPECT_TRUE(Parse(parser, "Things", "[]"));
     EXPECT_EQ(log.Entries().back().text, "<color=yellow>Things - 0 objects:</color>");

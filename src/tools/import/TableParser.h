@@ -12,6 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <type_traits>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +27,18 @@ namespace detail {
 // Writes a row record's fields into a JSON object, in the record's order.
 struct RowJsonWriter {
     nlohmann::ordered_json& out;
-    template <class F> void operator()(std::string_view name, const F& field) { out[std::string(name)] = field; }
+    template <class F> void operator()(std::string_view name, const F& field) {
+        if constexpr (std::is_same_v<F, float>) {
+            // The float's shortest form ("0.1", not the double nearest to it).
+            char text[32];
+            const auto written = std::to_chars(text, text + sizeof text, field);
+            double value = 0;
+            std::from_chars(text, written.ptr, value);
+            out[std::string(name)] = value;
+        } else {
+            out[std::string(name)] = field;
+        }
+    }
 };
 } // namespace detail
 
