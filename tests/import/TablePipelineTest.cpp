@@ -206,6 +206,25 @@ TEST_F(ImportRunTest, TablesWithoutAFileOrAParserAreErrors) {
     EXPECT_TRUE(log.Contains("Table GlobalParameters was updated successfully!")) << "fetched, not parsed";
 }
 
+TEST_F(ImportRunTest, OneTableByNameFromATabSeparatedSheet) {
+    fs::remove(options.tablesDir / "Main" / "GlobalParameters.json");
+    WriteFile(options.tablesDir / "Main" / "GlobalParameters.tsv", "id\tvalue\nParallelWorldPack\tother_pack\n");
+    WriteFile(options.tablesDir / "Main" / "Levels.csv", "level\n1\n");
+    options.table = "GlobalParameters";
+    std::vector<std::string> changed;
+    EXPECT_EQ(RunImport(options, log, &changed), 0) << AllLog(log);
+    EXPECT_EQ(changed, (std::vector<std::string>{"settings/GlobalParametersSettings.json"}));
+    EXPECT_NE(ReadFileText(options.dataDir / "settings" / "GlobalParametersSettings.json").find("other_pack"),
+              std::string::npos);
+    EXPECT_FALSE(log.Contains("Levels")) << "only the named table is fetched";
+
+    // Two files for one table are refused.
+    ImportLog second(false);
+    options.table = "Levels";
+    EXPECT_EQ(RunImport(options, second), 1);
+    EXPECT_TRUE(second.Contains("Table: Levels has more than one file")) << AllLog(second);
+}
+
 TEST_F(ImportRunTest, ThePasswordComesFromTheEnvironmentAndIsNeverLogged) {
     const std::string secret = "s3cret-for-the-test";
     setenv(ConnectionData::PasswordVariable, secret.c_str(), 1);
