@@ -2,9 +2,11 @@
 //
 //   merge-import [--tables DIR] [--data DIR] [--spreadsheet ID] [--table NAME] [--check]
 //
-// Without options it reads the source tree's tables/ and writes its data/. --check writes nothing and fails
-// when a file of data/ differs from what the tables give. The exit status is 0 only when every table
-// imported whole.
+// Without options it reads the source tree's tables/ and writes its data/: it fetches the tables (a table's
+// rows from tables/<spreadsheet>/<table>.json, .csv or .tsv) and parses them one after another. --spreadsheet
+// and --table narrow both steps; --table also parses a table whose parse flag is off. --check writes nothing
+// and fails when a file of data/ differs from what the tables give. The exit status is 0 only when every
+// table imported whole. A service password is taken from MERGE_TABLES_PASSWORD, never from a file.
 #include "platform/core/Log.h"
 #include "tools/import/ImportLog.h"
 #include "tools/import/ImportRun.h"

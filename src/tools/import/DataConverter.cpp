@@ -3,6 +3,10 @@
 #include "tools/import/ImportLog.h"
 
 #include <charconv>
+#include <cstdlib>
+#if defined(__GNUC__) || defined(__clang__)
+#include <cxxabi.h>
+#endif
 #include <cmath>
 
 namespace Tools::Import {
@@ -68,6 +72,24 @@ bool ParseInvariantFloat(std::string_view text, float& value) {
         return false;
     value = negative ? -magnitude : magnitude;
     return true;
+}
+
+void DataConverter::LogError(ImportLog& log, std::string_view message) {
+    log.Error(std::string(DataConverterPrefix) + std::string(message));
+}
+
+std::string ReadableTypeName(const std::type_info& type) {
+#if defined(__GNUC__) || defined(__clang__)
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    if (status == 0 && demangled) {
+        std::string name = demangled;
+        std::free(demangled);
+        return name;
+    }
+    std::free(demangled);
+#endif
+    return type.name();
 }
 
 const DataConverter* ConfigDataConverter::Find(std::type_index type) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Tools::Import {
@@ -20,7 +21,14 @@ public:
     virtual ~DataConverter() = default;
     virtual std::type_index Type() const = 0;
     virtual std::string_view TypeName() const = 0;
+
+protected:
+    // Error entry: the data converter's prefix and the message.
+    static void LogError(ImportLog& log, std::string_view message);
 };
+
+// A readable name of a type for the messages ("int", "Items::Data::ItemTypeAndLevel").
+std::string ReadableTypeName(const std::type_info& type);
 
 template <class T> class TypedDataConverter : public DataConverter {
 public:
@@ -47,7 +55,7 @@ public:
         value = T{};
         const DataConverter* found = Find(typeid(T));
         if (!found) {
-            LogMissing(typeid(T).name());
+            LogMissing(ReadableTypeName(typeid(T)));
             return false;
         }
         T result{};
@@ -61,7 +69,7 @@ public:
         T value{};
         const DataConverter* found = Find(typeid(T));
         if (!found) {
-            LogMissing(typeid(T).name());
+            LogMissing(ReadableTypeName(typeid(T)));
             return value;
         }
         if (!static_cast<const TypedDataConverter<T>*>(found)->TryConvert(rawData, value)) {

@@ -55,4 +55,18 @@ void TableParser::LogRawData(const Table& table, size_t count) const {
     Log().Info("<color=yellow>" + table.tableName + " - " + std::to_string(count) + " objects:</color>");
 }
 
+void TableParser::LogRawDataEntry(const Table& table, const std::vector<nlohmann::ordered_json>& rows) const {
+    std::string text = "<color=yellow>" + table.tableName + " - " + std::to_string(rows.size()) + " objects:</color>";
+    try {
+        for (const auto& row : rows)
+            text += "\n" + row.dump() + "\n";
+    } catch (const nlohmann::json::exception&) {
+        text = "<color=yellow>" + table.tableName + " :";
+        for (const auto& row : rows)
+            text += row.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + " ";
+        text += " objects:</color>";
+    }
+    Log().Info(std::move(text));
+}
+
 } // namespace Tools::Import

@@ -10,6 +10,11 @@
 #include "tools/import/Table.h"
 #include "tools/import/TypedRows.h"
 
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <type_traits>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +22,25 @@
 namespace Tools::Import {
 
 class SettingsStore;
+
+namespace detail {
+// Writes a row record's fields into a JSON object, in the record's order.
+struct RowJsonWriter {
+    nlohmann::ordered_json& out;
+    template <class F> void operator()(std::string_view name, const F& field) {
+        if constexpr (std::is_same_v<F, float>) {
+            // The float's shortest form ("0.1", not the double nearest to it).
+            char text[32];
+            const auto written = std::to_chars(text, text + sizeof text, field);
+            double value = 0;
+            std::from_chars(text, written.ptr, value);
+            out[std::string(name)] = value;
+        } else {
+            out[std::string(name)] = field;
+        }
+    }
+};
+} // namespace detail
 
 class TableParser {
 public:
@@ -59,9 +83,9 @@ protected:
     // Skips a column in the current parse (call from OnBeforeParse).
     void AddSkippingToken(std::string token) { _skipping.push_back(std::move(token)); }
 
-    // The rows as typed records; logs "<color=yellow><table> - <n> objects:</color>" with the rows, and every
-    // bad cell with LogCellError (id = its spreadsheet row number). False when the text is not an array of
-    // objects or a cell was bad (then nothing should be written).
+    // The rows as typed records; logs them (LogRawData), and every bad cell with LogCellError (id = its
+    // spreadsheet row number). False when the text is not an array of objects or a cell was bad (then
+    // nothing should be written).
     template <class Row> bool ReadRows(const Table& table, const std::string& json, std::vector<Row>& rows) const {
         std::vector<BadCell> bad;
         std::string error;
@@ -69,14 +93,32 @@ protected:
             LogTableError(table, error);
             return false;
         }
-        LogRawData(table, rows.size());
+        LogRawData(table, rows);
         for (const BadCell& cell : bad)
             LogCellError(table, std::to_string(ColumnMap::SpreadsheetRow(cell.row)), cell.column, cell.value);
         return bad.empty();
     }
 
+    // One information entry listing the rows read: "<color=yellow><table> - <n> objects:</color>", then for
+    // every row "\n" + the row as JSON (its fields in order) + "\n". When a row cannot be written as JSON
+    // (a text that is not UTF-8), the short form "<color=yellow><table> :" + each row's text + " " +
+    // " objects:</color>" instead.
+    template <class Row> void LogRawData(const Table& table, const std::vector<Row>& rows) const {
+        std::vector<nlohmann::ordered_json> written;
+        written.reserve(rows.size());
+        for (const Row& row : rows) {
+            Row copy = row;
+            nlohmann::ordered_json object = nlohmann::ordered_json::object();
+            detail::RowJsonWriter writer{object};
+            copy.Fields(writer);
+            written.push_back(std::move(object));
+        }
+        LogRawDataEntry(table, written);
+    }
+
 private:
     void LogRawData(const Table& table, size_t count) const;
+    void LogRawDataEntry(const Table& table, const std::vector<nlohmann::ordered_json>& rows) const;
 
     ImportContext* _context = nullptr;
     std::vector<std::string> _skipping;
