@@ -62,6 +62,11 @@ TEST_F(XmasParserTest, RecipesEndAtTheFirstRowWithoutAName) {
               (std::vector<ItemTypeAndLevel>{{EnumItemType::Flake, 1}, {EnumItemType::Toy, 2}}));
     EXPECT_EQ(config.recipes[0].results.size(), 2u);
     EXPECT_EQ(config.recipes[0].cookTime, 60);
+
+    // A table whose first row has no name holds no recipe and keeps the recipes there are.
+    ASSERT_TRUE(Parse(parser, "XmasRecipes", R"([{"name": "", "ingredient1": "1-Flake", "ingredient2": "", "ingredient3": "", "ingredient4": "", "ingredient5": "", "result": "1-Toy", "time": 1}])"))
+        << LogText();
+    EXPECT_EQ(Read<XmasRecipesConfig>().recipes.size(), 1u);
 }
 
 TEST_F(XmasParserTest, AStageThatComesBackOpensANewShopPackAndTheDailyDealsAreKept) {

@@ -147,6 +147,11 @@ void XmasRecipesParser::Parse(const Table& table, const ColumnMap& dataMap, cons
     }
     if (Log().ErrorCount() != errors)
         return;
+    // A table that starts with a row without a name holds no recipe: the recipes stay as they were.
+    if (recipes.empty()) {
+        LogInfo("Table " + table.tableName + " holds no recipe; the recipes are kept");
+        return;
+    }
     Settings().recipes = std::move(recipes);
     SettingsSetDirty();
 }
