@@ -1,0 +1,196 @@
+#include "tools/import/parsers/story/DialogsParser.h"
+
+#include "common/EnumNames.h"
+#include "tools/StringToTypeConverter.h"
+#include "tools/import/parsers/story/StoryParserTools.h"
+
+#include <utility>
+#include <vector>
+
+namespace Tools::Import::Story {
+
+using Dialogs::Data::EnumDialogParameter;
+using Dialogs::Data::EnumDialogState;
+using Dialogs::Settings::DialogButtonSettings;
+using Dialogs::Settings::DialogPartSettings;
+using Items::Data::EnumField;
+using Localization::Data::EnumLanguage;
+using Localization::Data::LanguageText;
+using Room::Data::EnumCharacter;
+using Worlds::Data::EnumWorld;
+
+namespace {
+
+std::string Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' || text.front() == '\n'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+// An enumeration member by its name, any letter case and surrounding blanks ignored; None when none.
+template <class E> E ByName(std::string_view text) {
+    const std::string wanted = LowerCase(Trim(text));
+    for (const auto& entry : Extensions::EnumNames<E>::entries)
+        if (LowerCase(entry.name) == wanted)
+            return entry.value;
+    return E::None;
+}
+
+EnumDialogState ToDialogState(const std::string& piece) {
+    if (piece == "appear_left")
+        return EnumDialogState::AppearLeft;
+    if (piece == "appear_right")
+        return EnumDialogState::AppearRight;
+    if (piece == "disappear")
+        return EnumDialogState::Disappear;
+    if (piece == "not_show_at_room")
+        return EnumDialogState::NotShowAtRoom;
+    return EnumDialogState::None;
+}
+
+EnumDialogParameter ToDialogParameter(const std::string& piece) {
+    if (piece == "s-world")
+        return EnumDialogParameter::StayInWorld;
+    if (piece == "all-worlds")
+        return EnumDialogParameter::ShowInAllWorlds;
+    return EnumDialogParameter::None;
+}
+
+// French puts a no-break space before "?" and "!", so the mark never starts a line.
+std::string FrenchText(std::string text) {
+    static const std::string NoBreakSpace = "\xC2\xA0";
+    for (const char* mark : {"?", "!"}) {
+        const std::string from = std::string(" ") + mark;
+        const std::string to = NoBreakSpace + mark;
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+} // namespace
+
+void ParseDialogsLogic::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
+    (void)dataMap;
+    const size_t errors = Log().ErrorCount();
+    std::vector<Row> rows;
+    if (!ReadRows(table, json, rows))
+        return;
+    if (rows.empty())
+        return;
+    // The table's board and world, from its first row.
+    const EnumField field = ByName<EnumField>(rows[0].field);
+    const EnumWorld world = ByName<EnumWorld>(rows[0].world);
+    if (field == EnumField::None)
+        LogCellError(table, "2", "field", rows[0].field);
+    if (world == EnumWorld::None)
+        LogCellError(table, "2", "world", rows[0].world);
+
+    std::vector<DialogPartSettings> parts;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        // A row without characters is no part (a blank line of the sheet, or a note).
+        if (row.characters.empty())
+            continue;
+        DialogPartSettings part;
+        part.conversationId = row.conversation;
+        part.id = Trim(row.id);
+        // Errors name the part by its id, or by its row when it continues the dialog above.
+        const std::string name = part.id.empty() ? std::to_string(ColumnMap::SpreadsheetRow(i)) : part.id;
+        part.emoji = row.emoji;
+        part.field = field;
+        part.world = world;
+
+        for (const std::string& piece : Split(row.parameters, ',')) {
+            const std::string trimmed = Trim(piece);
+            if (trimmed.empty())
+                continue;
+            const EnumDialogParameter parameter = ToDialogParameter(trimmed);
+            if (parameter == EnumDialogParameter::None)
+                LogCellError(table, name, "parameters", trimmed);
+            else
+                part.parameters.push_back(parameter);
+        }
+
+        // English always (the fallback of the others); another language only where the table has its text.
+        const std::pair<EnumLanguage, const std::string*> texts[] = {
+            {EnumLanguage::English, &row.text},        {EnumLanguage::German, &row.german},
+            {EnumLanguage::French, &row.french},       {EnumLanguage::Spanish, &row.spanish},
+            {EnumLanguage::Brazilian, &row.portuguese}, {EnumLanguage::Korean, &row.korean},
+            {EnumLanguage::Japanese, &row.japanese},   {EnumLanguage::Italian, &row.italian},
+            {EnumLanguage::Turkish, &row.turkish},     {EnumLanguage::Indonesian, &row.indonesian},
+            {EnumLanguage::Russian, &row.russian}};
+        for (const auto& [language, text] : texts) {
+            if (language != EnumLanguage::English && text->empty())
+                continue;
+            part.texts.push_back(LanguageText{language, language == EnumLanguage::French ? FrenchText(*text) : *text});
+        }
+
+        if (!row.initiator.empty()) {
+            part.initiator = StringToTypeConverter::ToCharacter(row.initiator);
+            if (part.initiator == EnumCharacter::None)
+                LogCellError(table, name, "initiator", row.initiator);
+        }
+        for (const std::string& piece : Split(row.characters, ',')) {
+            const EnumCharacter character = StringToTypeConverter::ToCharacter(piece);
+            if (character == EnumCharacter::None)
+                LogCellError(table, name, "characters", piece);
+            part.characters.push_back(character);
+        }
+
+        // States and answer buttons. A button is "btn_<text>_<dialog id>": the text is a localisation key
+        // and the id a dialog's, both kept as written; an empty id goes on to the next part.
+        for (const std::string& piece : Split(row.states, ',')) {
+            const std::string trimmed = Trim(piece);
+            if (trimmed.empty())
+                continue;
+            const size_t keyEnd = trimmed.find('_');
+            if (LowerCase(trimmed.substr(0, keyEnd)) == "btn") {
+                const std::string rest = keyEnd == std::string::npos ? std::string() : trimmed.substr(keyEnd + 1);
+                const size_t targetAt = rest.rfind('_');
+                DialogButtonSettings button;
+                button.text = Trim(rest.substr(0, targetAt));
+                if (targetAt != std::string::npos)
+                    button.dialogId = Trim(rest.substr(targetAt + 1));
+                if (button.text.empty()) {
+                    LogCellError(table, name, "states", row.states);
+                    continue;
+                }
+                part.btns.push_back(std::move(button));
+                continue;
+            }
+            const EnumDialogState state = ToDialogState(LowerCase(trimmed));
+            if (state == EnumDialogState::None)
+                LogCellError(table, name, "states", row.states);
+            part.states.push_back(state);
+        }
+        parts.push_back(std::move(part));
+    }
+    if (Log().ErrorCount() != errors)
+        return;
+    // The parts of other boards and worlds keep their places; this table's follow them.
+    std::vector<DialogPartSettings> dialogs;
+    for (DialogPartSettings& part : Settings().dialogs)
+        if (part.field != field || part.world != world)
+            dialogs.push_back(std::move(part));
+    for (DialogPartSettings& part : parts)
+        dialogs.push_back(std::move(part));
+    Settings().dialogs = std::move(dialogs);
+    SettingsSetDirty();
+}
+
+} // namespace Tools::Import::Story
