@@ -9,10 +9,14 @@
 namespace Tools::Import {
 namespace {
 
-constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+std::string FilePath(const std::string& language) {
+    return std::string(LocalizationParser::Folder) + "/" + language + ".json";
+}
 
-// French typography: the blank before "?" and "!" does not break.
+} // namespace
+
 std::string FrenchPunctuation(std::string text) {
+    constexpr std::string_view NoBreakSpace = "\xC2\xA0";
     for (size_t i = 0; i + 1 < text.size(); ++i)
         if (text[i] == ' ' && (text[i + 1] == '?' || text[i + 1] == '!')) {
             text.replace(i, 1, NoBreakSpace);
@@ -20,12 +24,6 @@ std::string FrenchPunctuation(std::string text) {
         }
     return text;
 }
-
-std::string FilePath(const std::string& language) {
-    return std::string(LocalizationParser::Folder) + "/" + language + ".json";
-}
-
-} // namespace
 
 const std::vector<LocalizationParser::Language>& LocalizationParser::Languages() {
     static const std::vector<Language> languages = {

@@ -10,6 +10,9 @@
 
 namespace Tools::Import {
 
+// French typography: the blank before "?" and "!" becomes a no-break space (the dialogs' texts too).
+std::string FrenchPunctuation(std::string text);
+
 // One row: the term's key and its text in each language.
 struct LocalizationRawData {
     std::string key;

@@ -1,7 +1,7 @@
 #include "tools/import/parsers/story/DialogsParser.h"
 
-#include "common/EnumNames.h"
 #include "tools/StringToTypeConverter.h"
+#include "tools/import/parsers/base/LocalizationParser.h"
 #include "tools/import/parsers/story/StoryParserTools.h"
 
 #include <utility>
@@ -41,47 +41,6 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
 }
 
-// An enumeration member by its name, any letter case and surrounding blanks ignored; None when none.
-template <class E> E ByName(std::string_view text) {
-    const std::string wanted = LowerCase(Trim(text));
-    for (const auto& entry : Extensions::EnumNames<E>::entries)
-        if (LowerCase(entry.name) == wanted)
-            return entry.value;
-    return E::None;
-}
-
-EnumDialogState ToDialogState(const std::string& piece) {
-    if (piece == "appear_left")
-        return EnumDialogState::AppearLeft;
-    if (piece == "appear_right")
-        return EnumDialogState::AppearRight;
-    if (piece == "disappear")
-        return EnumDialogState::Disappear;
-    if (piece == "not_show_at_room")
-        return EnumDialogState::NotShowAtRoom;
-    return EnumDialogState::None;
-}
-
-EnumDialogParameter ToDialogParameter(const std::string& piece) {
-    if (piece == "s-world")
-        return EnumDialogParameter::StayInWorld;
-    if (piece == "all-worlds")
-        return EnumDialogParameter::ShowInAllWorlds;
-    return EnumDialogParameter::None;
-}
-
-// French puts a no-break space before "?" and "!", so the mark never starts a line.
-std::string FrenchText(std::string text) {
-    static const std::string NoBreakSpace = "\xC2\xA0";
-    for (const char* mark : {"?", "!"}) {
-        const std::string from = std::string(" ") + mark;
-        const std::string to = NoBreakSpace + mark;
-        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 } // namespace
 
 void ParseDialogsLogic::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
@@ -93,8 +52,8 @@ void ParseDialogsLogic::Parse(const Table& table, const ColumnMap& dataMap, cons
     if (rows.empty())
         return;
     // The table's board and world, from its first row.
-    const EnumField field = ByName<EnumField>(rows[0].field);
-    const EnumWorld world = ByName<EnumWorld>(rows[0].world);
+    const EnumField field = StringToTypeConverter::ToField(rows[0].field);
+    const EnumWorld world = StringToTypeConverter::ToWorld(rows[0].world);
     if (field == EnumField::None)
         LogCellError(table, "2", "field", rows[0].field);
     if (world == EnumWorld::None)
@@ -119,7 +78,7 @@ void ParseDialogsLogic::Parse(const Table& table, const ColumnMap& dataMap, cons
             const std::string trimmed = Trim(piece);
             if (trimmed.empty())
                 continue;
-            const EnumDialogParameter parameter = ToDialogParameter(trimmed);
+            const EnumDialogParameter parameter = StringToTypeConverter::ToDialogParameter(trimmed);
             if (parameter == EnumDialogParameter::None)
                 LogCellError(table, name, "parameters", trimmed);
             else
@@ -137,7 +96,8 @@ void ParseDialogsLogic::Parse(const Table& table, const ColumnMap& dataMap, cons
         for (const auto& [language, text] : texts) {
             if (language != EnumLanguage::English && text->empty())
                 continue;
-            part.texts.push_back(LanguageText{language, language == EnumLanguage::French ? FrenchText(*text) : *text});
+            part.texts.push_back(
+                LanguageText{language, language == EnumLanguage::French ? FrenchPunctuation(*text) : *text});
         }
 
         if (!row.initiator.empty()) {
@@ -173,7 +133,7 @@ void ParseDialogsLogic::Parse(const Table& table, const ColumnMap& dataMap, cons
                 part.btns.push_back(std::move(button));
                 continue;
             }
-            const EnumDialogState state = ToDialogState(LowerCase(trimmed));
+            const EnumDialogState state = StringToTypeConverter::ToDialogState(trimmed);
             if (state == EnumDialogState::None)
                 LogCellError(table, name, "states", row.states);
             part.states.push_back(state);
