@@ -113,7 +113,8 @@ void GeneratorsAtStartParser::Parse(const Table& table, const ColumnMap&, const 
             current = settings;
             pending.clear();
         }
-        if (!current)
+        // A generator listed without items holds nothing at start.
+        if (!current || row.item.empty())
             continue;
         const auto item = ItemText(StringToType(), row.item);
         if (!item) {
