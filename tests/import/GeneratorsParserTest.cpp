@@ -114,6 +114,8 @@ TEST_F(GeneratorTablesTest, BoxesCarryTheirRangeAndPriceAndSkipRowsWithoutAnItem
 
     const std::string before = Text("items/types/WitchCloset.json");
     EXPECT_FALSE(Parse(parser, "Boxes", R"([{"levels": "a+", "id": "1-WitchCloset", "quantity": 1, "item": "1-Apple"}])"));
+    EXPECT_FALSE(Parse(parser, "Boxes", R"([{"levels": "8-2", "id": "1-WitchCloset", "quantity": 1, "item": "1-Apple"}])"));
+    EXPECT_TRUE(Logged("the levels \"8-2\" end below their start")) << LogText();
     EXPECT_FALSE(Parse(parser, "Boxes", R"([{"quantity": 1, "item": "1-Apple"}])"));
     EXPECT_TRUE(Logged("row 2 comes before the first box")) << LogText();
     EXPECT_EQ(Text("items/types/WitchCloset.json"), before);

@@ -155,6 +155,7 @@ TEST_F(QuestTablesTest, ABadDailyOrderIsNamedByItsQuestAndNothingIsWritten) {
         {R"([{"id": "p1", "pack": "m", "items": "2-Apple", "apples": "2-Nothing"}])",
          "DailyQuests-daily_p1_1: Error in apples: 2-Nothing"},
         {R"([{"id": "p1", "levels": "a-b", "pack": "m", "items": "2-Apple"}])", "is no integer"},
+        {R"([{"id": "p1", "levels": "9-4", "pack": "m", "items": "2-Apple"}])", "the levels \"9-4\" end below their start"},
     };
     const std::string before = Text(QuestsSettings::PackagedPath);
     for (const BadTable& c : cases) {

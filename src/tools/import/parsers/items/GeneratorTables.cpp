@@ -150,8 +150,11 @@ void BoxesParser::Parse(const Table& table, const ColumnMap&, const std::string&
         const std::string rowNumber = std::to_string(ColumnMap::SpreadsheetRow(i));
         if (row.item.empty())
             continue;
-        if (!row.levels.empty())
+        if (!row.levels.empty()) {
             range = LevelsRange(row.levels);
+            if (range.x > range.y)
+                throw TableStructureError("the levels \"" + row.levels + "\" end below their start");
+        }
         if (row.price != 0)
             price = row.price;
         if (!row.id.empty()) {

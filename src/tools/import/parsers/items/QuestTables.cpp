@@ -157,6 +157,8 @@ void DailyQuestsParser::Parse(const Table& table, const ColumnMap&, const std::s
                 throw TableStructureError("the levels \"" + row.levels + "\" give no player level");
             const int low = RequireInt(parts[0], "a player level");
             range = {low, parts.size() > 1 ? RequireInt(parts[1], "a player level") : low};
+            if (range.x > range.y)
+                throw TableStructureError("the levels \"" + row.levels + "\" end below their start");
         }
         if (!row.pack.empty()) {
             packId = row.id;
