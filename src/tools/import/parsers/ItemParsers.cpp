@@ -1,9 +1,31 @@
 #include "tools/import/ParserRegistry.h"
+#include "tools/import/parsers/items/BoardStartTables.h"
+#include "tools/import/parsers/items/GeneratorTables.h"
+#include "tools/import/parsers/items/QuestTables.h"
+#include "tools/import/parsers/items/ShopTables.h"
 
 namespace Tools::Import {
 
+namespace {
+template <class P> void Add(ParserRegistry& registry, const char* name) {
+    registry.Add(name, [] { return std::make_unique<P>(); });
+}
+} // namespace
+
 void RegisterItemTableParsers(ParserRegistry& registry) {
-    (void)registry;
+    Add<GeneratorsParser>(registry, "GeneratorsParser");
+    Add<BoxesParser>(registry, "BoxesParser");
+    Add<StartCellsParser>(registry, "StartCellsParser");
+    Add<GeneratorsAtStartParser>(registry, "GeneratorsAtStartParser");
+    Add<NotForSaleItemsParser>(registry, "NotForSaleItemsParser");
+    Add<QuestsTableParser>(registry, "QuestsTableParser");
+    Add<DailyQuestsParser>(registry, "DailyQuestsParser");
+    Add<OrdersRewardsParser>(registry, "OrdersRewardsParser");
+    Add<AdInterstitialParser>(registry, "AdInterstitialParser");
+    Add<FlashSalesOffersParser>(registry, "FlashSalesOffersParser");
+    Add<FlashSalesPricesParser>(registry, "FlashSalesPricesParser");
+    Add<QuestsParser>(registry, "QuestsParser");
+    Add<ParseRecipesLogic>(registry, "ParseRecipesLogic");
 }
 
 } // namespace Tools::Import
