@@ -28,48 +28,24 @@ std::vector<std::string> Split(std::string_view text, char separator, bool trim,
 std::string Trim(std::string_view text) { return std::string(Common::Text::Trimmed(text)); }
 std::string Lower(std::string_view text) { return Common::Text::Lower(text); }
 
-namespace {
-
-template <class E> E ByKeyword(std::string_view text, std::initializer_list<std::pair<std::string_view, E>> keys) {
-    const std::string key = Lower(Common::Text::Trimmed(text));
-    for (const auto& [name, value] : keys)
-        if (key == name)
-            return value;
-    return E::None;
-}
-
-} // namespace
-
 Items::Data::EnumField ToField(std::string_view text) {
-    using Items::Data::EnumField;
-    return ByKeyword<EnumField>(text, {{"main", EnumField::Main},
-                                       {"bakery", EnumField::Bakery},
-                                       {"astronomy", EnumField::Astronomy},
-                                       {"xmas", EnumField::Xmas},
-                                       {"any", EnumField::Any}});
+    return StringToTypeConverter::ToField(text);
 }
 
 Worlds::Data::EnumWorld ToWorld(std::string_view text) {
-    using Worlds::Data::EnumWorld;
-    return ByKeyword<EnumWorld>(
-        text, {{"main", EnumWorld::Main}, {"darkforest", EnumWorld::DarkForest}, {"lightforest", EnumWorld::LightForest}});
+    return StringToTypeConverter::ToWorld(text);
 }
 
 Quests::Data::EnumQuestType ToQuestType(std::string_view text) {
-    using Quests::Data::EnumQuestType;
-    return ByKeyword<EnumQuestType>(text, {{"order", EnumQuestType::Order}, {"task", EnumQuestType::Task}});
+    return StringToTypeConverter::ToQuestType(text);
 }
 
 Items::Data::EnumItemAccessState ToItemAccessState(std::string_view text) {
-    using Items::Data::EnumItemAccessState;
-    return ByKeyword<EnumItemAccessState>(text, {{"opened", EnumItemAccessState::Opened},
-                                                 {"locked", EnumItemAccessState::Locked},
-                                                 {"closed", EnumItemAccessState::Closed}});
+    return StringToTypeConverter::ToItemAccessState(text);
 }
 
 Room::Data::EnumTime ToTime(std::string_view text) {
-    using Room::Data::EnumTime;
-    return ByKeyword<EnumTime>(text, {{"day", EnumTime::Day}, {"evening", EnumTime::Evening}, {"night", EnumTime::Night}});
+    return StringToTypeConverter::ToTime(text);
 }
 
 int RequireInt(std::string_view text, std::string_view what) {
@@ -80,24 +56,10 @@ int RequireInt(std::string_view text, std::string_view what) {
 }
 
 GoldenTools::Data::ToolsAmount ToToolsAmount(std::string_view text) {
-    using GoldenTools::Data::EnumTool;
-    if (text.empty())
-        return {};
-    const std::vector<std::string> parts = Split(text, '-', false, false);
-    if (parts.size() != 2)
-        return {};
-    if (parts[1].empty())
-        throw TableStructureError("the tools text \"" + std::string(text) + "\" names no tool");
-    const std::string tool = Lower(parts[1]);
-    EnumTool found = EnumTool::None;
-    for (const auto& [name, value] :
-         std::initializer_list<std::pair<std::string_view, EnumTool>>{
-             {"axe", EnumTool::Axe}, {"flute", EnumTool::Flute}, {"key", EnumTool::Key}})
-        if (tool == name)
-            found = value;
-    if (found == EnumTool::None)
-        return {};
-    return {RequireInt(parts[0], "an amount of tools"), found};
+    const std::optional<GoldenTools::Data::ToolsAmount> amount = StringToTypeConverter::ToToolsAmount(text);
+    if (!amount)
+        throw TableStructureError("the tools text \"" + std::string(text) + "\" names no tool or no integer amount");
+    return *amount;
 }
 
 std::optional<Items::Data::ItemTypeAndLevel> ItemText(const StringToTypeConverter& converter, std::string_view text) {
