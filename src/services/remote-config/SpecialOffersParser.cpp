@@ -246,13 +246,9 @@ ParsedSpecialOffers SpecialOffersParser::Parse(std::string_view text) const {
                     s.lotteryPlayed = true;
                 else if (key == "max_energy")
                     s.maxEnergy = Integer(value);
-                else if (key == "placement") {
-                    const std::string placement = Lower(value);
-                    s.placement = placement == "get_more_energy" ? Shop::Data::EnumSpecialOfferPlacement::GetMoreEnergy
-                                  : placement == "extended_items_shop"
-                                      ? Shop::Data::EnumSpecialOfferPlacement::ExtendedItemsShop
-                                      : Shop::Data::EnumSpecialOfferPlacement::None;
-                } else if (key == "start_quest")
+                else if (key == "placement")
+                    s.placement = Tools::StringToTypeConverter::ToSpecialOfferPlacement(value);
+                else if (key == "start_quest")
                     s.startQuest = std::string(value);
                 else if (key == "finish_quest")
                     s.finishQuest = std::string(value);
