@@ -1,9 +1,20 @@
 #include "tools/import/ParserRegistry.h"
+#include "tools/import/parsers/minigames/DungeonParsers.h"
 
 namespace Tools::Import {
 
+namespace {
+
+template <class P> void AddParser(ParserRegistry& registry, const char* name) {
+    registry.Add(name, [] { return std::make_unique<P>(); });
+}
+
+} // namespace
+
 void RegisterMiniGameTableParsers(ParserRegistry& registry) {
-    (void)registry;
+    using namespace MiniGames;
+    AddParser<DungeonsParser>(registry, "DungeonsParser");
+    AddParser<DungeonGoldenRewardsParser>(registry, "DungeonGoldenRewardsParser");
 }
 
 } // namespace Tools::Import
