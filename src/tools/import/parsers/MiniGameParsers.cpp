@@ -1,4 +1,5 @@
 #include "tools/import/ParserRegistry.h"
+#include "tools/import/parsers/minigames/AlchemyParser.h"
 #include "tools/import/parsers/minigames/DungeonParsers.h"
 
 namespace Tools::Import {
@@ -15,6 +16,7 @@ void RegisterMiniGameTableParsers(ParserRegistry& registry) {
     using namespace MiniGames;
     AddParser<DungeonsParser>(registry, "DungeonsParser");
     AddParser<DungeonGoldenRewardsParser>(registry, "DungeonGoldenRewardsParser");
+    AddParser<AlchemyParser>(registry, "AlchemyParser");
 }
 
 } // namespace Tools::Import
