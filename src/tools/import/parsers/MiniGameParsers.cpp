@@ -1,6 +1,7 @@
 #include "tools/import/ParserRegistry.h"
 #include "tools/import/parsers/minigames/AlchemyParser.h"
 #include "tools/import/parsers/minigames/DungeonParsers.h"
+#include "tools/import/parsers/minigames/SolitaireParser.h"
 
 namespace Tools::Import {
 
@@ -17,6 +18,7 @@ void RegisterMiniGameTableParsers(ParserRegistry& registry) {
     AddParser<DungeonsParser>(registry, "DungeonsParser");
     AddParser<DungeonGoldenRewardsParser>(registry, "DungeonGoldenRewardsParser");
     AddParser<AlchemyParser>(registry, "AlchemyParser");
+    AddParser<SolitaireParser>(registry, "SolitaireParser");
 }
 
 } // namespace Tools::Import
