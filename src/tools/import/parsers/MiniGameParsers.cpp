@@ -1,6 +1,7 @@
 #include "tools/import/ParserRegistry.h"
 #include "tools/import/parsers/minigames/AlchemyParser.h"
 #include "tools/import/parsers/minigames/DungeonParsers.h"
+#include "tools/import/parsers/minigames/MonthlyEventParsers.h"
 #include "tools/import/parsers/minigames/SolitaireParser.h"
 
 namespace Tools::Import {
@@ -19,6 +20,10 @@ void RegisterMiniGameTableParsers(ParserRegistry& registry) {
     AddParser<DungeonGoldenRewardsParser>(registry, "DungeonGoldenRewardsParser");
     AddParser<AlchemyParser>(registry, "AlchemyParser");
     AddParser<SolitaireParser>(registry, "SolitaireParser");
+    AddParser<MonthlyEventRewardsParser>(registry, "MonthlyEventRewardsParser");
+    AddParser<MonthlyEventDailyRewardsParser>(registry, "MonthlyEventDailyRewardsParser");
+    AddParser<MonthlyEventProbabilityParser>(registry, "MonthlyEventProbabilityParser");
+    AddParser<MonthlyEventParser>(registry, "MonthlyEventParser");
 }
 
 } // namespace Tools::Import
