@@ -69,6 +69,8 @@ struct BadRow {
     std::string rows;
     std::string message;
 };
+void PrintTo(const BadRow& c, std::ostream* os) { *os << c.name; }
+
 
 class GoldenRewardsBadRowTest : public GoldenRewardsTableTest, public ::testing::WithParamInterface<BadRow> {};
 

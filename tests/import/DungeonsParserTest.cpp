@@ -95,6 +95,8 @@ struct BadRow {
     std::string secondRow; // the members of the table's second row (spreadsheet row 3)
     std::string message;
 };
+void PrintTo(const BadRow& c, std::ostream* os) { *os << c.name; }
+
 
 class DungeonsBadRowTest : public DungeonsTableTest, public ::testing::WithParamInterface<BadRow> {};
 

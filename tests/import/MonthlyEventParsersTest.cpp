@@ -120,6 +120,9 @@ TEST_F(MonthlyTablesTest, ChancesTheTableNoLongerListsAreKept) {
 
 TEST_F(MonthlyTablesTest, AnEventWithoutDailyRewardsGetsAnEmptyList) {
     ParseLookups();
+    MonthlyEventParser first;
+    ASSERT_TRUE(Parse(first, "Events", "[{" + EventRow + "}]")) << LogText();
+    // Imported again, the event keeps no list of the import before.
     MonthlyEventParser events;
     std::string row = EventRow;
     row.replace(row.find(R"("idDailyRewards": "ev")"), 22, R"("idDailyRewards": "")");
@@ -133,6 +136,8 @@ struct BadRow {
     std::string rows;
     std::string message;
 };
+void PrintTo(const BadRow& c, std::ostream* os) { *os << c.name; }
+
 
 class MonthlyBadRowTest : public MonthlyTablesTest, public ::testing::WithParamInterface<BadRow> {};
 

@@ -76,6 +76,8 @@ struct BadRow {
     std::string secondRow; // members of spreadsheet row 3
     std::string message;
 };
+void PrintTo(const BadRow& c, std::ostream* os) { *os << c.name; }
+
 
 class SolitaireBadRowTest : public SolitaireTableTest, public ::testing::WithParamInterface<BadRow> {};
 

@@ -1,5 +1,6 @@
 #include "tools/import/parsers/minigames/MonthlyEventParsers.h"
 
+#include "platform/json/Fields.h"
 #include "shop/data/EnumCurrencyType.h"
 #include "shop/purchases/EnumProduct.h"
 #include "tools/StringToTypeConverter.h"
@@ -159,11 +160,25 @@ void MonthlyEventParser::Parse(const Table& table, const ColumnMap& dataMap, con
     Store().Read(DailyRewardsSettings::File, dailies, Log());
     Store().Read(ProbabilitiesCreateItemsSettings::File, chances, Log());
 
+    // Members the table does not hold (authored by hand) are kept from the event of the same id.
+    std::map<std::string, std::string> previous;
+    for (const MonthlyEventSettings& event : Settings().Events)
+        previous.emplace(event.Id, platform::json::ToPlainJson(event));
+
     std::vector<MonthlyEventSettings> events;
     for (size_t i = 0; i < rows.size(); ++i) {
         const MonthlyEventRawData& row = rows[i];
         const std::string rowId = RowId(i);
         MonthlyEventSettings event;
+        if (const auto kept = previous.find(row.id); kept != previous.end())
+            platform::json::FromJson(kept->second, event);
+        // Every member the table holds is set from the row, the lists from empty.
+        event.Rewards.clear();
+        event.ProbabilityCreateItems.clear();
+        event.ItemProgress.clear();
+        event.DailyRewards.clear();
+        event.Item = {};
+        event.PurchaseKeySeasonPass = Purchases::Data::EnumProduct::None;
         event.Id = row.id;
         if (row.id.empty())
             LogCellError(table, rowId, "id", "");
