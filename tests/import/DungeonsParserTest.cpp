@@ -37,7 +37,7 @@ TEST_F(DungeonsTableTest, FillsTheEventNamedByTheTableWithItsDungeonsRoadsPrizes
          "obstacle_id": " Hedge ", "steps": 10, "reward_exp": 3, "reward_coins": 5,
          "daily_specials_chance": "0.25", "daily_specials": "3-Apple"},
         {"road_part_id": 2, "task_all": "2-Flute", "obstacle_id": "holly", "steps": "4", "daily_specials_chance": "1"},
-        {"road_type": "hard", "road_part_id": 1, "task_12_13": "1-Herb", "obstacle_id": "lock"},
+        {"road_type": "hard", "road_part_id": 1, "task_all": "1-Apple", "task_12_13": "1-Herb", "obstacle_id": "lock"},
         {"dungeon_id": "d2", "dungeon_reward": "1-Herb", "road_type": "medium", "road_part_id": 1,
          "task_all": "1-Apple", "obstacle_id": "bat", "daily_specials": "2-Herb"}
     ])"))
@@ -95,8 +95,9 @@ struct BadRow {
     std::string secondRow; // the members of the table's second row (spreadsheet row 3)
     std::string message;
 };
-void PrintTo(const BadRow& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const BadRow& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DungeonsBadRowTest : public DungeonsTableTest, public ::testing::WithParamInterface<BadRow> {};
 
@@ -120,8 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
                "Dungeons0-3: Error in road_type: Easy"},
         BadRow{"UnknownTaskItem", "Dungeons0", R"("road_part_id": 2, "task_all": "1-Nothing", "obstacle_id": "hedge")",
                "Dungeons0-3: Error in task_all: 1-Nothing"},
+        BadRow{"RoadWithoutAPriceForAllLevels", "Dungeons0",
+               R"("road_part_id": 2, "task_7_11": "1-Apple", "obstacle_id": "hedge")",
+               "Dungeons0-3: Error in task_all: a road without a price for all levels"},
         BadRow{"TaskLevelNotANumber", "Dungeons0",
-               R"("road_part_id": 2, "task_7_11": "x-Apple", "obstacle_id": "hedge")",
+               R"("road_part_id": 2, "task_all": "1-Apple", "task_7_11": "x-Apple", "obstacle_id": "hedge")",
                "Dungeons0-3: Error in task_7_11: x-Apple"},
         BadRow{"UnknownObstacle", "Dungeons0", R"("road_part_id": 2, "task_all": "1-Apple", "obstacle_id": "dragon")",
                "Dungeons0-3: Error in obstacle_id: dragon"},

@@ -199,6 +199,9 @@ void DungeonsParser::ParseDungeonTask(const Table& table, const DungeonPartRawDa
         if (!ReadToolsAmount(task.cell, task.tools) && !ReadItem(StringToType(), task.cell, task.item))
             LogCellError(table, rowId, task.column, task.cell);
     }
+    // The brackets fall back to the price for all levels, which every road needs.
+    if (row.task_all.empty())
+        LogCellError(table, rowId, "task_all", "a road without a price for all levels");
     ParseDungeonPartObstacle(table, row, rowId, part);
 
     struct Amount {
