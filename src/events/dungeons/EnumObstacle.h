@@ -1,6 +1,8 @@
 // What blocks a dungeon road.
 #pragma once
 
+#include "common/EnumNames.h"
+
 namespace Dungeons::Data {
 
 // Persisted: the numbers are stored in saved games and authored tables and never change.
@@ -25,3 +27,14 @@ enum class EnumObstacle {
 };
 
 } // namespace Dungeons::Data
+
+// Names for the authoring tables.
+template <> struct Extensions::EnumNames<Dungeons::Data::EnumObstacle> {
+    using E = Dungeons::Data::EnumObstacle;
+    static constexpr EnumNameEntry<E> entries[] = {
+        MERGE_ENUM_NAME(E, None),  MERGE_ENUM_NAME(E, Hedge),  MERGE_ENUM_NAME(E, Holly), MERGE_ENUM_NAME(E, Skeleton),
+        MERGE_ENUM_NAME(E, Trash), MERGE_ENUM_NAME(E, Door1),  MERGE_ENUM_NAME(E, Jinx),  MERGE_ENUM_NAME(E, Creature),
+        MERGE_ENUM_NAME(E, Mouse), MERGE_ENUM_NAME(E, Stones), MERGE_ENUM_NAME(E, Bat),   MERGE_ENUM_NAME(E, Pond),
+        MERGE_ENUM_NAME(E, Door2), MERGE_ENUM_NAME(E, Door3),  MERGE_ENUM_NAME(E, Wall),  MERGE_ENUM_NAME(E, Dog),
+        MERGE_ENUM_NAME(E, Lock)};
+};
