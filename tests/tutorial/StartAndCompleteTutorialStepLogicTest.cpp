@@ -166,7 +166,27 @@ INSTANTIATE_TEST_SUITE_P(
                      EnumTutorialStep::UseCaldron1,
                      {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2},
                      {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2},
-                     EnumTutorialStep::UseCaldron1}),
+                     EnumTutorialStep::UseCaldron1},
+        // The Christmas board's second merge hands back the first one, not the snow machine's tap before it;
+        // both wait for the Christmas board (the game starts on the main board, whose steps are done).
+        RollbackCase{"XmasSecondMerge",
+                     EnumTutorialStep::Xmas3MatchIces,
+                     {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2, EnumTutorialStep::UseCaldron1,
+                      EnumTutorialStep::CompleteQuest1, EnumTutorialStep::DropFromChest, EnumTutorialStep::Xmas1UseIce,
+                      EnumTutorialStep::Xmas2MatchIces},
+                     {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2, EnumTutorialStep::UseCaldron1,
+                      EnumTutorialStep::CompleteQuest1, EnumTutorialStep::DropFromChest, EnumTutorialStep::Xmas1UseIce},
+                     EnumTutorialStep::None},
+        // The Tasks button's step keeps the merges before it.
+        RollbackCase{"XmasTasksButton",
+                     EnumTutorialStep::Xmas4OpenQuests,
+                     {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2, EnumTutorialStep::UseCaldron1,
+                      EnumTutorialStep::CompleteQuest1, EnumTutorialStep::DropFromChest, EnumTutorialStep::Xmas1UseIce,
+                      EnumTutorialStep::Xmas2MatchIces, EnumTutorialStep::Xmas3MatchIces},
+                     {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2, EnumTutorialStep::UseCaldron1,
+                      EnumTutorialStep::CompleteQuest1, EnumTutorialStep::DropFromChest, EnumTutorialStep::Xmas1UseIce,
+                      EnumTutorialStep::Xmas2MatchIces, EnumTutorialStep::Xmas3MatchIces},
+                     EnumTutorialStep::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StepEngine, APredecessorChainThatComesBackOnItselfStopsTheRollbackWithALogLine) {
