@@ -14,4 +14,9 @@ int32_t BakeryTutorialProgress::CurrentStepType() const {
     return _tutorial ? static_cast<int32_t>(_tutorial->currentStepType) : 0;
 }
 
+void BakeryTutorialProgress::WatchBakeryOrderButtons() {
+    if (_questsTutorial && _bakery)
+        _questsTutorial->Setup(_bakery.Get());
+}
+
 } // namespace Tutorial::Logic

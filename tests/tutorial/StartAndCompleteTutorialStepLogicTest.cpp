@@ -23,18 +23,31 @@ std::vector<Placed> FirstGameLayout() {
             {EnumItemType::Caldron, 1, {2, 2}}};
 }
 
+// The Christmas board's start: the snow machine and two snowflakes its first merges use.
+std::vector<Placed> XmasLayout() {
+    return {{EnumItemType::Machine, 1, {3, 4}, EnumItemAccessState::Opened, EnumItemSpawnReason::GameStart,
+             Items::Data::EnumField::Xmas},
+            {EnumItemType::Flake, 1, {1, 1}, EnumItemAccessState::Opened, EnumItemSpawnReason::GameStart,
+             Items::Data::EnumField::Xmas},
+            {EnumItemType::Flake, 1, {2, 1}, EnumItemAccessState::Opened, EnumItemSpawnReason::GameStart,
+             Items::Data::EnumField::Xmas}};
+}
+
 // What finishes an authored step on the board: the item its completion waits for, spawned by play (or taken
-// from the chest).
+// from the chest) on the step's board.
 void Satisfy(TutorialTest& test, const TutorialStepSettings& record) {
     const auto& spawned = record.completeConditions.newItemSpawned;
     const auto& fromChest = record.completeConditions.dropFromChest;
     if (record.completeConditions.enabled && spawned.enabled)
-        test.Spawn({spawned.item.type, std::max(1, spawned.item.level), {6, 8}},
+        test.Spawn({spawned.item.type, std::max(1, spawned.item.level), {6, 8}, EnumItemAccessState::Opened,
+                    EnumItemSpawnReason::GameStart, record.field},
                    record.type == EnumTutorialStepType::Use ? EnumItemSpawnReason::Generator
                                                             : EnumItemSpawnReason::Match);
     else if (record.completeConditions.enabled && fromChest.enabled)
-        test.Spawn({fromChest.item.type, fromChest.item.level, {6, 8}}, EnumItemSpawnReason::Chest);
-    test.Items().DestroyItem(test.At({6, 8}), 0.0f);
+        test.Spawn({fromChest.item.type, fromChest.item.level, {6, 8}, EnumItemAccessState::Opened,
+                    EnumItemSpawnReason::GameStart, record.field},
+                   EnumItemSpawnReason::Chest);
+    test.Items().DestroyItem(test.Items().GetItem(record.field, {6, 8}), 0.0f);
     test.Frames(2);
 }
 
@@ -53,9 +66,19 @@ TEST_F(StepEngine, TheAuthoredStepsRunOneAfterAnotherInTheirOrderAndEachComplete
             Tutorial().SetStep(EnumTutorialStep::SubscriptionOpenShop, EnumTutorialStepType::OpenShop);
             Tutorial().CompleteStep(EnumTutorialStep::SubscriptionOpenShop);
         }
-        // An event's steps run on its board, once the quest that opens the event is complete.
-        if (Items().field != record.field)
+        // An event's steps run on its board, once the quest that opens the event is complete, or once the
+        // board's first dialog has been read (the Christmas board holds its start layout by then).
+        if (Items().field != record.field) {
             Items().ChangeField(record.field);
+            if (record.field == Items::Data::EnumField::Xmas)
+                for (const Placed& item : XmasLayout())
+                    Spawn(item, EnumItemSpawnReason::GameStart);
+        }
+        if (record.startConditions.completeDialog.enabled) {
+            Frames(2);
+            EXPECT_NE(Tutorial().currentStep, record.step) << "it waits for its dialog";
+            Dialogs().completeDialogs.push_back(record.startConditions.completeDialog.dialogId);
+        }
         if (record.startConditions.completeQuest.enabled) {
             Quests::Data::QuestData quest;
             quest.id = record.startConditions.completeQuest.questId;
@@ -143,7 +166,27 @@ INSTANTIATE_TEST_SUITE_P(
                      EnumTutorialStep::UseCaldron1,
                      {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2},
                      {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2},
-                     EnumTutorialStep::UseCaldron1}),
+                     EnumTutorialStep::UseCaldron1},
+        // The Christmas board's second merge hands back the first one, not the snow machine's tap before it;
+        // both wait for the Christmas board (the game starts on the main board, whose steps are done).
+        RollbackCase{"XmasSecondMerge",
+                     EnumTutorialStep::Xmas3MatchIces,
+                     {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2, EnumTutorialStep::UseCaldron1,
+                      EnumTutorialStep::CompleteQuest1, EnumTutorialStep::DropFromChest, EnumTutorialStep::Xmas1UseIce,
+                      EnumTutorialStep::Xmas2MatchIces},
+                     {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2, EnumTutorialStep::UseCaldron1,
+                      EnumTutorialStep::CompleteQuest1, EnumTutorialStep::DropFromChest, EnumTutorialStep::Xmas1UseIce},
+                     EnumTutorialStep::None},
+        // The Tasks button's step keeps the merges before it.
+        RollbackCase{"XmasTasksButton",
+                     EnumTutorialStep::Xmas4OpenQuests,
+                     {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2, EnumTutorialStep::UseCaldron1,
+                      EnumTutorialStep::CompleteQuest1, EnumTutorialStep::DropFromChest, EnumTutorialStep::Xmas1UseIce,
+                      EnumTutorialStep::Xmas2MatchIces, EnumTutorialStep::Xmas3MatchIces},
+                     {EnumTutorialStep::MatchCaldron1, EnumTutorialStep::MatchCaldron2, EnumTutorialStep::UseCaldron1,
+                      EnumTutorialStep::CompleteQuest1, EnumTutorialStep::DropFromChest, EnumTutorialStep::Xmas1UseIce,
+                      EnumTutorialStep::Xmas2MatchIces, EnumTutorialStep::Xmas3MatchIces},
+                     EnumTutorialStep::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StepEngine, APredecessorChainThatComesBackOnItselfStopsTheRollbackWithALogLine) {

@@ -71,6 +71,23 @@ ItemsSettings BoardSettings() {
     settings.items.push_back(caldron);
     settings.fields[Items::Data::EnumField::Main].field = Items::Data::EnumField::Main;
     settings.fields[Items::Data::EnumField::Main].closedItemSprites = {"item_fog_cloud"};
+    // The Christmas board, for its own steps: snowflakes and the snow machine that makes them.
+    settings.activeFields = {Items::Data::EnumField::Main, Items::Data::EnumField::Xmas};
+    ItemSettings flake = Chain(EnumItemType::Flake, "flake", 4);
+    flake.fields = {Items::Data::EnumField::Xmas};
+    settings.items.push_back(flake);
+    ItemSettings machine = Chain(EnumItemType::Machine, "snowmachine", 1);
+    machine.fields = {Items::Data::EnumField::Xmas};
+    StoredItemsSettings snow(1);
+    snow.cooldowns = {30};
+    snow.quantities = {12};
+    snow.itemsCountAtQuantityGroup = {1};
+    snow.quantityGroupsCountAtCooldownGroup = {1};
+    snow.items = {{EnumItemType::Flake, 1}};
+    snow.itemWeights = {1};
+    machine.storedItems.push_back(snow);
+    settings.items.push_back(machine);
+    settings.fields[Items::Data::EnumField::Xmas].field = Items::Data::EnumField::Xmas;
     return settings;
 }
 
@@ -142,8 +159,8 @@ void TutorialTest::Start(std::vector<Placed> layout, std::optional<TutorialSetti
     // The first batch wakes and starts over two frames; the board binds its slots when it wakes.
     Frames(2);
     for (const Placed& item : layout) {
-        auto data = std::make_shared<Items::Data::ItemData>(ItemTypeAndLevel(item.type, item.level),
-                                                            Items::Data::EnumField::Main, item.cell, item.state);
+        auto data = std::make_shared<Items::Data::ItemData>(ItemTypeAndLevel(item.type, item.level), item.field,
+                                                            item.cell, item.state);
         Items().AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(data, item.reason, 0.0f));
     }
     Frames(3);
@@ -186,9 +203,13 @@ Quests::QuestsFeature& TutorialTest::Quests() const {
     return *engine.FindObjectOfType<Quests::QuestsFeature>(true);
 }
 
+Dialogs::DialogsFeature& TutorialTest::Dialogs() const {
+    return *engine.FindObjectOfType<Dialogs::DialogsFeature>(true);
+}
+
 void TutorialTest::Spawn(Placed item, EnumItemSpawnReason reason) {
-    auto data = std::make_shared<Items::Data::ItemData>(ItemTypeAndLevel(item.type, item.level),
-                                                        Items::Data::EnumField::Main, item.cell, item.state);
+    auto data = std::make_shared<Items::Data::ItemData>(ItemTypeAndLevel(item.type, item.level), item.field,
+                                                        item.cell, item.state);
     Items().AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(data, reason, 0.0f));
     Frames(2);
 }

@@ -13,6 +13,7 @@
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
+#include "meta/dialogs/DialogsFeature.h"
 #include "meta/quests/QuestsFeature.h"
 #include "tutorial/TutorialFeature.h"
 
@@ -49,6 +50,7 @@ struct Placed {
     EnumItemAccessState state = EnumItemAccessState::Opened;
     // In a layout: the reason a restored item keeps from its first spawn.
     EnumItemSpawnReason reason = EnumItemSpawnReason::GameStart;
+    Items::Data::EnumField field = Items::Data::EnumField::Main;
 };
 
 // The state a save would restore before the tutorial starts.
@@ -76,6 +78,7 @@ public:
     Tutorial::TutorialFeature& Tutorial() const;
     testsupport::FakeViews& Views() const;
     Quests::QuestsFeature& Quests() const;
+    Dialogs::DialogsFeature& Dialogs() const;
     // Spawns an item now, for a reason other than the game start.
     void Spawn(Placed item, EnumItemSpawnReason reason);
     ItemRefs* At(Common::Vec2Int cell) const;

@@ -16,6 +16,7 @@
 #include "events/bakery/SwitchFieldsFromMainToBakeryLogic.h"
 #include "events/bakery/views/BakeryMenuUpgradeViewLogic.h"
 #include "events/bakery/views/BakeryMergeTipLogic.h"
+#include "events/bakery/views/BakeryRoomBackgroundLogic.h"
 #include "events/bakery/views/BakeryRoomLogic.h"
 #include "events/bakery/views/BakeryShopBuyBakerLogic.h"
 #include "events/bakery/views/BakeryShopViewLogic.h"
@@ -35,6 +36,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -51,6 +53,8 @@ using ::Views::Data::EnumView;
 constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
 constexpr platform::Color Cream{1.0f, 0.96f, 0.88f, 1};
 constexpr int CardsCount = 3;
+// Buttons the tutorial points at are drawn above its window hints while their canvas is raised.
+constexpr int RaisedSortingOrder = 120;
 
 platform::ui::Text* Label(GameObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 offset,
                           float fontSize, const std::string& key = {}) {
@@ -85,6 +89,62 @@ Common::MyButton* CaptionedButton(GameObject& parent, const std::string& name, p
     return record;
 }
 
+// One row of pictures, one per level, all at one place; the room logic shows one of them.
+std::vector<platform::Ref<GameObject>> LevelPictures(GameObject& parent, const std::string& name, float x,
+                                                     const std::vector<std::string>& sprites, platform::Vector2 size) {
+    std::vector<platform::Ref<GameObject>> pictures;
+    for (size_t level = 0; level < sprites.size(); ++level) {
+        platform::ui::Image* image =
+            Picture(parent, name + std::to_string(level), size, {x, 0}, sprites[level]);
+        image->GetGameObject().SetActive(level == 0);
+        pictures.emplace_back(&image->GetGameObject());
+    }
+    return pictures;
+}
+
+// The bakery room, in the band between the top bar and the board, left of the board's settings: the menu
+// board, the stove, the cooker and the fridge, then one customer per character that places orders.
+Refs::BakeryRoomRefs* BuildRoom(GameObject& screen, const Settings::BakerySettings& settings) {
+    GameObject* object = Centered(screen, "Room", {760, 94}, {-140, -709});
+    AddImage(*object, "panel_small", {0.93f, 0.82f, 0.66f, 1})->raycastTarget = false;
+    auto* room = object->AddComponent<Refs::BakeryRoomRefs>();
+    room->menuImages = LevelPictures(*object, "Menu", -335,
+                                     {"room_planks", "bakery_menu_1", "bakery_menu_2", "bakery_menu_3",
+                                      "bakery_menu_4", "bakery_menu_5"},
+                                     {84, 84});
+    room->ovenImages = LevelPictures(*object, "Stove", -245,
+                                     {"item_stove_1", "item_stove_2", "item_stove_3", "item_stove_4"}, {72, 72});
+    room->cookerImages = LevelPictures(*object, "Cooker", -165,
+                                       {"item_cooker_1", "item_cooker_2", "item_cooker_3", "item_cooker_4"}, {72, 72});
+    room->fridgeImages = LevelPictures(*object, "Fridge", -85,
+                                       {"item_fridge_1", "item_fridge_2", "item_fridge_3", "item_fridge_4"}, {72, 72});
+    GameObject* customers = Centered(*object, "Customers", {390, 94}, {185, 0});
+    const size_t count = settings.charactersForTasks.size();
+    const float slot = count ? 390.0f / static_cast<float>(count) : 0.0f;
+    for (size_t i = 0; i < count; ++i) {
+        const Room::Data::EnumCharacter character = settings.charactersForTasks[i];
+        GameObject* place = Centered(*customers, "Customer" + std::to_string(static_cast<int>(character)),
+                                     {slot, 94}, {-195 + slot * (static_cast<float>(i) + 0.5f), 0});
+        auto* refs = place->AddComponent<Refs::CharacterAtBakeryRoomRefs>();
+        refs->character = character;
+        refs->canvasGroup = place->AddComponent<platform::ui::CanvasGroup>();
+        refs->btn = AddButton(*Centered(*place, "Button", {slot, 94}, {0, 0}), "white");
+        if (platform::ui::Image* tapArea = refs->btn->GetGameObject().GetComponent<platform::ui::Image>())
+            tapArea->color = {1, 1, 1, 0};
+        refs->characterImage = Picture(*place, "Character", {64, 64}, {-8, 12}, "character_baker");
+        GameObject* bubble = Centered(*place, "Order", {46, 46}, {18, -22});
+        refs->taskObj = bubble;
+        refs->bubbleImage = AddImage(*bubble, "circle");
+        refs->bubbleImage->raycastTarget = false;
+        refs->itemImage = Picture(*bubble, "Item", {38, 38}, {0, 0}, "bread");
+        GameObject* tick = Centered(*place, "Ready", {40, 40}, {18, -22});
+        AddImage(*tick, "check")->raycastTarget = false;
+        tick->SetActive(false);
+        refs->greenCheckObj = tick;
+    }
+    return room;
+}
+
 // The bar under the Bakery board, over the main board's buttons: back, the orders with the time left, stars.
 void BuildBoardBar(platform::Scene& scene, BakeryFeature& bakery) {
     GameObject* board = scene.Find("Board");
@@ -96,6 +156,7 @@ void BuildBoardBar(platform::Scene& scene, BakeryFeature& bakery) {
     record->settings = ::Views::Data::ViewSettings{EnumView::Bakery, 0, {}};
     record->views.emplace_back(AddFadingPanel(*screen));
     bakery.bakeryView = record;
+    bakery.room = BuildRoom(*screen, bakery.settings);
     // Left of the board's chest button, which keeps the lower right corner.
     GameObject* bar = Centered(*screen, "Bar", {860, 300}, {-110, 810});
     AddImage(*bar, "panel", Cream);
@@ -109,6 +170,8 @@ void BuildBoardBar(platform::Scene& scene, BakeryFeature& bakery) {
     Common::MyButton* orders = CaptionedButton(*bar, "Orders", {300, 160}, {0, 30}, "button", "bakery_orders");
     open->btn = orders;
     open->raycaster = &orders->GetGameObject();
+    // Lifted above the tutorial's hints while its step points at it.
+    orders->GetGameObject().AddComponent<platform::ui::Canvas>()->sortingOrder = RaisedSortingOrder;
     GameObject* timer = Centered(*bar, "TimeLeft", {300, 50}, {0, 130});
     AddText(*timer, 34, Ink)->raycastTarget = false;
     open->timer = timer->AddComponent<Common::TimeText>();
@@ -127,7 +190,7 @@ void BuildBoardBar(platform::Scene& scene, BakeryFeature& bakery) {
             refs->btn = button;
             // Lifted above the tutorial's window hints while its step points at it.
             refs->canvas = button->GetGameObject().AddComponent<platform::ui::Canvas>();
-            refs->canvas->sortingOrder = 120;
+            refs->canvas->sortingOrder = RaisedSortingOrder;
             GameObject* redPoint = Centered(button->GetGameObject(), "RedPoint", {44, 44}, {110, -50});
             AddImage(*redPoint, "badge")->raycastTarget = false;
             redPoint->SetActive(false);
@@ -156,6 +219,7 @@ Refs::BakeryTaskCardRefs* Card(GameObject& parent, int index) {
     card->coinsText = Label(*rewards, "Coins", {140, 56}, {0, 70}, 40);
     card->coinsSpawnZone = &card->coinsText->GetGameObject();
     card->completeBtn = CaptionedButton(*object, "Complete", {200, 100}, {320, 0}, "button", "bakery_hand_in");
+    card->completeBtn->GetGameObject().AddComponent<platform::ui::Canvas>()->sortingOrder = RaisedSortingOrder;
     card->completeDebugBtn =
         CaptionedButton(*object, "CompleteDebug", {200, 100}, {320, 0}, "button_blue", "bakery_hand_in_debug");
     card->completeDebugBtn->GetGameObject().SetActive(false);
@@ -243,6 +307,7 @@ void BuildBakery(platform::Scene& scene) {
     root->AddComponent<BakeryUnsortedLogic>();
     root->AddComponent<Views::BakeryTasksViewLogic>();
     root->AddComponent<Views::BakeryRoomLogic>();
+    root->AddComponent<Views::BakeryRoomBackgroundLogic>();
     root->AddComponent<BakeryDialogsLogic>();
     root->AddComponent<BakeryConsoleLogic>();
 }

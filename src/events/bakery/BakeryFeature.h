@@ -43,7 +43,9 @@ class ItemRefs;
 } // namespace Items::Refs
 namespace Bakery::Refs {
 class BackToMainBtnRefs;
+class BakeryRoomRefs;
 class BakeryTasksViewRefs;
+class CharacterAtBakeryRoomRefs;
 class OpenBakeryTasksBtnRefs;
 } // namespace Bakery::Refs
 
@@ -72,6 +74,9 @@ public:
     platform::Ref<Refs::OpenBakeryTasksBtnRefs> openBakeryTasksBtn;
     // The hint shown while the door finds no free cell on the main board.
     platform::Ref<::Views::ViewRefs> moveAnyItemToStorageHintView;
+    // The bakery room over the board, and its customers (found under it by the room logic).
+    platform::Ref<Refs::BakeryRoomRefs> room;
+    std::vector<platform::Ref<Refs::CharacterAtBakeryRoomRefs>> charactersRefs;
 
     // --- run-time state ---
     bool allRewardsComplete = false;

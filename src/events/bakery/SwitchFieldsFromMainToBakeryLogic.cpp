@@ -105,6 +105,9 @@ void SwitchFieldsFromMainToBakeryLogic::SetupBakery() {
     bakery.energySpentDuringSession = 0;
     bakery.enterBakeryTime = GetEngine().Clock().LocalNowTicks();
     bakery.SetupRewardBars();
+    // The quest hints follow the bakery's order buttons while its board is shown.
+    if (_questsTutorial)
+        _questsTutorial->WatchBakeryOrderButtons();
     _items->ChangeField(EnumField::Bakery);
 }
 

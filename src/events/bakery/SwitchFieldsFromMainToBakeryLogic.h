@@ -9,6 +9,7 @@
 
 #include "events/bakery/BakeryFeature.h"
 #include "events/bakery/IBakeryFieldSwitch.h"
+#include "events/bakery/IBakeryQuestsTutorial.h"
 
 #include "items/logic/ItemsFeature.h"
 #include "tutorial/TutorialFeature.h"
@@ -50,6 +51,7 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<::Views::ViewsFeature> _views{this};
     framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<IBakeryQuestsTutorial> _questsTutorial{this};
     int32_t _cellSelectionsCount = 0;
     Items::Refs::ItemRefs* _selectedItem = nullptr;
     platform::Vector2 _firstPressPos;
