@@ -6,6 +6,7 @@
 #include "events/xmas/views/XmasRoomLogic.h"
 #include "events/xmas/views/XmasRoomRefs.h"
 #include "events/xmas/views/XmasTasksAtRoomViewLogic.h"
+#include "events/xmas/views/XmasTasksView.h"
 
 #include "items/refs/ItemRefs.h"
 #include "meta/room/BubbleWithItemRefs.h"
@@ -172,6 +173,103 @@ TEST_F(XmasRoomTest, TasksShowAtTheMarkersOfTheirCharactersWithACheckForAnItemOn
     Tasks().CompleteTask(Tasks().ActiveTasks().front(), nullptr);
     EXPECT_EQ(Bubbles(Bridge0).size(), 1u);
     EXPECT_TRUE(Bubbles(Bridge1).empty());
+}
+
+class XmasTasksWindowTest : public XmasRoomTest {
+protected:
+    Xmas::Views::XmasTasksView& Window() { return *Get<Xmas::Views::XmasTasksViewLogic>().tasksView; }
+    void Open() { Get<testsupport::FakeViews>().SetActive(Views::Data::EnumView::XmasTasks, true); }
+    std::vector<std::string> CardIds() {
+        std::vector<std::string> ids;
+        platform::GameObject* root = Window().viewsRoot.Get();
+        for (int i = 0; i < root->ChildCount(); ++i)
+            if (root->Child(i)->ActiveSelf())
+                ids.push_back(root->Child(i)->GetComponent<Xmas::Views::XmasTaskView>()->Task()->id);
+        return ids;
+    }
+    Xmas::Views::XmasTaskView& Card(const std::string& id) {
+        for (Xmas::Views::XmasTaskView* card : Window().TasksViews())
+            if (card->Task()->id == id)
+                return *card;
+        throw std::runtime_error("no card " + id);
+    }
+    // The amounts its shown reward icons read, in order.
+    static std::string Rewards(platform::GameObject& group) {
+        std::string out;
+        for (int i = 0; i < group.ChildCount(); ++i)
+            if (auto* icon = group.Child(i)->GetComponent<Xmas::Views::XmasTaskRewardItemView>();
+                icon && group.Child(i)->ActiveSelf())
+                out += icon->amountLabel->text + (icon->label->GetGameObject().ActiveSelf() ? icon->label->text : "") +
+                       " ";
+        return out;
+    }
+    Items::Refs::ItemRefs* Flake(int32_t level) {
+        const auto flakes = ItemsOf(EnumField::Xmas, EnumItemType::Flake);
+        if (flakes.empty())
+            throw std::runtime_error("no flake on the Christmas board");
+        Board().ReplaceItem(flakes.front(), {EnumItemType::Flake, level});
+        Frames(2);
+        for (Items::Refs::ItemRefs* item : ItemsOf(EnumField::Xmas, EnumItemType::Flake))
+            if (item->data->typeAndLevel.level == level)
+                return item;
+        throw std::runtime_error("the flake was not replaced");
+    }
+};
+
+TEST_F(XmasTasksWindowTest, CardsStandStoryFirstThenRoomTasksOnTheBoardAndAreReusedWhenItOpensAgain) {
+    StartRoom();
+    const ItemTypeAndLevel pair{EnumItemType::Flake, 2};
+    const ItemTypeAndLevel rare{EnumItemType::Flake, 6};
+    Tasks().Initialize({Task("bridge", "room-far", EnumCharacter::Room, rare),
+                        Task("bridge", "story-a", EnumCharacter::Girl, rare),
+                        Task("bridge", "room-near", EnumCharacter::Room, pair),
+                        Task("bridge", "story-b", EnumCharacter::Santa, rare)},
+                       {}, {"bridge"}, {});
+    Flake(2);
+    Open();
+    EXPECT_EQ(CardIds(), (std::vector<std::string>{"story-b", "story-a", "room-near", "room-far"}));
+    EXPECT_TRUE(Window().VerticalScrolling());
+    // The one that can be handed in shows its rewards small beside its button, the others large.
+    EXPECT_TRUE(Card("room-near").canBeCompletedObjectsGroup->ActiveSelf());
+    EXPECT_FALSE(Card("room-far").canBeCompletedObjectsGroup->ActiveSelf());
+    EXPECT_EQ(Rewards(*Card("room-near").smallItemRoot), "+1XP +1 ");
+    EXPECT_EQ(Rewards(*Card("room-far").bigItemRoot), "+1XP +1 ");
+    EXPECT_EQ(Rewards(*Card("room-far").smallItemRoot), "");
+
+    // Opened again, the same four cards come back from the pool in the same order.
+    const platform::GameObject* root = Window().viewsRoot.Get();
+    const int children = root->ChildCount();
+    Get<testsupport::FakeViews>().SetActive(Views::Data::EnumView::XmasTasks, false);
+    Open();
+    EXPECT_EQ(root->ChildCount(), children);
+    EXPECT_EQ(CardIds(), (std::vector<std::string>{"story-b", "story-a", "room-near", "room-far"}));
+}
+
+TEST_F(XmasTasksWindowTest, HandingInTakesTheBoardsItemClosesTheWindowAndPaysOnlyWithAnItem) {
+    StartRoom();
+    const ItemTypeAndLevel pair{EnumItemType::Flake, 2};
+    auto zero = std::make_shared<Xmas::Data::XmasTaskData>("bridge", "zero", pair, EnumCharacter::Room, 0, 0,
+                                                          Xmas::Data::XmasCurrencyReward{}, ItemTypeAndLevel{});
+    Tasks().Initialize({zero}, {}, {"bridge"}, {});
+    Flake(3);
+    Open();
+    ASSERT_EQ(CardIds(), std::vector<std::string>{"zero"});
+    EXPECT_FALSE(Window().VerticalScrolling()) << "one task";
+    EXPECT_FALSE(Card("zero").canBeCompletedObjectsGroup->ActiveSelf()) << "the board's flake is of another level";
+    EXPECT_EQ(Rewards(*Card("zero").bigItemRoot), "+0XP +0 ") << "nothing paid still shows";
+    // Without the item its button pays nothing.
+    Card("zero").OnCompleteButtonClicked(true);
+    EXPECT_TRUE(Tasks().IsTaskActive("zero"));
+
+    Items::Refs::ItemRefs* item = Flake(2);
+    EXPECT_TRUE(item->readyGreenObj->ActiveSelf()) << "asked for";
+    EXPECT_TRUE(Card("zero").canBeCompletedObjectsGroup->ActiveSelf());
+    Card("zero").OnCompleteButtonClicked(true);
+    Frames(2);
+    EXPECT_TRUE(Tasks().IsTaskComplete("zero"));
+    EXPECT_FALSE(Get<testsupport::FakeViews>().IsActive(Views::Data::EnumView::XmasTasks));
+    for (Items::Refs::ItemRefs* flake : ItemsOf(EnumField::Xmas, EnumItemType::Flake))
+        EXPECT_NE(flake->data->typeAndLevel, pair) << "the flake was handed in";
 }
 
 } // namespace

@@ -4,19 +4,29 @@
 #include "events/xmas/views/XmasRoomLogic.h"
 #include "events/xmas/views/XmasRoomRefs.h"
 #include "events/xmas/views/XmasTasksAtRoomViewLogic.h"
+#include "events/xmas/views/XmasTasksView.h"
+
+#include "core/localization/LocalizedText.h"
+#include "events/game-events/views/EventRewardsBarBuilder.h"
 
 #include "meta/room/BubbleWithItemRefs.h"
 #include "meta/room/RoomBubbles.h"
 #include "meta/room/RoomCharacterRefs.h"
 #include "views/ScreenWidgets.h"
+#include "views/TimeText.h"
+#include "views/ViewRefs.h"
+#include "views/ViewsBuilder.h"
 #include "views/components/MyButton.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LinearLayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 
@@ -97,6 +107,116 @@ Room::Refs::RoomQuestRefs* Marker(GameObject& parent, const std::string& name, E
 platform::ui::CanvasGroup* Stage(GameObject& panel, const std::string& name) {
     GameObject* stage = Hidden(Stretched(panel, name));
     return stage->AddComponent<platform::ui::CanvasGroup>();
+}
+
+constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
+
+platform::ui::Text* Label(GameObject& parent, const std::string& name, Vector2 size, Vector2 at, float fontSize,
+                          const std::string& key = {}, platform::Color color = Ink) {
+    platform::ui::Text* text = AddText(*Centered(parent, name, size, at), fontSize, color);
+    text->raycastTarget = false;
+    if (!key.empty())
+        text->GetGameObject().AddComponent<Localization::LocalizedText>()->key = key;
+    return text;
+}
+
+// A reward icon: its picture, "+N" under it and a small label ("XP") over its corner.
+platform::ObjectTemplate RewardTemplate(const std::string& type, float size) {
+    return {type + "Reward", true, [size](GameObject& object) {
+                object.GetTransform().size = {size, size + 30};
+                auto* view = object.AddComponent<Views::XmasTaskRewardItemView>();
+                view->icon = Picture(object, "Icon", {size, size}, {0, -15}, "");
+                view->amountLabel = Label(object, "Amount", {size + 40, 40}, {0, size / 2 + 2}, size * 0.32f);
+                view->label = Label(object, "Label", {size, 34}, {size * 0.3f, -size / 2 + 2}, size * 0.26f, {},
+                                    {0.18f, 0.45f, 0.2f, 1});
+            }};
+}
+
+GameObject* RewardRow(GameObject& parent, const std::string& name, Vector2 size, Vector2 at) {
+    GameObject* row = Centered(parent, name, size, at);
+    auto* layout = row->AddComponent<platform::ui::HorizontalLayoutGroup>();
+    layout->spacing = 14;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    layout->childAlignment = platform::ui::TextAnchor::MiddleCenter;
+    return row;
+}
+
+constexpr float CardWidth = 900, CardHeight = 210;
+
+platform::ObjectTemplate CardTemplate() {
+    return {"TaskCard", true, [](GameObject& card) {
+                platform::Transform& t = card.GetTransform();
+                t.anchorMin = t.anchorMax = {0.5f, 0};
+                t.pivot = {0.5f, 0};
+                t.size = {CardWidth, CardHeight - 12};
+                AddImage(card, "panel_small");
+                auto* view = card.AddComponent<Views::XmasTaskView>();
+                view->smallRewardTemplate = RewardTemplate(Views::XmasTaskView::SmallItemType, 70);
+                view->bigRewardTemplate = RewardTemplate(Views::XmasTaskView::BigItemType, 100);
+                view->xPointsSprite = "star";
+                GameObject* item = Centered(card, "Item", {150, 150}, {-350, 0});
+                AddImage(*item, "cell")->raycastTarget = false;
+                view->requiredItemIcon = Picture(*item, "Picture", {130, 130}, {0, 0}, "white");
+                view->infoButton = AddButton(*Centered(*item, "Info", {56, 56}, {58, -58}), "info");
+                // While no such item lies on the board: the rewards large, and a word of where to find it.
+                GameObject* cant = Stretched(card, "CannotBeCompleted");
+                view->cantBeCompletedObjectsGroup = cant;
+                view->bigItemRoot = RewardRow(*cant, "Rewards", {560, 150}, {110, 0});
+                // Once one does: the rewards small beside the hand-in button.
+                GameObject* can = Hidden(Stretched(card, "CanBeCompleted"));
+                view->canBeCompletedObjectsGroup = can;
+                view->smallItemRoot = RewardRow(*can, "Rewards", {360, 120}, {0, 0});
+                Common::MyButton* complete = AddButton(*Centered(*can, "Complete", {220, 96}, {320, 0}), "button", 34);
+                if (platform::ui::Text* caption = Caption(complete->GetGameObject()))
+                    caption->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "xmas_task_give";
+                complete->GetGameObject().AddComponent<platform::ui::Canvas>();
+                view->completeButton = complete;
+                Common::MyButton* debug = AddButton(*Centered(card, "Debug", {90, 60}, {400, -60}), "button_blue", 24);
+                if (platform::ui::Text* caption = Caption(debug->GetGameObject()))
+                    caption->text = "dev";
+                view->debugButton = debug;
+            }};
+}
+
+void BuildXmasTasksWindow(platform::Scene& scene, GameObject& root) {
+    GameObject* screen = Stretched(::Views::PopupsCanvas(scene), "XmasTasks", false);
+    auto* record = screen->AddComponent<::Views::ViewRefs>();
+    record->type = ::Views::Data::EnumView::XmasTasks;
+    record->settings = ::Views::Data::ViewSettings{::Views::Data::EnumView::XmasTasks, 30,
+                                                   {::Views::Data::EnumViewProperty::BackBtnEnabled}};
+    record->views.emplace_back(AddFadingPanel(*screen));
+    AddImage(*Stretched(*screen, "Shade"), "shade");
+    GameObject* window = Centered(*screen, "Window", {980, 1560});
+    AddImage(*window, "panel");
+    record->closeBtns.emplace_back(AddButton(*Centered(*window, "Close", {96, 96}, {440, -720}), "close"));
+    Label(*window, "Title", {700, 80}, {0, -710}, 52, "xmas_tasks_title");
+
+    auto* view = window->AddComponent<Views::XmasTasksView>();
+    view->view = record;
+    view->cardTemplate = CardTemplate();
+    view->cardHeight = CardHeight;
+    GameObject* time = Centered(*window, "TimeLeft", {500, 56}, {0, -640});
+    AddText(*time, 38, Ink)->raycastTarget = false;
+    view->timeLeft = time->AddComponent<Common::TimeText>();
+    view->finishedText = &Label(*window, "Finished", {700, 56}, {0, -640}, 38, "xmas_tasks_finished")->GetGameObject();
+    view->finishedText->SetActive(false);
+    view->rewardBar = GameEvents::Views::BuildEventRewardsBar(*window, "RewardsBar", {900, 220}, {0, -490});
+
+    GameObject* viewport = Centered(*window, "Scroll", {920, 1080}, {0, 190});
+    AddImage(*viewport, "white")->color = platform::Color::Clear();
+    auto* list = viewport->AddComponent<platform::ui::ScrollRect>();
+    list->horizontal = false;
+    list->movementType = platform::ui::MovementType::Clamped;
+    GameObject* content = viewport->CreateChild("Content");
+    platform::Transform& t = content->GetTransform();
+    t.anchorMin = t.anchorMax = t.pivot = {0.5f, 0};
+    t.size = {920, 0};
+    list->content = content;
+    view->scroll = list;
+    view->viewsRoot = content;
+
+    root.AddComponent<Views::XmasTasksViewLogic>()->tasksView = view;
 }
 
 } // namespace
@@ -191,6 +311,7 @@ void BuildXmasRoom(platform::Scene& scene) {
     open->onClick.AddListener([panel] { panel->SetActive(!panel->ActiveSelf()); });
     refs->openBtn = open;
 
+    BuildXmasTasksWindow(scene, *root);
     root->AddComponent<Views::XmasRoomLogic>()->refs = refs;
     root->AddComponent<Views::XmasTasksAtRoomViewLogic>()->refs = refs;
 }
