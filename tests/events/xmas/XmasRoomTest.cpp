@@ -123,8 +123,8 @@ TEST_F(XmasRoomTest, TheCatapultsLastTaskShowsSantaAtOnceThenTheHouseAndFadesThe
 
 TEST_F(XmasRoomTest, TasksShowAtTheMarkersOfTheirCharactersWithACheckForAnItemOnTheBoard) {
     StartRoom();
-    // Markers: 0-2 the bridge's room tasks 0, 1 and 2; 5 and 6 the house's 0 and 1; 9 the girl's (any).
-    constexpr size_t Bridge0 = 0, Bridge1 = 1, Bridge2 = 2, Girl = 9, Meg = 10;
+    // Markers: 0-2 the bridge's room tasks 0, 1 and 2; 6 and 7 the house's 0 and 1; 10 the girl's (any).
+    constexpr size_t Bridge0 = 0, Bridge1 = 1, Bridge2 = 2, Girl = 10, Meg = 11;
     const ItemTypeAndLevel pair{EnumItemType::Flake, 2};
     const ItemTypeAndLevel rare{EnumItemType::Flake, 5};
     Tasks().Initialize({Task("bridge", "r1", EnumCharacter::Room, rare), Task("bridge", "g1", EnumCharacter::Girl, pair),

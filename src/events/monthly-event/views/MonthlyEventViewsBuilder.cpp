@@ -224,9 +224,13 @@ void BuildProgress(platform::Scene& scene, MonthlyEventFeature& feature, Monthly
     refs.progressBarBack = Picture(*window, "Bar", {400, 36}, {-10, 30}, "bar");
     refs.progressFill = Picture(*window, "Fill", {400, 36}, {-10, 30}, "bar_fill");
     refs.progressFill->type = platform::ui::ImageType::Filled;
+    refs.progressFill->fillAmount = 0;
     GameObject* reward = Centered(*window, "Reward", {120, 120}, {280, 0});
+    // Hidden until the bar shows a step's reward.
     platform::ui::Image* rewardItem = Picture(*reward, "Item", {110, 110}, {0, 0}, "");
     platform::ui::Image* rewardCurrency = Picture(*reward, "Currency", {110, 110}, {0, 0}, "");
+    rewardItem->GetGameObject().SetActive(false);
+    rewardCurrency->GetGameObject().SetActive(false);
 
     // The components live on the event's object, which is always active; the pop-up's widgets come and go.
     GameObject& root = feature.GetGameObject();

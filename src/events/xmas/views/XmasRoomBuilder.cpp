@@ -242,7 +242,7 @@ void BuildXmasRoom(platform::Scene& scene) {
     bridge.canvasGroup = Stage(*panel, "Bridge");
     GameObject& b = bridge.canvasGroup->GetGameObject();
     bridge.background = Picture(b, "River", {1000, 260}, {0, -430}, "xmas_room_river");
-    bridge.bridgeImage = Picture(b, "BridgePicture", {600, 160}, {0, -430}, "xmas_bridge_0");
+    bridge.bridgeImage = Picture(b, "BridgePicture", {240, 240}, {0, -430}, "xmas_bridge_0");
     bridge.bridgeImage->GetGameObject().SetActive(false);
     bridge.bridgeSprites = {"xmas_bridge_0", "xmas_bridge_1", "xmas_bridge_2", "xmas_bridge_3"};
     bridge.snowMan1Image = Picture(b, "SnowMan1", {150, 150}, {-400, -500}, "xmas_snowman");
@@ -287,6 +287,8 @@ void BuildXmasRoom(platform::Scene& scene) {
         Marker(*bridgeQuests, "Room2", EnumCharacter::Room, 2, {250, -250}),
         Marker(*bridgeQuests, "Snowman1", EnumCharacter::XmasSnowman1, -1, {-400, -500}),
         Marker(*bridgeQuests, "Snowman2", EnumCharacter::XmasSnowman2, -1, {400, -500}),
+        // Santa asks from the river's bank until his house stands.
+        Marker(*bridgeQuests, "Santa", EnumCharacter::Santa, -1, {150, -400}),
         Marker(*houseQuests, "Room0", EnumCharacter::Room, 0, {-250, 170}),
         Marker(*houseQuests, "Room1", EnumCharacter::Room, 1, {250, 170}),
         Marker(*houseQuests, "Santa", EnumCharacter::Santa, -1, {40, 80}),
@@ -306,14 +308,20 @@ void BuildXmasRoom(platform::Scene& scene) {
     refs->closeBtn = close;
 
     // Its button on the snowy cover, left of the task list's.
-    Common::MyButton* open = AddButton(*Centered(*bottom, "Scene", {200, 110}, {-300, -30}), "button_blue");
-    AddButtonPicture(open->GetGameObject(), "xmas_scene_button");
-    open->onClick.AddListener([panel] { panel->SetActive(!panel->ActiveSelf()); });
-    refs->openBtn = open;
-
     BuildXmasTasksWindow(scene, *root);
     root->AddComponent<Views::XmasRoomLogic>()->refs = refs;
-    root->AddComponent<Views::XmasTasksAtRoomViewLogic>()->refs = refs;
+    auto* bubbles = root->AddComponent<Views::XmasTasksAtRoomViewLogic>();
+    bubbles->refs = refs;
+
+    Common::MyButton* open = AddButton(*Centered(*bottom, "Scene", {200, 110}, {-300, -30}), "button_blue");
+    AddButtonPicture(open->GetGameObject(), "xmas_scene_button");
+    // Opened, the scene shows the tasks on offer now, also those of an earlier session.
+    open->onClick.AddListener([panel, bubbles] {
+        panel->SetActive(!panel->ActiveSelf());
+        if (panel->ActiveSelf())
+            bubbles->DrawTasks();
+    });
+    refs->openBtn = open;
 }
 
 } // namespace Xmas

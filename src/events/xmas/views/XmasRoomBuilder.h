@@ -1,6 +1,6 @@
 // Builds the Christmas winter scene over the Christmas board, after the event is built: its button beside the
 // task list's, its panel with the three stages and their task markers, the tasks window (XmasTasks) that the
-// list's button and the bubbles open, and the logics that draw them.
+// bubbles open, and the logics that draw them.
 #pragma once
 
 namespace platform {

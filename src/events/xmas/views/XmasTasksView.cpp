@@ -372,12 +372,6 @@ void XmasTasksViewLogic::OnAwake() {
         return;
     tasksView->feature = _feature.Get();
     tasksView->views = _views.Get();
-    if (const Refs::XmasViewRefs* refs = _feature->view.Get())
-        if (platform::ui::Button* button = refs->openTasksBtn.Get())
-            _openListener = button->onClick.AddListener([this] {
-                if (_views)
-                    _views->AddWaiting(EnumView::XmasTasks);
-            });
     if (_views)
         _connections.push_back(_views->OnSetActive.Subscribe([this](EnumView view, bool active) {
             if (view == EnumView::XmasTasks && active)
@@ -399,16 +393,9 @@ void XmasTasksViewLogic::OnDestroyed() {
     for (framework::Connection& c : _connections)
         c.Disconnect();
     _connections.clear();
-    if (_openListener >= 0 && _feature)
-        if (const Refs::XmasViewRefs* refs = _feature->view.Get())
-            if (platform::ui::Button* button = refs->openTasksBtn.Get())
-                button->onClick.RemoveListener(_openListener);
 }
 
 void XmasTasksViewLogic::Opened() {
-    // The screen's short list gives way to the window.
-    if (const Refs::XmasViewRefs* refs = _feature->view.Get())
-        Show(refs->tasksPanel.Get(), false);
     tasksView->Rebuild(false);
     if (_rewardBars)
         _rewardBars->Setup(_feature.Get(), EnumView::XmasTasks, nullptr, tasksView->rewardBar, tasksView->view.Get(),

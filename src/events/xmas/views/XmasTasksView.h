@@ -5,7 +5,8 @@
 // The cards stand story tasks first (last added first), then room tasks whose item is on the board (last
 // added first), then the others. Its reward bar is the ladder's (RewardBarsLogic), bound when it opens.
 // While it is closed, the board's items a task asks for keep their ready mark and the list's button its
-// notifier. XmasTasksViewLogic opens it, binds the bar and keeps the time left.
+// notifier. The winter scene's bubbles open it (the screen's own task list keeps its button); XmasTasksViewLogic
+// binds the bar when it opens and keeps the time left.
 #pragma once
 
 #include "events/xmas/XmasFeature.h"
@@ -166,7 +167,6 @@ private:
     framework::Inject<GameEvents::RewardBarsLogic> _rewardBars{this};
 
     std::vector<framework::Connection> _connections;
-    int _openListener = -1;
 };
 
 } // namespace Xmas::Views
