@@ -35,17 +35,6 @@ void Show(platform::GameObject* object, bool shown) {
         object->SetActive(shown);
 }
 
-// The hidden reward icons of every card by kind, and the kinds' templates; emptied when any card goes.
-std::map<std::string, std::vector<platform::Ref<XmasTaskRewardItemView>>>& ViewsPool() {
-    static std::map<std::string, std::vector<platform::Ref<XmasTaskRewardItemView>>> pool;
-    return pool;
-}
-
-std::map<std::string, platform::ObjectTemplate>& ViewsAliases() {
-    static std::map<std::string, platform::ObjectTemplate> aliases;
-    return aliases;
-}
-
 } // namespace
 
 // --- a reward icon ---
@@ -70,9 +59,15 @@ void XmasTaskView::OnEnable() {
             canvas->overrideSorting = false;
 }
 
+XmasTasksView* XmasTaskView::Window() const {
+    return GetGameObject().GetComponentInParent<XmasTasksView>();
+}
+
 void XmasTaskView::OnDestroy() {
-    ViewsPool().clear();
-    ViewsAliases().clear();
+    if (XmasTasksView* window = Window()) {
+        window->rewardPool.clear();
+        window->rewardAliases.clear();
+    }
 }
 
 void XmasTaskView::Bind() {
@@ -97,7 +92,10 @@ void XmasTaskView::SetData(const XmasTasksCaretaker::TaskPtr& task) {
 }
 
 XmasTaskRewardItemView* XmasTaskView::GetIcon(const std::string& type, platform::GameObject& group) {
-    auto& stack = ViewsPool()[type];
+    XmasTasksView* window = Window();
+    if (!window)
+        return nullptr;
+    auto& stack = window->rewardPool[type];
     while (!stack.empty()) {
         platform::Ref<XmasTaskRewardItemView> ref = stack.back();
         stack.pop_back();
@@ -110,15 +108,16 @@ XmasTaskRewardItemView* XmasTaskView::GetIcon(const std::string& type, platform:
             return icon;
         }
     }
-    const auto alias = ViewsAliases().find(type);
-    if (alias == ViewsAliases().end())
+    const auto alias = window->rewardAliases.find(type);
+    if (alias == window->rewardAliases.end())
         return nullptr;
     platform::GameObject* made = group.Instantiate(alias->second);
     return made ? made->GetComponent<XmasTaskRewardItemView>() : nullptr;
 }
 
 void XmasTaskView::ReturnIcons(platform::GameObject* group) {
-    if (!group)
+    XmasTasksView* window = Window();
+    if (!group || !window)
         return;
     for (int i = 0; i < group->ChildCount(); ++i) {
         platform::GameObject* child = group->Child(i);
@@ -127,7 +126,7 @@ void XmasTaskView::ReturnIcons(platform::GameObject* group) {
             continue;
         const std::string type =
             child->Name().rfind(SmallItemType, 0) == 0 ? std::string(SmallItemType) : std::string(BigItemType);
-        auto& stack = ViewsPool()[type];
+        auto& stack = window->rewardPool[type];
         if (std::none_of(stack.begin(), stack.end(), [icon](const auto& r) { return r.Get() == icon; }))
             stack.emplace_back(icon);
         Show(child, false);
@@ -145,11 +144,11 @@ void XmasTaskView::Rebuild() {
     _infoFeature = engine.FindObjectOfType<ItemInfo::ItemInfoFeature>(true);
     _shop = engine.FindObjectOfType<Shop::Logic::ShopFeature>(true);
     _dev = engine.FindObjectOfType<framework::DevFeature>(true);
-    const XmasTasksView* window = GetGameObject().GetComponentInParent<XmasTasksView>();
+    XmasTasksView* window = Window();
     _views = window ? window->views : nullptr;
-    if (ViewsAliases().empty()) {
-        ViewsAliases()[SmallItemType] = smallRewardTemplate;
-        ViewsAliases()[BigItemType] = bigRewardTemplate;
+    if (window && window->rewardAliases.empty()) {
+        window->rewardAliases[SmallItemType] = smallRewardTemplate;
+        window->rewardAliases[BigItemType] = bigRewardTemplate;
     }
     Bind();
     if (platform::ui::Button* button = debugButton.Get())

@@ -100,6 +100,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The window the card stands in, whose pools it shares.
+    XmasTasksView* Window() const;
     XmasTaskRewardItemView* GetIcon(const std::string& type, platform::GameObject& group);
     void ReturnIcons(platform::GameObject* group);
     Items::Refs::ItemRefs* PriorityItemToDestroy() const;
@@ -127,6 +129,9 @@ public:
     platform::Ref<Common::TimeText> timeLeft;
     platform::Ref<platform::GameObject> finishedText;
     float cardHeight = 200;
+    // Shared by the cards: the hidden reward icons by kind and the kinds' templates; emptied when a card goes.
+    std::map<std::string, std::vector<platform::Ref<XmasTaskRewardItemView>>> rewardPool;
+    std::map<std::string, platform::ObjectTemplate> rewardAliases;
 
     // Refreshes the board's ready marks and the notifier; makes the cards when `force` or the window is open
     // or queued.
