@@ -29,6 +29,7 @@
 #include "events/monthly-event/MonthlyEventAnalyticsLogic.h"
 #include "events/monthly-event/MonthlyEventBuilder.h"
 #include "events/xmas/XmasBuilder.h"
+#include "events/xmas/views/XmasRoomBuilder.h"
 #include "events/xmas/views/XmasShopBuilder.h"
 #include "items/BoardBuilder.h"
 #include "items/commands/ItemToChestTransactionCommand.h"
@@ -103,6 +104,7 @@ void BuildGameScene(platform::Scene& scene) {
     Solitaire::BuildSolitaire(scene);
     Shop::BuildShop(scene);
     Xmas::BuildXmasShop(scene);
+    Xmas::BuildXmasRoom(scene);
     Collections::BuildCollections(scene);
     Solitaire::BuildSolitaireScreen(scene);
     Alchemy::BuildAlchemy(scene);

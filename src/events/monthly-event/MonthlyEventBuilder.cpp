@@ -16,6 +16,7 @@ void BuildMonthlyEvent(platform::Scene& scene) {
     platform::GameObject* root = scene.CreateRoot("MonthlyEvent");
     auto* feature = root->AddComponent<MonthlyEventFeature>();
     feature->settings = Settings::MonthlyEventsSettings::FromPackage(scene.GetEngine().Packaged());
+    feature->skins = Settings::SkinMonthlyEventConfig::FromPackage(scene.GetEngine().Packaged());
     root->AddComponent<SaveAndLoadMonthlyEvent>();
     root->AddComponent<MonthlyEventLogic>();
     auto* views = root->AddComponent<Views::MonthlyEventViewLogic>();

@@ -14,6 +14,10 @@ void MonthlyEventFeature::SetCurrentEvent(std::shared_ptr<Data::MonthlyEvent> va
     OnChangedMonthlyEvent.Invoke(_currentEvent);
 }
 
+const Settings::SkinMonthlyEventSettings* MonthlyEventFeature::GetCurrentSkin() const {
+    return _currentEvent && _currentEvent->Settings ? skins.GetSkin(_currentEvent->Settings->Id) : nullptr;
+}
+
 const Settings::MonthlyEventSettings* MonthlyEventFeature::CurrentSettings() const {
     return _currentEvent ? _currentEvent->Settings.get() : nullptr;
 }

@@ -9,6 +9,7 @@
 #include "events/monthly-event/IMonthlyEventStartChecks.h"
 #include "events/monthly-event/MonthlyEvent.h"
 #include "events/monthly-event/MonthlyEventSettings.h"
+#include "events/monthly-event/MonthlyEventSkins.h"
 
 #include "items/data/ItemTypeAndLevel.h"
 #include "items/data/ItemWithCount.h"
@@ -39,6 +40,8 @@ public:
     ~MonthlyEventFeature() override;
 
     Settings::MonthlyEventsSettings settings;
+    // The looks of the events' screens.
+    Settings::SkinMonthlyEventConfig skins;
     // The collect hint of the tutorial: its view and the hand that points at the lifted item.
     platform::Ref<platform::GameObject> tutorialCollectItemView;
     platform::Ref<platform::GameObject> tutorialCollectItemHand;
@@ -55,6 +58,8 @@ public:
     bool ExistActiveEvent() const { return _currentEvent != nullptr; }
     // The running event's settings, or none.
     const Settings::MonthlyEventSettings* CurrentSettings() const;
+    // The running event's look, or none (no event, or none authored for it).
+    const Settings::SkinMonthlyEventSettings* GetCurrentSkin() const;
     bool SaveLoaded() const { return _saveLoaded; }
     void SetSaveLoaded(bool value);
     bool IsStartCheckFinished() const { return _isStartCheckFinished; }

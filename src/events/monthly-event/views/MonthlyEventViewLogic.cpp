@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
@@ -61,9 +62,10 @@ void MonthlyEventViewLogic::OnAwake() {
             _dirty = true;
             if (view == EnumView::MonthlyEventReward && active)
                 _scrollToCentre = true;
-            if (view == EnumView::MonthlyEventProgress && active)
-                _progressShownFor = 0.0f;
         }));
+    // The texts this logic fills follow a change of language at once.
+    if (_localization)
+        _connections.push_back(_localization->OnLanguageSet.Subscribe([this] { _dirty = true; }));
     Bind(_monthlyEvent->CurrentEvent());
 }
 
@@ -91,18 +93,11 @@ void MonthlyEventViewLogic::Bind(const std::shared_ptr<Data::MonthlyEvent>& even
     _eventConnections.push_back(event->SeasonPassRewardReceived.Subscribe(dirty));
     _eventConnections.push_back(event->DailyRewardReceived.Subscribe(dirty));
     _eventConnections.push_back(event->OnChangeActiveSeasonPass.Subscribe(dirty));
-    _eventConnections.push_back(
-        event->OnEventItemUse.Subscribe([this](int32_t, Items::Data::ItemTypeAndLevel) { _progressShownFor = 0.0f; }));
 }
 
 void MonthlyEventViewLogic::OnUpdate() {
     if (!_monthlyEvent || !refs)
         return;
-    if (_views && _views->IsActive(EnumView::MonthlyEventProgress)) {
-        _progressShownFor += static_cast<float>(GetEngine().GetTime().unscaledDeltaTime);
-        if (_progressShownFor >= progressShowSeconds)
-            _views->SetActive(EnumView::MonthlyEventProgress, false);
-    }
     // The clocks on screen move by the minute; a purchase in flight turns the buy buttons off and on.
     const int64_t minute = (_time ? _time->nowUtc : 0) / platform::TicksPerMinute;
     const bool inFlight = _purchases && _purchases->IsPurchaseInFlight();
@@ -130,6 +125,8 @@ void MonthlyEventViewLogic::Redraw() {
     DrawDaily(*event);
     DrawLastChance();
     DrawProgress(*event);
+    // Last, so the track's rows made in this redraw wear it too.
+    DrawSkin(_monthlyEvent->GetCurrentSkin());
 }
 
 std::string MonthlyEventViewLogic::TimeLeft(const Data::MonthlyEvent& event) const {
@@ -142,15 +139,59 @@ std::string MonthlyEventViewLogic::TimeLeft(const Data::MonthlyEvent& event) con
     return Loc::Localize("monthly_time_left", span);
 }
 
+void MonthlyEventViewLogic::Dress(platform::ui::Image* image, const std::string& skinned) {
+    if (!image)
+        return;
+    // The builder's picture is kept for events without a skin (or a skin without this picture).
+    const std::string& authored = _authoredSprites.try_emplace(image, image->sprite).first->second;
+    const std::string& sprite = skinned.empty() ? authored : skinned;
+    if (image->sprite != sprite)
+        image->sprite = sprite;
+}
+
+void MonthlyEventViewLogic::DrawSkin(const Settings::SkinMonthlyEventSettings* skin) {
+    const Settings::SkinMonthlyEventSettings none;
+    const Settings::SkinMonthlyEventSettings& look = skin ? *skin : none;
+    Dress(refs->rewardBackground, look.Background);
+    Dress(refs->rewardTopPart, look.TopPartTopPanelEvent);
+    Dress(refs->rewardCover, look.CoverPicture);
+    Dress(refs->rewardClock, look.IconClock);
+    Dress(refs->rewardClose, look.SpriteCloseButton);
+    Dress(refs->infoPicture, look.SpriteTargetItem);
+    Dress(refs->topIcon, look.SpriteTargetItem);
+    Dress(refs->topBarBack, look.HorizontalBackgroundProgress);
+    Dress(refs->questsCardCover, look.SpriteInTask);
+    Dress(refs->questsCardBarBack, look.HorizontalBackgroundProgress);
+    Dress(refs->progressBarBack, look.HorizontalBackgroundProgress);
+    for (TrackStepRefs& step : refs->steps) {
+        Dress(step.decor, look.DecorSprite);
+        Dress(step.barBack, look.VerticalBackgroundProgress);
+        Dress(step.free.field, look.SimpleRewardField);
+        Dress(step.pass.field, look.BorderRewardElement);
+    }
+    if (platform::ui::Text* timer = refs->rewardTimeLeft) {
+        if (!_authoredTimerColour)
+            _authoredTimerColour = timer->color;
+        const std::optional<platform::Color> colour =
+            look.ColorTimer.empty() ? std::nullopt : platform::ui::RichText::ParseColor(look.ColorTimer);
+        timer->color = colour.value_or(*_authoredTimerColour);
+    }
+}
+
+std::string MonthlyEventViewLogic::RewardSprite(const ItemWithCount& reward) const {
+    if (!reward.IsCurrency())
+        return _items ? _items->GetItemSprite(reward.item, false) : std::string{};
+    const std::string own = _monthlyEvent->skins.GetCurrencyIcon(reward.currency);
+    if (!own.empty())
+        return own;
+    return _shop ? _shop->GetCurrencySprite(reward.currency) : std::string{};
+}
+
 void MonthlyEventViewLogic::DrawReward(RewardWidgetRefs& widget, const ItemWithCount* reward) {
     Show(widget.root, reward != nullptr);
     if (!reward)
         return;
-    std::string sprite;
-    if (reward->IsCurrency())
-        sprite = _shop ? _shop->GetCurrencySprite(reward->currency) : std::string{};
-    else if (_items)
-        sprite = _items->GetItemSprite(reward->item, false);
+    const std::string sprite = RewardSprite(*reward);
     if (widget.picture && widget.picture->sprite != sprite)
         widget.picture->sprite = sprite;
     SetText(widget.count, reward->IsCurrency() || reward->count > 1 ? fmt::format("x{0}", reward->count) : "");
@@ -176,6 +217,9 @@ TrackStepRefs& MonthlyEventViewLogic::StepRow(std::size_t index) {
             ct.localPosition = at;
             return child;
         };
+        step.decor = centred("Decor", {64, 64}, {-440, -80})->AddComponent<ui::Image>();
+        step.decor->sprite = "monthly_decor_meadow";
+        step.decor->raycastTarget = false;
         GameObject* circle = centred("Number", {110, 110}, {-390, -20});
         circle->AddComponent<ui::Image>()->sprite = "circle";
         step.number = circle->CreateChild("Label")->AddComponent<ui::Text>();
@@ -184,7 +228,8 @@ TrackStepRefs& MonthlyEventViewLogic::StepRow(std::size_t index) {
         step.number->color = Color{0.24f, 0.18f, 0.12f, 1};
         step.number->alignment = ui::TextAnchor::MiddleCenter;
         step.number->raycastTarget = false;
-        centred("Bar", {150, 24}, {-390, 65})->AddComponent<ui::Image>()->sprite = "bar";
+        step.barBack = centred("Bar", {150, 24}, {-390, 65})->AddComponent<ui::Image>();
+        step.barBack->sprite = "bar";
         step.fill = centred("Fill", {150, 24}, {-390, 65})->AddComponent<ui::Image>();
         step.fill->sprite = "bar_fill";
         step.fill->type = ui::ImageType::Filled;
@@ -195,7 +240,8 @@ TrackStepRefs& MonthlyEventViewLogic::StepRow(std::size_t index) {
         auto widget = [&](const std::string& name, Vector2 at) {
             RewardWidgetRefs w;
             w.root = centred(name, {300, 180}, at);
-            w.root->AddComponent<ui::Image>()->sprite = "panel_small";
+            w.field = w.root->AddComponent<ui::Image>();
+            w.field->sprite = "panel_small";
             auto child = [&w](const std::string& n, Vector2 size, Vector2 pos) {
                 GameObject* c = w.root->CreateChild(n);
                 Transform& ct = c->GetTransform();
@@ -382,9 +428,6 @@ void MonthlyEventViewLogic::DrawProgress(const Data::MonthlyEvent& event) {
         current && current->target > 0
             ? Loc::Localize("monthly_step_points", {std::to_string(current->points), std::to_string(current->target)})
             : Loc::Localize("monthly_points", std::to_string(event.Progress()));
-    SetText(refs->progressText, stepPoints);
-    SetFill(refs->progressFill, fill);
-    SetText(refs->progressLevel, std::to_string(event.EventProgressLevel()));
     SetFill(refs->topFill, fill);
     SetText(refs->topPoints, stepPoints);
     SetFill(refs->questsCardFill, fill);

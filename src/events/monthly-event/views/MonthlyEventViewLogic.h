@@ -2,13 +2,17 @@
 // (claims go strictly in step order, paid through the facade), the season pass offer (bought through the
 // store; buttons inactive while a purchase waits for its answer or when the pass is held), the daily gifts
 // (every open day's own rewards at once), the introduction, the last chance (listing exactly what buying the
-// pass would pay at the finish), the points pop-up and the board's top panel. It follows the running event
-// and every later one: it binds to the event that OnChangedMonthlyEvent announces and drops the old one.
+// pass would pay at the finish), the board's top panel and the quests window's card (the points pop-up is
+// MonthlyEventProgressView's). The screens wear the running event's skin, and the texts filled here follow a
+// change of language. It follows the running event and every later one: it binds to the event that
+// OnChangedMonthlyEvent announces and drops the old one.
 #pragma once
 
 #include "events/monthly-event/MonthlyEventFeature.h"
 #include "events/monthly-event/views/MonthlyEventViewRefs.h"
 
+#include "core/localization/LocalizationFeature.h"
+#include "core/localization/LocalizationLogic.h"
 #include "core/time/TimeFeature.h"
 #include "items/logic/ItemsFeature.h"
 #include "shop/logic/ShopFeature.h"
@@ -19,7 +23,11 @@
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 
+#include "platform/core/Math.h"
+
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -33,8 +41,6 @@ public:
     ~MonthlyEventViewLogic() override;
 
     MonthlyEventViewRefs* refs = nullptr;
-    // Seconds the points pop-up stays before it closes by itself.
-    float progressShowSeconds = 1.6f;
 
     void OpenTrack();
     void OpenPurchase();
@@ -66,6 +72,11 @@ private:
     void DrawTop(const Data::MonthlyEvent* event);
     void DrawStorageOffer(const Data::MonthlyEvent* event);
     void DrawReward(RewardWidgetRefs& widget, const Items::Data::ItemWithCount* reward);
+    void DrawSkin(const Settings::SkinMonthlyEventSettings* skin);
+    // Puts the skin's picture on the image, or the one the builder gave it when the skin names none.
+    void Dress(platform::ui::Image* image, const std::string& skinned);
+    // A currency reward's own picture on the event's screens, else the counters' icon; an item's sprite.
+    std::string RewardSprite(const Items::Data::ItemWithCount& reward) const;
     TrackStepRefs& StepRow(std::size_t index);
     std::string TimeLeft(const Data::MonthlyEvent& event) const;
     bool CanBuyPass() const;
@@ -76,15 +87,17 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};
     framework::Inject<Time::TimeFeature> _time{this};
+    framework::Inject<Localization::Logic::LocalizationLogic> _localization{this};
 
     std::vector<framework::Connection> _connections;
     std::vector<framework::Connection> _eventConnections;
     std::weak_ptr<Data::MonthlyEvent> _bound;
     bool _dirty = true;
     bool _scrollToCentre = false;
-    float _progressShownFor = 0.0f;
     int64_t _lastMinute = -1;
     bool _lastInFlight = false;
+    std::unordered_map<const platform::ui::Image*, std::string> _authoredSprites;
+    std::optional<platform::Color> _authoredTimerColour;
 };
 
 } // namespace MonthlyEvent::Views

@@ -27,9 +27,14 @@ class ViewRefs;
 
 namespace MonthlyEvent::Views {
 
+class MonthlyEventProgressBar;
+class MonthlyEventProgressView;
+
 // One reward: its picture and count, the claim button, the check mark once received, the lock of the pass.
 struct RewardWidgetRefs {
     platform::GameObject* root = nullptr;
+    // The widget's background, which the event's skin may dress.
+    platform::ui::Image* field = nullptr;
     platform::ui::Image* picture = nullptr;
     platform::ui::Text* count = nullptr;
     Common::MyButton* getButton = nullptr;
@@ -41,6 +46,8 @@ struct TrackStepRefs {
     platform::GameObject* root = nullptr;
     platform::ui::Text* number = nullptr;
     platform::ui::Image* fill = nullptr;
+    platform::ui::Image* barBack = nullptr;
+    platform::ui::Image* decor = nullptr;
     platform::ui::Text* points = nullptr;
     RewardWidgetRefs free;
     RewardWidgetRefs pass;
@@ -53,6 +60,11 @@ public:
 
     // --- the reward track (MonthlyEventReward) ---
     ::Views::ViewRefs* rewardView = nullptr;
+    platform::ui::Image* rewardBackground = nullptr;
+    platform::ui::Image* rewardTopPart = nullptr;
+    platform::ui::Image* rewardCover = nullptr;
+    platform::ui::Image* rewardClock = nullptr;
+    platform::ui::Image* rewardClose = nullptr;
     platform::ui::Text* rewardTitle = nullptr;
     platform::ui::Text* rewardPoints = nullptr;
     platform::ui::Text* rewardTimeLeft = nullptr;
@@ -79,6 +91,7 @@ public:
     // --- the introduction (MonthlyEventInfo) ---
     ::Views::ViewRefs* infoView = nullptr;
     platform::ui::Text* infoTitle = nullptr;
+    platform::ui::Image* infoPicture = nullptr;
 
     // --- the last chance (MonthlyEventLastChance) ---
     ::Views::ViewRefs* lastChanceView = nullptr;
@@ -89,11 +102,15 @@ public:
     // --- the points pop-up (MonthlyEventProgress) ---
     ::Views::ViewRefs* progressView = nullptr;
     platform::ui::Text* progressText = nullptr;
+    platform::ui::Image* progressBarBack = nullptr;
     platform::ui::Image* progressFill = nullptr;
-    platform::ui::Text* progressLevel = nullptr;
+    MonthlyEventProgressBar* progressBar = nullptr;
+    MonthlyEventProgressView* progressPopUp = nullptr;
 
     // --- the board's top panel ---
     platform::GameObject* topPanel = nullptr;
+    platform::ui::Image* topIcon = nullptr;
+    platform::ui::Image* topBarBack = nullptr;
     platform::ui::Text* topPoints = nullptr;
     platform::ui::Image* topFill = nullptr;
     platform::ui::Text* topTimeLeft = nullptr;
@@ -101,6 +118,8 @@ public:
 
     // --- the card in the quests window ---
     platform::GameObject* questsCard = nullptr;
+    platform::ui::Image* questsCardCover = nullptr;
+    platform::ui::Image* questsCardBarBack = nullptr;
     platform::ui::Text* questsCardTitle = nullptr;
     platform::ui::Text* questsCardTimeLeft = nullptr;
     platform::ui::Image* questsCardFill = nullptr;

@@ -1,12 +1,17 @@
 #include "events/monthly-event/views/MonthlyEventViewsBuilder.h"
 
 #include "events/monthly-event/MonthlyEventFeature.h"
+#include "events/monthly-event/views/MonthlyEventProgressBar.h"
+#include "events/monthly-event/views/MonthlyEventProgressView.h"
 #include "events/monthly-event/views/MonthlyEventViewLogic.h"
 #include "events/monthly-event/views/MonthlyEventViewRefs.h"
 
 #include "core/localization/LocalizedText.h"
+#include "resources/collectables/CollectableRefs.h"
+#include "resources/collectables/CollectablesFeature.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
+#include "views/ViewsFeature.h"
 #include "views/ViewsBuilder.h"
 #include "views/components/MyButton.h"
 
@@ -29,6 +34,8 @@ using ::Views::Data::EnumViewProperty;
 
 constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
 constexpr platform::Color Gold{0.72f, 0.52f, 0.08f, 1};
+// The screens' reference height (the canvases scale 1080 x 1920).
+constexpr float ScreenHeight = 1920;
 
 GameObject* Hidden(GameObject* object) {
     object->SetActive(false);
@@ -82,7 +89,7 @@ GameObject& Window(::Views::ViewRefs& record, platform::Vector2 size, bool closa
 RewardWidgetRefs RewardWidget(GameObject& parent, const std::string& name, platform::Vector2 at, bool withButton) {
     RewardWidgetRefs refs;
     refs.root = Centered(parent, name, {300, 180}, at);
-    AddImage(*refs.root, "panel_small");
+    refs.field = AddImage(*refs.root, "panel_small");
     refs.picture = Picture(*refs.root, "Picture", {100, 100}, {-70, -20}, "");
     refs.count = Label(*refs.root, "Count", {140, 60}, {60, -20}, 38);
     if (withButton)
@@ -100,9 +107,17 @@ void BuildRewardTrack(platform::Scene& scene, MonthlyEventViewRefs& refs, Monthl
                                        {EnumViewProperty::BackBtnEnabled, EnumViewProperty::HidesField});
     refs.rewardView = record;
     GameObject& window = Window(*record, {1000, 1560}, true);
-    refs.rewardTitle = Label(window, "Title", {800, 80}, {0, -700}, 54);
+    refs.rewardBackground = window.GetComponent<platform::ui::Image>();
+    refs.rewardTopPart = Picture(window, "TopPart", {960, 230}, {0, -650}, "panel_small");
+    // The close button was made first; the top part goes behind it.
+    refs.rewardTopPart->GetGameObject().SetAsFirstSibling();
+    if (!record->closeBtns.empty() && record->closeBtns.front())
+        refs.rewardClose = record->closeBtns.front()->GetGameObject().GetComponent<platform::ui::Image>();
+    refs.rewardCover = Picture(window, "Cover", {150, 150}, {-390, -680}, "item_clover_3");
+    refs.rewardTitle = Label(window, "Title", {600, 80}, {20, -700}, 54);
+    refs.rewardClock = Picture(window, "Clock", {48, 48}, {40, -620}, "clock");
     refs.rewardPoints = Label(window, "Points", {440, 60}, {-200, -620}, 40);
-    refs.rewardTimeLeft = Label(window, "TimeLeft", {440, 60}, {220, -620}, 36);
+    refs.rewardTimeLeft = Label(window, "TimeLeft", {360, 60}, {250, -620}, 36);
     Label(window, "FreeRow", {300, 50}, {-110, -560}, 34, "monthly_free_row");
     Label(window, "PassRow", {300, 50}, {250, -560}, 34, "monthly_pass_row", Gold);
 
@@ -167,7 +182,7 @@ void BuildInfo(platform::Scene& scene, MonthlyEventViewRefs& refs, MonthlyEventV
     GameObject& window = Window(*record, {900, 1000}, true);
     refs.infoTitle = Label(window, "Title", {760, 80}, {0, -400}, 52);
     Label(window, "Subtitle", {760, 60}, {0, -320}, 40, "monthly_info_title", Gold);
-    Picture(window, "Picture", {220, 220}, {0, -160}, "item_clover_4");
+    refs.infoPicture = Picture(window, "Picture", {220, 220}, {0, -160}, "item_clover_4");
     Label(window, "Text", {780, 320}, {0, 120}, 36, "monthly_info_text");
     Common::MyButton* ok = Button(window, "Ok", {400, 100}, {0, 390}, "button", "monthly_info_ok", 38);
     ok->onClick.AddListener([&logic] { logic.CloseInfo(); });
@@ -194,21 +209,69 @@ void BuildLastChance(platform::Scene& scene, MonthlyEventViewRefs& refs, Monthly
     leave->onClick.AddListener([&logic] { logic.LeaveLastChance(); });
 }
 
-void BuildProgress(platform::Scene& scene, MonthlyEventViewRefs& refs) {
-    // A pop-up over the board that takes no taps and closes by itself.
+void BuildProgress(platform::Scene& scene, MonthlyEventFeature& feature, MonthlyEventViewRefs& refs) {
+    // A pop-up over the board that takes no taps and closes by itself once its bar has played.
     ::Views::ViewRefs* record =
         Screen(scene, "MonthlyEventProgress", ViewId::MonthlyEventProgress, 5, {EnumViewProperty::NeedFieldVisible});
     refs.progressView = record;
     if (GameObject* shade = record->GetGameObject().Find("Shade"))
         shade->SetActive(false);
-    GameObject* window = Centered(record->GetGameObject(), "Window", {700, 200}, {0, -560});
+    constexpr float RestingY = -560, Height = 200;
+    GameObject* window = Centered(record->GetGameObject(), "Window", {760, Height}, {0, RestingY});
     AddImage(*window, "panel")->raycastTarget = false;
-    Picture(*window, "Icon", {120, 120}, {-260, 0}, "item_clover_1");
-    refs.progressText = Label(*window, "Points", {440, 60}, {50, -45}, 40);
-    Picture(*window, "Bar", {440, 36}, {50, 30}, "bar");
-    refs.progressFill = Picture(*window, "Fill", {440, 36}, {50, 30}, "bar_fill");
+    platform::ui::Image* target = Picture(*window, "Icon", {120, 120}, {-290, 0}, "item_clover_1");
+    refs.progressText = Label(*window, "Points", {400, 60}, {-10, -45}, 40);
+    refs.progressBarBack = Picture(*window, "Bar", {400, 36}, {-10, 30}, "bar");
+    refs.progressFill = Picture(*window, "Fill", {400, 36}, {-10, 30}, "bar_fill");
     refs.progressFill->type = platform::ui::ImageType::Filled;
-    refs.progressLevel = Label(*window, "Level", {80, 60}, {300, 30}, 36);
+    refs.progressFill->fillAmount = 0;
+    GameObject* reward = Centered(*window, "Reward", {120, 120}, {280, 0});
+    // Hidden until the bar shows a step's reward.
+    platform::ui::Image* rewardItem = Picture(*reward, "Item", {110, 110}, {0, 0}, "");
+    platform::ui::Image* rewardCurrency = Picture(*reward, "Currency", {110, 110}, {0, 0}, "");
+    rewardItem->GetGameObject().SetActive(false);
+    rewardCurrency->GetGameObject().SetActive(false);
+
+    // The components live on the event's object, which is always active; the pop-up's widgets come and go.
+    GameObject& root = feature.GetGameObject();
+    auto* bar = root.AddComponent<MonthlyEventProgressBar>();
+    bar->fill = refs.progressFill;
+    bar->label = refs.progressText;
+    bar->iconRewardItem = rewardItem;
+    bar->iconRewardCurrency = rewardCurrency;
+    bar->spawnReward = reward;
+    bar->shownObject = window;
+    auto* view = root.AddComponent<MonthlyEventProgressView>();
+    view->progressBar = bar;
+    view->progressBarRect = window;
+    view->endPosition = RestingY;
+    // Wholly above the screen's top edge.
+    view->startPosition = -ScreenHeight / 2 - Height / 2 - 40;
+    view->targetItemImage = target;
+    refs.progressBar = bar;
+    refs.progressPopUp = view;
+
+    // The step's reward flies from the pop-up into the main board's chest.
+    GameObject* chest = scene.Find("Board/ChestButton");
+    if (!chest)
+        chest = scene.Find("Board/TopBar/Level/Icon");
+    GameObject* resources = scene.Find("Resources");
+    auto* collectables = resources ? resources->GetComponent<Collectables::CollectablesFeature>() : nullptr;
+    GameObject* pieces = scene.Find("Board/CollectPieces");
+    if (collectables && chest && pieces) {
+        auto* destination = root.AddComponent<Collectables::CollectableRefs>();
+        destination->type = Collectables::EnumCollectable::MonthlyEventReward;
+        destination->destination = chest;
+        destination->parent = pieces;
+        destination->piece = {"MonthlyEventRewardPiece", false, [](GameObject& piece) {
+                                  piece.GetTransform().size = {110, 110};
+                                  GameObject* picture = piece.CreateChild("Image");
+                                  picture->GetTransform().anchorMin = {0, 0};
+                                  picture->GetTransform().anchorMax = {1, 1};
+                                  AddImage(*picture, "")->raycastTarget = false;
+                              }};
+        collectables->items.emplace_back(destination);
+    }
 }
 
 void BuildTopPanel(platform::Scene& scene, MonthlyEventViewRefs& refs, MonthlyEventViewLogic& logic) {
@@ -218,8 +281,8 @@ void BuildTopPanel(platform::Scene& scene, MonthlyEventViewRefs& refs, MonthlyEv
     GameObject* panel = Hidden(Centered(*board, "MonthlyEventPanel", {760, 100}, {-120, -715}));
     Common::MyButton* open = AddButton(*panel, "panel_small");
     open->onClick.AddListener([&logic] { logic.OpenTrack(); });
-    Picture(*panel, "Icon", {84, 84}, {-320, 0}, "item_clover_1");
-    Picture(*panel, "Bar", {280, 30}, {-120, 20}, "bar");
+    refs.topIcon = Picture(*panel, "Icon", {84, 84}, {-320, 0}, "item_clover_1");
+    refs.topBarBack = Picture(*panel, "Bar", {280, 30}, {-120, 20}, "bar");
     refs.topFill = Picture(*panel, "Fill", {280, 30}, {-120, 20}, "bar_fill");
     refs.topFill->type = platform::ui::ImageType::Filled;
     refs.topPoints = Label(*panel, "Points", {280, 40}, {-120, -22}, 28);
@@ -243,10 +306,10 @@ void BuildQuestsCard(platform::Scene& scene, MonthlyEventViewRefs& refs, Monthly
     t.anchorMin = t.anchorMax = t.pivot = {0, 0};
     t.size = {Width, Height};
     AddImage(*card, "panel_small", {0.86f, 0.96f, 0.8f, 1});
-    Picture(*card, "Cover", {130, 130}, {-Width / 2 + 90, 0}, "item_clover_3");
+    refs.questsCardCover = Picture(*card, "Cover", {130, 130}, {-Width / 2 + 90, 0}, "item_clover_3");
     refs.questsCardTitle = Label(*card, "Title", {380, 56}, {-110, -60}, 40);
     refs.questsCardTimeLeft = Label(*card, "TimeLeft", {380, 44}, {-110, 64}, 30);
-    Picture(*card, "Bar", {340, 36}, {-110, 10}, "bar");
+    refs.questsCardBarBack = Picture(*card, "Bar", {340, 36}, {-110, 10}, "bar");
     refs.questsCardFill = Picture(*card, "Fill", {340, 36}, {-110, 10}, "bar_fill");
     refs.questsCardFill->type = platform::ui::ImageType::Filled;
     refs.questsCardPoints = Label(*card, "Points", {340, 36}, {-110, 10}, 28, {}, platform::Color::White());
@@ -301,12 +364,17 @@ void BuildMonthlyEventViews(platform::Scene& scene, MonthlyEventFeature& feature
     BuildDaily(scene, *refs, logic);
     BuildInfo(scene, *refs, logic);
     BuildLastChance(scene, *refs, logic);
-    BuildProgress(scene, *refs);
+    BuildProgress(scene, feature, *refs);
     BuildTopPanel(scene, *refs, logic);
     BuildQuestsCard(scene, *refs, logic);
     BuildStorageOffer(scene, *refs, logic);
     BuildCollectHint(scene, feature, *refs);
     logic.refs = refs;
+    // The reward track and the pass offer cover the board's top bar, which the event hides meanwhile.
+    GameObject* views = scene.Find("Views");
+    auto* screens = views ? views->GetComponent<::Views::ViewsFeature>() : nullptr;
+    if (GameObject* topBar = scene.Find("Board/TopBar"); screens && topBar)
+        screens->TopHud.emplace_back(topBar);
 }
 
 } // namespace MonthlyEvent::Views
