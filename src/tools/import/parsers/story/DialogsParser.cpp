@@ -1,5 +1,6 @@
 #include "tools/import/parsers/story/DialogsParser.h"
 
+#include "common/TextParts.h"
 #include "tools/StringToTypeConverter.h"
 #include "tools/import/parsers/base/LocalizationParser.h"
 #include "tools/import/parsers/story/StoryParserTools.h"
@@ -21,24 +22,13 @@ using Worlds::Data::EnumWorld;
 
 namespace {
 
-std::string Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' || text.front() == '\n'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
-        text.remove_suffix(1);
-    return std::string(text);
-}
+std::string Trim(std::string_view text) { return std::string(Common::Text::Trimmed(text)); }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
+    for (const std::string_view part : Common::Text::Split(text, separator))
+        parts.emplace_back(part);
+    return parts;
 }
 
 } // namespace
