@@ -1,7 +1,8 @@
 // The real game for the benchmarks that measure a frame of it: the game booted headless as `merge-game
 // --headless` boots it, on a fresh data folder whose player has answered the consent window, optionally
 // with a save text already in the device store. LateGameSaveText() makes the save once: a run of the game
-// played through its opening, whose main board is filled cell by cell (7 x 9, three chains at every level),
+// played through its opening, whose main board is filled cell by cell (7 x 9, three chains at every level, no
+// cell left in fog),
 // saved, with records of a long game that the game keeps when it loads them (LateGameSave.h) added around
 // it, until the text the game writes back is about 200 KB.
 #pragma once
@@ -27,6 +28,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace benchgame {
 
@@ -94,9 +96,16 @@ public:
         }
         return false;
     }
-    // Fills every free cell of the main board, a pattern of three chains at every level.
+    // Fills the main board, a pattern of three chains at every level, in every cell: the start layout's items
+    // under fog or locked give way first, so every cell holds an item in play (a board half in fog draws and
+    // updates far less than a full one).
     void FillBoard() {
         auto* board = Board();
+        const auto present = board->GetItems(EnumField::Main); // a copy: the list changes as they go
+        for (Items::Refs::ItemRefs* view : present)
+            if (view->data && view->data->accessState != Items::Data::EnumItemAccessState::Opened)
+                board->DestroyItem(view, 0.0f);
+        Frames(2);
         const int width = board->settings.gridSize.x;
         const int height = board->settings.gridSize.y;
         for (int i = 0; i < width * height; ++i) {

@@ -113,6 +113,10 @@ std::unique_ptr<GameScene> SettledGame(benchmark::State& state) {
     if (game->MainItems() < benchgame::BoardCells)
         state.SkipWithError("the main board is not full");
     state.counters["save_bytes"] = static_cast<double>(save.size());
+    // Cells whose item is under fog or locked: none on a full board.
+    state.counters["fogged_cells"] = static_cast<double>(
+        game->MainItems() -
+        game->Board()->GetItems(benchgame::EnumField::Main, Items::Data::EnumItemAccessState::Opened).size());
     return game;
 }
 

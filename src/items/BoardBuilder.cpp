@@ -16,6 +16,7 @@
 #include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/refs/ItemRefs.h"
+#include "items/refs/ItemsOutputWriter.h"
 #include "items/refs/MainViewRefs.h"
 #include "items/views/BoardWidgets.h"
 #include "items/views/ItemViewBuilder.h"
@@ -193,6 +194,7 @@ void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
 
     GameObject* logic = scene.CreateRoot("Items");
     auto* items = logic->AddComponent<Logic::ItemsFeature>();
+    logic->AddComponent<UnitTests::ItemsOutputWriter>();
     items->settings = std::move(settings);
     items->canvasScalers = {scaler};
     const Common::Vec2Int grid = items->settings.gridSize;

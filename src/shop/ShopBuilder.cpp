@@ -190,16 +190,15 @@ Views::SpecialOfferResourceRefs ResourceBlock(GameObject& card, const std::strin
     return block;
 }
 
-Views::ItemWithMultiplierRefs ItemView(GameObject& parent, const std::string& name, platform::Rect rect) {
-    Views::ItemWithMultiplierRefs view;
+Items::Refs::ItemWithMultiplierRefs* ItemView(GameObject& parent, const std::string& name, platform::Rect rect) {
     GameObject* object = Items::Widgets::Box(parent, name, rect);
-    view.obj = object;
-    view.itemImage = Items::Widgets::Picture(*object, "white");
-    view.spawnZone = object;
+    auto* view = object->AddComponent<Items::Refs::ItemWithMultiplierRefs>();
+    view->itemImage = Items::Widgets::Picture(*object, "white");
+    view->spawnZone = object;
     GameObject* multiplier = Items::Widgets::Box(*object, "Multiplier", {rect.width - 60, rect.height - 40, 60, 40});
-    view.multiplierText = Label(*multiplier, "Text", {0, 0, 60, 40}, "", 30);
+    view->multiplierText = Label(*multiplier, "Text", {0, 0, 60, 40}, "", 30);
     GameObject* info = Items::Widgets::Box(*object, "Info", {rect.width - 36, 0, 36, 36});
-    view.infoBtn = AddButton(*Items::Widgets::Box(*info, "Button", {0, 0, 36, 36}), "button_blue", 0);
+    view->infoBtn = AddButton(*Items::Widgets::Box(*info, "Button", {0, 0, 36, 36}), "button_blue", 0);
     object->SetActive(false);
     return view;
 }

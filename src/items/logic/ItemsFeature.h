@@ -38,6 +38,7 @@
 #include "items/logic/IRecipeSearch.h"
 #include "items/logic/ISpawnQueue.h"
 #include "items/logic/ItemsIndex.h"
+#include "items/midas/MidasViewRefs.h"
 #include "items/settings/ItemsSettings.h"
 
 #include "framework/Inject.h"
@@ -94,8 +95,9 @@ public:
     // Per board: the item layers and the cell layers.
     std::vector<platform::Ref<Refs::FieldLayersRefs>> fieldItemsLayers;
     std::vector<platform::Ref<Refs::FieldLayersRefs>> fieldCellsLayers;
-    // Special items: the booster's confirmation window.
+    // Special items: the booster's confirmation window and the Midas hand's use panel (kept closed).
     platform::Ref<Refs::UseBoosterViewRefs> useBoosterView;
+    platform::Ref<Midas::UseMidasHandViewRefs> useMidasHandView;
     // The board's features: the cooldown skip pop-up, the accelerator's effect, one chest button per board.
     platform::Ref<Refs::SkipCooldownsViewRefs> skipCooldownsView;
     platform::Ref<Refs::SkipTimeEffectRefs> skipTimeEffect;

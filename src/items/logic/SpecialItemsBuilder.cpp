@@ -12,6 +12,7 @@
 #include "items/metal/MetalBuilder.h"
 #include "items/midas/KombuchaLogic.h"
 #include "items/midas/MidasLogic.h"
+#include "items/midas/MidasViewRefs.h"
 #include "items/mortar/MortarBuilder.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/UseBoosterViewRefs.h"
@@ -92,6 +93,30 @@ Midas::ItemsUsagesViewRefs* BuildUsagesView(GameObject& canvas) {
     return refs;
 }
 
+// The panel that puts a Midas hand's use to the player, built closed.
+Midas::UseMidasHandViewRefs* BuildUseMidasHandView(GameObject& canvas) {
+    GameObject* root = Stretched(canvas, "UseMidasHand");
+    auto* refs = root->AddComponent<Midas::UseMidasHandViewRefs>();
+    GameObject* shade = Stretched(*root, "Shade", false);
+    AddImage(*shade, "shade");
+    refs->shade = shade;
+    refs->tapCatcher = shade;
+    GameObject* panel = Centered(*root, "Panel", {820, 640});
+    panel->SetActive(false);
+    AddImage(*panel, "panel");
+    refs->view = panel;
+    refs->infoText = AddText(*Centered(*panel, "Info", {720, 120}, {0, -220}), 40, Ink);
+    refs->sourceItemImage = AddImage(*Centered(*panel, "Source", {160, 160}, {0, -20}), "white");
+    refs->closeBtn = AddButton(*Centered(*panel, "Close", {80, 80}, {370, -280}), "button_blue", 40);
+    GameObject* cancel = Centered(*panel, "Cancel", {300, 110}, {-170, 220});
+    refs->cancelBtn = AddButton(*cancel, "button_blue", 40);
+    Caption(*cancel)->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "no";
+    GameObject* yes = Centered(*panel, "Yes", {300, 110}, {170, 220});
+    refs->yesBtn = AddButton(*yes, "button", 40);
+    Caption(*yes)->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "yes";
+    return refs;
+}
+
 } // namespace
 
 void BuildSpecialItems(platform::Scene& scene) {
@@ -120,6 +145,7 @@ void BuildSpecialItems(platform::Scene& scene) {
     Mortar::BuildMortar(scene);
     root->AddComponent<Mandrake::MandrakeLogic>();
     root->AddComponent<Midas::MidasLogic>()->itemUsagesView = BuildUsagesView(Views::PopupsCanvas(scene));
+    items->useMidasHandView = BuildUseMidasHandView(Views::PopupsCanvas(scene));
     root->AddComponent<Midas::KombuchaLogic>();
     Metal::BuildMetal(scene);
 }

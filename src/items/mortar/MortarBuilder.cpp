@@ -4,6 +4,7 @@
 #include "items/mortar/MortarViewRefs.h"
 
 #include "items/logic/ItemsFeature.h"
+#include "items/refs/CellRefs.h"
 
 #include "core/localization/LocalizedText.h"
 #include "views/ScreenWidgets.h"
@@ -30,11 +31,14 @@ void Label(GameObject& button, const char* key) {
         caption->GetGameObject().AddComponent<Localization::LocalizedText>()->key = key;
 }
 
-CellRecipeInfoRefs* BuildBubble(GameObject& canvas) {
+} // namespace
+
+CellRecipeInfoRefs* BuildCellRecipeInfo(GameObject& canvas, Refs::CellRefs& cell) {
     GameObject* root = Stretched(canvas, "RecipeInfo");
     // Part of the board: every window, the wait's pop-up its Finish opens among them, lies over it.
     root->SetAsFirstSibling();
     auto* refs = root->AddComponent<CellRecipeInfoRefs>();
+    refs->cell = &cell;
     // Moved onto the cell; the panel stands above it and leaves the cell free for taps.
     GameObject* bubble = Centered(*root, "Bubble", {340, 170});
     bubble->SetActive(false);
@@ -56,10 +60,11 @@ CellRecipeInfoRefs* BuildBubble(GameObject& canvas) {
 }
 
 // The bar's stages: after n of the mortar's recipes it is n / maximum full.
-CellRecipesStagesRefs* BuildStages(GameObject& canvas, int32_t maxRecipesCookedCount) {
+CellRecipesStagesRefs* BuildCellRecipesStages(GameObject& canvas, Refs::CellRefs& cell, int32_t maxRecipesCookedCount) {
     GameObject* root = Stretched(canvas, "RecipesStages");
     root->SetAsFirstSibling();
     auto* refs = root->AddComponent<CellRecipesStagesRefs>();
+    refs->cell = &cell;
     // Moved onto the cell; the bar lies along the cell's lower edge.
     GameObject* holder = Centered(*root, "Stages", {120, 120});
     holder->SetActive(false);
@@ -75,6 +80,8 @@ CellRecipesStagesRefs* BuildStages(GameObject& canvas, int32_t maxRecipesCookedC
         refs->fillAmountStages.push_back(static_cast<float>(count) / static_cast<float>(maxRecipesCookedCount));
     return refs;
 }
+
+namespace {
 
 DiscardRecipeViewRefs* BuildQuestion(GameObject& canvas) {
     GameObject* root = Stretched(canvas, "DiscardRecipe");
@@ -105,9 +112,7 @@ void BuildMortar(platform::Scene& scene) {
         return;
     GameObject& canvas = Views::PopupsCanvas(scene);
     auto* logic = root->AddComponent<MortarLogic>();
-    logic->recipeInfo = BuildBubble(canvas);
-    const auto* items = root->GetComponent<Logic::ItemsFeature>();
-    logic->recipesStages = BuildStages(canvas, items ? items->settings.mortar.maxRecipesCookedCount : 0);
+    logic->cellViewsCanvas = &canvas;
     logic->discardRecipeView = BuildQuestion(canvas);
 }
 

@@ -3,6 +3,7 @@
 #include "common/DelayedCallUtil.h"
 #include "items/logic/ItemSpawnEffects.h"
 #include "items/logic/ItemsClock.h"
+#include "items/mortar/MortarBuilder.h"
 #include "items/mortar/MortarRecipes.h"
 #include "items/refs/ArrowWithIngredientsRefs.h"
 #include "items/refs/CellRefs.h"
@@ -77,24 +78,49 @@ void MortarLogic::OnAwake() {
             HideRecipeInfoAt(item);
             DrawMortarRecipeProgress();
         });
-    if (CellRecipeInfoRefs* bubble = recipeInfo.Get()) {
-        if (bubble->completeBtn)
-            bubble->completeBtn->onClick.AddListener([this] {
-                if (_items)
-                    _items->recipeCompleteBtnClicked = true;
-            });
-        if (bubble->discardBtn)
-            bubble->discardBtn->onClick.AddListener([this] {
-                if (const CellRecipeInfoRefs* shown = recipeInfo.Get(); shown && shown->cell)
-                    DiscardBtnAtRecipeInfoBubbleClicked(*shown->cell);
-            });
-    }
     if (DiscardRecipeViewRefs* question = discardRecipeView.Get()) {
         if (question->cancelBtn)
             question->cancelBtn->onClick.AddListener([this] { HideDiscardRecipeView(); });
         if (question->discardBtn)
             question->discardBtn->onClick.AddListener([this] { DiscardBtnAtDiscardRecipeViewClicked(); });
     }
+}
+
+CellRecipeInfoRefs* MortarLogic::RecipeInfoOf(Refs::CellRefs& cell) {
+    if (CellRecipeInfoRefs* made = cell.recipeInfo.Get())
+        return made;
+    platform::GameObject* canvas = cellViewsCanvas.Get();
+    if (!canvas)
+        return nullptr;
+    CellRecipeInfoRefs* bubble = BuildCellRecipeInfo(*canvas, cell);
+    cell.recipeInfo = bubble;
+    if (!cell.recipesStages)
+        _cellsWithViews.emplace_back(&cell);
+    if (bubble->completeBtn)
+        bubble->completeBtn->onClick.AddListener([this] {
+            if (_items)
+                _items->recipeCompleteBtnClicked = true;
+        });
+    if (bubble->discardBtn)
+        bubble->discardBtn->onClick.AddListener([this, at = platform::Ref<Refs::CellRefs>(&cell)] {
+            if (const Refs::CellRefs* live = at.Get())
+                DiscardBtnAtRecipeInfoBubbleClicked(*live);
+        });
+    return bubble;
+}
+
+CellRecipesStagesRefs* MortarLogic::RecipesStagesOf(Refs::CellRefs& cell) {
+    if (CellRecipesStagesRefs* made = cell.recipesStages.Get())
+        return made;
+    platform::GameObject* canvas = cellViewsCanvas.Get();
+    if (!canvas || !_items)
+        return nullptr;
+    CellRecipesStagesRefs* stages =
+        BuildCellRecipesStages(*canvas, cell, _items->settings.mortar.maxRecipesCookedCount);
+    cell.recipesStages = stages;
+    if (!cell.recipeInfo)
+        _cellsWithViews.emplace_back(&cell);
+    return stages;
 }
 
 void MortarLogic::OnDestroyed() {
@@ -320,21 +346,22 @@ void MortarLogic::DiscardRecipe(ItemData& mortar) {
 }
 
 void MortarLogic::DrawMortarInfoWhenSelected() {
-    CellRecipeInfoRefs* bubble = recipeInfo.Get();
-    if (!bubble)
-        return;
     Refs::CellRefs* cell = _items->selectedCell;
     const ItemRefs* item = cell ? cell->item : nullptr;
     const bool show = item && item->data && cell->field == Data::EnumField::Main &&
                       item->data->typeAndLevel.type == EnumItemType::Mortar &&
                       item->data->accessState == Data::EnumItemAccessState::Opened &&
                       item->data->startCookRecipeTicks != 0 && HasRecipe(*item->data);
-    if (!show) {
-        SetActive(bubble->view, false);
+    for (const auto& other : _cellsWithViews)
+        if (Refs::CellRefs* live = other.Get(); live && (live != cell || !show))
+            if (CellRecipeInfoRefs* bubble = live->recipeInfo.Get())
+                SetActive(bubble->view, false);
+    if (!show)
         return;
-    }
-    if (bubble->cell.Get() != cell || !bubble->view || !bubble->view->ActiveSelf()) {
-        bubble->cell = cell;
+    CellRecipeInfoRefs* bubble = RecipeInfoOf(*cell);
+    if (!bubble)
+        return;
+    if (!bubble->view || !bubble->view->ActiveSelf()) {
         if (platform::GameObject* toMove = bubble->toMove.Get())
             platform::ui::RectTransform::SetWorldPosition(*toMove,
                                                           _items->GetCellPosition(cell->field, cell->position));
@@ -379,21 +406,18 @@ void MortarLogic::DrawMortarRecipeProgress() {
 void MortarLogic::HideRecipeInfoAt(const ItemRefs* destroyed) {
     if (!destroyed || !destroyed->data)
         return;
-    const auto at = [destroyed](const platform::Ref<Refs::CellRefs>& cell) {
-        return cell && cell->field == destroyed->data->field && cell->position == destroyed->data->position;
-    };
-    CellRecipeInfoRefs* bubble = recipeInfo.Get();
-    if (bubble && at(bubble->cell))
-        SetActive(bubble->view, false);
-    CellRecipesStagesRefs* stages = recipesStages.Get();
-    if (stages && at(stages->cell))
-        SetActive(stages->view, false);
+    for (const auto& made : _cellsWithViews) {
+        Refs::CellRefs* cell = made.Get();
+        if (!cell || cell->field != destroyed->data->field || cell->position != destroyed->data->position)
+            continue;
+        if (CellRecipeInfoRefs* bubble = cell->recipeInfo.Get())
+            SetActive(bubble->view, false);
+        if (CellRecipesStagesRefs* stages = cell->recipesStages.Get())
+            SetActive(stages->view, false);
+    }
 }
 
 void MortarLogic::DrawMortarRecipesStagesWhenSelected() {
-    CellRecipesStagesRefs* stages = recipesStages.Get();
-    if (!stages)
-        return;
     Refs::CellRefs* cell = _items->selectedCell;
     const ItemRefs* item = cell ? cell->item : nullptr;
     const ItemData* mortar = item ? item->data.get() : nullptr;
@@ -403,12 +427,16 @@ void MortarLogic::DrawMortarRecipesStagesWhenSelected() {
                       mortar->typeAndLevel.type == EnumItemType::Mortar &&
                       mortar->accessState == Data::EnumItemAccessState::Opened && mortar->startCookRecipeTicks == 0 &&
                       !HasRecipe(*mortar) && mortar->recipesCookedCount >= 1 && !bubbleShown;
-    if (!show) {
-        SetActive(stages->view, false);
+    for (const auto& other : _cellsWithViews)
+        if (Refs::CellRefs* live = other.Get(); live && (live != cell || !show))
+            if (CellRecipesStagesRefs* stages = live->recipesStages.Get())
+                SetActive(stages->view, false);
+    if (!show)
         return;
-    }
-    if (stages->cell.Get() != cell || !stages->view || !stages->view->ActiveSelf()) {
-        stages->cell = cell;
+    CellRecipesStagesRefs* stages = RecipesStagesOf(*cell);
+    if (!stages)
+        return;
+    if (!stages->view || !stages->view->ActiveSelf()) {
         if (platform::GameObject* view = stages->view.Get())
             platform::ui::RectTransform::SetWorldPosition(*view, _items->GetCellPosition(cell->field, cell->position));
         SetActive(stages->view, true);

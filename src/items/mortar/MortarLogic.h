@@ -53,10 +53,13 @@ public:
     // The question's yes: throws away the recipe of the mortar asked about, if it is still there.
     void DiscardBtnAtDiscardRecipeViewClicked();
 
-    // The bubble and the question; set by the scene's builder.
-    platform::Ref<CellRecipeInfoRefs> recipeInfo;
+    // The question, and where the cells' bubbles and stage bars are made; set by the scene's builder.
     platform::Ref<DiscardRecipeViewRefs> discardRecipeView;
-    platform::Ref<CellRecipesStagesRefs> recipesStages;
+    platform::Ref<platform::GameObject> cellViewsCanvas;
+    // The cell's bubble and stage bar, made (hidden, their buttons wired) the first time they are asked for;
+    // none without a canvas.
+    CellRecipeInfoRefs* RecipeInfoOf(Refs::CellRefs& cell);
+    CellRecipesStagesRefs* RecipesStagesOf(Refs::CellRefs& cell);
 
 protected:
     void OnAwake() override;
@@ -96,6 +99,8 @@ private:
     int32_t _cellSelectionsCount = 0;
     framework::Connection _onItemDestroyed;
     Logic::ItemsFeature::ItemViewsArray _itemsRefs;
+    // The cells whose bubble or stage bar has been made, to hide them when another cell is selected.
+    std::vector<platform::Ref<Refs::CellRefs>> _cellsWithViews;
 };
 
 } // namespace Items::Mortar

@@ -1,7 +1,7 @@
-// The mortar's views: the bubble on a selected cooking mortar (its result, the time left, a button to
-// finish it for emeralds and one to throw the recipe away), moved onto the selected cell, and the question
-// asked before a recipe is thrown away, and the stage bar under a selected mortar that has cooked before
-// (how many of its recipes it has given).
+// The mortar's views: each cell's bubble on a selected cooking mortar (its result, the time left, a button to
+// finish it for emeralds and one to throw the recipe away) and stage bar under a selected mortar that has
+// cooked before (how many of its recipes it has given), and the question asked before a recipe is thrown
+// away.
 #pragma once
 
 #include "views/TimeText.h"
@@ -32,7 +32,7 @@ namespace Items::Mortar {
 
 class CellRecipeInfoRefs : public platform::Component {
 public:
-    // The cell it was last moved onto.
+    // The cell it belongs to.
     platform::Ref<Refs::CellRefs> cell;
     platform::Ref<platform::GameObject> view;
     // Moved onto the selected cell.
@@ -45,7 +45,7 @@ public:
 
 class CellRecipesStagesRefs : public platform::Component {
 public:
-    // The cell it was last moved onto.
+    // The cell it belongs to.
     platform::Ref<Refs::CellRefs> cell;
     platform::Ref<platform::GameObject> view;
     platform::Ref<platform::ui::Image> fillImage;

@@ -1,6 +1,7 @@
 // One cell of a board as the scene lays it out: its picture, its layers (its own and its upper-layer
 // companion's), the selection frames, information button and tap catcher taken from the companion, and
-// what the grid and the spawn logic set at run time: its board, its grid position and the item view on it.
+// what the grid and the spawn logic set at run time: its board, its grid position and the item view on it, and
+// the mortar's bubble and stage bar on it.
 #pragma once
 
 #include "common/Vec2.h"
@@ -16,6 +17,11 @@
 #include <string>
 #include <vector>
 
+namespace Items::Mortar {
+class CellRecipeInfoRefs;
+class CellRecipesStagesRefs;
+} // namespace Items::Mortar
+
 namespace Items::Refs {
 
 class ItemRefs;
@@ -30,6 +36,10 @@ public:
     platform::Ref<platform::ui::Text> timerLeft;
     platform::Ref<platform::GameObject> timerFillImage;
     Common::Vec2 timerFillImageMinMaxWidth;
+    // A selected cooking mortar's bubble on this cell and the stage bar between two of its recipes; made by
+    // the mortar the first time this cell needs them.
+    platform::Ref<Mortar::CellRecipeInfoRefs> recipeInfo;
+    platform::Ref<Mortar::CellRecipesStagesRefs> recipesStages;
     // The power-up timer of a selected infinite-energy item: how long the energy it gives lasts.
     platform::Ref<platform::GameObject> boosterTimeObj;
     platform::Ref<platform::ui::Text> boosterTimeText;

@@ -1,6 +1,13 @@
-// The key-value store over one SQLite table (key TEXT PRIMARY KEY, value INTEGER or TEXT), in WAL mode with
-// full syncs, so every save is one durable transaction. Keys and values only ever travel as bound
-// parameters.
+// The key-value store over one SQLite table (key TEXT PRIMARY KEY, value INTEGER or TEXT, or a BLOB that
+// points at a value file), in WAL mode with full syncs, so every save is one durable transaction. Keys and
+// values only ever travel as bound parameters.
+//
+// A large text in the table would reach the disk three times a save: into the journal, synced, and again into
+// the database at the checkpoint (at 2 MB six times the cost of a file written aside and renamed). So it goes
+// to one of its key's two value files instead, the one the committed row does not point at; the file is
+// synced before the transaction that points at it commits. A crash before the commit leaves the row on the
+// other, untouched file; after it, on the new one. The file names come from the key's hash, never from the
+// key's text.
 #include "platform/storage/KeyValueStore.h"
 
 #include "platform/core/Log.h"
@@ -8,9 +15,17 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <set>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace platform {
 
@@ -49,7 +64,273 @@ int StepOnce(sqlite3_stmt* stmt) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+constexpr std::string_view PointerTag = "value file ";
+
+std::string StemFor(std::string_view key, int attempt) {
+    uint64_t hash = 1469598103934665603ull;
+    for (const char c : key) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return fmt::format("{:016x}", hash) + (attempt == 0 ? "" : fmt::format("-{}", attempt));
+}
+
+void SyncFolderOf(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes the whole text over the file from its start and syncs it; a file made here has its folder synced too,
+// so the name is on the disk before anything points at it. Returns 0 or the errno of the failed step.
+int WriteValueFile(const std::string& path, std::string_view text, const char*& step) {
+    step = "open";
+    bool created = true;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) {
+        created = false;
+        fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    }
+    if (fd < 0)
+        return errno;
+    const auto fail = [&](const char* what) {
+        const int error = errno;
+        ::close(fd);
+        step = what;
+        return error;
+    };
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::pwrite(fd, text.data() + written, text.size() - written, static_cast<off_t>(written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail("write");
+        written += static_cast<size_t>(n);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0)
+        return fail("truncate");
+    if (::fdatasync(fd) != 0)
+        return fail("sync");
+    if (::close(fd) != 0) {
+        step = "close";
+        return errno;
+    }
+    if (created)
+        SyncFolderOf(path);
+    return 0;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &info) == 0) {
+        text.emplace(static_cast<size_t>(info.st_size), '\0');
+        size_t read = 0;
+        while (read < text->size()) {
+            const ssize_t n = ::pread(fd, text->data() + read, text->size() - read, static_cast<off_t>(read));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            read += static_cast<size_t>(n);
+        }
+        text->resize(read);
+    }
+    ::close(fd);
+    return text;
+}
+
 } // namespace
+
+// --- value files -------------------------------------------------------------------------------------
+
+namespace {
+
+std::string PointerText(std::string_view stem, int slot, uint64_t size) {
+    return fmt::format("{}{} {} {}", PointerTag, stem, slot, size);
+}
+
+// Reads "value file <stem> <slot> <size>"; false for any other blob.
+bool ParsePointer(std::string_view blob, std::string& stem, int& slot, uint64_t& size) {
+    if (blob.substr(0, PointerTag.size()) != PointerTag)
+        return false;
+    blob.remove_prefix(PointerTag.size());
+    const size_t space = blob.find(' ');
+    if (space == std::string_view::npos || space == 0)
+        return false;
+    stem = std::string(blob.substr(0, space));
+    for (const char c : stem)
+        if (!(std::isxdigit(static_cast<unsigned char>(c)) || c == '-'))
+            return false;
+    blob.remove_prefix(space + 1);
+    if (blob.size() < 3 || (blob[0] != '0' && blob[0] != '1') || blob[1] != ' ')
+        return false;
+    slot = blob[0] - '0';
+    blob.remove_prefix(2);
+    size = 0;
+    for (const char c : blob) {
+        if (c < '0' || c > '9' || size > std::numeric_limits<uint64_t>::max() / 10 - 9)
+            return false;
+        size = size * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return true;
+}
+
+} // namespace
+
+std::string KeyValueStore::SlotPath(std::string_view stem, int slot) const {
+    return fmt::format("{}-v{}.{}", _path, stem, slot);
+}
+
+std::optional<std::string> KeyValueStore::ReadFileValue(std::string_view key, const FilePointer& pointer) const {
+    std::optional<std::string> text = ReadWholeFile(SlotPath(pointer.stem, pointer.slot));
+    if (text && text->size() == pointer.size)
+        return text;
+    const std::string other = SlotPath(pointer.stem, 1 - pointer.slot);
+    std::optional<std::string> before = ReadWholeFile(other);
+    if (before && !before->empty()) {
+        Log::Error(fmt::format("Key-value store \"{}\": the value file of key \"{}\" is {}; the text saved before it "
+                               "(\"{}\") is read instead.",
+                               _path, key, text ? "short" : "missing", other));
+        return before;
+    }
+    Log::Error(fmt::format("Key-value store \"{}\": the value file of key \"{}\" is {}, and no earlier text is there; "
+                           "the key reads as missing.",
+                           _path, key, text ? "short" : "missing"));
+    return std::nullopt;
+}
+
+class KeyValueStore::Transaction {
+public:
+    explicit Transaction(KeyValueStore& store)
+        : _store(store), _upsert(store._db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
+          _erase(store._db, "DELETE FROM prefs WHERE key = ?1") {}
+    ~Transaction() {
+        if (_begun && !sqlite3_get_autocommit(_store._db))
+            sqlite3_exec(_store._db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    int Begin(bool clearFile) {
+        if (_upsert.PrepareResult() != SQLITE_OK)
+            return _upsert.PrepareResult();
+        if (_erase.PrepareResult() != SQLITE_OK)
+            return _erase.PrepareResult();
+        int rc = sqlite3_exec(_store._db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return rc;
+        _begun = true;
+        // The value files the committed rows point at: never written in this transaction.
+        Statement files(_store._db, "SELECT key, value FROM prefs WHERE typeof(value) = 'blob'");
+        if (files.PrepareResult() != SQLITE_OK)
+            return files.PrepareResult();
+        while ((rc = sqlite3_step(files.Get())) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(files.Get(), 0));
+            const std::string_view blob(static_cast<const char*>(sqlite3_column_blob(files.Get(), 1)),
+                                        static_cast<size_t>(sqlite3_column_bytes(files.Get(), 1)));
+            FilePointer pointer;
+            if (key && ParsePointer(blob, pointer.stem, pointer.slot, pointer.size))
+                _before[key] = pointer;
+        }
+        if (rc != SQLITE_DONE)
+            return rc;
+        _cleared = clearFile;
+        return clearFile ? sqlite3_exec(_store._db, "DELETE FROM prefs", nullptr, nullptr, nullptr) : SQLITE_OK;
+    }
+
+    // Sets the key to the value, or deletes it for none.
+    int Put(const std::string& key, const Value* value) {
+        if (value)
+            if (const auto* text = std::get_if<std::string>(value))
+                return PutText(key, *text);
+        _touched.insert(key);
+        _after.erase(key);
+        int rc;
+        if (!value) {
+            rc = BindText(_erase.Get(), 1, key);
+            return rc == SQLITE_OK ? StepOnce(_erase.Get()) : rc;
+        }
+        rc = BindText(_upsert.Get(), 1, key);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_bind_int64(_upsert.Get(), 2, std::get<int>(*value));
+        return rc == SQLITE_OK ? StepOnce(_upsert.Get()) : rc;
+    }
+
+    int PutText(const std::string& key, const std::string& value) {
+        _touched.insert(key);
+        _after.erase(key);
+        const std::string* text = &value;
+        int rc = BindText(_upsert.Get(), 1, key);
+        if (rc == SQLITE_OK && text->size() >= FileValueBytes) {
+            FilePointer pointer;
+            if (const auto old = _before.find(key); old != _before.end()) {
+                pointer.stem = old->second.stem;
+                pointer.slot = 1 - old->second.slot;
+            } else {
+                for (int attempt = 0; pointer.stem.empty() || StemTaken(key, pointer.stem); ++attempt)
+                    pointer.stem = StemFor(key, attempt);
+            }
+            pointer.size = text->size();
+            const std::string path = _store.SlotPath(pointer.stem, pointer.slot);
+            const char* step = "";
+            if (const int error = WriteValueFile(path, *text, step); error != 0) {
+                Log::Error(fmt::format("Key-value store \"{}\": the value file \"{}\" could not be written ({}): {}",
+                                       _store._path, path, step, std::strerror(error)));
+                return SQLITE_IOERR;
+            }
+            const std::string blob = PointerText(pointer.stem, pointer.slot, pointer.size);
+            rc = sqlite3_bind_blob64(_upsert.Get(), 2, blob.data(), blob.size(), SQLITE_TRANSIENT);
+            _after[key] = pointer;
+        } else if (rc == SQLITE_OK) {
+            rc = BindText(_upsert.Get(), 2, *text);
+        }
+        return rc == SQLITE_OK ? StepOnce(_upsert.Get()) : rc;
+    }
+
+    // Commits; then the value files no row points at any more go.
+    int Commit() {
+        const int rc = sqlite3_exec(_store._db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return rc;
+        _begun = false;
+        for (const auto& [key, pointer] : _before) {
+            if (!_cleared && _touched.find(key) == _touched.end())
+                continue;
+            const auto now = _after.find(key);
+            if (now != _after.end() && now->second.stem == pointer.stem)
+                continue;
+            for (const int slot : {0, 1})
+                ::unlink(_store.SlotPath(pointer.stem, slot).c_str());
+        }
+        return SQLITE_OK;
+    }
+
+private:
+    // Another key's committed or new value file has this name (two keys whose hashes meet).
+    bool StemTaken(const std::string& key, const std::string& stem) const {
+        for (const auto* map : {&_before, &_after})
+            for (const auto& [other, pointer] : *map)
+                if (other != key && pointer.stem == stem)
+                    return true;
+        return false;
+    }
+
+    KeyValueStore& _store;
+    Statement _upsert;
+    Statement _erase;
+    bool _begun = false;
+    bool _cleared = false;
+    std::map<std::string, FilePointer, std::less<>> _before;
+    std::map<std::string, FilePointer, std::less<>> _after;
+    std::set<std::string, std::less<>> _touched;
+};
 
 KeyValueStore::KeyValueStore(std::string path) : _path(std::move(path)) {
     int rc = Open();
@@ -126,6 +407,13 @@ int KeyValueStore::Load() {
         if (type == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
             _values[std::move(key)] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
+        } else if (FilePointer pointer;
+                   type == SQLITE_BLOB &&
+                   ParsePointer(std::string_view(static_cast<const char*>(sqlite3_column_blob(stmt, 1)),
+                                                 static_cast<size_t>(sqlite3_column_bytes(stmt, 1))),
+                                pointer.stem, pointer.slot, pointer.size)) {
+            if (std::optional<std::string> text = ReadFileValue(key, pointer))
+                _values[std::move(key)] = std::move(*text);
         } else if (type == SQLITE_INTEGER && sqlite3_column_int64(stmt, 1) >= std::numeric_limits<int>::min() &&
                    sqlite3_column_int64(stmt, 1) <= std::numeric_limits<int>::max()) {
             _values[std::move(key)] = static_cast<int>(sqlite3_column_int64(stmt, 1));
@@ -157,6 +445,18 @@ void KeyValueStore::MoveAside() {
             fs::rename(_path + suffix, aside + suffix, ec);
     }
     fs::remove(_path + "-shm", ec);
+    // Its value files too ("x-v<name>.0" becomes "x.corrupt-v<name>.0"): the damaged store's texts are kept.
+    const fs::path file(_path);
+    const std::string prefix = file.filename().string() + "-v";
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    std::vector<fs::path> values;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind(prefix, 0) == 0)
+            values.push_back(it->path());
+    for (const fs::path& value : values)
+        fs::rename(value,
+                   folder / (file.filename().string() + ".corrupt-v" + value.filename().string().substr(prefix.size())),
+                   ec);
 }
 
 void KeyValueStore::MarkChanged(std::string_view key) {
@@ -235,41 +535,16 @@ void KeyValueStore::DeleteAll() {
 }
 
 int KeyValueStore::WriteChanges() {
-    int rc = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        return rc;
-    if (_clearFile)
-        rc = sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
-    Statement upsert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    Statement erase(_db, "DELETE FROM prefs WHERE key = ?1");
-    if (rc == SQLITE_OK)
-        rc = upsert.PrepareResult() != SQLITE_OK ? upsert.PrepareResult() : erase.PrepareResult();
+    Transaction transaction(*this);
+    int rc = transaction.Begin(_clearFile);
     for (auto key = _changed.begin(); rc == SQLITE_OK && key != _changed.end(); ++key) {
         const auto value = _values.find(*key);
-        if (value == _values.end()) {
-            rc = BindText(erase.Get(), 1, *key);
-            if (rc == SQLITE_OK)
-                rc = StepOnce(erase.Get());
-            continue;
-        }
-        rc = BindText(upsert.Get(), 1, *key);
-        if (rc == SQLITE_OK) {
-            if (const auto* text = std::get_if<std::string>(&value->second))
-                rc = BindText(upsert.Get(), 2, *text);
-            else
-                rc = sqlite3_bind_int64(upsert.Get(), 2, std::get<int>(value->second));
-        }
-        if (rc == SQLITE_OK)
-            rc = StepOnce(upsert.Get());
+        rc = transaction.Put(*key, value == _values.end() ? nullptr : &value->second);
     }
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        if (!sqlite3_get_autocommit(_db))
-            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        rc = transaction.Commit();
+    if (rc != SQLITE_OK)
         return rc;
-    }
     _changed.clear();
     _clearFile = false;
     return SQLITE_OK;
@@ -494,45 +769,15 @@ int KeyValueStore::WriteJob(const Job& job, const std::string* madeText) {
     int rc = _db ? SQLITE_OK : Open();
     if (rc != SQLITE_OK)
         return rc;
-    rc = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        return rc;
-    if (job.clearFile)
-        rc = sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
-    Statement upsert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    Statement erase(_db, "DELETE FROM prefs WHERE key = ?1");
-    if (rc == SQLITE_OK)
-        rc = upsert.PrepareResult() != SQLITE_OK ? upsert.PrepareResult() : erase.PrepareResult();
-    for (auto entry = job.entries.begin(); rc == SQLITE_OK && entry != job.entries.end(); ++entry) {
-        const auto& [key, value] = *entry;
-        if (!value) {
-            rc = BindText(erase.Get(), 1, key);
-            if (rc == SQLITE_OK)
-                rc = StepOnce(erase.Get());
-            continue;
-        }
-        rc = BindText(upsert.Get(), 1, key);
-        if (rc == SQLITE_OK) {
-            if (const auto* text = std::get_if<std::string>(&*value))
-                rc = BindText(upsert.Get(), 2, *text);
-            else
-                rc = sqlite3_bind_int64(upsert.Get(), 2, std::get<int>(*value));
-        }
-        if (rc == SQLITE_OK)
-            rc = StepOnce(upsert.Get());
-    }
+    Transaction transaction(*this);
+    rc = transaction.Begin(job.clearFile);
+    for (auto entry = job.entries.begin(); rc == SQLITE_OK && entry != job.entries.end(); ++entry)
+        rc = transaction.Put(entry->first, entry->second ? &*entry->second : nullptr);
     if (rc == SQLITE_OK && madeText) {
-        rc = BindText(upsert.Get(), 1, job.madeKey);
-        if (rc == SQLITE_OK)
-            rc = BindText(upsert.Get(), 2, *madeText);
-        if (rc == SQLITE_OK)
-            rc = StepOnce(upsert.Get());
+        rc = transaction.PutText(job.madeKey, *madeText);
     }
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK && !sqlite3_get_autocommit(_db))
-        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        rc = transaction.Commit();
     return rc;
 }
 

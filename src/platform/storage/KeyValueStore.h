@@ -1,14 +1,18 @@
 // The device's key-value store (the game's player prefs): string and integer values by key, kept in one
 // SQLite file. Reads and writes go to an in-memory map; Save writes every change since the last save in
 // one transaction, so a crash at any moment leaves each key at its old or its new value, never torn. The
-// destructor saves. A file that is not a readable database is moved aside (".corrupt" suffix) and the store
-// starts empty; a file that cannot be opened at all (no read or write permission) is never written over.
-// Main thread only, but for SaveInBackground and SetStringInBackground, whose writes run on a worker one after
-// another (each its own transaction, so a kill still leaves every key old or new) while reads and writes of
-// values go on in memory; a plain Save, and the destructor, first wait for the writes handed over before.
+// destructor saves. A text of FileValueBytes or more (the save) lives in a file of its own beside the store,
+// two in turn per key: a save writes the one the store does not point at, syncs it, and its transaction then
+// points at it, so a large text reaches the disk once instead of through the journal and the checkpoint, and
+// a crash still leaves the key old or new. A file that is not a readable database is moved aside (".corrupt"
+// suffix, its value files with it) and the store starts empty; a file that cannot be opened at all (no read or write
+// permission) is never written over. Main thread only, but for SaveInBackground and SetStringInBackground, whose writes
+// run on a worker one after another (each its own transaction, so a kill still leaves every key old or new) while reads
+// and writes of values go on in memory; a plain Save, and the destructor, first wait for the writes handed over before.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -35,6 +39,8 @@ public:
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     const std::string& Path() const { return _path; }
+    // Texts at least this long are kept in a value file of their own ("<store>-v<name>.0" and ".1").
+    static constexpr size_t FileValueBytes = 64 * 1024;
 
     // A key holds either a string or an integer; asking for the other kind gives the default.
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
@@ -113,6 +119,18 @@ private:
     void Close();
     void MoveAside();
     int WriteChanges();
+    // Where a key's text of FileValueBytes or more lives: one of two files beside the store.
+    struct FilePointer {
+        std::string stem;
+        int slot = 0;
+        uint64_t size = 0;
+    };
+    std::string SlotPath(std::string_view stem, int slot) const;
+    // One write transaction's puts, begun by Begin (BEGIN IMMEDIATE, the value files the store points at now)
+    // and ended by Commit, which removes the value files no key points at any more.
+    class Transaction;
+    // Reads a value file the store points at, or the other one when it is missing or short (logged).
+    std::optional<std::string> ReadFileValue(std::string_view key, const FilePointer& pointer) const;
     void MarkChanged(std::string_view key);
     // Takes the value made on the worker for this key into memory, waiting for it if needed (const: a read
     // sees the newest value).

@@ -151,16 +151,16 @@ void ItemInfoBaseLogic::ConnectToShopButtons() {
         auto* card = object ? object->GetComponent<Shop::Views::SpecialOffersRefs>() : nullptr;
         if (!card)
             continue;
-        platform::Ref<Shop::Views::SpecialOffersRefs> ref(card);
-        const auto wire = [&](std::vector<Shop::Views::ItemWithMultiplierRefs> Shop::Views::SpecialOffersRefs::*list) {
-            for (size_t k = 0; k < (card->*list).size(); ++k)
-                Listen((card->*list)[k].infoBtn.Get(), [openShopItem, ref, list, k] {
-                    if (Shop::Views::SpecialOffersRefs* c = ref.Get(); c && k < (c->*list).size())
-                        openShopItem((c->*list)[k].item);
-                });
+        const auto wire = [&](const std::vector<platform::Ref<Items::Refs::ItemWithMultiplierRefs>>& list) {
+            for (const auto& view : list)
+                if (Items::Refs::ItemWithMultiplierRefs* live = view.Get())
+                    Listen(live->infoBtn.Get(), [openShopItem, view] {
+                        if (Items::Refs::ItemWithMultiplierRefs* shown = view.Get())
+                            openShopItem(shown->item);
+                    });
         };
-        wire(&Shop::Views::SpecialOffersRefs::items);
-        wire(&Shop::Views::SpecialOffersRefs::bonuses);
+        wire(card->items);
+        wire(card->bonuses);
     }
 }
 

@@ -777,7 +777,7 @@ void SpecialOffersLogic::DrawSpecialOffersAtShop(bool force) {
     }
 }
 
-void SpecialOffersLogic::DrawItemWithMultiplier(Views::ItemWithMultiplierRefs& refs,
+void SpecialOffersLogic::DrawItemWithMultiplier(Items::Refs::ItemWithMultiplierRefs& refs,
                                                 const Items::Data::ItemTypeAndLevelPack& item) {
     if (item.type == Items::Data::EnumItemType::None)
         return;
@@ -822,15 +822,17 @@ void SpecialOffersLogic::DrawOffer(Views::SpecialOffersRefs& card, const ShopFea
     DrawBlocks(card.energyPacks, s.energy, s.energySize, "energy");
     Show(card.itemsObj, !s.items.empty());
     for (size_t j = 0; j < card.items.size(); ++j) {
-        Views::ItemWithMultiplierRefs& view = card.items[j];
+        Items::Refs::ItemWithMultiplierRefs* view = card.items[j].Get();
+        if (!view)
+            continue;
         const bool has = j < s.items.size();
-        Show(view.obj, has);
-        if (view.multiplierText && view.multiplierText->GetGameObject().Parent())
-            view.multiplierText->GetGameObject().Parent()->SetActive(has);
-        if (view.infoBtn && view.infoBtn->GetGameObject().Parent())
-            view.infoBtn->GetGameObject().Parent()->SetActive(has);
+        view->GetGameObject().SetActive(has);
+        if (view->multiplierText && view->multiplierText->GetGameObject().Parent())
+            view->multiplierText->GetGameObject().Parent()->SetActive(has);
+        if (view->infoBtn && view->infoBtn->GetGameObject().Parent())
+            view->infoBtn->GetGameObject().Parent()->SetActive(has);
         if (has)
-            DrawItemWithMultiplier(view, s.items[j]);
+            DrawItemWithMultiplier(*view, s.items[j]);
     }
     bool gnome = false;
     if (s.items.size() == 1 && s.items[0].type == Items::Data::EnumItemType::Gnome && _items) {
@@ -849,10 +851,13 @@ void SpecialOffersLogic::DrawOffer(Views::SpecialOffersRefs& card, const ShopFea
     }
     Show(card.gnomeAtItemsObj, gnome);
     const bool bonus = s.bonus.type != Items::Data::EnumItemType::None;
-    for (Views::ItemWithMultiplierRefs& view : card.bonuses) {
-        Show(view.obj, bonus);
+    for (const auto& ref : card.bonuses) {
+        Items::Refs::ItemWithMultiplierRefs* view = ref.Get();
+        if (!view)
+            continue;
+        view->GetGameObject().SetActive(bonus);
         if (bonus)
-            DrawItemWithMultiplier(view, s.bonus);
+            DrawItemWithMultiplier(*view, s.bonus);
     }
     if (card.bonusText) {
         card.bonusText->GetGameObject().SetActive(bonus);
@@ -898,9 +903,11 @@ void SpecialOffersLogic::BuyBtnClicked(Views::SpecialOffersRefs& view) {
     if (_energy)
         _energy->energySource = FirstActiveZone(view.energyPacks);
     _itemsSources.clear();
-    for (const Views::ItemWithMultiplierRefs& item : view.items)
-        _itemsSources.push_back(item.spawnZone ? platform::ui::RectTransform::WorldRect(*item.spawnZone)
-                                               : platform::Rect{});
+    for (const auto& ref : view.items) {
+        const Items::Refs::ItemWithMultiplierRefs* item = ref.Get();
+        _itemsSources.push_back(item && item->spawnZone ? platform::ui::RectTransform::WorldRect(*item->spawnZone)
+                                                        : platform::Rect{});
+    }
     _shop->OnBuySpecialOfferCallback.Invoke(view.data);
 }
 

@@ -43,8 +43,10 @@ class Button;
 }
 namespace Shop::Views {
 class SpecialOffersRefs;
-struct ItemWithMultiplierRefs;
 } // namespace Shop::Views
+namespace Items::Refs {
+class ItemWithMultiplierRefs;
+}
 
 namespace Shop::Logic {
 
@@ -78,7 +80,8 @@ public:
     // Draws the running shop offers on the cards, highest priority first, when the window shows the special
     // offers and what it shows has changed (or always, when forced).
     void DrawSpecialOffersAtShop(bool force);
-    void DrawItemWithMultiplier(Views::ItemWithMultiplierRefs& refs, const Items::Data::ItemTypeAndLevelPack& item);
+    void DrawItemWithMultiplier(Items::Refs::ItemWithMultiplierRefs& refs,
+                                const Items::Data::ItemTypeAndLevelPack& item);
 
     // --- purchase ---
     void BuyBtnClicked(Views::SpecialOffersRefs& view);

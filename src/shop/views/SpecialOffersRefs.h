@@ -7,6 +7,7 @@
 #pragma once
 
 #include "items/data/ItemTypeAndLevel.h"
+#include "items/refs/ItemWithMultiplierRefs.h"
 
 #include "meta/room/EnumCharacter.h"
 #include "shop/data/EnumResourcesSize.h"
@@ -50,17 +51,6 @@ struct SpecialOfferResourceRefs {
     platform::Ref<platform::GameObject> resourcesSpawnZone;
 };
 
-// An item with its count ("x3") and its info button.
-struct ItemWithMultiplierRefs {
-    platform::Ref<platform::GameObject> obj;
-    platform::Ref<platform::ui::Image> itemImage;
-    platform::Ref<platform::ui::Text> multiplierText;
-    platform::Ref<platform::ui::Button> infoBtn;
-    platform::Ref<platform::GameObject> spawnZone;
-    // The item it shows now, which its info button opens the item info panel for.
-    Items::Data::ItemTypeAndLevel item;
-};
-
 // One character picture of a card: it belongs to that character on cards of that kind of offer.
 class CharacterAtSpecialOfferRefs : public platform::Component {
 public:
@@ -84,10 +74,10 @@ public:
     platform::Ref<platform::GameObject> coinsBonusObj;
     std::vector<SpecialOfferResourceRefs> energyPacks;
     platform::Ref<platform::GameObject> itemsObj;
-    std::vector<ItemWithMultiplierRefs> items;
+    std::vector<platform::Ref<Items::Refs::ItemWithMultiplierRefs>> items;
     platform::Ref<platform::GameObject> gnomeAtItemsObj;
     platform::Ref<platform::ui::Text> gnomeAtItemsText;
-    std::vector<ItemWithMultiplierRefs> bonuses;
+    std::vector<platform::Ref<Items::Refs::ItemWithMultiplierRefs>> bonuses;
     platform::Ref<platform::ui::Text> bonusText;
     platform::Ref<platform::ui::Text> discountText;
     std::vector<platform::Ref<platform::ui::Button>> getBtns;

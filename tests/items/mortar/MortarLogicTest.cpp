@@ -5,6 +5,7 @@
 #include "items/mortar/IDungeonRoadsTaskItems.h"
 #include "items/mortar/MortarLogic.h"
 #include "items/mortar/MortarViewRefs.h"
+#include "items/refs/CellRefs.h"
 #include "items/refs/FieldLayersRefs.h"
 #include "items/views/ItemAnimations.h"
 #include "meta/quests/QuestsFeature.h"
@@ -69,6 +70,7 @@ protected:
     }
 
     Items::Mortar::MortarLogic& Logic() { return *engine.FindObjectOfType<Items::Mortar::MortarLogic>(true); }
+    Items::Refs::CellRefs& Cell(Common::Vec2Int cell) { return *Items().GetCell(EnumField::Main, cell); }
 
     // Taps the cell, as the selection logic records a tap.
     void Tap(Common::Vec2Int cell) {
@@ -202,10 +204,17 @@ TEST_F(MortarLogicTest, TheResultMayLandOnTheFirstCellAndTheLastRecipeReplacesTh
 TEST_F(MortarLogicTest, TheBubbleOfACookingMortarShowsItsTimeAndAsksBeforeThrowingTheRecipeAway) {
     StartMortar(3);
     auto mortar = CookingMortar();
-    Items::Mortar::CellRecipeInfoRefs& bubble = *Logic().recipeInfo;
     Items::Mortar::DiscardRecipeViewRefs& question = *Logic().discardRecipeView;
-    EXPECT_FALSE(bubble.view->ActiveSelf()) << "shown only while the mortar is selected";
+    EXPECT_FALSE(Cell({4, 3}).recipeInfo) << "made only once the cooking mortar is selected";
     Advance(20);
+    Tap({4, 3});
+    ASSERT_TRUE(Cell({4, 3}).recipeInfo);
+    Items::Mortar::CellRecipeInfoRefs& bubble = *Cell({4, 3}).recipeInfo;
+    EXPECT_EQ(bubble.cell.Get(), &Cell({4, 3})) << "each cell has its own";
+    ASSERT_TRUE(bubble.view->ActiveSelf());
+    Tap({0, 0});
+    EXPECT_FALSE(bubble.view->ActiveSelf()) << "shown only while the mortar is selected";
+    EXPECT_FALSE(Cell({0, 0}).recipeInfo) << "nothing cooks there";
     Tap({4, 3});
     ASSERT_TRUE(bubble.view->ActiveSelf());
     EXPECT_EQ(bubble.itemImage->sprite, Items().GetItemSprite(ItemTypeAndLevel(EnumItemType::Apple, 4), false));
@@ -241,7 +250,8 @@ TEST_F(MortarLogicTest, AThrowAwayAnsweredAfterTheMortarLeftTheBoardChangesNothi
     StartMortar(3);
     auto mortar = CookingMortar();
     Tap({4, 3});
-    Items::Mortar::CellRecipeInfoRefs& bubble = *Logic().recipeInfo;
+    ASSERT_TRUE(Cell({4, 3}).recipeInfo);
+    Items::Mortar::CellRecipeInfoRefs& bubble = *Cell({4, 3}).recipeInfo;
     Items::Mortar::DiscardRecipeViewRefs& question = *Logic().discardRecipeView;
     bubble.discardBtn->onClick.Invoke();
     ASSERT_TRUE(question.view->ActiveSelf());
@@ -343,15 +353,16 @@ INSTANTIATE_TEST_SUITE_P(Quests, MortarMarksTest,
 
 TEST_F(MortarLogicTest, TheStageBarUnderASelectedMortarShowsHowManyRecipesItHasGiven) {
     StartMortar(3);
-    Items::Mortar::CellRecipesStagesRefs& stages = *Logic().recipesStages;
-    ASSERT_EQ(stages.fillAmountStages, (std::vector<float>{0.0f, 1.0f / 3.0f, 2.0f / 3.0f}));
     auto mortar = CookingMortar();
     Tap({4, 3});
-    EXPECT_FALSE(stages.view->ActiveSelf()) << "not while it cooks";
+    EXPECT_FALSE(Cell({4, 3}).recipesStages) << "not while it cooks";
     Advance(61);
     Tap({4, 3});
     ASSERT_EQ(mortar->recipesCookedCount, 1);
     Tap({4, 3});
+    ASSERT_TRUE(Cell({4, 3}).recipesStages);
+    Items::Mortar::CellRecipesStagesRefs& stages = *Cell({4, 3}).recipesStages;
+    ASSERT_EQ(stages.fillAmountStages, (std::vector<float>{0.0f, 1.0f / 3.0f, 2.0f / 3.0f}));
     EXPECT_TRUE(stages.view->ActiveSelf()) << "between two recipes";
     EXPECT_FLOAT_EQ(stages.fillImage->fillAmount, 1.0f / 3.0f);
     Tap({0, 0});

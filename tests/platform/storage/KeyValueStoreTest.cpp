@@ -12,10 +12,13 @@
 #include "support/FullDisk.h"
 #include "support/KilledChild.h"
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +35,20 @@ std::string ReadFile(const std::string& path) {
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The value files beside the store, by name.
+std::vector<std::string> ValueFiles(const TempFolder& folder, const std::string& prefix = "prefs.sqlite-v") {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string LargeText(char fill, size_t extra = 0) {
+    return std::string(KeyValueStore::FileValueBytes + extra, fill);
 }
 
 } // namespace
@@ -137,6 +154,149 @@ TEST(KeyValueStore, AKeyIsSavedOnlyOnceAWriteOfItsValueReachedTheFile) {
     EXPECT_FALSE(store.IsSaved("StoredData")) << "a deletion waits for its write too";
 }
 
+// A large text (the save) lives in a value file of its own, two in turn, never in the table; a key that shrinks,
+// becomes a number, is deleted or cleared leaves no value file behind.
+TEST(KeyValueStore, LargeTextsLiveInTwoValueFilesInTurnAndLeaveNoneBehind) {
+    struct Step {
+        const char* what;
+        std::function<void(KeyValueStore&)> change;
+        std::optional<std::string> expected; // what "StoredData" reads after a restart; none: missing
+        size_t valueFiles;
+    };
+    const std::string first = LargeText('a', 100000);
+    const std::string second = LargeText('b');
+    const std::string third = LargeText('c', 7);
+    const std::vector<Step> steps = {
+        {"a large text", [&](KeyValueStore& s) { s.SetString("StoredData", first); }, first, 1},
+        {"another one, into the other file", [&](KeyValueStore& s) { s.SetString("StoredData", second); }, second, 2},
+        {"a third one, over the first file", [&](KeyValueStore& s) { s.SetString("StoredData", third); }, third, 2},
+        {"a short text, in the table", [](KeyValueStore& s) { s.SetString("StoredData", "{}"); }, "{}", 0},
+        {"large again", [&](KeyValueStore& s) { s.SetString("StoredData", first); }, first, 1},
+        {"a number", [](KeyValueStore& s) { s.SetInt("StoredData", 4); }, std::nullopt, 0},
+        {"large again", [&](KeyValueStore& s) { s.SetString("StoredData", second); }, second, 1},
+        {"deleted", [](KeyValueStore& s) { s.DeleteKey("StoredData"); }, std::nullopt, 0},
+        {"large again", [&](KeyValueStore& s) { s.SetString("StoredData", third); }, third, 1},
+        {"everything deleted", [](KeyValueStore& s) { s.DeleteAll(); }, std::nullopt, 0},
+        {"deleted and set again in one save",
+         [&](KeyValueStore& s) {
+             s.SetString("StoredData", first);
+             s.Save();
+             s.DeleteAll();
+             s.SetString("StoredData", second);
+         },
+         second, 2},
+    };
+    TempFolder folder;
+    const std::string path = folder.File("prefs.sqlite");
+    for (const Step& step : steps) {
+        {
+            KeyValueStore store(path);
+            step.change(store);
+            store.SetString("language", "fr");
+            ASSERT_TRUE(store.Save()) << step.what;
+        }
+        KeyValueStore reopened(path);
+        if (step.expected)
+            EXPECT_EQ(reopened.GetString("StoredData", "missing"), *step.expected) << step.what;
+        else
+            EXPECT_EQ(reopened.GetString("StoredData", "missing"), "missing") << step.what;
+        EXPECT_EQ(reopened.GetString("language"), "fr") << step.what;
+        EXPECT_EQ(ValueFiles(folder).size(), step.valueFiles) << step.what;
+        // The table holds no large text: its file stays far smaller than one.
+        EXPECT_LT(std::filesystem::file_size(path), KeyValueStore::FileValueBytes) << step.what;
+    }
+}
+
+// The same through the worker: the text made there goes to a value file too, and only a written save counts.
+TEST(KeyValueStore, ALargeTextMadeOnTheWorkerIsSavedInItsValueFile) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.sqlite");
+    const std::string text = LargeText('m', 5);
+    {
+        KeyValueStore store(path);
+        std::vector<std::function<void()>> queued;
+        store.SetBackgroundRunner([&](std::function<void()> job) { queued.push_back(std::move(job)); });
+        store.SetStringInBackground("StoredData", [&] { return text; });
+        EXPECT_FALSE(store.IsSaved("StoredData"));
+        for (auto& job : queued)
+            job();
+        EXPECT_TRUE(store.IsSaved("StoredData"));
+    }
+    EXPECT_EQ(ValueFiles(folder).size(), 1u);
+    EXPECT_EQ(KeyValueStore(path).GetString("StoredData"), text);
+}
+
+// A value file the table points at that is gone or short: the text saved before it is read, logged; with
+// neither, the key reads as missing, logged. A write that cannot make its value file fails and stays pending.
+TEST(KeyValueStore, ADamagedValueFileFallsBackToTheTextBeforeItAndAFailedOneStaysPending) {
+    const std::string older = LargeText('o');
+    const std::string newer = LargeText('n', 3);
+    struct Case {
+        const char* what;
+        bool truncateNewer; // else removed
+        bool removeOlder;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"the newer file removed", false, false, older},
+        {"the newer file cut short", true, false, older},
+        {"both files removed", false, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string path = folder.File("prefs.sqlite");
+        {
+            KeyValueStore store(path);
+            store.SetString("StoredData", older);
+            ASSERT_TRUE(store.Save());
+            store.SetString("StoredData", newer);
+            ASSERT_TRUE(store.Save());
+        }
+        // The newer text is the one of the same size.
+        std::string newerFile, olderFile;
+        for (const std::string& name : ValueFiles(folder))
+            (std::filesystem::file_size(folder.File(name)) == newer.size() ? newerFile : olderFile) = name;
+        ASSERT_FALSE(newerFile.empty());
+        ASSERT_FALSE(olderFile.empty());
+        if (c.truncateNewer)
+            std::filesystem::resize_file(folder.File(newerFile), 100);
+        else
+            std::filesystem::remove(folder.File(newerFile));
+        if (c.removeOlder)
+            std::filesystem::remove(folder.File(olderFile));
+        LogCapture log;
+        KeyValueStore store(path);
+        EXPECT_TRUE(log.Has(LogLevel::Error, "value file of key \"StoredData\"")) << c.what;
+        if (c.expected)
+            EXPECT_EQ(store.GetString("StoredData", "missing"), *c.expected) << c.what;
+        else
+            EXPECT_FALSE(store.HasKey("StoredData")) << c.what;
+    }
+
+    // The folder cannot take the value file: the save fails, the table still points at the old one.
+    TempFolder folder;
+    const std::string path = folder.File("prefs.sqlite");
+    KeyValueStore store(path);
+    store.SetString("StoredData", older);
+    ASSERT_TRUE(store.Save());
+    const std::vector<std::string> files = ValueFiles(folder);
+    ASSERT_EQ(files.size(), 1u);
+    std::string otherFile = files[0];
+    otherFile.back() = otherFile.back() == '0' ? '1' : '0';
+    std::filesystem::create_directory(folder.File(otherFile));
+    store.SetString("StoredData", newer);
+    {
+        LogCapture log;
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(log.Has(LogLevel::Error, "could not be written"));
+    }
+    EXPECT_FALSE(store.IsSaved("StoredData"));
+    EXPECT_EQ(KeyValueStore(path).GetString("StoredData"), older);
+    std::filesystem::remove(folder.File(otherFile));
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(KeyValueStore(path).GetString("StoredData"), newer);
+}
+
 TEST(KeyValueStore, KeysAndValuesAreStoredLiterallyWhateverTheyContain) {
     TempFolder folder;
     const std::string path = folder.File("prefs.sqlite");
@@ -186,6 +346,30 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(reopened.GetInt("fresh"), 5);
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
     }
+}
+
+// A damaged store's value files are kept beside it too, and the fresh store writes its own.
+TEST(KeyValueStore, ADamagedStoreKeepsItsValueFilesAside) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.sqlite");
+    const std::string text = LargeText('s', 11);
+    {
+        KeyValueStore store(path);
+        store.SetString("StoredData", text);
+    }
+    const std::vector<std::string> files = ValueFiles(folder);
+    ASSERT_EQ(files.size(), 1u);
+    WriteFile(path, "this is not a database");
+    {
+        LogCapture log;
+        KeyValueStore store(path);
+        EXPECT_FALSE(store.HasKey("StoredData"));
+        store.SetString("StoredData", LargeText('t'));
+    }
+    const std::vector<std::string> aside = ValueFiles(folder, "prefs.sqlite.corrupt-v");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(folder.File(aside[0])), text);
+    EXPECT_EQ(KeyValueStore(path).GetString("StoredData"), LargeText('t'));
 }
 
 TEST(KeyValueStore, StoreWhoseFileCannotBeOpenedWorksFromMemoryAndReportsFailedSaves) {
@@ -259,6 +443,15 @@ TEST(KeyValueStore, StoreWhoseExistingFileCannotBeOpenedNeverWritesOverIt) {
 namespace {
 
 constexpr int KeysPerSave = 40;
+// Texts long enough for value files of their own, as the save is.
+constexpr int LargeKeysPerSave = 2;
+
+std::string LargeValueFor(int key, int generation) {
+    std::string text = "generation " + std::to_string(generation) + " large " + std::to_string(key) + " ";
+    text.resize(KeyValueStore::FileValueBytes * (2 + key) + static_cast<size_t>(generation % 7) * 1000,
+                static_cast<char>('A' + generation % 26));
+    return text;
+}
 
 std::string ValueFor(int key, int generation) {
     // Sizes differ by key so one save spans many pages, some values far larger than a page.
@@ -274,6 +467,8 @@ std::string ValueFor(int key, int generation) {
         ++generation;
         for (int key = 0; key < KeysPerSave; ++key)
             store.SetString("key" + std::to_string(key), ValueFor(key, generation));
+        for (int key = 0; key < LargeKeysPerSave; ++key)
+            store.SetString("large" + std::to_string(key), LargeValueFor(key, generation));
         store.SetInt("generation", generation);
         if (!store.Save())
             _exit(2);
@@ -304,6 +499,9 @@ TEST(KeyValueStore, WriterKilledMidSaveLeavesEveryKeyAtOneWholeSave) {
         for (int key = 0; key < KeysPerSave; ++key)
             ASSERT_EQ(store.GetString("key" + std::to_string(key)), ValueFor(key, generation))
                 << "round " << round << " key " << key;
+        for (int key = 0; key < LargeKeysPerSave; ++key)
+            ASSERT_EQ(store.GetString("large" + std::to_string(key)), LargeValueFor(key, generation))
+                << "round " << round << " large key " << key;
         lastGeneration = generation;
     }
 }

@@ -85,10 +85,10 @@ TEST_F(SpecialOfferCards, ACardShowsWhatItsOfferGrantsAndItsPrices) {
     for (const auto& size : card.coinsPacks[0].sizes)
         EXPECT_EQ(size.obj->ActiveSelf(), size.size == Shop::Data::EnumResourcesSize::Medium) << "no size: Medium";
     EXPECT_EQ(card.discountText->text, Localization::Loc::Localize("sale") + "\n30%");
-    EXPECT_TRUE(card.items[0].multiplierText->GetGameObject().ActiveSelf());
-    EXPECT_EQ(card.items[0].multiplierText->text, "x3");
-    EXPECT_FALSE(card.items[1].multiplierText->GetGameObject().ActiveSelf()) << "a single item shows no count";
-    EXPECT_FALSE(card.items[2].obj->ActiveSelf());
+    EXPECT_TRUE(card.items[0]->multiplierText->GetGameObject().ActiveSelf());
+    EXPECT_EQ(card.items[0]->multiplierText->text, "x3");
+    EXPECT_FALSE(card.items[1]->multiplierText->GetGameObject().ActiveSelf()) << "a single item shows no count";
+    EXPECT_FALSE(card.items[2]->GetGameObject().ActiveSelf());
     EXPECT_EQ(card.costsTexts[0]->text, Purchases().GetProductKeyCost("merge.specialoffer_10_04"));
     EXPECT_TRUE(card.costsWithoutDiscountTexts[0]->GetGameObject().ActiveSelf());
     EXPECT_EQ(card.costsWithoutDiscountTexts[0]->text, Purchases().GetProductKeyCost("merge.specialoffer_10_05"));
