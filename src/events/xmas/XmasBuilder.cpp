@@ -7,8 +7,8 @@
 #include "events/xmas/XmasRecipesLogic.h"
 #include "events/xmas/XmasRecipesViewLogic.h"
 #include "events/xmas/XmasSaveAndLoadLogic.h"
+#include "events/xmas/XmasStarsCounterLogic.h"
 #include "events/xmas/XmasTasksGenerationLogic.h"
-#include "events/xmas/XmasTasksListLogic.h"
 #include "events/xmas/XmasTutorialLogic.h"
 #include "events/xmas/XmasViewLogic.h"
 #include "views/ScreenWidgets.h"
@@ -23,7 +23,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-#include <string>
 
 namespace Xmas {
 
@@ -33,9 +32,7 @@ using namespace ::Views::ScreenWidgets;
 using platform::GameObject;
 using platform::Vector2;
 
-constexpr platform::Color Ink{0.24f, 0.18f, 0.12f, 1};
 constexpr platform::Color Snow{1, 1, 1, 1};
-constexpr int TaskRows = 5;
 
 // A point of the portrait reference screen as an offset from a full-screen parent's centre.
 Vector2 At(float x, float y) {
@@ -68,7 +65,8 @@ void BuildScreen(platform::Scene& scene, XmasFeature& xmas) {
     AddImage(*Centered(*band, "StarIcon", {60, 60}, {200, 0}), "star");
     refs->starsText = AddText(*Centered(*band, "Stars", {200, 76}, {320, 0}), 36, Snow);
 
-    // Under the board: a snowy cover over the main board's buttons, with the task list's button.
+    // Under the board: a snowy cover over the main board's buttons, with the Tasks button (it opens the tasks
+    // window, built with the winter scene).
     GameObject* bottom = Centered(*screen, "Bottom", {1080, 290}, At(540, 1775));
     AddImage(*bottom, "white", {0.86f, 0.93f, 1.0f, 1.0f});
     Common::MyButton* tasks = AddButton(*Centered(*bottom, "Tasks", {300, 110}, {0, -30}), "button", 36);
@@ -80,30 +78,6 @@ void BuildScreen(platform::Scene& scene, XmasFeature& xmas) {
     AddImage(*notifier, "badge");
     notifier->SetActive(false);
     refs->taskCanBeCompletedNotifier = notifier;
-
-    // The task list, over the lower part of the board, shown by the button.
-    GameObject* panel = Centered(*screen, "TasksPanel", {1000, 5 * 120 + 40}, At(540, 1290));
-    AddImage(*panel, "panel");
-    refs->tasksPanel = panel;
-    for (int i = 0; i < TaskRows; ++i) {
-        GameObject* row = Centered(*panel, "Task" + std::to_string(i), {940, 110}, {0, (i - 2) * 120.0f});
-        auto* rowRefs = row->AddComponent<Refs::XmasTaskRowRefs>();
-        rowRefs->row = row;
-        GameObject* picture = Centered(*row, "Item", {96, 96}, {-410, 0});
-        AddImage(*picture, "white");
-        rowRefs->itemPicture = picture;
-        rowRefs->title =
-            AddText(*Centered(*row, "Title", {480, 50}, {-100, -22}), 34, Ink, platform::ui::TextAnchor::MiddleLeft);
-        rowRefs->reward =
-            AddText(*Centered(*row, "Reward", {480, 44}, {-100, 26}), 28, Ink, platform::ui::TextAnchor::MiddleLeft);
-        Common::MyButton* complete = AddButton(*Centered(*row, "Complete", {220, 84}, {340, 0}), "button", 30);
-        if (platform::ui::Text* caption = Caption(complete->GetGameObject()))
-            caption->text = "Done";
-        rowRefs->completeBtn = complete;
-        row->SetActive(false);
-        refs->taskRows.emplace_back(rowRefs);
-    }
-    panel->SetActive(false);
 
     // The Christmas board's chest (the goods of its ladder and shop wait there) stands on the screen, over the
     // snowy cover, where the main board's chest stands on the main board.
@@ -135,7 +109,7 @@ void BuildXmas(platform::Scene& scene) {
     root->AddComponent<XmasViewLogic>();
     root->AddComponent<XmasRecipesLogic>();
     root->AddComponent<XmasRecipesViewLogic>();
-    root->AddComponent<XmasTasksListLogic>();
+    root->AddComponent<XmasStarsCounterLogic>();
     root->AddComponent<XmasConsoleLogic>();
 }
 

@@ -26,7 +26,7 @@ void XmasEventStartAndFinishLogic::OnAwake() {
     if (_xmas) {
         _onActiveSet = _xmas->OnActiveSet().Subscribe([this](bool isActive) {
             if (_views)
-                _views->SetActive(Views::Data::EnumView::Xmas, isActive);
+                _views->SetActive(::Views::Data::EnumView::Xmas, isActive);
         });
         _onAllRewardsCompleted = _xmas->OnAllRewardsCompleted.Subscribe([this] { FinishEvent(); });
     }

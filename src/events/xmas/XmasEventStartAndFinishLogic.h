@@ -58,7 +58,7 @@ private:
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Inject<Dungeons::DungeonsFeature> _dungeons{this};
-    framework::Inject<Views::IViews> _views{this};
+    framework::Inject<::Views::IViews> _views{this};
     framework::Inject<GameEvents::GameEventsFeature> _gameEvents{this};
     framework::Inject<Storage::StorageFeature> _storage{this};
     framework::Connection _onAfterItemSpawned;

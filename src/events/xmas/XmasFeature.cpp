@@ -1,5 +1,7 @@
 #include "events/xmas/XmasFeature.h"
 
+#include "events/xmas/views/XmasTasksView.h"
+
 #include "events/game-events/GameEventsRewardsLogic.h"
 #include "items/data/EnumText.h"
 #include "views/ViewRefs.h"
@@ -90,11 +92,32 @@ EnumField XmasFeature::GetFieldForSpawnedItem() const {
     return EnumField::Main;
 }
 
-platform::ui::Button* XmasFeature::CompleteButton() const {
-    const Refs::XmasViewRefs* refs = view.Get();
-    if (!refs || refs->taskRows.empty() || !refs->taskRows.front())
+namespace {
+
+// The card at the top of the tasks window's built cards (the one built last).
+Views::XmasTaskView* FirstCard(const platform::Ref<Views::XmasTasksView>& window) {
+    const Views::XmasTasksView* tasks = window.Get();
+    if (!tasks)
         return nullptr;
-    return refs->taskRows.front()->completeBtn.Get();
+    const std::vector<Views::XmasTaskView*> cards = tasks->TasksViews();
+    return cards.empty() ? nullptr : cards.front();
+}
+
+} // namespace
+
+platform::ui::Button* XmasFeature::CompleteButton() const {
+    Views::XmasTaskView* card = FirstCard(tasksView);
+    return card ? card->completeButton.Get() : nullptr;
+}
+
+platform::ui::Button* XmasFeature::DebugCompleteButton() const {
+    Views::XmasTaskView* card = FirstCard(tasksView);
+    return card ? card->debugButton.Get() : nullptr;
+}
+
+platform::ui::Canvas* XmasFeature::CompleteButtonCanvas() const {
+    Views::XmasTaskView* card = FirstCard(tasksView);
+    return card ? card->CompleteButtonCanvas() : nullptr;
 }
 
 platform::ui::Button* XmasFeature::OpenQuestsButton() const {

@@ -38,6 +38,9 @@ namespace Xmas {
 
 class XmasDailyDealsShopRefs;
 class XmasFlashSalesShopRefs;
+namespace Views {
+class XmasTasksView;
+}
 
 // The ladder's steps in order.
 struct XmasRewardsConfig {
@@ -72,6 +75,8 @@ public:
     // The Christmas blocks of the shop window.
     platform::Ref<XmasFlashSalesShopRefs> flashSalesShopRefs;
     platform::Ref<XmasDailyDealsShopRefs> dailyDealsShopRefs;
+    // The tasks window, which the screen's Tasks button opens.
+    platform::Ref<Views::XmasTasksView> tasksView;
 
     // --- run-time state ---
     XmasTasksCaretaker tasksCaretaker;
@@ -108,12 +113,12 @@ public:
     // its settings name none (so a step is never sent to no board).
     Items::Data::EnumField GetFieldForSpawnedItem() const override;
 
-    // --- IFeatureWithTutorialQuest: the first task row's complete button and the task list's button ---
+    // --- IFeatureWithTutorialQuest: the buttons of the tasks window's first card and the screen's Tasks button ---
     platform::ui::Button* CompleteButton() const override;
-    platform::ui::Button* DebugCompleteButton() const override { return nullptr; }
+    platform::ui::Button* DebugCompleteButton() const override;
     platform::ui::Button* OpenQuestsButton() const override;
     platform::ui::Canvas* OpenQuestsButtonCanvas() const override;
-    platform::ui::Canvas* CompleteButtonCanvas() const override { return nullptr; }
+    platform::ui::Canvas* CompleteButtonCanvas() const override;
 
     // --- the feature's own ---
     XmasTasksCaretaker& TasksCaretaker() { return tasksCaretaker; }

@@ -1,5 +1,5 @@
-// The Christmas tasks' cards as pure rules: the order the cards stand in, and which of the matching items on
-// the Christmas board a task takes when it is handed in.
+// The Christmas tasks' cards as a pure rule: which of the matching items on the Christmas board a task takes
+// when it is handed in.
 #pragma once
 
 #include <cstddef>
@@ -7,18 +7,6 @@
 #include <vector>
 
 namespace Xmas::TaskCards {
-
-struct CardKey {
-    // A story task (its character is not the room).
-    bool isStory = false;
-    // An opened item of its kind lies on the Christmas board.
-    bool itemOnField = false;
-};
-
-// The indices of the tasks (given in caretaker order) as the cards stand from the top: story tasks (last
-// added first), then room tasks whose item is on the board (last added first), then the other room tasks
-// (first added first).
-std::vector<size_t> Order(const std::vector<CardKey>& tasks);
 
 struct HandInCandidate {
     // Recipe ingredients the item holds.

@@ -1,5 +1,7 @@
 #include "events/xmas/XmasTutorialLogic.h"
 
+#include "events/xmas/views/XmasTasksView.h"
+
 #include "platform/ui/Button.h"
 
 namespace Xmas {
@@ -34,8 +36,7 @@ void XmasTutorialLogic::StepSet() {
             _questsTutorialLogic->SetFeature(_xmas.Get());
         return;
     case EnumTutorialStep::Xmas5CompleteQuest:
-        if (_questsTutorialLogic)
-            _questsTutorialLogic->Setup(_xmas.Get());
+        SetupQuestTutorialLogic();
         SetBackButtonEnabled(false);
         return;
     default:
@@ -47,6 +48,15 @@ void XmasTutorialLogic::StepSet() {
 void XmasTutorialLogic::StepComplete(EnumTutorialStep step) {
     if (step == EnumTutorialStep::Xmas5CompleteQuest)
         SetBackButtonEnabled(true);
+}
+
+void XmasTutorialLogic::SetupQuestTutorialLogic() {
+    // The cards are built at once, even while the window still waits in the queue, so that the quest tutorial
+    // finds the first card's buttons.
+    if (Views::XmasTasksView* window = _xmas->tasksView.Get())
+        window->Rebuild(true);
+    if (_questsTutorialLogic)
+        _questsTutorialLogic->Setup(_xmas.Get());
 }
 
 void XmasTutorialLogic::SetBackButtonEnabled(bool enabled) {

@@ -1,6 +1,6 @@
-// Hooks the last two Christmas tutorial steps to the event's task list: "open the tasks" points the quest
-// tutorial at the list's button, "complete the task" at its first row, and locks the screen's back button
-// until that step is done.
+// Hooks the last two Christmas tutorial steps to the event's tasks window: "open the tasks" points the quest
+// tutorial at the screen's Tasks button, "complete the task" at the window's first card (built at once), and
+// locks the screen's back button until that step is done.
 #pragma once
 
 #include "events/xmas/XmasFeature.h"
@@ -27,6 +27,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // Builds the tasks window's cards and points the quest tutorial at the first one.
+    void SetupQuestTutorialLogic();
     void SetBackButtonEnabled(bool enabled);
 
     framework::Inject<XmasFeature> _xmas{this};

@@ -8,7 +8,7 @@
 namespace Xmas {
 
 using Items::Data::EnumField;
-using Views::Data::EnumView;
+using ::Views::Data::EnumView;
 
 XmasViewLogic::XmasViewLogic() = default;
 XmasViewLogic::~XmasViewLogic() = default;

@@ -38,7 +38,7 @@ private:
     void ShowBoardArea(bool xmas);
 
     framework::Inject<XmasFeature> _xmas{this};
-    framework::Inject<Views::IViews> _views{this};
+    framework::Inject<::Views::IViews> _views{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Dialogs::DialogsFeature> _dialogs{this};
     framework::Connection _onItemDoubleTapped;

@@ -1,7 +1,7 @@
 // The winter scene on the Christmas screen: its pictures cross-fade in under a shade as the story goes on,
 // and the tasks show as bubbles at its markers.
-#include "events/xmas/XmasTasksListLogic.h"
 #include "events/xmas/XmasTestSupport.h"
+#include "events/xmas/XmasTutorialLogic.h"
 #include "events/xmas/views/XmasRoomBuilder.h"
 #include "events/xmas/views/XmasRoomLogic.h"
 #include "events/xmas/views/XmasRoomRefs.h"
@@ -12,7 +12,9 @@
 #include "meta/room/BubbleWithItemRefs.h"
 #include "meta/room/RoomBubbles.h"
 #include "meta/room/RoomCharacterRefs.h"
+#include "tutorial/QuestsTutorialLogic.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
@@ -23,13 +25,17 @@ namespace {
 
 using Room::Data::EnumCharacter;
 using Room::Refs::BubbleWithItemRefs;
+using Tutorial::Data::EnumTutorialStep;
 
 class XmasRoomTest : public XmasTest {
 protected:
-    void StartRoom() {
-        Start([this](platform::Scene& scene) {
+    // With the quest tutorial when `questTutorial` (for the Christmas tutorial's last two steps).
+    void StartRoom(bool questTutorial = false) {
+        Start([this, questTutorial](platform::Scene& scene) {
             XmasScene()(scene);
             Xmas::BuildXmasRoom(scene);
+            if (questTutorial)
+                scene.Find("Tutorial")->AddComponent<Tutorial::Logic::QuestsTutorialLogic>();
         });
         Frames(3);
         Enter();
@@ -72,7 +78,10 @@ TEST_F(XmasRoomTest, TheFirstTaskShowsTheBridgeAndHandingItInCrossFadesItsFirstP
     Frames(2);
     platform::ui::Image& bridge = *Room().bridge.bridgeImage;
     bridge.sprite = "something else";
-    ASSERT_TRUE(Get<Xmas::XmasTasksListLogic>().TryCompleteTask(Tasks().ActiveTasks().front()));
+    Get<testsupport::FakeViews>().SetActive(Views::Data::EnumView::XmasTasks, true);
+    ASSERT_NE(Event().CompleteButton(), nullptr);
+    Event().CompleteButton()->onClick.Invoke();
+    ASSERT_TRUE(Tasks().IsTaskComplete("1"));
     EXPECT_TRUE(Shade());
     platform::GameObject* copy = Copy(bridge);
     ASSERT_NE(copy, nullptr);
@@ -270,6 +279,57 @@ TEST_F(XmasTasksWindowTest, HandingInTakesTheBoardsItemClosesTheWindowAndPaysOnl
     EXPECT_FALSE(Get<testsupport::FakeViews>().IsActive(Views::Data::EnumView::XmasTasks));
     for (Items::Refs::ItemRefs* flake : ItemsOf(EnumField::Xmas, EnumItemType::Flake))
         EXPECT_NE(flake->data->typeAndLevel, pair) << "the flake was handed in";
+}
+
+TEST_F(XmasTasksWindowTest, TheScreensTasksButtonQueuesTheWindowWhoseFirstCardHandsTheTaskIn) {
+    StartRoom();
+    CompleteDialog("xmas-02");
+    ASSERT_EQ(ActiveIds(), std::vector<std::string>{"1"});
+    Flake(2);
+    auto& views = Get<testsupport::FakeViews>();
+    views.waitingRequests.clear();
+    Event().view->openTasksBtn->onClick.Invoke();
+    EXPECT_EQ(views.waitingRequests, std::vector<Views::Data::EnumView>{Views::Data::EnumView::XmasTasks});
+    ASSERT_NE(Event().view->taskCanBeCompletedNotifier.Get(), nullptr);
+    EXPECT_TRUE(Event().view->taskCanBeCompletedNotifier->ActiveSelf()) << "the pair on the board is asked for";
+    // The screen manager opens the queued window.
+    Open();
+    ASSERT_EQ(CardIds(), std::vector<std::string>{"1"});
+    ASSERT_EQ(Event().CompleteButton(), Card("1").completeButton.Get());
+    Event().CompleteButton()->onClick.Invoke();
+    Frames(2);
+    EXPECT_TRUE(Tasks().IsTaskComplete("1"));
+    EXPECT_FALSE(views.IsActive(Views::Data::EnumView::XmasTasks)) << "handing in closes it";
+    EXPECT_EQ(Event().Stars(), 10);
+}
+
+TEST_F(XmasTasksWindowTest, TheTutorialsTasksStepsGoThroughTheTasksButtonAndTheWindowsFirstCard) {
+    StartRoom(true);
+    CompleteDialog("xmas-02");
+    Flake(2);
+    auto& tutorial = Get<Tutorial::TutorialFeature>();
+    std::vector<EnumTutorialStep> completed;
+    tutorial.OnCompleteStepCallback = [&completed](EnumTutorialStep step) { completed.push_back(step); };
+    tutorial.SetStep(EnumTutorialStep::Xmas4OpenQuests, Tutorial::Data::EnumTutorialStepType::OpenQuest);
+    Frame();
+    Event().view->openTasksBtn->onClick.Invoke();
+    EXPECT_EQ(completed, std::vector<EnumTutorialStep>{EnumTutorialStep::Xmas4OpenQuests});
+    // The window is still waiting in the queue: the step builds its cards at once for the tutorial to point at.
+    tutorial.SetStep(EnumTutorialStep::Xmas5CompleteQuest, Tutorial::Data::EnumTutorialStepType::CompleteQuest);
+    ASSERT_EQ(Window().TasksViews().size(), 1u);
+    Xmas::Views::XmasTaskView& card = *Window().TasksViews().front();
+    EXPECT_EQ(card.Task()->id, "1");
+    EXPECT_EQ(Event().CompleteButton(), card.completeButton.Get());
+    EXPECT_EQ(Event().DebugCompleteButton(), card.debugButton.Get());
+    ASSERT_NE(Event().CompleteButtonCanvas(), nullptr);
+    EXPECT_EQ(Event().CompleteButtonCanvas(), card.completeButtonCanvas.Get());
+    EXPECT_FALSE(Event().view->backBtn->IsEnabled()) << "Back waits for the task";
+    Open();
+    Frame();
+    Event().CompleteButton()->onClick.Invoke();
+    EXPECT_EQ(completed, (std::vector<EnumTutorialStep>{EnumTutorialStep::Xmas4OpenQuests,
+                                                        EnumTutorialStep::Xmas5CompleteQuest}));
+    EXPECT_TRUE(Tasks().IsTaskComplete("1"));
 }
 
 } // namespace

@@ -1,6 +1,4 @@
-// The Christmas screen: the last tutorial step locks its back button until it is done, and a task in its list
-// is paid only when its item is handed in from the Christmas board.
-#include "events/xmas/XmasTasksListLogic.h"
+// The Christmas screen: the last tutorial step locks its back button until it is done.
 #include "events/xmas/XmasTestSupport.h"
 #include "events/xmas/XmasTutorialLogic.h"
 
@@ -34,30 +32,6 @@ TEST_F(XmasTest, TheCompleteTaskStepLocksTheBackButtonUntilItIsDone) {
     }
     tutorial.OnStepComplete.Invoke(EnumTutorialStep::Xmas5CompleteQuest);
     EXPECT_TRUE(back.IsEnabled());
-}
-
-TEST_F(XmasTest, ATaskIsPaidOnlyWhenItsItemIsHandedIn) {
-    StartXmas();
-    Frames(3);
-    Enter();
-    CompleteDialog("xmas-02");
-    ASSERT_EQ(ActiveIds(), std::vector<std::string>{"1"});
-    auto& list = Get<Xmas::XmasTasksListLogic>();
-    const Xmas::XmasTasksCaretaker::TaskPtr task = Tasks().ActiveTasks().front();
-    // Task "1" asks for a snowflake pair; the board holds only single snowflakes.
-    EXPECT_FALSE(list.TryCompleteTask(task));
-    EXPECT_TRUE(Tasks().IsTaskActive("1"));
-    EXPECT_EQ(Event().Stars(), 0);
-    const auto flakes = ItemsOf(EnumField::Xmas, EnumItemType::Flake);
-    ASSERT_FALSE(flakes.empty());
-    Board().ReplaceItem(flakes.front(), {EnumItemType::Flake, 2});
-    Frames(2);
-    EXPECT_TRUE(list.TryCompleteTask(task));
-    Frames(2);
-    EXPECT_TRUE(Tasks().IsTaskComplete("1"));
-    EXPECT_EQ(Event().Stars(), task->xPoints);
-    for (Items::Refs::ItemRefs* item : ItemsOf(EnumField::Xmas, EnumItemType::Flake))
-        EXPECT_NE(item->data->typeAndLevel.level, 2);
 }
 
 } // namespace

@@ -143,6 +143,8 @@ GameObject* RewardRow(GameObject& parent, const std::string& name, Vector2 size,
 }
 
 constexpr float CardWidth = 900, CardHeight = 210;
+// The complete button's drawing layer when the tutorial lifts it: over the tutorial's hint screens.
+constexpr int RaisedSortingOrder = 120;
 
 platform::ObjectTemplate CardTemplate() {
     return {"TaskCard", true, [](GameObject& card) {
@@ -170,7 +172,8 @@ platform::ObjectTemplate CardTemplate() {
                 Common::MyButton* complete = AddButton(*Centered(*can, "Complete", {220, 96}, {320, 0}), "button", 34);
                 if (platform::ui::Text* caption = Caption(complete->GetGameObject()))
                     caption->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "xmas_task_give";
-                complete->GetGameObject().AddComponent<platform::ui::Canvas>();
+                view->completeButtonCanvas = complete->GetGameObject().AddComponent<platform::ui::Canvas>();
+                view->completeButtonCanvas->sortingOrder = RaisedSortingOrder;
                 view->completeButton = complete;
                 Common::MyButton* debug = AddButton(*Centered(card, "Debug", {90, 60}, {400, -60}), "button_blue", 24);
                 if (platform::ui::Text* caption = Caption(debug->GetGameObject()))
@@ -179,7 +182,7 @@ platform::ObjectTemplate CardTemplate() {
             }};
 }
 
-void BuildXmasTasksWindow(platform::Scene& scene, GameObject& root) {
+void BuildXmasTasksWindow(platform::Scene& scene, GameObject& root, XmasFeature& xmas) {
     GameObject* screen = Stretched(::Views::PopupsCanvas(scene), "XmasTasks", false);
     auto* record = screen->AddComponent<::Views::ViewRefs>();
     record->type = ::Views::Data::EnumView::XmasTasks;
@@ -193,6 +196,7 @@ void BuildXmasTasksWindow(platform::Scene& scene, GameObject& root) {
     Label(*window, "Title", {700, 80}, {0, -710}, 52, "xmas_tasks_title");
 
     auto* view = window->AddComponent<Views::XmasTasksView>();
+    xmas.tasksView = view;
     view->view = record;
     view->cardTemplate = CardTemplate();
     view->cardHeight = CardHeight;
@@ -307,8 +311,8 @@ void BuildXmasRoom(platform::Scene& scene) {
     close->onClick.AddListener([panel] { panel->SetActive(false); });
     refs->closeBtn = close;
 
-    // Its button on the snowy cover, left of the task list's.
-    BuildXmasTasksWindow(scene, *root);
+    // Its button on the snowy cover, left of the Tasks button.
+    BuildXmasTasksWindow(scene, *root, *xmas);
     root->AddComponent<Views::XmasRoomLogic>()->refs = refs;
     auto* bubbles = root->AddComponent<Views::XmasTasksAtRoomViewLogic>();
     bubbles->refs = refs;

@@ -54,9 +54,8 @@ void XmasTaskRewardItemView::SetData(uint16_t amount, const std::string& sprite,
 
 void XmasTaskView::OnEnable() {
     // A tutorial may have lifted the complete button over its shade; a card shown again starts plain.
-    if (platform::ui::Button* button = completeButton.Get())
-        if (auto* canvas = button->GetGameObject().GetComponent<platform::ui::Canvas>())
-            canvas->overrideSorting = false;
+    if (platform::ui::Canvas* canvas = completeButtonCanvas.Get())
+        canvas->overrideSorting = false;
 }
 
 XmasTasksView* XmasTaskView::Window() const {
@@ -376,6 +375,9 @@ void XmasTasksViewLogic::OnAwake() {
             if (view == EnumView::XmasTasks && active)
                 Opened();
         }));
+    if (const Refs::XmasViewRefs* refs = _feature->view.Get())
+        if (platform::ui::Button* open = refs->openTasksBtn.Get())
+            _openTasksListener = open->onClick.AddListener([this] { OpenTasksClicked(); });
     XmasTasksCaretaker& tasks = _feature->tasksCaretaker;
     _connections.push_back(
         tasks.OnTaskAdded.Subscribe([this](const XmasTasksCaretaker::TaskPtr&) { tasksView->Rebuild(false); }));
@@ -392,6 +394,16 @@ void XmasTasksViewLogic::OnDestroyed() {
     for (framework::Connection& c : _connections)
         c.Disconnect();
     _connections.clear();
+    if (_openTasksListener >= 0 && _feature)
+        if (const Refs::XmasViewRefs* refs = _feature->view.Get())
+            if (platform::ui::Button* open = refs->openTasksBtn.Get())
+                open->onClick.RemoveListener(_openTasksListener);
+    _openTasksListener = -1;
+}
+
+void XmasTasksViewLogic::OpenTasksClicked() {
+    if (_views)
+        _views->AddWaiting(EnumView::XmasTasks);
 }
 
 void XmasTasksViewLogic::Opened() {

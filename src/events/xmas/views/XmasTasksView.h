@@ -4,9 +4,9 @@
 // to open the item's information and, in developer mode, to complete the task without closing the window.
 // The cards stand story tasks first (last added first), then room tasks whose item is on the board (last
 // added first), then the others. Its reward bar is the ladder's (RewardBarsLogic), bound when it opens.
-// While it is closed, the board's items a task asks for keep their ready mark and the list's button its
-// notifier. The winter scene's bubbles open it (the screen's own task list keeps its button); XmasTasksViewLogic
-// binds the bar when it opens and keeps the time left.
+// While it is closed, the board's items a task asks for keep their ready mark and the screen's Tasks button its
+// notifier. The Tasks button and the winter scene's bubbles open it; XmasTasksViewLogic binds the bar when it
+// opens and keeps the time left.
 #pragma once
 
 #include "events/xmas/XmasFeature.h"
@@ -33,6 +33,7 @@
 
 namespace platform::ui {
 class Button;
+class Canvas;
 class Image;
 class ScrollRect;
 class Text;
@@ -79,6 +80,8 @@ public:
     platform::Ref<platform::GameObject> canBeCompletedObjectsGroup;
     platform::Ref<platform::GameObject> cantBeCompletedObjectsGroup;
     std::string xPointsSprite;
+    // The complete button's drawing layer, which a tutorial may lift over its shade.
+    platform::Ref<platform::ui::Canvas> completeButtonCanvas;
     platform::Ref<platform::ui::Button> completeButton;
     platform::Ref<platform::ui::Button> debugButton;
 
@@ -87,6 +90,7 @@ public:
 
     void SetData(const XmasTasksCaretaker::TaskPtr& task);
     const XmasTasksCaretaker::TaskPtr& Task() const { return _task; }
+    platform::ui::Canvas* CompleteButtonCanvas() const { return completeButtonCanvas.Get(); }
     void Rebuild();
     // Returns the card's reward icons to the shared pools.
     void ClearBuild();
@@ -165,6 +169,8 @@ protected:
 
 private:
     void Opened();
+    // The screen's Tasks button queues the window.
+    void OpenTasksClicked();
 
     framework::Inject<XmasFeature> _feature{this};
     framework::Inject<::Views::IViews> _views{this};
@@ -172,6 +178,7 @@ private:
     framework::Inject<GameEvents::RewardBarsLogic> _rewardBars{this};
 
     std::vector<framework::Connection> _connections;
+    int _openTasksListener = -1;
 };
 
 } // namespace Xmas::Views
