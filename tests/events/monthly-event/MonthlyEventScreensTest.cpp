@@ -2,6 +2,7 @@
 
 #include "events/monthly-event/views/MonthlyEventProgressBar.h"
 #include "events/monthly-event/views/MonthlyEventProgressView.h"
+#include "events/monthly-event/views/MonthlyEventViewLogic.h"
 #include "events/monthly-event/views/MonthlyEventViewRefs.h"
 
 #include "core/localization/LocalizationBuilder.h"
@@ -9,13 +10,18 @@
 #include "core/localization/LocalizationLogic.h"
 #include "resources/collectables/CollectablesFeature.h"
 #include "views/ViewRefs.h"
+#include "views/ViewsBuilder.h"
+#include "views/components/MyButton.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -31,6 +37,11 @@ protected:
     void SetUp() override {
         events.front().TermName = "monthly_clover_meadow";
         Start([this](platform::Scene& scene) {
+            // The quests window's list, where the event puts its card (shown, as with the window open).
+            platform::GameObject* scroll = &Views::PopupsCanvas(scene);
+            for (const char* name : {"QuestsWindow", "Panel", "TasksPage", "Scroll"})
+                scroll = scroll->CreateChild(name);
+            scroll->AddComponent<platform::ui::ScrollRect>()->content = scroll->CreateChild("Content");
             MonthlyScene()(scene);
             Localization::BuildLocalization(scene);
         });
@@ -44,6 +55,22 @@ protected:
         });
     }
     void TearDown() override { _shown.Disconnect(); }
+
+    MonthlyEvent::Views::MonthlyEventViewLogic& Screens() const {
+        return Get<MonthlyEvent::Views::MonthlyEventViewLogic>();
+    }
+    static float Scale(const Common::MyButton* button) { return button->GetGameObject().GetTransform().localScale.x; }
+    float FreeGet(std::size_t step) const { return Scale(Refs().steps.at(step).free.getButton); }
+    float CardPlay() const {
+        EXPECT_NE(Refs().questsCardPlayButton, nullptr);
+        return Refs().questsCardPlayButton ? Scale(Refs().questsCardPlayButton) : 0.0f;
+    }
+    void ShowTrack(bool shown) {
+        Refs().rewardView->GetGameObject().SetActive(shown);
+        Views().SetActive(EnumView::MonthlyEventReward, shown);
+        Frame();
+    }
+    bool Resting() const { return std::isinf(platform::tween::TweenSystem::Of(*engine).SecondsUntilChange()); }
 
     MonthlyEventViewRefs& Refs() const { return Get<MonthlyEventViewRefs>(); }
     MonthlyEventProgressBar& Bar() const { return *Refs().progressBar; }
@@ -193,6 +220,91 @@ TEST_F(MonthlyEventScreensTest, TheScreensWearTheRunningEventsSkinAndKeepTheirOw
     Frame();
     EXPECT_EQ(Refs().rewardCover->sprite, cover);
     EXPECT_EQ(Refs().rewardBackground->sprite, background);
+}
+
+TEST_F(MonthlyEventScreensTest, AClaimableStepsButtonPulsesOnScreenAndRestsAtItsSizeOnceClaimedOrOutOfSight) {
+    // Step 0 (no target) may be claimed at once; step 1 waits for its 10 points.
+    ShowTrack(true);
+    ASSERT_TRUE(Refs().steps.at(0).free.getButton->GetGameObject().ActiveInHierarchy());
+    Play(0.3);
+    EXPECT_GT(FreeGet(0), 1.02f) << "growing";
+    Play(0.2);
+    EXPECT_NEAR(FreeGet(0), MonthlyEvent::Views::MonthlyEventViewLogic::PulseScale, 0.01f);
+    Play(0.3);
+    EXPECT_LT(FreeGet(0), 1.09f) << "and back";
+    EXPECT_GT(FreeGet(0), 1.0f);
+
+    // Out of sight it keeps still, and pulses again once the track is open again.
+    ShowTrack(false);
+    EXPECT_FLOAT_EQ(FreeGet(0), 1.0f);
+    ShowTrack(true);
+    Play(0.3);
+    EXPECT_GT(FreeGet(0), 1.02f);
+
+    Screens().ClaimStep(0, false);
+    Frame();
+    EXPECT_FLOAT_EQ(FreeGet(0), 1.0f) << "claimed: back to its size at once";
+    Play(0.3);
+    EXPECT_FLOAT_EQ(FreeGet(0), 1.0f);
+    EXPECT_FLOAT_EQ(FreeGet(1), 1.0f) << "step 1 is not full";
+    EXPECT_FLOAT_EQ(CardPlay(), 1.0f);
+    EXPECT_TRUE(Resting()) << "nothing moves while no reward waits";
+
+    // Step 1's points: its button pulses in turn.
+    Monthly().CurrentEvent()->SetProgress(10);
+    Play(0.3);
+    EXPECT_GT(FreeGet(1), 1.02f);
+    EXPECT_FALSE(Resting());
+}
+
+TEST_F(MonthlyEventScreensTest, TheCardsPlayButtonPulsesOnlyWhileAReachedRewardWaits) {
+    struct Case {
+        const char* name;
+        int32_t progress;
+        int32_t claimed;
+    };
+    const Case cases[] = {
+        {"step 0 waits from the start", 0, -1},
+        {"step 0 claimed, step 1 not reached", 6, 0},
+        {"step 1 reached", 10, 0},
+        {"step 1 claimed", 14, 1},
+        {"steps 2 and 3 reached", 45, 1},
+        {"all claimed", 70, 4},
+    };
+    for (const Case& c : cases) {
+        Monthly().CurrentEvent()->SetNumberRewardReceived(c.claimed);
+        Monthly().CurrentEvent()->SetProgress(c.progress);
+        const bool waits = Monthly().CurrentEvent()->ExistReachedReward();
+        Play(0.3);
+        if (waits)
+            EXPECT_GT(CardPlay(), 1.02f) << c.name;
+        else
+            EXPECT_FLOAT_EQ(CardPlay(), 1.0f) << c.name;
+        Play(0.4);
+        if (!waits)
+            EXPECT_FLOAT_EQ(CardPlay(), 1.0f) << c.name;
+    }
+    EXPECT_TRUE(Resting()) << "nothing waits at the end";
+    EXPECT_EQ(Refs().questsCardPlay->text, "Play");
+}
+
+TEST_F(MonthlyEventScreensTest, TheCardsBarShowsTheStepBeingFilled) {
+    struct Case {
+        int32_t progress;
+        const char* label;
+        float fill;
+    };
+    // The targets are 0, 10, 20, 15 and 25.
+    const Case cases[] = {
+        {0, "0/10", 0.0f}, {3, "3/10", 0.3f}, {14, "4/20", 0.2f}, {37, "7/15", 7.0f / 15}, {500, "25/25", 1.0f},
+    };
+    for (const Case& c : cases) {
+        Monthly().CurrentEvent()->SetProgress(c.progress);
+        // A step further on waits a second in sight, as the pop-up's bar does.
+        Play(1.2);
+        EXPECT_EQ(Refs().questsCardPoints->text, c.label) << c.progress;
+        EXPECT_NEAR(Refs().questsCardFill->fillAmount, c.fill, 1e-4f) << c.progress;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "events/monthly-event/MonthlyEventCalendar.h"
 #include "events/monthly-event/MonthlyEventPayout.h"
+#include "events/monthly-event/views/MonthlyEventProgressBar.h"
 #include "events/monthly-event/views/MonthlyEventTrack.h"
 
 #include "core/localization/Loc.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
@@ -70,6 +72,7 @@ void MonthlyEventViewLogic::OnAwake() {
 }
 
 void MonthlyEventViewLogic::OnDestroyed() {
+    StopPulses();
     for (framework::Connection& c : _connections)
         c.Disconnect();
     for (framework::Connection& c : _eventConnections)
@@ -84,11 +87,16 @@ void MonthlyEventViewLogic::Bind(const std::shared_ptr<Data::MonthlyEvent>& even
     _eventConnections.clear();
     _bound = event;
     _dirty = true;
+    _cardBarDirty = true;
     _scrollToCentre = true;
     if (!event)
         return;
     auto dirty = [this](auto&&...) { _dirty = true; };
-    _eventConnections.push_back(event->OnChangedProgress.Subscribe(dirty));
+    _eventConnections.push_back(event->OnChangedProgress.Subscribe([this](int32_t) {
+        _dirty = true;
+        _cardBarDirty = true;
+    }));
+    _eventConnections.push_back(event->OnExistReward.Subscribe(dirty));
     _eventConnections.push_back(event->RewardReceived.Subscribe(dirty));
     _eventConnections.push_back(event->SeasonPassRewardReceived.Subscribe(dirty));
     _eventConnections.push_back(event->DailyRewardReceived.Subscribe(dirty));
@@ -106,6 +114,10 @@ void MonthlyEventViewLogic::OnUpdate() {
         _lastInFlight = inFlight;
         _dirty = true;
     }
+    if (_cardBarDirty && refs->questsCardBar && _monthlyEvent->CurrentEvent()) {
+        _cardBarDirty = false;
+        refs->questsCardBar->ChangeProgress(false, {}, false);
+    }
     if (_dirty) {
         _dirty = false;
         Redraw();
@@ -114,11 +126,41 @@ void MonthlyEventViewLogic::OnUpdate() {
     }
 }
 
+void MonthlyEventViewLogic::Pulse(Common::MyButton* button, bool pulsing) {
+    if (!button)
+        return;
+    platform::GameObject& object = button->GetGameObject();
+    // A button out of sight keeps still: a running tween keeps the window drawing.
+    pulsing = pulsing && object.ActiveInHierarchy();
+    const auto found = _pulses.find(&object);
+    const bool running = found != _pulses.end() && found->second.IsActive();
+    if (pulsing == running)
+        return;
+    object.GetTransform().localScale = {1, 1};
+    if (!pulsing) {
+        found->second.Kill();
+        _pulses.erase(found);
+        return;
+    }
+    _pulses[&object] = platform::tween::Tweens::Scale(object, PulseScale, PulseSeconds)
+                           .SetEase(platform::tween::Ease::OutQuad)
+                           .SetLoops(-1, platform::tween::LoopType::Yoyo);
+}
+
+void MonthlyEventViewLogic::StopPulses() {
+    if (platform::Engine::HasCurrent())
+        for (auto& [object, tween] : _pulses)
+            tween.Kill();
+    _pulses.clear();
+}
+
 void MonthlyEventViewLogic::Redraw() {
     const std::shared_ptr<Data::MonthlyEvent> event = _monthlyEvent->CurrentEvent();
     DrawTop(event.get());
-    if (!event)
+    if (!event) {
+        StopPulses();
         return;
+    }
     SetText(refs->infoTitle, Localization::Loc::Localize(event->Settings->TermName));
     DrawTrack(*event);
     DrawPurchase(*event);
@@ -301,9 +343,11 @@ void MonthlyEventViewLogic::DrawTrack(const Data::MonthlyEvent& event) {
         const auto& settings = event.Settings->Rewards[k];
         auto draw = [this](RewardWidgetRefs& w, const ItemWithCount* reward, EnumRewardState state) {
             DrawReward(w, state == EnumRewardState::Hidden ? nullptr : reward);
+            if (state != EnumRewardState::Hidden)
+                Show(&w.getButton->GetGameObject(), state == EnumRewardState::Available);
+            Pulse(w.getButton, state == EnumRewardState::Available);
             if (state == EnumRewardState::Hidden)
                 return;
-            Show(&w.getButton->GetGameObject(), state == EnumRewardState::Available);
             Show(w.check, state == EnumRewardState::Received);
             Show(w.lock, state == EnumRewardState::Locked);
         };
@@ -318,8 +362,11 @@ void MonthlyEventViewLogic::DrawTrack(const Data::MonthlyEvent& event) {
             pass = &settings.SeasonPassRewards.front();
         draw(row.pass, pass, pass ? step.pass : EnumRewardState::Hidden);
     }
-    for (std::size_t k = steps.size(); k < refs->steps.size(); ++k)
+    for (std::size_t k = steps.size(); k < refs->steps.size(); ++k) {
         Show(refs->steps[k].root, false);
+        Pulse(refs->steps[k].free.getButton, false);
+        Pulse(refs->steps[k].pass.getButton, false);
+    }
     if (refs->content)
         refs->content->GetTransform().size.y = std::max(1040.0f, static_cast<float>(steps.size()) * RowHeight);
     SetText(refs->passState, event.IsActiveSeasonPass() ? Loc::Localize("monthly_pass_active") : "");
@@ -430,8 +477,6 @@ void MonthlyEventViewLogic::DrawProgress(const Data::MonthlyEvent& event) {
             : Loc::Localize("monthly_points", std::to_string(event.Progress()));
     SetFill(refs->topFill, fill);
     SetText(refs->topPoints, stepPoints);
-    SetFill(refs->questsCardFill, fill);
-    SetText(refs->questsCardPoints, stepPoints);
 }
 
 void MonthlyEventViewLogic::DrawTop(const Data::MonthlyEvent* event) {
@@ -445,6 +490,7 @@ void MonthlyEventViewLogic::DrawTop(const Data::MonthlyEvent* event) {
     SetText(refs->questsCardTitle, Loc::Localize(event->Settings->TermName));
     SetText(refs->questsCardTimeLeft, TimeLeft(*event));
     SetText(refs->questsCardPlay, Loc::Localize(event->ExistReachedReward() ? "monthly_claim" : "monthly_play"));
+    Pulse(refs->questsCardPlayButton, event->ExistReachedReward());
 }
 
 void MonthlyEventViewLogic::DrawStorageOffer(const Data::MonthlyEvent* event) {

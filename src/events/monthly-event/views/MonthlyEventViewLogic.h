@@ -3,7 +3,9 @@
 // store; buttons inactive while a purchase waits for its answer or when the pass is held), the daily gifts
 // (every open day's own rewards at once), the introduction, the last chance (listing exactly what buying the
 // pass would pay at the finish), the board's top panel and the quests window's card (the points pop-up is
-// MonthlyEventProgressView's). The screens wear the running event's skin, and the texts filled here follow a
+// MonthlyEventProgressView's). A claim button on screen whose reward may be taken, and the card's Play button
+// while a reached reward waits, pulse; every other button rests at its own size, so nothing moves while no
+// reward waits. The screens wear the running event's skin, and the texts filled here follow a
 // change of language. It follows the running event and every later one: it binds to the event that
 // OnChangedMonthlyEvent announces and drops the old one.
 #pragma once
@@ -24,6 +26,7 @@
 #include "framework/UpdateSystem.h"
 
 #include "platform/core/Math.h"
+#include "platform/tween/Tween.h"
 
 #include <memory>
 #include <optional>
@@ -37,6 +40,10 @@ struct RewardWidgetRefs;
 
 class MonthlyEventViewLogic : public framework::UpdateSystem {
 public:
+    // The pulse: the button's scale goes to PulseScale and back, each way over PulseSeconds.
+    static constexpr float PulseScale = 1.1f;
+    static constexpr float PulseSeconds = 0.5f;
+
     MonthlyEventViewLogic();
     ~MonthlyEventViewLogic() override;
 
@@ -80,6 +87,9 @@ private:
     TrackStepRefs& StepRow(std::size_t index);
     std::string TimeLeft(const Data::MonthlyEvent& event) const;
     bool CanBuyPass() const;
+    // Starts the button's pulse when `pulsing` and the button is on screen; otherwise stops it at scale 1.
+    void Pulse(Common::MyButton* button, bool pulsing);
+    void StopPulses();
 
     framework::Inject<MonthlyEventFeature> _monthlyEvent{this};
     framework::Inject<::Views::IViews> _views{this};
@@ -92,6 +102,9 @@ private:
     std::vector<framework::Connection> _connections;
     std::vector<framework::Connection> _eventConnections;
     std::weak_ptr<Data::MonthlyEvent> _bound;
+    std::unordered_map<const platform::GameObject*, platform::tween::Tween> _pulses;
+    // The card's bar is drawn again on the next frame (a new event, new points).
+    bool _cardBarDirty = true;
     bool _dirty = true;
     bool _scrollToCentre = false;
     int64_t _lastMinute = -1;

@@ -124,6 +124,9 @@ public:
     platform::ui::Text* questsCardTimeLeft = nullptr;
     platform::ui::Image* questsCardFill = nullptr;
     platform::ui::Text* questsCardPoints = nullptr;
+    // Draws questsCardFill and questsCardPoints: the same bar as the points pop-up's, without its effects.
+    MonthlyEventProgressBar* questsCardBar = nullptr;
+    Common::MyButton* questsCardPlayButton = nullptr;
     platform::ui::Text* questsCardPlay = nullptr;
 
     // --- the offer in the inventory window, over the event cells' place (shown while those are hidden) ---

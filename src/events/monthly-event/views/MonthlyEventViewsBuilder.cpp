@@ -292,7 +292,8 @@ void BuildTopPanel(platform::Scene& scene, MonthlyEventViewRefs& refs, MonthlyEv
     refs.topPanel = panel;
 }
 
-void BuildQuestsCard(platform::Scene& scene, MonthlyEventViewRefs& refs, MonthlyEventViewLogic& logic) {
+void BuildQuestsCard(platform::Scene& scene, MonthlyEventFeature& feature, MonthlyEventViewRefs& refs,
+                     MonthlyEventViewLogic& logic) {
     GameObject* scrollObject = scene.Find("Popups/QuestsWindow/Panel/TasksPage/Scroll");
     auto* scroll = scrollObject ? scrollObject->GetComponent<platform::ui::ScrollRect>() : nullptr;
     GameObject* content = scroll ? scroll->content.Get() : nullptr;
@@ -316,7 +317,14 @@ void BuildQuestsCard(platform::Scene& scene, MonthlyEventViewRefs& refs, Monthly
     Common::MyButton* play = Button(*card, "Play", {220, 90}, {Width / 2 - 140, 0}, "button", {}, 34);
     play->onClick.AddListener([&logic] { logic.OpenTrack(); });
     refs.questsCardPlay = Caption(play->GetGameObject());
+    refs.questsCardPlayButton = play;
     refs.questsCard = card;
+    // On the event's object, which is always active, like the pop-up's bar; the card comes and goes.
+    auto* bar = feature.GetGameObject().AddComponent<MonthlyEventProgressBar>();
+    bar->fill = refs.questsCardFill;
+    bar->label = refs.questsCardPoints;
+    bar->shownObject = card;
+    refs.questsCardBar = bar;
 }
 
 void BuildStorageOffer(platform::Scene& scene, MonthlyEventViewRefs& refs, MonthlyEventViewLogic& logic) {
@@ -366,7 +374,7 @@ void BuildMonthlyEventViews(platform::Scene& scene, MonthlyEventFeature& feature
     BuildLastChance(scene, *refs, logic);
     BuildProgress(scene, feature, *refs);
     BuildTopPanel(scene, *refs, logic);
-    BuildQuestsCard(scene, *refs, logic);
+    BuildQuestsCard(scene, feature, *refs, logic);
     BuildStorageOffer(scene, *refs, logic);
     BuildCollectHint(scene, feature, *refs);
     logic.refs = refs;
