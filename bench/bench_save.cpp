@@ -14,9 +14,9 @@
 //   BM_Load          the device copy read back: the text from the store, the save JSON layer's read with the
 //                    fixers, and the thirty copies out
 #include "core/save/FixSaveDataFeature.h"
-#include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/StoredData.h"
+#include "game/save/SaveAndLoadDataBuilder.h"
 
 #include "framework/GameFrameworkHandler.h"
 #include "platform/core/Engine.h"

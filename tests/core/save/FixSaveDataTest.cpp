@@ -4,8 +4,8 @@
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/FixSaveDataLogic.h"
 #include "core/save/SaveTestSupport.h"
-#include "core/save/fixes/FixExp.h"
-#include "core/save/fixes/FixRiveron.h"
+#include "game/save/fixes/FixExp.h"
+#include "game/save/fixes/FixRiveron.h"
 
 #include "platform/json/Fields.h"
 #include "platform/json/Tape.h"

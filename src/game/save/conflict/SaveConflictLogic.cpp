@@ -1,10 +1,10 @@
-#include "core/save/conflict/SaveConflictLogic.h"
+#include "game/save/conflict/SaveConflictLogic.h"
 
 #include "core/save/LocalSaveAndLoadDataLogic.h"
 #include "core/save/StoredData.h"
 #include "core/save/commands/ResolveSaveConflictCommand.h"
-#include "core/save/conflict/SaveConflictResolveViewRefs.h"
-#include "core/save/conflict/SaveDataConflictViewRefs.h"
+#include "game/save/conflict/SaveConflictResolveViewRefs.h"
+#include "game/save/conflict/SaveDataConflictViewRefs.h"
 
 #include "core/cloud/PlayFabInstallCredentials.h"
 #include "core/commands/CommandExtensions.h"

@@ -1,4 +1,4 @@
-#include "core/save/SaveAndLoadDataBuilder.h"
+#include "game/save/SaveAndLoadDataBuilder.h"
 
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/FixSaveDataLogic.h"
@@ -8,8 +8,8 @@
 #include "core/save/SaveAndLoadSideLogic.h"
 #include "core/save/SaveCommandKinds.h"
 #include "core/save/SavingDataLogic.h"
-#include "core/save/fixes/FixExp.h"
-#include "core/save/fixes/FixRiveron.h"
+#include "game/save/fixes/FixExp.h"
+#include "game/save/fixes/FixRiveron.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

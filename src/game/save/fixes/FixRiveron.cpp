@@ -1,4 +1,4 @@
-#include "core/save/fixes/FixRiveron.h"
+#include "game/save/fixes/FixRiveron.h"
 
 #include "core/save/StoredData.h"
 

@@ -1,4 +1,4 @@
-#include "core/save/fixes/FixExp.h"
+#include "game/save/fixes/FixExp.h"
 
 #include "core/save/StoredData.h"
 
