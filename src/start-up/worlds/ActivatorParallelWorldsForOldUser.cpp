@@ -1,4 +1,4 @@
-#include "core/save/ActivatorParallelWorldsForOldUser.h"
+#include "start-up/worlds/ActivatorParallelWorldsForOldUser.h"
 
 #include "core/save/StoredData.h"
 
