@@ -1,5 +1,7 @@
 #include "game/save/SaveAndLoadDataBuilder.h"
 
+#include "game/save/StoredDataForm.h"
+
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/FixSaveDataLogic.h"
 #include "core/save/LoadDataLogic.h"
@@ -9,6 +11,7 @@
 #include "core/save/SaveCommandKinds.h"
 #include "core/save/SavingDataLogic.h"
 #include "game/save/fixes/FixExp.h"
+#include "game/save/fixes/FixQuestsChest.h"
 #include "game/save/fixes/FixRiveron.h"
 
 #include "platform/core/Engine.h"
@@ -20,10 +23,11 @@ namespace SaveAndLoadData {
 void BuildSaveObjects(platform::Scene& scene) {
     RegisterSaveCommandKinds();
     platform::GameObject* fix = scene.CreateRoot("FixSaveData");
-    fix->AddComponent<FixSaveData::FixSaveDataFeature>();
+    fix->AddComponent<FixSaveData::FixSaveDataFeature>()->form = &StoredDataForm();
     fix->AddComponent<FixSaveData::FixSaveDataLogic>();
     fix->AddComponent<FixSaveData::Fixes::_1_48_43::FixExp>();
     fix->AddComponent<FixSaveData::Fixes::_1_61_29::FixRiveron>();
+    fix->AddComponent<FixSaveData::Fixes::FixQuestsChest>();
 
     platform::GameObject* save = scene.CreateRoot("SaveAndLoadData");
     auto* facade = save->AddComponent<SaveAndLoadDataFeature>();

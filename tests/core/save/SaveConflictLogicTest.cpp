@@ -5,8 +5,8 @@
 
 #include "core/save/CloudSaveTestSupport.h"
 
-#include "core/save/StoredData.h"
 #include "core/save/commands/ResolveSaveConflictCommand.h"
+#include "game/save/StoredDataRecords.h"
 #include "game/save/conflict/SaveConflictLogic.h"
 #include "game/save/conflict/SaveConflictResolveViewRefs.h"
 #include "game/save/conflict/SaveDataConflictViewRefs.h"
