@@ -5,10 +5,10 @@
 #include "game/save/conflict/SaveConflictResolveViewRefs.h"
 #include "game/save/conflict/SaveDataConflictViewRefs.h"
 
-#include "core/audio/ViewSoundsComponent.h"
 #include "core/localization/LocalizedText.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
+#include "views/ViewSoundsComponent.h"
 #include "views/ViewsBuilder.h"
 #include "views/components/MyButton.h"
 

@@ -1,4 +1,4 @@
-#include "core/audio/ViewSoundsComponent.h"
+#include "views/ViewSoundsComponent.h"
 
 #include "views/View.h"
 
