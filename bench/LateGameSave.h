@@ -2,7 +2,7 @@
 // history of 135 chains, a full inventory, a thousand quests, sixty story packs and three hundred dialogs.
 #pragma once
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 
 #include <memory>
 #include <string>

@@ -14,9 +14,10 @@
 //   BM_Load          the device copy read back: the text from the store, the save JSON layer's read with the
 //                    fixers, and the thirty copies out
 #include "core/save/FixSaveDataFeature.h"
-#include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveAndLoadDataFeature.h"
-#include "core/save/StoredData.h"
+#include "game/save/SaveAndLoadDataBuilder.h"
+#include "game/save/StoredDataForm.h"
+#include "game/save/StoredDataRecords.h"
 
 #include "framework/GameFrameworkHandler.h"
 #include "platform/core/Engine.h"
@@ -203,7 +204,7 @@ void BM_Load(benchmark::State& bench) {
     StoredData saved = system.state;
     saved.sessionsCount = 0;
     saved.buildVersion.clear();
-    if (!system.facade->data || !system.loadedState.Equals(&saved))
+    if (!system.facade->data || !SaveAndLoadData::StoredDataForm().Equal(system.loadedState, saved))
         bench.SkipWithError("the loaded records differ from the saved ones");
 }
 

@@ -9,15 +9,15 @@
 #include "views/IStartUpQueue.h"
 #include "views/IViews.h"
 
-#include "core/save/ActivatorParallelWorldsForOldUser.h"
 #include "core/save/SaveAndLoadDataFeature.h"
-#include "core/worlds/ActivatorWorlds.h"
 #include "events/dungeons/DungeonsFeature.h"
 #include "events/monthly-event/MonthlyEventFeature.h"
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "shop/logic/ShopFeature.h"
+#include "start-up/worlds/ActivatorParallelWorldsForOldUser.h"
+#include "start-up/worlds/ActivatorWorlds.h"
 #include "tutorial/TutorialFeature.h"
 
 #include <deque>

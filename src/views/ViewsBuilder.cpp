@@ -16,7 +16,6 @@
 #include "views/pop-up/PopUpLogic.h"
 #include "views/toast/ToastView.h"
 
-#include "core/audio/ViewSoundsComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "views/ViewSoundsComponent.h"
 
 namespace Views {
 

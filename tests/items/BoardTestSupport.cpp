@@ -6,10 +6,10 @@
 
 #include "common/RandomHelper.h"
 #include "core/EntryPoint.h"
-#include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/time/TimeBuilder.h"
 #include "framework/GameFrameworkHandler.h"
 #include "framework/ObjectPoolLogic.h"
+#include "game/save/SaveAndLoadDataBuilder.h"
 #include "platform/core/Clock.h"
 #include "resources/experience/ExperienceBuilder.h"
 

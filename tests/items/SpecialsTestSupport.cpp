@@ -4,9 +4,9 @@
 
 #include "core/EntryPoint.h"
 #include "core/audio/AudioFeature.h"
-#include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/time/TimeBuilder.h"
 #include "framework/ObjectPoolLogic.h"
+#include "game/save/SaveAndLoadDataBuilder.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"

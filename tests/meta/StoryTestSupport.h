@@ -13,12 +13,12 @@
 #include "meta/room/RoomFeature.h"
 
 #include "core/EntryPoint.h"
-#include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeBuilder.h"
 #include "framework/GameFrameworkHandler.h"
 #include "framework/dev/DevFeature.h"
 #include "framework/dev/DevToolsBuilder.h"
+#include "game/save/SaveAndLoadDataBuilder.h"
 #include "items/BoardBuilder.h"
 #include "items/logic/ItemsFeature.h"
 #include "views/View.h"

@@ -20,12 +20,12 @@
 #include "core/EntryPoint.h"
 #include "core/commands/CommandsActivatorLogic.h"
 #include "core/commands/CommandsFeature.h"
-#include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeBuilder.h"
 #include "framework/GameFrameworkHandler.h"
 #include "framework/ObjectPoolLogic.h"
 #include "framework/dev/DevToolsBuilder.h"
+#include "game/save/SaveAndLoadDataBuilder.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"

@@ -3,7 +3,7 @@
 #include "tutorial/TutorialTestSupport.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 #include "meta/dialogs/DialogsFeature.h"
 #include "tutorial/TutorialSaveAndLoadDataLogic.h"
 #include "tutorial/TutorialStoredData.h"

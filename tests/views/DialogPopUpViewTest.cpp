@@ -1,13 +1,15 @@
 // The dialog pop-up as the game builds it: a request opens it through the screen manager with its texts
-// localised through Loc, and its buttons run the actions of the latest request only.
+// localised through the localisation's interface, and its buttons run the actions of the latest request only.
 #include "views/ScreensTestSupport.h"
 
+#include "views/ITextLocalizer.h"
 #include "views/ViewsFeature.h"
 #include "views/pop-up/PopUpFeature.h"
 
 #include "core/localization/LanguageSource.h"
 #include "core/localization/Loc.h"
 
+#include "framework/DefaultBehaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/ui/Image.h"
@@ -17,10 +19,16 @@
 namespace screenstest {
 namespace {
 
+// The localisation's answer to the views, over the test's term table.
+class TestTexts : public framework::DefaultBehaviour, public Views::ITextLocalizer {
+public:
+    std::string Localize(std::string_view key) const override { return Localization::Loc::Localize(key); }
+};
+
 class DialogPopUpViewTest : public GameScreensTest {
 protected:
     DialogPopUpViewTest() {
-        Start();
+        Start([](platform::Scene& scene) { scene.CreateRoot("Texts")->AddComponent<TestTexts>(); });
         auto source = std::make_shared<Localization::LanguageSource>();
         source->AddTable("English", R"({"close_event": "Close the event?", "yes": "Yes", "no": "No"})", "test");
         Localization::Loc::SetSource(source);

@@ -1,7 +1,6 @@
 #include "core/audio/AudioAdsLogic.h"
 
 #include "common/DelayedCallUtil.h"
-#include "shop/ads/AdsFeature.h"
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -12,8 +11,8 @@ namespace Audio::Logic {
 void AudioAdsLogic::OnAwake() {
     if (!_ads)
         return;
-    _onDisplayed = _ads->OnDisplayed.Subscribe([this](bool success) { OnAdDisplayed(success); });
-    _onWatched = _ads->OnWatched.Subscribe([this](bool watched) { OnAdWatched(watched); });
+    _onDisplayed = _ads->AdDisplayed().Subscribe([this](bool success) { OnAdDisplayed(success); });
+    _onWatched = _ads->AdWatched().Subscribe([this](bool watched) { OnAdWatched(watched); });
 }
 
 void AudioAdsLogic::OnDestroyed() {

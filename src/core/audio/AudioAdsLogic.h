@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/audio/AudioFeature.h"
-#include "shop/ads/AdsFeature.h"
+#include "core/audio/IAdvertsOnScreen.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
@@ -14,9 +14,9 @@ namespace Audio::Logic {
 
 class AudioAdsLogic : public framework::SingleBehaviour {
 public:
-    // The ad feature's OnDisplayed(success).
+    // An advert came on screen (true) or failed to (false).
     void OnAdDisplayed(bool success);
-    // The ad feature's OnWatched(watched).
+    // An advert ended.
     void OnAdWatched(bool watched);
 
 protected:
@@ -27,7 +27,7 @@ private:
     void Enable();
 
     framework::Inject<AudioFeature> _audio{this};
-    framework::Inject<Ads::AdsFeature> _ads{this};
+    framework::Inject<IAdvertsOnScreen> _ads{this};
     framework::Connection _onDisplayed, _onWatched;
 };
 

@@ -14,6 +14,7 @@
 
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
+#include "views/IViewSounds.h"
 
 #include <vector>
 
@@ -23,7 +24,7 @@ class AudioSource;
 
 namespace Audio {
 
-class AudioFeature : public framework::SingleBehaviour {
+class AudioFeature : public framework::SingleBehaviour, public Views::IViewSounds {
 public:
     static constexpr float MusicDuckMultiplier = 0.2f;
 
@@ -37,6 +38,11 @@ public:
     Data::EnumTrack currentTrack = Data::EnumTrack::None;
     // The queue: features append, the service empties it every update.
     std::vector<Data::SoundData> soundsToPlay;
+
+    // Views::IViewSounds: a panel's entrance (ViewShow) or exit (ViewHide), queued as any other sound.
+    void PlayViewSound(bool shown) override {
+        soundsToPlay.push_back({shown ? Data::EnumSound::ViewShow : Data::EnumSound::ViewHide, 1.0f});
+    }
     // Requests whose clip is still playing.
     std::vector<Data::SoundData> activeSounds;
 

@@ -11,11 +11,11 @@
 #include "views/components/MyButton.h"
 #include "views/components/SpriteTapCatcher.h"
 
-#include "core/audio/ViewSoundsComponent.h"
 #include "core/localization/LocalizedText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
+#include "views/ViewSoundsComponent.h"
 
 namespace InternetConnection {
 

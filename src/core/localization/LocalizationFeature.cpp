@@ -71,4 +71,8 @@ std::optional<EnumLanguage> LocalizationFeature::LanguageOfNumber(int number) {
     return static_cast<EnumLanguage>(number);
 }
 
+std::string LocalizationFeature::Localize(std::string_view key) const {
+    return Loc::Localize(key);
+}
+
 } // namespace Localization

@@ -13,6 +13,7 @@
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
+#include "views/ITextLocalizer.h"
 
 #include <memory>
 #include <optional>
@@ -20,7 +21,7 @@
 
 namespace Localization {
 
-class LocalizationFeature : public framework::SingleBehaviour {
+class LocalizationFeature : public framework::SingleBehaviour, public Views::ITextLocalizer {
 public:
     using EnumLanguage = Data::EnumLanguage;
 
@@ -37,6 +38,8 @@ public:
 
     // Reads the language again and applies the selected one.
     void Reload();
+    // Views::ITextLocalizer: the key's text in the current language (Loc::Localize).
+    std::string Localize(std::string_view key) const override;
     void LoadServerData();
 
     // The game language of a device language ("German", "Portuguese" ...); English for any other.

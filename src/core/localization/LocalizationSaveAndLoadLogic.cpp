@@ -55,7 +55,9 @@ std::shared_ptr<StoredData> ReadRecord(const platform::KeyValueStore& prefs, con
         return nullptr;
     }
     // Members of the wrong type are the save loader's to report; the language is read either way.
-    platform::json::FromTree(tree, *record, &error);
+    language = StoredLanguage();
+    platform::json::FromTree(tree, language, &error);
+    record->localization = std::move(language.localization);
     return record;
 }
 

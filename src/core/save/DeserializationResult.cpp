@@ -12,18 +12,16 @@ namespace FixSaveData {
 
 namespace {
 
-template <class T> struct PointedRecord { using type = void; };
-template <class T> struct PointedRecord<std::shared_ptr<T>> { using type = T; };
+template <class T> struct IsRecordPointer : std::false_type {};
+template <class T> struct IsRecordPointer<std::shared_ptr<T>> : std::true_type {};
 
-// The root's member records (and its one string) by type, in declaration order.
+// The root's member records (and its one string) by member type, in declaration order. A member is keyed by
+// its pointer type, which is complete here while most records are only named (StoredData.h).
 struct FieldTableVisitor {
     std::map<std::type_index, std::string>& table;
     template <class F> void operator()(std::string_view name, F&) {
-        using Record = typename PointedRecord<F>::type;
-        if constexpr (!std::is_void_v<Record>)
-            table.try_emplace(typeid(Record), name);
-        else if constexpr (std::is_same_v<F, std::string>)
-            table.try_emplace(typeid(std::string), name);
+        if constexpr (IsRecordPointer<F>::value || std::is_same_v<F, std::string>)
+            table.try_emplace(typeid(F), name);
     }
 };
 
@@ -40,9 +38,9 @@ const std::map<std::type_index, std::string>& StoredDataFields() {
 
 } // namespace
 
-std::string DeserializationResult::StoredDataFieldName(std::type_index recordType) {
+std::string DeserializationResult::StoredDataFieldName(std::type_index memberType) {
     const auto& table = StoredDataFields();
-    const auto found = table.find(recordType);
+    const auto found = table.find(memberType);
     return found == table.end() ? std::string() : found->second;
 }
 
@@ -58,9 +56,9 @@ const platform::json::Tree* DeserializationResult::DeserializedObject() const {
     return _built->is_null() ? nullptr : _built.get();
 }
 
-const platform::json::Tree* DeserializationResult::FindChild(std::type_index recordType, std::string_view name,
+const platform::json::Tree* DeserializationResult::FindChild(std::type_index memberType, std::string_view name,
                                                              platform::json::Tree& scratch) const {
-    const std::string member = StoredDataFieldName(recordType);
+    const std::string member = StoredDataFieldName(memberType);
     if (member.empty())
         return nullptr;
     if (_tape && !_built) {

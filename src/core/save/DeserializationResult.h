@@ -41,7 +41,7 @@ public:
     // does not convert to TV; value is then left alone.
     template <class TV, class TC> bool TryGetValue(std::string_view parameterName, TV& value) const {
         platform::json::Tree scratch;
-        const platform::json::Tree* child = FindChild(typeid(TC), parameterName, scratch);
+        const platform::json::Tree* child = FindChild(typeid(std::shared_ptr<TC>), parameterName, scratch);
         if (!child)
             return false;
         try {
@@ -52,13 +52,14 @@ public:
         }
     }
 
-    // The key of the root's member of that record type (strings stand for buildVersion); empty when the
-    // root has no such member. Numbers and flags of the root are not looked up this way.
-    static std::string StoredDataFieldName(std::type_index recordType);
+    // The key of the root's member of that type, a record's pointer (typeid(std::shared_ptr<Record>)) or
+    // std::string for buildVersion; empty when the root has no such member. Numbers and flags of the root are
+    // not looked up this way.
+    static std::string StoredDataFieldName(std::type_index memberType);
 
 private:
     // The child's tree: inside the tree, or made in scratch from the tape.
-    const platform::json::Tree* FindChild(std::type_index recordType, std::string_view name,
+    const platform::json::Tree* FindChild(std::type_index memberType, std::string_view name,
                                           platform::json::Tree& scratch) const;
 
     const platform::json::Tree* _deserializedObject = nullptr;

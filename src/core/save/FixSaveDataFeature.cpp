@@ -6,9 +6,8 @@ namespace FixSaveData {
 
 std::shared_ptr<FixSaveDataFeature::StoredData> FixSaveDataFeature::GetFixedData(const std::string& json,
                                                                                  std::string* error) const {
-    if (!OnGetFixedData)
-        return nullptr;
-    return OnGetFixedData(json, error);
+    ISaveJsonLayer* layer = Layer("GetFixedData");
+    return layer ? layer->Read(json, error) : nullptr;
 }
 
 void FixSaveDataFeature::PrepareFixedJson(StoredData& data) {
@@ -16,10 +15,8 @@ void FixSaveDataFeature::PrepareFixedJson(StoredData& data) {
 }
 
 void FixSaveDataFeature::PrepareFixedJsonInBackground(StoredData& data) {
-    if (OnPrepareFixedJsonInBackground)
-        OnPrepareFixedJsonInBackground(data);
-    else
-        PrepareFixedJson(data);
+    if (ISaveJsonLayer* layer = Layer("PrepareFixedJsonInBackground"))
+        layer->PrepareFixedJsonInBackground(data);
 }
 
 void FixSaveDataFeature::FixedJsonPrepared(const std::string& json) {
@@ -27,25 +24,28 @@ void FixSaveDataFeature::FixedJsonPrepared(const std::string& json) {
 }
 
 std::string FixSaveDataFeature::GetFixedJson(StoredData& data) const {
-    return OnGetFixedJson ? OnGetFixedJson(data) : std::string();
+    ISaveJsonLayer* layer = Layer("GetFixedJson");
+    return layer ? layer->Serialize(data) : std::string();
 }
 
 void FixSaveDataFeature::HandOverPreparedJson() {
-    if (OnHandOverPreparedJson)
-        OnHandOverPreparedJson();
+    if (ISaveJsonLayer* layer = Layer("HandOverPreparedJson"))
+        layer->HandOver();
 }
 
 std::function<std::string()> FixSaveDataFeature::JsonMaker(StoredData& data) {
-    return OnGetJsonMaker ? OnGetJsonMaker(data) : std::function<std::string()>();
+    ISaveJsonLayer* layer = Layer("JsonMaker");
+    return layer ? layer->SerializeLater(data) : std::function<std::string()>();
 }
 
 void FixSaveDataFeature::JsonMade(const std::string& json) {
-    if (OnJsonMade)
-        OnJsonMade(json);
+    if (ISaveJsonLayer* layer = Layer("JsonMade"))
+        layer->Made(json);
 }
 
 bool FixSaveDataFeature::HasPreparedJson() const {
-    return OnHasPreparedJson && OnHasPreparedJson();
+    ISaveJsonLayer* layer = Layer("HasPreparedJson");
+    return layer && layer->HasPrepared();
 }
 
 } // namespace FixSaveData

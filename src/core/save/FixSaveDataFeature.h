@@ -1,45 +1,65 @@
 // The save JSON layer as the loaders and the saver call it: reading a save text into a root, writing a root
 // into its save text, and the notice that a written text is ready to be stored. The work is done by
-// FixSaveDataLogic, which answers the slots below, and by the save fixers that hook into it. A written text
+// FixSaveDataLogic, which implements ISaveJsonLayer below (found by injection), and by the save fixers that
+// hook into it; asked with no such logic on the scene, an operation logs once and answers none or nothing. A written text
 // is handed to the savers in the layer's next update, so a save request never writes in the same call;
 // HandOverPreparedJson is for the moments after which no update may come (the app paused or quitting).
 #pragma once
 
 #include "framework/Event.h"
 
+#include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-namespace SaveAndLoadData::Data {
+namespace SaveAndLoadData {
+class IStoredDataForm;
+namespace Data {
 struct StoredData;
 }
+} // namespace SaveAndLoadData
 
 namespace FixSaveData {
+
+// The layer's work as the facade asks for it (implemented by FixSaveDataLogic); the facade's members below
+// tell what each does.
+class ISaveJsonLayer {
+public:
+    using StoredData = SaveAndLoadData::Data::StoredData;
+
+    virtual std::shared_ptr<StoredData> Read(const std::string& json, std::string* error) = 0;
+    virtual std::string Serialize(StoredData& data) = 0;
+    virtual void HandOver() = 0;
+    virtual void PrepareFixedJsonInBackground(StoredData& data) = 0;
+    virtual std::function<std::string()> SerializeLater(StoredData& data) = 0;
+    virtual void Made(const std::string& json) = 0;
+    virtual bool HasPrepared() const = 0;
+
+protected:
+    ~ISaveJsonLayer() = default;
+};
 
 class FixSaveDataFeature : public framework::SingleBehaviour {
 public:
     using StoredData = SaveAndLoadData::Data::StoredData;
 
-    // Answered by FixSaveDataLogic. A text that is not JSON, or whose top level is not an object, reads as
-    // none with the reason in error (and in the log); a text with values of the wrong type reads as a root
-    // with those fields at their start values, and the reason in error too.
-    std::function<std::shared_ptr<StoredData>(const std::string& json, std::string* error)> OnGetFixedData;
-    std::function<std::string(StoredData& data)> OnGetFixedJson;
-    std::function<void()> OnHandOverPreparedJson;
+    // How the whole root is read, written and copied, set by the save's builder (game/save/StoredDataForm.h).
+    // Without it no text is read into a root and none is written, and the layer says so once in the log.
+    const SaveAndLoadData::IStoredDataForm* form = nullptr;
+
+    // A write of the root's save text is asked for; the layer's logic listens.
     framework::Event<StoredData&> OnPrepareFixedJson;
-    std::function<void(StoredData& data)> OnPrepareFixedJsonInBackground;
     // A written text, handed over; the saver listens.
     framework::Event<const std::string&> OnFixedJsonPrepared;
-    std::function<std::function<std::string()>(StoredData& data)> OnGetJsonMaker;
-    std::function<void(const std::string& json)> OnJsonMade;
-    std::function<bool()> OnHasPreparedJson;
 
     // The root read from a save text with the fixers applied; none for an empty text, {} or an unreadable
-    // text (then error, when given, says why), and none without a reader. A root with error set did not
-    // load whole.
+    // text (then error, when given, says why), and none without a reader. A text with values of the wrong
+    // type reads as a root with those fields at their start values, and the reason in error: a root with
+    // error set did not load whole.
     std::shared_ptr<StoredData> GetFixedData(const std::string& json, std::string* error = nullptr) const;
     // Writes the root's save text for the next handover.
     void PrepareFixedJson(StoredData& data);
@@ -62,6 +82,14 @@ public:
     void JsonMade(const std::string& json);
     // A written text waits for its handover (it goes to the savers before any later one).
     bool HasPreparedJson() const;
+
+private:
+    ISaveJsonLayer* Layer(const char* operation) const {
+        return _missing.Find(_layer, operation, "FixSaveData::ISaveJsonLayer", this);
+    }
+
+    framework::Inject<ISaveJsonLayer> _layer{this};
+    framework::MissingImplementation _missing{"FixSaveDataFeature"};
 };
 
 } // namespace FixSaveData

@@ -1,11 +1,12 @@
 #include "core/save/FixSaveDataLogic.h"
 
+#include "core/save/IStoredDataForm.h"
 #include "core/save/StoredData.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/json/Fields.h"
-#include "platform/json/RecordCopy.h"
+#include "platform/json/Tape.h"
 #include "platform/json/Utf8Repair.h"
 
 #include <fmt/format.h>
@@ -18,31 +19,31 @@ namespace FixSaveData {
 void FixSaveDataLogic::OnAwake() {
     if (!_fixSaveData)
         return;
-    _fixSaveData->OnGetFixedData = [this](const std::string& json, std::string* error) { return Read(json, error); };
     _onPrepare = _fixSaveData->OnPrepareFixedJson.Subscribe([this](StoredData& data) { PrepareFixedJson(data); });
-    _fixSaveData->OnGetFixedJson = [this](StoredData& data) { return Serialize(data); };
-    _fixSaveData->OnHandOverPreparedJson = [this] { HandOver(); };
-    _fixSaveData->OnGetJsonMaker = [this](StoredData& data) { return SerializeLater(data); };
-    _fixSaveData->OnJsonMade = [this](const std::string& json) { Made(json); };
-    _fixSaveData->OnHasPreparedJson = [this] { return HasPrepared(); };
-    _fixSaveData->OnPrepareFixedJsonInBackground = [this](StoredData& data) { PrepareFixedJsonInBackground(data); };
 }
 
 void FixSaveDataLogic::OnDestroyed() {
     _onPrepare.Disconnect();
-    if (FixSaveDataFeature* feature = _fixSaveData.Get()) {
-        feature->OnGetFixedData = nullptr;
-        feature->OnGetFixedJson = nullptr;
-        feature->OnHandOverPreparedJson = nullptr;
-        feature->OnGetJsonMaker = nullptr;
-        feature->OnJsonMade = nullptr;
-        feature->OnHasPreparedJson = nullptr;
-        feature->OnPrepareFixedJsonInBackground = nullptr;
+}
+
+const SaveAndLoadData::IStoredDataForm* FixSaveDataLogic::Form() {
+    const SaveAndLoadData::IStoredDataForm* form = _fixSaveData ? _fixSaveData->form : nullptr;
+    if (!form && !_missingFormLogged) {
+        _missingFormLogged = true;
+        platform::Log::Error("The save JSON layer has no form for the save root: no save text is read or written",
+                             this);
     }
+    return form;
 }
 
 std::shared_ptr<FixSaveDataLogic::StoredData> FixSaveDataLogic::Read(const std::string& json, std::string* error) {
     _data.reset();
+    const SaveAndLoadData::IStoredDataForm* form = Form();
+    if (!form) {
+        if (error)
+            *error = "the save root has no form";
+        return nullptr;
+    }
     // The text is read once: cut into a token tape that the root is filled from and the fixers look into. A
     // text the tape does not take (malformed, or beyond its limits) goes to the tree reader, which gives the
     // reason or reads what the tape could not.
@@ -101,8 +102,7 @@ std::shared_ptr<FixSaveDataLogic::StoredData> FixSaveDataLogic::Read(const std::
         if (hasMembers) {
             auto root = std::make_shared<StoredData>();
             std::string complaints;
-            const bool whole = onTape ? platform::json::detail::FromTape(tape, *root, &complaints)
-                                      : platform::json::FromTree(tree, *root, &complaints);
+            const bool whole = onTape ? form->Read(tape, *root, &complaints) : form->Read(tree, *root, &complaints);
             if (!whole) {
                 platform::Log::Error(fmt::format("Save text holds values of the wrong type: {0}", complaints), this);
                 // The root is still returned; the reason tells the caller the text did not load whole.
@@ -159,18 +159,24 @@ void FixSaveDataLogic::StampFormatVersion(std::string& text) {
 }
 
 std::string FixSaveDataLogic::Serialize(StoredData& data) {
+    const SaveAndLoadData::IStoredDataForm* form = Form();
+    if (!form)
+        return {};
     OnBeforeSerialize.Invoke(data);
-    std::string text = platform::json::ToSaveJson(data);
+    std::string text = form->ToSaveJson(data);
     StampFormatVersion(text);
     OnSerialized.Invoke(text);
     return text;
 }
 
 std::function<std::string()> FixSaveDataLogic::SerializeLater(StoredData& data) {
+    const SaveAndLoadData::IStoredDataForm* form = Form();
+    if (!form)
+        return [] { return std::string(); };
     OnBeforeSerialize.Invoke(data);
-    auto copy = std::make_shared<const StoredData>(platform::json::CopyRecord(data));
-    return [copy] {
-        std::string text = platform::json::ToSaveJson(*copy);
+    auto copy = std::make_shared<const StoredData>(form->Copy(data));
+    return [copy, form] {
+        std::string text = form->ToSaveJson(*copy);
         StampFormatVersion(text);
         return text;
     };

@@ -26,7 +26,7 @@ class Tape;
 
 namespace FixSaveData {
 
-class FixSaveDataLogic : public framework::UpdateSystem {
+class FixSaveDataLogic : public framework::UpdateSystem, public ISaveJsonLayer {
     EXECUTION_ORDER(framework::Priority::VeryHigh)
 
 public:
@@ -46,21 +46,21 @@ public:
     // object is logged as an error and reads as none, with the reason in error when given. Values of the
     // wrong type are logged and keep their start values (the reason is in error as well); an exception from a hook is
     // logged and the root read so far is kept.
-    std::shared_ptr<StoredData> Read(const std::string& json, std::string* error = nullptr);
+    std::shared_ptr<StoredData> Read(const std::string& json, std::string* error = nullptr) override;
     // The save text of the root after the write hooks.
-    std::string Serialize(StoredData& data);
+    std::string Serialize(StoredData& data) override;
     // Writes the root's save text for the next handover; a later write before the handover replaces it.
     void PrepareFixedJson(StoredData& data);
     // The same with the text written on the engine's worker from a copy of the root's values; handed over at
     // the first update that finds it written (the hooks after a write run then).
-    void PrepareFixedJsonInBackground(StoredData& data);
+    void PrepareFixedJsonInBackground(StoredData& data) override;
     // Hands the written text over now, if there is one; one still being written is waited for.
-    void HandOver() { HandOver(true); }
+    void HandOver() override { HandOver(true); }
     // Runs the write hooks before a write on the root and returns what writes the save text of a copy of
     // its values, on any thread; the hooks after the write run when the text is back (Made).
-    std::function<std::string()> SerializeLater(StoredData& data);
-    void Made(const std::string& json) { OnSerialized.Invoke(json); }
-    bool HasPrepared() const { return _preparingInProgress || !_json.empty() || _writing; }
+    std::function<std::string()> SerializeLater(StoredData& data) override;
+    void Made(const std::string& json) override { OnSerialized.Invoke(json); }
+    bool HasPrepared() const override { return _preparingInProgress || !_json.empty() || _writing; }
 
 protected:
     void OnAwake() override;
@@ -73,6 +73,8 @@ private:
     framework::Connection _onPrepare;
 
     void HandOver(bool waitForWorker);
+    // The facade's form of the save root; none is logged once.
+    const SaveAndLoadData::IStoredDataForm* Form();
     // A text of a newer save format than this build's (written by a newer version of the game) marks the
     // facade so that nothing is saved over it.
     void CheckFormatVersion(const platform::json::detail::Tape* tape, const platform::json::Tree& tree);
@@ -91,6 +93,7 @@ private:
     };
     std::shared_ptr<Writing> _writing;
     std::shared_ptr<StoredData> _data;
+    bool _missingFormLogged = false;
 };
 
 } // namespace FixSaveData

@@ -2,6 +2,7 @@
 
 #include "core/save/LocalSaveAndLoadDataLogic.h"
 #include "core/save/SaveFileNames.h"
+#include "core/save/IStoredDataForm.h"
 #include "core/save/StoredData.h"
 
 #include "platform/core/Engine.h"
@@ -17,7 +18,7 @@ using Data::EnumDataLoadedFrom;
 
 ActualDataChoice LoadDataLogic::ChooseActualData(const std::shared_ptr<StoredData>& local,
                                                  const std::shared_ptr<StoredData>& server, bool isExternal,
-                                                 bool cloudInitialized) {
+                                                 bool cloudInitialized, const IStoredDataForm* form) {
     if (isExternal)
         return {local, EnumDataLoadedFrom::Local, " GetActualData() 1"};
     if (!local) {
@@ -28,7 +29,8 @@ ActualDataChoice LoadDataLogic::ChooseActualData(const std::shared_ptr<StoredDat
     if (!server)
         return {local, EnumDataLoadedFrom::Local, "GetActualData() 4"};
     if (server->overrideData) {
-        if (!server->Equals(local.get()))
+        // Without the root's form the two copies cannot be compared; the overriding one is taken.
+        if (!form || !form->Equal(*server, *local))
             return {server, EnumDataLoadedFrom::Server, "GetActualData() 7"};
         return {local, EnumDataLoadedFrom::Local, "GetActualData() 6"};
     }
@@ -47,7 +49,8 @@ void LoadDataLogic::OnStart() {
 
     const std::shared_ptr<StoredData> local = _saveAndLoad->ActualLocalData();
     const std::shared_ptr<StoredData> server = _saveAndLoad->ServerData();
-    const ActualDataChoice choice = ChooseActualData(local, server, _saveAndLoad->IsExternal(), IsCloudInitialized());
+    const ActualDataChoice choice = ChooseActualData(local, server, _saveAndLoad->IsExternal(), IsCloudInitialized(),
+                                                        _fixSaveData ? _fixSaveData->form : nullptr);
     platform::Log::Info(choice.message, this);
     if (_saveAndLoad->saveFromNewerVersion) {
         const char* message = "This game was saved by a newer version of Merge Game. Please update the game to "

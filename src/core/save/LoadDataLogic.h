@@ -46,10 +46,11 @@ public:
 
     // The choice between the device copy and the cloud copy (either may be none): external mode takes the
     // device copy; without a device copy the cloud copy when the cloud is initialised, else nothing; with
-    // both the device copy, unless the cloud copy asks to override and differs from it.
+    // both the device copy, unless the cloud copy asks to override and differs from it (the root's form
+    // compares them).
     static ActualDataChoice ChooseActualData(const std::shared_ptr<StoredData>& local,
                                              const std::shared_ptr<StoredData>& server, bool isExternal,
-                                             bool cloudInitialized);
+                                             bool cloudInitialized, const IStoredDataForm* form);
 
     // The facade's device reader: "StoredData", or the newest export file in external mode; kept once read.
     std::shared_ptr<StoredData> ReadDeviceCopy() override;

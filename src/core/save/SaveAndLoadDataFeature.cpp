@@ -1,5 +1,6 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 
+#include "core/save/IStoredDataForm.h"
 #include "core/save/StoredData.h"
 
 #include "core/cloud/PlayFabInstallCredentials.h"
@@ -77,7 +78,7 @@ std::shared_ptr<SaveAndLoadDataFeature::StoredData> SaveAndLoadDataFeature::Serv
     return copies ? copies->ReadCloudCopy() : nullptr;
 }
 
-bool SaveAndLoadDataFeature::IsLocalSaveExists(const platform::KeyValueStore& prefs) {
+bool SaveAndLoadDataFeature::IsLocalSaveExists(const platform::KeyValueStore& prefs, const IStoredDataForm& form) {
     const std::string text = prefs.GetString(PlayerPrefsKey, "");
     if (text.empty())
         return false;
@@ -86,7 +87,7 @@ bool SaveAndLoadDataFeature::IsLocalSaveExists(const platform::KeyValueStore& pr
     if (!platform::json::Parse(platform::json::StripWhitespace(text), tree, &error) || !tree.is_object())
         return false;
     StoredData probe;
-    return platform::json::FromTree(tree, probe, &error);
+    return form.Read(tree, probe, &error);
 }
 
 } // namespace SaveAndLoadData

@@ -50,6 +50,8 @@ class SaveConflictResolveViewRefs;
 
 namespace SaveAndLoadData {
 
+class IStoredDataForm;
+
 class SaveAndLoadDataFeature : public framework::SingleBehaviour {
 public:
     using StoredData = Data::StoredData;
@@ -138,8 +140,8 @@ public:
     std::shared_ptr<StoredData> ActualLocalData() const;
     // The cloud copy as read now (ISavedCopies; none, logged once, without a reader on the scene).
     std::shared_ptr<StoredData> ServerData() const;
-    // The device string "StoredData" is not empty and reads as a record.
-    static bool IsLocalSaveExists(const platform::KeyValueStore& prefs);
+    // The device string "StoredData" is not empty and reads as a record (read with the root's form).
+    static bool IsLocalSaveExists(const platform::KeyValueStore& prefs, const IStoredDataForm& form);
 
 private:
     framework::Inject<framework::DevFeature> _dev{this};

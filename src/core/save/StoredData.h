@@ -7,37 +7,95 @@
 #include "core/audio/AudioStoredData.h"
 #include "core/localization/LocalizationStoredData.h"
 #include "core/time/TimeStoredData.h"
-#include "events/astronomy/AstronomyStoredData.h"
-#include "events/bakery/BakeryStoredData.h"
-#include "events/collections/CollectionsStoredData.h"
-#include "events/dungeons/AdventuresStoredData.h"
-#include "events/monthly-event/MonthlyEventStoredData.h"
-#include "events/xmas/XmasStoredData.h"
-#include "items/data/ItemsStoredData.h"
-#include "items/storage/StorageStoredData.h"
-#include "meta/dialogs/DialogsStoredData.h"
-#include "meta/events/EventsStoredData.h"
-#include "meta/quests/QuestsStoredData.h"
-#include "meta/room/RoomStoredData.h"
-#include "mini-games/alchemy/AlchemyStoredData.h"
-#include "mini-games/solitaire/SolitaireStoredData.h"
-#include "resources/energy/EnergyStoredData.h"
-#include "resources/experience/ExperienceStoredData.h"
-#include "resources/golden-tools/GoldenToolsStoredData.h"
-#include "resources/rewards/RewardsStoredData.h"
-#include "services/analytics/AnalyticsStoredData.h"
-#include "services/pushes/PushesStoredData.h"
-#include "services/rate-us/RateUsStoredData.h"
-#include "shop/ads/AdsStoredData.h"
-#include "shop/data/ShopStoredData.h"
-#include "shop/purchases/PurchasesStoredData.h"
-#include "shop/subscription/SubscriptionStoredData.h"
-#include "tools/ConfigStoredData.h"
-#include "tutorial/TutorialStoredData.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+// Every feature's record, complete in its own folder. The root names them only: the code that walks the
+// whole root (reading, writing, copying it) includes them all and stands above every feature
+// (game/save/StoredDataForm.h, which the save asks through IStoredDataForm).
+namespace Ads::Data {
+struct AdsStoredData;
+}
+namespace Alchemy::Data {
+struct AlchemyStoredData;
+}
+namespace Analytics::Data {
+struct AnalyticsStoredData;
+}
+namespace Astronomy::Data {
+struct AstronomyStoredData;
+}
+namespace Bakery::Data {
+struct BakeryStoredData;
+}
+namespace Collections::Data {
+struct CollectionsStoredData;
+}
+namespace Dialogs::Data {
+struct DialogsStoredData;
+}
+namespace Dungeons::Data {
+struct AdventuresStoredData;
+}
+namespace Energy::Data {
+struct EnergyStoredData;
+}
+namespace Events::Data {
+struct EventsStoredData;
+}
+namespace Experience::Data {
+struct ExperienceStoredData;
+}
+namespace GoldenTools::Data {
+struct GoldenToolsStoredData;
+}
+namespace Items::Data {
+struct ItemsStoredData;
+}
+namespace MonthlyEvent::Data {
+struct MonthlyEventStoredData;
+}
+namespace Purchases::Data {
+struct PurchasesStoredData;
+}
+namespace Pushes::Data {
+struct PushesStoredData;
+}
+namespace Quests::Data {
+struct QuestsStoredData;
+}
+namespace RateUs::Data {
+struct RateUsStoredData;
+}
+namespace Rewards::Data {
+struct RewardsStoredData;
+}
+namespace Room::Data {
+struct RoomStoredData;
+}
+namespace Shop::Data {
+struct ShopStoredData;
+}
+namespace Solitaire::Data {
+struct SolitaireStoredData;
+}
+namespace Storage::Data {
+struct StorageStoredData;
+}
+namespace Subscription::Data {
+struct SubscriptionStoredData;
+}
+namespace Tools::Data {
+struct ConfigStoredData;
+}
+namespace Tutorial::Data {
+struct TutorialStoredData;
+}
+namespace Xmas::Data {
+struct XmasStoredData;
+}
 
 namespace SaveAndLoadData::Data {
 
@@ -89,10 +147,6 @@ struct StoredData {
     // not a later state of its own. Absent from older saves, which read as none and 0.
     std::string saveInstallId;
     int64_t saveCount = 0;
-
-    // True exactly when other is given and both records have the same plain-form text, character for
-    // character: the one equality of save roots the game uses.
-    bool Equals(const StoredData* other) const;
 
     template <class V> void Fields(V& v) {
         v("astronomy", astronomy);

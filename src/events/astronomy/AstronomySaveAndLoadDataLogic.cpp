@@ -1,6 +1,7 @@
 #include "events/astronomy/AstronomySaveAndLoadDataLogic.h"
 
 #include "core/save/StoredData.h"
+#include "events/astronomy/AstronomyStoredData.h"
 
 #include "platform/core/Log.h"
 

@@ -4,6 +4,7 @@
 #include "events/monthly-event/MonthlyEventPayout.h"
 
 #include "core/save/StoredData.h"
+#include "items/data/ItemsStoredData.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/settings/ItemSettings.h"

@@ -1,6 +1,7 @@
 #include "events/xmas/XmasSaveAndLoadLogic.h"
 
 #include "core/save/StoredData.h"
+#include "events/xmas/XmasStoredData.h"
 
 #include "platform/core/Log.h"
 

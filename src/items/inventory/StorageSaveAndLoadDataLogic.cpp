@@ -2,6 +2,7 @@
 
 #include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
+#include "items/data/ItemsStoredData.h"
 #include "items/inventory/views/StorageViewRefs.h"
 #include "items/storage/StorageStoredData.h"
 

@@ -9,6 +9,8 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
+#include "items/data/ItemsStoredData.h"
+#include "items/storage/StorageStoredData.h"
 
 #include "common/Yield.h"
 #include "platform/cloud/CloudCredentials.h"
@@ -156,12 +158,6 @@ void ItemsSaveAndLoadDataLogic::LoadData(bool isComplete) {
         }
     _neverPlaced = record.items;
     _items->itemsMetaDatas = record.itemsMetaDatas;
-    if (root.quests && !root.quests->itemsInChest.empty()) {
-        record.itemsInChests.clear();
-        for (const Data::ItemTypeAndLevel& item : root.quests->itemsInChest)
-            record.itemsInChests.emplace_back(item, EnumField::Main);
-        root.quests->itemsInChest.clear();
-    }
     _items->itemsInChests = std::make_shared<const std::vector<Data::ItemInChestData>>(record.itemsInChests);
 }
 

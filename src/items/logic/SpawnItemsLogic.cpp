@@ -16,6 +16,7 @@
 #include "core/time/TimeFeature.h"
 #include "framework/ObjectPoolFeature.h"
 #include "framework/StaticContainer.h"
+#include "items/data/ItemsStoredData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

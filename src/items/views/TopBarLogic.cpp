@@ -1,21 +1,19 @@
 #include "items/views/TopBarLogic.h"
 
-#include "core/save/SaveAndLoadDataFeature.h"
-#include "core/save/StoredData.h"
-
 #include <algorithm>
 
 namespace Items::Views {
 
 void TopBarLogic::OnUpdate() {
-    const SaveAndLoadData::Data::StoredData* root = _saveAndLoad ? _saveAndLoad->data.get() : nullptr;
     if (_experience)
         DrawLevelBadge();
     else
         Write(levelText, Placeholder);
-    Write(energyText, root && root->energy ? std::to_string(root->energy->energy) : Placeholder);
-    Write(coinsText, root && root->shop ? std::to_string(root->shop->money) : Placeholder);
-    Write(emeraldsText, root && root->shop ? std::to_string(root->shop->emeralds) : Placeholder);
+    // The energy's and the wallet's own views write these once they are on the board (they take the texts
+    // over); until then, a dash.
+    Write(energyText, Placeholder);
+    Write(coinsText, Placeholder);
+    Write(emeraldsText, Placeholder);
 }
 
 void TopBarLogic::DrawLevelBadge() {

@@ -1,11 +1,9 @@
 // The board's top bar: the player level badge (the level and a bar filled with the experience gathered
-// towards the next level, as much as has landed) from the experience feature and, until the other resources
-// are on the board, energy, coins and emeralds as their saved records hold them; a dash for a value that does
-// not exist yet. Refreshed once a frame; a text is written only when its value changed, the badge only when
+// towards the next level, as much as has landed) from the experience feature and, until the energy's and the
+// wallet's views take their texts over, a dash for energy, coins and emeralds. Refreshed once a frame; a text is written only when its value changed, the badge only when
 // the level or the shown experience changed.
 #pragma once
 
-#include "core/save/SaveAndLoadDataFeature.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "platform/core/Object.h"
@@ -39,7 +37,6 @@ private:
     int32_t _prevPlayerLevel = -1;
     int32_t _prevExperience = -1;
 
-    framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
 };
 

@@ -8,7 +8,6 @@
 #include "meta/dialogs/DialogsWorldLogic.h"
 #include "meta/dialogs/views/DialogCharacterAnimations.h"
 
-#include "core/audio/ViewSoundsComponent.h"
 #include "core/localization/LocalizedText.h"
 #include "core/worlds/WorldsCaretaker.h"
 #include "platform/animation/Animator.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
+#include "views/ViewSoundsComponent.h"
 #include "views/ViewsBuilder.h"
 #include "views/components/MyButton.h"
 

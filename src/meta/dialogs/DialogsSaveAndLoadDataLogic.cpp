@@ -5,6 +5,7 @@
 #include "core/save/FieldPairs.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/StoredData.h"
+#include "meta/dialogs/DialogsStoredData.h"
 
 #include <memory>
 

@@ -3,6 +3,9 @@
 #include "meta/events/EventsFeature.h"
 
 #include "core/save/StoredData.h"
+#include "core/time/TimeStoredData.h"
+#include "meta/events/EventsStoredData.h"
+#include "meta/quests/QuestsStoredData.h"
 
 #include <algorithm>
 

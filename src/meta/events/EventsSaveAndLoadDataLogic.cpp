@@ -4,6 +4,7 @@
 
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/StoredData.h"
+#include "meta/events/EventsStoredData.h"
 #include "platform/core/Log.h"
 
 #include <fmt/format.h>

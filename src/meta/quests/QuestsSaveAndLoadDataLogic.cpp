@@ -5,6 +5,7 @@
 #include "core/save/FieldPairs.h"
 #include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
+#include "meta/quests/QuestsStoredData.h"
 #include "platform/core/Log.h"
 
 #include <fmt/format.h>

@@ -5,6 +5,7 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/StoredData.h"
 #include "core/worlds/WorldsCaretaker.h"
+#include "meta/room/RoomStoredData.h"
 
 #include <memory>
 

@@ -12,6 +12,8 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/StoredData.h"
 #include "core/time/TimeFeature.h"
+#include "items/data/ItemsStoredData.h"
+#include "resources/energy/EnergyStoredData.h"
 
 #include "framework/dev/DevFeature.h"
 #include "platform/core/Clock.h"

@@ -3,6 +3,7 @@
 #include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
 #include "platform/core/Log.h"
+#include "resources/experience/ExperienceStoredData.h"
 
 #include <fmt/format.h>
 

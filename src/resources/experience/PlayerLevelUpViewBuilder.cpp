@@ -4,7 +4,6 @@
 #include "resources/experience/PlayerLevelUpViewLogic.h"
 #include "resources/experience/PlayerLevelUpViewRefs.h"
 
-#include "core/audio/ViewSoundsComponent.h"
 #include "core/localization/LocalizedText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
+#include "views/ViewSoundsComponent.h"
 #include "views/ViewsBuilder.h"
 #include "views/components/MyButton.h"
 

@@ -43,15 +43,18 @@ void PushesSaveAndLoadDataLogic::SaveData() {
 
 void PushesSaveAndLoadDataLogic::LoadData(bool complete) {
     const auto& record = _saveAndLoad->data->pushes;
-    if (complete && record) {
-        SaveAndLoadData::LoadFields(PushesFieldPairs{}, *_pushes, *record);
-        return;
-    }
     PushesFeature& pushes = *_pushes;
-    pushes.isDisabled = true;
-    pushes.hasPermission = false;
-    pushes.starterPackShown = false;
-    pushes.pushDialogShown = false;
+    if (complete && record) {
+        SaveAndLoadData::LoadFields(PushesFieldPairs{}, pushes, *record);
+    } else {
+        pushes.isDisabled = true;
+        pushes.hasPermission = false;
+        pushes.starterPackShown = false;
+        pushes.pushDialogShown = false;
+    }
+    // The shop's special offers wait for the starter pack; it keeps its own copy of whether it was shown.
+    if (_shop)
+        _shop->starterPackShown = pushes.starterPackShown;
 }
 
 } // namespace Pushes

@@ -4,10 +4,10 @@
 #include "services/remote-config/FirebaseManagerFeature.h"
 #include "services/remote-config/FirebaseSpecialOffersLogic.h"
 
-#include "core/audio/ViewSoundsComponent.h"
 #include "core/localization/LocalizedText.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
+#include "views/ViewSoundsComponent.h"
 #include "views/ViewsBuilder.h"
 #include "views/components/MyButton.h"
 

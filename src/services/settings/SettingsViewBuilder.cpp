@@ -3,11 +3,11 @@
 #include "services/settings/SettingsViewFeature.h"
 #include "services/settings/SettingsViewRefs.h"
 
-#include "core/audio/ViewSoundsComponent.h"
 #include "core/localization/LocalizedText.h"
 #include "items/views/BoardWidgets.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
+#include "views/ViewSoundsComponent.h"
 #include "views/ViewsBuilder.h"
 #include "views/components/MyButton.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/consent/ConsentServiceLocator.h"
 #include "core/consent/UserConsentManager.h"
-#include "core/haptics/VibrationsFeature.h"
 #include "core/localization/LanguageSettings.h"
 #include "core/localization/Loc.h"
 #include "core/localization/LocalizationLogic.h"
+#include "items/haptics/VibrationsFeature.h"
 #include "views/ViewRefs.h"
 
 #include "framework/ClickConnection.h"

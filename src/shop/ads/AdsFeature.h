@@ -19,6 +19,7 @@
 #include "shop/purchases/PurchasesFeature.h"
 
 #include "core/IAdServiceProvider.h"
+#include "core/audio/IAdvertsOnScreen.h"
 #include "core/time/TimeFeature.h"
 
 #include "framework/Event.h"
@@ -41,7 +42,10 @@ struct LocalAdOptions;
 
 namespace Ads {
 
-class AdsFeature : public framework::SingleBehaviour, public Core::IAdServiceProvider, public Purchases::IProductGrant {
+class AdsFeature : public framework::SingleBehaviour,
+                   public Core::IAdServiceProvider,
+                   public Purchases::IProductGrant,
+                   public Audio::IAdvertsOnScreen {
 public:
     AdsFeature();
     ~AdsFeature() override;
@@ -52,6 +56,9 @@ public:
     framework::Event<> OnShow;
     framework::Event<bool> OnDisplayed;
     framework::Event<bool> OnWatched;
+    // Audio::IAdvertsOnScreen: the same two events, for the audio's silence while an advert shows.
+    framework::Event<bool>& AdDisplayed() override { return OnDisplayed; }
+    framework::Event<bool>& AdWatched() override { return OnWatched; }
     framework::Event<Data::EnumAdType> OnHide;
     framework::Event<> OnInitialize;
     framework::Event<> OnInterstitialRegionsSet;

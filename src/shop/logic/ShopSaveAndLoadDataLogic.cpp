@@ -130,8 +130,6 @@ void ShopSaveAndLoadDataLogic::LoadOffers(Data::ShopStoredData& record) {
     } else {
         shop.completeSpecialOffers = record.completeSpecialOffersDatas;
     }
-    const auto& pushes = _saveAndLoad->data->pushes;
-    shop.starterPackShown = pushes && pushes->starterPackShown;
     const int64_t waitingTicks = record.waitingForOfferBought ? record.waitingForOfferBought->startTicks : 0;
     platform::Log::Info("SPECIAL OFFER load " + std::to_string(waitingTicks), this);
 }

@@ -9,6 +9,7 @@
 #include "core/localization/LocalizationFeature.h"
 #include "core/save/StoredData.h"
 #include "items/data/EnumItemsTypeHelper.h"
+#include "items/data/ItemsStoredData.h"
 #include "items/data/ItemsToChestTransaction.h"
 #include "items/settings/ItemsSettings.h"
 #include "resources/energy/EnergyTransaction.h"

@@ -6,6 +6,8 @@
 #include "common/Yield.h"
 #include "core/cloud/PlayFabUserDataFeature.h"
 #include "core/save/StoredData.h"
+#include "shop/purchases/PurchasesStoredData.h"
+#include "shop/subscription/SubscriptionStoredData.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -529,6 +531,16 @@ std::string PurchasesLogic::GetProductKeyCost(const std::string& storeKey) const
     return {};
 }
 
+namespace {
+
+// The one member of a save root read at the cloud's start: the reader skips the rest of the text.
+struct StoredPurchases {
+    std::shared_ptr<Data::PurchasesStoredData> purchases;
+    template <class V> void Fields(V& v) { v("purchases", purchases); }
+};
+
+} // namespace
+
 void PurchasesLogic::PlayFabOnInitializationComplete(PlayFab::PlayFabStatus) {
     if (!_purchases || _purchases->purchasesCount >= 1 || !_playFab || !_playFab->UserData)
         return;
@@ -538,7 +550,7 @@ void PurchasesLogic::PlayFabOnInitializationComplete(PlayFab::PlayFabStatus) {
     const auto found = data->find(SaveAndLoadData::SaveAndLoadDataFeature::UserDataKey);
     if (found == data->end() || found->second.empty())
         return;
-    SaveAndLoadData::Data::StoredData root;
+    StoredPurchases root;
     std::string error;
     if (!platform::json::FromJson(found->second, root, &error)) {
         platform::Log::Error("The cloud save \"UserData\" is unreadable; the payer state stays as it is: " + error,

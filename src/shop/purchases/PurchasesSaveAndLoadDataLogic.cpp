@@ -3,6 +3,7 @@
 #include "core/save/FieldPairs.h"
 #include "core/save/SavedValueRange.h"
 #include "core/save/StoredData.h"
+#include "shop/purchases/PurchasesStoredData.h"
 
 #include <memory>
 

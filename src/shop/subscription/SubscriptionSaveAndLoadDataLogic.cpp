@@ -1,6 +1,7 @@
 #include "shop/subscription/SubscriptionSaveAndLoadDataLogic.h"
 
 #include "core/save/StoredData.h"
+#include "shop/subscription/SubscriptionStoredData.h"
 
 #include <memory>
 

@@ -1,15 +1,11 @@
 #include "views/pop-up/DialogPopUpView.h"
 
-#include "core/localization/Loc.h"
-
 #include "views/components/MyButton.h"
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace PopUp {
-
-using Localization::Loc;
 
 void DialogPopUpView::OnAwake() {
     if (_popUpFeature)
@@ -23,13 +19,18 @@ void DialogPopUpView::OnDestroyed() {
     Replace(_right, {}, nullptr);
 }
 
+std::string DialogPopUpView::Text(const std::string& key) const {
+    const Views::ITextLocalizer* texts = _texts.Get();
+    return texts ? texts->Localize(key) : key;
+}
+
 void DialogPopUpView::OnChangeDialogPop(const Data::DialogPopUpData& data) {
     if (platform::ui::Text* label = _labelMessage.Get())
-        label->text = Loc::Localize(data.translateKeyMessage);
+        label->text = Text(data.translateKeyMessage);
     if (platform::ui::Text* label = _labelButtonLeft.Get())
-        label->text = Loc::Localize(data.translateMessageLeftButton);
+        label->text = Text(data.translateMessageLeftButton);
     if (platform::ui::Text* label = _labelButtonRight.Get())
-        label->text = Loc::Localize(data.translateMessageRightButton);
+        label->text = Text(data.translateMessageRightButton);
     Replace(_left, _buttonLeft, data.leftButton);
     Replace(_right, _buttonRight, data.rightButton);
     if (platform::ui::Image* image = _character.Get()) {

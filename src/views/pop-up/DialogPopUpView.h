@@ -3,6 +3,7 @@
 // click runs the actions of the request on screen only.
 #pragma once
 
+#include "views/ITextLocalizer.h"
 #include "views/pop-up/PopUpFeature.h"
 
 #include "framework/Event.h"
@@ -42,8 +43,11 @@ private:
         int listener = 0;
     };
     void Replace(Bound& bound, const platform::Ref<Common::MyButton>& button, std::function<void()> action);
+    // The key's text in the current language; the key itself without the localisation on the scene.
+    std::string Text(const std::string& key) const;
 
     framework::Inject<PopUpFeature> _popUpFeature{this};
+    framework::Inject<Views::ITextLocalizer> _texts{this};
     framework::Connection _onSetDialogPopUp;
     Bound _left;
     Bound _right;

@@ -1,5 +1,5 @@
 // A panel's entrance and exit ask for their sounds.
-#include "core/audio/ViewSoundsComponent.h"
+#include "views/ViewSoundsComponent.h"
 #include "core/audio/AudioBuilder.h"
 #include "core/audio/AudioFeature.h"
 #include "core/save/SaveTestSupport.h"

@@ -1,7 +1,7 @@
 #include "core/save/SaveTestSupport.h"
 
-#include "core/haptics/VibrationsBuilder.h"
-#include "core/haptics/VibrationsFeature.h"
+#include "items/haptics/VibrationsBuilder.h"
+#include "items/haptics/VibrationsFeature.h"
 #include "items/logic/ItemsFeature.h"
 
 #include "platform/core/Scene.h"

@@ -3,7 +3,7 @@
 
 #include "core/save/SaveTestSupport.h"
 
-#include "core/save/ActivatorParallelWorldsForOldUser.h"
+#include "start-up/worlds/ActivatorParallelWorldsForOldUser.h"
 
 #include "platform/core/GameObject.h"
 

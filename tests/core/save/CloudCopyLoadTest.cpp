@@ -3,9 +3,9 @@
 
 #include "core/cloud/CloudAccountTestSupport.h"
 
-#include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/save/SaveAndLoadDataFeature.h"
-#include "core/save/StoredData.h"
+#include "game/save/SaveAndLoadDataBuilder.h"
+#include "game/save/StoredDataRecords.h"
 
 #include "platform/json/Fields.h"
 #include "platform/storage/KeyValueStore.h"

@@ -4,8 +4,8 @@
 #include "core/commands/CommandsActivatorLogic.h"
 #include "core/localization/LocalizationBuilder.h"
 #include "core/save/SaveAndLoadDataFeature.h"
-#include "core/save/conflict/SaveConflictBuilder.h"
-#include "core/save/conflict/SaveConflictLogic.h"
+#include "game/save/conflict/SaveConflictBuilder.h"
+#include "game/save/conflict/SaveConflictLogic.h"
 #include "views/ViewsBuilder.h"
 
 #include "platform/cloud/CloudBackOffice.h"

@@ -4,8 +4,9 @@
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/FixSaveDataLogic.h"
 #include "core/save/SaveTestSupport.h"
-#include "core/save/fixes/FixExp.h"
-#include "core/save/fixes/FixRiveron.h"
+#include "game/save/StoredDataForm.h"
+#include "game/save/fixes/FixExp.h"
+#include "game/save/fixes/FixRiveron.h"
 
 #include "platform/json/Fields.h"
 #include "platform/json/Tape.h"
@@ -136,7 +137,7 @@ TEST_F(FixSaveDataTest, ReadsBothFormsAndLayoutsAlikeAndEmptyTextsAsNoRoot) {
         SCOPED_TRACE(text);
         const std::shared_ptr<StoredData> read = layer->GetFixedData(text);
         ASSERT_TRUE(read);
-        EXPECT_TRUE(read->Equals(&root));
+        EXPECT_TRUE(SaveAndLoadData::StoredDataForm().Equal(*read, root));
     }
     for (const char* empty : {"", "   ", "{}"}) {
         std::string error;
@@ -242,7 +243,7 @@ TEST(DeserializationResult, ReadsAKeyInsideTheMemberOfTheGivenRecordType) {
     EXPECT_FALSE(
         (DeserializationResult(nullptr).TryGetValue<int, Quests::Data::QuestsStoredData>("playerLevel", level)));
     EXPECT_EQ(DeserializationResult::StoredDataFieldName(typeid(std::string)), "buildVersion");
-    EXPECT_EQ(DeserializationResult::StoredDataFieldName(typeid(Time::Data::TimeStoredData)), "time");
+    EXPECT_EQ(DeserializationResult::StoredDataFieldName(typeid(std::shared_ptr<Time::Data::TimeStoredData>)), "time");
 }
 
 // The load reads the text once, as a token tape; a fixer's lookups on it answer as they would on the tree.
@@ -341,3 +342,51 @@ TEST_F(FixSaveDataTest, FixRiveronLeavesASaveWithoutTheOpeningPackAlone) {
 }
 
 } // namespace
+
+// The save JSON layer with a part missing: without the root's form, or without the logic that does its work,
+// nothing is read and no text is written or handed over, and each operation says so once in the log.
+TEST_F(FixSaveDataTest, WithoutTheRootsFormNothingIsReadOrWrittenAndTheLogSaysSoOnce) {
+    layer->form = nullptr;
+    StoredData root;
+    root.sessionsCount = 3;
+
+    std::string error;
+    EXPECT_EQ(layer->GetFixedData("{\"sessionsCount\":2}", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(layer->GetFixedJson(root), "");
+    layer->PrepareFixedJson(root);
+    layer->PrepareFixedJsonInBackground(root);
+    Frames(3);
+    layer->HandOverPreparedJson();
+
+    EXPECT_TRUE(texts.empty()) << "an empty text is never handed to the savers";
+    EXPECT_FALSE(layer->HasPreparedJson());
+    EXPECT_EQ(log.Count(LogLevel::Error, "no form for the save root"), 1);
+}
+
+TEST_F(FixSaveDataTest, WithoutTheLayersLogicEachOperationAnswersNoneAndLogsOnce) {
+    engine.Destroy(logic);
+    Frame();
+    StoredData root;
+    root.sessionsCount = 3;
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(layer->GetFixedData("{\"sessionsCount\":2}"), nullptr);
+        EXPECT_EQ(layer->GetFixedJson(root), "");
+        EXPECT_FALSE(static_cast<bool>(layer->JsonMaker(root)));
+        EXPECT_FALSE(layer->HasPreparedJson());
+        layer->PrepareFixedJsonInBackground(root);
+        layer->HandOverPreparedJson();
+    }
+    Frame();
+
+    EXPECT_TRUE(texts.empty());
+    for (const char* operation : {"GetFixedData", "GetFixedJson", "JsonMaker", "HasPreparedJson",
+                                  "PrepareFixedJsonInBackground", "HandOverPreparedJson"}) {
+        SCOPED_TRACE(operation);
+        EXPECT_EQ(log.Count(LogLevel::Error, std::string("FixSaveDataFeature.") + operation +
+                                                 ": nothing on the scene implements FixSaveData::ISaveJsonLayer"),
+                  1);
+    }
+}

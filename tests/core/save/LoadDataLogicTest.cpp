@@ -4,6 +4,7 @@
 
 #include "core/save/LoadDataLogic.h"
 #include "core/save/SaveTestSupport.h"
+#include "game/save/StoredDataForm.h"
 
 #include "core/commands/CommandsActivatorLogic.h"
 #include "framework/GameFrameworkHandler.h"
@@ -72,20 +73,23 @@ TEST(LoadDataChoice, FollowsTheRowsOfTheDeviceAndCloudTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto choice = LoadDataLogic::ChooseActualData(c.local, c.server, c.external, c.cloudInitialized);
+        const auto choice = LoadDataLogic::ChooseActualData(c.local, c.server, c.external, c.cloudInitialized, &SaveAndLoadData::StoredDataForm());
         EXPECT_EQ(choice.root, c.expected);
         EXPECT_EQ(choice.loadedFrom, c.from);
         EXPECT_EQ(choice.message, c.message);
     }
     // An overriding cloud copy that differs from the device copy only in its flag still differs.
-    EXPECT_EQ(LoadDataLogic::ChooseActualData(device, cloudOverrideSame, false, true).message, "GetActualData() 7");
+    EXPECT_EQ(
+        LoadDataLogic::ChooseActualData(device, cloudOverrideSame, false, true, &SaveAndLoadData::StoredDataForm())
+            .message,
+        "GetActualData() 7");
 }
 
 TEST(LoadDataChoice, KeepsTheDeviceCopyWhenAnOverridingCloudCopyHasTheSameText) {
     const auto device = Root(3, true);
     const auto cloud = Root(3, true);
 
-    const auto choice = LoadDataLogic::ChooseActualData(device, cloud, false, true);
+    const auto choice = LoadDataLogic::ChooseActualData(device, cloud, false, true, &SaveAndLoadData::StoredDataForm());
 
     EXPECT_EQ(choice.root, device);
     EXPECT_EQ(choice.loadedFrom, EnumDataLoadedFrom::Local);
@@ -209,7 +213,7 @@ TEST_P(UnreadableDeviceCopy, IsKeptAsideAndANewGameStarts) {
     EXPECT_TRUE(log.Has(LogLevel::Error, "StoredData_corrupt"));
     EXPECT_EQ(OnDisk("StoredData_corrupt"), GetParam());
     EXPECT_EQ(OnDisk("StoredData"), "");
-    EXPECT_FALSE(Facade().IsLocalSaveExists(Prefs()));
+    EXPECT_FALSE(Facade().IsLocalSaveExists(Prefs(), SaveAndLoadData::StoredDataForm()));
 }
 
 // A device that had settled its conflict and then loses its save (cut short, emptied, removed) must not send

@@ -5,11 +5,11 @@
 
 #include "core/save/CloudSaveTestSupport.h"
 
-#include "core/save/StoredData.h"
 #include "core/save/commands/ResolveSaveConflictCommand.h"
-#include "core/save/conflict/SaveConflictLogic.h"
-#include "core/save/conflict/SaveConflictResolveViewRefs.h"
-#include "core/save/conflict/SaveDataConflictViewRefs.h"
+#include "game/save/StoredDataRecords.h"
+#include "game/save/conflict/SaveConflictLogic.h"
+#include "game/save/conflict/SaveConflictResolveViewRefs.h"
+#include "game/save/conflict/SaveDataConflictViewRefs.h"
 
 #include "core/commands/CommandsFeature.h"
 #include "core/loading/LoaderFeature.h"

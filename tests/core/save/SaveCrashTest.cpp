@@ -9,7 +9,7 @@
 
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/SavingDataLogic.h"
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 
 #include "platform/app/LaunchOptions.h"
 #include "platform/cloud/CloudBackOffice.h"

@@ -1,6 +1,6 @@
 #include "core/save/SaveTestSupport.h"
 
-#include "core/save/SaveAndLoadDataBuilder.h"
+#include "game/save/SaveAndLoadDataBuilder.h"
 
 #include "framework/GameFrameworkHandler.h"
 #include "platform/core/Clock.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/save/SaveAndLoadDataFeature.h"
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

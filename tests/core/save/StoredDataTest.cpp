@@ -1,8 +1,8 @@
 // The saved game's root in its two text forms: what a new game writes, the order and spelling of its keys,
 // and that a late-game root with every member record filled comes back unchanged from either form.
 
-#include "core/save/StoredData.h"
 #include "core/save/LocalStoredData.h"
+#include "game/save/StoredDataRecords.h"
 #include "platform/json/Fields.h"
 
 #include <gtest/gtest.h>

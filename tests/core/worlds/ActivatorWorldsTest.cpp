@@ -4,8 +4,8 @@
 
 #include "core/save/SaveTestSupport.h"
 
-#include "core/worlds/ActivatorWorlds.h"
 #include "core/worlds/DefaultWorld.h"
+#include "start-up/worlds/ActivatorWorlds.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"

@@ -13,7 +13,7 @@
 #include "support/FakeViews.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 #include "resources/experience/ExperienceFeature.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "resources/ResourcesTestSupport.h"
 #include "support/FakeViews.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 #include "items/refs/ItemRefs.h"
 #include "shop/data/CurrencyTransaction.h"
 

@@ -13,7 +13,7 @@
 #include "resources/rewards/RewardsFeature.h"
 #include "support/FakeViews.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 #include "resources/experience/ExperienceFeature.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "events/collections/CollectionsBuilder.h"
 #include "events/collections/CollectionsFeature.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 #include "items/data/EnumItemType.h"
 #include "platform/core/Log.h"
 

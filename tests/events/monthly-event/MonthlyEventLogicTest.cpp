@@ -1,9 +1,9 @@
 #include "events/monthly-event/MonthlyEventTestSupport.h"
 
-#include "core/save/StoredData.h"
 #include "events/monthly-event/MonthlyEventStoredData.h"
 #include "events/monthly-event/views/MonthlyEventViewLogic.h"
 #include "events/monthly-event/views/MonthlyEventViewRefs.h"
+#include "game/save/StoredDataRecords.h"
 
 #include "platform/ui/Image.h"
 

@@ -3,7 +3,7 @@
 // elsewhere never start or revive it.
 #include "events/xmas/XmasTestSupport.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 #include "items/data/EnumItemSpawnReason.h"
 #include "items/inventory/StorageFeature.h"
 

@@ -3,7 +3,7 @@
 // carrots, the endless final pack, and what the save keeps.
 #include "events/xmas/XmasTestSupport.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "core/cloud/PlayFabFeature.h"
 #include "core/cloud/PlayFabUserDataFeature.h"
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 
 #include "platform/json/Fields.h"
 #include "platform/storage/KeyValueStore.h"

@@ -1,6 +1,6 @@
 #include "items/inventory/StorageTestSupport.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 #include "items/data/ItemSpawnData.h"
 #include "items/inventory/views/StorageViewRefs.h"
 

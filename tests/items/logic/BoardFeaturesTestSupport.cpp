@@ -5,9 +5,9 @@
 
 #include "core/EntryPoint.h"
 #include "core/audio/AudioFeature.h"
-#include "core/save/SaveAndLoadDataBuilder.h"
 #include "core/time/TimeBuilder.h"
 #include "framework/ObjectPoolLogic.h"
+#include "game/save/SaveAndLoadDataBuilder.h"
 #include "shop/ads/AdsFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "views/components/SpriteTapCatcher.h"

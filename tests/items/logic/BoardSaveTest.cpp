@@ -6,7 +6,7 @@
 #include "items/data/ItemMetaData.h"
 #include "items/data/ItemsStoredData.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 #include "platform/json/Fields.h"
 #include "platform/storage/KeyValueStore.h"
 

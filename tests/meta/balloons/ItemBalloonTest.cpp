@@ -5,7 +5,7 @@
 // exists only in developer mode.
 #include "meta/quests/QuestsTestSupport.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 #include "meta/quests/QuestsStoredData.h"
 #include "shop/balloons/BalloonsBuilder.h"
 #include "shop/balloons/BalloonsCommonLogic.h"

@@ -6,8 +6,8 @@
 #include "meta/dialogs/DialogsSettings.h"
 #include "meta/dialogs/views/DialogCharacterAnimations.h"
 
-#include "core/save/StoredData.h"
 #include "core/worlds/WorldsCaretaker.h"
+#include "game/save/StoredDataRecords.h"
 #include "platform/animation/Animator.h"
 #include "platform/json/Fields.h"
 #include "platform/ui/Image.h"

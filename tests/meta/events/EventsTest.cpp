@@ -8,7 +8,7 @@
 #include "meta/events/EventsSettings.h"
 #include "meta/quests/QuestsSettings.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 #include "platform/json/Fields.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "meta/events/EventsConditionsLogic.h"
 
-#include "core/save/StoredData.h"
 #include "core/worlds/WorldsCaretaker.h"
+#include "game/save/StoredDataRecords.h"
 #include "meta/quests/QuestsFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 

@@ -7,7 +7,7 @@
 
 #include "meta/events/EventsPackData.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 #include "meta/tasks/ItemsRequiredQuestCompletionListener.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 
 #include "meta/room/RoomSaveAndLoadDataLogic.h"
 
-#include "core/save/StoredData.h"
 #include "core/worlds/WorldsCaretaker.h"
 #include "events/bakery/BakeryFeature.h"
 #include "framework/GameFrameworkHandler.h"
+#include "game/save/StoredDataRecords.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

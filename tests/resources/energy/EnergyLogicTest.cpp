@@ -7,9 +7,9 @@
 #include "resources/energy/EnergyStoredData.h"
 #include "resources/energy/EnergyViewRefs.h"
 
-#include "core/save/StoredData.h"
 #include "core/time/TimeFeature.h"
 #include "framework/dev/DevFeature.h"
+#include "game/save/StoredDataRecords.h"
 #include "items/data/EnumItemType.h"
 
 #include "platform/core/DebugConsole.h"

@@ -11,9 +11,9 @@
 #include "items/refs/ItemRefs.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
-#include "core/save/StoredData.h"
 #include "framework/GameFrameworkHandler.h"
 #include "framework/dev/DevFeature.h"
+#include "game/save/StoredDataRecords.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -14,8 +14,8 @@
 #include "items/inventory/views/StorageViewRefs.h"
 #include "views/ViewsBuilder.h"
 
-#include "core/save/StoredData.h"
 #include "framework/dev/DevFeature.h"
+#include "game/save/StoredDataRecords.h"
 
 #include "platform/core/DebugConsole.h"
 #include "platform/json/Fields.h"

@@ -9,7 +9,7 @@
 #include "services/analytics/GlobalParametersLogic.h"
 #include "services/analytics/ProfilesLogic.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 
 #include "platform/core/Log.h"
 

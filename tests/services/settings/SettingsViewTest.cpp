@@ -10,10 +10,10 @@
 
 #include "core/audio/AudioBuilder.h"
 #include "core/audio/AudioFeature.h"
-#include "core/haptics/VibrationsBuilder.h"
-#include "core/haptics/VibrationsFeature.h"
 #include "core/localization/LocalizationBuilder.h"
 #include "core/localization/LocalizationFeature.h"
+#include "items/haptics/VibrationsBuilder.h"
+#include "items/haptics/VibrationsFeature.h"
 
 #include "platform/core/Device.h"
 #include "platform/core/GameObject.h"

@@ -11,7 +11,7 @@
 #include "shop/balloons/BalloonsCommonLogic.h"
 #include "shop/balloons/BalloonsFeature.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 #include "meta/quests/QuestsStoredData.h"
 #include "views/ViewsFeature.h"
 #include "views/components/SpriteTapCatcher.h"

@@ -6,7 +6,7 @@
 #include "shop/data/ShopStoredData.h"
 #include "shop/logic/ShopFeature.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 
 #include "platform/json/Fields.h"
 #include "platform/storage/KeyValueStore.h"

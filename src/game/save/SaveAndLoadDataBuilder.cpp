@@ -1,4 +1,6 @@
-#include "core/save/SaveAndLoadDataBuilder.h"
+#include "game/save/SaveAndLoadDataBuilder.h"
+
+#include "game/save/StoredDataForm.h"
 
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/FixSaveDataLogic.h"
@@ -8,8 +10,9 @@
 #include "core/save/SaveAndLoadSideLogic.h"
 #include "core/save/SaveCommandKinds.h"
 #include "core/save/SavingDataLogic.h"
-#include "core/save/fixes/FixExp.h"
-#include "core/save/fixes/FixRiveron.h"
+#include "game/save/fixes/FixExp.h"
+#include "game/save/fixes/FixQuestsChest.h"
+#include "game/save/fixes/FixRiveron.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -20,10 +23,11 @@ namespace SaveAndLoadData {
 void BuildSaveObjects(platform::Scene& scene) {
     RegisterSaveCommandKinds();
     platform::GameObject* fix = scene.CreateRoot("FixSaveData");
-    fix->AddComponent<FixSaveData::FixSaveDataFeature>();
+    fix->AddComponent<FixSaveData::FixSaveDataFeature>()->form = &StoredDataForm();
     fix->AddComponent<FixSaveData::FixSaveDataLogic>();
     fix->AddComponent<FixSaveData::Fixes::_1_48_43::FixExp>();
     fix->AddComponent<FixSaveData::Fixes::_1_61_29::FixRiveron>();
+    fix->AddComponent<FixSaveData::Fixes::FixQuestsChest>();
 
     platform::GameObject* save = scene.CreateRoot("SaveAndLoadData");
     auto* facade = save->AddComponent<SaveAndLoadDataFeature>();

@@ -1,4 +1,4 @@
-#include "core/haptics/VibrationsLogic.h"
+#include "items/haptics/VibrationsLogic.h"
 
 #include "items/logic/ItemsFeature.h"
 

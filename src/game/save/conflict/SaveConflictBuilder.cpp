@@ -1,14 +1,14 @@
-#include "core/save/conflict/SaveConflictBuilder.h"
+#include "game/save/conflict/SaveConflictBuilder.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
-#include "core/save/conflict/SaveConflictLogic.h"
-#include "core/save/conflict/SaveConflictResolveViewRefs.h"
-#include "core/save/conflict/SaveDataConflictViewRefs.h"
+#include "game/save/conflict/SaveConflictLogic.h"
+#include "game/save/conflict/SaveConflictResolveViewRefs.h"
+#include "game/save/conflict/SaveDataConflictViewRefs.h"
 
-#include "core/audio/ViewSoundsComponent.h"
 #include "core/localization/LocalizedText.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
+#include "views/ViewSoundsComponent.h"
 #include "views/ViewsBuilder.h"
 #include "views/components/MyButton.h"
 

@@ -4,7 +4,7 @@
 // played while the switch is off.
 #pragma once
 
-#include "core/haptics/VibrationsFeature.h"
+#include "items/haptics/VibrationsFeature.h"
 
 #include "framework/core/Logic.h"
 

@@ -1,10 +1,11 @@
-#include "core/save/conflict/SaveConflictLogic.h"
+#include "game/save/conflict/SaveConflictLogic.h"
 
 #include "core/save/LocalSaveAndLoadDataLogic.h"
-#include "core/save/StoredData.h"
 #include "core/save/commands/ResolveSaveConflictCommand.h"
-#include "core/save/conflict/SaveConflictResolveViewRefs.h"
-#include "core/save/conflict/SaveDataConflictViewRefs.h"
+#include "game/save/StoredDataForm.h"
+#include "game/save/StoredDataRecords.h"
+#include "game/save/conflict/SaveConflictResolveViewRefs.h"
+#include "game/save/conflict/SaveDataConflictViewRefs.h"
 
 #include "core/cloud/PlayFabInstallCredentials.h"
 #include "core/commands/CommandExtensions.h"
@@ -173,7 +174,7 @@ void SaveConflictLogic::InitializeConflictResolvingCallback(const std::shared_pt
         } else {
             if (!serverData)
                 return Fallback();
-            if (serverData->Equals(local.get()))
+            if (StoredDataForm().Equal(*serverData, *local))
                 return Settle(ConflictResolveResult::None, serverData.get());
         }
     } else {

@@ -2,8 +2,8 @@
 // a saved game is loaded (a new game keeps the scene's value). Subscribes when its feature initialises it.
 #pragma once
 
-#include "core/haptics/VibrationsFeature.h"
 #include "framework/Event.h"
+#include "items/haptics/VibrationsFeature.h"
 
 #include "framework/core/Logic.h"
 

@@ -1,7 +1,7 @@
-#include "core/worlds/WorldsBuilder.h"
+#include "start-up/worlds/WorldsBuilder.h"
 
-#include "core/save/ActivatorParallelWorldsForOldUser.h"
-#include "core/worlds/ActivatorWorlds.h"
+#include "start-up/worlds/ActivatorParallelWorldsForOldUser.h"
+#include "start-up/worlds/ActivatorWorlds.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "core/haptics/VibrationsSaveAndLoadDataLogic.h"
+#include "items/haptics/VibrationsSaveAndLoadDataLogic.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/StoredData.h"

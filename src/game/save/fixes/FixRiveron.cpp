@@ -1,6 +1,6 @@
-#include "core/save/fixes/FixRiveron.h"
+#include "game/save/fixes/FixRiveron.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 // the cloud's second.
 #pragma once
 
-#include "core/save/conflict/SaveConflictBoxRefs.h"
+#include "game/save/conflict/SaveConflictBoxRefs.h"
 
 #include "framework/DefaultBehaviour.h"
 #include "platform/core/Object.h"

@@ -2,9 +2,8 @@
 // state when this component starts counts once, so a panel already on its way in is heard too.
 #pragma once
 
-#include "core/audio/AudioFeature.h"
-
 #include "views/EnumViewVisibilityState.h"
+#include "views/IViewSounds.h"
 
 #include "framework/DefaultBehaviour.h"
 #include "framework/Inject.h"
@@ -25,7 +24,7 @@ protected:
 private:
     void OnVisibilityChanged(Views::EnumViewVisibilityState state);
 
-    framework::Inject<AudioFeature> _audio{this};
+    framework::Inject<Views::IViewSounds> _audio{this};
     platform::Ref<Views::View> _view;
     int _listener = 0;
 };

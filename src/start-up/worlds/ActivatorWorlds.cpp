@@ -1,4 +1,4 @@
-#include "core/worlds/ActivatorWorlds.h"
+#include "start-up/worlds/ActivatorWorlds.h"
 
 #include "platform/core/Clock.h"
 

@@ -1,9 +1,9 @@
-#include "core/haptics/VibrationsBuilder.h"
+#include "items/haptics/VibrationsBuilder.h"
 
-#include "core/haptics/VibrationsFeature.h"
-#include "core/haptics/VibrationsLogic.h"
-#include "core/haptics/VibrationsSaveAndLoadDataLogic.h"
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "items/haptics/VibrationsFeature.h"
+#include "items/haptics/VibrationsLogic.h"
+#include "items/haptics/VibrationsSaveAndLoadDataLogic.h"
 #include "items/logic/ItemsFeature.h"
 
 #include "platform/core/GameObject.h"

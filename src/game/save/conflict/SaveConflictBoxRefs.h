@@ -3,7 +3,7 @@
 // coins, emeralds, in that order).
 #pragma once
 
-#include "core/save/conflict/SaveCompareItemRefs.h"
+#include "game/save/conflict/SaveCompareItemRefs.h"
 
 #include "framework/DefaultBehaviour.h"
 #include "platform/core/Object.h"

@@ -1,6 +1,6 @@
-#include "core/save/fixes/FixExp.h"
+#include "game/save/fixes/FixExp.h"
 
-#include "core/save/StoredData.h"
+#include "game/save/StoredDataRecords.h"
 
 #include <memory>
 

@@ -1,6 +1,7 @@
-#include "core/save/ActivatorParallelWorldsForOldUser.h"
+#include "start-up/worlds/ActivatorParallelWorldsForOldUser.h"
 
 #include "core/save/StoredData.h"
+#include "meta/events/EventsStoredData.h"
 
 #include "platform/core/Log.h"
 

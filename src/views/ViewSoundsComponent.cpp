@@ -1,4 +1,4 @@
-#include "core/audio/ViewSoundsComponent.h"
+#include "views/ViewSoundsComponent.h"
 
 #include "views/View.h"
 
@@ -31,9 +31,9 @@ void ViewSoundsComponent::OnVisibilityChanged(EnumViewVisibilityState state) {
     if (!_audio)
         return;
     if (state == EnumViewVisibilityState::Showing)
-        _audio->soundsToPlay.push_back({Data::EnumSound::ViewShow, 1.0f});
+        _audio->PlayViewSound(true);
     else if (state == EnumViewVisibilityState::Hiding)
-        _audio->soundsToPlay.push_back({Data::EnumSound::ViewHide, 1.0f});
+        _audio->PlayViewSound(false);
 }
 
 } // namespace Audio

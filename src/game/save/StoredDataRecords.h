@@ -1,0 +1,37 @@
+// The save root with every feature's record complete: what code that reads, writes or copies the whole root
+// includes (the root's form, the save conflict's boxes, tests). Everything below the top layer includes only
+// core/save/StoredData.h and the records of its own feature.
+#pragma once
+
+#include "core/save/StoredData.h"
+
+#include "core/audio/AudioStoredData.h"
+#include "core/localization/LocalizationStoredData.h"
+#include "core/time/TimeStoredData.h"
+#include "events/astronomy/AstronomyStoredData.h"
+#include "events/bakery/BakeryStoredData.h"
+#include "events/collections/CollectionsStoredData.h"
+#include "events/dungeons/AdventuresStoredData.h"
+#include "events/monthly-event/MonthlyEventStoredData.h"
+#include "events/xmas/XmasStoredData.h"
+#include "items/data/ItemsStoredData.h"
+#include "items/storage/StorageStoredData.h"
+#include "meta/dialogs/DialogsStoredData.h"
+#include "meta/events/EventsStoredData.h"
+#include "meta/quests/QuestsStoredData.h"
+#include "meta/room/RoomStoredData.h"
+#include "mini-games/alchemy/AlchemyStoredData.h"
+#include "mini-games/solitaire/SolitaireStoredData.h"
+#include "resources/energy/EnergyStoredData.h"
+#include "resources/experience/ExperienceStoredData.h"
+#include "resources/golden-tools/GoldenToolsStoredData.h"
+#include "resources/rewards/RewardsStoredData.h"
+#include "services/analytics/AnalyticsStoredData.h"
+#include "services/pushes/PushesStoredData.h"
+#include "services/rate-us/RateUsStoredData.h"
+#include "shop/ads/AdsStoredData.h"
+#include "shop/data/ShopStoredData.h"
+#include "shop/purchases/PurchasesStoredData.h"
+#include "shop/subscription/SubscriptionStoredData.h"
+#include "tools/ConfigStoredData.h"
+#include "tutorial/TutorialStoredData.h"
