@@ -8,8 +8,8 @@
 // and fails when a file of data/ differs from what the tables give. The exit status is 0 only when every
 // table imported whole. A service password is taken from MERGE_TABLES_PASSWORD, never from a file.
 #include "platform/core/Log.h"
-#include "tools/import/ImportLog.h"
-#include "tools/import/ImportRun.h"
+#include "import/ImportLog.h"
+#include "import/ImportRun.h"
 
 #include "BuildPaths.h"
 

@@ -1,7 +1,7 @@
 #include "ImportFixture.h"
 
 #include "mini-games/alchemy/AlchemySettings.h"
-#include "tools/import/parsers/minigames/AlchemyParser.h"
+#include "import/parsers/minigames/AlchemyParser.h"
 
 #include <clocale>
 

@@ -1,4 +1,4 @@
-#include "tools/import/parsers/story/AstronomyParsers.h"
+#include "import/parsers/story/AstronomyParsers.h"
 
 #include "ImportFixture.h"
 

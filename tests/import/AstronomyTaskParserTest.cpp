@@ -1,4 +1,4 @@
-#include "tools/import/parsers/story/AstronomyTaskParsers.h"
+#include "import/parsers/story/AstronomyTaskParsers.h"
 
 #include "ImportFixture.h"
 

@@ -1,4 +1,4 @@
-#include "tools/import/parsers/story/BakeryParsers.h"
+#include "import/parsers/story/BakeryParsers.h"
 
 #include "ImportFixture.h"
 

@@ -1,4 +1,4 @@
-#include "tools/import/parsers/items/BoardStartTables.h"
+#include "import/parsers/items/BoardStartTables.h"
 
 #include "items/settings/FieldConfig.h"
 

@@ -1,7 +1,7 @@
 #include "ImportFixture.h"
 
 #include "common/Vec2Int.h"
-#include "tools/import/StandardConverters.h"
+#include "import/StandardConverters.h"
 
 #include <gtest/gtest.h>
 

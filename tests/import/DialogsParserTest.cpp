@@ -1,4 +1,4 @@
-#include "tools/import/parsers/story/DialogsParser.h"
+#include "import/parsers/story/DialogsParser.h"
 
 #include "ImportFixture.h"
 

@@ -1,7 +1,7 @@
 #include "ImportFixture.h"
 
 #include "events/dungeons/DungeonsSettings.h"
-#include "tools/import/parsers/minigames/DungeonParsers.h"
+#include "import/parsers/minigames/DungeonParsers.h"
 
 namespace Tools::Import::MiniGames {
 namespace {

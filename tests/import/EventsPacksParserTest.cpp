@@ -1,4 +1,4 @@
-#include "tools/import/parsers/story/EventsPacksParser.h"
+#include "import/parsers/story/EventsPacksParser.h"
 
 #include "ImportFixture.h"
 

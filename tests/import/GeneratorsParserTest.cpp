@@ -1,4 +1,4 @@
-#include "tools/import/parsers/items/GeneratorTables.h"
+#include "import/parsers/items/GeneratorTables.h"
 
 #include "ImportFixture.h"
 

@@ -1,8 +1,8 @@
-#include "tools/import/ColumnMap.h"
-#include "tools/import/ConcreteDataParser.h"
-#include "tools/import/DataConverter.h"
-#include "tools/import/SettingsStore.h"
-#include "tools/import/TypedRows.h"
+#include "import/ColumnMap.h"
+#include "import/ConcreteDataParser.h"
+#include "import/DataConverter.h"
+#include "import/SettingsStore.h"
+#include "import/TypedRows.h"
 
 #include "platform/storage/TempFolder.h"
 

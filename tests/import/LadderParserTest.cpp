@@ -1,4 +1,4 @@
-#include "tools/import/parsers/story/LadderParsers.h"
+#include "import/parsers/story/LadderParsers.h"
 
 #include "events/astronomy/AstronomySettings.h"
 #include "events/bakery/BakerySettings.h"

@@ -3,8 +3,8 @@
 #include "platform/json/Fields.h"
 #include "resources/experience/ExperienceSettings.h"
 #include "tools/GlobalParametersSettings.h"
-#include "tools/import/parsers/base/LevelsParsers.h"
-#include "tools/import/parsers/base/LocalizationParser.h"
+#include "import/parsers/base/LevelsParsers.h"
+#include "import/parsers/base/LocalizationParser.h"
 
 #include <nlohmann/json.hpp>
 

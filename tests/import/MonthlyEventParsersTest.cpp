@@ -1,7 +1,7 @@
 #include "ImportFixture.h"
 
 #include "events/monthly-event/MonthlyEventSettings.h"
-#include "tools/import/parsers/minigames/MonthlyEventParsers.h"
+#include "import/parsers/minigames/MonthlyEventParsers.h"
 
 namespace Tools::Import::MiniGames {
 namespace {

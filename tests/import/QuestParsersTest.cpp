@@ -1,4 +1,4 @@
-#include "tools/import/parsers/items/QuestTables.h"
+#include "import/parsers/items/QuestTables.h"
 
 #include "meta/tasks/QuestsDatabase.h"
 

@@ -1,4 +1,4 @@
-#include "tools/import/parsers/items/ShopTables.h"
+#include "import/parsers/items/ShopTables.h"
 
 #include "ImportFixture.h"
 

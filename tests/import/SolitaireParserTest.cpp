@@ -1,7 +1,7 @@
 #include "ImportFixture.h"
 
 #include "mini-games/solitaire/SolitaireSettings.h"
-#include "tools/import/parsers/minigames/SolitaireParser.h"
+#include "import/parsers/minigames/SolitaireParser.h"
 
 namespace Tools::Import::MiniGames {
 namespace {

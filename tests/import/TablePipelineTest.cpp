@@ -1,8 +1,8 @@
 #include "platform/core/Clock.h"
-#include "tools/import/ImportLog.h"
-#include "tools/import/ImportRun.h"
-#include "tools/import/RemoteConfig.h"
-#include "tools/import/TableSource.h"
+#include "import/ImportLog.h"
+#include "import/ImportRun.h"
+#include "import/RemoteConfig.h"
+#include "import/TableSource.h"
 
 #include "BuildPaths.h"
 #include "platform/storage/TempFolder.h"

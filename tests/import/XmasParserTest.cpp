@@ -1,4 +1,4 @@
-#include "tools/import/parsers/story/XmasParsers.h"
+#include "import/parsers/story/XmasParsers.h"
 
 #include "ImportFixture.h"
 
