@@ -125,7 +125,7 @@ TEST_F(MainTablesParserTest, LocalizationRebuildsTheTermTables) {
 TEST_F(MainTablesParserTest, AFailedOrEmptyLocalizationTableKeepsTheTermTables) {
     store.WriteText("localization/English.json", "{\"kept\": \"Kept\"}\n");
     store.Commit();
-    for (const std::string table : {std::string(R"([{"key": "a", "english": "A"}, 5])"),
+    for (const std::string& table : {std::string(R"([{"key": "a", "english": "A"}, 5])"),
                                     std::string("")}) {
         LocalizationParser parser;
         Parse(parser, "Localization", table);
