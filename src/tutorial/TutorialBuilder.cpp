@@ -303,12 +303,17 @@ void BuildFeatureHints(platform::Scene& scene, TutorialFeature& tutorial, GameOb
 
 // A hint screen that points into a window: the bubble with its text, drawn above the pop-ups without taking
 // any touch, so that the window below and the raised button stay usable.
-// A bubble near the top of the screen unless the window has its buttons there.
+// A bubble near the top of the screen unless the window has its buttons there. It lies on a panel of its own:
+// up there it is drawn over the top bar and over the event boards' bands, which would swallow a bare text.
 GameObject* WindowHintScreen(GameObject& canvas, const std::string& name, EnumView type, const std::string& key,
                              platform::Vector2 at = {0, -760}) {
     GameObject* object = Stretched(canvas, name, false);
     Screen(*object, type, 5);
-    Label(*Centered(*object, "Bubble", {900, 200}, at), key, {860, 180}, {0, 0});
+    if (key.empty())
+        return object;
+    GameObject* bubble = Centered(*object, "Bubble", {900, 200}, at);
+    AddImage(*bubble, "panel")->raycastTarget = false;
+    Label(*bubble, key, {860, 180}, {0, 0});
     return object;
 }
 
@@ -328,8 +333,12 @@ void BuildWindowHints(platform::Scene& scene, TutorialFeature& tutorial, GameObj
 
     GameObject* stove = WindowHintScreen(*canvas, "BuyBakeryStoveHint", EnumView::BuyBakeryStove, "");
     auto* stoveRefs = stove->AddComponent<Refs::BuyBakeryStoveHintViewRefs>();
-    stoveRefs->menuNotBoughtObj = &Label(*stove, "upgrade_stove_menus_left", {860, 180}, {0, -560})->GetGameObject();
-    stoveRefs->menuBoughtObj = &Label(*stove, "upgrade_stove", {860, 180}, {0, -560})->GetGameObject();
+    // One bubble for whichever of its two texts is shown.
+    GameObject* stoveBubble = Centered(*stove, "Bubble", {900, 200}, {0, -560});
+    AddImage(*stoveBubble, "panel")->raycastTarget = false;
+    stoveRefs->menuNotBoughtObj =
+        &Label(*stoveBubble, "upgrade_stove_menus_left", {860, 180}, {0, 0})->GetGameObject();
+    stoveRefs->menuBoughtObj = &Label(*stoveBubble, "upgrade_stove", {860, 180}, {0, 0})->GetGameObject();
     tutorial.buyBakeryStoveHintView = stoveRefs;
     root.AddComponent<Logic::HintBuyBakeryStoveAnchor>()->_cover = Centered(*stove, "Cover", {300, 140});
 

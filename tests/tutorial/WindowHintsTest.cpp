@@ -20,7 +20,10 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
+#include <functional>
 #include <string>
 
 namespace tutorialtest {
@@ -217,6 +220,31 @@ TEST_F(WindowHints, AGameStartingOnTheMainBoardWatchesTheMainQuestsOnceTheirWind
     Quests().OnQuestViewSpawned.Invoke();
     openAndClose();
     EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::CloseQuests1));
+}
+
+// The hints that point into windows lie near the top, over the top bar and the event boards' bands: every text
+// of theirs is drawn on an opaque panel of its own, which takes no touch, so the window below stays usable.
+TEST_F(WindowHints, EveryWindowHintTextLiesOnAPanelThatTakesNoTouch) {
+    Start({}, TutorialSettings{});
+    platform::GameObject* hints = engine.ActiveScene().Find("TutorialWindowHints");
+    ASSERT_NE(hints, nullptr);
+    int texts = 0;
+    const std::function<void(platform::GameObject&, const std::string&)> walk = [&](platform::GameObject& object,
+                                                                                 const std::string& path) {
+        if (object.GetComponent<platform::ui::Text>()) {
+            ++texts;
+            const platform::GameObject* parent = object.Parent();
+            const auto* panel = parent ? parent->GetComponent<platform::ui::Image>() : nullptr;
+            ASSERT_NE(panel, nullptr) << path;
+            EXPECT_FALSE(panel->sprite.empty()) << path;
+            EXPECT_EQ(panel->color.a, 1.0f) << path;
+            EXPECT_FALSE(panel->raycastTarget) << path;
+        }
+        for (int i = 0; i < object.ChildCount(); ++i)
+            walk(*object.Child(i), path + "/" + object.Child(i)->Name());
+    };
+    walk(*hints, "TutorialWindowHints");
+    EXPECT_GT(texts, 0);
 }
 
 // --- shop ---
