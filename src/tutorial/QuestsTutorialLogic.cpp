@@ -1,5 +1,6 @@
 #include "tutorial/QuestsTutorialLogic.h"
 
+#include "core/localization/LocalizedText.h"
 #include "meta/quests/QuestsViewRefs.h"
 
 #include "platform/core/GameObject.h"
@@ -119,6 +120,16 @@ EnumView QuestsTutorialLogic::CompleteHintOf(EnumTutorialStep step) const {
                                                                         : EnumView::CompleteBakeryTaskHint;
 }
 
+void QuestsTutorialLogic::NameButtonOf(Refs::HintTextRefs* hint, EnumTutorialStep step) const {
+    Localization::LocalizedText* text = hint ? hint->text.Get() : nullptr;
+    if (!text)
+        return;
+    const Settings::TutorialStepSettings* settings = _tutorial->ToSettings(step);
+    text->key = settings && !settings->hintKey.empty() ? settings->hintKey : hint->ownKey;
+    // In the frame the hint opens, not a frame later with the other key's text first.
+    text->Refresh();
+}
+
 void QuestsTutorialLogic::WaitForCompleteButton() {
     if (_waitingStep == EnumTutorialStep::None)
         return;
@@ -144,11 +155,15 @@ void QuestsTutorialLogic::OnUpdate() {
         tutorial.CompleteStep(EnumTutorialStep::CloseQuests1);
     const bool changed = tutorial.currentStep != _step;
     if (changed && tutorial.currentStepType == EnumTutorialStepType::OpenQuest) {
+        NameButtonOf(openQuestText.Get(), tutorial.currentStep);
         _views->SetActive(EnumView::OpenQuestHint, true);
         SetRaised(_currentFeature->OpenQuestsButtonCanvas(), true);
     }
     if (changed && tutorial.currentStepType == EnumTutorialStepType::CompleteQuest) {
-        _views->SetActive(CompleteHintOf(tutorial.currentStep), true);
+        const EnumView hint = CompleteHintOf(tutorial.currentStep);
+        NameButtonOf(hint == EnumView::CompleteQuestHint ? completeQuestText.Get() : completeTaskText.Get(),
+                     tutorial.currentStep);
+        _views->SetActive(hint, true);
         _waitingStep = tutorial.currentStep;
     }
     WaitForCompleteButton();

@@ -10,6 +10,7 @@
 #include "meta/quests/QuestsFeature.h"
 #include "tutorial/IFeatureWithTutorialQuest.h"
 #include "tutorial/TutorialFeature.h"
+#include "tutorial/TutorialViewRefs.h"
 #include "views/IViews.h"
 
 #include "framework/Event.h"
@@ -28,6 +29,12 @@ public:
     void SetFeature(IFeatureWithTutorialQuest* feature);
     // The complete button's canvas is still awaited for the running CompleteQuest step.
     bool IsWaitingForCompleteButton() const { return _waitingStep != Data::EnumTutorialStep::None; }
+
+    // The texts of the open and complete hints (the main board's and the event boards' complete hint). Each
+    // shows the running step's hint key where the step names one (an event board's button), else its own.
+    platform::Ref<Refs::HintTextRefs> openQuestText;
+    platform::Ref<Refs::HintTextRefs> completeQuestText;
+    platform::Ref<Refs::HintTextRefs> completeTaskText;
 
 protected:
     void OnAwake() override;
@@ -51,6 +58,7 @@ private:
     void ShowCloseQuestsTutorial();
     void WaitForCompleteButton();
     Views::Data::EnumView CompleteHintOf(Data::EnumTutorialStep step) const;
+    void NameButtonOf(Refs::HintTextRefs* hint, Data::EnumTutorialStep step) const;
     platform::ui::Canvas* CloseButtonCanvas() const;
 
     framework::Inject<Quests::QuestsFeature> _quests{this};

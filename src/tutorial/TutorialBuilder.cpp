@@ -303,21 +303,47 @@ void BuildFeatureHints(platform::Scene& scene, TutorialFeature& tutorial, GameOb
 
 // A hint screen that points into a window: the bubble with its text, drawn above the pop-ups without taking
 // any touch, so that the window below and the raised button stay usable.
-// A bubble near the top of the screen unless the window has its buttons there.
+// A bubble near the top of the screen unless the window has its buttons there. It lies on a panel of its own:
+// up there it is drawn over the top bar and over the event boards' bands, which would swallow a bare text.
 GameObject* WindowHintScreen(GameObject& canvas, const std::string& name, EnumView type, const std::string& key,
                              platform::Vector2 at = {0, -760}) {
     GameObject* object = Stretched(canvas, name, false);
     Screen(*object, type, 5);
-    Label(*Centered(*object, "Bubble", {900, 200}, at), key, {860, 180}, {0, 0});
+    if (key.empty())
+        return object;
+    GameObject* bubble = Centered(*object, "Bubble", {900, 200}, at);
+    AddImage(*bubble, "panel")->raycastTarget = false;
+    Label(*bubble, key, {860, 180}, {0, 0});
     return object;
 }
 
-void BuildWindowHints(platform::Scene& scene, TutorialFeature& tutorial, GameObject& root) {
+// A hint screen whose text names the button it points at: the running step may name another button.
+Refs::HintTextRefs* NamingHintScreen(GameObject& canvas, const std::string& name, EnumView type, const std::string& key,
+                                     platform::Vector2 at = {0, -760}) {
+    GameObject* object = WindowHintScreen(canvas, name, type, key, at);
+    auto* refs = object->AddComponent<Refs::HintTextRefs>();
+    refs->ownKey = key;
+    if (GameObject* text = object->Find("Bubble/Text"))
+        refs->text = text->GetComponent<Localization::LocalizedText>();
+    return refs;
+}
+
+// The texts of the quest hints, for the quest hints' logic.
+struct QuestHintTexts {
+    Refs::HintTextRefs* openQuestText = nullptr;
+    Refs::HintTextRefs* completeQuestText = nullptr;
+    Refs::HintTextRefs* completeTaskText = nullptr;
+};
+
+QuestHintTexts BuildWindowHints(platform::Scene& scene, TutorialFeature& tutorial, GameObject& root) {
     GameObject* canvas = RootCanvas(scene, "TutorialWindowHints", WindowHintScreensSortingOrder);
-    WindowHintScreen(*canvas, "OpenQuestHint", EnumView::OpenQuestHint, "open_quests");
+    QuestHintTexts quests;
+    quests.openQuestText = NamingHintScreen(*canvas, "OpenQuestHint", EnumView::OpenQuestHint, "open_quests");
     // Under the first quest's card, whose Done it names, clear of the window's tabs.
-    WindowHintScreen(*canvas, "CompleteQuestHint", EnumView::CompleteQuestHint, "complete_quest", {0, -230});
-    WindowHintScreen(*canvas, "CompleteBakeryTaskHint", EnumView::CompleteBakeryTaskHint, "complete_quest");
+    quests.completeQuestText =
+        NamingHintScreen(*canvas, "CompleteQuestHint", EnumView::CompleteQuestHint, "complete_quest", {0, -230});
+    quests.completeTaskText =
+        NamingHintScreen(*canvas, "CompleteBakeryTaskHint", EnumView::CompleteBakeryTaskHint, "complete_quest");
     WindowHintScreen(*canvas, "CloseQuestsHint", EnumView::CloseQuestsHint, "close_quests");
     WindowHintScreen(*canvas, "OpenShopHint", EnumView::OpenShopHint, "open_shop");
 
@@ -328,8 +354,11 @@ void BuildWindowHints(platform::Scene& scene, TutorialFeature& tutorial, GameObj
 
     GameObject* stove = WindowHintScreen(*canvas, "BuyBakeryStoveHint", EnumView::BuyBakeryStove, "");
     auto* stoveRefs = stove->AddComponent<Refs::BuyBakeryStoveHintViewRefs>();
-    stoveRefs->menuNotBoughtObj = &Label(*stove, "upgrade_stove_menus_left", {860, 180}, {0, -560})->GetGameObject();
-    stoveRefs->menuBoughtObj = &Label(*stove, "upgrade_stove", {860, 180}, {0, -560})->GetGameObject();
+    // One bubble for whichever of its two texts is shown.
+    GameObject* stoveBubble = Centered(*stove, "Bubble", {900, 200}, {0, -560});
+    AddImage(*stoveBubble, "panel")->raycastTarget = false;
+    stoveRefs->menuNotBoughtObj = &Label(*stoveBubble, "upgrade_stove_menus_left", {860, 180}, {0, 0})->GetGameObject();
+    stoveRefs->menuBoughtObj = &Label(*stoveBubble, "upgrade_stove", {860, 180}, {0, 0})->GetGameObject();
     tutorial.buyBakeryStoveHintView = stoveRefs;
     root.AddComponent<Logic::HintBuyBakeryStoveAnchor>()->_cover = Centered(*stove, "Cover", {300, 140});
 
@@ -373,6 +402,7 @@ void BuildWindowHints(platform::Scene& scene, TutorialFeature& tutorial, GameObj
                 shop->shopView->tutorialPointSubscribe = tile.canvas;
         }
     }
+    return quests;
 }
 
 } // namespace
@@ -403,8 +433,11 @@ void BuildTutorial(platform::Scene& scene) {
     root->AddComponent<Logic::ChestTutorialLogic>();
     root->AddComponent<Logic::StorageTutorialLogic>();
     root->AddComponent<Logic::MortarTutorialLogic>();
-    BuildWindowHints(scene, *tutorial, *root);
-    root->AddComponent<Logic::QuestsTutorialLogic>();
+    const QuestHintTexts questTexts = BuildWindowHints(scene, *tutorial, *root);
+    auto* quests = root->AddComponent<Logic::QuestsTutorialLogic>();
+    quests->openQuestText = questTexts.openQuestText;
+    quests->completeQuestText = questTexts.completeQuestText;
+    quests->completeTaskText = questTexts.completeTaskText;
     root->AddComponent<Logic::ShopTutorialLogic>();
     root->AddComponent<Logic::TutorialAstronomyUpgradeLogic>();
     root->AddComponent<Logic::SubscriptionTutorialLogic>();

@@ -27,6 +27,9 @@ struct TutorialStepSettings {
     std::vector<Items::Data::ItemTypeAndLevel> itemsToMatch;
     // Match steps: the target is drawn above the cover but only the source can be dragged.
     bool disableDestinationItemDragging = false;
+    // Steps whose hint names a button: the text's key, which names the button of the step's board (the
+    // bakery's Orders, the Christmas Tasks). Empty: the hint screen's own text, for the main board's buttons.
+    std::string hintKey;
     TutorialStepStartConditionsSettings startConditions;
     TutorialStepCompleteConditionsSettings completeConditions;
     TutorialStepCompleteConditionsAtGameStart completeConditionsAtGameStart;
@@ -40,6 +43,7 @@ struct TutorialStepSettings {
         v("itemToUse", itemToUse);
         v("itemsToMatch", itemsToMatch);
         v("disableDestinationItemDragging", disableDestinationItemDragging);
+        v("hintKey", hintKey);
         v("startConditions", startConditions);
         v("completeConditions", completeConditions);
         v("completeConditionsAtGameStart", completeConditionsAtGameStart);

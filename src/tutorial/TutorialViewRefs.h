@@ -6,6 +6,8 @@
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
 
+#include <string>
+
 namespace platform {
 class GameObject;
 namespace ui {
@@ -18,6 +20,10 @@ class Text;
 
 namespace Items::Refs {
 class ItemRefs;
+}
+
+namespace Localization {
+class LocalizedText;
 }
 
 namespace Views {
@@ -124,6 +130,14 @@ class BuyBakeryStoveHintViewRefs : public platform::Component {
 public:
     platform::Ref<platform::GameObject> menuNotBoughtObj;
     platform::Ref<platform::GameObject> menuBoughtObj;
+};
+
+// The text of a hint screen that names a button: its own key, or the key the running step gives for the
+// button of its board.
+class HintTextRefs : public platform::Component {
+public:
+    platform::Ref<Localization::LocalizedText> text;
+    std::string ownKey;
 };
 
 // The solitaire play hint: a frame over the hinted tile and a hand on either side of it.

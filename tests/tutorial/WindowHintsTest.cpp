@@ -3,6 +3,9 @@
 // solitaire tutorial with its gate and its play hint. Each waiting or repeating routine ends with its step.
 #include "tutorial/TutorialTestSupport.h"
 
+#include "core/localization/LanguageSource.h"
+#include "core/localization/Loc.h"
+#include "core/localization/LocalizedText.h"
 #include "events/astronomy/AstronomyFeature.h"
 #include "meta/dialogs/DialogsFeature.h"
 #include "mini-games/solitaire/SolitaireCellRefs.h"
@@ -15,12 +18,17 @@
 #include "tutorial/QuestsTutorialLogic.h"
 #include "tutorial/ShopTutorialLogic.h"
 #include "tutorial/SubscriptionTutorialLogic.h"
+#include "tutorial/TutorialSettings.h"
+#include "tutorial/TutorialViewRefs.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
+#include <functional>
 #include <string>
 
 namespace tutorialtest {
@@ -217,6 +225,107 @@ TEST_F(WindowHints, AGameStartingOnTheMainBoardWatchesTheMainQuestsOnceTheirWind
     Quests().OnQuestViewSpawned.Invoke();
     openAndClose();
     EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::CloseQuests1));
+}
+
+// The hints that point into windows lie near the top, over the top bar and the event boards' bands: every text
+// of theirs is drawn on an opaque panel of its own, which takes no touch, so the window below stays usable.
+TEST_F(WindowHints, EveryWindowHintTextLiesOnAPanelThatTakesNoTouch) {
+    Start({}, TutorialSettings{});
+    platform::GameObject* hints = engine.ActiveScene().Find("TutorialWindowHints");
+    ASSERT_NE(hints, nullptr);
+    int texts = 0;
+    const std::function<void(platform::GameObject&, const std::string&)> walk = [&](platform::GameObject& object,
+                                                                                    const std::string& path) {
+        if (object.GetComponent<platform::ui::Text>()) {
+            ++texts;
+            const platform::GameObject* parent = object.Parent();
+            const auto* panel = parent ? parent->GetComponent<platform::ui::Image>() : nullptr;
+            ASSERT_NE(panel, nullptr) << path;
+            EXPECT_FALSE(panel->sprite.empty()) << path;
+            EXPECT_EQ(panel->color.a, 1.0f) << path;
+            EXPECT_FALSE(panel->raycastTarget) << path;
+        }
+        for (int i = 0; i < object.ChildCount(); ++i)
+            walk(*object.Child(i), path + "/" + object.Child(i)->Name());
+    };
+    walk(*hints, "TutorialWindowHints");
+    EXPECT_GT(texts, 0);
+}
+
+// Each quest hint names the button it points at, in every language we ship: the main board's Quests and
+// Done, the bakery's Orders and Hand in, the Christmas Tasks and the tasks window's Give. The steps are the authored ones, run
+// by the test alone; a main board step after an event's gives the hint its own text back.
+struct NamedButtonCase {
+    const char* name;
+    EnumTutorialStep step;
+    EnumTutorialStepType type;
+    // The key of the pointed button's caption.
+    const char* caption;
+};
+
+class HintNamesItsButton : public WindowHints {
+public:
+    ~HintNamesItsButton() override { Localization::Loc::SetSource(nullptr); }
+};
+
+TEST_F(HintNamesItsButton, InEveryLanguageForTheMainBoardAndTheEventBoards) {
+    const platform::PackagedData& package = engine.Packaged();
+    TutorialSettings authored = TutorialSettings::FromPackage(package);
+    const std::vector<NamedButtonCase> cases{
+        {"bakery orders", EnumTutorialStep::OpenBakeryTasks, EnumTutorialStepType::OpenQuest, "bakery_orders"},
+        {"main quests", EnumTutorialStep::OpenQuests1, EnumTutorialStepType::OpenQuest, "quests_button"},
+        {"christmas tasks", EnumTutorialStep::Xmas4OpenQuests, EnumTutorialStepType::OpenQuest, "xmas_tasks"},
+        {"bakery hand in", EnumTutorialStep::CompleteBakeryTask, EnumTutorialStepType::CompleteQuest, "bakery_hand_in"},
+        {"main done", EnumTutorialStep::CompleteQuest1, EnumTutorialStepType::CompleteQuest, "done"},
+        {"christmas give", EnumTutorialStep::Xmas5CompleteQuest, EnumTutorialStepType::CompleteQuest, "xmas_task_give"},
+    };
+    TutorialSettings settings;
+    for (const NamedButtonCase& c : cases) {
+        const TutorialStepSettings* found = nullptr;
+        for (const TutorialStepSettings& step : authored.steps)
+            if (step.step == c.step)
+                found = &step;
+        // The main board's open step is not authored (the first quest's window opens by itself): a bare one.
+        TutorialStepSettings step;
+        step.step = c.step;
+        step.type = c.type;
+        if (c.step != EnumTutorialStep::OpenQuests1) {
+            ASSERT_NE(found, nullptr) << c.name;
+            step = *found;
+        }
+        // Started by the test alone: it waits for a step that never completes.
+        step.startConditions = {};
+        step.startConditions.enabled = true;
+        step.startConditions.completeStep.enabled = true;
+        step.startConditions.completeStep.step = EnumTutorialStep::MonthlyEventCollectItem;
+        settings.steps.push_back(step);
+    }
+    auto languages = Localization::LanguageSource::FromPackage(package);
+    Localization::Loc::SetSource(languages);
+    Start({}, settings);
+    list = std::make_unique<FakeQuestList>(engine);
+    auto& logic = Find<Tutorial::Logic::QuestsTutorialLogic>();
+    logic.Setup(list.get());
+    for (const char* language : {"English", "French", "German"}) {
+        ASSERT_TRUE(languages->HasLanguage(language));
+        languages->SetCurrentLanguage(language);
+        for (const NamedButtonCase& c : cases) {
+            Tutorial().SetStep(c.step, c.type);
+            Frame();
+            const bool main = Tutorial().ToSettings(c.step)->field == Items::Data::EnumField::Main;
+            Tutorial::Refs::HintTextRefs* hint = c.type == EnumTutorialStepType::OpenQuest ? logic.openQuestText.Get()
+                                                 : main ? logic.completeQuestText.Get()
+                                                        : logic.completeTaskText.Get();
+            ASSERT_NE(hint, nullptr) << c.name;
+            const std::string shown = hint->text->GetComponent<platform::ui::Text>()->text;
+            const std::string button = Localization::Loc::Localize(c.caption);
+            EXPECT_NE(shown.find(button), std::string::npos)
+                << language << ", " << c.name << ": \"" << shown << "\" does not name \"" << button << "\"";
+            // Between two steps of one type the hint would stay up: another type in between closes it.
+            Tutorial().SetStep(EnumTutorialStep::DialogAboutDragons, EnumTutorialStepType::Dialog);
+            Frame();
+        }
+    }
 }
 
 // --- shop ---

@@ -1,5 +1,6 @@
 #include "events/xmas/XmasBuilder.h"
 
+#include "core/localization/LocalizedText.h"
 #include "events/xmas/XmasConsoleLogic.h"
 #include "events/xmas/XmasDialogsLogic.h"
 #include "events/xmas/XmasEventStartAndFinishLogic.h"
@@ -70,8 +71,9 @@ void BuildScreen(platform::Scene& scene, XmasFeature& xmas) {
     GameObject* bottom = Centered(*screen, "Bottom", {1080, 290}, At(540, 1775));
     AddImage(*bottom, "white", {0.86f, 0.93f, 1.0f, 1.0f});
     Common::MyButton* tasks = AddButton(*Centered(*bottom, "Tasks", {300, 110}, {0, -30}), "button", 36);
+    // In the player's language: the tutorial's hint names this button by its caption.
     if (platform::ui::Text* caption = Caption(tasks->GetGameObject()))
-        caption->text = "Tasks";
+        caption->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "xmas_tasks";
     refs->openTasksBtn = tasks;
     refs->openTasksCanvas = tasks->GetGameObject().AddComponent<platform::ui::Canvas>();
     GameObject* notifier = Centered(tasks->GetGameObject(), "CanBeCompleted", {44, 44}, {140, -45});

@@ -134,6 +134,39 @@ TEST_F(DungeonsHelpTest, TheHintWaitsForTheStartUpQueueAndGoesOnceTheButtonWasUs
     EXPECT_FALSE(Open(ViewId::OpenDungeonHint));
 }
 
+// The hint points at the main board's button: over another board (the Christmas one, whose tutorial runs while
+// the dungeon event still does) or over the tutorial's cover it goes, and it comes back on the free main board.
+TEST_F(DungeonsHelpTest, TheHintShowsOnlyOverTheMainBoardAndNeverOverTheTutorialsCover) {
+    ASSERT_TRUE(Feature().TryShowTutorialOpenDungeon());
+    Views().SetActive(ViewId::OpenDungeonHint, true);
+    Frames(1);
+    ASSERT_TRUE(Open(ViewId::OpenDungeonHint));
+    struct Case {
+        const char* name;
+        Items::Data::EnumField field;
+        bool cover;
+    };
+    for (const Case& c : {Case{"Christmas board", Items::Data::EnumField::Xmas, false},
+                          Case{"bakery board", Items::Data::EnumField::Bakery, false},
+                          Case{"cover on the main board", Items::Data::EnumField::Main, true},
+                          Case{"cover on the Christmas board", Items::Data::EnumField::Xmas, true}}) {
+        Board().ChangeField(c.field);
+        Views().SetActive(ViewId::FieldCover, c.cover);
+        const int asked = HintRequests();
+        Frames(3);
+        EXPECT_FALSE(Open(ViewId::OpenDungeonHint)) << c.name;
+        EXPECT_EQ(HintRequests(), asked) << c.name;
+        // Back on the main board with the cover gone, the hint is asked for again.
+        Board().ChangeField(Items::Data::EnumField::Main);
+        Views().SetActive(ViewId::FieldCover, false);
+        Frames(1);
+        EXPECT_EQ(HintRequests(), asked + 1) << c.name;
+        Views().SetActive(ViewId::OpenDungeonHint, true);
+        Frames(1);
+        EXPECT_TRUE(Open(ViewId::OpenDungeonHint)) << c.name;
+    }
+}
+
 TEST_F(DungeonsHelpTest, TheFirstCoverComesOnceTheScreenIsOpenAndTheSecondWhileAnElixirRoadCanBePaid) {
     ElixirRoad(1);
     Frames(5);

@@ -87,6 +87,12 @@ void DungeonsTutorialLogic::CloseHint() {
             canvas->overrideSorting = false;
 }
 
+bool DungeonsTutorialLogic::MainBoardFree() const {
+    // The button lives on the main board: over an event's board the hint would point at nothing. The hint
+    // lies on the pop-ups, above the tutorial's cover, so it waits while the cover holds the board.
+    return (!_items || _items->field == Items::Data::EnumField::Main) && !_views->IsActive(ViewId::FieldCover);
+}
+
 bool DungeonsTutorialLogic::TryShowTutorialOpenDungeon() {
     _startCheckCompleted = true;
     return ShowTutorialOpenDungeon();
@@ -99,7 +105,7 @@ bool DungeonsTutorialLogic::ShowTutorialOpenDungeon() {
     const Settings::DungeonEventSettings* event = _dungeons->CurrentDungeonsEventSettings();
     const bool hintActive = _views->IsActiveOrWaiting(ViewId::OpenDungeonHint);
     if (_views->IsActiveOrWaiting(ViewId::Dungeon) || !FirstEvent() || _views->IsActiveOrWaiting(ViewId::LevelUp) ||
-        _dungeons->isFirstTutorialEnd || _views->IsActiveOrWaiting(ViewId::Shop)) {
+        _dungeons->isFirstTutorialEnd || _views->IsActiveOrWaiting(ViewId::Shop) || !MainBoardFree()) {
         if (hintActive)
             CloseHint();
         return false;

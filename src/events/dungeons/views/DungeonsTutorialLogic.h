@@ -1,5 +1,6 @@
 // The dungeon's own help in the first event: the hint over the open-dungeon button (while the first event
-// can be entered and the button was never used, or while a road priced with an elixir can be paid), the
+// can be entered and the button was never used, or while a road priced with an elixir can be paid; only
+// while the main board is shown and no tutorial cover lies over it), the
 // first cover of the dungeon screen (once per save, the first time the screen is fully open) and the second
 // cover (while an elixir road can be paid, until the first road is paid). The first event means no event
 // passed yet and no steps taken; everything closes when the event finishes.
@@ -39,6 +40,8 @@ protected:
 private:
     bool FirstEvent() const;
     bool ElixirRoadPayable() const;
+    // The main board is shown and no tutorial cover lies over it.
+    bool MainBoardFree() const;
     bool OnAnyBoard(Items::Data::ItemTypeAndLevel item) const;
     void CloseHint();
     bool CoverActive(const Refs::DungeonTutorialCoverRefs* cover) const;

@@ -196,8 +196,8 @@ void BuildOpenButton(platform::Scene& scene, QuestsFeature& quests, GameObject& 
     GameObject* object = Centered(board ? *board : fallback, "QuestsButton", {180, 180}, {-200, 760});
     auto* button = object->AddComponent<Refs::OpenQuestsBtnRefs>();
     button->btn = AddButton(*object, "badge", 30);
-    if (platform::ui::Text* caption = Caption(*object))
-        caption->text = "Quests";
+    // In the player's language: the tutorial's hint names this button by its caption.
+    Localized(Caption(*object), "quests_button");
     AddButtonPicture(*object, "button_quests");
     GameObject* green = Hidden(Centered(*object, "GreenCheckMark", {56, 56}, {62, -62}));
     AddImage(*green, "check_green");
