@@ -78,6 +78,9 @@ TEST_F(MainTablesParserTest, ABadLevelRowIsNamedAndNothingIsWritten) {
 
 TEST_F(MainTablesParserTest, GlobalParametersByTheirIds) {
     CopyFromRepository("settings/GlobalParametersSettings.json");
+    Tools::Settings::GlobalParametersSettings before;
+    ASSERT_TRUE(store.Read(Tools::Settings::GlobalParametersSettings::PackagedPath, before, log));
+    ASSERT_FALSE(before.PackWhichRunParallelWorldPack.empty());
     GlobalParametersParser parser;
     ASSERT_TRUE(Parse(parser, "GlobalParameters", R"([
         {"id": "ParallelWorldPack", "value": "first"},
@@ -90,7 +93,8 @@ TEST_F(MainTablesParserTest, GlobalParametersByTheirIds) {
     ASSERT_TRUE(store.Read(Tools::Settings::GlobalParametersSettings::PackagedPath, settings, log));
     EXPECT_EQ(settings.ParallelWorldPack, "second");
     EXPECT_EQ(settings.IdDialogStartedParallelWorld, "dialog");
-    EXPECT_EQ(settings.PackWhichRunParallelWorldPack, "main_chapter_2") << "a parameter the table lacks stays";
+    EXPECT_EQ(settings.PackWhichRunParallelWorldPack, before.PackWhichRunParallelWorldPack)
+        << "a parameter the table lacks stays";
     EXPECT_EQ(log.ErrorCount(), 0u) << LogText();
     EXPECT_FALSE(Logged("Unknown"));
 }
