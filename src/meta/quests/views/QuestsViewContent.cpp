@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LinearLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
@@ -36,6 +37,32 @@ using Data::QuestData;
 using Items::Data::EnumItemAccessState;
 using Room::Data::EnumCharacter;
 using Settings::QuestSettings;
+
+namespace {
+
+// A list as tall as the cards it shows, its padding and spacing counted, so that what stands below it in the
+// scrolled column (the parallel world's list, the "to be continued" marker) follows without a gap.
+void FitToShownCards(platform::GameObject* holder) {
+    if (!holder)
+        return;
+    const auto* layout = holder->GetComponent<platform::ui::VerticalLayoutGroup>();
+    if (!layout)
+        return;
+    float height = layout->padding.top + layout->padding.bottom;
+    int shown = 0;
+    for (int i = 0; i < holder->ChildCount(); ++i) {
+        const platform::GameObject* child = holder->Child(i);
+        if (!child || !child->ActiveSelf())
+            continue;
+        height += platform::ui::RectTransform::RectSize(*child).y;
+        ++shown;
+    }
+    if (shown > 1)
+        height += layout->spacing * static_cast<float>(shown - 1);
+    platform::ui::RectTransform::SetSizeWithCurrentAnchors(*holder, platform::ui::Axis::Vertical, height);
+}
+
+} // namespace
 using Worlds::Data::EnumWorld;
 
 namespace {
@@ -253,6 +280,8 @@ void QuestsView::Refresh() {
     if (mainTotal == 0 && view->MainWorldQuestHolderVirticalLayoutGroup &&
         !(view->toBeContinuedObj && view->toBeContinuedObj->ActiveSelf()))
         view->MainWorldQuestHolderVirticalLayoutGroup->padding.bottom = 117;
+    FitToShownCards(view->MainWorldQuestsHolder.Get());
+    FitToShownCards(view->ParallelWorldQuestsHolder.Get());
 }
 
 bool QuestsView::RefreshPreview(const QuestSettings* row, Refs::QuestPreviewViewRefs& card) {

@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LinearLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,21 @@ TEST_F(QuestsViewPagesTest, TheParallelListIsTitledWithTheWorldOfItsTasks) {
     Quests::Views::QuestContainerCover& cover = *Window().questContainerCover;
     EXPECT_EQ(cover._cover->sprite, "seed");
     EXPECT_EQ(cover._name->text, Localization::Loc::Localize("world_dark_forest"));
+    // Each list is as tall as the cards it shows, so the parallel list follows the main list's last card
+    // instead of the main list's whole first height.
+    for (platform::GameObject* holder : {Window().MainWorldQuestsHolder.Get(), Window().ParallelWorldQuestsHolder.Get()}) {
+        const auto* layout = holder->GetComponent<platform::ui::VerticalLayoutGroup>();
+        float cards = layout->padding.top + layout->padding.bottom;
+        int shown = 0;
+        for (int i = 0; i < holder->ChildCount(); ++i)
+            if (holder->Child(i)->ActiveSelf()) {
+                cards += platform::ui::RectTransform::RectSize(*holder->Child(i)).y;
+                ++shown;
+            }
+        ASSERT_GT(shown, 0) << holder->Name();
+        EXPECT_FLOAT_EQ(platform::ui::RectTransform::RectSize(*holder).y, cards + layout->spacing * (shown - 1))
+            << holder->Name();
+    }
 }
 
 TEST_F(QuestsViewPagesTest, TheWindowGrowsToFullScreenFromItsLevelAndBack) {
