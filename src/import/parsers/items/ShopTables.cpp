@@ -109,7 +109,8 @@ void ParseRecipesLogic::Parse(const Table& table, const ColumnMap&, const std::s
         recipe.requiredPlayerLevel = row.level;
         if (row.time < 0 || row.time > std::numeric_limits<int32_t>::max() / 60)
             LogCellError(table, rowNumber, "time", std::to_string(row.time));
-        recipe.cookTimeInSeconds = static_cast<float>(row.time * 60);
+        else
+            recipe.cookTimeInSeconds = static_cast<float>(row.time * 60);
         if (const auto result = ItemText(StringToType(), row.result))
             recipe.result = *result;
         else
