@@ -2,6 +2,7 @@
 # Runs every scripted headless scenario: each NAME.script in this folder runs in a fresh data folder;
 # NAME.check (optional) is a bash snippet run afterwards with $DATA, $OUT (the run's stdout) and $WORK set.
 # A script whose name starts with "fail-" must exit non-zero with the message in NAME.expect.
+# A third argument runs only the scenario of that name (CTest runs each scenario as a test of its own).
 set -u
 game="$1"
 # Checks that start the game again find it here.
@@ -10,7 +11,15 @@ dir="$2"
 status=0
 passed=0
 failed=0
-for script in "$dir"/*.script; do
+scripts=("$dir"/*.script)
+if [ $# -ge 3 ]; then
+    scripts=("$dir/$3.script")
+    if [ ! -f "${scripts[0]}" ]; then
+        echo "no scenario named $3 in $dir"
+        exit 1
+    fi
+fi
+for script in "${scripts[@]}"; do
     name=$(basename "$script" .script)
     work=$(mktemp -d)
     DATA="$work/data"
