@@ -1,4 +1,5 @@
 #include "import/DataConverter.h"
+#include "common/TextParts.h"
 
 #include "import/ImportLog.h"
 
@@ -11,14 +12,6 @@
 
 namespace Tools::Import {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 // The sign taken off the front: from_chars takes "-" but not "+".
 bool SplitSign(std::string_view& text, bool& negative) {
@@ -33,7 +26,7 @@ bool SplitSign(std::string_view& text, bool& negative) {
 } // namespace
 
 bool ParseInvariantInt64(std::string_view text, long long& value) {
-    text = Trim(text);
+    text = Common::Text::Trimmed(text);
     bool negative = false;
     if (!SplitSign(text, negative))
         return false;
@@ -57,7 +50,7 @@ bool ParseInvariantInt(std::string_view text, int& value) {
 }
 
 bool ParseInvariantFloat(std::string_view text, float& value) {
-    text = Trim(text);
+    text = Common::Text::Trimmed(text);
     bool negative = false;
     std::string_view digits = text;
     if (!SplitSign(digits, negative)) {

@@ -21,6 +21,7 @@ bool TableParser::ParseInternal(const Table& table, ImportContext& context) {
     }
     if (map.RowCount() == 0 && table.rawValue.find_first_not_of(" \t\r\n") == std::string::npos)
         return context.log.ErrorCount() == errorsBefore;
+    _errorsAtParse = context.log.ErrorCount();
     try {
         Parse(table, map, table.rawValue);
     } catch (const std::exception& e) {

@@ -60,6 +60,9 @@ protected:
 
     ImportContext& Context() const { return *_context; }
     ImportLog& Log() const { return _context->log; }
+    // Whether an error has been logged since this table's Parse began: a parser that reads its whole table
+    // before writing asks this once at the end and then writes nothing.
+    bool ParseLoggedError() const { return _context->log.ErrorCount() != _errorsAtParse; }
     SettingsStore& Store() const { return _context->store; }
     const ConfigDataConverter& Converter() const { return _context->converter; }
     const StringToTypeConverter& StringToType() const { return _context->stringToType; }
@@ -122,6 +125,7 @@ private:
 
     ImportContext* _context = nullptr;
     std::vector<std::string> _skipping;
+    size_t _errorsAtParse = 0;
 };
 
 } // namespace Tools::Import

@@ -23,7 +23,6 @@ void StartCellsParser::Parse(const Table& table, const ColumnMap&, const std::st
     std::vector<StartCellsRawData> rows;
     if (!ReadRows(table, json, rows) || rows.empty())
         return;
-    const size_t errors = Log().ErrorCount();
     const Items::Data::EnumField field = ToField(rows.front().field);
 
     // The board's file: the one of the fields folder that configures it.
@@ -72,7 +71,7 @@ void StartCellsParser::Parse(const Table& table, const ColumnMap&, const std::st
             cells.back() = StartCellSettings(item->level, item->type, state);
         }
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     config.startCells = std::move(cells);
     Store().Write(path, config);
@@ -82,7 +81,6 @@ void GeneratorsAtStartParser::Parse(const Table& table, const ColumnMap&, const 
     std::vector<GeneratorAtStartRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
-    const size_t errors = Log().ErrorCount();
     ItemTypeFiles files(Store(), Log());
     std::vector<EnumItemType> filled;
     std::vector<ItemTypeAndLevel> pending;
@@ -127,7 +125,7 @@ void GeneratorsAtStartParser::Parse(const Table& table, const ColumnMap&, const 
     for (ItemSettings* settings : files.All())
         if (std::find(filled.begin(), filled.end(), settings->type) == filled.end())
             settings->firstStoredItems.clear();
-    if (Log().ErrorCount() == errors)
+    if (!ParseLoggedError())
         files.WriteAll(Store());
 }
 
@@ -135,7 +133,6 @@ void NotForSaleItemsParser::Parse(const Table& table, const ColumnMap&, const st
     std::vector<NotForSaleRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
-    const size_t errors = Log().ErrorCount();
     ItemTypeFiles files(Store(), Log());
     // Every rule comes from the table: an item whose row was taken out loses all of its rules.
     for (ItemSettings* settings : files.All()) {
@@ -159,7 +156,7 @@ void NotForSaleItemsParser::Parse(const Table& table, const ColumnMap&, const st
         settings->minLevelForAcceptToSell = row.min_level_for_sell_accept;
         settings->topLevelItemSellDisabled = !row.top_level_sell_disabled.empty();
     }
-    if (Log().ErrorCount() == errors)
+    if (!ParseLoggedError())
         files.WriteAll(Store());
 }
 

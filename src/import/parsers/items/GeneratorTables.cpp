@@ -1,4 +1,5 @@
 #include "import/parsers/items/GeneratorTables.h"
+#include "common/TextParts.h"
 
 #include "import/DataConverter.h"
 #include "import/SettingsStore.h"
@@ -38,13 +39,32 @@ std::vector<float> FirstCooldowns(const std::string& token) {
     return cooldowns;
 }
 
+// The settings of the item type a row's id names, their stored items emptied the first time this table names
+// the type (the table gives the whole list); null when the table's files hold no such type.
+ItemSettings* OpenStoredItems(ItemTypeFiles& files, std::set<Items::Data::EnumItemType>& met,
+                              Items::Data::EnumItemType type) {
+    ItemSettings* settings = files.Find(type);
+    if (settings && met.insert(type).second)
+        settings->storedItems.clear();
+    return settings;
+}
+
+// One item with its weight in the entry's current quantity group.
+void AddWeightedItem(StoredItemsSettings& entry, const Items::Data::ItemTypeAndLevel& item, float weight,
+                     const std::string& rowNumber) {
+    if (entry.itemsCountAtQuantityGroup.empty())
+        throw TableStructureError("row " + rowNumber + " gives an item before the first quantity");
+    entry.items.push_back(item);
+    entry.itemWeights.push_back(weight);
+    ++entry.itemsCountAtQuantityGroup.back();
+}
+
 } // namespace
 
 void GeneratorsParser::Parse(const Table& table, const ColumnMap&, const std::string& json) {
     std::vector<GeneratorRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
-    const size_t errors = Log().ErrorCount();
     ItemTypeFiles files(Store(), Log());
     std::set<Items::Data::EnumItemType> met;
     StoredItemsSettings* entry = nullptr;
@@ -59,14 +79,12 @@ void GeneratorsParser::Parse(const Table& table, const ColumnMap&, const std::st
             continue;
         if (!row.id.empty()) {
             const auto id = ItemText(StringToType(), row.id);
-            ItemSettings* settings = id ? files.Find(id->type) : nullptr;
+            ItemSettings* settings = id ? OpenStoredItems(files, met, id->type) : nullptr;
             if (!settings) {
                 LogCellError(table, rowNumber, "id", row.id);
                 entry = nullptr;
                 continue;
             }
-            if (met.insert(id->type).second)
-                settings->storedItems.clear();
             settings->storedItems.emplace_back(id->level);
             entry = &settings->storedItems.back();
         }
@@ -108,14 +126,10 @@ void GeneratorsParser::Parse(const Table& table, const ColumnMap&, const std::st
                 LogCellError(table, rowNumber, "item", row.item);
                 continue;
             }
-            if (entry->itemsCountAtQuantityGroup.empty())
-                throw TableStructureError("row " + rowNumber + " gives an item before the first quantity");
-            entry->items.push_back(*item);
-            entry->itemWeights.push_back(row.chance);
-            ++entry->itemsCountAtQuantityGroup.back();
+            AddWeightedItem(*entry, *item, row.chance, rowNumber);
         }
     }
-    if (Log().ErrorCount() == errors)
+    if (!ParseLoggedError())
         files.WriteAll(Store());
 }
 
@@ -124,11 +138,11 @@ namespace {
 Common::Vec2Int LevelsRange(const std::string& text) {
     constexpr int Any = std::numeric_limits<int>::max();
     if (const size_t plus = text.find('+'); plus != std::string::npos)
-        return {RequireInt(Trim(text.substr(0, plus)), "a player level"), Any};
+        return {RequireInt(std::string(Common::Text::Trimmed(text.substr(0, plus))), "a player level"), Any};
     if (const size_t hyphen = text.find('-'); hyphen != std::string::npos)
-        return {RequireInt(Trim(text.substr(0, hyphen)), "a player level"),
-                RequireInt(Trim(text.substr(hyphen + 1)), "a player level")};
-    const int level = RequireInt(Trim(text), "a player level");
+        return {RequireInt(std::string(Common::Text::Trimmed(text.substr(0, hyphen))), "a player level"),
+                RequireInt(std::string(Common::Text::Trimmed(text.substr(hyphen + 1))), "a player level")};
+    const int level = RequireInt(std::string(Common::Text::Trimmed(text)), "a player level");
     return {level, level};
 }
 
@@ -138,7 +152,6 @@ void BoxesParser::Parse(const Table& table, const ColumnMap&, const std::string&
     std::vector<BoxesRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
-    const size_t errors = Log().ErrorCount();
     ItemTypeFiles files(Store(), Log());
     std::set<Items::Data::EnumItemType> met;
     StoredItemsSettings* entry = nullptr;
@@ -159,14 +172,12 @@ void BoxesParser::Parse(const Table& table, const ColumnMap&, const std::string&
             price = row.price;
         if (!row.id.empty()) {
             const auto id = ItemText(StringToType(), row.id);
-            ItemSettings* settings = id ? files.Find(id->type) : nullptr;
+            ItemSettings* settings = id ? OpenStoredItems(files, met, id->type) : nullptr;
             if (!settings) {
                 LogCellError(table, rowNumber, "id", row.id);
                 entry = nullptr;
                 continue;
             }
-            if (met.insert(id->type).second)
-                settings->storedItems.clear();
             StoredItemsSettings box(id->level, range);
             box.itemsLocked = true;
             box.price = price;
@@ -183,13 +194,9 @@ void BoxesParser::Parse(const Table& table, const ColumnMap&, const std::string&
             LogCellError(table, rowNumber, "item", row.item);
             continue;
         }
-        if (entry->itemsCountAtQuantityGroup.empty())
-            throw TableStructureError("row " + rowNumber + " gives an item before the first quantity");
-        entry->items.push_back(*item);
-        entry->itemWeights.push_back(100);
-        ++entry->itemsCountAtQuantityGroup.back();
+        AddWeightedItem(*entry, *item, 100, rowNumber);
     }
-    if (Log().ErrorCount() == errors)
+    if (!ParseLoggedError())
         files.WriteAll(Store());
 }
 

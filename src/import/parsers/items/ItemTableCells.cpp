@@ -25,8 +25,6 @@ std::vector<std::string> Split(std::string_view text, char separator, bool trim,
     return parts;
 }
 
-std::string Trim(std::string_view text) { return std::string(Common::Text::Trimmed(text)); }
-std::string Lower(std::string_view text) { return Common::Text::Lower(text); }
 
 Items::Data::EnumField ToField(std::string_view text) {
     return StringToTypeConverter::ToField(text);

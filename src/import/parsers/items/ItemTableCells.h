@@ -37,8 +37,6 @@ struct TableStructureError : std::runtime_error {
 
 // The parts between the separators; trimmed when trim is set; empty parts left out when dropEmpty is set.
 std::vector<std::string> Split(std::string_view text, char separator, bool trim, bool dropEmpty);
-std::string Trim(std::string_view text);
-std::string Lower(std::string_view text);
 
 // The keywords of the tables (trimmed, case ignored); None for anything else.
 Items::Data::EnumField ToField(std::string_view text);

@@ -1,4 +1,5 @@
 #include "import/parsers/items/QuestTables.h"
+#include "common/TextParts.h"
 
 #include "common/StringExtensions.h"
 #include "meta/room/EnumCharacter.h"
@@ -48,7 +49,6 @@ void QuestsTableParser::Parse(const Table& table, const ColumnMap& dataMap, cons
     for (const char* column : {"id", "body", "character", "experience", "reward"})
         if (!dataMap.Has(column))
             throw TableStructureError(std::string("the column \"") + column + "\" is missing");
-    const size_t errors = Log().ErrorCount();
     const ReachLevelQuestDataConverter reachLevel;
     std::set<std::string> ids;
     nlohmann::ordered_json quests = nlohmann::ordered_json::array();
@@ -107,7 +107,7 @@ void QuestsTableParser::Parse(const Table& table, const ColumnMap& dataMap, cons
         parts.push_back({{"kind", Tasks::QuestItemRewardData::Kind}, {"rewardableItem", ItemJson(rewardItem)}});
         quests.push_back({{"id", id}, {"parts", parts}});
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     const nlohmann::ordered_json file = {{"type", "QuestsDatabase"}, {"data", {{"quests", quests}}}};
     Store().WriteText(FilePath, SettingsStore::Pretty(file.dump()));
@@ -142,7 +142,6 @@ void DailyQuestsParser::Parse(const Table& table, const ColumnMap&, const std::s
     std::vector<DailyQuestRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
-    const size_t errors = Log().ErrorCount();
     std::vector<QuestSettings> daily;
     Common::Vec2Int range{0, 0};
     std::string packId, packName;
@@ -191,7 +190,7 @@ void DailyQuestsParser::Parse(const Table& table, const ColumnMap&, const std::s
         daily.push_back(std::move(quest));
         ++counter;
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     auto& settings = Settings();
     settings.dailyQuests = std::move(daily);
@@ -203,7 +202,6 @@ void OrdersRewardsParser::Parse(const Table& table, const ColumnMap&, const std:
     std::vector<OrdersRewardsRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
-    const size_t errors = Log().ErrorCount();
     std::vector<Quests::Settings::OrdersRewardsSettings> rewards;
     std::string current;
     for (const OrdersRewardsRawData& row : rows) {
@@ -218,7 +216,7 @@ void OrdersRewardsParser::Parse(const Table& table, const ColumnMap&, const std:
             LogCellError(table, current + "-" + std::to_string(row.day), "reward", row.reward_or_tool);
         rewards.push_back(std::move(entry));
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().ordersRewards = std::move(rewards);
     SettingsSetDirty();
@@ -245,7 +243,6 @@ void QuestsParser::Parse(const Table& table, const ColumnMap&, const std::string
     std::vector<QuestRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
-    const size_t errors = Log().ErrorCount();
     std::vector<QuestSettings> mainQuests;
 
     for (const QuestRawData& row : rows) {
@@ -305,11 +302,11 @@ void QuestsParser::Parse(const Table& table, const ColumnMap&, const std::string
         }
         if (!row.parameters.empty())
             for (const std::string& piece : Split(row.parameters, ',', true, false))
-                if (const std::string lower = Lower(piece); lower.rfind("not_show_at_room", 0) == 0)
+                if (const std::string lower = Common::Text::Lower(piece); lower.rfind("not_show_at_room", 0) == 0)
                     quest.notShowAtRoomAtTimes = NotShownTimes(lower);
         mainQuests.push_back(std::move(quest));
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     auto& settings = Settings();
     settings.mainQuests = std::move(mainQuests);

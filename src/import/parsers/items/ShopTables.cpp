@@ -13,7 +13,6 @@ using Items::Data::ItemTypeAndLevel;
 
 void AdInterstitialParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string&) {
     using Shop::Data::EnumCurrencyType;
-    const size_t errors = Log().ErrorCount();
     std::vector<Ads::Settings::InterstitialRewardSetting> rewards;
     for (size_t i = 0; i < dataMap.RowCount(); ++i) {
         const std::string row = std::to_string(ColumnMap::SpreadsheetRow(i));
@@ -29,7 +28,7 @@ void AdInterstitialParser::Parse(const Table& table, const ColumnMap& dataMap, c
         }
         rewards.push_back(reward);
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().interstitialSetting.rewards = std::move(rewards);
     SettingsSetDirty();
@@ -39,7 +38,6 @@ void FlashSalesOffersParser::Parse(const Table& table, const ColumnMap&, const s
     std::vector<FlashSalesOfferRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
-    const size_t errors = Log().ErrorCount();
     std::vector<Shop::Settings::FlashSalesOfferSettings> offers;
     std::string pack;
     for (const FlashSalesOfferRawData& row : rows) {
@@ -59,7 +57,7 @@ void FlashSalesOffersParser::Parse(const Table& table, const ColumnMap&, const s
         offer.levelEnd = row.level_end;
         offers.push_back(std::move(offer));
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().flashSalesOffers = std::move(offers);
     SettingsSetDirty();
@@ -69,7 +67,6 @@ void FlashSalesPricesParser::Parse(const Table& table, const ColumnMap&, const s
     std::vector<FlashSaleOfferPriceRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
-    const size_t errors = Log().ErrorCount();
     std::vector<Shop::Settings::FlashSalesOfferPriceSettings> prices;
     for (const FlashSaleOfferPriceRawData& row : rows) {
         if (row.item.empty())
@@ -87,7 +84,7 @@ void FlashSalesPricesParser::Parse(const Table& table, const ColumnMap&, const s
         price.discountForEmeralds = row.emeralds_discount;
         prices.push_back(std::move(price));
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().flashSalesOffersPrices = std::move(prices);
     SettingsSetDirty();
@@ -97,7 +94,6 @@ void ParseRecipesLogic::Parse(const Table& table, const ColumnMap&, const std::s
     std::vector<RecipeRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
-    const size_t errors = Log().ErrorCount();
     std::vector<Items::Settings::RecipeSettings> recipes;
     for (size_t i = 0; i < rows.size(); ++i) {
         const RecipeRawData& row = rows[i];
@@ -128,7 +124,7 @@ void ParseRecipesLogic::Parse(const Table& table, const ColumnMap&, const std::s
         }
         recipes.push_back(std::move(recipe));
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().mortar.recipes = std::move(recipes);
     SettingsSetDirty();

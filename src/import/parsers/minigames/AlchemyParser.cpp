@@ -1,4 +1,5 @@
 #include "import/parsers/minigames/AlchemyParser.h"
+#include "common/TextParts.h"
 
 #include "tools/StringToTypeConverter.h"
 #include "import/parsers/minigames/MiniGameCells.h"
@@ -12,7 +13,6 @@ using Items::Data::ItemTypeAndLevel;
 
 void AlchemyParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errorsBefore = Log().ErrorCount();
     std::vector<AlchemyRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -38,7 +38,7 @@ void AlchemyParser::Parse(const Table& table, const ColumnMap& dataMap, const st
             std::vector<ItemTypeAndLevel> reward;
             for (const std::string& piece : SplitKeepingEmpty(row.alch_reward, ',')) {
                 ItemTypeAndLevel item;
-                if (ReadItem(StringToType(), Trimmed(piece), item))
+                if (ReadItem(StringToType(), std::string(Common::Text::Trimmed(piece)), item))
                     reward.push_back(item);
                 else
                     LogCellError(table, rowId, "alch_reward", piece);
@@ -75,7 +75,7 @@ void AlchemyParser::Parse(const Table& table, const ColumnMap& dataMap, const st
     if (rewards.size() > parts.size())
         LogTableError(table, "more reward cells than stages");
 
-    if (Log().ErrorCount() != errorsBefore)
+    if (ParseLoggedError())
         return;
     AlchemySettings& settings = Settings();
     settings.parts = std::move(parts);

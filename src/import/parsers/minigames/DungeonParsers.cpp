@@ -1,4 +1,5 @@
 #include "import/parsers/minigames/DungeonParsers.h"
+#include "common/TextParts.h"
 
 #include "tools/StringToTypeConverter.h"
 #include "import/parsers/minigames/MiniGameCells.h"
@@ -51,7 +52,6 @@ void DungeonsParser::ReadObstacles() {
 
 void DungeonsParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errorsBefore = Log().ErrorCount();
     std::vector<DungeonPartRawData> rows;
     const bool rowsRead = ReadRows(table, json, rows);
     DungeonsSettings& settings = Settings();
@@ -121,7 +121,7 @@ void DungeonsParser::Parse(const Table& table, const ColumnMap& dataMap, const s
     if (prizes.size() > dungeons.size())
         LogTableError(table, "more prize cells than dungeons");
 
-    if (Log().ErrorCount() != errorsBefore)
+    if (ParseLoggedError())
         return;
     target->dungeons = std::move(dungeons);
     target->dailyRewards = std::move(dailies);
@@ -146,7 +146,7 @@ void DungeonsParser::ParseDungeonsRewards(const Table& table, const std::string&
     Items prize;
     for (const std::string& piece : SplitKeepingEmpty(cell, ',')) {
         ItemTypeAndLevel item;
-        if (ReadItem(StringToType(), Trimmed(piece), item))
+        if (ReadItem(StringToType(), std::string(Common::Text::Trimmed(piece)), item))
             prize.push_back(item);
         else
             LogCellError(table, rowId, column, cell);
@@ -225,7 +225,7 @@ void DungeonsParser::ParseDungeonTask(const Table& table, const DungeonPartRawDa
 
 void DungeonsParser::ParseDungeonPartObstacle(const Table& table, const DungeonPartRawData& row,
                                               const std::string& rowId, DungeonPartSettings& part) {
-    const std::string id = Lowered(Trimmed(row.obstacle_id));
+    const std::string id = Common::Text::Lower(std::string(Common::Text::Trimmed(row.obstacle_id)));
     for (const ObstacleSettings& obstacle : _obstacles)
         if (obstacle.configId == id && obstacle.type != EnumObstacle::None) {
             part.obstacleType = obstacle.type;
@@ -236,7 +236,6 @@ void DungeonsParser::ParseDungeonPartObstacle(const Table& table, const DungeonP
 
 void DungeonGoldenRewardsParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errorsBefore = Log().ErrorCount();
     std::vector<DungeonGoldenRewardRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -257,7 +256,7 @@ void DungeonGoldenRewardsParser::Parse(const Table& table, const ColumnMap& data
         ParseRewardContent(table, row, result[current], lineId);
         ParseContentQuantity(table, row, result[current], lineId);
     }
-    if (Log().ErrorCount() != errorsBefore)
+    if (ParseLoggedError())
         return;
     Settings().goldenRewards = std::move(result);
     SettingsSetDirty();
@@ -299,7 +298,7 @@ void DungeonGoldenRewardsParser::ParseRewardContent(const Table& table, const Du
         {"stand 3", &DungeonGoldenRewardSettings::stand3Chance, nullptr,
          &DungeonGoldenRewardSettings::itemsChancesAtStand3},
     };
-    const std::string name = Lowered(Trimmed(row.content));
+    const std::string name = Common::Text::Lower(std::string(Common::Text::Trimmed(row.content)));
     for (const Group& group : groups) {
         if (name != group.name)
             continue;

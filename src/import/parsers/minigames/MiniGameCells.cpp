@@ -10,9 +10,7 @@
 
 namespace Tools::Import::MiniGames {
 
-std::string Trimmed(std::string_view text) { return std::string(Common::Text::Trimmed(text)); }
 
-std::string Lowered(std::string_view text) { return Common::Text::Lower(text); }
 
 std::vector<std::string> SplitKeepingEmpty(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -42,12 +40,12 @@ bool ReadToolsAmount(std::string_view text, GoldenTools::Data::ToolsAmount& tool
 }
 
 bool ReadWholeNumber(std::string_view text, int& value) {
-    return ParseInvariantInt(Trimmed(text), value);
+    return ParseInvariantInt(std::string(Common::Text::Trimmed(text)), value);
 }
 
 bool ReadNumberInRange(std::string_view text, float low, float high, float& value) {
     float read = 0;
-    if (!ParseInvariantFloat(Trimmed(text), read) || !(read >= low && read <= high))
+    if (!ParseInvariantFloat(std::string(Common::Text::Trimmed(text)), read) || !(read >= low && read <= high))
         return false;
     value = read;
     return true;

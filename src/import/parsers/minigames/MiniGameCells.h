@@ -18,8 +18,6 @@ class StringToTypeConverter;
 
 namespace Tools::Import::MiniGames {
 
-std::string Trimmed(std::string_view text);
-std::string Lowered(std::string_view text);
 // The pieces between the separators, empty pieces kept ("a,,b" gives three); an empty text gives one
 // empty piece.
 std::vector<std::string> SplitKeepingEmpty(std::string_view text, char separator);

@@ -47,7 +47,6 @@ void ReadRewardList(const StringToTypeConverter& stringToType, const std::string
 
 void MonthlyEventRewardsParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errorsBefore = Log().ErrorCount();
     std::vector<MonthlyEventRewardRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -75,7 +74,7 @@ void MonthlyEventRewardsParser::Parse(const Table& table, const ColumnMap& dataM
                              std::to_string(track->second.size()) + " steps)");
         }
     }
-    if (Log().ErrorCount() != errorsBefore)
+    if (ParseLoggedError())
         return;
     Settings().Rewards = std::move(tracks);
     SettingsSetDirty();
@@ -83,7 +82,6 @@ void MonthlyEventRewardsParser::Parse(const Table& table, const ColumnMap& dataM
 
 void MonthlyEventDailyRewardsParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errorsBefore = Log().ErrorCount();
     std::vector<MonthlyEventDailyRewardRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -110,7 +108,7 @@ void MonthlyEventDailyRewardsParser::Parse(const Table& table, const ColumnMap& 
         else
             list.push_back(std::move(entry));
     }
-    if (Log().ErrorCount() != errorsBefore)
+    if (ParseLoggedError())
         return;
     Settings().Rewards = std::move(lists);
     SettingsSetDirty();
@@ -118,7 +116,6 @@ void MonthlyEventDailyRewardsParser::Parse(const Table& table, const ColumnMap& 
 
 void MonthlyEventProbabilityParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errorsBefore = Log().ErrorCount();
     std::vector<MonthlyEventProbabilityRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -141,7 +138,7 @@ void MonthlyEventProbabilityParser::Parse(const Table& table, const ColumnMap& d
             LogCellError(table, rowId, "probability", row.probability);
         items[row.id] = std::move(item);
     }
-    if (Log().ErrorCount() != errorsBefore)
+    if (ParseLoggedError())
         return;
     Settings().Items = std::move(items);
     SettingsSetDirty();
@@ -149,7 +146,6 @@ void MonthlyEventProbabilityParser::Parse(const Table& table, const ColumnMap& d
 
 void MonthlyEventParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errorsBefore = Log().ErrorCount();
     std::vector<MonthlyEventRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -232,7 +228,7 @@ void MonthlyEventParser::Parse(const Table& table, const ColumnMap& dataMap, con
         }
         events.push_back(std::move(event));
     }
-    if (Log().ErrorCount() != errorsBefore)
+    if (ParseLoggedError())
         return;
     Settings().Events = std::move(events);
     SettingsSetDirty();

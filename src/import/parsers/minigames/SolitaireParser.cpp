@@ -54,7 +54,6 @@ bool SolitaireParser::ReadFieldCell(const Table& table, const std::string& rowId
 
 void SolitaireParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errorsBefore = Log().ErrorCount();
     std::vector<SolitaireRawData> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -141,7 +140,7 @@ void SolitaireParser::Parse(const Table& table, const ColumnMap& dataMap, const 
         if (actual[k].items.empty())
             LogTableError(table, "slot " + std::to_string(k + 1) + " has no candidates while a later one has");
 
-    if (Log().ErrorCount() != errorsBefore)
+    if (ParseLoggedError())
         return;
     SolitaireSettings& settings = Settings();
     settings.firstGameSettings = std::move(firstGames);

@@ -1,4 +1,5 @@
 #include "import/parsers/story/AstronomyParsers.h"
+#include "common/TextParts.h"
 
 #include "tools/StringToTypeConverter.h"
 
@@ -37,18 +38,11 @@ struct ParameterRow {
     }
 };
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // The collections' currency: emeralds unless the cell names another one by its name (any letter case).
 std::optional<EnumCurrencyType> CollectionCurrency(const std::string& cell) {
     if (cell.empty())
         return EnumCurrencyType::Emeralds;
-    const std::string name = Lower(cell);
+    const std::string name = Common::Text::Lower(cell);
     if (name == "coins")
         return EnumCurrencyType::Coins;
     if (name == "emeralds")
@@ -62,7 +56,6 @@ std::optional<EnumCurrencyType> CollectionCurrency(const std::string& cell) {
 
 void AstronomyCollectionsParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errors = Log().ErrorCount();
     std::vector<CollectionRow> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -92,7 +85,7 @@ void AstronomyCollectionsParser::Parse(const Table& table, const ColumnMap& data
         }
         collections.emplace_back(type, row.value, *currency, EnumField::Astronomy);
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().collections = std::move(collections);
     if (fieldReward)
@@ -135,7 +128,6 @@ void AstronomyParametersParser::Parse(const Table& table, const ColumnMap& dataM
 
 void AstronomyUpgradesParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errors = Log().ErrorCount();
     std::vector<Row> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -155,7 +147,7 @@ void AstronomyUpgradesParser::Parse(const Table& table, const ColumnMap& dataMap
         collected.emplace_back(ColumnMap::SpreadsheetRow(i), row);
     }
     HandleData(table, collected, upgrades);
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().upgrades = std::move(upgrades);
     SettingsSetDirty();

@@ -56,7 +56,6 @@ const char* AstronomyTaskRow::StaticColumn(size_t index) { return StaticColumns[
 
 void AstronomyTaskParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errors = Log().ErrorCount();
     std::vector<ReducedRow> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -88,7 +87,7 @@ void AstronomyTaskParser::Parse(const Table& table, const ColumnMap& dataMap, co
         weights[*generator] += row.quantity;
         tasks.push_back(AstronomyTaskSettings{*generator, *item, row.points, row.exp, row.coins, row.quantity});
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().task = std::move(tasks);
     Settings().weight = std::move(weights);
@@ -113,7 +112,6 @@ void GeneratorsTasksForAstronomyParser::Parse(const Table& table, const ColumnMa
         LogError("Id can't be empty");
         return;
     }
-    const size_t errors = Log().ErrorCount();
     std::vector<AstronomyTaskRow> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -146,7 +144,7 @@ void GeneratorsTasksForAstronomyParser::Parse(const Table& table, const ColumnMa
         if (!row.task.empty())
             ParseTask(table, sets.back().generator, sets.back().tasks, row, lineId);
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().InitializeGeneratorTasksFromConfig(_id, sets);
     SettingsSetDirty();
@@ -154,7 +152,6 @@ void GeneratorsTasksForAstronomyParser::Parse(const Table& table, const ColumnMa
 
 void StartTasksForAstronomyParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errors = Log().ErrorCount();
     std::vector<AstronomyTaskRow> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -198,7 +195,7 @@ void StartTasksForAstronomyParser::Parse(const Table& table, const ColumnMap& da
             entry->tasks.push_back(*item);
         }
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().firstTasks = std::move(firstTasks);
     Settings().staticTasks = std::move(staticTasks);

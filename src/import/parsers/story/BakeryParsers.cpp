@@ -49,7 +49,6 @@ struct StartTaskRow {
 
 void BakeryMenusParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errors = Log().ErrorCount();
     std::vector<MenuTaskRow> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -74,7 +73,7 @@ void BakeryMenusParser::Parse(const Table& table, const ColumnMap& dataMap, cons
         }
         menus.back().tasks.push_back(BakeryMenuTaskSettings{*item, row.points, row.exp, row.coins, row.chance});
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().menus = std::move(menus);
     SettingsSetDirty();
@@ -82,7 +81,6 @@ void BakeryMenusParser::Parse(const Table& table, const ColumnMap& dataMap, cons
 
 void BakeryStartTasksParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errors = Log().ErrorCount();
     std::vector<StartTaskRow> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -111,7 +109,7 @@ void BakeryStartTasksParser::Parse(const Table& table, const ColumnMap& dataMap,
             }
             staticTasks.emplace_back(level, *item);
         }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().startTasks = std::move(startTasks);
     Settings().staticTasks = std::move(staticTasks);

@@ -22,8 +22,6 @@ using Worlds::Data::EnumWorld;
 
 namespace {
 
-std::string Trim(std::string_view text) { return std::string(Common::Text::Trimmed(text)); }
-
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     for (const std::string_view part : Common::Text::Split(text, separator))
@@ -35,7 +33,6 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 void ParseDialogsLogic::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errors = Log().ErrorCount();
     std::vector<Row> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -57,7 +54,7 @@ void ParseDialogsLogic::Parse(const Table& table, const ColumnMap& dataMap, cons
             continue;
         DialogPartSettings part;
         part.conversationId = row.conversation;
-        part.id = Trim(row.id);
+        part.id = std::string(Common::Text::Trimmed(row.id));
         // Errors name the part by its id, or by its row when it continues the dialog above.
         const std::string name = part.id.empty() ? std::to_string(ColumnMap::SpreadsheetRow(i)) : part.id;
         part.emoji = row.emoji;
@@ -65,7 +62,7 @@ void ParseDialogsLogic::Parse(const Table& table, const ColumnMap& dataMap, cons
         part.world = world;
 
         for (const std::string& piece : Split(row.parameters, ',')) {
-            const std::string trimmed = Trim(piece);
+            const std::string trimmed = std::string(Common::Text::Trimmed(piece));
             if (trimmed.empty())
                 continue;
             const EnumDialogParameter parameter = StringToTypeConverter::ToDialogParameter(trimmed);
@@ -105,17 +102,17 @@ void ParseDialogsLogic::Parse(const Table& table, const ColumnMap& dataMap, cons
         // States and answer buttons. A button is "btn_<text>_<dialog id>": the text is a localisation key
         // and the id a dialog's, both kept as written; an empty id goes on to the next part.
         for (const std::string& piece : Split(row.states, ',')) {
-            const std::string trimmed = Trim(piece);
+            const std::string trimmed = std::string(Common::Text::Trimmed(piece));
             if (trimmed.empty())
                 continue;
             const size_t keyEnd = trimmed.find('_');
-            if (LowerCase(trimmed.substr(0, keyEnd)) == "btn") {
+            if (Common::Text::Lower(trimmed.substr(0, keyEnd)) == "btn") {
                 const std::string rest = keyEnd == std::string::npos ? std::string() : trimmed.substr(keyEnd + 1);
                 const size_t targetAt = rest.rfind('_');
                 DialogButtonSettings button;
-                button.text = Trim(rest.substr(0, targetAt));
+                button.text = std::string(Common::Text::Trimmed(rest.substr(0, targetAt)));
                 if (targetAt != std::string::npos)
-                    button.dialogId = Trim(rest.substr(targetAt + 1));
+                    button.dialogId = std::string(Common::Text::Trimmed(rest.substr(targetAt + 1)));
                 if (button.text.empty()) {
                     LogCellError(table, name, "states", row.states);
                     continue;
@@ -130,7 +127,7 @@ void ParseDialogsLogic::Parse(const Table& table, const ColumnMap& dataMap, cons
         }
         parts.push_back(std::move(part));
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     // The parts of other boards and worlds keep their places; this table's follow them.
     std::vector<DialogPartSettings> dialogs;

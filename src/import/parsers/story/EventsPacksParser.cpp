@@ -21,8 +21,6 @@ using Room::Data::EnumTime;
 
 namespace {
 
-std::string_view Trim(std::string_view text) { return Common::Text::Trimmed(text); }
-
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     for (const std::string_view part : Common::Text::Split(text, separator))
@@ -39,7 +37,7 @@ struct Entry {
 std::vector<Entry> Entries(std::string_view cell) {
     std::vector<Entry> entries;
     for (const std::string& piece : Split(cell, ',')) {
-        const std::string_view trimmed = Trim(piece);
+        const std::string_view trimmed = Common::Text::Trimmed(piece);
         if (trimmed.empty())
             continue;
         const size_t split = trimmed.find('_');
@@ -52,7 +50,7 @@ std::vector<Entry> Entries(std::string_view cell) {
 }
 
 EnumTime ToTime(std::string_view text) {
-    const std::string key = LowerCase(Trim(text));
+    const std::string key = Common::Text::Lower(Common::Text::Trimmed(text));
     if (key == "day")
         return EnumTime::Day;
     if (key == "evening")
@@ -68,9 +66,9 @@ EnumRoomObject ToRoomObject(std::string_view text) {
     for (char c : text)
         if (c != '_')
             name += c;
-    name = LowerCase(name);
+    name = Common::Text::Lower(name);
     for (const auto& entry : Extensions::EnumNames<EnumRoomObject>::entries)
-        if (entry.value != EnumRoomObject::None && LowerCase(entry.name) == name)
+        if (entry.value != EnumRoomObject::None && Common::Text::Lower(entry.name) == name)
             return entry.value;
     return EnumRoomObject::None;
 }
@@ -79,7 +77,6 @@ EnumRoomObject ToRoomObject(std::string_view text) {
 
 void EventsPacksParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)dataMap;
-    const size_t errors = Log().ErrorCount();
     std::vector<Row> rows;
     if (!ReadRows(table, json, rows))
         return;
@@ -108,7 +105,7 @@ void EventsPacksParser::Parse(const Table& table, const ColumnMap& dataMap, cons
         ParseParameters(table, *packs.back(), row);
         packs.back()->events.push_back(std::move(step));
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().packs = std::move(packs);
     SettingsSetDirty();
@@ -155,7 +152,7 @@ void EventsPacksParser::ParseConditions(const Table& table, EventSettings& step,
             const size_t split = rest.find('_');
             PackConditionSettings pack;
             for (const std::string& id : Split(rest.substr(0, split), '|'))
-                pack.packIds.emplace_back(Trim(id));
+                pack.packIds.emplace_back(Common::Text::Trimmed(id));
             if (split != std::string::npos && !ParseInvariantInt(rest.substr(split + 1), pack.minutesPassed))
                 LogCellError(table, step.id, "pack_condition", rest);
             conditions.packs.push_back(std::move(pack));

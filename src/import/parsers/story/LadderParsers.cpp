@@ -59,7 +59,6 @@ std::unique_ptr<LadderTarget> BakeryLadder() {
 
 void EventsRewardsParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)json;
-    const size_t errors = Log().ErrorCount();
     if (!HasColumns(dataMap)) {
         LogTableError(table, "the ladder needs the columns id, points, prize and count");
         return;
@@ -97,14 +96,13 @@ void EventsRewardsParser::Parse(const Table& table, const ColumnMap& dataMap, co
         }
         ladder.push_back(std::make_shared<EventRewardData>(idValue, std::move(items), countValue, pointsValue));
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     _target->Write(Store(), Log(), ladder);
 }
 
 void XmasProgressRewardsParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)json;
-    const size_t errors = Log().ErrorCount();
     if (!HasColumns(dataMap)) {
         LogTableError(table, "the ladder needs the columns id, points, prize and count");
         return;
@@ -138,7 +136,7 @@ void XmasProgressRewardsParser::Parse(const Table& table, const ColumnMap& dataM
         }
         ladder.push_back(std::make_shared<EventRewardData>(idValue, std::move(items), countValue, pointsValue));
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     _target->Write(Store(), Log(), ladder);
 }

@@ -26,8 +26,6 @@ inline std::optional<std::string> MissingColumn(const ColumnMap& dataMap, std::i
     return std::nullopt;
 }
 
-std::string LowerCase(std::string_view text);
-
 // A currency by its member name, any letter case ("emeralds", "Coins"); None is not a currency.
 std::optional<Shop::Data::EnumCurrencyType> CurrencyByName(std::string_view text);
 

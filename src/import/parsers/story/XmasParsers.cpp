@@ -22,7 +22,6 @@ std::string Line(size_t row) { return std::to_string(ColumnMap::SpreadsheetRow(r
 
 void XmasTasksParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)json;
-    const size_t errors = Log().ErrorCount();
     if (const auto missing =
             MissingColumn(dataMap, {"stage_id", "id", "stages", "placement", "x_points", "exp", "extra_reward", "amount"})) {
         LogTableError(table, "the column " + *missing + " is missing");
@@ -88,7 +87,7 @@ void XmasTasksParser::Parse(const Table& table, const ColumnMap& dataMap, const 
     }
     // The last pack is closed in any case: a table that ends with a separator ends with an empty pack.
     closePack();
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().packs = std::move(packs);
     SettingsSetDirty();
@@ -96,7 +95,6 @@ void XmasTasksParser::Parse(const Table& table, const ColumnMap& dataMap, const 
 
 void XmasRecipesParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)json;
-    const size_t errors = Log().ErrorCount();
     static constexpr const char* Ingredients[] = {"ingredient1", "ingredient2", "ingredient3", "ingredient4",
                                                   "ingredient5"};
     if (const auto missing = MissingColumn(dataMap, {"name", Ingredients[0], Ingredients[1], Ingredients[2],
@@ -145,7 +143,7 @@ void XmasRecipesParser::Parse(const Table& table, const ColumnMap& dataMap, cons
         if (ok)
             recipes.emplace_back(std::move(ingredients), std::move(results), time);
     }
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     // A table that starts with a row without a name holds no recipe: the recipes stay as they were.
     if (recipes.empty()) {
@@ -158,7 +156,6 @@ void XmasRecipesParser::Parse(const Table& table, const ColumnMap& dataMap, cons
 
 void XmasShopParser::Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) {
     (void)json;
-    const size_t errors = Log().ErrorCount();
     if (const auto missing = MissingColumn(dataMap, {"stage", "item_for_purchase", "purchase_currency", "price"})) {
         LogTableError(table, "the column " + *missing + " is missing");
         return;
@@ -204,7 +201,7 @@ void XmasShopParser::Parse(const Table& table, const ColumnMap& dataMap, const s
         offers.push_back(offer);
     }
     packs.push_back(XmasShopFlashSalesOffersPack{stage, offers});
-    if (Log().ErrorCount() != errors)
+    if (ParseLoggedError())
         return;
     Settings().InitializeFromConfig(packs);
     SettingsSetDirty();
