@@ -58,14 +58,7 @@ void ViewsBaseLogic::OnAwake() {
         BindButtons(*record, record->isDirectClose);
     }
 
-    feature->SetActiveCallback = [this](EnumView view, bool isActive) { SetActive(view, isActive); };
-    feature->AddWaitingCallback = [this](EnumView view) { AddWaiting(view); };
-    feature->IsActiveCallback = [this](EnumView view) { return IsActive(view); };
-    feature->IsWaitingCallback = [this](EnumView view) { return IsWaiting(view); };
-    feature->IsActiveOrWaitingCallback = [this](EnumView view) { return IsActive(view) || IsWaiting(view); };
-    feature->IsOnlyFiledActiveCallback = [this](EnumView view) { return IsOnlyFieldActive(view); };
-    feature->ToRefsCallback = [this](EnumView view) { return FirstRecord(view); };
-    feature->AddNewViewRefs = [this](ViewRefs& record) { RegisterLateRecord(record); };
+    feature->Bind(*this);
 }
 
 void ViewsBaseLogic::OnDestroyed() {
@@ -76,18 +69,7 @@ void ViewsBaseLogic::OnDestroyed() {
         if (platform::ui::Button* button = binding.button.Get())
             button->onClick.RemoveListener(binding.listener);
     _buttonBindings.clear();
-    ClearSlots(*feature);
-}
-
-void ViewsBaseLogic::ClearSlots(ViewsFeature& feature) {
-    feature.SetActiveCallback = nullptr;
-    feature.AddWaitingCallback = nullptr;
-    feature.IsActiveCallback = nullptr;
-    feature.IsWaitingCallback = nullptr;
-    feature.IsActiveOrWaitingCallback = nullptr;
-    feature.IsOnlyFiledActiveCallback = nullptr;
-    feature.ToRefsCallback = nullptr;
-    feature.AddNewViewRefs = nullptr;
+    feature->Unbind(*this);
 }
 
 void ViewsBaseLogic::BindButtons(ViewRefs& record, bool directClose) {
@@ -373,8 +355,7 @@ void ViewsBaseLogic::HandleBackKey() {
     if (!settings)
         return;
     if (settings->Has(EnumViewProperty::CustomBackBtnEnabled)) {
-        if (feature.OnCustomBackButton)
-            feature.OnCustomBackButton(top);
+        feature.OnCustomBackButton.Invoke(top);
     } else if (settings->Has(EnumViewProperty::BackBtnEnabled)) {
         SetActive(top, false);
     }

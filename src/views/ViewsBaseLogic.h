@@ -1,10 +1,10 @@
 // The screen manager's behaviour behind ViewsFeature. When it wakes it takes every screen record of the
-// loaded scenes, binds their open and close buttons and fills the facade's slots. Every frame, in this
-// order: the back key closes the top screen (or hands it to OnCustomBackButton), the promotion pass opens
-// at most one waiting screen by priority, and the reconciliation keeps every record's panels in step with
-// its request flag. A screen that enters the active list moves to the front of its siblings, so on a shared
-// canvas the screens are drawn in the order they opened, the newest in front; only a screen that leaves the
-// board in sight stays under an open one that hides it.
+// loaded scenes, binds their open and close buttons and binds itself on the facade as its IViewsScreens.
+// Every frame, in this order: the back key closes the top screen (or raises OnCustomBackButton), the
+// promotion pass opens at most one waiting screen by priority, and the reconciliation keeps every record's
+// panels in step with its request flag. A screen that enters the active list moves to the front of its
+// siblings, so on a shared canvas the screens are drawn in the order they opened, the newest in front; only a
+// screen that leaves the board in sight stays under an open one that hides it.
 //
 // A screen requested while it is not on the scene is created from its ViewsForLoad entry first. A request
 // that arrives while a screen is being created is remembered and carried out, in order, once the screen
@@ -37,7 +37,7 @@ class ViewRefs;
 
 namespace Logic {
 
-class ViewsBaseLogic : public framework::UpdateSystem {
+class ViewsBaseLogic : public framework::UpdateSystem, public IViewsScreens {
 public:
     using EnumView = Data::EnumView;
 
@@ -59,16 +59,17 @@ private:
         int listener = 0;
     };
 
-    // --- requests and queries ---
-    void SetActive(EnumView view, bool isActive);
-    void AddWaiting(EnumView view);
+    // --- IViewsScreens: requests and queries ---
+    void SetActive(EnumView view, bool isActive) override;
+    void AddWaiting(EnumView view) override;
+    bool IsActive(EnumView view) const override;
+    bool IsWaiting(EnumView view) const override;
+    bool IsOnlyFieldActive(EnumView view) const override;
+    ViewRefs* FirstRecord(EnumView view) const override;
+    void RegisterLateRecord(ViewRefs& record) override;
+
     void ApplySetActive(EnumView view, bool isActive);
     void Queue(EnumView view);
-    bool IsActive(EnumView view) const;
-    bool IsWaiting(EnumView view) const;
-    bool IsOnlyFieldActive(EnumView view) const;
-    ViewRefs* FirstRecord(EnumView view) const;
-    void RegisterLateRecord(ViewRefs& record);
 
     // --- creation on demand ---
     bool IsLoading(EnumView view) const;
@@ -94,7 +95,6 @@ private:
     bool IsTutorialStepRunning() const;
 
     void BindButtons(ViewRefs& record, bool directClose);
-    void ClearSlots(ViewsFeature& feature);
 
     framework::Inject<ViewsFeature> _viewsFeature{this};
     framework::Inject<AddressableLoadHelper> _addressableLoadHelper{this};

@@ -6,42 +6,44 @@
 
 namespace Views {
 
-namespace {
-
-bool Ask(const std::function<bool(Data::EnumView)>& slot, Data::EnumView view) {
-    return slot ? slot(view) : false;
-}
-
-} // namespace
-
 ViewsFeature::ViewsFeature()
     : activeViews(std::make_shared<const std::vector<EnumView>>()),
       waitingViews(std::make_shared<const std::vector<EnumView>>()) {}
 
+IViewsScreens* ViewsFeature::Screens(const char* operation) const {
+    if (!_screens)
+        _missing.Report(operation, "IViewsScreens", this);
+    return _screens;
+}
+
 void ViewsFeature::SetActive(EnumView view, bool isActive) {
-    if (SetActiveCallback)
-        SetActiveCallback(view, isActive);
+    if (IViewsScreens* screens = Screens("SetActive"))
+        screens->SetActive(view, isActive);
 }
 
 bool ViewsFeature::IsActive(EnumView view) const {
-    return Ask(IsActiveCallback, view);
+    const IViewsScreens* screens = Screens("IsActive");
+    return screens && screens->IsActive(view);
 }
 
 bool ViewsFeature::IsWaiting(EnumView view) const {
-    return Ask(IsWaitingCallback, view);
+    const IViewsScreens* screens = Screens("IsWaiting");
+    return screens && screens->IsWaiting(view);
 }
 
 bool ViewsFeature::IsOnlyFieldActive(EnumView view) const {
-    return Ask(IsOnlyFiledActiveCallback, view);
+    const IViewsScreens* screens = Screens("IsOnlyFieldActive");
+    return screens && screens->IsOnlyFieldActive(view);
 }
 
 bool ViewsFeature::IsActiveOrWaiting(EnumView view) const {
-    return Ask(IsActiveOrWaitingCallback, view);
+    const IViewsScreens* screens = Screens("IsActiveOrWaiting");
+    return screens && (screens->IsActive(view) || screens->IsWaiting(view));
 }
 
 void ViewsFeature::AddWaiting(EnumView view) {
-    if (AddWaitingCallback)
-        AddWaitingCallback(view);
+    if (IViewsScreens* screens = Screens("AddWaiting"))
+        screens->AddWaiting(view);
 }
 
 void ViewsFeature::SetVisibleHud(bool isVisible) {
@@ -51,12 +53,13 @@ void ViewsFeature::SetVisibleHud(bool isVisible) {
 }
 
 ViewRefs* ViewsFeature::ToRefs(EnumView view) const {
-    return ToRefsCallback ? ToRefsCallback(view) : nullptr;
+    const IViewsScreens* screens = Screens("ToRefs");
+    return screens ? screens->FirstRecord(view) : nullptr;
 }
 
 void ViewsFeature::AddNewView(ViewRefs& record) {
-    if (AddNewViewRefs)
-        AddNewViewRefs(record);
+    if (IViewsScreens* screens = Screens("AddNewView"))
+        screens->RegisterLateRecord(record);
 }
 
 } // namespace Views

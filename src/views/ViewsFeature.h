@@ -1,7 +1,9 @@
 // The screen manager's facade: its settings, its lists of active and waiting screens, its known screen
-// records, the field's visibility and its events. It holds no behaviour of its own: every request goes to
-// the slot that ViewsBaseLogic fills when it wakes; without that logic a request does nothing and a query
-// answers false.
+// records, the field's visibility and its events. It holds no behaviour of its own: every request is asked of
+// the IViewsScreens bound on it, which ViewsBaseLogic is (it binds itself when it wakes and unbinds when
+// destroyed). Asked while nothing is bound, a request logs the error "ViewsFeature.{operation}: nothing on
+// the scene implements IViewsScreens" (once per operation) and does nothing; a query answers false, ToRefs
+// nullptr.
 //
 // The active and waiting lists are replaced, never changed in place: a poller keeps the list it saw and
 // knows something changed when the facade holds another one.
@@ -9,14 +11,15 @@
 
 #include "views/AddressableData.h"
 #include "views/IViews.h"
+#include "views/IViewsScreens.h"
 #include "views/ViewsSettings.h"
 
 #include "framework/Event.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -57,21 +60,20 @@ public:
     // Screens whose template is being instantiated.
     std::vector<EnumView> _loadingOnSceneView;
 
-    // --- events and hooks ---
-    // Invoked by the back key for screens with CustomBackBtnEnabled.
-    std::function<void(EnumView)> OnCustomBackButton;
+    // --- events ---
+    // The back key was pressed over this top screen, which has CustomBackBtnEnabled.
+    framework::Event<EnumView> OnCustomBackButton;
     // A screen's template was instantiated; its record.
     framework::Event<EnumView, ViewRefs*> OnSpawnOnScene;
 
-    // --- the logic's slots ---
-    std::function<void(EnumView, bool)> SetActiveCallback;
-    std::function<void(EnumView)> AddWaitingCallback;
-    std::function<bool(EnumView)> IsActiveCallback;
-    std::function<bool(EnumView)> IsWaitingCallback;
-    std::function<bool(EnumView)> IsActiveOrWaitingCallback;
-    std::function<bool(EnumView)> IsOnlyFiledActiveCallback;
-    std::function<ViewRefs*(EnumView)> ToRefsCallback;
-    std::function<void(ViewRefs&)> AddNewViewRefs;
+    // --- the screen manager ---
+    // The manager that answers every request from now on (a later bind replaces an earlier one).
+    void Bind(IViewsScreens& screens) { _screens = &screens; }
+    // Lets go of the manager when it is the one bound.
+    void Unbind(const IViewsScreens& screens) {
+        if (_screens == &screens)
+            _screens = nullptr;
+    }
 
     // --- IViews ---
     bool IsFieldVisible() const override { return isFieldVisible; }
@@ -95,6 +97,13 @@ public:
     void AddNewView(ViewRefs& record);
     void SpawnOnScene(EnumView view, ViewRefs* record) { OnSpawnOnScene.Invoke(view, record); }
     void InvokeOnSetActive(EnumView view, bool isActive) { OnSetActive.Invoke(view, isActive); }
+
+private:
+    // The bound manager, or nullptr after the error naming the operation.
+    IViewsScreens* Screens(const char* operation) const;
+
+    IViewsScreens* _screens = nullptr;
+    framework::MissingImplementation _missing{"ViewsFeature"};
 };
 
 } // namespace Views

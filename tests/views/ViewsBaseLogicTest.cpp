@@ -240,11 +240,12 @@ TEST(ViewsBackKey, LeavesScreensOpenWhereTheyDoNotAllowIt) {
         auto* logic = run.FindObjectOfType<Views::Logic::ViewsBaseLogic>(true);
         logic->tutorialStepRunning = [&c] { return c.tutorialStep; };
         int customCalls = 0;
+        framework::Connection custom;
         if (c.customHandler)
-            feature->OnCustomBackButton = [&](EnumView view) {
+            custom = feature->OnCustomBackButton.Subscribe([&](EnumView view) {
                 EXPECT_EQ(view, EnumView::Shop);
                 ++customCalls;
-            };
+            });
         feature->SetActive(EnumView::Shop, true);
         frame();
 

@@ -1,14 +1,17 @@
 // The command system's facade, on the "Commands Handler" object that lives through every scene change.
 // Every other part of the game talks to the command system through it (or through CommandExtensions). Each
-// operation raises its event when somebody subscribed and does nothing otherwise; CommandsLogic is the one
-// subscriber and does the work, so before it has woken every operation is a no-op.
+// operation is asked of the ICommandsLog bound on it, which CommandsLogic is: it binds itself when it wakes and
+// unbinds when destroyed. Asked while nothing is bound, an operation logs the error "CommandsFeature.{operation}:
+// nothing on the scene implements ICommandsLog" (once per operation) and does nothing; GetCommands answers
+// nullptr.
 #pragma once
 
+#include "core/commands/ICommandsLog.h"
+
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 
-#include <functional>
 #include <memory>
-#include <vector>
 
 namespace Commands {
 
@@ -16,17 +19,15 @@ class Command;
 
 class CommandsFeature : public framework::SingleBehaviour {
 public:
-    using CommandsList = std::vector<std::shared_ptr<Command>>;
+    using CommandsList = ICommandsLog::CommandsList;
 
-    std::function<void(const std::shared_ptr<Command>&)> OnExecuteCommand;
-    std::function<void(Command&)> OnUndoCommand;
-    std::function<void(Command&)> OnUndoUntilCommand;
-    std::function<void(Command&)> OnCommandCompleted;
-    std::function<void(Command&)> OnRemoveCommand;
-    std::function<void()> OnInitialize;
-    std::function<void()> OnClear;
-    std::function<void()> OnClearAll;
-    std::function<const CommandsList&()> OnGetCommandsList;
+    // The log that answers every operation from now on (a later bind replaces an earlier one).
+    void Bind(ICommandsLog& log) { _log = &log; }
+    // Lets go of the log when it is the one bound.
+    void Unbind(const ICommandsLog& log) {
+        if (_log == &log)
+            _log = nullptr;
+    }
 
     // Fills the command's services, appends it to the log and runs it.
     void ExecuteCommand(const std::shared_ptr<Command>& command);
@@ -46,6 +47,13 @@ public:
     void ClearAll();
     // The live log, oldest first; nullptr while nobody answers.
     const CommandsList* GetCommands() const;
+
+private:
+    // The bound log, or nullptr after the error naming the operation.
+    ICommandsLog* LogFor(const char* operation) const;
+
+    ICommandsLog* _log = nullptr;
+    framework::MissingImplementation _missing{"CommandsFeature"};
 };
 
 } // namespace Commands

@@ -19,34 +19,13 @@ namespace Commands {
 // --- events ------------------------------------------------------------------------------------
 
 void CommandsLogic::OnAwake() {
-    CommandsFeature* feature = _feature.Get();
-    if (!feature)
-        return;
-    feature->OnExecuteCommand = [this](const std::shared_ptr<Command>& command) { OnExecuteCommand(command); };
-    feature->OnUndoCommand = [this](Command& command) { OnUndoCommand(command); };
-    feature->OnUndoUntilCommand = [this](Command& command) { OnUndoUntilCommand(command); };
-    feature->OnCommandCompleted = [this](Command& command) { OnCommandCompleted(command); };
-    feature->OnRemoveCommand = [this](Command& command) { OnRemoveCommand(command); };
-    feature->OnInitialize = [this] { OnInitialize(); };
-    feature->OnClear = [this] { OnClear(); };
-    feature->OnClearAll = [this] { ClearAll(); };
-    feature->OnGetCommandsList = [this]() -> const CommandsFeature::CommandsList& {
-        return _commandsData.CommandsExecuted;
-    };
+    if (CommandsFeature* feature = _feature.Get())
+        feature->Bind(*this);
 }
 
 void CommandsLogic::OnDestroyed() {
-    if (CommandsFeature* feature = _feature.Get()) {
-        feature->OnExecuteCommand = nullptr;
-        feature->OnUndoCommand = nullptr;
-        feature->OnUndoUntilCommand = nullptr;
-        feature->OnCommandCompleted = nullptr;
-        feature->OnRemoveCommand = nullptr;
-        feature->OnInitialize = nullptr;
-        feature->OnClear = nullptr;
-        feature->OnClearAll = nullptr;
-        feature->OnGetCommandsList = nullptr;
-    }
+    if (CommandsFeature* feature = _feature.Get())
+        feature->Unbind(*this);
 }
 
 void CommandsLogic::OnApplicationPause(bool paused) {
@@ -74,7 +53,7 @@ bool CommandsLogic::Remove(Command& command) {
     return true;
 }
 
-void CommandsLogic::OnExecuteCommand(const std::shared_ptr<Command>& command) {
+void CommandsLogic::ExecuteCommand(const std::shared_ptr<Command>& command) {
     if (!command)
         return;
     // The caller's pointer may be the log's own entry, which a trim during the run lets go of.
@@ -182,7 +161,7 @@ void CommandsLogic::BoundPendingForReplay() {
             fmt::format("{0} commands wait in the command log; only the newest {1} run again", pending, MaxLogLength));
 }
 
-void CommandsLogic::OnUndoCommand(Command& command) {
+void CommandsLogic::UndoCommand(Command& command) {
     if (!command.IsCancelable())
         return;
     const std::shared_ptr<Command> keepAlive = command.weak_from_this().lock();
@@ -190,7 +169,7 @@ void CommandsLogic::OnUndoCommand(Command& command) {
     command.UndoCommand();
 }
 
-void CommandsLogic::OnUndoUntilCommand(Command& target) {
+void CommandsLogic::UndoUntilCommand(Command& target) {
     auto& log = _commandsData.CommandsExecuted;
     if (!target.IsCancelable() || log.empty() ||
         std::none_of(log.begin(), log.end(), [&](const auto& entry) { return entry.get() == &target; }))
@@ -212,7 +191,7 @@ void CommandsLogic::OnUndoUntilCommand(Command& target) {
     }
 }
 
-void CommandsLogic::OnCommandCompleted(Command&) {
+void CommandsLogic::CompleteCommand(Command&) {
     auto& log = _commandsData.CommandsExecuted;
     const auto firstPending = std::find_if(log.begin(), log.end(), [](const auto& e) { return !e->IsCompleted(); });
     // The trimmed commands may still be running their completion; keep them alive until this returns.
@@ -220,14 +199,14 @@ void CommandsLogic::OnCommandCompleted(Command&) {
     log.erase(log.begin(), firstPending);
 }
 
-void CommandsLogic::OnRemoveCommand(Command& command) {
+void CommandsLogic::RemoveCommand(Command& command) {
     if (!command.IsCancelable())
         return;
     const std::shared_ptr<Command> keepAlive = command.weak_from_this().lock();
     Remove(command);
 }
 
-void CommandsLogic::OnClear() {
+void CommandsLogic::Clear() {
     auto& log = _commandsData.CommandsExecuted;
     std::erase_if(log, [](const auto& entry) { return entry->IsCancelable(); });
     SaveData();
@@ -315,7 +294,7 @@ void CommandsLogic::ResetConflictCheck() {
     }
 }
 
-void CommandsLogic::OnInitialize() {
+void CommandsLogic::Initialize() {
     if (!_isInitialized && !TryLoadData(FilePath) && Files().Exists(BackupPath))
         TryLoadData(BackupPath);
 

@@ -1,5 +1,6 @@
-// Holds the command log and answers every event of CommandsFeature: execute, undo, undo back to a command,
-// the trim of completed commands, removal, clearing, and the log file with its replay at start.
+// Holds the command log and answers every operation of CommandsFeature (as its ICommandsLog, bound on the
+// facade while it lives): execute, undo, undo back to a command, the trim of completed commands, removal,
+// clearing, and the log file with its replay at start.
 //
 // The log keeps everything from the oldest command that has not completed successfully onwards, so a later
 // failure can still undo what came after it. It is written to "cmd.bin" in the data folder when the app
@@ -19,6 +20,7 @@
 
 #include "core/commands/CommandsFeature.h"
 #include "core/commands/CommandsSaveData.h"
+#include "core/commands/ICommandsLog.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -34,7 +36,7 @@ namespace Commands {
 
 class Command;
 
-class CommandsLogic : public framework::SingleBehaviour {
+class CommandsLogic : public framework::SingleBehaviour, public ICommandsLog {
     EXECUTION_ORDER(framework::Priority::UltraLow)
 public:
     using CommandsSaveData = Commands::CommandsSaveData;
@@ -55,7 +57,7 @@ public:
     // be read is set aside (an empty one, left by an unfinished first save, is deleted) and counts as not read.
     bool TryLoadData(std::string_view filePath);
     // Deletes the three log files; the log in memory stays.
-    void ClearAll();
+    void ClearAll() override;
     // Deletes the file when it exists.
     void DeleteSave(std::string_view path);
     bool IsInitialized() const { return _isInitialized; }
@@ -68,13 +70,15 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    void OnExecuteCommand(const std::shared_ptr<Command>& command);
-    void OnUndoCommand(Command& command);
-    void OnUndoUntilCommand(Command& target);
-    void OnCommandCompleted(Command& command);
-    void OnRemoveCommand(Command& command);
-    void OnInitialize();
-    void OnClear();
+    // --- ICommandsLog ---
+    void ExecuteCommand(const std::shared_ptr<Command>& command) override;
+    void UndoCommand(Command& command) override;
+    void UndoUntilCommand(Command& target) override;
+    void CompleteCommand(Command& command) override;
+    void RemoveCommand(Command& command) override;
+    void Initialize() override;
+    void Clear() override;
+    const CommandsList& LoggedCommands() const override { return _commandsData.CommandsExecuted; }
 
     // Takes the command's first entry out of the log; false when it is not there.
     bool Remove(Command& command);

@@ -20,10 +20,8 @@ protected:
     void SetUp() override {
         // A screen manager whose only screen is the field cover, open while coverOpen is set; in the scene
         // that outlives the board's, so the board's features find it.
-        auto* views = engine.PersistentScene().CreateRoot("Views")->AddComponent<Views::ViewsFeature>();
-        views->IsActiveCallback = [this](Views::Data::EnumView view) {
-            return coverOpen && view == Views::Data::EnumView::FieldCover;
-        };
+        views = engine.PersistentScene().CreateRoot("Views")->AddComponent<Views::ViewsFeature>();
+        views->Bind(cover);
         StartFeatures(SmallSettings(3, 3));
         Items::Logic::ItemsFeature& items = Items();
         auto name = [](ItemRefs* view) { return view && view->data ? view->data->ToString() : std::string("none"); };
@@ -45,7 +43,26 @@ protected:
 
     std::vector<std::string> events;
     std::vector<framework::Connection> connections;
+    void TearDown() override { views->Unbind(cover); }
+
+    // Answers only whether the field cover is open; every other screen is closed.
+    struct CoverScreens : Views::IViewsScreens {
+        explicit CoverScreens(const bool& open) : open(open) {}
+        void SetActive(Views::Data::EnumView, bool) override {}
+        void AddWaiting(Views::Data::EnumView) override {}
+        bool IsActive(Views::Data::EnumView view) const override {
+            return open && view == Views::Data::EnumView::FieldCover;
+        }
+        bool IsWaiting(Views::Data::EnumView) const override { return false; }
+        bool IsOnlyFieldActive(Views::Data::EnumView) const override { return false; }
+        Views::ViewRefs* FirstRecord(Views::Data::EnumView) const override { return nullptr; }
+        void RegisterLateRecord(Views::ViewRefs&) override {}
+        const bool& open;
+    };
+
     bool coverOpen = false;
+    CoverScreens cover{coverOpen};
+    Views::ViewsFeature* views = nullptr;
 };
 
 } // namespace
