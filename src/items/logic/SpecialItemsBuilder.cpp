@@ -97,19 +97,17 @@ Midas::ItemsUsagesViewRefs* BuildUsagesView(GameObject& canvas) {
 Midas::UseMidasHandViewRefs* BuildUseMidasHandView(GameObject& canvas) {
     GameObject* root = Stretched(canvas, "UseMidasHand");
     auto* refs = root->AddComponent<Midas::UseMidasHandViewRefs>();
-    // The shade takes the taps beside the panel.
     GameObject* shade = Stretched(*root, "Shade", false);
-    AddButton(*shade, "shade");
+    AddImage(*shade, "shade");
     refs->shade = shade;
     refs->tapCatcher = shade;
     GameObject* panel = Centered(*root, "Panel", {820, 640});
     panel->SetActive(false);
     AddImage(*panel, "panel");
     refs->view = panel;
-    // Narrower than the panel, to keep clear of the close button in its corner.
-    refs->infoText = AddText(*Centered(*panel, "Info", {600, 140}, {0, -200}), 40, Ink);
+    refs->infoText = AddText(*Centered(*panel, "Info", {720, 120}, {0, -220}), 40, Ink);
     refs->sourceItemImage = AddImage(*Centered(*panel, "Source", {160, 160}, {0, -20}), "white");
-    refs->closeBtn = AddButton(*Centered(*panel, "Close", {96, 96}, {360, -270}), "close");
+    refs->closeBtn = AddButton(*Centered(*panel, "Close", {80, 80}, {370, -280}), "button_blue", 40);
     GameObject* cancel = Centered(*panel, "Cancel", {300, 110}, {-170, 220});
     refs->cancelBtn = AddButton(*cancel, "button_blue", 40);
     Caption(*cancel)->GetGameObject().AddComponent<Localization::LocalizedText>()->key = "no";

@@ -4,17 +4,11 @@
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
 
-#include "core/localization/Loc.h"
-
 #include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
-#include <functional>
 #include <memory>
-#include <string>
 
 namespace Items::Midas {
 
@@ -28,27 +22,6 @@ bool IsMidas(const std::shared_ptr<Data::ItemData>& item) {
 }
 
 } // namespace
-
-void MidasLogic::OnAwake() {
-    UseMidasHandViewRefs* view = _items ? _items->useMidasHandView.Get() : nullptr;
-    if (!view)
-        return;
-    auto wire = [this](platform::ui::Button* button, std::function<void()> action) {
-        if (button)
-            _listeners.emplace_back(button, button->onClick.AddListener(std::move(action)));
-    };
-    wire(view->yesBtn.Get(), [this] { UseMidasHand(); });
-    wire(view->cancelBtn.Get(), [this] { CloseView(); });
-    wire(view->closeBtn.Get(), [this] { CloseView(); });
-    if (platform::GameObject* catcher = view->tapCatcher.Get())
-        wire(catcher->GetComponent<platform::ui::Button>(), [this] { CloseView(); });
-}
-
-void MidasLogic::OnDestroyed() {
-    for (const auto& [button, listener] : _listeners)
-        button->onClick.RemoveListener(listener);
-    _listeners.clear();
-}
 
 void MidasLogic::OnStart() {
     if (_items) {
@@ -93,51 +66,12 @@ void MidasLogic::UseMidasOnMatch() {
     const Settings::ItemSettings* settings = _items->GetSettings(result->item2->typeAndLevel.type);
     if (!settings || !settings->storedItems.empty() || settings->isPowerUp)
         return;
-    OpenView(result);
-}
-
-void MidasLogic::OpenView(const Logic::ItemsFeature::MatchResultPtr& result) {
-    _asked = result;
-    UseMidasHandViewRefs* view = _items->useMidasHandView.Get();
-    if (!view) {
-        // A board without the panel keeps the hand working: the drop is its own yes.
-        UseMidasHand();
-        return;
-    }
-    const Data::ItemTypeAndLevel target = result->item2->typeAndLevel;
-    if (view->sourceItemImage)
-        view->sourceItemImage->sprite = _items->GetItemSprite(target, true);
-    if (view->infoText)
-        view->infoText->text = Localization::Loc::Localize(
-            "midas_use_question", {_items->GetItemName(target, false), std::to_string(result->item1->usagesLeft)});
-    SetViewActive(true);
-}
-
-void MidasLogic::CloseView() {
-    SetViewActive(false);
-    _asked = nullptr;
-}
-
-void MidasLogic::SetViewActive(bool active) {
-    UseMidasHandViewRefs* view = _items ? _items->useMidasHandView.Get() : nullptr;
-    if (!view)
-        return;
-    view->isActive = active;
-    if (view->view)
-        view->view->SetActive(active);
-    if (view->shade)
-        view->shade->SetActive(active);
+    UseMidasHand();
 }
 
 void MidasLogic::UseMidasHand() {
-    const Logic::ItemsFeature::MatchResultPtr result = _asked;
-    CloseView();
-    if (!_items || !result || !IsMidas(result->item1) || !result->item2)
-        return;
-    // The two may have left the board while the panel was open.
-    const ItemRefs* handView = _items->ToRefs(result->item1.get());
-    const ItemRefs* targetView = _items->ToRefs(result->item2.get());
-    if (!handView || !targetView || handView->needToDestroy || targetView->needToDestroy)
+    const Logic::ItemsFeature::MatchResultPtr result = _items ? _items->matchResult : nullptr;
+    if (!result || !IsMidas(result->item1) || !result->item2)
         return;
     const std::shared_ptr<Data::ItemData> hand = result->item1;
     const std::shared_ptr<Data::ItemData> target = result->item2;

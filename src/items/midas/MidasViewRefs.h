@@ -1,6 +1,6 @@
 // The Midas hand's panels on the board: the uses bar of a selected hand (moved onto the hand's cell, filled
 // with the share of its uses spent) and the panel that puts a use to the player (the item it would turn, a
-// text, cancel and yes), opened when a hand is dropped on an item it can turn.
+// text, cancel and yes), which the board keeps closed: a hand dropped on an item is used at once.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,17 +1,11 @@
 #include "items/SpecialsTestSupport.h"
 
-#include "core/localization/Loc.h"
 #include "items/logic/SpecialItemsBuilder.h"
 #include "items/midas/MidasLogic.h"
 #include "views/ViewsBuilder.h"
 
 #include "platform/core/Scene.h"
-#include "platform/core/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -42,9 +36,6 @@ protected:
                   {.withPools = true});
     }
 
-    Items::Midas::UseMidasHandViewRefs& Panel() { return *Items().useMidasHandView; }
-    bool PanelOpen() { return Panel().isActive && Panel().view->ActiveSelf(); }
-
     ItemTypeAndLevel At(Common::Vec2Int cell) {
         ItemRefs* view = ViewAt(cell);
         return view ? view->data->typeAndLevel : ItemTypeAndLevel{};
@@ -66,7 +57,7 @@ TEST_F(MidasLogicTest, EveryNewHandOfABatchGetsItsEightUses) {
     EXPECT_EQ(second->usagesLeft, 3) << "a hand keeps what it has left";
 }
 
-TEST_F(MidasLogicTest, TheHandTurnsAnOrdinaryItemToMetalOnYesAndIsUsedUpAfterEightUses) {
+TEST_F(MidasLogicTest, TheHandTurnsAnOrdinaryItemToMetalAndIsUsedUpAfterEightUses) {
     auto hand = Queue(EnumItemType::Midas, 1, {0, 0});
     Frames(2);
     for (int use = 1; use <= 8; ++use) {
@@ -76,11 +67,6 @@ TEST_F(MidasLogicTest, TheHandTurnsAnOrdinaryItemToMetalOnYesAndIsUsedUpAfterEig
         auto result = Drop(hand, apple);
         Frames(3);
         EXPECT_TRUE(result->noNeedToSwap);
-        ASSERT_TRUE(PanelOpen()) << "the drop asks first";
-        EXPECT_EQ(At({2, 1}), ItemTypeAndLevel(EnumItemType::Apple, 5)) << "nothing turns before yes";
-        Panel().yesBtn->onClick.Invoke();
-        Frames(3);
-        EXPECT_FALSE(PanelOpen());
         EXPECT_EQ(At({2, 1}), Metal3);
         EXPECT_EQ(hand->usagesLeft, 8 - use);
         Items().DestroyItem(ViewAt({2, 1}), 0.0f);
@@ -88,56 +74,6 @@ TEST_F(MidasLogicTest, TheHandTurnsAnOrdinaryItemToMetalOnYesAndIsUsedUpAfterEig
     }
     EXPECT_EQ(Items().ToRefs(hand.get()), nullptr) << "the eighth use takes the hand away";
     EXPECT_TRUE(Occupancy().empty());
-}
-
-TEST_F(MidasLogicTest, ThePanelShowsTheItemAndItsWaysOutChangeNothing) {
-    auto hand = Queue(EnumItemType::Midas, 1, {0, 0});
-    auto apple = Queue(EnumItemType::Apple, 4, {2, 1});
-    Frames(2);
-    Items::Midas::UseMidasHandViewRefs& panel = Panel();
-    const struct {
-        const char* way;
-        std::function<void()> tap;
-    } ways[] = {
-        {"no", [&] { panel.cancelBtn->onClick.Invoke(); }},
-        {"the close button", [&] { panel.closeBtn->onClick.Invoke(); }},
-        {"a tap beside the panel",
-         [&] { panel.tapCatcher->GetComponent<platform::ui::Button>()->onClick.Invoke(); }},
-    };
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.way);
-        Drop(hand, apple);
-        Frames(3);
-        ASSERT_TRUE(PanelOpen());
-        EXPECT_TRUE(panel.shade->ActiveSelf()) << "the shade keeps the board from taps";
-        EXPECT_EQ(panel.sourceItemImage->sprite, Items().GetItemSprite(apple->typeAndLevel, true));
-        EXPECT_EQ(panel.infoText->text,
-                  Localization::Loc::Localize("midas_use_question",
-                                              {Items().GetItemName(apple->typeAndLevel, false), "8"}));
-        way.tap();
-        Frames(3);
-        EXPECT_FALSE(PanelOpen());
-        EXPECT_FALSE(panel.shade->ActiveSelf());
-        EXPECT_EQ(At({2, 1}), ItemTypeAndLevel(EnumItemType::Apple, 4));
-        EXPECT_EQ(hand->usagesLeft, 8);
-        EXPECT_EQ(At({0, 0}), ItemTypeAndLevel(EnumItemType::Midas, 1)) << "the hand went back to its cell";
-    }
-}
-
-TEST_F(MidasLogicTest, YesAfterTheItemHasGoneTurnsNothing) {
-    auto hand = Queue(EnumItemType::Midas, 1, {0, 0});
-    auto apple = Queue(EnumItemType::Apple, 4, {2, 1});
-    Frames(2);
-    Drop(hand, apple);
-    Frames(3);
-    ASSERT_TRUE(PanelOpen());
-    Items().DestroyItem(apple, 0.0f);
-    Frames(2);
-    Panel().yesBtn->onClick.Invoke();
-    Frames(3);
-    EXPECT_FALSE(PanelOpen());
-    EXPECT_EQ(At({2, 1}), ItemTypeAndLevel{}) << "no metal where the item was";
-    EXPECT_EQ(hand->usagesLeft, 8) << "the hand keeps its use";
 }
 
 TEST_F(MidasLogicTest, ASelectedHandShowsTheShareOfItsUsesSpent) {
@@ -176,7 +112,6 @@ TEST_F(MidasLogicTest, AGeneratorOrAPowerUpIsLeftAsItIs) {
         EXPECT_TRUE(result->noNeedToSwap);
         EXPECT_NE(Items().ToRefs(target.get()), nullptr) << target->ToString() << " stays as it was";
         EXPECT_EQ(target->typeAndLevel.level, 1);
-        EXPECT_FALSE(PanelOpen()) << "nothing to ask about " << target->ToString();
     }
     EXPECT_EQ(hand->usagesLeft, 8);
     EXPECT_EQ(At({0, 0}), ItemTypeAndLevel(EnumItemType::Midas, 1)) << "the hand went back to its cell";
