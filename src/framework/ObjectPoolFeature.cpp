@@ -3,12 +3,13 @@
 namespace framework {
 
 void ObjectPoolFeature::PutObject(DefaultBehaviour* instance) {
-    if (OnPutObjectCallback && instance)
-        OnPutObjectCallback(*instance);
+    if (IObjectPool* pool = Pool("PutObject"); pool && instance)
+        pool->PutObject(*instance);
 }
 
 bool ObjectPoolFeature::IsPoolInitialized(const DefaultBehaviour* instance) const {
-    return OnIsPoolInitializedCallback && OnIsPoolInitializedCallback(instance);
+    const IObjectPool* pool = Pool("IsPoolInitialized");
+    return pool && pool->IsPoolInitialized(instance);
 }
 
 } // namespace framework

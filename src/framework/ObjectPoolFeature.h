@@ -1,7 +1,8 @@
 // Pools of reusable components, one per concrete class: a template from which new copies are made and a
 // stack of idle instances (inactive children of the pool logic's object, kept across scene loads). Every
-// caller goes through this facade; ObjectPoolLogic answers its callbacks once it is active, and until then
-// the calls have no effect (gets return nullptr, IsEmpty is true).
+// caller goes through this facade, which hands each call on to IObjectPool (ObjectPoolLogic, found by
+// injection); with none on the scene each operation logs once and has no effect (gets return nullptr,
+// IsEmpty and IsPoolInitialized answer true and false).
 //
 // There is no engine-wide copy of objects, so a pool is given, with its template, the function that makes a
 // copy: it attaches to a new inactive root object a component of the template's class set up like the
@@ -12,6 +13,9 @@
 //     pools->PutObject(view);
 #pragma once
 
+#include "framework/IObjectPool.h"
+#include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 #include "framework/TypeKey.h"
 
@@ -28,16 +32,7 @@ namespace framework {
 
 class ObjectPoolFeature : public SingleBehaviour {
 public:
-    using TemplateCopier =
-        std::function<DefaultBehaviour*(const DefaultBehaviour& templ, platform::GameObject& object)>;
-
-    // Answered by ObjectPoolLogic.
-    std::function<void(DefaultBehaviour& templ, TemplateCopier copy, const std::vector<DefaultBehaviour*>* prefill)>
-        OnInitializePoolOfTypeCallback;
-    std::function<DefaultBehaviour*(const TypeKey& type, bool disabledByDefault)> OnGetObjectOfTypeCallback;
-    std::function<void(DefaultBehaviour& instance)> OnPutObjectCallback;
-    std::function<bool(const DefaultBehaviour* instance)> OnIsPoolInitializedCallback;
-    std::function<bool(std::type_index type)> OnIsEmpty;
+    using TemplateCopier = IObjectPool::TemplateCopier;
 
     // Creates the pool of the instance's class with the instance as template; the prefilled instances become
     // its first idle ones.
@@ -56,7 +51,16 @@ public:
     void PutObject(DefaultBehaviour* instance);
     bool IsPoolInitialized(const DefaultBehaviour* instance) const;
     // True when the pool of T has no idle instance, or there is no such pool.
-    template <class T> bool IsEmpty() const { return !OnIsEmpty || OnIsEmpty(std::type_index(typeid(T))); }
+    template <class T> bool IsEmpty() const {
+        const IObjectPool* pool = Pool("IsEmpty");
+        return !pool || pool->IsEmpty(std::type_index(typeid(T)));
+    }
+
+private:
+    IObjectPool* Pool(const char* operation) const { return _missing.Find(_pool, operation, "IObjectPool", this); }
+
+    Inject<IObjectPool> _pool{this};
+    MissingImplementation _missing{"ObjectPoolFeature"};
 };
 
 template <class T>
@@ -64,19 +68,21 @@ void ObjectPoolFeature::InitializeObjectPool(
     T* instance, std::type_identity_t<std::function<T*(const T&, platform::GameObject&)>> copy,
     const std::vector<T*>& prefill) {
     static_assert(std::is_base_of_v<DefaultBehaviour, T>, "pools hold framework components");
-    if (!OnInitializePoolOfTypeCallback || !instance)
+    IObjectPool* pool = Pool("InitializeObjectPool");
+    if (!pool || !instance)
         return;
     TemplateCopier erased = [copy = std::move(copy)](const DefaultBehaviour& templ, platform::GameObject& object) {
         return static_cast<DefaultBehaviour*>(copy(static_cast<const T&>(templ), object));
     };
     std::vector<DefaultBehaviour*> items(prefill.begin(), prefill.end());
-    OnInitializePoolOfTypeCallback(*instance, std::move(erased), prefill.empty() ? nullptr : &items);
+    pool->InitializePoolOfType(*instance, std::move(erased), prefill.empty() ? nullptr : &items);
 }
 
 template <class T> T* ObjectPoolFeature::GetObject(bool disabledByDefault) {
-    if (!OnGetObjectOfTypeCallback)
+    IObjectPool* pool = Pool("GetObject");
+    if (!pool)
         return nullptr;
-    return dynamic_cast<T*>(OnGetObjectOfTypeCallback(TypeKeyOf<T>(), disabledByDefault));
+    return dynamic_cast<T*>(pool->GetObjectOfType(TypeKeyOf<T>(), disabledByDefault));
 }
 
 } // namespace framework

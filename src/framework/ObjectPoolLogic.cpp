@@ -30,36 +30,8 @@ void ObjectPoolLogic::Initialize(platform::Engine& engine) {
     engine.DontDestroyOnLoad(logicObject);
 }
 
-void ObjectPoolLogic::OnAwake() {
-    ObjectPoolFeature* feature = _feature.Get();
-    if (!feature)
-        return;
-    feature->OnInitializePoolOfTypeCallback = [this](DefaultBehaviour& templ, ObjectPoolFeature::TemplateCopier copy,
-                                                     const std::vector<DefaultBehaviour*>* prefill) {
-        InitializePoolOfTypeCallback(templ, std::move(copy), prefill);
-    };
-    feature->OnGetObjectOfTypeCallback = [this](const TypeKey& type, bool disabledByDefault) {
-        return OnGetObjectOfType(type, disabledByDefault);
-    };
-    feature->OnPutObjectCallback = [this](DefaultBehaviour& instance) { OnPutObject(instance); };
-    feature->OnIsPoolInitializedCallback = [this](const DefaultBehaviour* instance) {
-        return IsPoolInitialized(instance);
-    };
-    feature->OnIsEmpty = [this](std::type_index type) { return OnIsEmpty(type); };
-}
-
-void ObjectPoolLogic::OnDestroyed() {
-    if (ObjectPoolFeature* feature = _feature.Get()) {
-        feature->OnInitializePoolOfTypeCallback = nullptr;
-        feature->OnGetObjectOfTypeCallback = nullptr;
-        feature->OnPutObjectCallback = nullptr;
-        feature->OnIsPoolInitializedCallback = nullptr;
-        feature->OnIsEmpty = nullptr;
-    }
-}
-
-void ObjectPoolLogic::InitializePoolOfTypeCallback(DefaultBehaviour& templ, ObjectPoolFeature::TemplateCopier copy,
-                                                   const std::vector<DefaultBehaviour*>* prefill) {
+void ObjectPoolLogic::InitializePoolOfType(DefaultBehaviour& templ, TemplateCopier copy,
+                                           const std::vector<DefaultBehaviour*>* prefill) {
     const std::type_index type(typeid(templ));
     auto existing = _objectPools.find(type);
     if (existing != _objectPools.end()) {
@@ -87,7 +59,7 @@ void ObjectPoolLogic::InitializePoolOfTypeCallback(DefaultBehaviour& templ, Obje
     }
 }
 
-DefaultBehaviour* ObjectPoolLogic::OnGetObjectOfType(const TypeKey& type, bool disabledByDefault) {
+DefaultBehaviour* ObjectPoolLogic::GetObjectOfType(const TypeKey& type, bool disabledByDefault) {
     auto it = _objectPools.find(type.type);
     if (it == _objectPools.end())
         ThrowNotInitialized(type.fullName());
@@ -117,7 +89,7 @@ DefaultBehaviour* ObjectPoolLogic::OnGetObjectOfType(const TypeKey& type, bool d
     return copy;
 }
 
-void ObjectPoolLogic::OnPutObject(DefaultBehaviour& instance) {
+void ObjectPoolLogic::PutObject(DefaultBehaviour& instance) {
     auto it = _objectPools.find(std::type_index(typeid(instance)));
     if (it == _objectPools.end())
         ThrowNotInitialized(instance.TypeName());
@@ -142,7 +114,7 @@ bool ObjectPoolLogic::IsPoolInitialized(const DefaultBehaviour* instance) const 
     return _objectPools.count(std::type_index(typeid(*instance))) > 0;
 }
 
-bool ObjectPoolLogic::OnIsEmpty(std::type_index type) const {
+bool ObjectPoolLogic::IsEmpty(std::type_index type) const {
     auto it = _objectPools.find(type);
     return it == _objectPools.end() || it->second.idle.empty();
 }

@@ -1,4 +1,4 @@
-// Holds the pools behind ObjectPoolFeature and answers its callbacks from its OnAwake on. Initialize, run
+// Holds the pools behind ObjectPoolFeature: the facade's IObjectPool. Initialize, run
 // once after the first scene has loaded, creates the objects "ObjectPoolFeature" and "ObjectPoolLogic"
 // with their components, kept across scene loads; they register with the framework like any component.
 // Getting from or putting into a class without a pool raises "The pool of type \"{0}\" has not been
@@ -21,27 +21,24 @@ class Engine;
 
 namespace framework {
 
-class ObjectPoolLogic : public SingleBehaviour {
+class ObjectPoolLogic : public SingleBehaviour, public IObjectPool {
 public:
     static void Initialize(platform::Engine& engine);
 
-protected:
-    void OnAwake() override;
-    void OnDestroyed() override;
+    void InitializePoolOfType(DefaultBehaviour& templ, TemplateCopier copy,
+                              const std::vector<DefaultBehaviour*>* prefill) override;
+    DefaultBehaviour* GetObjectOfType(const TypeKey& type, bool disabledByDefault) override;
+    void PutObject(DefaultBehaviour& instance) override;
+    bool IsPoolInitialized(const DefaultBehaviour* instance) const override;
+    bool IsEmpty(std::type_index type) const override;
 
 private:
     struct Pool {
         platform::Ref<DefaultBehaviour> templ;
-        ObjectPoolFeature::TemplateCopier copy;
+        TemplateCopier copy;
         std::vector<platform::Ref<DefaultBehaviour>> idle; // the most recently returned on top
     };
 
-    void InitializePoolOfTypeCallback(DefaultBehaviour& templ, ObjectPoolFeature::TemplateCopier copy,
-                                      const std::vector<DefaultBehaviour*>* prefill);
-    DefaultBehaviour* OnGetObjectOfType(const TypeKey& type, bool disabledByDefault);
-    void OnPutObject(DefaultBehaviour& instance);
-    bool IsPoolInitialized(const DefaultBehaviour* instance) const;
-    bool OnIsEmpty(std::type_index type) const;
     // Idle: inactive, under this object, bound to the facade when it is a PoolObject.
     void Park(DefaultBehaviour& instance);
     void Bind(DefaultBehaviour& instance);

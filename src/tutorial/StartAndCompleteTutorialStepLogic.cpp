@@ -38,8 +38,6 @@ void StartAndCompleteTutorialStepLogic::OnAwake() {
         _onSetActive = _views->OnSetActive.Subscribe([this](EnumView, bool) { _activeViewsChanged = true; });
     if (_tutorial) {
         _onActionRegistered = _tutorial->OnActionRegistered.Subscribe([this] { OnActionRegistered(); });
-        _tutorial->OnCancelStepCallback = [this] { CancelStep(); };
-        _tutorial->OnCompleteStepCallback = [this](EnumTutorialStep step) { CompleteStep(step); };
     }
     if (_gameEvents)
         _onTaskComplete = _gameEvents->OnTaskComplete.Subscribe([this](GameEvents::IGameEvent* event) {
@@ -61,10 +59,6 @@ void StartAndCompleteTutorialStepLogic::OnDestroyed() {
     _onSetActive.Disconnect();
     _onActionRegistered.Disconnect();
     _onTaskComplete.Disconnect();
-    if (_tutorial) {
-        _tutorial->OnCancelStepCallback = nullptr;
-        _tutorial->OnCompleteStepCallback = nullptr;
-    }
 }
 
 // --- start of a game ---

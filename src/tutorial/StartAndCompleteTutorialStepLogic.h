@@ -25,10 +25,13 @@
 
 namespace Tutorial::Logic {
 
-class StartAndCompleteTutorialStepLogic : public framework::UpdateSystem {
+class StartAndCompleteTutorialStepLogic : public framework::UpdateSystem, public ITutorialSteps {
 public:
     using EnumTutorialStep = Data::EnumTutorialStep;
     using StepSettings = Settings::TutorialStepSettings;
+
+    void CompleteStep(EnumTutorialStep step) override;
+    void CancelStep() override;
 
 protected:
     void OnAwake() override;
@@ -48,9 +51,6 @@ private:
     void CheckComplete(const StepSettings& record);
     bool StartPredecessorDone(const StepSettings& record) const;
 
-    // --- the slots ---
-    void CompleteStep(EnumTutorialStep step);
-    void CancelStep();
     void OnActionRegistered();
 
     // --- what the conditions read ---

@@ -23,9 +23,8 @@ void TutorialDialogsLogic::OnUpdate() {
     const int32_t completeDialogs = static_cast<int32_t>(done.size());
     if (completeDialogs != _completeDialogsCount && tutorial.currentStepType == EnumTutorialStepType::Dialog)
         if (const Settings::TutorialStepSettings* record = tutorial.ToSettings(tutorial.currentStep);
-            record && std::find(done.begin(), done.end(), record->dialogId) != done.end() &&
-            tutorial.OnCompleteStepCallback)
-            tutorial.OnCompleteStepCallback(record->step);
+            record && std::find(done.begin(), done.end(), record->dialogId) != done.end())
+            tutorial.CompleteStep(record->step);
     _tutorialStep = tutorial.currentStep;
     _completeDialogsCount = completeDialogs;
 }

@@ -16,19 +16,20 @@ void TutorialFeature::SetStep(EnumTutorialStep step, EnumTutorialStepType type) 
 }
 
 void TutorialFeature::CompleteStep(EnumTutorialStep step) {
-    if (OnCompleteStepCallback)
-        OnCompleteStepCallback(step);
+    if (ITutorialSteps* steps = _missing.Find(_steps, "CompleteStep", "ITutorialSteps", this))
+        steps->CompleteStep(step);
 }
 
 void TutorialFeature::CancelStep() {
-    if (OnCancelStepCallback)
-        OnCancelStepCallback();
+    if (ITutorialSteps* steps = _missing.Find(_steps, "CancelStep", "ITutorialSteps", this))
+        steps->CancelStep();
 }
 
 const Settings::TutorialStepSettings* TutorialFeature::ToSettings(EnumTutorialStep step) const {
-    if (step == EnumTutorialStep::None || !StepToSettingsCallback)
+    if (step == EnumTutorialStep::None)
         return nullptr;
-    return StepToSettingsCallback(step);
+    const auto found = StepToSettingsDictionary.find(step);
+    return found == StepToSettingsDictionary.end() ? nullptr : found->second;
 }
 
 void TutorialFeature::RiseChangeStepTypeEvent() {
@@ -37,8 +38,7 @@ void TutorialFeature::RiseChangeStepTypeEvent() {
 
 void TutorialFeature::ShowMatchHandAnimation(Refs::HandTutorialRefs& hand, platform::Vector2 source,
                                              platform::Vector2 destination) {
-    if (ShowMatchHandAnimationCallback)
-        ShowMatchHandAnimationCallback(hand, source, destination);
+    OnShowMatchHandAnimation.Invoke(hand, source, destination);
 }
 
 bool TutorialFeature::IsStepRunning() const {
@@ -49,12 +49,6 @@ void TutorialFeature::BuildStepLookup() {
     StepToSettingsDictionary.clear();
     for (const StepSettings& record : settings.steps)
         StepToSettingsDictionary.emplace(record.step, &record);
-    StepToSettingsCallback = [this](EnumTutorialStep step) -> const StepSettings* {
-        if (step == EnumTutorialStep::None)
-            return nullptr;
-        const auto found = StepToSettingsDictionary.find(step);
-        return found == StepToSettingsDictionary.end() ? nullptr : found->second;
-    };
 }
 
 } // namespace Tutorial

@@ -1,13 +1,16 @@
 // The tutorial's facade: its settings, the scene records of its hints and pop-ups, its state (the running
 // step and type, the ones before, when the step was set, the completed steps, what the hint points at and
-// the idle seconds), its events and the slots through which the step engine and the hint logics serve each
-// other. Other features read the state fields directly and change steps only through SetStep, CompleteStep
-// and CancelStep.
+// the idle seconds) and its events. Completing and cancelling a step is asked of ITutorialSteps (the step
+// engine, found by injection); with none on the scene each such call logs once and does nothing. Other
+// features read the state fields directly and change steps only through SetStep, CompleteStep and CancelStep.
 #pragma once
 
 #include "framework/Event.h"
+#include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "tutorial/EnumTutorialStep.h"
 #include "tutorial/EnumTutorialStepType.h"
+#include "tutorial/ITutorialSteps.h"
 #include "tutorial/TutorialResults.h"
 #include "tutorial/TutorialSettings.h"
 #include "tutorial/TutorialStepSettings.h"
@@ -18,7 +21,6 @@
 #include "platform/core/Object.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -43,6 +45,8 @@ public:
     framework::Event<const StepSettings&, Data::FindItemsResult&> OnFindItemsForStep;
     // The player touched or released the screen.
     framework::Event<> OnActionRegistered;
+    // A hint asks for the hand that drags from source to destination (played by the hint logic).
+    framework::Event<Refs::HandTutorialRefs&, platform::Vector2, platform::Vector2> OnShowMatchHandAnimation;
 
     // --- settings and scene records ---
     Settings::TutorialSettings settings;
@@ -84,30 +88,28 @@ public:
     // Filled once from settings.steps (BuildStepLookup); points into settings.steps.
     std::map<EnumTutorialStep, const StepSettings*> StepToSettingsDictionary;
 
-    // --- slots ---
-    std::function<void()> OnCancelStepCallback;
-    std::function<void(EnumTutorialStep)> OnCompleteStepCallback;
-    std::function<void(Refs::HandTutorialRefs&, platform::Vector2 source, platform::Vector2 destination)>
-        ShowMatchHandAnimationCallback;
-    std::function<const StepSettings*(EnumTutorialStep)> StepToSettingsCallback;
-
     // --- operations ---
     // Makes step the running one (the caller decides whether another may be replaced) and raises OnStepSet,
     // then OnStepTypeChange.
     void SetStep(EnumTutorialStep step, EnumTutorialStepType type);
-    // Completes a step through the engine; nothing while unbound.
+    // Completes a step through the engine.
     void CompleteStep(EnumTutorialStep step);
-    // Cancels the running step through the engine; nothing while unbound.
+    // Cancels the running step through the engine.
     void CancelStep();
-    // The step's settings; none for None, for a step without a record and while the lookup is unbound.
+    // The step's settings; none for None, for a step without a record and before BuildStepLookup.
     const StepSettings* ToSettings(EnumTutorialStep step) const;
     void RiseChangeStepTypeEvent();
+    // Raises OnShowMatchHandAnimation.
     void ShowMatchHandAnimation(Refs::HandTutorialRefs& hand, platform::Vector2 source, platform::Vector2 destination);
     // A step or a step type is set: other features hold back (the back key, the start-up pop-ups).
     bool IsStepRunning() const;
     bool IsComplete(EnumTutorialStep step) const { return completeSteps.count(step) > 0; }
-    // Fills StepToSettingsDictionary from settings.steps and binds StepToSettingsCallback to it.
+    // Fills StepToSettingsDictionary from settings.steps.
     void BuildStepLookup();
+
+private:
+    framework::Inject<ITutorialSteps> _steps{this};
+    framework::MissingImplementation _missing{"TutorialFeature"};
 };
 
 } // namespace Tutorial

@@ -43,16 +43,15 @@ bool Listed(const std::vector<EnumTutorialStepType>& list, EnumTutorialStepType 
 void TutorialUnsortedLogic::OnAwake() {
     if (!_tutorial)
         return;
-    _tutorial->ShowMatchHandAnimationCallback = [this](Refs::HandTutorialRefs& hand, platform::Vector2 source,
-                                                       platform::Vector2 destination) {
-        ShowMatchHandAnimation(hand, source, destination);
-    };
+    _onShowMatchHand = _tutorial->OnShowMatchHandAnimation.Subscribe(
+        [this](Refs::HandTutorialRefs& hand, platform::Vector2 source, platform::Vector2 destination) {
+            ShowMatchHandAnimation(hand, source, destination);
+        });
     _tutorial->BuildStepLookup();
 }
 
 void TutorialUnsortedLogic::OnDestroyed() {
-    if (_tutorial)
-        _tutorial->ShowMatchHandAnimationCallback = nullptr;
+    _onShowMatchHand.Disconnect();
 }
 
 void TutorialUnsortedLogic::OnUpdate() {

@@ -1,7 +1,7 @@
 // The tutorial's board-side duties, once per frame: the idle clock (whole seconds since the player last
 // touched or released the screen, and the facade's OnActionRegistered), the tint of every item (white above
 // the cover, the locked or ice colour for Locked items), and the board cover, which follows the running step
-// type. When it wakes it builds the step lookup and binds the looping drag hand every drag hint uses.
+// type. When it wakes it builds the step lookup and plays the looping drag hand every drag hint asks for.
 #pragma once
 
 #include "items/logic/ItemsFeature.h"
@@ -40,6 +40,7 @@ private:
 
     double _secondsFromLastAction = 0;
     Data::EnumTutorialStepType _stepType = Data::EnumTutorialStepType::None;
+    framework::Connection _onShowMatchHand;
 };
 
 } // namespace Tutorial::Logic

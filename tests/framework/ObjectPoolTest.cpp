@@ -159,14 +159,24 @@ TEST_F(ObjectPools, NullInstanceIsRefusedWithAnError) {
     EXPECT_TRUE(log.Has(LogLevel::Error, "Input value cant be null"));
 }
 
-TEST_F(ObjectPools, FacadeDoesNothingUntilThePoolLogicIsActive) {
+TEST_F(ObjectPools, FacadeDoesNothingUntilThePoolLogicIsActiveAndLogsEachOperationOnce) {
     RestartPools();
-    pools->InitializeObjectPool<Bubble>(Template(), CopyBubble);
-    EXPECT_EQ(pools->GetObject<Bubble>(false), nullptr);
-    EXPECT_TRUE(pools->IsEmpty<Bubble>());
-    EXPECT_FALSE(pools->IsPoolInitialized(Template()));
+    for (int round = 0; round < 2; ++round) {
+        pools->InitializeObjectPool<Bubble>(Template(), CopyBubble);
+        EXPECT_EQ(pools->GetObject<Bubble>(false), nullptr);
+        EXPECT_TRUE(pools->IsEmpty<Bubble>());
+        EXPECT_FALSE(pools->IsPoolInitialized(Template()));
+        pools->PutObject(Template());
+    }
+    for (const char* operation : {"InitializeObjectPool", "GetObject", "IsEmpty", "IsPoolInitialized", "PutObject"}) {
+        const std::string message =
+            std::string("ObjectPoolFeature.") + operation + ": nothing on the scene implements IObjectPool";
+        EXPECT_EQ(log.Count(LogLevel::Error, message), 1) << message;
+    }
     Frames(2);
     EXPECT_FALSE(pools->IsPoolInitialized(Template())) << "the earlier call had no effect";
+    pools->InitializeObjectPool<Bubble>(Template(), CopyBubble);
+    EXPECT_NE(pools->GetObject<Bubble>(false), nullptr) << "the active logic answers";
 }
 
 TEST_F(ObjectPools, PoolsLiveAcrossSceneLoads) {

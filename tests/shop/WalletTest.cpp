@@ -17,6 +17,7 @@
 #include "core/commands/CommandRegistry.h"
 #include "core/commands/CommandsFeature.h"
 #include "items/data/EnumItemType.h"
+#include "support/FakeCloudUserData.h"
 
 #include "platform/json/Fields.h"
 #include "platform/storage/KeyValueStore.h"
@@ -298,16 +299,17 @@ TEST_F(Wallet, AsksAgainForAKeptUnansweredGrantAndFollowsTheAnswer) {
             platform::GameObject* root = scene.CreateRoot("PlayFab");
             root->AddComponent<PlayFab::PlayFabFeature>();
             root->AddComponent<PlayFab::PlayFabUserDataFeature>();
+            root->AddComponent<testsupport::FakeCloudUserData>();
         });
         EXPECT_EQ(Shop().money, Shop().settings.moneyAtStart) << "nothing is applied before the server answers";
         std::vector<std::string> asked;
         auto& playFab = Get<PlayFab::PlayFabFeature>();
-        auto server = playFab.UserData->OnConsumeServerGrant.Subscribe(
-            [&](const std::string& key, const std::string& value, const std::string& claim,
-                const PlayFab::PlayFabResultCallback& callback) {
-                asked.push_back(key + " " + value + " " + claim);
-                callback(c.answer);
-            });
+        Get<testsupport::FakeCloudUserData>().onConsume = [&](const std::string& key, const std::string& value,
+                                                              const std::string& claim,
+                                                              const PlayFab::PlayFabResultCallback& callback) {
+            asked.push_back(key + " " + value + " " + claim);
+            callback(c.answer);
+        };
         playFab.OnInitializationComplete(PlayFab::PlayFabStatus::Initialized);
         playFab.EnableDataEdit();
         Frames(30);

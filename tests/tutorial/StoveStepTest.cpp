@@ -35,6 +35,21 @@ public:
     bool ValidateLevel(EnumItemType) const override { return true; }
 };
 
+// The step engine's completion, as it answers the facade: the step joins the completed set and ends.
+class StepEngine : public framework::SingleBehaviour, public Tutorial::ITutorialSteps {
+public:
+    Tutorial::TutorialFeature* tutorial = nullptr;
+
+    void CompleteStep(EnumTutorialStep step) override {
+        tutorial->completeSteps.insert(step);
+        if (tutorial->currentStep == step) {
+            tutorial->currentStep = EnumTutorialStep::None;
+            tutorial->currentStepType = EnumTutorialStepType::None;
+        }
+    }
+    void CancelStep() override {}
+};
+
 struct StoveCase {
     const char* name;
     EnumField board;
@@ -54,21 +69,15 @@ TEST(StoveStep, EndsOnAStoveUpgradeOnTheBakeryBoardWhileItRunsOnly) {
         SCOPED_TRACE(c.name);
         platform::Engine engine;
         framework::GameFrameworkHandler::Initialize(engine);
-        auto* tutorial = engine.CreateGameObject("Tutorial")->AddComponent<Tutorial::TutorialFeature>();
+        platform::GameObject* tutorialObject = engine.CreateGameObject("Tutorial");
+        auto* tutorial = tutorialObject->AddComponent<Tutorial::TutorialFeature>();
+        tutorialObject->AddComponent<StepEngine>()->tutorial = tutorial;
         auto* items = engine.CreateGameObject("Items")->AddComponent<Items::Logic::ItemsFeature>();
         auto* views = engine.CreateGameObject("Views")->AddComponent<testsupport::FakeViews>();
         platform::GameObject* bakery = engine.CreateGameObject("Bakery");
         bakery->AddComponent<Bakery::BakeryFeature>();
         auto* levels = bakery->AddComponent<StoveLevels>();
         engine.CreateGameObject("Hints")->AddComponent<Tutorial::Logic::ShopTutorialLogic>();
-        // The step engine's completion, as it answers the facade: the step joins the completed set and ends.
-        tutorial->OnCompleteStepCallback = [tutorial](EnumTutorialStep step) {
-            tutorial->completeSteps.insert(step);
-            if (tutorial->currentStep == step) {
-                tutorial->currentStep = EnumTutorialStep::None;
-                tutorial->currentStepType = EnumTutorialStepType::None;
-            }
-        };
         const auto frames = [&engine](int count) {
             for (int frame = 0; frame < count; ++frame) {
                 engine.Tick(1.0 / 60);

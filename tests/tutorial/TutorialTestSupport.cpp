@@ -123,7 +123,7 @@ TutorialTest::~TutorialTest() {
 }
 
 void TutorialTest::Start(std::vector<Placed> layout, std::optional<TutorialSettings> settings, Restored restored) {
-    engine.RegisterScene("Game", [settings, restored, real = realScreens](platform::Scene& scene) {
+    engine.RegisterScene("Game", [settings, restored, real = realScreens, more = moreScene](platform::Scene& scene) {
         Items::BuildBoard(scene, BoardSettings());
         if (real)
             ::Views::BuildViews(scene);
@@ -154,6 +154,8 @@ void TutorialTest::Start(std::vector<Placed> layout, std::optional<TutorialSetti
         tutorial->completeSteps.insert(restored.completeSteps.begin(), restored.completeSteps.end());
         tutorial->currentStep = restored.currentStep;
         tutorial->currentStepType = restored.currentStepType;
+        if (more)
+            more(scene);
     });
     engine.LoadScene("Game");
     // The first batch wakes and starts over two frames; the board binds its slots when it wakes.

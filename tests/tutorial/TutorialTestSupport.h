@@ -87,6 +87,8 @@ public:
     void Advance(double seconds);
 
     bool realScreens = false;
+    // Builds more of the scene after the tutorial (stand-ins that answer the facades).
+    std::function<void(platform::Scene&)> moreScene;
     TempFolder folder;
     platform::Engine engine;
     platform::LogCapture log;

@@ -7,6 +7,7 @@
 #include "core/localization/Loc.h"
 #include "core/localization/LocalizedText.h"
 #include "events/astronomy/AstronomyFeature.h"
+#include "framework/SingleBehaviour.h"
 #include "meta/dialogs/DialogsFeature.h"
 #include "mini-games/solitaire/SolitaireCellRefs.h"
 #include "mini-games/solitaire/SolitaireFeature.h"
@@ -465,10 +466,24 @@ TEST_F(WindowHints, AfterItsDialogClosingTheQuestsOpensTheSubscriptionAndClosing
     EXPECT_EQ(Tutorial().currentStepType, EnumTutorialStepType::OpenShop);
 }
 
+class SolitaireHint;
+
+// Stands in for the solitaire's board: the test's tiles show the clock, those marked shown turned to it.
+class ClockTiles : public framework::SingleBehaviour, public Solitaire::ISolitaireTiles {
+public:
+    SolitaireHint* test = nullptr;
+
+    std::vector<Solitaire::Refs::SolitaireCellRefs*> GetMatchingCells(ItemTypeAndLevel item) override;
+    bool IsCellRotationCorrect(const Solitaire::Refs::SolitaireCellRefs& cell, ItemTypeAndLevel) override;
+};
+
 class SolitaireHint : public WindowHints {
 public:
     // A board of `count` tiles that can show the clock, in columns 0, 3, 1, 4...; `shown` says which show it.
     void Arrange(int count) {
+        moreScene = [this](platform::Scene& scene) {
+            scene.CreateRoot("ClockTiles")->AddComponent<ClockTiles>()->test = this;
+        };
         Start({}, TutorialSettings{});
         platform::Scene& scene = engine.ActiveScene();
         for (int i = 0; i < count; ++i) {
@@ -480,18 +495,6 @@ public:
         }
         shown.assign(tiles.size(), false);
         auto& solitaire = Find<Solitaire::SolitaireFeature>();
-        solitaire.GetMatchingCellsCallback = [this](ItemTypeAndLevel item) {
-            return item == ItemTypeAndLevel(EnumItemType::Clock, 3)
-                       ? tiles
-                       : std::vector<Solitaire::Refs::SolitaireCellRefs*>{};
-        };
-        solitaire.IsCellRotationCorrectCallback = [this](const Solitaire::Refs::SolitaireCellRefs& cell,
-                                                         ItemTypeAndLevel) {
-            for (size_t i = 0; i < tiles.size(); ++i)
-                if (tiles[i] == &cell)
-                    return static_cast<bool>(shown[i]);
-            return false;
-        };
         Tutorial().SetStep(EnumTutorialStep::SubscriptionPlaySolitaire, EnumTutorialStepType::PlaySolitaire);
         solitaire.OnFieldGenerated.Invoke();
         Advance(0.5);
@@ -504,6 +507,18 @@ public:
     std::vector<Solitaire::Refs::SolitaireCellRefs*> tiles;
     std::vector<bool> shown;
 };
+
+std::vector<Solitaire::Refs::SolitaireCellRefs*> ClockTiles::GetMatchingCells(ItemTypeAndLevel item) {
+    return item == ItemTypeAndLevel(EnumItemType::Clock, 3) ? test->tiles
+                                                            : std::vector<Solitaire::Refs::SolitaireCellRefs*>{};
+}
+
+bool ClockTiles::IsCellRotationCorrect(const Solitaire::Refs::SolitaireCellRefs& cell, ItemTypeAndLevel) {
+    for (size_t i = 0; i < test->tiles.size(); ++i)
+        if (test->tiles[i] == &cell)
+            return static_cast<bool>(test->shown[i]);
+    return false;
+}
 
 TEST_F(SolitaireHint, TheTwoHintedTilesTurnedRightCompleteThePlayStep) {
     Arrange(3);

@@ -3,29 +3,30 @@
 namespace PlayFab {
 
 const UserDataMap* PlayFabUserDataFeature::GetUserDataFromServer() const {
-    if (!OnGetUserDataFromServer)
-        return nullptr;
-    return OnGetUserDataFromServer();
+    const IPlayFabUserData* data = Data("GetUserDataFromServer");
+    return data ? data->GetUserDataFromServer() : nullptr;
 }
 
 void PlayFabUserDataFeature::ModifyUserDataOnServer(const std::string& key, const std::string& value,
                                                     PlayFabResultCallback callback) {
-    if (!OnModifyUserData.HasSubscribers()) {
+    IPlayFabUserData* data = Data("ModifyUserDataOnServer");
+    if (!data) {
         if (callback)
             callback(EnumPlayFabRequestResult::Failed);
         return;
     }
-    OnModifyUserData.Invoke(key, value, callback);
+    data->ModifyUserDataOnServer(key, value, callback);
 }
 
 void PlayFabUserDataFeature::ConsumeServerGrant(const std::string& key, const std::string& valueRead,
                                                 const std::string& claim, PlayFabResultCallback callback) {
-    if (!OnConsumeServerGrant.HasSubscribers()) {
+    IPlayFabUserData* data = Data("ConsumeServerGrant");
+    if (!data) {
         if (callback)
             callback(EnumPlayFabRequestResult::Failed);
         return;
     }
-    OnConsumeServerGrant.Invoke(key, valueRead, claim, callback);
+    data->ConsumeServerGrant(key, valueRead, claim, callback);
 }
 
 } // namespace PlayFab

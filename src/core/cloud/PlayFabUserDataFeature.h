@@ -1,6 +1,7 @@
 // The player's cloud user data as other features use it: a map of key -> text ("UserData" holds the save
 // text; "Currency" and "Box" hold gifts that only the server writes). Reads come from a cache, writes are
-// sent in batches; PlayFabUserDataLogic answers all three requests.
+// sent in batches; PlayFabUserDataLogic answers all three requests as IPlayFabUserData (found by injection;
+// with none on the scene each request logs once, a read finds no data and a write or take fails).
 //
 // The gift keys are never written by the game: a feature that has read gifts from one of them hands the
 // text it read back to ConsumeServerGrant, and the server removes exactly those records (gifts added since
@@ -9,17 +10,16 @@
 #pragma once
 
 #include "core/cloud/EnumPlayFabRequestResult.h"
-#include "framework/Event.h"
+#include "core/cloud/IPlayFabUserData.h"
+#include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 
 #include "framework/SingleBehaviour.h"
 
-#include <functional>
 #include <map>
 #include <string>
 
 namespace PlayFab {
-
-using UserDataMap = std::map<std::string, std::string>;
 
 class PlayFabUserDataFeature : public framework::SingleBehaviour {
 public:
@@ -38,12 +38,13 @@ public:
     void ConsumeServerGrant(const std::string& key, const std::string& valueRead, const std::string& claim,
                             PlayFabResultCallback callback);
 
-    // Answered by PlayFabUserDataLogic.
-    std::function<const UserDataMap*()> OnGetUserDataFromServer;
-    framework::Event<const std::string&, const std::string&, const PlayFabResultCallback&> OnModifyUserData;
-    // key, text read, claim ("" for none), callback.
-    framework::Event<const std::string&, const std::string&, const std::string&, const PlayFabResultCallback&>
-        OnConsumeServerGrant;
+private:
+    IPlayFabUserData* Data(const char* operation) const {
+        return _missing.Find(_data, operation, "IPlayFabUserData", this);
+    }
+
+    framework::Inject<IPlayFabUserData> _data{this};
+    framework::MissingImplementation _missing{"PlayFabUserDataFeature"};
 };
 
 } // namespace PlayFab

@@ -31,20 +31,10 @@ void PlayFabUserDataLogic::OnAwake() {
         Log::Error("PlayFab: the user data facade is missing; user data cannot be read or written", this);
         return;
     }
-    userData->OnGetUserDataFromServer = [this] { return GetUserDataFromServer(); };
-    _connections.push_back(userData->OnModifyUserData.Subscribe(
-        [this](const std::string& key, const std::string& value, const PlayFabResultCallback& callback) {
-            ModifyUserDataCallback(key, value, callback);
-        }));
-    _connections.push_back(userData->OnConsumeServerGrant.Subscribe(
-        [this](const std::string& key, const std::string& valueRead, const std::string& claim,
-               const PlayFabResultCallback& callback) { ConsumeServerGrant(key, valueRead, claim, callback); }));
 }
 
 void PlayFabUserDataLogic::OnDestroyed() {
     _connections.clear();
-    if (_feature && _feature->UserData)
-        _feature->UserData->OnGetUserDataFromServer = nullptr;
 }
 
 platform::ICloudService* PlayFabUserDataLogic::Cloud() const {
@@ -152,7 +142,7 @@ bool PlayFabUserDataLogic::CanEdit(bool warnWhenNotInitialized) const {
     return false;
 }
 
-void PlayFabUserDataLogic::ModifyUserDataCallback(const std::string& key, const std::string& value,
+void PlayFabUserDataLogic::ModifyUserDataOnServer(const std::string& key, const std::string& value,
                                                   const PlayFabResultCallback& callback) {
     if (key.empty() || platform::IsServerOwnedUserDataKey(key)) {
         // The cloud refuses such an update whole, which would fail every other write of the batch with it.

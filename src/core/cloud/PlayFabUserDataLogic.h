@@ -33,20 +33,20 @@ namespace PlayFab {
 
 class PlayFabFeature;
 
-class PlayFabUserDataLogic : public framework::SingleBehaviour, public IPlayFabInitializable {
+class PlayFabUserDataLogic : public framework::SingleBehaviour, public IPlayFabInitializable, public IPlayFabUserData {
 public:
     void Initialize() override;
+    const UserDataMap* GetUserDataFromServer() const override;
+    void ModifyUserDataOnServer(const std::string& key, const std::string& value,
+                                const PlayFabResultCallback& callback) override;
+    void ConsumeServerGrant(const std::string& key, const std::string& valueRead, const std::string& claim,
+                            const PlayFabResultCallback& callback) override;
 
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
 
 private:
-    const UserDataMap* GetUserDataFromServer() const;
-    void ModifyUserDataCallback(const std::string& key, const std::string& value,
-                                const PlayFabResultCallback& callback);
-    void ConsumeServerGrant(const std::string& key, const std::string& valueRead, const std::string& claim,
-                            const PlayFabResultCallback& callback);
     platform::Routine PendingWrite();
     // Sends the keys written since the last update.
     void ModifyUserData();

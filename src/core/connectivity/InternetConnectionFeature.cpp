@@ -3,7 +3,8 @@
 namespace InternetConnection {
 
 void InternetConnectionFeature::AddReconnectListener(const std::function<void()>& action) {
-    OnAddReconnectListenerCallback.Invoke(action);
+    if (IReconnectListeners* listeners = _missing.Find(_reconnect, "AddReconnectListener", "IReconnectListeners", this))
+        listeners->AddReconnectListener(action);
 }
 
 void InternetConnectionFeature::HandleConnectionFailed() {

@@ -1,10 +1,15 @@
 // The connectivity facade: whether the device has a network connection (isConnected, refreshed every
 // frame), the events of a reachability change, and the requests other features make: run an action after
 // the next reconnection, show the "no connection" pop-up, show or hide the connecting indicator.
-// InternetConnectionLogic answers the requests and starts the cloud account whenever the network is there.
+// InternetConnectionLogic answers the requests (the reconnection actions through IReconnectListeners, found by
+// injection: with none on the scene an action is dropped, logged once) and starts the cloud account whenever
+// the network is there.
 #pragma once
 
+#include "core/connectivity/IReconnectListeners.h"
 #include "framework/Event.h"
+#include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Device.h"
 #include "platform/core/Object.h"
@@ -24,7 +29,6 @@ public:
     // The device's reachability is anything but not reachable.
     bool isConnected = false;
 
-    framework::Event<const std::function<void()>&> OnAddReconnectListenerCallback;
     framework::Event<> OnConnectionFailedCallback;
     framework::Event<bool> OnConnectionViewSetActive;
     framework::Event<platform::NetworkReachability> OnReachabilityChanged;
@@ -38,6 +42,10 @@ public:
     void HideConnectionView();
     // Announces a reachability change as the logic does.
     void HandleReachabilityChange(platform::NetworkReachability reachability);
+
+private:
+    framework::Inject<IReconnectListeners> _reconnect{this};
+    framework::MissingImplementation _missing{"InternetConnectionFeature"};
 };
 
 } // namespace InternetConnection

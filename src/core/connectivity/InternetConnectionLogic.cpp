@@ -42,13 +42,15 @@ void InternetConnectionLogic::OnAwake() {
     if (NoInternetConnectionViewRefs* popup = feature.view.Get())
         ConnectPopupButtons(*popup);
     feature.isConnected = GetEngine().GetDevice().reachability != NetworkReachability::NotReachable;
-    _connections.push_back(feature.OnAddReconnectListenerCallback.Subscribe(
-        [this](const std::function<void()>& action) { _reconnectCallbacksStack.push_back(action); }));
     _connections.push_back(feature.OnConnectionFailedCallback.Subscribe([this] { ShowPopup(true); }));
     _connections.push_back(
         feature.OnConnectionViewSetActive.Subscribe([this](bool isActive) { SetConnectionViewActive(isActive); }));
     _connections.push_back(feature.OnReachabilityChanged.Subscribe(
         [this](NetworkReachability reachability) { OnReachabilityChanged(reachability); }));
+}
+
+void InternetConnectionLogic::AddReconnectListener(const std::function<void()>& action) {
+    _reconnectCallbacksStack.push_back(action);
 }
 
 void InternetConnectionLogic::OnStart() {

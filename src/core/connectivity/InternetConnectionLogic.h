@@ -26,12 +26,13 @@
 
 namespace InternetConnection::Logic {
 
-class InternetConnectionLogic : public framework::UpdateSystem {
+class InternetConnectionLogic : public framework::UpdateSystem, public IReconnectListeners {
 public:
     static constexpr float ContinueRequestsDelaySeconds = 5.0f;
 
     // "player_id": the cloud account's player id, also copied to the device's copy buffer.
     std::string PlayerId(const std::string& args);
+    void AddReconnectListener(const std::function<void()>& action) override;
 
 protected:
     void OnAwake() override;

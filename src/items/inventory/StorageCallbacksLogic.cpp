@@ -4,21 +4,7 @@
 
 namespace Storage {
 
-void StorageCallbacksLogic::OnAwake() {
-    _storage->OnAddItem = [this](const StorageFeature::ItemDataPtr& data) { return Store(data); };
-    _storage->OnRemoveItem = [this](const StorageFeature::ItemDataPtr& data) { return Remove(data); };
-    _storage->GetItemsCallback = [this]() -> const StorageFeature::ItemList& { return GetItems(); };
-}
-
-void StorageCallbacksLogic::OnDestroyed() {
-    if (!_storage)
-        return;
-    _storage->OnAddItem = nullptr;
-    _storage->OnRemoveItem = nullptr;
-    _storage->GetItemsCallback = nullptr;
-}
-
-bool StorageCallbacksLogic::Store(const StorageFeature::ItemDataPtr& data) {
+bool StorageCallbacksLogic::Store(const ItemDataPtr& data) {
     StorageFeature& storage = *_storage;
     if (!data)
         return false;
@@ -38,7 +24,7 @@ bool StorageCallbacksLogic::Store(const StorageFeature::ItemDataPtr& data) {
     return false;
 }
 
-bool StorageCallbacksLogic::Remove(const StorageFeature::ItemDataPtr& data) {
+bool StorageCallbacksLogic::Remove(const ItemDataPtr& data) {
     StorageFeature& storage = *_storage;
     for (StorageFeature::ItemList* list : {&storage.storedItems, &storage.bonusStoredItems}) {
         auto it = std::find(list->begin(), list->end(), data);
@@ -50,7 +36,7 @@ bool StorageCallbacksLogic::Remove(const StorageFeature::ItemDataPtr& data) {
     return false;
 }
 
-const StorageFeature::ItemList& StorageCallbacksLogic::GetItems() {
+const StorageCallbacksLogic::ItemList& StorageCallbacksLogic::GetItems() {
     _items.clear();
     _items.insert(_items.end(), _storage->storedItems.begin(), _storage->storedItems.end());
     _items.insert(_items.end(), _storage->bonusStoredItems.begin(), _storage->bonusStoredItems.end());

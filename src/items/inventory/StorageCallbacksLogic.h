@@ -10,16 +10,13 @@
 
 namespace Storage {
 
-class StorageCallbacksLogic : public framework::SingleBehaviour {
-protected:
-    void OnAwake() override;
-    void OnDestroyed() override;
+class StorageCallbacksLogic : public framework::SingleBehaviour, public IStorageLists {
+public:
+    bool Store(const ItemDataPtr& data) override;
+    bool Remove(const ItemDataPtr& data) override;
+    const ItemList& GetItems() override;
 
 private:
-    bool Store(const StorageFeature::ItemDataPtr& data);
-    bool Remove(const StorageFeature::ItemDataPtr& data);
-    const StorageFeature::ItemList& GetItems();
-
     framework::Inject<StorageFeature> _storage{this};
     StorageFeature::ItemList _items;
 };

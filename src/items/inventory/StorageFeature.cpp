@@ -9,7 +9,8 @@ StorageFeature::StorageFeature() = default;
 StorageFeature::~StorageFeature() = default;
 
 bool StorageFeature::AddItem(const ItemDataPtr& data) {
-    if (OnAddItem && !OnAddItem(data))
+    IStorageLists* lists = Lists("AddItem");
+    if (!lists || !lists->Store(data))
         return false;
     OnItemAdded.Invoke(data);
     OnItemsChanged.Invoke(data);
@@ -17,7 +18,8 @@ bool StorageFeature::AddItem(const ItemDataPtr& data) {
 }
 
 bool StorageFeature::RemoveItem(const ItemDataPtr& data) {
-    if (OnRemoveItem && !OnRemoveItem(data))
+    IStorageLists* lists = Lists("RemoveItem");
+    if (!lists || !lists->Remove(data))
         return false;
     OnItemRemoved.Invoke(data);
     OnItemsChanged.Invoke(data);
@@ -26,7 +28,8 @@ bool StorageFeature::RemoveItem(const ItemDataPtr& data) {
 
 const StorageFeature::ItemList& StorageFeature::Items() const {
     static const ItemList none;
-    return GetItemsCallback ? GetItemsCallback() : none;
+    IStorageLists* lists = Lists("Items");
+    return lists ? lists->GetItems() : none;
 }
 
 int32_t StorageFeature::AvailableCellsCount() const {

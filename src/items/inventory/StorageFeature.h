@@ -1,21 +1,24 @@
 // The inventory's facade: its settings and scene references, the records in the opened cells and in the
-// event cells, the cell counts, and the events through which the inventory's logics store, remove and
-// list items. It holds the state; StorageCallbacksLogic answers the list requests, StorageBaseLogic stops
-// and resumes the stored items' timers, the window logics draw it.
+// event cells, the cell counts, and the events that announce what was stored and removed. It holds the
+// state; storing, removing and listing are asked of IStorageLists (StorageCallbacksLogic, found by
+// injection; with none on the scene each such call logs once, a store or removal is refused and the list
+// is empty), StorageBaseLogic stops and resumes the stored items' timers, the window logics draw it.
 //
 // Other features store, remove and read items only through AddItem, RemoveItem and Items.
 #pragma once
 
 #include "framework/Event.h"
 #include "items/data/ItemData.h"
+#include "items/inventory/IStorageLists.h"
 #include "items/inventory/StorageResourcesSettings.h"
 #include "items/inventory/StorageSettings.h"
 
+#include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,8 +31,8 @@ namespace Storage {
 
 class StorageFeature : public framework::SingleBehaviour {
 public:
-    using ItemDataPtr = std::shared_ptr<Items::Data::ItemData>;
-    using ItemList = std::vector<ItemDataPtr>;
+    using ItemDataPtr = IStorageLists::ItemDataPtr;
+    using ItemList = IStorageLists::ItemList;
 
     // The event cells open while a game event runs.
     static constexpr int32_t EventCellsCount = 3;
@@ -38,11 +41,7 @@ public:
     ~StorageFeature() override;
 
     // --- events ---
-    // Performs or refuses a store (false refuses).
-    std::function<bool(const ItemDataPtr&)> OnAddItem;
     framework::Event<const ItemDataPtr&> OnItemAdded;
-    // Performs or refuses a removal (false refuses).
-    std::function<bool(const ItemDataPtr&)> OnRemoveItem;
     framework::Event<const ItemDataPtr&> OnItemRemoved;
     // After a store or a removal.
     framework::Event<const ItemDataPtr&> OnItemsChanged;
@@ -50,8 +49,6 @@ public:
     framework::Event<> OnCellUnlocked;
     // The window has redrawn its cells.
     framework::Event<> OnItemsViewsUpdated;
-    // Supplies Items.
-    std::function<const ItemList&()> GetItemsCallback;
 
     // --- settings and scene references ---
     Settings::StorageSettings settings;
@@ -83,6 +80,14 @@ public:
     const ItemList& Items() const;
     int32_t AvailableCellsCount() const;
     int32_t UsedCellsCount() const;
+
+private:
+    IStorageLists* Lists(const char* operation) const {
+        return _missing.Find(_lists, operation, "IStorageLists", this);
+    }
+
+    framework::Inject<IStorageLists> _lists{this};
+    framework::MissingImplementation _missing{"StorageFeature"};
 };
 
 } // namespace Storage

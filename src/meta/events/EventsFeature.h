@@ -1,8 +1,8 @@
 // The story's facade: the authored script, the record of every pack that has been started or completed
 // (in order of creation), the repair flag and the story's logics. Other features read the script and the
-// records here and ask about packs through IsPackActive, IsPackComplete and GetPackData (answered by the
-// pack logic through the slots; without it no pack is active or complete and none has a record) or through
-// the lookups in `search`.
+// records here and ask about packs through IsPackActive, IsPackComplete and GetPackData (handed on to
+// IStoryPacks, the pack logic; without it each such call logs once, no pack is active or complete and none
+// has a record) or through the lookups in `search`.
 #pragma once
 
 #include "meta/events/EventsAtStartLogic.h"
@@ -11,12 +11,13 @@
 #include "meta/events/EventsResultsLogic.h"
 #include "meta/events/EventsSearchLogic.h"
 #include "meta/events/EventsSettings.h"
+#include "meta/events/IStoryPacks.h"
 #include "meta/events/PacksActivationAndCompletionLogic.h"
 
 #include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,9 +44,13 @@ public:
     // The pack's record; none for an id without a record.
     std::shared_ptr<const Data::EventsPackData> GetPackData(const std::string& packId) const;
 
-    std::function<bool(const std::string&)> OnIsPackActive;
-    std::function<bool(const std::string&)> OnIsPackComplete;
-    std::function<std::shared_ptr<const Data::EventsPackData>(const std::string&)> OnGetPackData;
+private:
+    const IStoryPacks* Packs(const char* operation) const {
+        return _missing.Find(_packs, operation, "IStoryPacks", this);
+    }
+
+    framework::Inject<IStoryPacks> _packs{this};
+    framework::MissingImplementation _missing{"EventsFeature"};
 };
 
 } // namespace Events

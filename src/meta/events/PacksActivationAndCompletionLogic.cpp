@@ -10,22 +10,9 @@
 
 namespace Events::Logic {
 
-void PacksActivationAndCompletionLogic::OnAwake() {
-    if (!_events)
-        return;
-    _events->OnIsPackActive = [this](const std::string& id) { return IsPackActive(id); };
-    _events->OnIsPackComplete = [this](const std::string& id) { return IsPackComplete(id); };
-    _events->OnGetPackData = [this](const std::string& id) -> std::shared_ptr<const Data::EventsPackData> {
-        return _events && _events->search ? _events->search->GetPackData(id) : nullptr;
-    };
-}
-
-void PacksActivationAndCompletionLogic::OnDestroyed() {
-    if (!_events)
-        return;
-    _events->OnIsPackActive = nullptr;
-    _events->OnIsPackComplete = nullptr;
-    _events->OnGetPackData = nullptr;
+std::shared_ptr<const Data::EventsPackData>
+PacksActivationAndCompletionLogic::GetPackData(const std::string& packId) const {
+    return _events && _events->search ? _events->search->GetPackData(packId) : nullptr;
 }
 
 void PacksActivationAndCompletionLogic::OnStart() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "meta/events/EventsPackData.h"
+#include "meta/events/IStoryPacks.h"
 #include "meta/room/RoomFeature.h"
 
 #include "core/time/TimeFeature.h"
@@ -22,7 +23,7 @@ class EventsFeature;
 
 namespace Events::Logic {
 
-class PacksActivationAndCompletionLogic : public framework::SingleBehaviour {
+class PacksActivationAndCompletionLogic : public framework::SingleBehaviour, public IStoryPacks {
 public:
     using PackRecord = std::shared_ptr<Data::EventsPackData>;
 
@@ -39,16 +40,15 @@ public:
     bool TryActivatePack(const std::string& packId, bool silent);
     // Completes an unfinished pack whose last event's conditions hold, without that event's results.
     bool TryCompletePack(const std::string& packId, bool silent);
-    bool IsPackActive(const std::string& packId) const;
-    bool IsPackComplete(const std::string& packId) const;
+    bool IsPackActive(const std::string& packId) const override;
+    bool IsPackComplete(const std::string& packId) const override;
+    std::shared_ptr<const Data::EventsPackData> GetPackData(const std::string& packId) const override;
     void TryChangeDayFromNewActivePack(const std::string& packId);
     // The story day of a pack id: the part before the first "-" without its leading "d"s, as a number.
     static std::optional<int> DayOfPackId(const std::string& packId);
 
 protected:
-    void OnAwake() override;
     void OnStart() override;
-    void OnDestroyed() override;
 
 private:
     int64_t NowUtcTicks() const;

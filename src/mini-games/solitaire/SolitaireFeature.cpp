@@ -7,12 +7,14 @@
 namespace Solitaire {
 
 std::vector<Refs::SolitaireCellRefs*> SolitaireFeature::GetMatchingCells(Items::Data::ItemTypeAndLevel item) const {
-    return GetMatchingCellsCallback ? GetMatchingCellsCallback(item) : std::vector<Refs::SolitaireCellRefs*>{};
+    ISolitaireTiles* tiles = _missing.Find(_tiles, "GetMatchingCells", "ISolitaireTiles", this);
+    return tiles ? tiles->GetMatchingCells(item) : std::vector<Refs::SolitaireCellRefs*>{};
 }
 
 bool SolitaireFeature::IsCellRotationCorrect(const Refs::SolitaireCellRefs& cell,
                                              Items::Data::ItemTypeAndLevel item) const {
-    return IsCellRotationCorrectCallback && IsCellRotationCorrectCallback(cell, item);
+    ISolitaireTiles* tiles = _missing.Find(_tiles, "IsCellRotationCorrect", "ISolitaireTiles", this);
+    return tiles && tiles->IsCellRotationCorrect(cell, item);
 }
 
 void SolitaireFeature::StartGame() {

@@ -1,21 +1,24 @@
 // The solitaire mini-game's facade: its settings, the day's game (items, field, turns, found items), the
 // counters the subscription offer reads, the events its components and the tutorial listen to, and the two
-// questions the tutorial asks (which tiles show an item, whether a tile is turned to show it). Components
-// subscribe when they wake; a question nobody answers gives no tiles and false. Main thread only.
+// questions the tutorial asks (which tiles show an item, whether a tile is turned to show it), handed on to
+// ISolitaireTiles (the board's logic, found by injection). Components subscribe when they wake; a question
+// nobody answers logs once and gives no tiles and false. Main thread only.
 #pragma once
 
 #include "items/data/ItemTypeAndLevel.h"
+#include "mini-games/solitaire/ISolitaireTiles.h"
 #include "mini-games/solitaire/SolitaireCellRefs.h"
 #include "mini-games/solitaire/SolitaireFieldData.h"
 #include "mini-games/solitaire/SolitaireItemData.h"
 #include "mini-games/solitaire/SolitaireSettings.h"
 
 #include "framework/Event.h"
+#include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,10 +75,6 @@ public:
     framework::Event<> OnRewardCollected;
     framework::Event<> OnGiveReward;
 
-    // The answers of the two questions, bound by the board's side lookup and the hints.
-    std::function<std::vector<Refs::SolitaireCellRefs*>(Items::Data::ItemTypeAndLevel)> GetMatchingCellsCallback;
-    std::function<bool(const Refs::SolitaireCellRefs&, Items::Data::ItemTypeAndLevel)> IsCellRotationCorrectCallback;
-
     // The two tiles that show the item, in board order; empty when nobody answers.
     std::vector<Refs::SolitaireCellRefs*> GetMatchingCells(Items::Data::ItemTypeAndLevel item) const;
     // The tile's side that faces the item's other tile shows the item.
@@ -99,6 +98,10 @@ public:
     void GameCompleted() { OnGameComplete.Invoke(); }
     void TransitionAnimationComplete() { OnTransitionAnimationComplete.Invoke(); }
     void RewardCollected() { OnRewardCollected.Invoke(); }
+
+private:
+    framework::Inject<ISolitaireTiles> _tiles{this};
+    framework::MissingImplementation _missing{"SolitaireFeature"};
 };
 
 } // namespace Solitaire

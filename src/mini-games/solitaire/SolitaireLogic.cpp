@@ -45,22 +45,26 @@ void SolitaireLogic::OnAwake() {
     _connections.push_back(s.OnItemMatched.Subscribe([this](ItemTypeAndLevel i) { ItemMatched(i); }));
     _connections.push_back(s.OnGameReset.Subscribe([this] { GameReset(); }));
     _connections.push_back(s.OnTransitionAnimationComplete.Subscribe([this] { TransitionArrived(); }));
-    s.GetMatchingCellsCallback = [this](ItemTypeAndLevel item) {
-        if (item.type == Items::Data::EnumItemType::None) {
-            const auto& items = _solitaire->currentItems;
-            auto first = std::find_if(items.begin(), items.end(), [](const auto& d) { return !d.isFake; });
-            if (first == items.end())
-                return std::vector<Refs::SolitaireCellRefs*>{};
-            item = first->item;
-        }
-        const std::array<int, 2> tiles = _board.TilesShowing(item);
-        return std::vector<Refs::SolitaireCellRefs*>{tiles[0] < 0 ? nullptr : CellRefs(static_cast<size_t>(tiles[0])),
-                                                     tiles[1] < 0 ? nullptr : CellRefs(static_cast<size_t>(tiles[1]))};
-    };
-    s.IsCellRotationCorrectCallback = [this](const Refs::SolitaireCellRefs& cell, ItemTypeAndLevel item) {
-        const int tile = TileOf(cell);
-        return tile >= 0 && _board.IsTurnedToShow(static_cast<size_t>(tile), item);
-    };
+}
+
+std::vector<Refs::SolitaireCellRefs*> SolitaireLogic::GetMatchingCells(ItemTypeAndLevel item) {
+    if (item.type == Items::Data::EnumItemType::None) {
+        if (!_solitaire)
+            return {};
+        const auto& items = _solitaire->currentItems;
+        auto first = std::find_if(items.begin(), items.end(), [](const auto& d) { return !d.isFake; });
+        if (first == items.end())
+            return {};
+        item = first->item;
+    }
+    const std::array<int, 2> tiles = _board.TilesShowing(item);
+    return std::vector<Refs::SolitaireCellRefs*>{tiles[0] < 0 ? nullptr : CellRefs(static_cast<size_t>(tiles[0])),
+                                                 tiles[1] < 0 ? nullptr : CellRefs(static_cast<size_t>(tiles[1]))};
+}
+
+bool SolitaireLogic::IsCellRotationCorrect(const Refs::SolitaireCellRefs& cell, ItemTypeAndLevel item) {
+    const int tile = TileOf(cell);
+    return tile >= 0 && _board.IsTurnedToShow(static_cast<size_t>(tile), item);
 }
 
 void SolitaireLogic::OnStart() {
@@ -73,10 +77,6 @@ void SolitaireLogic::OnStart() {
 
 void SolitaireLogic::OnDestroyed() {
     _connections.clear();
-    if (_solitaire) {
-        _solitaire->GetMatchingCellsCallback = nullptr;
-        _solitaire->IsCellRotationCorrectCallback = nullptr;
-    }
 }
 
 void SolitaireLogic::OnUpdate() {

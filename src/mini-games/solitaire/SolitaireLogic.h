@@ -28,8 +28,10 @@ class Image;
 
 namespace Solitaire::Logic {
 
-class SolitaireLogic : public framework::UpdateSystem {
+class SolitaireLogic : public framework::UpdateSystem, public ISolitaireTiles {
 public:
+    std::vector<Refs::SolitaireCellRefs*> GetMatchingCells(Items::Data::ItemTypeAndLevel item) override;
+    bool IsCellRotationCorrect(const Refs::SolitaireCellRefs& cell, Items::Data::ItemTypeAndLevel item) override;
     // The player taps tile i of the board.
     void Tap(size_t tile);
     bool IsRotating(size_t tile) const { return _cellsRotating.contains(tile); }

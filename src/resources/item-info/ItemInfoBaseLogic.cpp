@@ -83,15 +83,6 @@ void ItemInfoBaseLogic::OnAwake() {
             [this](Views::Data::EnumView view, bool active) { ViewSetActive(view, active); });
     if (!_itemInfo)
         return;
-    _itemInfo->ItemTypeAndLevelInfoClicked = [this](ItemTypeAndLevel item, EnumSource source, EnumItemInfoPage page,
-                                                    platform::GameObject* zone) {
-        ItemInfoClicked(item, source, page, nullptr, zone);
-    };
-    _itemInfo->ItemDataInfoClicked = [this](const ItemDataPtr& data, EnumSource source, EnumItemInfoPage page,
-                                            platform::GameObject* zone) {
-        if (data)
-            ItemInfoClicked(data->typeAndLevel, source, page, data, zone);
-    };
     _onSellItem =
         _itemInfo->OnSellItem.Subscribe([this](const ItemDataPtr& item, EnumSource source) { SellItem(item, source); });
     if (ItemInfoViewRefs* panel = Panel()) {
@@ -173,10 +164,17 @@ void ItemInfoBaseLogic::OnDestroyed() {
         if (platform::ui::Button* live = button.Get())
             live->onClick.RemoveListener(id);
     _listeners.clear();
-    if (_itemInfo) {
-        _itemInfo->ItemTypeAndLevelInfoClicked = nullptr;
-        _itemInfo->ItemDataInfoClicked = nullptr;
-    }
+}
+
+void ItemInfoBaseLogic::ShowItemInfo(ItemTypeAndLevel item, EnumSource source, EnumItemInfoPage page,
+                                     platform::GameObject* zone) {
+    ItemInfoClicked(item, source, page, nullptr, zone);
+}
+
+void ItemInfoBaseLogic::ShowItemInfo(const ItemDataPtr& data, EnumSource source, EnumItemInfoPage page,
+                                     platform::GameObject* zone) {
+    if (data)
+        ItemInfoClicked(data->typeAndLevel, source, page, data, zone);
 }
 
 // ---- opening ----------------------------------------------------------------------------------------

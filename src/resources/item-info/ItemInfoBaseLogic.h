@@ -18,6 +18,7 @@
 
 #include "resources/item-info/EnumItemInfoPage.h"
 #include "resources/item-info/EnumSource.h"
+#include "resources/item-info/IItemInfoPanel.h"
 #include "resources/item-info/ItemInfoFeature.h"
 #include "resources/item-info/ItemInfoViewRefs.h"
 
@@ -41,7 +42,7 @@ class Button;
 
 namespace ItemInfo {
 
-class ItemInfoBaseLogic : public framework::UpdateSystem {
+class ItemInfoBaseLogic : public framework::UpdateSystem, public IItemInfoPanel {
 public:
     EXECUTION_ORDER(framework::Priority::Low)
 
@@ -52,6 +53,10 @@ public:
     // panel opens (again, when it is open already).
     void ItemInfoClicked(Items::Data::ItemTypeAndLevel typeAndLevel, Data::EnumSource source,
                          Data::EnumItemInfoPage page, const ItemDataPtr& itemData, platform::GameObject* zone);
+    void ShowItemInfo(Items::Data::ItemTypeAndLevel typeAndLevel, Data::EnumSource source, Data::EnumItemInfoPage page,
+                      platform::GameObject* zone) override;
+    void ShowItemInfo(const ItemDataPtr& data, Data::EnumSource source, Data::EnumItemInfoPage page,
+                      platform::GameObject* zone) override;
     // Sells the item: removes it from its board or the inventory, then pays its price; refused when it
     // cannot be removed.
     void SellItem(const ItemDataPtr& item, Data::EnumSource source);

@@ -138,9 +138,8 @@ void ItemInfoWhereToGetLogic::RefreshPage(ItemInfoViewRefs& panel) {
 }
 
 void ItemInfoWhereToGetLogic::ShowSource(const platform::Ref<ItemAtContentRefs>& slot) {
-    if (ItemAtContentRefs* live = slot.Get(); live && _itemInfo && _itemInfo->ItemTypeAndLevelInfoClicked)
-        _itemInfo->ItemTypeAndLevelInfoClicked(live->item, EnumSource::WhereToGetInfoPage, EnumItemInfoPage::WhereToGet,
-                                               nullptr);
+    if (ItemAtContentRefs* live = slot.Get(); live && _itemInfo)
+        _itemInfo->ShowItemInfo(live->item, EnumSource::WhereToGetInfoPage, EnumItemInfoPage::WhereToGet, nullptr);
 }
 
 void ItemInfoWhereToGetLogic::CheckInSaleBtnClicked() {
@@ -162,11 +161,11 @@ void ItemInfoWhereToGetLogic::OpenWhereToGet(Views::Data::EnumView view, bool is
     if (!panel || !_itemInfo)
         return;
     platform::GameObject* zone = panel->collectablesSpawnZone.Get();
-    if (_checkInSaleItemData && _itemInfo->ItemDataInfoClicked)
-        _itemInfo->ItemDataInfoClicked(_checkInSaleItemData, panel->source, EnumItemInfoPage::WhereToGet, zone);
-    else if (_checkInSaleItem.type != EnumItemType::None && _itemInfo->ItemTypeAndLevelInfoClicked)
+    if (_checkInSaleItemData)
+        _itemInfo->ShowItemInfo(_checkInSaleItemData, panel->source, EnumItemInfoPage::WhereToGet, zone);
+    else if (_checkInSaleItem.type != EnumItemType::None)
         // Opened from a list: back to the same kind.
-        _itemInfo->ItemTypeAndLevelInfoClicked(_checkInSaleItem, panel->source, EnumItemInfoPage::WhereToGet, zone);
+        _itemInfo->ShowItemInfo(_checkInSaleItem, panel->source, EnumItemInfoPage::WhereToGet, zone);
 }
 
 } // namespace ItemInfo

@@ -7,6 +7,8 @@
 #include "core/worlds/DefaultWorld.h"
 #include "start-up/worlds/ActivatorWorlds.h"
 
+#include "framework/SingleBehaviour.h"
+#include "meta/events/EventsFeature.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 
@@ -21,6 +23,26 @@ namespace {
 
 using Worlds::Data::EnumWorld;
 using Worlds::Data::World;
+
+// Stands in for the story's pack logic: the packs the test marks active or complete (at their ticks).
+class StoryPacks : public framework::SingleBehaviour, public Events::IStoryPacks {
+public:
+    std::map<std::string, int64_t> complete;
+    std::map<std::string, int64_t> active;
+    bool withRecord = true;
+
+    bool IsPackActive(const std::string& id) const override { return active.count(id) > 0; }
+    bool IsPackComplete(const std::string& id) const override { return complete.count(id) > 0; }
+    std::shared_ptr<const Events::Data::EventsPackData> GetPackData(const std::string& id) const override {
+        const auto found = complete.find(id);
+        if (found == complete.end() || !withRecord)
+            return nullptr;
+        auto pack = std::make_shared<Events::Data::EventsPackData>();
+        pack->id = id;
+        pack->completeTicks = found->second;
+        return pack;
+    }
+};
 
 constexpr int64_t Second = platform::TicksPerSecond;
 
@@ -40,22 +62,12 @@ protected:
             experience = object->AddComponent<Experience::ExperienceFeature>();
             events = object->AddComponent<Events::EventsFeature>();
             time = object->AddComponent<Time::TimeFeature>();
+            packs = object->AddComponent<StoryPacks>();
         });
         onDialog = dialogs->OnShowDialogCallback.Subscribe(
             [this](const std::string& id, bool forced) { asked.push_back(id + (forced ? " forced" : "")); });
-        events->OnIsPackComplete = [this](const std::string& id) { return complete.count(id) > 0; };
-        events->OnIsPackActive = [this](const std::string& id) { return active.count(id) > 0; };
-        events->OnGetPackData = [this](const std::string& id) -> std::shared_ptr<const Events::Data::EventsPackData> {
-            const auto found = complete.find(id);
-            if (found == complete.end() || !withRecord)
-                return nullptr;
-            auto pack = std::make_shared<Events::Data::EventsPackData>();
-            pack->id = id;
-            pack->completeTicks = found->second;
-            return pack;
-        };
         experience->playerLevel = 5;
-        complete["chapter_2"] = FinishedAt;
+        packs->complete["chapter_2"] = FinishedAt;
         time->nowUtc = FinishedAt + 3600 * Second;
     }
     // The check as a frame would make it, with the clock where the test put it.
@@ -69,9 +81,7 @@ public:
     Experience::ExperienceFeature* experience = nullptr;
     Events::EventsFeature* events = nullptr;
     Time::TimeFeature* time = nullptr;
-    std::map<std::string, int64_t> complete;
-    std::map<std::string, int64_t> active;
-    bool withRecord = true;
+    StoryPacks* packs = nullptr;
     std::vector<std::string> asked;
     framework::Connection onDialog;
 };
@@ -101,26 +111,26 @@ TEST_F(ActivatorWorldsTest, ARuleThatDoesNotHoldIsPassedOver) {
         void (*spoil)(ActivatorWorldsTest&);
     } cases[] = {
         {"level too low", [](ActivatorWorldsTest& t) { t.experience->playerLevel = 4; }},
-        {"pack not finished", [](ActivatorWorldsTest& t) { t.complete.erase("chapter_2"); }},
-        {"world's pack active", [](ActivatorWorldsTest& t) { t.active["dark_forest_1"] = 1; }},
-        {"world's pack complete", [](ActivatorWorldsTest& t) { t.complete["dark_forest_1"] = 1; }},
-        {"finished pack has no record", [](ActivatorWorldsTest& t) { t.withRecord = false; }},
+        {"pack not finished", [](ActivatorWorldsTest& t) { t.packs->complete.erase("chapter_2"); }},
+        {"world's pack active", [](ActivatorWorldsTest& t) { t.packs->active["dark_forest_1"] = 1; }},
+        {"world's pack complete", [](ActivatorWorldsTest& t) { t.packs->complete["dark_forest_1"] = 1; }},
+        {"finished pack has no record", [](ActivatorWorldsTest& t) { t.packs->withRecord = false; }},
     };
     activator->TryActivateOnStart();
     asked.clear();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto savedComplete = complete;
-        const auto savedActive = active;
+        const auto savedComplete = packs->complete;
+        const auto savedActive = packs->active;
         c.spoil(*this);
 
         EXPECT_FALSE(Check());
         EXPECT_TRUE(asked.empty());
 
-        complete = savedComplete;
-        active = savedActive;
+        packs->complete = savedComplete;
+        packs->active = savedActive;
         experience->playerLevel = 5;
-        withRecord = true;
+        packs->withRecord = true;
     }
 }
 

@@ -8,15 +8,16 @@
 #include "events/xmas/views/XmasTasksAtRoomViewLogic.h"
 #include "events/xmas/views/XmasTasksView.h"
 
+#include "framework/SingleBehaviour.h"
 #include "items/refs/ItemRefs.h"
 #include "meta/room/BubbleWithItemRefs.h"
 #include "meta/room/RoomBubbles.h"
 #include "meta/room/RoomCharacterRefs.h"
-#include "tutorial/QuestsTutorialLogic.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "tutorial/QuestsTutorialLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +28,27 @@ using Room::Data::EnumCharacter;
 using Room::Refs::BubbleWithItemRefs;
 using Tutorial::Data::EnumTutorialStep;
 
+// Stands in for the step engine: records the steps the hints complete.
+class CompletedSteps : public framework::SingleBehaviour, public Tutorial::ITutorialSteps {
+public:
+    std::vector<EnumTutorialStep> completed;
+
+    void CompleteStep(EnumTutorialStep step) override { completed.push_back(step); }
+    void CancelStep() override {}
+};
+
 class XmasRoomTest : public XmasTest {
 protected:
-    // With the quest tutorial when `questTutorial` (for the Christmas tutorial's last two steps).
+    // With the quest tutorial and a recording step engine when `questTutorial` (for the Christmas
+    // tutorial's last two steps).
     void StartRoom(bool questTutorial = false) {
         Start([this, questTutorial](platform::Scene& scene) {
             XmasScene()(scene);
             Xmas::BuildXmasRoom(scene);
-            if (questTutorial)
+            if (questTutorial) {
                 scene.Find("Tutorial")->AddComponent<Tutorial::Logic::QuestsTutorialLogic>();
+                scene.Find("Tutorial")->AddComponent<CompletedSteps>();
+            }
         });
         Frames(3);
         Enter();
@@ -308,8 +321,7 @@ TEST_F(XmasTasksWindowTest, TheTutorialsTasksStepsGoThroughTheTasksButtonAndTheW
     CompleteDialog("xmas-02");
     Flake(2);
     auto& tutorial = Get<Tutorial::TutorialFeature>();
-    std::vector<EnumTutorialStep> completed;
-    tutorial.OnCompleteStepCallback = [&completed](EnumTutorialStep step) { completed.push_back(step); };
+    const std::vector<EnumTutorialStep>& completed = Get<CompletedSteps>().completed;
     tutorial.SetStep(EnumTutorialStep::Xmas4OpenQuests, Tutorial::Data::EnumTutorialStepType::OpenQuest);
     Frame();
     Event().view->openTasksBtn->onClick.Invoke();

@@ -10,6 +10,7 @@
 #include "core/cloud/PlayFabFeature.h"
 #include "core/cloud/PlayFabUserDataFeature.h"
 #include "game/save/StoredDataRecords.h"
+#include "support/FakeCloudUserData.h"
 
 #include "platform/json/Fields.h"
 #include "platform/storage/KeyValueStore.h"
@@ -44,24 +45,23 @@ protected:
                                         platform::GameObject* root = scene.CreateRoot("PlayFab");
                                         root->AddComponent<PlayFab::PlayFabFeature>();
                                         root->AddComponent<PlayFab::PlayFabUserDataFeature>();
+                                        root->AddComponent<testsupport::FakeCloudUserData>();
                                     }});
-        PlayFab::PlayFabFeature& playFab = *engine.FindObjectOfType<PlayFab::PlayFabFeature>(true);
-        playFab.UserData->OnGetUserDataFromServer = [this] { return &userData; };
-        _server = playFab.UserData->OnConsumeServerGrant.Subscribe(
-            [this](const std::string& key, const std::string& value, const std::string& claim,
-                   const PlayFab::PlayFabResultCallback& callback) {
-                asked.push_back(key + " " + value);
-                claims.push_back(claim);
-                // The server takes exactly the records read, and its answer leaves the rest in the cache.
-                std::string& held = userData[key];
-                if (answer != EnumPlayFabRequestResult::Failed && held.starts_with(value))
-                    held.erase(0, std::min(held.size(), value.size() + 1));
-                callback(answer);
-            });
-        _writes = playFab.UserData->OnModifyUserData.Subscribe(
-            [this](const std::string& key, const std::string&, const PlayFab::PlayFabResultCallback&) {
-                written.push_back(key);
-            });
+        auto& cloud = *engine.FindObjectOfType<testsupport::FakeCloudUserData>(true);
+        cloud.data = &userData;
+        cloud.onConsume = [this](const std::string& key, const std::string& value, const std::string& claim,
+                                 const PlayFab::PlayFabResultCallback& callback) {
+            asked.push_back(key + " " + value);
+            claims.push_back(claim);
+            // The server takes exactly the records read, and its answer leaves the rest in the cache.
+            std::string& held = userData[key];
+            if (answer != EnumPlayFabRequestResult::Failed && held.starts_with(value))
+                held.erase(0, std::min(held.size(), value.size() + 1));
+            callback(answer);
+        };
+        cloud.onModify = [this](const std::string& key, const std::string&, const PlayFab::PlayFabResultCallback&) {
+            written.push_back(key);
+        };
     }
     void CloudReady() {
         PlayFab::PlayFabFeature& playFab = *engine.FindObjectOfType<PlayFab::PlayFabFeature>(true);
@@ -93,8 +93,6 @@ protected:
     std::vector<std::string> written;
 
 private:
-    framework::Connection _server;
-    framework::Connection _writes;
 };
 
 const ItemTypeAndLevel Herb1{EnumItemType::Herb, 1};

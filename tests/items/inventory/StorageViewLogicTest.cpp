@@ -14,6 +14,7 @@
 #include "resources/item-info/ItemInfoFeature.h"
 #include "views/ViewRefs.h"
 
+#include "framework/SingleBehaviour.h"
 #include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -255,17 +256,29 @@ TEST(StorageScrollTarget, ScrollsToTheRowOfTheFirstFreeCell) {
     }
 }
 
+// Stands in for the item panel: writes down each opening for an item kind.
+class ShownInfo : public framework::SingleBehaviour, public ItemInfo::IItemInfoPanel {
+public:
+    std::vector<std::string> shown;
+
+    void ShowItemInfo(ItemTypeAndLevel item, ItemInfo::Data::EnumSource source, ItemInfo::Data::EnumItemInfoPage page,
+                      platform::GameObject* zone) override {
+        shown.push_back(item.ToString() + " " + std::to_string(static_cast<int>(source)) + " " +
+                        std::to_string(static_cast<int>(page)) + (zone ? " zone" : ""));
+    }
+    void ShowItemInfo(const std::shared_ptr<ItemData>&, ItemInfo::Data::EnumSource, ItemInfo::Data::EnumItemInfoPage,
+                      platform::GameObject*) override {
+        shown.push_back("a record");
+    }
+};
+
 TEST_F(StorageTest, ACellsInformationButtonOpensTheItemPanelFromTheInventory) {
     StartStorage(SpecialSettings(), {}, [](platform::Scene& scene) {
-        scene.CreateRoot("ItemInfo")->AddComponent<ItemInfo::ItemInfoFeature>();
+        platform::GameObject* object = scene.CreateRoot("ItemInfo");
+        object->AddComponent<ItemInfo::ItemInfoFeature>();
+        object->AddComponent<ShownInfo>();
     });
-    std::vector<std::string> shown;
-    engine.FindObjectOfType<ItemInfo::ItemInfoFeature>(true)->ItemTypeAndLevelInfoClicked =
-        [&shown](ItemTypeAndLevel item, ItemInfo::Data::EnumSource source, ItemInfo::Data::EnumItemInfoPage page,
-                 platform::GameObject* zone) {
-            shown.push_back(item.ToString() + " " + std::to_string(static_cast<int>(source)) + " " +
-                            std::to_string(static_cast<int>(page)) + (zone ? " zone" : ""));
-        };
+    const std::vector<std::string>& shown = engine.FindObjectOfType<ShownInfo>(true)->shown;
     Storage().isUnlocked = true;
     ASSERT_TRUE(Storage().AddItem(std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Herb, 3), EnumField::Main,
                                                              Common::Vec2Int{0, 0}, EnumItemAccessState::Opened)));

@@ -5,6 +5,7 @@
 
 #include "resources/ResourcesTestSupport.h"
 
+#include "framework/SingleBehaviour.h"
 #include "meta/events/EventsFeature.h"
 #include "meta/quests/OrdersRewardsLogic.h"
 #include "meta/quests/QuestsConsoleLogic.h"
@@ -64,8 +65,22 @@ inline QuestSettings Daily(const std::string& pack, int n,
     return row;
 }
 
+class QuestsTest;
+
+// Stands in for the story's pack logic: answers from the test's completePacks and packData.
+class StoryPacks : public framework::SingleBehaviour, public Events::IStoryPacks {
+public:
+    const QuestsTest* test = nullptr;
+
+    bool IsPackActive(const std::string&) const override { return false; }
+    bool IsPackComplete(const std::string& packId) const override;
+    std::shared_ptr<const Events::Data::EventsPackData> GetPackData(const std::string& packId) const override;
+};
+
 class QuestsTest : public resourcestest::ResourcesTest {
 protected:
+    friend class StoryPacks;
+
     ~QuestsTest() override { Stop(); }
 
     void StartQuests(bool developerMode = false) {
@@ -80,12 +95,8 @@ protected:
             auto* events = scene.CreateRoot("Events")->AddComponent<Events::EventsFeature>();
             if (withPackLogic)
                 scene.CreateRoot("Packs")->AddComponent<Events::Logic::PacksActivationAndCompletionLogic>();
-            events->OnIsPackComplete = [this](const std::string& id) { return completePacks.count(id) > 0; };
-            events->OnGetPackData =
-                [this](const std::string& id) -> std::shared_ptr<const Events::Data::EventsPackData> {
-                auto found = packData.find(id);
-                return found == packData.end() ? nullptr : found->second;
-            };
+            else
+                scene.CreateRoot("Packs")->AddComponent<StoryPacks>()->test = this;
             platform::GameObject* object = scene.CreateRoot("Quests");
             auto* feature = object->AddComponent<Quests::QuestsFeature>();
             feature->settings = settings;
@@ -211,5 +222,14 @@ protected:
     // Builds more of the scene after the quests (the quests window's tests add the window).
     std::function<void(platform::Scene&)> moreScene;
 };
+
+inline bool StoryPacks::IsPackComplete(const std::string& packId) const {
+    return test->completePacks.count(packId) > 0;
+}
+
+inline std::shared_ptr<const Events::Data::EventsPackData> StoryPacks::GetPackData(const std::string& packId) const {
+    auto found = test->packData.find(packId);
+    return found == test->packData.end() ? nullptr : found->second;
+}
 
 } // namespace queststest

@@ -8,6 +8,7 @@
 
 #include "core/cloud/PlayFabFeature.h"
 #include "core/cloud/PlayFabUserDataFeature.h"
+#include "support/FakeCloudUserData.h"
 
 #include "framework/GameFrameworkHandler.h"
 #include "platform/core/Engine.h"
@@ -88,8 +89,9 @@ protected:
             platform::GameObject* root = scene.CreateRoot("CloudStandIn");
             root->AddComponent<PlayFab::PlayFabUserDataFeature>();
             root->AddComponent<PlayFab::PlayFabFeature>();
+            root->AddComponent<testsupport::FakeCloudUserData>();
         });
-        Get<PlayFab::PlayFabUserDataFeature>().OnGetUserDataFromServer = [this] { return &cloud; };
+        Get<testsupport::FakeCloudUserData>().data = &cloud;
         Get<PlayFab::PlayFabFeature>().OnInitializationCompleteCallback.Invoke(PlayFab::PlayFabStatus::Initialized);
     }
     PlayFab::UserDataMap cloud;
