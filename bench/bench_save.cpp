@@ -30,7 +30,7 @@
 
 #include "platform/storage/TempFolder.h"
 
-#include "LateGameSave.h"
+#include "GameScene.h"
 
 #include <array>
 #include <cstdlib>
@@ -46,7 +46,7 @@ namespace {
 using SaveAndLoadData::Data::StoredData;
 namespace ItemsData = Items::Data;
 
-using lategame::LateGameRoot;
+using benchgame::LateGameRoot;
 
 // --- the features' copies in and out -----------------------------------------------------------------------
 
@@ -149,7 +149,7 @@ void BM_SaveJsonForm(benchmark::State& bench) {
 // The late-game save text (its boards' items `times` over) twice, a minute of play apart: the two differ
 // all through their items.
 std::array<std::string, 2> TwoSaveTexts(int times = 1) {
-    StoredData root = times == 1 ? LateGameRoot() : lategame::LargerRoot(times);
+    StoredData root = times == 1 ? LateGameRoot() : lategame::LargerRoot(LateGameRoot(), times);
     lategame::OwnTimedRecords(root);
     std::array<std::string, 2> texts;
     texts[0] = platform::json::ToSaveJson(root);
