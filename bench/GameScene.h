@@ -12,8 +12,8 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "items/data/ItemSpawnData.h"
 #include "items/logic/ItemsFeature.h"
-#include "items/settings/ItemsSettings.h"
 #include "items/refs/ItemRefs.h"
+#include "items/settings/ItemsSettings.h"
 
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/Engine.h"

@@ -100,8 +100,8 @@ inline void FillHistory(StoredData& root, const Items::Settings::ItemsSettings& 
         root.purchases = std::make_shared<Purchases::Data::PurchasesStoredData>();
     auto& bought = *root.purchases;
     for (int p = 0; p < purchases; ++p)
-        bought.grantedTransactions.push_back(fmt::format("GPA.{:04}-{:04}-{:04}-{:05}", 3300 + p % 97, (p * 7919) % 10000,
-                                                         (p * 104729) % 10000, p));
+        bought.grantedTransactions.push_back(
+            fmt::format("GPA.{:04}-{:04}-{:04}-{:05}", 3300 + p % 97, (p * 7919) % 10000, (p * 104729) % 10000, p));
     bought.purchasesCount += purchases;
     bought.paidTotal += 2.99f * static_cast<float>(purchases);
     bought.paidMax = std::max(bought.paidMax, 19.99f);

@@ -327,9 +327,10 @@ bool CloudStore::WriteUserDataKey(const std::string& playerId, const std::string
     Statement held(_db, "SELECT value FROM user_data WHERE player_id = ?1 AND key = ?2 AND typeof(value) = 'blob';");
     held.Bind(1, playerId).Bind(2, key);
     valuefile::Pointer pointer;
-    if (held.Row() && valuefile::ParsePointer(std::string_view(static_cast<const char*>(sqlite3_column_blob(held.Get(), 0)),
-                                                               static_cast<size_t>(sqlite3_column_bytes(held.Get(), 0))),
-                                              pointer))
+    if (held.Row() &&
+        valuefile::ParsePointer(std::string_view(static_cast<const char*>(sqlite3_column_blob(held.Get(), 0)),
+                                                 static_cast<size_t>(sqlite3_column_bytes(held.Get(), 0))),
+                                pointer))
         _droppedStems.insert(pointer.stem);
     if (const auto written = _writtenFiles.find(ValueFileKey(playerId, key)); written != _writtenFiles.end()) {
         _droppedStems.insert(written->second.stem);

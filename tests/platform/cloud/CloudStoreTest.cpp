@@ -187,9 +187,7 @@ namespace {
         });
         if (!ok)
             _exit(2);
-        const char done = 1;
-        if (write(reportFd, &done, 1) != 1)
-            _exit(3);
+        testsupport::ReportStep(reportFd);
     }
     _exit(0);
 }
