@@ -2,9 +2,8 @@
 // --headless` boots it, on a fresh data folder whose player has answered the consent window, optionally
 // with a save text already in the device store. LateGameSaveText() makes the save once: a run of the game
 // played through its opening, whose main board is filled cell by cell (7 x 9, three chains at every level, no
-// cell left in fog),
-// saved, with records of a long game that the game keeps when it loads them (LateGameSave.h) added around
-// it, until the text the game writes back is about 200 KB.
+// cell left in fog), saved, with the records a long game adds (LateGameSave.h) around it: about 200 KB, all
+// of which the game keeps when it loads it (CheckLateGameSave).
 #pragma once
 
 #include "GameBoot.h"
@@ -14,6 +13,7 @@
 #include "items/data/ItemSpawnData.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/ItemRefs.h"
+#include "items/settings/ItemsSettings.h"
 
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/Engine.h"
@@ -146,24 +146,43 @@ inline bool PlayOpening(GameScene& game) {
                           "opening", error);
 }
 
-// The save text the game writes back after loading this one (records it does not know are dropped at load).
-inline std::string ResavedText(const std::string& text) {
+// The save text the game writes back after loading this one, and the warnings and errors it logged while it
+// loaded it and played to the board (a value it clamped, an item it could not place or draw).
+struct Resaved {
+    std::string text;
+    std::vector<std::string> problems;
+};
+inline Resaved ResavedText(const std::string& text) {
     GameScene game(text);
-    if (!game.RunUntilBoard())
-        return {};
+    Resaved out;
+    {
+        platform::LogCapture log;
+        platform::Log::SetEnabled(true);
+        const bool onBoard = game.RunUntilBoard();
+        platform::Log::SetEnabled(false);
+        if (!onBoard)
+            return out;
+        for (const platform::LogEntry& entry : log.Entries())
+            if (entry.level != platform::LogLevel::Info)
+                out.problems.push_back(entry.message);
+    }
     game.Save()->SaveData(true);
     game.Frames(2);
-    return game.engine->Prefs().GetString("StoredData");
+    out.text = game.engine->Prefs().GetString("StoredData");
+    return out;
 }
 
-// The save of a late game with a full main board, made once per program: a game played through its
-// opening, its board filled and saved, then the records of a long game the game keeps when it loads them
-// (the other boards' items, the item history, the inventory, completed dialogs) added until the text the game
-// writes back has the size of the saves we measured.
+// A paying player's granted purchases over two years: with the rest, a save of about 200 KB.
+inline constexpr int LateGamePurchases = 5500;
+
+// The save of a late game, made once per program: a game played through its opening, its main board filled
+// and saved; then the records a long game adds (LateGameSave.h): the item history of every type, a full
+// storage, a paying player's purchases.
 inline const std::string& LateGameSaveText() {
     static const std::string text = [] {
-        constexpr size_t Size = 202 * 1024;
         lategame::StoredData root;
+        Items::Settings::ItemsSettings items;
+        int64_t now = 0;
         {
             GameScene game;
             if (!game.RunUntilBoard() || !PlayOpening(game))
@@ -171,11 +190,11 @@ inline const std::string& LateGameSaveText() {
             game.FillBoard();
             game.Save()->SaveData(true);
             game.Frames(2);
+            items = game.Board()->settings;
+            now = game.engine->Clock().UtcNowTicks();
             if (!platform::json::FromJson(game.engine->Prefs().GetString("StoredData"), root))
                 return std::string();
         }
-        if (!root.dialogs)
-            root.dialogs = std::make_shared<Dialogs::Data::DialogsStoredData>();
         // A long game has been through the inventory's hints too (the board filled, the inventory opened);
         // they are not authored steps, so completing the tutorial leaves them, and the open-inventory hint
         // would shade the board in every measured frame.
@@ -186,23 +205,52 @@ inline const std::string& LateGameSaveText() {
             if (std::find(root.tutorial->completeSteps.begin(), root.tutorial->completeSteps.end(), step) ==
                 root.tutorial->completeSteps.end())
                 root.tutorial->completeSteps.push_back(step);
-        lategame::FillOtherBoards(root);
-        lategame::FillBoardHistory(root);
-        std::string made;
-        for (int round = 0, dialogs = 0; round < 4; ++round) {
-            made = platform::json::ToSaveJson(root);
-            const size_t kept = ResavedText(made).size();
-            if (kept >= Size)
-                break;
-            // A completed dialog's id in the text is about ten bytes.
-            const int more = static_cast<int>((Size - kept) / 10) + 16;
-            for (int d = 0; d < more; ++d, ++dialogs)
-                root.dialogs->completeDialogs.push_back(std::to_string(100 + dialogs / 10) + "-" +
-                                                        std::to_string(dialogs % 10));
-        }
-        return made;
+        lategame::FillHistory(root, items, now, LateGamePurchases);
+        return platform::json::ToSaveJson(root);
     }();
     return text;
+}
+
+// The late-game save as a root, for the benchmarks of the save alone.
+inline const lategame::StoredData& LateGameRoot() {
+    static const lategame::StoredData root = [] {
+        lategame::StoredData r;
+        platform::json::FromJson(LateGameSaveText(), r);
+        return r;
+    }();
+    return root;
+}
+
+// What the game keeps of the late-game save: the bytes it writes back after loading it, and the warnings and
+// errors it logs loading it beyond those it logs loading the played game alone (0 when every record is one
+// the game keeps as it is).
+struct LateGameCheck {
+    size_t madeBytes = 0;
+    size_t keptBytes = 0;
+    std::vector<std::string> problems;
+};
+inline const LateGameCheck& CheckLateGameSave() {
+    static const LateGameCheck check = [] {
+        LateGameCheck c;
+        const std::string& made = LateGameSaveText();
+        const Resaved late = ResavedText(made);
+        c.madeBytes = made.size();
+        c.keptBytes = late.text.size();
+        // The played game's own records: the late-game save without what a long game added.
+        lategame::StoredData played;
+        platform::json::FromJson(made, played);
+        played.items->itemsMetaDatas.clear();
+        played.storage.reset();
+        played.purchases.reset();
+        std::vector<std::string> baseline = ResavedText(platform::json::ToSaveJson(played)).problems;
+        for (const std::string& problem : late.problems)
+            if (const auto known = std::find(baseline.begin(), baseline.end(), problem); known != baseline.end())
+                baseline.erase(known);
+            else
+                c.problems.push_back(problem);
+        return c;
+    }();
+    return check;
 }
 
 } // namespace benchgame

@@ -113,6 +113,10 @@ std::unique_ptr<GameScene> SettledGame(benchmark::State& state) {
     if (game->MainItems() < benchgame::BoardCells)
         state.SkipWithError("the main board is not full");
     state.counters["save_bytes"] = static_cast<double>(save.size());
+    // What the game keeps of it: the bytes it writes back, and what it logged loading the added records (0).
+    const benchgame::LateGameCheck& kept = benchgame::CheckLateGameSave();
+    state.counters["kept_bytes"] = static_cast<double>(kept.keptBytes);
+    state.counters["load_problems"] = static_cast<double>(kept.problems.size());
     // Cells whose item is under fog or locked: none on a full board.
     state.counters["fogged_cells"] = static_cast<double>(
         game->MainItems() -

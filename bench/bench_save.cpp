@@ -10,7 +10,7 @@
 //   BM_StoreWrite    the store write of the text alone, two texts that differ in turn
 //   BM_DurableWrite  the whole save text made durable, side by side: /0 the store's transaction (SQLite, WAL,
 //                    full sync), /1 a file written aside, synced and renamed over the old one, at about 200 KB
-//                    (/1) and 2 MB (/37); two texts in turn that differ all through their items
+//                    (/1) and 2 MB (/157); two texts in turn that differ all through their items
 //   BM_Load          the device copy read back: the text from the store, the save JSON layer's read with the
 //                    fixers, and the thirty copies out
 #include "core/save/FixSaveDataFeature.h"
@@ -30,7 +30,7 @@
 
 #include "platform/storage/TempFolder.h"
 
-#include "LateGameSave.h"
+#include "GameScene.h"
 
 #include <array>
 #include <cstdlib>
@@ -46,7 +46,7 @@ namespace {
 using SaveAndLoadData::Data::StoredData;
 namespace ItemsData = Items::Data;
 
-using lategame::LateGameRoot;
+using benchgame::LateGameRoot;
 
 // --- the features' copies in and out -----------------------------------------------------------------------
 
@@ -149,7 +149,7 @@ void BM_SaveJsonForm(benchmark::State& bench) {
 // The late-game save text (its boards' items `times` over) twice, a minute of play apart: the two differ
 // all through their items.
 std::array<std::string, 2> TwoSaveTexts(int times = 1) {
-    StoredData root = times == 1 ? LateGameRoot() : lategame::LargerRoot(times);
+    StoredData root = times == 1 ? LateGameRoot() : lategame::LargerRoot(LateGameRoot(), times);
     lategame::OwnTimedRecords(root);
     std::array<std::string, 2> texts;
     texts[0] = platform::json::ToSaveJson(root);
@@ -213,7 +213,7 @@ void BM_Load(benchmark::State& bench) {
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveJsonForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMillisecond);
-// /0 the store, /1 the file; the late-game text (about 200 KB) and with 37 times its boards' items (2 MB).
-BENCHMARK(BM_DurableWrite)->ArgsProduct({{0, 1}, {1, 37}})->Unit(benchmark::kMillisecond);
+// /0 the store, /1 the file; the late-game text (about 200 KB) and with 157 times its main board's items (2 MB).
+BENCHMARK(BM_DurableWrite)->ArgsProduct({{0, 1}, {1, 157}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

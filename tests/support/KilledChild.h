@@ -14,6 +14,13 @@
 
 namespace testsupport {
 
+// In the child: reports one finished step with one byte (and ends when nobody reads any more).
+inline void ReportStep(int reportFd) {
+    const char done = 1;
+    if (write(reportFd, &done, 1) != 1)
+        _exit(3);
+}
+
 struct KilledChildResult {
     int reported = 0;      // steps the child reported before it was killed
     bool killed = false;   // it was still running and died of the kill

@@ -28,7 +28,8 @@ public:
     // The save form (compact, nulls and start values left out) and the plain form (every field) of the root.
     virtual std::string ToSaveJson(const Data::StoredData& root) const = 0;
     virtual std::string ToPlainJson(const Data::StoredData& root) const = 0;
-    // A copy of the root's values that shares nothing with it (for a write on a worker).
+    // A copy of the root's values that shares nothing with it (for a write on a worker); it may share with the
+    // copies made before it the records that have not changed since, so a copy is only ever read.
     virtual Data::StoredData Copy(const Data::StoredData& root) const = 0;
 
     // The one equality of save roots the game uses: both plain forms the same, character for character.

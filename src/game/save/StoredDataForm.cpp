@@ -6,6 +6,8 @@
 #include "platform/json/RecordCopy.h"
 #include "platform/json/TapeReader.h"
 
+#include <mutex>
+
 namespace SaveAndLoadData {
 
 namespace {
@@ -23,7 +25,16 @@ public:
     std::string ToPlainJson(const Data::StoredData& root) const override {
         return platform::json::ToPlainJson(root);
     }
-    Data::StoredData Copy(const Data::StoredData& root) const override { return platform::json::CopyRecord(root); }
+    // The member records unchanged since the last copy are shared with it instead of copied again (a long
+    // game's purchases and item history change far less often than it saves).
+    Data::StoredData Copy(const Data::StoredData& root) const override {
+        std::lock_guard lock(_lastCopyMutex);
+        return platform::json::CopyRecordReusing(root, _lastCopy);
+    }
+
+private:
+    mutable std::mutex _lastCopyMutex;
+    mutable Data::StoredData _lastCopy;
 };
 
 } // namespace

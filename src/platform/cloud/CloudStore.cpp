@@ -5,9 +5,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <unistd.h>
 
 namespace platform {
 
@@ -100,6 +103,7 @@ public:
         return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_statement, column))) : std::string();
     }
     int64_t Int(int column) const { return sqlite3_column_int64(_statement, column); }
+    sqlite3_stmt* Get() const { return _statement; }
 
 private:
     sqlite3* _db;
@@ -107,14 +111,25 @@ private:
     bool _failed = false;
 };
 
-// The rows of a query of (key, value, last_updated); nullopt when it failed.
-std::optional<CloudUserData> UserDataRows(Statement& q) {
+// The rows of a query of (key, value, last_updated); nullopt when it failed. A value whose file is gone is left
+// out (logged by `value`). The values are read while the query still steps: its read lock keeps any other
+// store from committing, so a file a row points at is not written over before it is read.
+std::optional<CloudUserData> UserDataRows(Statement& q,
+                                          const std::function<std::optional<std::string>(const std::string&)>& value) {
     CloudUserData out;
-    while (q.Row())
-        out[q.Text(0)] = CloudUserDataRecord{q.Text(1), q.Int(2)};
+    while (q.Row()) {
+        std::string key = q.Text(0);
+        if (std::optional<std::string> text = value(key))
+            out[std::move(key)] = CloudUserDataRecord{std::move(*text), q.Int(2)};
+    }
     if (q.Failed())
         return std::nullopt;
     return out;
+}
+
+// The name a player's key's value files are made from (hashed, never used as it is).
+std::string ValueFileKey(const std::string& playerId, const std::string& key) {
+    return playerId + '\n' + key;
 }
 
 } // namespace
@@ -180,14 +195,42 @@ bool CloudStore::Transaction(const std::function<bool()>& work) {
         ok = work();
     } catch (...) {
         sqlite3_exec(_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+        EndTransaction(false);
         throw;
     }
-    if (ok && sqlite3_exec(_db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK)
+    if (ok && sqlite3_exec(_db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        EndTransaction(true);
         return true;
+    }
     if (ok)
         Log::Error(std::string("Cloud store: cannot commit: ") + sqlite3_errmsg(_db));
     sqlite3_exec(_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    EndTransaction(false);
     return false;
+}
+
+void CloudStore::EndTransaction(bool committed) {
+    if (committed)
+        for (const std::string& stem : _droppedStems) {
+            const bool pointedAt = std::any_of(_writtenFiles.begin(), _writtenFiles.end(),
+                                               [&](const auto& written) { return written.second.stem == stem; });
+            if (!pointedAt)
+                for (const int slot : {0, 1})
+                    ::unlink(valuefile::SlotPath(_path, stem, slot).c_str());
+        }
+    _writtenFiles.clear();
+    _droppedStems.clear();
+}
+
+std::optional<std::string> CloudStore::RowValue(sqlite3_stmt* statement, int column, const std::string& key) const {
+    valuefile::Pointer pointer;
+    if (sqlite3_column_type(statement, column) == SQLITE_BLOB &&
+        valuefile::ParsePointer(std::string_view(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                                 static_cast<size_t>(sqlite3_column_bytes(statement, column))),
+                                pointer))
+        return valuefile::Read("Cloud store \"" + _path + "\"", _path, key, pointer);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
 std::optional<CloudStore::Device> CloudStore::FindDevice(const std::string& customId) {
@@ -238,7 +281,7 @@ std::optional<CloudUserData> CloudStore::ReadUserData(const std::string& playerI
         return std::nullopt;
     Statement q(_db, "SELECT key, value, last_updated FROM user_data WHERE player_id = ?1;");
     q.Bind(1, playerId);
-    return UserDataRows(q);
+    return UserDataRows(q, [&](const std::string& key) { return RowValue(q.Get(), 1, key); });
 }
 
 std::optional<CloudUserData> CloudStore::ReadUserDataKeys(const std::string& playerId,
@@ -256,7 +299,7 @@ std::optional<CloudUserData> CloudStore::ReadUserDataKeys(const std::string& pla
     q.Bind(1, playerId);
     for (size_t i = 0; i < keys.size(); ++i)
         q.Bind(static_cast<int>(i + 2), keys[i]);
-    return UserDataRows(q);
+    return UserDataRows(q, [&](const std::string& key) { return RowValue(q.Get(), 1, key); });
 }
 
 std::optional<CloudUserDataRecord> CloudStore::ReadUserDataKey(const std::string& playerId, const std::string& key) {
@@ -266,17 +309,93 @@ std::optional<CloudUserDataRecord> CloudStore::ReadUserDataKey(const std::string
     q.Bind(1, playerId).Bind(2, key);
     if (!q.Row())
         return std::nullopt;
-    return CloudUserDataRecord{q.Text(0), q.Int(1)};
+    std::optional<std::string> value = RowValue(q.Get(), 0, key);
+    if (!value)
+        return std::nullopt;
+    return CloudUserDataRecord{std::move(*value), q.Int(1)};
 }
 
 bool CloudStore::WriteUserDataKey(const std::string& playerId, const std::string& key, const std::string& value,
                                   int64_t ticks) {
     if (!_db)
         return false;
+    // The committed pointer is read and the other file written under one writer's lock.
+    if (sqlite3_get_autocommit(_db))
+        return Transaction([&] { return WriteUserDataKey(playerId, key, value, ticks); });
+    if (value.size() >= valuefile::LargeTextBytes)
+        return WriteLargeUserDataKey(playerId, key, value, ticks);
+    Statement held(_db, "SELECT value FROM user_data WHERE player_id = ?1 AND key = ?2 AND typeof(value) = 'blob';");
+    held.Bind(1, playerId).Bind(2, key);
+    valuefile::Pointer pointer;
+    if (held.Row() &&
+        valuefile::ParsePointer(std::string_view(static_cast<const char*>(sqlite3_column_blob(held.Get(), 0)),
+                                                 static_cast<size_t>(sqlite3_column_bytes(held.Get(), 0))),
+                                pointer))
+        _droppedStems.insert(pointer.stem);
+    if (const auto written = _writtenFiles.find(ValueFileKey(playerId, key)); written != _writtenFiles.end()) {
+        _droppedStems.insert(written->second.stem);
+        _writtenFiles.erase(written);
+    }
     Statement q(_db, "INSERT INTO user_data (player_id, key, value, last_updated) VALUES (?1, ?2, ?3, ?4) "
                      "ON CONFLICT (player_id, key) DO UPDATE SET value = excluded.value, "
                      "last_updated = excluded.last_updated;");
     return q.Bind(1, playerId).Bind(2, key).Bind(3, value).Bind(4, ticks).Run();
+}
+
+bool CloudStore::WriteLargeUserDataKey(const std::string& playerId, const std::string& key, const std::string& value,
+                                       int64_t ticks) {
+    const std::string fileKey = ValueFileKey(playerId, key);
+    valuefile::Pointer pointer;
+    if (const auto written = _writtenFiles.find(fileKey); written != _writtenFiles.end()) {
+        // Written before in this transaction: that file again, the committed one stays whole.
+        pointer = written->second;
+    } else {
+        Statement held(_db,
+                       "SELECT value FROM user_data WHERE player_id = ?1 AND key = ?2 AND typeof(value) = 'blob';");
+        held.Bind(1, playerId).Bind(2, key);
+        valuefile::Pointer committed;
+        if (held.Row() &&
+            valuefile::ParsePointer(std::string_view(static_cast<const char*>(sqlite3_column_blob(held.Get(), 0)),
+                                                     static_cast<size_t>(sqlite3_column_bytes(held.Get(), 0))),
+                                    committed)) {
+            pointer.stem = committed.stem;
+            pointer.slot = 1 - committed.slot;
+        } else {
+            if (held.Failed())
+                return false;
+            // A stem no other key's row points at (two keys whose hashes meet get another).
+            for (int attempt = 0; pointer.stem.empty(); ++attempt) {
+                const std::string stem = valuefile::StemFor(fileKey, attempt);
+                const std::string prefix = valuefile::PointerPrefix(stem);
+                Statement taken(_db, "SELECT 1 FROM user_data WHERE typeof(value) = 'blob' AND "
+                                     "substr(value, 1, ?1) = CAST(?2 AS BLOB) AND NOT (player_id = ?3 AND key = ?4);");
+                taken.Bind(1, static_cast<int64_t>(prefix.size())).Bind(2, prefix).Bind(3, playerId).Bind(4, key);
+                if (!taken.Row()) {
+                    if (taken.Failed())
+                        return false;
+                    pointer.stem = stem;
+                }
+            }
+        }
+    }
+    pointer.size = value.size();
+    const std::string path = valuefile::SlotPath(_path, pointer.stem, pointer.slot);
+    const char* step = "";
+    if (const int error = valuefile::Write(path, value, step); error != 0) {
+        Log::Error("Cloud store: the value file '" + path + "' could not be written (" + step +
+                   "): " + std::strerror(error));
+        return false;
+    }
+    _writtenFiles[fileKey] = pointer;
+    _droppedStems.erase(pointer.stem);
+    const std::string blob = valuefile::PointerText(pointer);
+    Statement q(_db, "INSERT INTO user_data (player_id, key, value, last_updated) VALUES (?1, ?2, ?3, ?4) "
+                     "ON CONFLICT (player_id, key) DO UPDATE SET value = excluded.value, "
+                     "last_updated = excluded.last_updated;");
+    q.Bind(1, playerId).Bind(2, key).Bind(4, ticks);
+    if (q.Get())
+        sqlite3_bind_blob64(q.Get(), 3, blob.data(), blob.size(), SQLITE_TRANSIENT);
+    return q.Run();
 }
 
 std::optional<std::map<std::string, int32_t>> CloudStore::ReadBalances(const std::string& playerId) {

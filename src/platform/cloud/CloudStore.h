@@ -4,20 +4,26 @@
 // later: an older file gets it when it is opened). Several stores may open the same file at once (two installs of one
 // player); SQLite's file locks keep them apart, and callers put every read-modify-write into Transaction. Only bound
 // parameters reach SQL. A file that cannot be opened or read is logged once and leaves the store closed; the file
-// itself is left untouched.
+// itself is left untouched. A user data text of 64 KB or more (a save) lives in a value file of its own beside the
+// file, two in turn per key (platform/storage/ValueFile.h): a write goes to the one the committed row does not
+// point at, synced before the transaction that points at it commits, so a kill leaves the key old or new and the
+// text reaches the disk once instead of through the journal. Rows of an older file, texts in the table, still read.
 #pragma once
 
 #include "platform/cloud/CloudCredentials.h"
 #include "platform/cloud/CloudTypes.h"
+#include "platform/storage/ValueFile.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -66,8 +72,19 @@ public:
                        const std::string& taken, int64_t ticks);
 
 private:
+    // The user data value of the row being stepped: its text, or the text of the value file it points at.
+    std::optional<std::string> RowValue(sqlite3_stmt* statement, int column, const std::string& key) const;
+    bool WriteLargeUserDataKey(const std::string& playerId, const std::string& key, const std::string& value,
+                               int64_t ticks);
+    // After a commit: the value files no row points at any more go. After a rollback: forgotten.
+    void EndTransaction(bool committed);
+
     sqlite3* _db = nullptr;
     std::string _path;
+    // In the open transaction: the value file each key's text was written to (written again there, never
+    // into the file the committed row points at), and the stems whose key went back to a text in the table.
+    std::map<std::string, valuefile::Pointer> _writtenFiles;
+    std::set<std::string> _droppedStems;
 };
 
 } // namespace platform

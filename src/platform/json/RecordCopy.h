@@ -2,13 +2,16 @@
 // what it points to copied as well, through the same field lists the JSON forms walk (Fields.h, section 1).
 // The copy can then be read on another thread while the original goes on changing; the save text of the
 // copy is the save text the original had when it was copied. Members that Fields does not name are copied
-// the way the type's own copy does it (they are in no JSON form).
+// the way the type's own copy does it (they are in no JSON form). CopyRecordReusing shares with the last such copy
+// the member records that have not changed since it.
 #pragma once
 
 #include "platform/json/FieldTraits.h"
+#include "platform/json/Fields.h"
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace platform::json {
 
@@ -52,7 +55,39 @@ template <class T> void Unshare(T& value) {
     }
 }
 
+// Unshares each field of `copy` (a plain copy of a record), but for a pointer field whose record has the same
+// values as the one `previous` holds in that field (Equal: the same save and plain texts): that one is taken over
+// from `previous`.
+struct ReuseOrUnshare {
+    const std::vector<const void*>& previous;
+    size_t index = 0;
+    template <class F> void operator()(std::string_view, F& field) {
+        const F& before = *static_cast<const F*>(previous[index++]);
+        if constexpr (IsSharedPtr<F>::value) {
+            if (field && before && Equal<typename F::element_type>(*field, *before)) {
+                field = before;
+                return;
+            }
+        }
+        Unshare(field);
+    }
+};
+
 } // namespace detail
+
+// CopyRecord for a record copied again and again (the save's copy for its writer): a member record whose values
+// are the same as in `previous`, the last copy made this way, is not copied again but shared with it. Both
+// copies are only read from then on, so sharing a record between them is as good as copying it; what the
+// original shares with a copy stays nothing. `previous` becomes the new copy.
+template <class T> T CopyRecordReusing(const T& record, T& previous) {
+    static_assert(detail::Record<T>, "a record needs a Fields visitor");
+    T copy(record);
+    const std::vector<const void*> before = detail::FieldAddresses(previous);
+    detail::ReuseOrUnshare visitor{before};
+    copy.Fields(visitor);
+    previous = copy;
+    return copy;
+}
 
 template <class T> T CopyRecord(const T& record) {
     static_assert(detail::Record<T>, "a record needs a Fields visitor");

@@ -11,6 +11,7 @@
 #include "platform/storage/KeyValueStore.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/ValueFile.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -64,147 +65,14 @@ int StepOnce(sqlite3_stmt* stmt) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-constexpr std::string_view PointerTag = "value file ";
-
-std::string StemFor(std::string_view key, int attempt) {
-    uint64_t hash = 1469598103934665603ull;
-    for (const char c : key) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return fmt::format("{:016x}", hash) + (attempt == 0 ? "" : fmt::format("-{}", attempt));
-}
-
-void SyncFolderOf(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    const int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Writes the whole text over the file from its start and syncs it; a file made here has its folder synced too,
-// so the name is on the disk before anything points at it. Returns 0 or the errno of the failed step.
-int WriteValueFile(const std::string& path, std::string_view text, const char*& step) {
-    step = "open";
-    bool created = true;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == EEXIST) {
-        created = false;
-        fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    }
-    if (fd < 0)
-        return errno;
-    const auto fail = [&](const char* what) {
-        const int error = errno;
-        ::close(fd);
-        step = what;
-        return error;
-    };
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::pwrite(fd, text.data() + written, text.size() - written, static_cast<off_t>(written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fail("write");
-        written += static_cast<size_t>(n);
-    }
-    if (::ftruncate(fd, static_cast<off_t>(text.size())) != 0)
-        return fail("truncate");
-    if (::fdatasync(fd) != 0)
-        return fail("sync");
-    if (::close(fd) != 0) {
-        step = "close";
-        return errno;
-    }
-    if (created)
-        SyncFolderOf(path);
-    return 0;
-}
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info {};
-    std::optional<std::string> text;
-    if (::fstat(fd, &info) == 0) {
-        text.emplace(static_cast<size_t>(info.st_size), '\0');
-        size_t read = 0;
-        while (read < text->size()) {
-            const ssize_t n = ::pread(fd, text->data() + read, text->size() - read, static_cast<off_t>(read));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            read += static_cast<size_t>(n);
-        }
-        text->resize(read);
-    }
-    ::close(fd);
-    return text;
-}
-
-} // namespace
-
-// --- value files -------------------------------------------------------------------------------------
-
-namespace {
-
-std::string PointerText(std::string_view stem, int slot, uint64_t size) {
-    return fmt::format("{}{} {} {}", PointerTag, stem, slot, size);
-}
-
-// Reads "value file <stem> <slot> <size>"; false for any other blob.
-bool ParsePointer(std::string_view blob, std::string& stem, int& slot, uint64_t& size) {
-    if (blob.substr(0, PointerTag.size()) != PointerTag)
-        return false;
-    blob.remove_prefix(PointerTag.size());
-    const size_t space = blob.find(' ');
-    if (space == std::string_view::npos || space == 0)
-        return false;
-    stem = std::string(blob.substr(0, space));
-    for (const char c : stem)
-        if (!(std::isxdigit(static_cast<unsigned char>(c)) || c == '-'))
-            return false;
-    blob.remove_prefix(space + 1);
-    if (blob.size() < 3 || (blob[0] != '0' && blob[0] != '1') || blob[1] != ' ')
-        return false;
-    slot = blob[0] - '0';
-    blob.remove_prefix(2);
-    size = 0;
-    for (const char c : blob) {
-        if (c < '0' || c > '9' || size > std::numeric_limits<uint64_t>::max() / 10 - 9)
-            return false;
-        size = size * 10 + static_cast<uint64_t>(c - '0');
-    }
-    return true;
-}
-
 } // namespace
 
 std::string KeyValueStore::SlotPath(std::string_view stem, int slot) const {
-    return fmt::format("{}-v{}.{}", _path, stem, slot);
+    return valuefile::SlotPath(_path, stem, slot);
 }
 
 std::optional<std::string> KeyValueStore::ReadFileValue(std::string_view key, const FilePointer& pointer) const {
-    std::optional<std::string> text = ReadWholeFile(SlotPath(pointer.stem, pointer.slot));
-    if (text && text->size() == pointer.size)
-        return text;
-    const std::string other = SlotPath(pointer.stem, 1 - pointer.slot);
-    std::optional<std::string> before = ReadWholeFile(other);
-    if (before && !before->empty()) {
-        Log::Error(fmt::format("Key-value store \"{}\": the value file of key \"{}\" is {}; the text saved before it "
-                               "(\"{}\") is read instead.",
-                               _path, key, text ? "short" : "missing", other));
-        return before;
-    }
-    Log::Error(fmt::format("Key-value store \"{}\": the value file of key \"{}\" is {}, and no earlier text is there; "
-                           "the key reads as missing.",
-                           _path, key, text ? "short" : "missing"));
-    return std::nullopt;
+    return valuefile::Read(fmt::format("Key-value store \"{}\"", _path), _path, key, pointer);
 }
 
 class KeyValueStore::Transaction {
@@ -236,7 +104,7 @@ public:
             const std::string_view blob(static_cast<const char*>(sqlite3_column_blob(files.Get(), 1)),
                                         static_cast<size_t>(sqlite3_column_bytes(files.Get(), 1)));
             FilePointer pointer;
-            if (key && ParsePointer(blob, pointer.stem, pointer.slot, pointer.size))
+            if (key && valuefile::ParsePointer(blob, pointer))
                 _before[key] = pointer;
         }
         if (rc != SQLITE_DONE)
@@ -275,17 +143,17 @@ public:
                 pointer.slot = 1 - old->second.slot;
             } else {
                 for (int attempt = 0; pointer.stem.empty() || StemTaken(key, pointer.stem); ++attempt)
-                    pointer.stem = StemFor(key, attempt);
+                    pointer.stem = valuefile::StemFor(key, attempt);
             }
             pointer.size = text->size();
             const std::string path = _store.SlotPath(pointer.stem, pointer.slot);
             const char* step = "";
-            if (const int error = WriteValueFile(path, *text, step); error != 0) {
+            if (const int error = valuefile::Write(path, *text, step); error != 0) {
                 Log::Error(fmt::format("Key-value store \"{}\": the value file \"{}\" could not be written ({}): {}",
                                        _store._path, path, step, std::strerror(error)));
                 return SQLITE_IOERR;
             }
-            const std::string blob = PointerText(pointer.stem, pointer.slot, pointer.size);
+            const std::string blob = valuefile::PointerText(pointer);
             rc = sqlite3_bind_blob64(_upsert.Get(), 2, blob.data(), blob.size(), SQLITE_TRANSIENT);
             _after[key] = pointer;
         } else if (rc == SQLITE_OK) {
@@ -409,9 +277,9 @@ int KeyValueStore::Load() {
             _values[std::move(key)] = std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
         } else if (FilePointer pointer;
                    type == SQLITE_BLOB &&
-                   ParsePointer(std::string_view(static_cast<const char*>(sqlite3_column_blob(stmt, 1)),
-                                                 static_cast<size_t>(sqlite3_column_bytes(stmt, 1))),
-                                pointer.stem, pointer.slot, pointer.size)) {
+                   valuefile::ParsePointer(std::string_view(static_cast<const char*>(sqlite3_column_blob(stmt, 1)),
+                                                            static_cast<size_t>(sqlite3_column_bytes(stmt, 1))),
+                                           pointer)) {
             if (std::optional<std::string> text = ReadFileValue(key, pointer))
                 _values[std::move(key)] = std::move(*text);
         } else if (type == SQLITE_INTEGER && sqlite3_column_int64(stmt, 1) >= std::numeric_limits<int>::min() &&

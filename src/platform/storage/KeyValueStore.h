@@ -11,6 +11,8 @@
 // and writes of values go on in memory; a plain Save, and the destructor, first wait for the writes handed over before.
 #pragma once
 
+#include "platform/storage/ValueFile.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -40,7 +42,7 @@ public:
 
     const std::string& Path() const { return _path; }
     // Texts at least this long are kept in a value file of their own ("<store>-v<name>.0" and ".1").
-    static constexpr size_t FileValueBytes = 64 * 1024;
+    static constexpr size_t FileValueBytes = valuefile::LargeTextBytes;
 
     // A key holds either a string or an integer; asking for the other kind gives the default.
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
@@ -120,11 +122,7 @@ private:
     void MoveAside();
     int WriteChanges();
     // Where a key's text of FileValueBytes or more lives: one of two files beside the store.
-    struct FilePointer {
-        std::string stem;
-        int slot = 0;
-        uint64_t size = 0;
-    };
+    using FilePointer = valuefile::Pointer;
     std::string SlotPath(std::string_view stem, int slot) const;
     // One write transaction's puts, begun by Begin (BEGIN IMMEDIATE, the value files the store points at now)
     // and ended by Commit, which removes the value files no key points at any more.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -77,4 +78,77 @@ TEST(RecordCopy, TheCopySharesNothingAndKeepsItsValuesWhileTheOriginalChanges) {
     save.spare->pieces[0]->level = 1;
     save.flags[0] = false;
     EXPECT_EQ(ToSaveJson(copy), before);
+}
+
+namespace {
+
+// A root of member records, as the save's root is.
+struct Root {
+    int count = 0;
+    std::shared_ptr<Board> board;
+    std::shared_ptr<Piece> piece;
+    std::shared_ptr<Save> save;
+    float scale = 0.0f;
+    template <class V> void Fields(V& v) {
+        v("count", count);
+        v("board", board);
+        v("piece", piece);
+        v("save", save);
+        v("scale", scale);
+    }
+};
+
+} // namespace
+
+TEST(RecordCopy, ACopyAgainSharesWithTheLastOneOnlyTheMemberRecordsThatDidNotChange) {
+    Root root;
+    root.board = std::make_shared<Board>();
+    root.board->pieces = {std::make_shared<Piece>(Piece{2, {1, 2}}), nullptr};
+    root.piece = std::make_shared<Piece>(Piece{4, {0}});
+    root.save = std::make_shared<Save>();
+    root.save->board = std::make_shared<Board>();
+
+    Root last;
+    const Root first = CopyRecordReusing(root, last);
+    EXPECT_EQ(ToSaveJson(first), ToSaveJson(root));
+    EXPECT_NE(first.board, root.board);
+    EXPECT_NE(first.piece, root.piece);
+
+    struct Change {
+        const char* what;
+        std::function<void(Root&)> change;
+        bool boardShared, pieceShared, saveShared; // with the copy before
+    };
+    const Change changes[] = {
+        {"nothing changed", [](Root&) {}, true, true, true},
+        {"a root field alone", [](Root& r) { r.count = 5; }, true, true, true},
+        {"deep in one member", [](Root& r) { r.board->pieces[0]->given.push_back(3); }, false, true, true},
+        {"a null pointer filled", [](Root& r) { r.board->pieces[1] = std::make_shared<Piece>(); }, false, true, true},
+        {"a member's scalar", [](Root& r) { r.piece->level = 5; }, true, false, true},
+        {"a member gone", [](Root& r) { r.piece.reset(); }, true, false, true},
+        {"a member back", [](Root& r) { r.piece = std::make_shared<Piece>(); }, true, false, true},
+        {"a pointer two members down", [](Root& r) { r.save->board->pieces.push_back(nullptr); }, true, true, false},
+        {"the sign of a zero", [](Root& r) { r.scale = -0.0f; }, true, true, true},
+    };
+    Root before = first;
+    for (const Change& c : changes) {
+        c.change(root);
+        const Root copy = CopyRecordReusing(root, last);
+        EXPECT_EQ(ToSaveJson(copy), ToSaveJson(root)) << c.what;
+        EXPECT_EQ(ToPlainJson(copy), ToPlainJson(root)) << c.what;
+        EXPECT_EQ(copy.board == before.board, c.boardShared) << c.what;
+        EXPECT_EQ(copy.piece && copy.piece == before.piece, c.pieceShared) << c.what;
+        EXPECT_EQ(copy.save == before.save, c.saveShared) << c.what;
+        // Nothing is ever shared with the original.
+        EXPECT_NE(copy.board, root.board) << c.what;
+        EXPECT_TRUE(!copy.piece || copy.piece != root.piece) << c.what;
+        EXPECT_NE(copy.save, root.save) << c.what;
+        before = copy;
+    }
+
+    // The copies keep their values while the original goes on changing.
+    const std::string kept = ToSaveJson(before);
+    root.board->pieces[0]->level = 99;
+    root.save->count = 7;
+    EXPECT_EQ(ToSaveJson(before), kept);
 }

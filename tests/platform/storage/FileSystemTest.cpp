@@ -174,9 +174,7 @@ bool IsWholeGeneration(const std::string& text) {
             !files.WriteAllText("cmdTmp.bin", Generation(generation)) ||
             !files.Replace("cmdTmp.bin", "cmd.bin", "cmd.backup"))
             _exit(2);
-        const char done = 1;
-        if (write(reportFd, &done, 1) != 1)
-            _exit(3);
+        testsupport::ReportStep(reportFd);
     }
     _exit(0);
 }

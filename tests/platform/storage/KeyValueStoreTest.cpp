@@ -472,9 +472,7 @@ std::string ValueFor(int key, int generation) {
         store.SetInt("generation", generation);
         if (!store.Save())
             _exit(2);
-        const char done = 1;
-        if (write(reportFd, &done, 1) != 1)
-            _exit(3);
+        testsupport::ReportStep(reportFd);
     }
     _exit(0);
 }
