@@ -1,11 +1,11 @@
-// The real game scene with its board's effects running: the late-game save's full 7 x 9 main board, ten
-// item views each keeping about twenty merge sparks alive (200 particles in all) and twenty item pictures
-// pulsing under looping animators.
+// The real game scene with its board's effects all running at once: the late-game save's full 7 x 9 main
+// board, each of its 63 item views keeping twenty merge sparks alive (1,260 particles in all) and its
+// pictures pulsing under a looping animator.
 //
 //   BM_EffectsFrameLogic   one frame of that board, nothing drawn: the particle step and the animators
 //   BM_EffectsFrameDrawn   the same frame drawn in software into the screenshot surface (1080 x 1920),
 //                          reported with its median
-//   BM_MaterialsFrameDrawn the same drawn frame with twenty item pictures also lit by their material (an
+//   BM_MaterialsFrameDrawn the same drawn frame with every item picture also lit by its material (an
 //                          emission above 1) and crossed by a moving shine band
 //
 // live_particles is the mean number of particles alive at the end of a frame; compare the frames with
@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr int EmittingViews = 10;
-constexpr int AnimatedViews = 20;
+constexpr int EmittingViews = 63;
+constexpr int AnimatedViews = 63;
 
 std::shared_ptr<platform::animation::AnimatorController> PulseController() {
     using namespace platform::animation;

@@ -8,6 +8,9 @@
 //                              reported with its median; allocs_per_frame and allocating_frames as above,
 //                              logic_ms the share before the drawing (the engine's frame and the renderer's
 //                              collect pass)
+//   BM_FullScreenBlend         the yardstick of the drawn frames: one colour at alpha 0.69 blended over the
+//                              whole 1080 x 1920 surface by the renderer's own loop (what a window's shade
+//                              costs), so a drawn frame reads as so many full-screen blends on this machine
 //   BM_WindowOpenFrameDrawn    the same with the quests window open over the board (its full-screen shade)
 //   BM_FrameWithPeriodicSave   the device loop's save on its own timer (every half second here, so each
 //                              iteration of thirty frames holds one; the cloud loop never saves):
@@ -27,10 +30,12 @@
 
 #include "core/save/SavingDataLogic.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/render/SoftwareFill.h"
 #include "platform/window/WindowFrontEnd.h"
 #include "views/EnumView.h"
 #include "views/ViewsFeature.h"
 
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -222,6 +227,22 @@ void BM_SteadyFrameDrawn(benchmark::State& state) {
         MeasureDrawnFrames(state, *game);
 }
 
+void BM_FullScreenBlend(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 90, 160, 70));
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    for (auto _ : state) {
+        platform::render::FillSoftwareSurface(surface, whole, nullptr, 20, 30, 40, 176,
+                                              platform::render::SoftwareBlend::Blend);
+        benchmark::ClobberMemory();
+    }
+    SDL_FreeSurface(surface);
+}
+
 void BM_WindowOpenFrameDrawn(benchmark::State& state) {
     auto game = SettledGame(state);
     if (!game)
@@ -358,6 +379,7 @@ void BM_ColdStartToBoard(benchmark::State& state) {
 
 BENCHMARK(BM_SteadyFrameLogic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullScreenBlend)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WindowOpenFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FrameWithPeriodicSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithCloudSave)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // An event of the framework handlers that reports each invoked hook (before and after the call). Raising
-// costs one atomic load when nobody listens; subscribing and unsubscribing are safe from any thread and
-// during a raise (the raise works on a snapshot of the subscriber list).
+// costs one atomic load when nobody listens and takes no lock when someone does; subscribing and
+// unsubscribing are safe from any thread and during a raise (the raise works on a snapshot of the
+// subscriber list). Every list a change replaced is kept until the event goes, so a raise still walking
+// one never sees it freed: subscribers change rarely (a debugging tool switched on or off).
 #pragma once
 
 #include "framework/InternalMethodMetadata.h"
@@ -30,8 +32,12 @@ private:
     };
     using Slots = std::vector<Slot>;
 
-    mutable std::mutex _mutex;
-    std::shared_ptr<const Slots> _slots = std::make_shared<Slots>();
+    // Under the mutex: the lists made so far, the last one current.
+    void Publish(std::unique_ptr<Slots> next);
+
+    std::mutex _mutex;
+    std::vector<std::unique_ptr<const Slots>> _lists;
+    std::atomic<const Slots*> _current{nullptr};
     std::atomic<int> _count{0};
     int _nextId = 1;
 };

@@ -131,6 +131,7 @@ void ItemSpawnEffects::Place(ItemsFeature& items, Refs::ItemRefs& view, const Da
                 });
                 _tweenList.push_back(move);
             }
+            target->UpdateTrail(false); // it follows from where the flight starts
         }
         if (showDelay > 0)
             Common::DelayedCallUtil::DelayedCall(_host, showDelay, [this, ref, spawnId, reason] {

@@ -491,6 +491,7 @@ void ItemsMatchLogic::MoveToCell(ItemRefs& item) {
     const float speed = items.settings.itemsMovementSpeed > 0 ? items.settings.itemsMovementSpeed : 1.0f;
     const float duration = platform::Vector2::Distance(ScreenPosition(item), target) / speed;
     item.isReturning = true;
+    item.UpdateTrail(&item == items.draggingItem);
     const platform::Ref<ItemRefs> ref(&item);
     const uint64_t spawnId = item.spawnId;
     for (const auto& node : item.toMove) {

@@ -25,6 +25,7 @@ void ItemsMovementLogic::OnUpdate() {
     DragItem();
     PutItemOnOverlayCanvas();
     SetItemsSiblingIndex();
+    UpdateTrails();
     _itemsList = _items->items;
     _draggingItem = _items->draggingItem;
 }
@@ -80,6 +81,7 @@ void ItemsMovementLogic::CellBeginDrag(Refs::CellRefs* cell) {
     items.prevDraggingItem = items.draggingItem;
     items.draggingItem = picked;
     items.OnBeginDrag.Invoke(picked);
+    picked->UpdateTrail(true);
     // Caught while sliding back: it stays where the finger caught it.
     for (const auto& node : picked->toMove)
         if (platform::GameObject* object = node.Get())
@@ -127,6 +129,12 @@ void ItemsMovementLogic::PutItemOnOverlayCanvas() {
         } else if (view->isReturning)
             items.ShowItemOnOverlay(view);
     }
+}
+
+void ItemsMovementLogic::UpdateTrails() {
+    const ItemsFeature& items = *_items;
+    for (Refs::ItemRefs* view : *items.items)
+        view->UpdateTrail(view == items.draggingItem);
 }
 
 void ItemsMovementLogic::SetItemsSiblingIndex() {

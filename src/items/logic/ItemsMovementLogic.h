@@ -2,6 +2,7 @@
 // records the item as the last dragged one (`prevDraggingItem`); the match logic and the inventory take the
 // drop up in their own updates. It also keeps the items' drawing order: the carried item and items sliding
 // back to their cells are drawn above the board's cover, and the board's items overlap in a fixed order.
+// It wakes an item's trail when it is picked up and rests it once the item neither is carried nor flies.
 #pragma once
 
 #include "items/logic/ItemsFeature.h"
@@ -35,6 +36,8 @@ private:
     void DragItem();
     void PutItemOnOverlayCanvas();
     void SetItemsSiblingIndex();
+    // Each item's trail follows it only while it is carried or flies (ItemRefs::TrailFollows).
+    void UpdateTrails();
 
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Views::IViews> _views{this};

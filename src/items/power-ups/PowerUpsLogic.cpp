@@ -226,9 +226,10 @@ void PowerUpsLogic::ShowInfiniteEnergyTimeInfo() {
     for (CellRefs* cell : items.cells) {
         if (!cell || !cell->boosterTimeObj)
             continue;
-        const ItemRefs* item = items.GetItem(cell->field, cell->position);
-        const bool shown = IsInfiniteEnergy(item) && selected && selected->field == cell->field &&
-                           selected->position == cell->position;
+        // Only the selected cell can show its timer: the others' items are not looked up.
+        const bool isSelected = selected && selected->field == cell->field && selected->position == cell->position;
+        const ItemRefs* item = isSelected ? items.GetItem(cell->field, cell->position) : nullptr;
+        const bool shown = isSelected && IsInfiniteEnergy(item);
         platform::GameObject* timer = cell->boosterTimeObj.Get();
         if (!shown) {
             if (timer->ActiveSelf())

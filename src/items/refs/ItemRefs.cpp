@@ -29,6 +29,16 @@ void ItemRefs::RememberDefaultMaterial() {
     }
 }
 
+void ItemRefs::UpdateTrail(bool carried) {
+    platform::particles::ParticleSystem* trail = trailPs.Get();
+    if (!trail || TrailFollows(carried) != trail->IsResting())
+        return;
+    if (trail->IsResting())
+        trail->Wake();
+    else
+        trail->Rest();
+}
+
 void ItemRefs::OnPut() {
     if (layer1Refs && layer1Refs->IsInitialized())
         layer1Refs->Put();

@@ -130,7 +130,7 @@ public:
     bool gameObjectIsActive = false;
     bool isOverCover = false;
     bool isOverCoverPrev = false;
-    bool isReturning = false;
+    bool isReturning = false; // flying to its cell
     bool canGenerate = false;
     bool movingDisabled = false;
     bool canBeTransformed = false;
@@ -151,6 +151,12 @@ public:
     // The material the item's picture has by default, given back when the view returns to its pool (a
     // shining item's picture gets its own). Kept the first time this is called.
     void RememberDefaultMaterial();
+
+    // The trail is seen only while the item is carried or flies to a cell: only then does it follow the
+    // item; otherwise it rests (its sparks alive fade out where they are).
+    bool TrailFollows(bool carried) const { return carried || isReturning; }
+    // Wakes or rests the trail as TrailFollows says.
+    void UpdateTrail(bool carried);
 
 protected:
     void OnAwake() override;

@@ -79,6 +79,7 @@ void ParticleSystem::Play() {
         return;
     EnsureSeeded();
     _playing = true;
+    _resting = false;
     _time = 0;
     _rateDebt = 0;
     _distanceDebt = 0;
@@ -88,6 +89,14 @@ void ParticleSystem::Play() {
     for (const Burst& burst : bursts)
         if (burst.time <= 0)
             Emit(burst.count);
+}
+
+void ParticleSystem::Wake() {
+    if (!_resting)
+        return;
+    _resting = false;
+    _lastPosition = EmitterPosition();
+    _placeLengths.clear(); // the next step compares with this position's inputs
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -132,7 +141,7 @@ void ParticleSystem::Simulate(float seconds) {
     Emit(owed);
     // A trail that stood still owes nothing for the way (its debt stays below one particle), so its position is
     // not worked out again: a board of items each with a trail mostly stands still.
-    if (rateOverDistance > 0 && PlaceChanged()) {
+    if (rateOverDistance > 0 && !_resting && PlaceChanged()) {
         const Vector2 position = EmitterPosition();
         _distanceDebt += rateOverDistance * Vector2::Distance(_lastPosition, position);
         const int along = static_cast<int>(std::floor(_distanceDebt));

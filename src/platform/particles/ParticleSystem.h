@@ -99,6 +99,13 @@ public:
     // Removes every particle alive.
     void Clear();
     bool IsPlaying() const { return _playing; }
+    // A trail at rest: it goes on playing, but no longer follows its place (nothing is born along the way and
+    // its place is not compared each step, so a board of resting trails costs nothing); the particles alive
+    // live on. Wake() follows again from where the emitter stands then, keeping the part of a particle owed
+    // for the way so far. A Play() that starts the emitter wakes it too.
+    void Rest() { _resting = true; }
+    void Wake();
+    bool IsResting() const { return _resting; }
     // Playing or with particles still alive.
     bool IsAlive() const { return _playing || !_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
@@ -140,6 +147,7 @@ private:
     Random _random;
     bool _seeded = false;
     bool _playing = false;
+    bool _resting = false;
     float _time = 0;
     float _rateDebt = 0;     // the part of a particle the rate owes since the last birth
     float _distanceDebt = 0; // the same for the distance rate

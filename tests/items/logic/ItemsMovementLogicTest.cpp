@@ -1,10 +1,12 @@
 // Picking items up and putting them down: which items can be carried, what a release records, and the
-// carried item drawn above the board's cover.
+// carried item drawn above the board's cover, and the trail that follows an item only while it is carried or flies.
 #include "items/MatchTestSupport.h"
 
 #include "items/logic/ItemsMovementLogic.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/FieldLayersRefs.h"
+
+#include "platform/particles/ParticleSystem.h"
 
 using namespace boardtest;
 
@@ -72,4 +74,70 @@ TEST_F(Dragging, AReleaseRecordsTheItemAndTheNextPickUpClearsTheRecordFirst) {
     Frames(40);
     EXPECT_EQ(View(apple)->GetGameObject().Parent(), layers->layers[0].Get()) << "back once it has settled";
     EXPECT_FLOAT_EQ(View(apple)->GetGameObject().GetTransform().localScale.x, 1.0f) << "at its own size";
+}
+
+TEST_F(Dragging, ATrailFollowsOnlyACarriedOrFlyingItemAndLeavesTheSparksAnAlwaysFollowingOneWould) {
+    StartMerge();
+    auto apple = Queue(EnumItemType::Apple, 1, {0, 0});
+    Frames(3);
+    ItemRefs* view = View(apple);
+    ASSERT_NE(view, nullptr);
+    platform::particles::ParticleSystem& trail = *view->trailPs;
+    EXPECT_TRUE(trail.IsPlaying());
+    EXPECT_TRUE(trail.IsResting()) << "a still item's trail rests";
+
+    // The same trail beside it that nobody rests.
+    auto& always = *trail.GetGameObject().AddComponent<platform::particles::ParticleSystem>();
+    always.looping = trail.looping;
+    always.rateOverDistance = trail.rateOverDistance;
+    always.maxParticles = trail.maxParticles;
+    always.startLifetime = trail.startLifetime;
+    always.startSpeed = trail.startSpeed;
+    always.startSize = trail.startSize;
+    always.shapeRadius = trail.shapeRadius;
+    always.simulationSpace = trail.simulationSpace;
+    always.customSimulationSpace = trail.customSimulationSpace;
+    trail.Seed(11);
+    always.Seed(11);
+    always.Play();
+    int compared = 0, flying = 0;
+    const auto same = [&](const char* when) {
+        ++compared;
+        ASSERT_EQ(trail.ParticleCount(), always.ParticleCount()) << when << ", frame " << compared;
+        for (int i = 0; i < trail.ParticleCount(); ++i) {
+            EXPECT_NEAR(trail.Particles()[i].position.x, always.Particles()[i].position.x, 1e-3) << when;
+            EXPECT_NEAR(trail.Particles()[i].position.y, always.Particles()[i].position.y, 1e-3) << when;
+        }
+    };
+
+    auto& input = engine.GetInput();
+    // Carried to a point off a cell's centre, so that it flies the rest of the way.
+    const platform::Vector2 start = CellCentre({0, 0}), end = CellCentre({4, 3}) + platform::Vector2{30, 20};
+    input.QueuePointer({platform::PointerEvent::Type::Move, start});
+    Movement().CellBeginDrag(Cell({0, 0}));
+    EXPECT_FALSE(trail.IsResting()) << "picked up, it follows at once";
+    for (int i = 1; i <= 12; ++i) {
+        input.QueuePointer({platform::PointerEvent::Type::Move, platform::Vector2::Lerp(start, end, i / 12.0f)});
+        Frame();
+        EXPECT_FALSE(trail.IsResting());
+        same("carried");
+    }
+    EXPECT_GT(trail.ParticleCount(), 0) << "the carried item leaves sparks";
+    Movement().CellEndDrag(nullptr);
+    for (int i = 0; i < 120; ++i) {
+        Frame();
+        same("let go");
+        if (view->isReturning) {
+            ++flying;
+            EXPECT_FALSE(trail.IsResting()) << "it follows while it flies";
+        }
+    }
+    EXPECT_GT(flying, 0);
+    EXPECT_TRUE(trail.IsResting()) << "settled, it rests";
+    EXPECT_EQ(trail.ParticleCount(), 0) << "and its sparks have faded";
+
+    // Moved while resting (not carried, not flying), it leaves nothing.
+    PutAt(*view, CellCentre({6, 8}));
+    Frames(2);
+    EXPECT_EQ(trail.ParticleCount(), 0);
 }

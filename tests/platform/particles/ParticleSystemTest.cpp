@@ -219,6 +219,37 @@ TEST_F(ParticleSystemTest, ATrailIsBornAlongThePathTheEmitterMovedAndNotWhileItS
     EXPECT_EQ(ps->ParticleCount(), 0);
 }
 
+TEST_F(ParticleSystemTest, ARestingTrailIgnoresMovesAndWakesWhereItStandsKeepingWhatItOwes) {
+    ps->simulationSpace = SimulationSpace::World;
+    ps->rateOverDistance = 0.1f;
+    ps->looping = true;
+    ps->Play();
+    emitterObject->GetTransform().localPosition.x += 25; // 2.5 particles owed: two born, half of one kept
+    ps->Simulate(0.1f);
+    ASSERT_EQ(ps->ParticleCount(), 2);
+
+    ps->Rest();
+    emitterObject->GetTransform().localPosition.x += 300;
+    ps->Simulate(0.1f);
+    EXPECT_EQ(ps->ParticleCount(), 2) << "nothing is born along a move while resting";
+    EXPECT_TRUE(ps->IsPlaying());
+
+    const Vector2 woken = ui::RectTransform::WorldPosition(*emitterObject);
+    ps->Wake();
+    ps->Simulate(0.1f);
+    EXPECT_EQ(ps->ParticleCount(), 2) << "waking is no move";
+    emitterObject->GetTransform().localPosition.x += 5; // with the half kept, one more
+    ps->Simulate(0.1f);
+    ASSERT_EQ(ps->ParticleCount(), 3);
+    EXPECT_NEAR(ps->Particles().back().position.x, woken.x + 5, 1e-3) << "born on the way from where it woke";
+
+    // A fresh start follows at once.
+    ps->Rest();
+    ps->Stop(true);
+    ps->Play();
+    EXPECT_FALSE(ps->IsResting());
+}
+
 TEST_F(ParticleSystemTest, ATrailFollowsWhateverMovesItsEmitterInItsSpace) {
     // In the world, or in a layer beside the emitter under the same parent; each case moves one thing between
     // two steps.
