@@ -104,20 +104,24 @@ void SelectionLogic::OnCellClicked(CellRefs* cell) {
 
 void SelectionLogic::SelectCell(CellRefs* cell) {
     ItemsFeature& items = *_items;
+    ItemRefs* previousItem = items.selectedItem;
     items.prevSelectedCell = items.selectedCell;
     items.selectedCell = cell;
     ++items.cellSelectionsCount;
     items.selectedItem = cell ? items.GetItem(cell->field, cell->position) : nullptr;
     items.OnItemSelected.Invoke(items.selectedItem);
+    items.OnCellSelectionChanged.Invoke(CellSelection{cell, items.prevSelectedCell, items.selectedItem, previousItem});
 }
 
 void SelectionLogic::Deselect() {
     ItemsFeature& items = *_items;
+    ItemRefs* previousItem = items.selectedItem;
     items.prevSelectedCell = items.selectedCell;
     items.selectedCell = nullptr;
     ++items.cellSelectionsCount;
     items.OnItemDeselected.Invoke(items.selectedItem);
     items.selectedItem = nullptr;
+    items.OnCellSelectionChanged.Invoke(CellSelection{nullptr, items.prevSelectedCell, nullptr, previousItem});
 }
 
 void SelectionLogic::DrawFrames() {
