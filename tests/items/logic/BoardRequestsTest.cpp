@@ -4,11 +4,7 @@
 #include "items/logic/BoardFeaturesTestSupport.h"
 
 #include "items/logic/ItemsMovementLogic.h"
-#include "items/logic/SelectionLogic.h"
 #include "items/refs/CellRefs.h"
-
-#include "platform/core/GameObject.h"
-#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 #include <string>
@@ -18,24 +14,22 @@ using namespace boardtest;
 
 namespace {
 
+// The player picks the item of a cell up and lets go of it over another cell, within one input phase, through
+// the movement logic as the cell's drag reports reach it.
+void ReleaseOver(platform::Engine& engine, Common::Vec2Int from, Common::Vec2Int over) {
+    auto& movement = *engine.FindObjectOfType<Items::Logic::ItemsMovementLogic>(true);
+    auto& items = *engine.FindObjectOfType<Items::Logic::ItemsFeature>(true);
+    movement.CellBeginDrag(items.GetCell(EnumField::Main, from));
+    ItemRefs* carried = items.draggingItem;
+    ASSERT_NE(carried, nullptr) << "picked up at " << from.x << "," << from.y;
+    MergeTest::PutAt(*carried, items.GetCellPosition(EnumField::Main, over));
+    movement.CellEndDrag(items.GetCell(EnumField::Main, from));
+}
+
 class BoardRequests : public MergeTest {
 protected:
-    Items::Logic::ItemsMovementLogic& Movement() const {
-        return *engine.FindObjectOfType<Items::Logic::ItemsMovementLogic>(true);
-    }
-    Items::Logic::SelectionLogic& Selection() const {
-        return *engine.FindObjectOfType<Items::Logic::SelectionLogic>(true);
-    }
-    Items::Refs::CellRefs* Cell(Common::Vec2Int at) const { return Items().GetCell(EnumField::Main, at); }
 
-    // The player picks the item of a cell up and lets go of it over another cell, within one input phase.
-    void Release(Common::Vec2Int from, Common::Vec2Int over) {
-        Movement().CellBeginDrag(Cell(from));
-        ItemRefs* carried = Items().draggingItem;
-        ASSERT_NE(carried, nullptr) << "picked up at " << from.x << "," << from.y;
-        PutAt(*carried, CellCentre(over));
-        Movement().CellEndDrag(Cell(from));
-    }
+    void Release(Common::Vec2Int from, Common::Vec2Int over) { ReleaseOver(engine, from, over); }
 
     // Counts the results made whole for the record (a new matchResult per judged drop).
     struct Judged {
@@ -51,20 +45,7 @@ protected:
 class TapsAndDrops : public BoardFeaturesTest {
 protected:
     void SetUp() override { StartFeatures(SmallSettings(7, 9)); }
-    Items::Logic::ItemsMovementLogic& Movement() const {
-        return *engine.FindObjectOfType<Items::Logic::ItemsMovementLogic>(true);
-    }
-    // Picks the item of a cell up and lets go of it over another cell, within one input phase.
-    void Release(Common::Vec2Int from, Common::Vec2Int over) {
-        Movement().CellBeginDrag(Cell(from));
-        ItemRefs* carried = Items().draggingItem;
-        ASSERT_NE(carried, nullptr);
-        const platform::Vector2 at = Items().GetCellPosition(EnumField::Main, over);
-        for (const auto& node : carried->toMove)
-            if (platform::GameObject* object = node.Get())
-                platform::ui::RectTransform::SetWorldPosition(*object, at);
-        Movement().CellEndDrag(Cell(from));
-    }
+    void Release(Common::Vec2Int from, Common::Vec2Int over) { ReleaseOver(engine, from, over); }
     std::vector<Items::Logic::CellSelection> seen;
     framework::Connection reader;
     void Read() {
