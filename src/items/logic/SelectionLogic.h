@@ -63,11 +63,13 @@ private:
 
     // Game-clock ticks of the latest tap on any cell; 0 before the first.
     int64_t _lastSelectCellTime = 0;
-    Refs::ItemRefs* _prevDraggingItem = nullptr;
     bool _connectedToEvents = false;
     bool _isTutorialActive = false;
     Data::EnumField _field = Data::EnumField::None;
     framework::Connection _onItemDestroyed;
+    framework::Connection _onBeginDrag;
+    framework::Connection _onEndDrag;
+    framework::Connection _onBeforeItemDestroyed;
     // The frame of the selected cell put away while the cell is empty, or none.
     platform::Ref<platform::ui::Image> _hiddenFrame;
     std::vector<std::pair<platform::Ref<Common::SpriteTapCatcher>, int>> _tapListeners;

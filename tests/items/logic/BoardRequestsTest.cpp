@@ -163,8 +163,11 @@ TEST_F(TapsAndDrops, ADropAndATapInTheSameFrameAreEachHandledOnce) {
     ASSERT_NE(merged, nullptr);
     EXPECT_EQ(merged->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 2)) << "the drop merged";
     EXPECT_EQ(Items().GetItem(EnumField::Main, {0, 0}), nullptr);
-    ASSERT_EQ(seen.size(), 1u) << "the tap handed over once, not again in a later frame";
-    EXPECT_EQ(seen[0].cell, Cell({5, 5}));
+    // The pick-up and the release each deselect, then the tap selects: three changes, each handed over once.
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].cell, nullptr);
+    EXPECT_EQ(seen[1].cell, nullptr);
+    EXPECT_EQ(seen[2].cell, Cell({5, 5}));
     EXPECT_EQ(Items().selectedCell, Cell({5, 5}));
 }
 
