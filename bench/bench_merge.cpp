@@ -28,7 +28,7 @@ void DropOnto(Board& board, Common::Vec2Int from, Common::Vec2Int onto) {
         if (platform::GameObject* object = node.Get())
             platform::ui::RectTransform::SetWorldPosition(*object, at);
     board.items->draggingItem = nullptr;
-    board.items->prevDraggingItem = dragged;
+    board.items->PostDrop(dragged);
 }
 
 void BM_DropTargetAndRuleOnAFullBoard(benchmark::State& state) {

@@ -38,11 +38,25 @@ void MortarTutorialLogic::OnAwake() {
     if (_views)
         _onSetActive =
             _views->OnSetActive.Subscribe([this](EnumView view, bool active) { ViewSetActive(view, active); });
-    if (_items)
+    if (_items) {
         _onItemDestroyed = _items->OnItemDestroyed.Subscribe([this](ItemRefs* item) {
             if (_tutorial && _tutorial->mortar == item)
                 _tutorial->mortar = nullptr;
         });
+        _onSelection = _items->OnCellSelectionChanged.Subscribe(
+            [this](const Items::Logic::CellSelection& selection) { OnSelectionChanged(selection.item); });
+    }
+}
+
+void MortarTutorialLogic::OnSelectionChanged(ItemRefs* selected) {
+    if (!IsSystemActiveAndEnabled() || !selected || !_items || !_tutorial || !_quests || !_views ||
+        _tutorial->IsComplete(EnumTutorialStep::DragItemToMortar))
+        return;
+    if (const Items::Settings::RecipeSettings* recipe = FirstRecipe()) {
+        FindMortar(*recipe);
+        if (FindQuestWithJam(*recipe))
+            ShowDragItemsToMortarPopup(selected);
+    }
 }
 
 void MortarTutorialLogic::OnDestroyed() {
@@ -52,6 +66,7 @@ void MortarTutorialLogic::OnDestroyed() {
     _onCloseClicked = -1;
     _onSetActive.Disconnect();
     _onItemDestroyed.Disconnect();
+    _onSelection.Disconnect();
 }
 
 const Items::Settings::RecipeSettings* MortarTutorialLogic::FirstRecipe() {
@@ -96,13 +111,11 @@ void MortarTutorialLogic::OnUpdate() {
     if (const Items::Settings::RecipeSettings* recipe = FirstRecipe()) {
         FindMortar(*recipe);
         if (FindQuestWithJam(*recipe)) {
-            ShowDragItemsToMortarPopup();
             CompleteTutorial(*recipe);
             ShowTutorial();
             HideTutorial();
         }
     }
-    _selectionsCount = _items->cellSelectionsCount;
     _itemsRefs = _items->items;
     _playerLevel = level;
     _matchResult = _items->matchResult;
@@ -133,10 +146,7 @@ bool MortarTutorialLogic::FindQuestWithJam(const Items::Settings::RecipeSettings
     return false;
 }
 
-void MortarTutorialLogic::ShowDragItemsToMortarPopup() {
-    if (_items->cellSelectionsCount == _selectionsCount || !_items->selectedItem)
-        return;
-    ItemRefs* selected = _items->selectedItem;
+void MortarTutorialLogic::ShowDragItemsToMortarPopup(ItemRefs* selected) {
     Refs::DragItemsToMortarPopupRefs* popup = _tutorial->dragItemsToMortarPopup.Get();
     if (!IsHintMortar(selected) || !_tutorial->mortar || !popup)
         return;

@@ -37,7 +37,9 @@ private:
     const Items::Settings::RecipeSettings* FirstRecipe();
     void FindMortar(const Items::Settings::RecipeSettings& recipe);
     bool FindQuestWithJam(const Items::Settings::RecipeSettings& recipe);
-    void ShowDragItemsToMortarPopup();
+    // A tap on the hint's mortar while it lacks ingredients shows what to drag into it.
+    void OnSelectionChanged(Items::Refs::ItemRefs* selected);
+    void ShowDragItemsToMortarPopup(Items::Refs::ItemRefs* selected);
     void HideDragItemsToMortarPopup();
     void CompleteTutorial(const Items::Settings::RecipeSettings& recipe);
     void ShowTutorial();
@@ -52,7 +54,6 @@ private:
     framework::Inject<Views::IViews> _views{this};
 
     TrackedItem _ingredientOnField;
-    int32_t _selectionsCount = 0;
     Items::Logic::ItemsFeature::ItemViewsArray _itemsRefs;
     int32_t _playerLevel = 0;
     // The id of the quest that asks for the first recipe's result, once found.
@@ -64,6 +65,7 @@ private:
     int _onCloseClicked = -1;
     framework::Connection _onSetActive;
     framework::Connection _onItemDestroyed;
+    framework::Connection _onSelection;
 };
 
 } // namespace Tutorial::Logic

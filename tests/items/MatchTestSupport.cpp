@@ -79,7 +79,7 @@ void MergeTest::PutAt(ItemRefs& view, platform::Vector2 point) {
 void MergeTest::Drop(ItemRefs& view, platform::Vector2 point) {
     PutAt(view, point);
     Items().draggingItem = nullptr;
-    Items().prevDraggingItem = &view;
+    Items().PostDrop(&view);
     Frame();
 }
 

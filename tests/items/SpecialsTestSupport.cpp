@@ -55,17 +55,12 @@ std::shared_ptr<Items::Data::MatchResult> SpecialsTest::Drop(const std::shared_p
     ItemRefs* dragged = items.ToRefs(item1.get());
     if (!dragged)
         throw std::runtime_error("the dragged item has no view");
-    if (items.prevDraggingItem == dragged) {
-        // The board takes a release of the view it saw released last for the same drop.
-        items.prevDraggingItem = nullptr;
-        Frame();
-    }
     const platform::Vector2 target = items.GetCellPosition(item2->field, item2->position);
     for (const auto& node : dragged->toMove)
         if (platform::GameObject* object = node.Get())
             platform::ui::RectTransform::SetWorldPosition(*object, target);
     items.draggingItem = nullptr;
-    items.prevDraggingItem = dragged;
+    items.PostDrop(dragged);
     Frame();
     return items.matchResult;
 }

@@ -37,6 +37,7 @@ void SwitchFieldsFromMainToBakeryLogic::OnDestroyed() {
     if (_backListener >= 0 && _bakery && _bakery->backToMainBtn && _bakery->backToMainBtn->btn)
         _bakery->backToMainBtn->btn->onClick.RemoveListener(_backListener);
     _backListener = -1;
+    _onSelection.Disconnect();
 }
 
 void SwitchFieldsFromMainToBakeryLogic::OnStart() {
@@ -45,8 +46,8 @@ void SwitchFieldsFromMainToBakeryLogic::OnStart() {
         return;
     ShowBoard(EnumField::Main);
     _items->ChangeField(EnumField::Main);
-    _cellSelectionsCount = _items->cellSelectionsCount;
-    _selectedItem = _items->selectedItem;
+    _onSelection = _items->OnCellSelectionChanged.Subscribe(
+        [this](const Items::Logic::CellSelection& selection) { SwitchToBakeryViewOnDoorDoubleTapped(selection); });
 }
 
 void SwitchFieldsFromMainToBakeryLogic::ShowView() {
@@ -57,11 +58,8 @@ void SwitchFieldsFromMainToBakeryLogic::ShowView() {
 void SwitchFieldsFromMainToBakeryLogic::OnUpdate() {
     if (!_bakery || !_items)
         return;
-    SwitchToBakeryViewOnDoorDoubleTapped();
     SwitchToBakeryView();
     SwitchViewsOnSwipe();
-    _selectedItem = _items->selectedItem;
-    _cellSelectionsCount = _items->cellSelectionsCount;
     const EnumBakeryState state = _bakery->state;
     const bool playable = state == EnumBakeryState::InProgress ||
                           (state == EnumBakeryState::Finished && _items->field == EnumField::Bakery);
@@ -75,11 +73,11 @@ bool SwitchFieldsFromMainToBakeryLogic::GuardPassed() const {
     return GetEngine().Clock().LocalNowTicks() - _views->fieldVisibleChangedTime >= GuardTicks;
 }
 
-void SwitchFieldsFromMainToBakeryLogic::SwitchToBakeryViewOnDoorDoubleTapped() {
-    Items::Logic::ItemsFeature& items = *_items;
-    if (items.cellSelectionsCount == _cellSelectionsCount || !items.selectedItem || items.selectedItem != _selectedItem)
+void SwitchFieldsFromMainToBakeryLogic::SwitchToBakeryViewOnDoorDoubleTapped(
+    const Items::Logic::CellSelection& selection) {
+    if (!IsSystemActiveAndEnabled() || !_bakery || !selection.item || selection.item != selection.previousItem)
         return;
-    const Items::Refs::ItemRefs* item = items.selectedItem;
+    const Items::Refs::ItemRefs* item = selection.item;
     if (!item->data || item->data->typeAndLevel.type != Items::Data::EnumItemType::BakeryDoor)
         return;
     if ((_views && !_views->isFieldVisible) || !GuardPassed())

@@ -40,7 +40,8 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void SwitchToBakeryViewOnDoorDoubleTapped();
+    // The bakery's door tapped again while selected opens the bakery.
+    void SwitchToBakeryViewOnDoorDoubleTapped(const Items::Logic::CellSelection& selection);
     void SwitchToBakeryView();
     void SwitchViewsOnSwipe();
     void SetupBakery();
@@ -52,8 +53,7 @@ private:
     framework::Inject<::Views::ViewsFeature> _views{this};
     framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
     framework::Inject<IBakeryQuestsTutorial> _questsTutorial{this};
-    int32_t _cellSelectionsCount = 0;
-    Items::Refs::ItemRefs* _selectedItem = nullptr;
+    framework::Connection _onSelection;
     platform::Vector2 _firstPressPos;
     bool _pressed = false;
     bool _skipSwapFields = false;

@@ -29,8 +29,18 @@ void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
 
 } // namespace
 
+void ItemsCooldownsLogic::OnAwake() {
+    if (_items)
+        _onSelection = _items->OnCellSelectionChanged.Subscribe(
+            [this](const CellSelection& selection) { TrySkipCooldown(selection.cell); });
+}
+
 void ItemsCooldownsLogic::OnStart() {
     StartRoutine(WaitAndDrawItemsCooldowns());
+}
+
+void ItemsCooldownsLogic::OnDestroyed() {
+    _onSelection.Disconnect();
 }
 
 platform::Routine ItemsCooldownsLogic::WaitAndDrawItemsCooldowns() {
@@ -79,19 +89,14 @@ void ItemsCooldownsLogic::DrawItemsCooldowns() {
 void ItemsCooldownsLogic::OnUpdate() {
     if (!_items)
         return;
-    TrySkipCooldown();
     CalculateItemsCooldownTimeTotalInMinutes();
     CalculateItemsCooldownTimeLeftInMinutes();
 }
 
-void ItemsCooldownsLogic::TrySkipCooldown() {
+void ItemsCooldownsLogic::TrySkipCooldown(const Refs::CellRefs* cell) {
+    if (!IsSystemActiveAndEnabled() || !_items || !cell)
+        return;
     ItemsFeature& items = *_items;
-    if (items.cellSelectionsCount == _prevCellSelectionsCount)
-        return;
-    _prevCellSelectionsCount = items.cellSelectionsCount;
-    const Refs::CellRefs* cell = items.selectedCell;
-    if (!cell)
-        return;
     for (ItemRefs* item : *items.items) {
         if (!item || !item->data || item->needToDestroy || item->data->field != cell->field ||
             item->data->position != cell->position)

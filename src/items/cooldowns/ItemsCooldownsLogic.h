@@ -25,7 +25,8 @@ namespace Items::Logic {
 
 class ItemsCooldownsLogic : public framework::UpdateSystem {
 public:
-    void TrySkipCooldown();
+    // A tap on a generator whose rest is short enough ends the rest for free.
+    void TrySkipCooldown(const Refs::CellRefs* cell);
     void CalculateItemsCooldownTimeTotalInMinutes();
     void CalculateItemsCooldownTimeLeftInMinutes();
     // One drawing pass of every item's timer badge.
@@ -35,8 +36,10 @@ public:
     static constexpr float DrawInterval = 0.1f;
 
 protected:
+    void OnAwake() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroyed() override;
 
 private:
     framework::Inject<ItemsFeature> _items{this};
@@ -46,7 +49,7 @@ private:
     framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
 
     platform::Routine WaitAndDrawItemsCooldowns();
-    int64_t _prevCellSelectionsCount = 0;
+    framework::Connection _onSelection;
 };
 
 } // namespace Items::Logic

@@ -19,15 +19,6 @@ void MoveToStorageLogic::OnAwake() {
         _items->DropClaimListeners.push_back([this](ItemRefs* released) { return TryStore(released); });
 }
 
-void MoveToStorageLogic::OnUpdate() {
-    if (!_items)
-        return;
-    Items::Logic::ItemsFeature& items = *_items;
-    if (items.prevDraggingItem && !items.draggingItem && _draggingItemAtLastUpdate)
-        TryStore(items.prevDraggingItem);
-    _draggingItemAtLastUpdate = items.draggingItem;
-}
-
 bool MoveToStorageLogic::TryStore(ItemRefs* released) {
     if (!released || released->IsDestroyed() || !released->data)
         return false;

@@ -1,10 +1,10 @@
-// Stores an item the player drags from a board and lets go of over the inventory button. In the first
-// update after a drag ended, and when the board asks who takes a drop (ItemsFeature::DropClaimListeners,
-// before the drop is judged), it takes the released item when the inventory is unlocked, no tutorial step
-// other than the one teaching it runs, the item may be stored, the finger was lifted inside the button's
-// drop zone and a cell is free: the record joins the inventory, its view leaves the board at once and the
-// sound plays. Both ways may see the same release: a view whose record the inventory holds answers
-// "taken" again and is not stored twice, so a dropped item is never both stored and merged.
+// Stores an item the player drags from a board and lets go of over the inventory button. When the board
+// judges a drop request it first asks who takes the drop (ItemsFeature::DropClaimListeners), and this logic
+// takes the released item when the inventory is unlocked, no tutorial step other than the one teaching it
+// runs, the item may be stored, the finger was lifted inside the button's drop zone and a cell is free: the
+// record joins the inventory, its view leaves the board at once and the sound plays. A view whose record the
+// inventory holds answers "taken" again and is not stored twice, so a dropped item is never both stored and
+// merged.
 #pragma once
 
 #include "core/audio/AudioFeature.h"
@@ -13,7 +13,7 @@
 #include "tutorial/TutorialFeature.h"
 
 #include "framework/Inject.h"
-#include "framework/UpdateSystem.h"
+#include "framework/SingleBehaviour.h"
 
 namespace Items::Refs {
 class ItemRefs;
@@ -21,10 +21,9 @@ class ItemRefs;
 
 namespace Storage {
 
-class MoveToStorageLogic : public framework::UpdateSystem {
+class MoveToStorageLogic : public framework::SingleBehaviour {
 protected:
     void OnAwake() override;
-    void OnUpdate() override;
 
 private:
     // True when the inventory has taken (now or earlier) this release of the view.
@@ -36,7 +35,6 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
-    Items::Refs::ItemRefs* _draggingItemAtLastUpdate = nullptr;
 };
 
 } // namespace Storage

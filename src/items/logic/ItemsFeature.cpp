@@ -188,6 +188,12 @@ void ItemsFeature::HideCellFromOverlay(Refs::CellRefs* cell) {
 
 // ---- spawn queue ------------------------------------------------------------------------------------
 
+void ItemsFeature::PostDrop(Refs::ItemRefs* item, Refs::CellRefs* cell) {
+    prevDraggingItem = item;
+    if (item && item->data)
+        dropRequests.push_back({item, item->data, cell});
+}
+
 void ItemsFeature::AddItemInSpawnOrder(std::shared_ptr<Data::ItemSpawnData> request) {
     if (ISpawnQueue* queue = Implementation(_spawnQueue, "AddItemInSpawnOrder", SpawnQueue))
         queue->AddItemInSpawnOrder(std::move(request));

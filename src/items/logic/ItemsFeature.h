@@ -32,6 +32,7 @@
 #include "items/data/ItemSpawnData.h"
 #include "items/data/ItemsToChestTransaction.h"
 #include "items/data/MatchResult.h"
+#include "items/logic/DropRequest.h"
 #include "items/logic/IBoardQueries.h"
 #include "items/logic/IItemPresentation.h"
 #include "items/logic/IMergeRule.h"
@@ -121,10 +122,13 @@ public:
     Refs::CellRefs* prevSelectedCell = nullptr;
     Refs::CellRefs* selectedCell = nullptr;
     Refs::ItemRefs* selectedItem = nullptr;
-    // Grows by one at every selection and deselection.
+    // Grows by one at every selection and deselection (each also raises OnCellSelectionChanged).
     int32_t cellSelectionsCount = 0;
     Refs::ItemRefs* draggingItem = nullptr;
+    // The item released last (none again once a new drag begins); the drop itself is a request in dropRequests.
     Refs::ItemRefs* prevDraggingItem = nullptr;
+    // Released drops not judged yet, oldest first: PostDrop queues, the match logic's update drains.
+    std::vector<DropRequest> dropRequests;
     // What is known per item type, at most one entry per type; shared with the save.
     std::vector<std::shared_ptr<Data::ItemMetaData>> itemsMetaDatas;
     MatchResultPtr matchResult;
@@ -181,6 +185,8 @@ public:
     // With the selected view, or none.
     framework::Event<Refs::ItemRefs*> OnItemSelected;
     framework::Event<Refs::ItemRefs*> OnItemDeselected;
+    // Every selection and deselection, once, as it happens (the count above grows with it).
+    framework::Event<const CellSelection&> OnCellSelectionChanged;
     framework::Event<const Data::ItemInChestData&> OnItemPlacedToChest;
     // (item, from cell, to cell)
     framework::Event<Refs::ItemRefs*, Refs::CellRefs*, Refs::CellRefs*> OnItemCellChanged;
@@ -217,6 +223,9 @@ public:
     Refs::CellRefs* GetClosestEmptyCell(Data::EnumField field, Common::Vec2Int position,
                                         Common::Vec2Int positionToIgnore) const;
     void AddItemInSpawnOrder(std::shared_ptr<Data::ItemSpawnData> request);
+    // The player let go of the item: it becomes prevDraggingItem and its drop is queued for the match logic.
+    // A view without an item record is not queued.
+    void PostDrop(Refs::ItemRefs* item, Refs::CellRefs* cell = nullptr);
     void DestroyItem(Refs::ItemRefs* item, float delay);
     // Destroys the view of this very record; nothing when there is none.
     void DestroyItem(const ItemDataPtr& item, float delay);

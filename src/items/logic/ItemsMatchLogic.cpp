@@ -91,28 +91,50 @@ void ItemsMatchLogic::OnUpdate() {
     if (!_items)
         return;
     ItemsFeature& items = *_items;
-    // This frame's own result is made whole before anyone sees it: a released drop first, else two items
-    // that ended up in one cell, else a pair another writer published without an answer. A result another
-    // writer published with its answer (a confirmed booster) is carried out as it is.
+    // Each result is made whole before anyone sees it and carried out at once: every released drop, oldest
+    // first, each judged once; without a drop, two items that ended up in one cell, else a pair another
+    // writer published without an answer. A result another writer published with its answer (a confirmed
+    // booster) is carried out as it is.
     Refs::ItemRefs* first = nullptr;
     Refs::ItemRefs* second = nullptr;
     const bool twoInOneCell = RunProtectFromTwoItemInOneSheet(first, second);
-    MatchResultPtr own = SetMatchedItems();
-    if (!own && twoInOneCell)
-        own = CheckIfItemsCanBeMatched(first, second);
-    const MatchResultPtr foreign = items.matchResult;
-    if (!own && foreign && foreign != _matchResult && !foreign->success && foreign->item1 && foreign->item2) {
-        Refs::ItemRefs* view1 = ViewOf(foreign->item1.get());
-        Refs::ItemRefs* view2 = ViewOf(foreign->item2.get());
-        if (view1 && view2)
-            own = CheckIfItemsCanBeMatched(view1, view2);
+    bool judgedADrop = false;
+    for (const DropRequest& drop : TakeDrops())
+        if (MatchResultPtr result = SetMatchedItems(drop)) {
+            PublishChecked(std::move(result));
+            CarryOutPublished();
+            judgedADrop = true;
+        }
+    if (!judgedADrop) {
+        MatchResultPtr own = twoInOneCell ? CheckIfItemsCanBeMatched(first, second) : nullptr;
+        const MatchResultPtr foreign = items.matchResult;
+        if (!own && foreign && foreign != _matchResult && !foreign->success && foreign->item1 && foreign->item2) {
+            Refs::ItemRefs* view1 = ViewOf(foreign->item1.get());
+            Refs::ItemRefs* view2 = ViewOf(foreign->item2.get());
+            if (view1 && view2)
+                own = CheckIfItemsCanBeMatched(view1, view2);
+        }
+        if (own)
+            PublishChecked(std::move(own));
     }
-    if (own) {
-        Publish(own);
-        if (own->item2)
-            items.OnMatchResultChecked.Invoke(own);
-    }
-    const MatchResultPtr published = items.matchResult;
+    CarryOutPublished();
+}
+
+std::vector<DropRequest> ItemsMatchLogic::TakeDrops() {
+    std::vector<DropRequest> drops;
+    drops.swap(_items->dropRequests);
+    return drops;
+}
+
+void ItemsMatchLogic::PublishChecked(MatchResultPtr result) {
+    const bool withTarget = result->item2 != nullptr;
+    Publish(result);
+    if (withTarget)
+        _items->OnMatchResultChecked.Invoke(result);
+}
+
+void ItemsMatchLogic::CarryOutPublished() {
+    const MatchResultPtr published = _items->matchResult;
     if (published && published != _matchResult && (!published->success || !MatchItems()))
         StartRoutine(SkipFrameAndReturnNotUsedItems());
     _matchResult = published;
@@ -197,14 +219,13 @@ bool ItemsMatchLogic::IsClaimed(ItemRefs* dropped) const {
     return false;
 }
 
-ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::SetMatchedItems() {
+ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::SetMatchedItems(const DropRequest& drop) {
     ItemsFeature& items = *_items;
-    if (items.prevDraggingItem == _draggingItem)
+    ItemRefs* dropped = drop.item;
+    // Gone, or going, since the release (its view may already draw another item), or picked up again.
+    if (!dropped || dropped->IsDestroyed() || !drop.data || dropped->data != drop.data || dropped->needToDestroy ||
+        dropped == items.draggingItem)
         return nullptr;
-    _draggingItem = items.prevDraggingItem;
-    if (items.draggingItem || !items.prevDraggingItem || !items.prevDraggingItem->data)
-        return nullptr;
-    ItemRefs* dropped = items.prevDraggingItem;
     if (IsClaimed(dropped))
         return nullptr;
 

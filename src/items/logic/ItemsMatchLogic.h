@@ -1,6 +1,7 @@
-// Turns a finished drag into a merge decision and carries it out. When the movement logic records a
-// released item, this logic finds the item the player meant (a twin within the magnet range, Locked before
-// Opened before Closed, else the item in the nearest cell when the release was close enough to it), asks
+// Turns a finished drag into a merge decision and carries it out. It drains the board's drop requests
+// (`ItemsFeature::dropRequests`, queued by the movement logic) once per update, oldest first, and for each
+// released item finds the item the player meant (a twin within the magnet range, Locked before Opened before
+// Closed, else the item in the nearest cell when the release was close enough to it), asks
 // the merge rule once, publishes the answer, whole, as a new MatchResult in `ItemsFeature.matchResult` and
 // raises OnMatchResultChecked. A successful result is merged through the board's spawn and destroy queues: the
 // next level in the target's cell, the target's closed neighbours unlocked to Locked, maybe a monthly-event
@@ -68,10 +69,15 @@ private:
     // --- the drop ---
     // Two items found in one cell of a board (the later one in the list first); false when there are none.
     bool RunProtectFromTwoItemInOneSheet(Refs::ItemRefs*& item1, Refs::ItemRefs*& item2);
-    // The result of a drop released since the last update, whole: the item the player meant found and the
-    // merge rule asked once. None when no drop was released or a drop claimer took it; a result without
+    // The result of one released drop, whole: the item the player meant found and the merge rule asked once.
+    // None when the drop's item is gone or going, is carried again, or a drop claimer took it; a result without
     // item2 when the drop met no item.
-    MatchResultPtr SetMatchedItems();
+    MatchResultPtr SetMatchedItems(const DropRequest& drop);
+    std::vector<DropRequest> TakeDrops();
+    // Publishes a result made whole and reports it when it has a target.
+    void PublishChecked(MatchResultPtr result);
+    // Carries out a newly published result once: merged, or returned a frame later when refused.
+    void CarryOutPublished();
     bool IsClaimed(Refs::ItemRefs* dropped) const;
     // The merge rule's answer for a pair the board found itself, as for a drop.
     MatchResultPtr CheckIfItemsCanBeMatched(Refs::ItemRefs* item1, Refs::ItemRefs* item2);
@@ -97,7 +103,6 @@ private:
     framework::Inject<Experience::ExperienceFeature> _experience{this};
     framework::Inject<MonthlyEvent::MonthlyEventFeature> _monthlyEvent{this};
 
-    Refs::ItemRefs* _draggingItem = nullptr;
     MatchResultPtr _matchResult;
     MatchResultPtr _spareResult; // the last result made, filled again once nobody else holds it
     std::unordered_map<Data::ItemTypeAndLevelPair, Data::ItemTypeAndLevel> _uniqueMatchResults;

@@ -88,13 +88,13 @@ void ItemsMovementLogic::CellBeginDrag(Refs::CellRefs* cell) {
             platform::tween::Tweens::Kill(*object);
 }
 
-void ItemsMovementLogic::CellEndDrag(Refs::CellRefs*) {
+void ItemsMovementLogic::CellEndDrag(Refs::CellRefs* cell) {
     if (!_items || !_items->draggingItem)
         return;
     ItemsFeature& items = *_items;
     Refs::ItemRefs* released = items.draggingItem;
-    items.prevDraggingItem = released;
     items.draggingItem = nullptr;
+    items.PostDrop(released, cell);
     items.OnEndDrag.Invoke(released);
 }
 

@@ -1,6 +1,6 @@
 // Picking an item up from its cell, carrying it under the finger and putting it down. On release it only
-// records the item as the last dragged one (`prevDraggingItem`); the match logic and the inventory take the
-// drop up in their own updates. It also keeps the items' drawing order: the carried item and items sliding
+// posts the drop (`ItemsFeature::PostDrop`: the item becomes `prevDraggingItem` and a DropRequest is queued);
+// the match logic drains the requests in its update, asking the inventory first whether it takes the drop. It also keeps the items' drawing order: the carried item and items sliding
 // back to their cells are drawn above the board's cover, and the board's items overlap in a fixed order.
 // It wakes an item's trail when it is picked up and rests it once the item neither is carried nor flies.
 #pragma once
@@ -23,7 +23,7 @@ namespace Items::Logic {
 
 class ItemsMovementLogic : public framework::UpdateSystem {
 public:
-    // A drag started, or ended, on a cell; the cell of the end is not used.
+    // A drag started, or ended, on a cell; the cell of the end goes into the drop request.
     void CellBeginDrag(Refs::CellRefs* cell);
     void CellEndDrag(Refs::CellRefs* cell);
 

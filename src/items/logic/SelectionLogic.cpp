@@ -30,12 +30,24 @@ void Show(const platform::Ref<platform::ui::Image>& image, bool shown) {
 } // namespace
 
 void SelectionLogic::OnAwake() {
-    if (_items)
-        _onItemDestroyed = _items->OnItemDestroyed.Subscribe([this](ItemRefs* item) { OnItemDestroyed(item); });
+    if (!_items)
+        return;
+    ItemsFeature& items = *_items;
+    _onItemDestroyed = items.OnItemDestroyed.Subscribe([this](ItemRefs* item) { OnItemDestroyed(item); });
+    // Picking an item up, letting it go, and the carried item going away each deselect.
+    _onBeginDrag = items.OnBeginDrag.Subscribe([this](ItemRefs*) { Deselect(); });
+    _onEndDrag = items.OnEndDrag.Subscribe([this](ItemRefs*) { Deselect(); });
+    _onBeforeItemDestroyed = items.OnBeforeItemDestroyed.Subscribe([this](ItemRefs* item) {
+        if (item && item == _items->draggingItem)
+            Deselect();
+    });
 }
 
 void SelectionLogic::OnDestroyed() {
     _onItemDestroyed.Disconnect();
+    _onBeginDrag.Disconnect();
+    _onEndDrag.Disconnect();
+    _onBeforeItemDestroyed.Disconnect();
     for (auto& [catcher, id] : _tapListeners)
         if (catcher)
             catcher->OnClick.RemoveListener(id);
@@ -51,15 +63,12 @@ void SelectionLogic::OnUpdate() {
     if (items.prevSelectedCell != items.selectedCell)
         DrawFrames();
     FollowTheSelectedCellsItem();
-    if (items.draggingItem != _prevDraggingItem)
-        Deselect();
     const bool coverOpen = IsFieldCoverOpen();
     if (coverOpen && !_isTutorialActive)
         Deselect();
     if (items.field != _field)
         Deselect();
     _isTutorialActive = coverOpen;
-    _prevDraggingItem = items.draggingItem;
     _field = items.field;
 }
 
@@ -104,20 +113,24 @@ void SelectionLogic::OnCellClicked(CellRefs* cell) {
 
 void SelectionLogic::SelectCell(CellRefs* cell) {
     ItemsFeature& items = *_items;
+    ItemRefs* previousItem = items.selectedItem;
     items.prevSelectedCell = items.selectedCell;
     items.selectedCell = cell;
     ++items.cellSelectionsCount;
     items.selectedItem = cell ? items.GetItem(cell->field, cell->position) : nullptr;
     items.OnItemSelected.Invoke(items.selectedItem);
+    items.OnCellSelectionChanged.Invoke(CellSelection{cell, items.prevSelectedCell, items.selectedItem, previousItem});
 }
 
 void SelectionLogic::Deselect() {
     ItemsFeature& items = *_items;
+    ItemRefs* previousItem = items.selectedItem;
     items.prevSelectedCell = items.selectedCell;
     items.selectedCell = nullptr;
     ++items.cellSelectionsCount;
     items.OnItemDeselected.Invoke(items.selectedItem);
     items.selectedItem = nullptr;
+    items.OnCellSelectionChanged.Invoke(CellSelection{nullptr, items.prevSelectedCell, nullptr, previousItem});
 }
 
 void SelectionLogic::DrawFrames() {

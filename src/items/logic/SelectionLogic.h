@@ -1,11 +1,12 @@
 // Cell selection and double taps. A tap on a board cell selects it: the cell is framed, the item in it
-// becomes the board's selectedItem and the selection count grows (the generators and the cooldown skip
-// read it). A second tap on the selected cell within the double-tap time is a double tap of the cell, and
+// becomes the board's selectedItem, the selection count grows and OnCellSelectionChanged is raised (the
+// generators, the cooldown skip and the mortar answer it). A second tap on the selected cell within the double-tap time is a double tap of the cell, and
 // of its item once that has lain on the board long enough; consumable items answer it. Starting or ending a
 // drag, the field cover opening and a switch of the shown board deselect. A selected cell that holds no
 // item shows no frame: the frame drawn for it comes back once an item lies there again.
 //
-// It writes only the selection fields of the board facade and raises its selection and double-tap events.
+// It writes only the selection fields of the board facade and raises its selection and double-tap events;
+// a selection's fields are set before its events are raised.
 // Taps come from each cell's tap catcher, connected once the grid has filled the cells.
 #pragma once
 
@@ -62,11 +63,13 @@ private:
 
     // Game-clock ticks of the latest tap on any cell; 0 before the first.
     int64_t _lastSelectCellTime = 0;
-    Refs::ItemRefs* _prevDraggingItem = nullptr;
     bool _connectedToEvents = false;
     bool _isTutorialActive = false;
     Data::EnumField _field = Data::EnumField::None;
     framework::Connection _onItemDestroyed;
+    framework::Connection _onBeginDrag;
+    framework::Connection _onEndDrag;
+    framework::Connection _onBeforeItemDestroyed;
     // The frame of the selected cell put away while the cell is empty, or none.
     platform::Ref<platform::ui::Image> _hiddenFrame;
     std::vector<std::pair<platform::Ref<Common::SpriteTapCatcher>, int>> _tapListeners;

@@ -68,6 +68,8 @@ int32_t SkipCooldownsViewLogic::SkipPriceInEmeralds(float seconds, const std::ve
 void SkipCooldownsViewLogic::OnAwake() {
     if (_ads)
         _onWatched = _ads->OnWatched.Subscribe([this](bool watched) { OnAdWatched(watched); });
+    if (_items)
+        _onSelection = _items->OnCellSelectionChanged.Subscribe([this](const CellSelection&) { OnSelectionChanged(); });
     SkipCooldownsViewRefs* view = View();
     if (!view)
         return;
@@ -85,6 +87,7 @@ void SkipCooldownsViewLogic::OnAwake() {
 
 void SkipCooldownsViewLogic::OnDestroyed() {
     _onWatched.Disconnect();
+    _onSelection.Disconnect();
 }
 
 SkipCooldownsViewRefs* SkipCooldownsViewLogic::View() const {
@@ -118,23 +121,35 @@ void SkipCooldownsViewLogic::OnUpdate() {
     SkipCooldownsViewRefs* view = View();
     if (!view)
         return;
-    ItemsFeature& items = *_items;
-    view->item = items.selectedItem;
-    if (view->item && view->item->data && view->item->data->typeAndLevel.type != Data::EnumItemType::None)
-        view->cooldownTimeLeftInMinutes = IsMortar(*view->item) ? view->item->cookRecipeSecondsLeft / 60.0f
-                                                                : view->item->data->cooldownTimeLeftInMinutes;
-
-    if (items.cellSelectionsCount != _cellSelectionsCount || items.recipeCompleteBtnClicked) {
-        _cellSelectionsCount = items.cellSelectionsCount;
-        if (ShouldOpen(*view)) {
-            Open(*view, true);
-            items.recipeCompleteBtnClicked = false;
-        }
-    }
+    FollowTheSelectedItem(*view);
+    if (_items->recipeCompleteBtnClicked)
+        OpenWhenAsked(*view);
     if (IsOpen(*view) && view->item)
         Fill(*view);
     if (!view->item || view->cooldownTimeLeftInMinutes <= 0)
         Open(*view, false);
+}
+
+void SkipCooldownsViewLogic::OnSelectionChanged() {
+    SkipCooldownsViewRefs* view = IsSystemActiveAndEnabled() ? View() : nullptr;
+    if (!view)
+        return;
+    FollowTheSelectedItem(*view);
+    OpenWhenAsked(*view);
+}
+
+void SkipCooldownsViewLogic::FollowTheSelectedItem(SkipCooldownsViewRefs& view) const {
+    view.item = _items->selectedItem;
+    if (view.item && view.item->data && view.item->data->typeAndLevel.type != Data::EnumItemType::None)
+        view.cooldownTimeLeftInMinutes = IsMortar(*view.item) ? view.item->cookRecipeSecondsLeft / 60.0f
+                                                              : view.item->data->cooldownTimeLeftInMinutes;
+}
+
+void SkipCooldownsViewLogic::OpenWhenAsked(SkipCooldownsViewRefs& view) {
+    if (!ShouldOpen(view))
+        return;
+    Open(view, true);
+    _items->recipeCompleteBtnClicked = false;
 }
 
 bool SkipCooldownsViewLogic::ShouldOpen(const SkipCooldownsViewRefs& view) const {

@@ -51,6 +51,11 @@ private:
     bool IsOpen(const Refs::SkipCooldownsViewRefs& view) const;
     void Open(Refs::SkipCooldownsViewRefs& view, bool isActive);
     bool ShouldOpen(const Refs::SkipCooldownsViewRefs& view) const;
+    // A tap or a deselection: the pop-up follows the selected item and opens for one that may skip its rest.
+    void OnSelectionChanged();
+    void FollowTheSelectedItem(Refs::SkipCooldownsViewRefs& view) const;
+    // Opens the pop-up when the selected item asks for it (also after the mortar's complete button).
+    void OpenWhenAsked(Refs::SkipCooldownsViewRefs& view);
     void Fill(Refs::SkipCooldownsViewRefs& view);
     // Moves the item's start stamp back by that many minutes and plays the skip sound.
     void MoveBack(Refs::ItemRefs& item, float minutes);
@@ -64,8 +69,8 @@ private:
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
 
-    int64_t _cellSelectionsCount = 0;
     framework::Connection _onWatched;
+    framework::Connection _onSelection;
     std::vector<int> _buttonListeners;
 };
 

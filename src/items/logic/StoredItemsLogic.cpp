@@ -83,6 +83,8 @@ void StoredItemsLogic::OnAwake() {
         return;
     _onAutoGenerate = _items->OnAutoGenerate.Subscribe([this](EnumItemType type) { OnAutoGenerate(type); });
     _onItemsListChanged = _items->OnItemsListChanged.Subscribe([this] { CollectGingerbreadHouses(); });
+    _onSelection = _items->OnCellSelectionChanged.Subscribe(
+        [this](const CellSelection& selection) { ServeTappedGenerator(selection); });
 }
 
 void StoredItemsLogic::OnStart() {
@@ -92,6 +94,7 @@ void StoredItemsLogic::OnStart() {
 void StoredItemsLogic::OnDestroyed() {
     _onAutoGenerate.Disconnect();
     _onItemsListChanged.Disconnect();
+    _onSelection.Disconnect();
 }
 
 void StoredItemsLogic::OnUpdate() {
@@ -101,7 +104,6 @@ void StoredItemsLogic::OnUpdate() {
     if (playerLevel != _playerLevel)
         RefreshTablesOnLevelUp(playerLevel);
     UpdateActiveGenerators(playerLevel);
-    ServeTappedGenerator();
     if (!_items->items->empty()) {
         _items->OnAutoGenerate.Invoke(EnumItemType::Mandrake);
         _items->OnAutoGenerate.Invoke(EnumItemType::GingerbreadHouse);
@@ -130,15 +132,14 @@ void StoredItemsLogic::UpdateActiveGenerators(int32_t playerLevel) {
     }
 }
 
-void StoredItemsLogic::ServeTappedGenerator() {
+void StoredItemsLogic::ServeTappedGenerator(const CellSelection& selection) {
+    if (!IsSystemActiveAndEnabled() || !_items)
+        return;
     ItemsFeature& items = *_items;
-    if (items.cellSelectionsCount == _cellSelectionsCount)
-        return;
-    _cellSelectionsCount = items.cellSelectionsCount;
     // Selecting the selected cell again: no time limit applies.
-    if (!items.selectedCell || items.selectedCell != items.prevSelectedCell)
+    if (!selection.cell || selection.cell != selection.previousCell)
         return;
-    ItemRefs* item = items.GetItem(items.selectedCell->field, items.selectedCell->position);
+    ItemRefs* item = items.GetItem(selection.cell->field, selection.cell->position);
     if (!item || !item->data || item->needToDestroy)
         return;
     for (const auto& veto : items.GenerateItemResultListeners)

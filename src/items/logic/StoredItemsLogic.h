@@ -5,7 +5,7 @@
 // frame it also keeps the generators' tables and active flags current, releases the items of generators
 // that give by themselves once refilled, and lets gingerbread houses build new ones on their interval.
 //
-// It works through the board facade only: the selection it reads, the vetoes it asks before a tap is
+// It works through the board facade only: the selection changes it is handed (answered at once), the vetoes it asks before a tap is
 // served, the spawn and destroy requests it makes, and itemGenerationResult, a new object per attempt.
 #pragma once
 
@@ -39,7 +39,8 @@ protected:
 private:
     void RefreshTablesOnLevelUp(int32_t playerLevel);
     void UpdateActiveGenerators(int32_t playerLevel);
-    void ServeTappedGenerator();
+    // A second tap on a selected generator's cell generates, unless a veto says no.
+    void ServeTappedGenerator(const CellSelection& selection);
     void ReleaseRefilled();
     void DestroyEmptyGenerators();
     void RefillWithCooldowns(int64_t now);
@@ -60,11 +61,11 @@ private:
     framework::Inject<Energy::EnergyFeature> _energy{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
 
-    int64_t _cellSelectionsCount = 0;
     int32_t _playerLevel = 0;
     std::vector<Refs::ItemRefs*> _gingerbreadHouses;
     framework::Connection _onAutoGenerate;
     framework::Connection _onItemsListChanged;
+    framework::Connection _onSelection;
 };
 
 } // namespace Items::Logic

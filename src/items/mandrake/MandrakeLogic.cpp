@@ -36,7 +36,12 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
 
 void MandrakeLogic::OnStart() {
     if (_items)
-        _prevSelectionsCount = _items->cellSelectionsCount;
+        _onSelection = _items->OnCellSelectionChanged.Subscribe(
+            [this](const Logic::CellSelection& selection) { SpawnHerbOnMandrakeLeafTapped(selection.cell); });
+}
+
+void MandrakeLogic::OnDestroyed() {
+    _onSelection.Disconnect();
 }
 
 void MandrakeLogic::OnUpdate() {
@@ -47,7 +52,6 @@ void MandrakeLogic::OnUpdate() {
     SpawnLeafs();
     DestroyMandrakes();
     CalculateMovingDisabled();
-    SpawnHerbOnMandrakeLeafTapped();
     DrawLeafs();
     DrawMandrakesTimeLeftTillNextLeaf();
 }
@@ -163,12 +167,8 @@ void MandrakeLogic::CalculateMovingDisabled() {
             mandrake->movingDisabled = HasOwnLeaf(*mandrake->data);
 }
 
-void MandrakeLogic::SpawnHerbOnMandrakeLeafTapped() {
-    if (_items->cellSelectionsCount == _prevSelectionsCount)
-        return;
-    _prevSelectionsCount = _items->cellSelectionsCount;
-    const Refs::CellRefs* cell = _items->selectedCell;
-    if (!cell)
+void MandrakeLogic::SpawnHerbOnMandrakeLeafTapped(const Refs::CellRefs* cell) {
+    if (!IsSystemActiveAndEnabled() || !_items || !cell)
         return;
     ItemRefs* leaf = _items->GetItem(cell->field, cell->position);
     if (!leaf || !leaf->data || leaf->data->typeAndLevel.type != Data::EnumItemType::MandrakeLeaf)

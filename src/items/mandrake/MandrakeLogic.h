@@ -40,6 +40,7 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroyed() override;
 
 private:
     void FindMandrakesAndLeafs();
@@ -47,7 +48,8 @@ private:
     void SpawnLeafs();
     void DestroyMandrakes();
     void CalculateMovingDisabled();
-    void SpawnHerbOnMandrakeLeafTapped();
+    // A tap on a leaf harvests it into a herb, for one energy.
+    void SpawnHerbOnMandrakeLeafTapped(const Refs::CellRefs* cell);
     void DrawLeafs();
     void DrawMandrakesTimeLeftTillNextLeaf();
     bool HasOwnLeaf(const Data::ItemData& mandrake) const;
@@ -61,7 +63,7 @@ private:
     framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
     std::vector<Refs::ItemRefs*> _mandrakes;
     std::vector<Refs::ItemRefs*> _mandrakeLeafs;
-    int64_t _prevSelectionsCount = 0;
+    framework::Connection _onSelection;
     bool _skipDestroyMandrake = false;
 };
 

@@ -73,11 +73,14 @@ int32_t MortarLogic::PlayerLevel() const {
 }
 
 void MortarLogic::OnAwake() {
-    if (_items)
+    if (_items) {
         _onItemDestroyed = _items->OnItemDestroyed.Subscribe([this](ItemRefs* item) {
             HideRecipeInfoAt(item);
             DrawMortarRecipeProgress();
         });
+        _onSelection = _items->OnCellSelectionChanged.Subscribe(
+            [this](const Logic::CellSelection& selection) { SpawnReadyRecipeWhenCellSelected(selection.item); });
+    }
     if (DiscardRecipeViewRefs* question = discardRecipeView.Get()) {
         if (question->cancelBtn)
             question->cancelBtn->onClick.AddListener([this] { HideDiscardRecipeView(); });
@@ -125,12 +128,12 @@ CellRecipesStagesRefs* MortarLogic::RecipesStagesOf(Refs::CellRefs& cell) {
 
 void MortarLogic::OnDestroyed() {
     _onItemDestroyed.Disconnect();
+    _onSelection.Disconnect();
 }
 
 void MortarLogic::OnStart() {
     if (_items) {
         _matchResult = _items->matchResult;
-        _cellSelectionsCount = _items->cellSelectionsCount;
         DrawMortarRecipeProgress();
     }
 }
@@ -145,9 +148,7 @@ void MortarLogic::OnUpdate() {
     DrawMortarInfoWhenSelected();
     DrawMortarRecipeReady();
     DrawMortarRecipesStagesWhenSelected();
-    SpawnReadyRecipeWhenCellSelected();
     _matchResult = _items->matchResult;
-    _cellSelectionsCount = _items->cellSelectionsCount;
     _itemsRefs = _items->items;
 }
 
@@ -300,10 +301,9 @@ bool MortarLogic::Ready(const ItemRefs& mortar) const {
            !mortar.data->cookingRecipe->ingredients.empty();
 }
 
-void MortarLogic::SpawnReadyRecipeWhenCellSelected() {
-    if (_items->cellSelectionsCount == _cellSelectionsCount)
+void MortarLogic::SpawnReadyRecipeWhenCellSelected(ItemRefs* selected) {
+    if (!IsSystemActiveAndEnabled() || !_items || !_items->settings.mortar.enabled)
         return;
-    ItemRefs* selected = _items->selectedItem;
     if (selected && selected->data && IsStation(selected->data.get()) && selected->cookRecipeSecondsLeft <= 0.0f &&
         HasRecipe(*selected->data))
         RecipeReadyClicked(selected);

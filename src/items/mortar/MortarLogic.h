@@ -74,7 +74,8 @@ private:
     // starts and settles when it is done, with a puff for every recipe finished after a first collected one.
     void DrawMortar();
     void PlayMortarEffect(const Refs::ItemRefs& mortar);
-    void SpawnReadyRecipeWhenCellSelected();
+    // A tap on a mortar whose recipe is ready takes the result out.
+    void SpawnReadyRecipeWhenCellSelected(Refs::ItemRefs* selected);
     void DrawMortarInfoWhenSelected();
     // The share of the smallest recipe still possible that a collecting mortar holds, on its bar.
     void DrawMortarRecipeProgress();
@@ -96,8 +97,8 @@ private:
     // The weekly dungeon is optional: without it no road asks for anything.
     framework::Inject<IDungeonRoadsTaskItems> _dungeon{this};
     Logic::ItemsFeature::MatchResultPtr _matchResult;
-    int32_t _cellSelectionsCount = 0;
     framework::Connection _onItemDestroyed;
+    framework::Connection _onSelection;
     Logic::ItemsFeature::ItemViewsArray _itemsRefs;
     // The cells whose bubble or stage bar has been made, to hide them when another cell is selected.
     std::vector<platform::Ref<Refs::CellRefs>> _cellsWithViews;

@@ -157,11 +157,14 @@ public:
 protected:
     void OnUpdate() override {
         ItemsFeature& items = *_items;
-        const bool released = items.prevDraggingItem && !items.draggingItem && _wasDragging;
-        _wasDragging = items.draggingItem != nullptr;
-        if (!released)
-            return;
-        ItemRefs* dropped = items.prevDraggingItem;
+        std::vector<Items::Logic::DropRequest> drops;
+        drops.swap(items.dropRequests);
+        for (const Items::Logic::DropRequest& drop : drops)
+            Judge(items, drop.item);
+    }
+
+private:
+    void Judge(ItemsFeature& items, ItemRefs* dropped) {
         for (const auto& claims : items.DropClaimListeners)
             if (claims(dropped))
                 return;
@@ -178,9 +181,7 @@ protected:
             EnumItemSpawnReason::Match, 0.0f));
     }
 
-private:
     framework::Inject<ItemsFeature> _items{this};
-    bool _wasDragging = false;
 };
 
 TEST_F(StorageTest, ADropOverTheButtonBesideATwinIsStoredAndNotAlsoMerged) {

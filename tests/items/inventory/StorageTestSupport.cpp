@@ -87,8 +87,8 @@ void StorageTest::DragAndRelease(ItemRefs* view, bool overButton) {
     const platform::Vector2 centre{zone.x + zone.width / 2, zone.y + zone.height / 2};
     const platform::Vector2 at = overButton ? centre : platform::Vector2{centre.x + zone.width * 2, centre.y};
     engine.GetInput().QueuePointer({platform::PointerEvent::Type::Move, at});
-    items.prevDraggingItem = view;
     items.draggingItem = nullptr;
+    items.PostDrop(view);
     Frame();
 }
 

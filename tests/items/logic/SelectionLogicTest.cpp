@@ -144,11 +144,13 @@ TEST_F(Selection, StartingADragDeselectsTheDropDeselectsAgainAndSoDoesABoardSwit
     Tap({1, 1});
     events.clear();
     Items().draggingItem = ViewAt({1, 1});
+    Items().OnBeginDrag.Invoke(Items().draggingItem);
     Frame();
     EXPECT_EQ(Items().selectedCell, nullptr);
     EXPECT_EQ(Items().selectedItem, nullptr);
     Items().draggingItem = nullptr;
     const int32_t count = Items().cellSelectionsCount;
+    Items().OnEndDrag.Invoke(ViewAt({1, 1}));
     Frame();
     EXPECT_EQ(Items().cellSelectionsCount, count + 1);
     EXPECT_EQ(events, (std::vector<std::string>{"Deselected(1-Apple)", "Deselected(none)"}));
@@ -293,4 +295,18 @@ TEST_F(Selection, TheFrameIsDrawnUnderTheSelectedItem) {
     ASSERT_GE(frameAt, 0);
     ASSERT_GE(itemAt, 0);
     EXPECT_LT(frameAt, itemAt) << "drawn first, so under the item";
+}
+
+TEST_F(Selection, TheCarriedItemGoingAwayDeselects) {
+    Queue(EnumItemType::Apple, 1, {1, 1});
+    Queue(EnumItemType::Herb, 1, {0, 0});
+    Frame();
+    Tap({0, 0});
+    Frame();
+    ASSERT_EQ(Items().selectedCell, Cell({0, 0}));
+    Items().draggingItem = ViewAt({1, 1});
+    Items().DestroyItem(ViewAt({1, 1}), 0.0f);
+    Frames(2);
+    EXPECT_EQ(Items().draggingItem, nullptr);
+    EXPECT_EQ(Items().selectedCell, nullptr);
 }

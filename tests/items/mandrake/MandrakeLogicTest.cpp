@@ -70,9 +70,13 @@ protected:
     }
 
     void Tap(Common::Vec2Int cell) {
-        Items().selectedCell = Items().GetCell(EnumField::Main, cell);
-        Items().selectedItem = ViewAt(cell);
+        Items::Logic::CellSelection tap{Items().GetCell(EnumField::Main, cell), Items().selectedCell, ViewAt(cell),
+                                        Items().selectedItem};
+        Items().prevSelectedCell = tap.previousCell;
+        Items().selectedCell = tap.cell;
+        Items().selectedItem = tap.item;
         Items().cellSelectionsCount += 1;
+        Items().OnCellSelectionChanged.Invoke(tap);
         Frames(2);
     }
 };

@@ -75,9 +75,13 @@ protected:
     // Taps the cell, as the selection logic records a tap.
     void Tap(Common::Vec2Int cell) {
         ItemsFeature& items = Items();
-        items.selectedCell = items.GetCell(EnumField::Main, cell);
-        items.selectedItem = ViewAt(cell);
+        Items::Logic::CellSelection tap{items.GetCell(EnumField::Main, cell), items.selectedCell, ViewAt(cell),
+                                        items.selectedItem};
+        items.prevSelectedCell = tap.previousCell;
+        items.selectedCell = tap.cell;
+        items.selectedItem = tap.item;
         items.cellSelectionsCount += 1;
+        items.OnCellSelectionChanged.Invoke(tap);
         Frames(2);
     }
 
