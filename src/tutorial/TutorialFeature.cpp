@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "views/ViewRefs.h"
 
 namespace Tutorial {
 
@@ -29,6 +30,19 @@ const Settings::TutorialStepSettings* TutorialFeature::ToSettings(EnumTutorialSt
     if (step == EnumTutorialStep::None || !StepToSettingsCallback)
         return nullptr;
     return StepToSettingsCallback(step);
+}
+
+std::vector<Items::Data::ItemTypeAndLevel> TutorialFeature::CurrentStepItemsToMatch() const {
+    const StepSettings* step = ToSettings(currentStep);
+    return step ? step->itemsToMatch : std::vector<Items::Data::ItemTypeAndLevel>{};
+}
+
+std::optional<bool> TutorialFeature::IsEnergyRequiredPopupShown() const {
+    const Refs::EnergyRequiredPopupRefs* popup = energyRequiredPopup.Get();
+    if (!popup)
+        return std::nullopt;
+    const ::Views::ViewRefs* screen = popup->view.Get();
+    return screen && screen->isActive;
 }
 
 void TutorialFeature::RiseChangeStepTypeEvent() {

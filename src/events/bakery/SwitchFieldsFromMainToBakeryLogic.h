@@ -12,7 +12,7 @@
 #include "events/bakery/IBakeryQuestsTutorial.h"
 
 #include "items/logic/ItemsFeature.h"
-#include "tutorial/TutorialFeature.h"
+#include "items/tutorial/ITutorialState.h"
 #include "views/ViewsFeature.h"
 
 #include "framework/Inject.h"
@@ -50,7 +50,7 @@ private:
     framework::Inject<BakeryFeature> _bakery{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<::Views::ViewsFeature> _views{this};
-    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Tutorial::ITutorialState> _tutorial{this};
     framework::Inject<IBakeryQuestsTutorial> _questsTutorial{this};
     int32_t _cellSelectionsCount = 0;
     Items::Refs::ItemRefs* _selectedItem = nullptr;

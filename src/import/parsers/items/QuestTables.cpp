@@ -1,7 +1,7 @@
 #include "import/parsers/items/QuestTables.h"
 
 #include "common/StringExtensions.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/tasks/TaskData.h"
 #include "tools/StringToTypeConverter.h"
 #include "import/SettingsStore.h"
