@@ -15,7 +15,7 @@
 #include "items/data/ItemTypeAndLevelPack.h"
 #include "meta/dialogs/DialogEnums.h"
 #include "meta/quests/EnumQuestType.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/room/EnumRoomObject.h"
 #include "meta/room/EnumTime.h"
 #include "resources/golden-tools/ToolsAmount.h"

@@ -2,7 +2,7 @@
 // StartAndCompleteTutorialStepLogic, found by injection).
 #pragma once
 
-#include "tutorial/EnumTutorialStep.h"
+#include "items/tutorial/EnumTutorialStep.h"
 
 namespace Tutorial {
 

@@ -1,7 +1,7 @@
 #include "tutorial/MonthlyEventTutorialLink.h"
 
-#include "tutorial/EnumTutorialStep.h"
-#include "tutorial/EnumTutorialStepType.h"
+#include "items/tutorial/EnumTutorialStep.h"
+#include "items/tutorial/EnumTutorialStepType.h"
 
 #include <algorithm>
 

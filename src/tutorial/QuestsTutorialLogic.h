@@ -8,7 +8,8 @@
 
 #include "items/logic/ItemsFeature.h"
 #include "meta/quests/QuestsFeature.h"
-#include "tutorial/IFeatureWithTutorialQuest.h"
+#include "meta/quests/IFeatureWithTutorialQuest.h"
+#include "meta/quests/IQuestsTutorial.h"
 #include "tutorial/TutorialFeature.h"
 #include "tutorial/TutorialViewRefs.h"
 #include "views/IViews.h"
@@ -21,12 +22,12 @@
 
 namespace Tutorial::Logic {
 
-class QuestsTutorialLogic : public framework::UpdateSystem {
+class QuestsTutorialLogic : public framework::UpdateSystem, public IQuestsTutorial {
 public:
     // Watches the feature's three buttons instead of the current feature's.
-    void Setup(IFeatureWithTutorialQuest* feature);
+    void Setup(IFeatureWithTutorialQuest* feature) override;
     // Makes the feature current and watches only its open button; the previous feature's buttons stay watched.
-    void SetFeature(IFeatureWithTutorialQuest* feature);
+    void SetFeature(IFeatureWithTutorialQuest* feature) override;
     // The complete button's canvas is still awaited for the running CompleteQuest step.
     bool IsWaitingForCompleteButton() const { return _waitingStep != Data::EnumTutorialStep::None; }
 

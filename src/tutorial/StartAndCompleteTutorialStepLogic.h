@@ -6,7 +6,7 @@
 // complete and cancel slots and the any-action completion.
 #pragma once
 
-#include "events/game-events/EnumGameEventType.h"
+#include "items/data/EnumGameEventType.h"
 #include "events/game-events/GameEventsFeature.h"
 #include "framework/Event.h"
 #include "items/data/EnumField.h"

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "common/ToggleSettings.h"
-#include "events/game-events/EnumGameEventType.h"
+#include "items/data/EnumGameEventType.h"
 #include "items/data/EnumItemAccessState.h"
 #include "items/data/ItemTypeAndLevel.h"
-#include "tutorial/EnumTutorialStep.h"
+#include "items/tutorial/EnumTutorialStep.h"
 #include "views/EnumView.h"
 
 #include <cstdint>

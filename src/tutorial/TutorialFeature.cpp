@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "views/ViewRefs.h"
 
 namespace Tutorial {
 
@@ -30,6 +31,19 @@ const Settings::TutorialStepSettings* TutorialFeature::ToSettings(EnumTutorialSt
         return nullptr;
     const auto found = StepToSettingsDictionary.find(step);
     return found == StepToSettingsDictionary.end() ? nullptr : found->second;
+}
+
+std::vector<Items::Data::ItemTypeAndLevel> TutorialFeature::CurrentStepItemsToMatch() const {
+    const StepSettings* step = ToSettings(currentStep);
+    return step ? step->itemsToMatch : std::vector<Items::Data::ItemTypeAndLevel>{};
+}
+
+std::optional<bool> TutorialFeature::IsEnergyRequiredPopupShown() const {
+    const Refs::EnergyRequiredPopupRefs* popup = energyRequiredPopup.Get();
+    if (!popup)
+        return std::nullopt;
+    const ::Views::ViewRefs* screen = popup->view.Get();
+    return screen && screen->isActive;
 }
 
 void TutorialFeature::RiseChangeStepTypeEvent() {

@@ -8,8 +8,9 @@
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/MissingImplementation.h"
-#include "tutorial/EnumTutorialStep.h"
-#include "tutorial/EnumTutorialStepType.h"
+#include "items/tutorial/EnumTutorialStep.h"
+#include "items/tutorial/EnumTutorialStepType.h"
+#include "items/tutorial/ITutorialState.h"
 #include "tutorial/ITutorialSteps.h"
 #include "tutorial/TutorialResults.h"
 #include "tutorial/TutorialSettings.h"
@@ -27,7 +28,7 @@
 
 namespace Tutorial {
 
-class TutorialFeature : public framework::SingleBehaviour {
+class TutorialFeature : public framework::SingleBehaviour, public ITutorialState {
 public:
     using EnumTutorialStep = Data::EnumTutorialStep;
     using EnumTutorialStepType = Data::EnumTutorialStepType;
@@ -103,7 +104,15 @@ public:
     void ShowMatchHandAnimation(Refs::HandTutorialRefs& hand, platform::Vector2 source, platform::Vector2 destination);
     // A step or a step type is set: other features hold back (the back key, the start-up pop-ups).
     bool IsStepRunning() const;
-    bool IsComplete(EnumTutorialStep step) const { return completeSteps.count(step) > 0; }
+    bool IsComplete(EnumTutorialStep step) const override { return completeSteps.count(step) > 0; }
+    // What the features below the tutorial read through ITutorialState.
+    EnumTutorialStep CurrentStep() const override { return currentStep; }
+    EnumTutorialStepType CurrentStepType() const override { return currentStepType; }
+    EnumTutorialStepType PrevStepType() const override { return prevStepType; }
+    std::vector<Items::Data::ItemTypeAndLevel> CurrentStepItemsToMatch() const override;
+    std::optional<bool> IsEnergyRequiredPopupShown() const override;
+    framework::Event<>& StepSetEvent() override { return OnStepSet; }
+    framework::Event<EnumTutorialStep>& StepCompleteEvent() override { return OnStepComplete; }
     // Fills StepToSettingsDictionary from settings.steps.
     void BuildStepLookup();
 

@@ -4,8 +4,8 @@
 
 #include "items/data/EnumField.h"
 #include "items/data/ItemTypeAndLevel.h"
-#include "tutorial/EnumTutorialStep.h"
-#include "tutorial/EnumTutorialStepType.h"
+#include "items/tutorial/EnumTutorialStep.h"
+#include "items/tutorial/EnumTutorialStepType.h"
 #include "tutorial/TutorialConditions.h"
 
 #include <string>

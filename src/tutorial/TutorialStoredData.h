@@ -1,8 +1,8 @@
 // What the tutorial keeps in the saved game: the completed steps and the step running at the save.
 #pragma once
 
-#include "tutorial/EnumTutorialStep.h"
-#include "tutorial/EnumTutorialStepType.h"
+#include "items/tutorial/EnumTutorialStep.h"
+#include "items/tutorial/EnumTutorialStepType.h"
 
 #include <vector>
 

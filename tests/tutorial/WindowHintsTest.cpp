@@ -15,7 +15,7 @@
 #include "shop/logic/ShopFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
 #include "shop/views/OpenShopBtnRefs.h"
-#include "tutorial/IFeatureWithTutorialQuest.h"
+#include "meta/quests/IFeatureWithTutorialQuest.h"
 #include "tutorial/QuestsTutorialLogic.h"
 #include "tutorial/ShopTutorialLogic.h"
 #include "tutorial/SubscriptionTutorialLogic.h"

@@ -2,7 +2,7 @@
 
 #include "events/game-events/EventRewardData.h"
 
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 
 #include "common/EnumNames.h"
 

@@ -185,4 +185,19 @@ Collectables::CollectablesFeature* BakeryFeature::StarsCollectables() const {
     return _collectables.Get();
 }
 
+std::vector<BakeryMenuGoods> BakeryFeature::MenuGoods() const {
+    std::vector<BakeryMenuGoods> menus;
+    for (const Settings::BakeryMenuSettings& menu : settings.menus) {
+        BakeryMenuGoods& entry = menus.emplace_back(BakeryMenuGoods{menu.level, {}});
+        for (const Settings::BakeryMenuTaskSettings& order : menu.tasks)
+            entry.goods.push_back(order.task);
+    }
+    return menus;
+}
+
+bool BakeryFeature::KeepsCharacterInRoom(Room::Data::EnumCharacter character) const {
+    return character == Room::Data::EnumCharacter::Baker &&
+           (state == Data::EnumBakeryState::StartDialog || state == Data::EnumBakeryState::StartingQuestInProgress);
+}
+
 } // namespace Bakery

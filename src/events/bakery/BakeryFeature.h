@@ -22,7 +22,9 @@
 #include "items/data/EnumItemType.h"
 #include "items/data/ItemTypeAndLevel.h"
 #include "resources/collectables/CollectablesFeature.h"
-#include "tutorial/IFeatureWithTutorialQuest.h"
+#include "meta/quests/IFeatureWithTutorialQuest.h"
+#include "meta/room/IRoomCharacterKeeper.h"
+#include "resources/item-info/IBakeryMenus.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
@@ -53,7 +55,9 @@ namespace Bakery {
 
 class BakeryFeature : public framework::SingleBehaviour,
                       public GameEvents::GameEventBase,
-                      public Tutorial::IFeatureWithTutorialQuest {
+                      public Tutorial::IFeatureWithTutorialQuest,
+                      public Room::IRoomCharacterKeeper,
+                      public IBakeryMenus {
 public:
     using TaskPtr = std::shared_ptr<Data::MenuTaskData>;
     using Tasks = std::vector<TaskPtr>;
@@ -136,6 +140,11 @@ public:
     platform::ui::Button* OpenQuestsButton() const override;
     platform::ui::Canvas* OpenQuestsButtonCanvas() const override;
     platform::ui::Canvas* CompleteButtonCanvas() const override;
+    // The baker stays in the room while the event's start dialog and first quest run.
+    bool KeepsCharacterInRoom(Room::Data::EnumCharacter character) const override;
+    // The menus for the item panel's recipe page.
+    int32_t BoughtMenus() const override { return menuLevel; }
+    std::vector<BakeryMenuGoods> MenuGoods() const override;
 
     // --- operations ---
     // The bakery board's screen is shown.

@@ -8,7 +8,7 @@
 #include "events/game-events/EventRewardData.h"
 #include "items/data/EnumItemType.h"
 #include "items/data/ItemTypeAndLevel.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "shop/data/EnumCurrencyType.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "events/bakery/EnumTaskState.h"
 #include "items/data/ItemTypeAndLevel.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 
 #include <cstdint>
 

@@ -64,7 +64,7 @@ void SwitchFieldsFromMainToBakeryLogic::OnUpdate() {
     const bool playable = state == EnumBakeryState::InProgress ||
                           (state == EnumBakeryState::Finished && _items->field == EnumField::Bakery);
     _skipSwapFields = _items->draggingItem != nullptr || (_views && !_views->isFieldVisible) || !playable ||
-                      (_tutorial && _tutorial->currentStepType != Tutorial::Data::EnumTutorialStepType::None);
+                      (_tutorial && _tutorial->CurrentStepType() != Tutorial::Data::EnumTutorialStepType::None);
 }
 
 bool SwitchFieldsFromMainToBakeryLogic::GuardPassed() const {

@@ -12,7 +12,7 @@
 #include "events/bakery/IBakeryQuestsTutorial.h"
 
 #include "items/logic/ItemsFeature.h"
-#include "tutorial/TutorialFeature.h"
+#include "items/tutorial/ITutorialState.h"
 #include "views/ViewsFeature.h"
 
 #include "framework/Inject.h"
@@ -51,7 +51,7 @@ private:
     framework::Inject<BakeryFeature> _bakery{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<::Views::ViewsFeature> _views{this};
-    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Tutorial::ITutorialState> _tutorial{this};
     framework::Inject<IBakeryQuestsTutorial> _questsTutorial{this};
     framework::Connection _onSelection;
     platform::Vector2 _firstPressPos;

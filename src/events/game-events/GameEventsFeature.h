@@ -10,7 +10,8 @@
 #pragma once
 
 #include "events/game-events/EnumEventState.h"
-#include "events/game-events/EnumGameEventType.h"
+#include "items/data/EnumGameEventType.h"
+#include "items/logic/IGameEventsState.h"
 #include "events/game-events/GameEvent.h"
 #include "events/game-events/IGameEvent.h"
 #include "events/game-events/IGameEventsRegistry.h"
@@ -24,7 +25,7 @@
 
 namespace GameEvents {
 
-class GameEventsFeature : public framework::SingleBehaviour {
+class GameEventsFeature : public framework::SingleBehaviour, public IGameEventsState {
 public:
     GameEventsFeature();
     ~GameEventsFeature() override;
@@ -58,6 +59,15 @@ public:
     IGameEvent* GetLastCompletedEvent() const;
     // The first registered event of that kind, or none.
     IGameEvent* GetEvent(Data::EnumGameEventType type) const;
+
+    // What the features below the events read through IGameEventsState.
+    std::optional<Data::EnumGameEventType> RunningEventType() const override;
+    Data::EnumGameEventType RunningOrLastEventType() const override;
+    std::optional<float> RunningEventTimeLeftInSeconds() const override;
+    bool IsActiveEventField(Items::Data::EnumField field) const override;
+    bool AddPointsToEventOnField(Items::Data::EnumField field, int32_t amount,
+                                 const std::optional<platform::Rect>& source) const override;
+    [[nodiscard]] framework::Connection SubscribeEventStateChanged(std::function<void()> handler) override;
 
 private:
     framework::Inject<IGameEventsRegistry> _baseLogic{this};

@@ -21,7 +21,7 @@
 #pragma once
 
 #include "events/game-events/EnumEventState.h"
-#include "events/game-events/EnumGameEventType.h"
+#include "items/data/EnumGameEventType.h"
 #include "events/game-events/EventRewardData.h"
 #include "items/data/EnumField.h"
 #include "resources/collectables/EnumCollectable.h"

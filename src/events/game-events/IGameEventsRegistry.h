@@ -1,7 +1,7 @@
 // The registry's queries that GameEventsFeature forwards; GameEventsBaseLogic answers them.
 #pragma once
 
-#include "events/game-events/EnumGameEventType.h"
+#include "items/data/EnumGameEventType.h"
 #include "events/game-events/GameEvent.h"
 #include "events/game-events/IGameEvent.h"
 

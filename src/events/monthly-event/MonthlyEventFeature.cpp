@@ -27,6 +27,13 @@ void MonthlyEventFeature::SetSaveLoaded(bool value) {
     OnLoadedSave.Invoke();
 }
 
+std::optional<Items::Data::ItemTypeAndLevel> MonthlyEventFeature::ActiveEventItem() const {
+    const Settings::MonthlyEventSettings* current = ExistActiveEvent() ? CurrentSettings() : nullptr;
+    if (!current)
+        return std::nullopt;
+    return current->Item;
+}
+
 bool MonthlyEventFeature::CanSpawnEventItem(Items::Data::ItemTypeAndLevel merged) const {
     const Settings::MonthlyEventSettings* event = CurrentSettings();
     if (!event || merged.type == event->Item.type)

@@ -13,6 +13,7 @@
 
 #include "items/data/ItemTypeAndLevel.h"
 #include "items/data/ItemWithCount.h"
+#include "items/logic/IMonthlyEventItem.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
@@ -31,7 +32,7 @@ namespace MonthlyEvent {
 
 using Rewards = std::vector<Items::Data::ItemWithCount>;
 
-class MonthlyEventFeature : public framework::SingleBehaviour {
+class MonthlyEventFeature : public framework::SingleBehaviour, public IMonthlyEventItem {
 public:
     static constexpr const char* ID_TRANSACTION_REWARD = "monthly_event_receive_reward";
     static constexpr const char* ID_TRANSACTION_DAILY_REWARD = "monthly_daily_reward";
@@ -69,7 +70,9 @@ public:
     // False without a running event or for the event item's own type; otherwise one uniform draw per chance
     // entry whose level range holds the merged level, in order, true at the first draw within its chance. A
     // chance of 0 never wins.
-    bool CanSpawnEventItem(Items::Data::ItemTypeAndLevel merged) const;
+    bool CanSpawnEventItem(Items::Data::ItemTypeAndLevel merged) const override;
+    // The running event's item, from its settings; none without a running event.
+    std::optional<Items::Data::ItemTypeAndLevel> ActiveEventItem() const override;
     // Raises OnGetReward with the same arguments.
     void GetReward(const std::string& id, const Rewards& rewards, std::optional<platform::Rect> spawn,
                    bool withAnimation);

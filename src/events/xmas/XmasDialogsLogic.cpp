@@ -18,6 +18,14 @@ void XmasDialogsLogic::OnAwake() {
         return;
     XmasFeature& xmas = *_xmas;
     const XmasCaretaker& c = xmas.caretaker;
+    // A reset event starts its story again: its dialogs are no longer done.
+    _connections.push_back(xmas.OnResetXmasEvent.Subscribe([this] {
+        if (!_dialogs || !_xmas)
+            return;
+        for (const std::string& id : _xmas->caretaker.GetXmasDialogsId())
+            if (!id.empty())
+                std::erase(_dialogs->completeDialogs, id);
+    }));
     _connections.push_back(xmas.OnStateChanged().Subscribe([this, &c](EnumEventState state) {
         if (state == EnumEventState::InProgress)
             ShowDialog(c.dialog01);

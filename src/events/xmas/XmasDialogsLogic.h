@@ -1,6 +1,7 @@
 // Tells the Christmas story: queues the event's dialogs (ids in XmasCaretaker) when the event starts, when
 // the player first enters the Christmas board, as tasks and packs are completed or activated, when a sledge
-// from the event appears and when ladder steps are paid. The dialogs service plays them.
+// from the event appears and when ladder steps are paid. The dialogs service plays them. A reset event
+// starts its story again: its dialogs are no longer counted as done.
 #pragma once
 
 #include "events/xmas/XmasFeature.h"

@@ -24,7 +24,7 @@
 #include "core/time/TimeFeature.h"
 #include "items/logic/ItemsFeature.h"
 #include "resources/collectables/CollectablesFeature.h"
-#include "tutorial/IFeatureWithTutorialQuest.h"
+#include "meta/quests/IFeatureWithTutorialQuest.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"

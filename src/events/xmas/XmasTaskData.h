@@ -7,7 +7,7 @@
 #include "events/xmas/XmasTaskStoredData.h"
 
 #include "items/data/ItemTypeAndLevel.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/tasks/TaskData.h"
 #include "shop/data/EnumCurrencyType.h"
 

@@ -14,8 +14,8 @@ XmasTutorialLogic::~XmasTutorialLogic() = default;
 void XmasTutorialLogic::OnAwake() {
     if (!_tutorial)
         return;
-    _onStepSet = _tutorial->OnStepSet.Subscribe([this] { StepSet(); });
-    _onStepComplete = _tutorial->OnStepComplete.Subscribe([this](EnumTutorialStep step) { StepComplete(step); });
+    _onStepSet = _tutorial->StepSetEvent().Subscribe([this] { StepSet(); });
+    _onStepComplete = _tutorial->StepCompleteEvent().Subscribe([this](EnumTutorialStep step) { StepComplete(step); });
 }
 
 void XmasTutorialLogic::OnDestroyed() {
@@ -26,7 +26,7 @@ void XmasTutorialLogic::OnDestroyed() {
 void XmasTutorialLogic::StepSet() {
     if (!_tutorial || !_xmas)
         return;
-    switch (_tutorial->currentStep) {
+    switch (_tutorial->CurrentStep()) {
     case EnumTutorialStep::Xmas1UseIce:
     case EnumTutorialStep::Xmas2MatchIces:
     case EnumTutorialStep::Xmas3MatchIces:

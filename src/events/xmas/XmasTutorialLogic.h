@@ -5,8 +5,8 @@
 
 #include "events/xmas/XmasFeature.h"
 
-#include "tutorial/QuestsTutorialLogic.h"
-#include "tutorial/TutorialFeature.h"
+#include "meta/quests/IQuestsTutorial.h"
+#include "items/tutorial/ITutorialState.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
@@ -32,8 +32,8 @@ private:
     void SetBackButtonEnabled(bool enabled);
 
     framework::Inject<XmasFeature> _xmas{this};
-    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
-    framework::Inject<Tutorial::Logic::QuestsTutorialLogic> _questsTutorialLogic{this};
+    framework::Inject<Tutorial::ITutorialState> _tutorial{this};
+    framework::Inject<Tutorial::IQuestsTutorial> _questsTutorialLogic{this};
     framework::Connection _onStepSet;
     framework::Connection _onStepComplete;
 };

@@ -54,8 +54,7 @@ void EventStorageLogic::OnAwake() {
     _onCellUnlocked = storage.OnCellUnlocked.Subscribe([this] { UpdateBlock(); });
     _onItemsViewsUpdated = storage.OnItemsViewsUpdated.Subscribe([this] { HideEmptyEventCells(); });
     if (_gameEvents)
-        _onEventStateChanged = _gameEvents->OnEventStateChanged.Subscribe(
-            [this](GameEvents::IGameEvent*, GameEvents::Data::EnumEventState) { UpdateBlock(); });
+        _onEventStateChanged = _gameEvents->SubscribeEventStateChanged([this] { UpdateBlock(); });
     if (_views)
         _onSetActive = _views->OnSetActive.Subscribe([this](Views::Data::EnumView view, bool isActive) {
             if (view == Views::Data::EnumView::Storage && isActive)
@@ -72,7 +71,7 @@ void EventStorageLogic::OnDestroyed() {
 }
 
 void EventStorageLogic::CheckIfAnyEventActive() {
-    _storage->isEventInventoryActive = _gameEvents && _gameEvents->IsAnyEventActive().first;
+    _storage->isEventInventoryActive = _gameEvents && _gameEvents->RunningEventType().has_value();
 }
 
 void EventStorageLogic::OnUpdate() {
@@ -80,14 +79,14 @@ void EventStorageLogic::OnUpdate() {
     const Refs::StorageViewRefs* view = _storage->view.Get();
     if (!view || !view->timer)
         return;
-    GameEvents::IGameEvent* running =
-        _storage->isEventInventoryActive ? _gameEvents->GetEvent(_gameEvents->IsAnyEventActive().second) : nullptr;
+    const std::optional<float> running =
+        _storage->isEventInventoryActive ? _gameEvents->RunningEventTimeLeftInSeconds() : std::nullopt;
     platform::GameObject& timer = view->timer->GetGameObject();
-    if (timer.ActiveSelf() != (running != nullptr))
-        timer.SetActive(running != nullptr);
+    if (timer.ActiveSelf() != running.has_value())
+        timer.SetActive(running.has_value());
     if (!running)
         return;
-    const float left = running->EventTimeLeftInSeconds();
+    const float left = *running;
     view->timer->text = TimeSpanText(left);
     if (view->timeText)
         view->timeText->SetTime(left);
@@ -98,14 +97,7 @@ void EventStorageLogic::UpdateBlock() {
     CheckIfAnyEventActive();
     Refs::StorageViewRefs* view = storage.view.Get();
 
-    EnumGameEventType type = EnumGameEventType::None;
-    if (_gameEvents) {
-        const auto [active, activeType] = _gameEvents->IsAnyEventActive();
-        if (active)
-            type = activeType;
-        else if (GameEvents::IGameEvent* last = _gameEvents->GetLastCompletedEvent())
-            type = last->EventType();
-    }
+    const EnumGameEventType type = _gameEvents ? _gameEvents->RunningOrLastEventType() : EnumGameEventType::None;
     if (const char* term = EventNameTerm(type); term && view && view->eventNameLabel)
         view->eventNameLabel->text = Localization::Loc::Localize(term);
 

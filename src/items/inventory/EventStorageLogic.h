@@ -6,7 +6,7 @@
 #pragma once
 
 #include "framework/Event.h"
-#include "events/game-events/GameEventsFeature.h"
+#include "items/logic/IGameEventsState.h"
 #include "items/inventory/StorageFeature.h"
 #include "views/IViews.h"
 
@@ -30,7 +30,7 @@ private:
     void HideEmptyEventCells();
 
     framework::Inject<StorageFeature> _storage{this};
-    framework::Inject<GameEvents::GameEventsFeature> _gameEvents{this};
+    framework::Inject<GameEvents::IGameEventsState> _gameEvents{this};
     framework::Inject<Views::IViews> _views{this};
     framework::Connection _onItemRemoved;
     framework::Connection _onCellUnlocked;

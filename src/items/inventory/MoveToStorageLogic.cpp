@@ -43,8 +43,8 @@ bool MoveToStorageLogic::CanStore(const ItemRefs& released) const {
     const StorageFeature& storage = *_storage;
     if (!storage.isUnlocked)
         return false;
-    if (_tutorial && _tutorial->currentStepType != EnumTutorialStepType::None &&
-        _tutorial->currentStepType != EnumTutorialStepType::DragToStorage)
+    if (_tutorial && _tutorial->CurrentStepType() != EnumTutorialStepType::None &&
+        _tutorial->CurrentStepType() != EnumTutorialStepType::DragToStorage)
         return false;
     const Items::Settings::ItemSettings* settings =
         released.settings ? released.settings : _items->GetSettings(released.data->typeAndLevel.type);

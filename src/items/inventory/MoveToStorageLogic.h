@@ -10,7 +10,7 @@
 #include "core/audio/AudioFeature.h"
 #include "items/inventory/StorageFeature.h"
 #include "items/logic/ItemsFeature.h"
-#include "tutorial/TutorialFeature.h"
+#include "items/tutorial/ITutorialState.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -33,7 +33,7 @@ private:
 
     framework::Inject<StorageFeature> _storage{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
-    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Tutorial::ITutorialState> _tutorial{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
 };
 

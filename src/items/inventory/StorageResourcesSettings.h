@@ -2,7 +2,7 @@
 // opened cells; the event cells take the running or last event's).
 #pragma once
 
-#include "events/game-events/EnumGameEventType.h"
+#include "items/data/EnumGameEventType.h"
 
 #include <map>
 #include <string>

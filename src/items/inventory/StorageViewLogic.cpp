@@ -89,7 +89,7 @@ void StorageViewLogic::OnUpdate() {
     _openedCellsCount = storage.openedCellsCount;
     _moneyVisible = _shop ? _shop->moneyVisible : 0;
     _storageUnlocked = storage.isUnlocked;
-    _changedQuests = _quests ? _quests->lastChangedQuests : nullptr;
+    _changedQuests = _quests ? _quests->LastQuestChanges() : nullptr;
     _previousEventHolderActiveState = storage.isEventInventoryActive;
     _storageItemsChanged = false;
     _toolsAmountChanged = false;
@@ -101,7 +101,7 @@ bool StorageViewLogic::NeedsRedraw() const {
     return _storageItemsChanged || _toolsAmountChanged || _refreshView ||
            _openedCellsCount != storage.openedCellsCount || _moneyVisible != (_shop ? _shop->moneyVisible : 0) ||
            _storageUnlocked != storage.isUnlocked ||
-           _changedQuests != (_quests ? _quests->lastChangedQuests : nullptr) ||
+           _changedQuests != (_quests ? _quests->LastQuestChanges() : nullptr) ||
            _previousEventHolderActiveState != storage.isEventInventoryActive;
 }
 
@@ -218,14 +218,8 @@ void StorageViewLogic::DrawBackgrounds() {
     const std::string opened = storage.resourcesSettings.GetCellSprite(GameEvents::Data::EnumGameEventType::None);
     for (const auto& cell : storage.view->items)
         paint(cell.Get(), opened);
-    GameEvents::Data::EnumGameEventType type = GameEvents::Data::EnumGameEventType::None;
-    if (_gameEvents) {
-        const auto [active, activeType] = _gameEvents->IsAnyEventActive();
-        if (active)
-            type = activeType;
-        else if (const GameEvents::IGameEvent* last = _gameEvents->GetLastCompletedEvent())
-            type = last->EventType();
-    }
+    const GameEvents::Data::EnumGameEventType type =
+        _gameEvents ? _gameEvents->RunningOrLastEventType() : GameEvents::Data::EnumGameEventType::None;
     if (type == GameEvents::Data::EnumGameEventType::None)
         return;
     const std::string event = storage.resourcesSettings.GetCellSprite(type);
@@ -237,7 +231,7 @@ Quests::Views::EnumQuestItemMark StorageViewLogic::QuestMark(const ItemData& ite
     // The board's item markers follow the same rule.
     if (!_quests || item.needRepair)
         return Quests::Views::EnumQuestItemMark::None;
-    return Quests::Views::QuestsReadiness::GetMark(*_quests, item.typeAndLevel);
+    return _quests->QuestMarkOf(item.typeAndLevel);
 }
 
 StorageItemRefs* StorageViewLogic::CreateCellView(std::vector<platform::Ref<StorageItemRefs>>& cells) {

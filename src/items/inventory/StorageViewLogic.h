@@ -8,12 +8,11 @@
 #pragma once
 
 #include "core/audio/AudioFeature.h"
-#include "events/game-events/GameEventsFeature.h"
+#include "items/logic/IGameEventsState.h"
 #include "framework/Event.h"
 #include "items/inventory/StorageFeature.h"
 #include "items/logic/ItemsFeature.h"
-#include "meta/quests/QuestsFeature.h"
-#include "meta/quests/views/QuestsReadiness.h"
+#include "items/logic/IQuestsProgress.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "resources/golden-tools/ToolsCoreLogic.h"
 #include "resources/item-info/ItemInfoFeature.h"
@@ -78,17 +77,17 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Views::IViews> _views{this};
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};
-    framework::Inject<Quests::QuestsFeature> _quests{this};
+    framework::Inject<Quests::IQuestsProgress> _quests{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
-    framework::Inject<GameEvents::GameEventsFeature> _gameEvents{this};
+    framework::Inject<GameEvents::IGameEventsState> _gameEvents{this};
     framework::Inject<ItemInfo::ItemInfoFeature> _itemInfo{this};
     framework::Inject<GoldenTools::ToolsCoreLogic> _tools{this};
 
     int32_t _openedCellsCount = 0;
     int32_t _moneyVisible = 0;
     bool _storageUnlocked = false;
-    std::shared_ptr<const std::vector<Quests::Data::QuestData>> _changedQuests;
+    std::shared_ptr<const void> _changedQuests;
     bool _previousEventHolderActiveState = false;
     bool _storageItemsChanged = true;
     bool _toolsAmountChanged = false;

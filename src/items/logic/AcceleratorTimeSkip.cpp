@@ -9,7 +9,6 @@
 #include "common/Yield.h"
 #include "core/audio/AudioFeature.h"
 #include "core/audio/SoundData.h"
-#include "meta/room/RoomFeature.h"
 #include "resources/energy/EnergyFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
 
@@ -29,10 +28,6 @@ constexpr int64_t TicksPerMinute = 600'000'000;
 
 void Shift(int64_t& stamp, int64_t ticks) {
     stamp = std::max<int64_t>(0, stamp - ticks);
-}
-
-bool IsEvening(const Room::RoomFeature* room) {
-    return room && room->currentTime == Room::RoomFeature::EnumTime::Evening;
 }
 
 } // namespace
@@ -77,7 +72,7 @@ platform::Routine AcceleratorTimeSkip::Run(platform::Component& host, Services s
     if (effect && effect->animator)
         effect->animator->SetTrigger("Play");
     if (effect && effect->borderNightObj)
-        effect->borderNightObj->SetActive(IsEvening(services.room.Get()));
+        effect->borderNightObj->SetActive(services.evening);
 
     const int32_t steps = Steps(settings);
     const int64_t step = StepTicks(settings);

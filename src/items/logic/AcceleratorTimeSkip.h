@@ -20,9 +20,6 @@ class AudioFeature;
 namespace Energy {
 class EnergyFeature;
 }
-namespace Room {
-class RoomFeature;
-}
 namespace Items::Settings {
 struct AcceleratorSettings;
 }
@@ -37,8 +34,8 @@ public:
         platform::Ref<ItemsFeature> items;
         platform::Ref<Audio::AudioFeature> audio;
         platform::Ref<Energy::EnergyFeature> energy;
-        // The room's time of day: the effect wears its night border in the evening.
-        platform::Ref<Room::RoomFeature> room;
+        // The room shows the evening: the effect wears its night border.
+        bool evening = false;
     };
 
     // The whole sequence, as a routine of the component that runs it; the accelerator is used up at once.

@@ -19,7 +19,7 @@ void ArrowsOnItemsLogic::OnAwake() {
     _connections.push_back(items.OnAfterItemSpawned.Subscribe(redraw));
     _connections.push_back(items.OnItemDestroyed.Subscribe(redraw));
     if (_quests)
-        _connections.push_back(_quests->OnQuestChanged.Subscribe(redraw));
+        _connections.push_back(_quests->SubscribeQuestChanged(redraw));
 }
 
 void ArrowsOnItemsLogic::OnDestroyed() {
@@ -64,26 +64,20 @@ std::vector<RecipeSettings> ArrowsOnItemsLogic::RequiredRecipes() const {
     std::vector<RecipeSettings> required;
     if (!_quests)
         return required;
-    const std::vector<Quests::Data::QuestData> inProgress =
-        _quests->GetQuestDatas(Quests::Data::EnumQuestState::InProgress);
-    if (inProgress.empty())
+    const std::vector<Data::ItemTypeAndLevel> asked = _quests->ItemsAskedByTasksInProgress();
+    if (asked.empty())
         return required;
     const std::optional<ItemsFeature::Recipes> candidates = _items->GetPossibleRecipes(ServedItem().type, false, {});
     if (!candidates)
         return required;
     std::vector<size_t> chosen;
-    for (const Quests::Data::QuestData& quest : inProgress) {
-        const Quests::Settings::QuestSettings* settings = _quests->GetQuestSettings(quest.id);
-        if (!settings || settings->type != Quests::Data::EnumQuestType::Task)
-            continue;
-        for (const Data::ItemTypeAndLevel& wanted : settings->body) {
-            for (size_t i = 0; i < candidates->size(); ++i) {
-                if ((*candidates)[i].result != wanted)
-                    continue;
-                if (std::find(chosen.begin(), chosen.end(), i) == chosen.end())
-                    chosen.push_back(i);
-                break;
-            }
+    for (const Data::ItemTypeAndLevel& wanted : asked) {
+        for (size_t i = 0; i < candidates->size(); ++i) {
+            if ((*candidates)[i].result != wanted)
+                continue;
+            if (std::find(chosen.begin(), chosen.end(), i) == chosen.end())
+                chosen.push_back(i);
+            break;
         }
     }
     for (size_t i : chosen)

@@ -9,7 +9,7 @@
 
 #include "framework/Event.h"
 #include "items/logic/ItemsFeature.h"
-#include "meta/quests/QuestsFeature.h"
+#include "items/logic/IQuestsProgress.h"
 
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -34,7 +34,7 @@ protected:
     virtual bool IsHidden(const Refs::ItemRefs& item) const;
 
     framework::Inject<ItemsFeature> _items{this};
-    framework::Inject<Quests::QuestsFeature> _quests{this};
+    framework::Inject<Quests::IQuestsProgress> _quests{this};
 
 private:
     std::vector<Settings::RecipeSettings> RequiredRecipes() const;

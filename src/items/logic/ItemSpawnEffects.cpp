@@ -11,8 +11,8 @@
 #include "items/refs/ItemRefs.h"
 #include "items/refs/MonthlyEventItemHighlighter.h"
 #include "items/views/ItemViewBuilder.h"
-#include "meta/dialogs/DialogsFeature.h"
-#include "meta/room/RoomRefs.h"
+#include "items/logic/IDialogsState.h"
+#include "items/refs/BuildEffectRefs.h"
 
 #include "framework/ObjectPoolFeature.h"
 #include "platform/core/Engine.h"
@@ -223,7 +223,7 @@ void ItemSpawnEffects::PrepareWidgets(Refs::ItemRefs& view) const {
 }
 
 void ItemSpawnEffects::Dress(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request,
-                             Audio::AudioFeature* audio, Dialogs::DialogsFeature* dialogs) {
+                             Audio::AudioFeature* audio, Dialogs::IDialogsState* dialogs) {
     const Data::ItemTypeAndLevel identity = view.data->typeAndLevel;
     const bool shines = identity.type == EnumItemType::MetalCoin || identity.type == EnumItemType::Emerald;
     if (shines && view.settings && identity.level == view.settings->maxLevel)
@@ -231,7 +231,7 @@ void ItemSpawnEffects::Dress(ItemsFeature& items, Refs::ItemRefs& view, const Da
     AttachEffects(view, request.spawnReason);
     if (IsEventDoor(identity.type) && request.spawnReason != EnumItemSpawnReason::GameStart)
         _host.StartRoutine(DoorPointer(platform::Ref<ItemsFeature>(&items), platform::Ref<Refs::ItemRefs>(&view),
-                                       view.spawnId, platform::Ref<Dialogs::DialogsFeature>(dialogs)));
+                                       view.spawnId, framework::HeldReference<Dialogs::IDialogsState>::Of(dialogs)));
     Draw(items, view);
     PlayReasonEffect(items, view, request.spawnReason);
     if (audio)
@@ -266,11 +266,11 @@ bool ItemSpawnEffects::IsEventDoor(EnumItemType type) {
 }
 
 platform::Routine ItemSpawnEffects::DoorPointer(platform::Ref<ItemsFeature> items, platform::Ref<Refs::ItemRefs> door,
-                                                uint64_t spawnId, platform::Ref<Dialogs::DialogsFeature> dialogs) {
+                                                uint64_t spawnId, framework::HeldReference<Dialogs::IDialogsState> dialogs) {
     co_yield platform::WaitForSeconds(PointerDelaySeconds);
     for (;;) {
-        const Dialogs::DialogsFeature* shown = dialogs.Get();
-        if (!shown || (shown->currentDialogId.empty() && !shown->dialogIsTryingToShow))
+        const Dialogs::IDialogsState* shown = dialogs.Get();
+        if (!shown || !shown->IsDialogPlayingOrWaiting())
             break;
         co_yield nullptr;
     }

@@ -14,6 +14,7 @@
 #include "items/data/EnumItemType.h"
 #include "items/data/ItemSpawnData.h"
 
+#include "framework/InjectedField.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -41,7 +42,7 @@ class AudioFeature;
 }
 
 namespace Dialogs {
-class DialogsFeature;
+class IDialogsState;
 }
 
 namespace Items::Refs {
@@ -76,7 +77,7 @@ public:
     // the item's access state and the effect and sound of the reason it came (the sound is queued on the
     // audio service when there is one; the pointer waits for the dialogs when there are any).
     void Dress(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request,
-               Audio::AudioFeature* audio, Dialogs::DialogsFeature* dialogs);
+               Audio::AudioFeature* audio, Dialogs::IDialogsState* dialogs);
     // Finishes every fly-in still running at once.
     void CompleteFlyIns();
     // Seconds of game time the burst of a booster merge stays.
@@ -101,7 +102,7 @@ private:
     void AttachEffects(Refs::ItemRefs& view, Data::EnumItemSpawnReason reason) const;
     // Once no dialog is on screen or coming, shows the board's pointer bobbing over the door for a while.
     platform::Routine DoorPointer(platform::Ref<ItemsFeature> items, platform::Ref<Refs::ItemRefs> door,
-                                  uint64_t spawnId, platform::Ref<Dialogs::DialogsFeature> dialogs);
+                                  uint64_t spawnId, framework::HeldReference<Dialogs::IDialogsState> dialogs);
     void Draw(ItemsFeature& items, Refs::ItemRefs& view) const;
     void PlayReasonEffect(ItemsFeature& items, Refs::ItemRefs& view, Data::EnumItemSpawnReason reason) const;
     static void PlayReasonSound(const Data::ItemData& item, Data::EnumItemSpawnReason reason,

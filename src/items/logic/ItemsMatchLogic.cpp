@@ -149,7 +149,7 @@ int32_t ItemsMatchLogic::PlayerLevel() const {
 }
 
 EnumTutorialStepType ItemsMatchLogic::StepType() const {
-    return _tutorial ? _tutorial->currentStepType : EnumTutorialStepType::None;
+    return _tutorial ? _tutorial->CurrentStepType() : EnumTutorialStepType::None;
 }
 
 ItemRefs* ItemsMatchLogic::ViewOf(const ItemData* data) const {
@@ -295,10 +295,9 @@ ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::ItemsCanBeMatched(ItemRefs* ite
     const Settings::ItemSettings& settings2 = SettingsOf(*item2);
 
     if (StepType() == EnumTutorialStepType::Match) {
-        const Tutorial::Settings::TutorialStepSettings* step = _tutorial->ToSettings(_tutorial->currentStep);
-        auto listed = [step](ItemTypeAndLevel identity) {
-            return step && std::find(step->itemsToMatch.begin(), step->itemsToMatch.end(), identity) !=
-                               step->itemsToMatch.end();
+        const std::vector<ItemTypeAndLevel> allowed = _tutorial->CurrentStepItemsToMatch();
+        auto listed = [&allowed](ItemTypeAndLevel identity) {
+            return std::find(allowed.begin(), allowed.end(), identity) != allowed.end();
         };
         if (!listed(data1.typeAndLevel) || !listed(data2.typeAndLevel))
             return result;
@@ -425,9 +424,10 @@ bool ItemsMatchLogic::MatchItems() {
 
     // Both sources still hold their cells here, so a full board gets no bonus.
     CellRefs* free = items.GetFreeCell(items.field);
-    if (free && _monthlyEvent && _monthlyEvent->ExistActiveEvent() && _monthlyEvent->CanSpawnEventItem(identity1)) {
-        auto bonus = std::make_shared<ItemData>(_monthlyEvent->CurrentSettings()->Item, items.field, free->position,
-                                                EnumItemAccessState::Opened);
+    const std::optional<ItemTypeAndLevel> eventItem =
+        free && _monthlyEvent ? _monthlyEvent->ActiveEventItem() : std::nullopt;
+    if (eventItem && _monthlyEvent->CanSpawnEventItem(identity1)) {
+        auto bonus = std::make_shared<ItemData>(*eventItem, items.field, free->position, EnumItemAccessState::Opened);
         bonus->spawnReason = EnumItemSpawnReason::MonthlyEvent;
         items.AddItemInSpawnOrder(
             std::make_shared<ItemSpawnData>(bonus, EnumItemSpawnReason::MonthlyEvent, target.position, 0.0f));

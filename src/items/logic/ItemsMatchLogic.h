@@ -14,13 +14,13 @@
 // merged or refused once.
 #pragma once
 
-#include "events/monthly-event/MonthlyEventFeature.h"
+#include "items/logic/IMonthlyEventItem.h"
 #include "items/data/ItemTypeAndLevel.h"
 #include "items/data/ItemTypeAndLevelPair.h"
 #include "items/logic/IMergeRule.h"
 #include "items/logic/ItemsFeature.h"
 #include "resources/experience/ExperienceFeature.h"
-#include "tutorial/TutorialFeature.h"
+#include "items/tutorial/ITutorialState.h"
 #include "views/IViews.h"
 
 #include "framework/Event.h"
@@ -99,9 +99,9 @@ private:
 
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Views::IViews> _views{this};
-    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Tutorial::ITutorialState> _tutorial{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
-    framework::Inject<MonthlyEvent::MonthlyEventFeature> _monthlyEvent{this};
+    framework::Inject<MonthlyEvent::IMonthlyEventItem> _monthlyEvent{this};
 
     MatchResultPtr _matchResult;
     MatchResultPtr _spareResult; // the last result made, filled again once nobody else holds it

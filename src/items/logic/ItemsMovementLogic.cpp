@@ -73,7 +73,7 @@ void ItemsMovementLogic::CellBeginDrag(Refs::CellRefs* cell) {
     if (!picked || picked->movingDisabled || picked->data->isRepairing ||
         picked->data->accessState != EnumItemAccessState::Opened)
         return;
-    const EnumTutorialStepType step = _tutorial ? _tutorial->currentStepType : EnumTutorialStepType::None;
+    const EnumTutorialStepType step = _tutorial ? _tutorial->CurrentStepType() : EnumTutorialStepType::None;
     const bool usesStep = step == EnumTutorialStepType::Use || step == EnumTutorialStepType::ConsumeBean ||
                           step == EnumTutorialStepType::ConsumeApple;
     if (usesStep && _views && _views->IsActive(::Views::Data::EnumView::FieldCover))

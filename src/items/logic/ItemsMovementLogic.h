@@ -6,7 +6,7 @@
 #pragma once
 
 #include "items/logic/ItemsFeature.h"
-#include "tutorial/TutorialFeature.h"
+#include "items/tutorial/ITutorialState.h"
 #include "views/IViews.h"
 
 #include "framework/Inject.h"
@@ -41,7 +41,7 @@ private:
 
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Views::IViews> _views{this};
-    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Tutorial::ITutorialState> _tutorial{this};
     bool _isConnectedToCellsTapCatchers = false;
     ItemsFeature::ItemViewsArray _itemsList;
     Refs::ItemRefs* _draggingItem = nullptr;

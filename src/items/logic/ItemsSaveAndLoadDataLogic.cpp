@@ -73,12 +73,7 @@ void ItemsSaveAndLoadDataLogic::SaveData() {
 }
 
 bool ItemsSaveAndLoadDataLogic::IsActiveEventField(EnumField field) const {
-    if (!_gameEvents)
-        return false;
-    for (const GameEvents::GameEvent& event : _gameEvents->ActiveEvents())
-        if (event.EventField() == field)
-            return true;
-    return false;
+    return _gameEvents && _gameEvents->IsActiveEventField(field);
 }
 
 void ItemsSaveAndLoadDataLogic::RefreshItemsDataBuffer() {

@@ -21,7 +21,7 @@
 #pragma once
 
 #include "core/save/SaveAndLoadDataFeature.h"
-#include "events/game-events/GameEventsFeature.h"
+#include "items/logic/IGameEventsState.h"
 #include "framework/Event.h"
 #include "items/data/EnumField.h"
 #include "items/data/ItemData.h"
@@ -87,7 +87,7 @@ private:
 
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<ItemsFeature> _items{this};
-    framework::Inject<GameEvents::GameEventsFeature> _gameEvents{this};
+    framework::Inject<GameEvents::IGameEventsState> _gameEvents{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};

@@ -22,7 +22,7 @@
 #include "items/logic/ISpawnQueue.h"
 #include "items/logic/ItemSpawnEffects.h"
 #include "items/logic/ItemsFeature.h"
-#include "meta/dialogs/DialogsFeature.h"
+#include "items/logic/IDialogsState.h"
 
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -88,7 +88,7 @@ private:
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<framework::ObjectPoolFeature> _pools{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
-    framework::Inject<Dialogs::DialogsFeature> _dialogs{this};
+    framework::Inject<Dialogs::IDialogsState> _dialogs{this};
     ItemSpawnEffects _effects;
     std::vector<Data::ItemDestroyData> _itemsToDestroy;
     framework::Connection _onAllDataLoaded;

@@ -8,7 +8,7 @@
 #include "common/Yield.h"
 #include "core/audio/SoundData.h"
 #include "core/localization/Loc.h"
-#include "meta/room/RoomRefs.h"
+#include "items/refs/BuildEffectRefs.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
@@ -207,7 +207,7 @@ void MetalLogic::OnTransactionComplete(const Shop::Logic::ShopFeature::Transacti
     }
     if (_audio)
         _audio->soundsToPlay.push_back({Audio::Data::EnumSound::MetalRestore, 1.0f});
-    StartRoutine(RepairLater(item, _room ? _room->settings.destroyBuildEffectDelay : 0.0f));
+    StartRoutine(RepairLater(item, _room ? _room->BuildEffectSeconds() : 0.0f));
     HideConfirmation();
 }
 

@@ -16,7 +16,7 @@
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "items/metal/MetalFeature.h"
-#include "meta/room/RoomFeature.h"
+#include "items/logic/IRoomForBoard.h"
 #include "resources/item-info/ItemInfoFeature.h"
 #include "shop/logic/ShopFeature.h"
 
@@ -70,7 +70,7 @@ private:
     framework::Inject<MetalFeature> _metal{this};
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};
     framework::Inject<ItemInfo::ItemInfoFeature> _itemInfo{this};
-    framework::Inject<Room::RoomFeature> _room{this};
+    framework::Inject<Room::IRoomForBoard> _room{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     bool _metalsRestoredAtGameStart = false;
     // The bubble's generator (its record: the view may be pooled for another item), and what the texts were

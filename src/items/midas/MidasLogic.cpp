@@ -56,8 +56,9 @@ void MidasLogic::UseMidasOnMatch() {
         return;
     if (!IsMidas(result->item1))
         return;
-    if (_monthlyEvent && _monthlyEvent->ExistActiveEvent() &&
-        result->item2->typeAndLevel.type == _monthlyEvent->CurrentSettings()->Item.type)
+    if (const std::optional<Data::ItemTypeAndLevel> eventItem =
+            _monthlyEvent ? _monthlyEvent->ActiveEventItem() : std::nullopt;
+        eventItem && result->item2->typeAndLevel.type == eventItem->type)
         return;
     result->noNeedToSwap = true;
     const ItemRefs* target = _items->ToRefs(result->item2.get());

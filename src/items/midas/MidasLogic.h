@@ -8,7 +8,7 @@
 #include "items/logic/ItemsFeature.h"
 #include "items/midas/MidasViewRefs.h"
 
-#include "events/monthly-event/MonthlyEventFeature.h"
+#include "items/logic/IMonthlyEventItem.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 
@@ -35,7 +35,7 @@ private:
     void ShowHideUsagesView();
 
     framework::Inject<Logic::ItemsFeature> _items{this};
-    framework::Inject<MonthlyEvent::MonthlyEventFeature> _monthlyEvent{this};
+    framework::Inject<MonthlyEvent::IMonthlyEventItem> _monthlyEvent{this};
     Logic::ItemsFeature::MatchResultPtr _matchResult;
     Logic::ItemsFeature::ItemViewsArray _spawnedItems;
 };

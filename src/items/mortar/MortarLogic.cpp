@@ -10,7 +10,6 @@
 #include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/views/ItemAnimations.h"
-#include "meta/quests/views/QuestsReadiness.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
@@ -183,7 +182,7 @@ void MortarLogic::DrawMortarRecipeReady() {
         using Quests::Views::EnumQuestItemMark;
         const ItemTypeAndLevel result = ready ? view->data->cookingRecipe->result : ItemTypeAndLevel{};
         const EnumQuestItemMark mark =
-            ready && _quests ? Quests::Views::QuestsReadiness::GetMark(*_quests, result) : EnumQuestItemMark::None;
+            ready && _quests ? _quests->QuestMarkOf(result) : EnumQuestItemMark::None;
         const bool green = mark == EnumQuestItemMark::Green;
         // A road's wish comes before a daily order's, never before a story quest's.
         const bool yellow = ready && !green && _dungeon && _dungeon->IsRoadTaskItem(result);

@@ -20,9 +20,9 @@
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
-#include "meta/quests/QuestsFeature.h"
+#include "items/logic/IQuestsProgress.h"
 #include "resources/experience/ExperienceFeature.h"
-#include "tutorial/TutorialFeature.h"
+#include "items/tutorial/ITutorialState.h"
 
 #include <cstdint>
 #include <vector>
@@ -91,9 +91,9 @@ private:
     framework::Inject<Logic::ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<Experience::ExperienceFeature> _experience{this};
-    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Tutorial::ITutorialState> _tutorial{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
-    framework::Inject<Quests::QuestsFeature> _quests{this};
+    framework::Inject<Quests::IQuestsProgress> _quests{this};
     // The weekly dungeon is optional: without it no road asks for anything.
     framework::Inject<IDungeonRoadsTaskItems> _dungeon{this};
     Logic::ItemsFeature::MatchResultPtr _matchResult;

@@ -199,8 +199,8 @@ void PowerUpsLogic::UseAcceleratorOnMatch() {
 }
 
 void PowerUpsLogic::ApplyAcceleratorEffect(const std::shared_ptr<Data::ItemData>& accelerator) {
-    StartRoutine(
-        AcceleratorTimeSkip::Run(*this, {_items.Get(), _audio.Get(), _energy.Get(), _room.Get()}, accelerator));
+    const bool evening = _room && _room->IsEveningInRoom();
+    StartRoutine(AcceleratorTimeSkip::Run(*this, {_items.Get(), _audio.Get(), _energy.Get(), evening}, accelerator));
 }
 
 void PowerUpsLogic::UseInfiniteEnergyOnItemDoubleTapped(ItemRefs* item) {

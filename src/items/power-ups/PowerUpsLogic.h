@@ -17,7 +17,7 @@
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
-#include "meta/room/RoomFeature.h"
+#include "items/logic/IRoomForBoard.h"
 #include "resources/energy/EnergyFeature.h"
 
 #include <memory>
@@ -51,7 +51,7 @@ private:
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Energy::EnergyFeature> _energy{this};
     framework::Inject<Time::TimeFeature> _time{this};
-    framework::Inject<Room::RoomFeature> _room{this};
+    framework::Inject<Room::IRoomForBoard> _room{this};
     ItemsFeature::MatchResultPtr _matchResult;
     framework::Connection _onAcceleratorDoubleTapped;
     framework::Connection _onInfiniteEnergyDoubleTapped;

@@ -5,7 +5,7 @@
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/views/ItemAnimations.h"
 
-#include "meta/room/RoomRefs.h"
+#include "items/refs/BuildEffectRefs.h"
 
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Material.h"

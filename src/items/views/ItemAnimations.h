@@ -31,6 +31,9 @@ public:
     static std::shared_ptr<const platform::animation::AnimatorController> Mortar();
     // States "Shown" (the cover at its full darkness) and "Play" (the cover fading in, then "Shown").
     static std::shared_ptr<const platform::animation::AnimatorController> SkipTimeCover();
+    // One looping state, "Build": the cloud over a thing being built swells and turns; "Play" starts it
+    // over. The room shows it over its changed objects, the metal generator while it is repaired.
+    static std::shared_ptr<const platform::animation::AnimatorController> BuildEffect();
 
     // Seconds of one turn of the sails, of one glint pulse and of the cover's fade-in.
     static constexpr float MillTurnSeconds = 2.0f;
@@ -38,6 +41,7 @@ public:
     static constexpr float CoverFadeSeconds = 0.4f;
     static constexpr float MortarRockSeconds = 1.2f;
     static constexpr float MortarDoneSeconds = 0.4f;
+    static constexpr float BuildSeconds = 0.8f;
     static constexpr float CoverAlpha = 1.0f;
 };
 

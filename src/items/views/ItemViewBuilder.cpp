@@ -6,7 +6,8 @@
 #include "items/refs/SplitterEffectRefs.h"
 #include "items/views/ItemAnimations.h"
 
-#include "meta/room/views/RoomScreenBuilder.h"
+#include "items/refs/BuildEffectRefs.h"
+#include "views/ScreenWidgets.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
@@ -211,7 +212,7 @@ Refs::ItemRefs* ItemViewBuilder::BuildItemView(GameObject& object) {
     view->midasHandEffectParent = attached;
     view->splitterEffectPrefab = SplitterEffect();
     view->splitterEffectParent = attached;
-    view->buildEffectPrefab = Room::Views::BuildEffectTemplate();
+    view->buildEffectPrefab = BuildEffect();
     view->buildEffectParent = attached;
     auto* mill = object.AddComponent<platform::animation::Animator>();
     mill->controller = ItemAnimations::Mill();
@@ -283,6 +284,37 @@ platform::ObjectTemplate ItemViewBuilder::BoosterEffect() {
                 burst->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
                 burst->Play();
             }};
+}
+
+platform::ObjectTemplate ItemViewBuilder::BuildEffect() {
+    platform::ObjectTemplate effect;
+    effect.name = "BuildEffect";
+    effect.build = [](GameObject& object) {
+        object.GetTransform().size = {220, 220};
+        auto* refs = object.AddComponent<Room::Refs::RoomBuildEffectRefs>();
+        GameObject* cloud = object.CreateChild("Cloud");
+        cloud->GetTransform().size = {220, 220};
+        ::Views::ScreenWidgets::AddImage(*cloud, "room_build_effect")->raycastTarget = false;
+        auto* animator = cloud->AddComponent<platform::animation::Animator>();
+        animator->controller = ItemAnimations::BuildEffect();
+        refs->animator = animator;
+        // Dust thrown out once the work is done.
+        auto* dust = object.CreateChild("Dust")->AddComponent<platform::particles::ParticleSystem>();
+        dust->GetGameObject().GetTransform().size = {220, 220};
+        dust->shape = platform::particles::ParticleShape::Disc;
+        dust->shapeRadius = 60;
+        dust->duration = 0.8f;
+        dust->bursts = {{0, 16}};
+        dust->maxParticles = 16;
+        dust->startLifetime = 0.8f;
+        dust->startSpeed = 180;
+        dust->startSize = 26;
+        dust->startColor = {0.85f, 0.78f, 0.65f, 0.9f};
+        dust->sizeOverLifetime.keys = {{0, 1}, {1, 0.3f}};
+        dust->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
+        refs->effectPs = dust;
+    };
+    return effect;
 }
 
 platform::ObjectTemplate ItemViewBuilder::SplitterEffect() {

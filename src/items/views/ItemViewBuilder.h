@@ -35,6 +35,9 @@ public:
     static platform::ObjectTemplate BoosterEffect();
     // The splitter's flash and shards over an item it cuts in two.
     static platform::ObjectTemplate SplitterEffect();
+    // The cloud over a thing being built (RoomBuildEffectRefs): it plays from the moment it is made. The room
+    // shows it over its changed objects, a repaired metal generator over its cell.
+    static platform::ObjectTemplate BuildEffect();
     // The golden sparkle over a metal that a Midas hand made, thrown out when it is made or played again.
     static platform::ObjectTemplate MidasHandEffect();
     // The puff over a mortar that finishes a recipe after its first one.

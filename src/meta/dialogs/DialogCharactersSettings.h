@@ -3,7 +3,7 @@
 // picks one). A character without pictures cannot appear in the window.
 #pragma once
 
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 
 #include <string>
 #include <vector>

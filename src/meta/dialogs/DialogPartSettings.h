@@ -9,7 +9,7 @@
 #include "core/localization/LanguageText.h"
 #include "core/worlds/EnumWorld.h"
 #include "items/data/EnumField.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 
 #include <cstdint>
 #include <string>

@@ -4,6 +4,7 @@
 // (OnDialogComplete), which the story and other features follow.
 #pragma once
 
+#include "items/logic/IDialogsState.h"
 #include "meta/dialogs/DialogEnums.h"
 #include "meta/dialogs/DialogsSettings.h"
 #include "meta/dialogs/views/DialogViewRefs.h"
@@ -25,7 +26,7 @@ struct CharacterData {
 };
 } // namespace Data
 
-class DialogsFeature : public framework::SingleBehaviour {
+class DialogsFeature : public framework::SingleBehaviour, public IDialogsState {
 public:
     // The first row of a dialog that was just queued.
     framework::Event<const Settings::DialogPartSettings&> OnShowDialog;
@@ -49,6 +50,7 @@ public:
     // From the moment a dialog asked for its window until the window is open; others ignore the player
     // meanwhile.
     bool dialogIsTryingToShow = false;
+    bool IsDialogPlayingOrWaiting() const override { return !currentDialogId.empty() || dialogIsTryingToShow; }
     std::vector<std::string> stoppedDialogsIds;
     bool debugReadAllDialogs = false;
     bool forceShow = false;

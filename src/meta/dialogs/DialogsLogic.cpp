@@ -9,7 +9,6 @@
 #include "core/localization/Loc.h"
 #include "core/localization/LocalizationFeature.h"
 #include "core/worlds/WorldsCaretaker.h"
-#include "events/xmas/XmasFeature.h"
 #include "items/logic/ItemsFeature.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
@@ -94,7 +93,6 @@ void DialogsLogic::OnAwake() {
 }
 
 void DialogsLogic::OnDestroyed() {
-    _onXmasReset.Disconnect();
 }
 
 void DialogsLogic::OnStart() {
@@ -134,14 +132,6 @@ void DialogsLogic::OnStart() {
     } else {
         dialogs.currentDialogId.clear();
     }
-    if (_xmas)
-        _onXmasReset = _xmas->OnResetXmasEvent.Subscribe([this] {
-            if (!_dialogs || !_xmas)
-                return;
-            for (const std::string& id : _xmas->caretaker.GetXmasDialogsId())
-                if (!id.empty())
-                    std::erase(_dialogs->completeDialogs, id);
-        });
 }
 
 EnumField DialogsLogic::ShownField() const {

@@ -3,8 +3,8 @@
 // (or stops it while another board is shown). A dialog waits for its window, then plays part by part:
 // the speaker's bubble and text in the current language, the answer buttons, the characters coming,
 // speaking and going, and it waits for a tap, an answer or the skip button. At start it forgets the
-// dialogs of completed story packs, brings back the dialog that was playing at the save from its first
-// part, and lets the Christmas dialogs play again when that event is reset.
+// dialogs of completed story packs and brings back the dialog that was playing at the save from its first
+// part.
 #pragma once
 
 #include "meta/dialogs/DialogPartSettings.h"
@@ -13,7 +13,6 @@
 
 #include "core/audio/AudioFeature.h"
 #include "core/worlds/EnumWorld.h"
-#include "events/xmas/XmasFeature.h"
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -69,8 +68,6 @@ private:
     framework::Inject<Views::IViews> _views{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Events::EventsFeature> _events{this};
-    framework::Inject<Xmas::XmasFeature> _xmas{this};
-    framework::Connection _onXmasReset;
     bool _seenFirstFrame = false;
     Items::Data::EnumField _lastField = Items::Data::EnumField::None;
     Worlds::Data::EnumWorld _lastWorld = Worlds::Data::EnumWorld::None;

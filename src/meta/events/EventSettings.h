@@ -3,7 +3,7 @@
 // for the save as well.
 #pragma once
 
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/room/EnumRoomObject.h"
 #include "meta/room/EnumTime.h"
 

@@ -3,7 +3,7 @@
 // state. The default entry (no id, None) is what lookups answer for a quest they do not hold.
 #pragma once
 
-#include "meta/quests/EnumQuestState.h"
+#include "items/data/EnumQuestState.h"
 
 #include <cstddef>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "core/worlds/EnumWorld.h"
 #include "items/data/ItemTypeAndLevel.h"
 #include "meta/quests/EnumQuestType.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/room/EnumTime.h"
 
 #include "common/Vec2Int.h"

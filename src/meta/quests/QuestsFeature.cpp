@@ -2,6 +2,7 @@
 
 #include "meta/quests/views/OpenQuestsBtnRefs.h"
 #include "meta/quests/views/QuestPreviewViewRefs.h"
+#include "meta/quests/views/QuestsReadiness.h"
 
 namespace Quests {
 
@@ -31,6 +32,32 @@ const Settings::QuestSettings* QuestsFeature::GetQuestSettings(const std::string
 const std::vector<Settings::QuestSettings>& QuestsFeature::GetQuestSettings(Data::EnumQuestType type) const {
     auto found = QuestTypeToSettings.find(type);
     return found == QuestTypeToSettings.end() ? NoRows : found->second;
+}
+
+Views::EnumQuestItemMark QuestsFeature::QuestMarkOf(Items::Data::ItemTypeAndLevel identity) const {
+    return Views::QuestsReadiness::GetMark(*this, identity);
+}
+
+std::vector<Items::Data::ItemTypeAndLevel> QuestsFeature::ItemsAskedByTasksInProgress() const {
+    std::vector<Items::Data::ItemTypeAndLevel> asked;
+    for (const Data::QuestData& quest : GetQuestDatas(Data::EnumQuestState::InProgress)) {
+        const Settings::QuestSettings* row = GetQuestSettings(quest.id);
+        if (row && row->type == Data::EnumQuestType::Task)
+            asked.insert(asked.end(), row->body.begin(), row->body.end());
+    }
+    return asked;
+}
+
+std::vector<QuestBalloons> QuestsFeature::BalloonsOfQuestsInProgress() const {
+    std::vector<QuestBalloons> offers;
+    for (const Data::QuestData& quest : GetQuestDatas(Data::EnumQuestState::InProgress))
+        if (const Settings::QuestSettings* row = GetQuestSettings(quest.id); row && !row->balloons.empty())
+            offers.push_back({row->questId, row->balloons, row->pricesWithDiscount, row->prices});
+    return offers;
+}
+
+framework::Connection QuestsFeature::SubscribeQuestChanged(std::function<void()> handler) {
+    return OnQuestChanged.Subscribe([handler = std::move(handler)](const Data::QuestData&) { handler(); });
 }
 
 const QuestsFeature::QuestDatas& QuestsFeature::GetQuestDatas(Data::EnumQuestState state) const {

@@ -8,7 +8,7 @@
 // operations only: the list edits go to the quest logic through IQuestsList.
 #pragma once
 
-#include "meta/quests/EnumQuestState.h"
+#include "items/data/EnumQuestState.h"
 #include "meta/quests/EnumQuestType.h"
 #include "meta/quests/EnumQuestsPage.h"
 #include "meta/quests/IQuestsList.h"
@@ -16,7 +16,8 @@
 #include "meta/quests/QuestData.h"
 #include "meta/quests/QuestsSettings.h"
 #include "meta/quests/QuestsViewRefs.h"
-#include "tutorial/IFeatureWithTutorialQuest.h"
+#include "meta/quests/IFeatureWithTutorialQuest.h"
+#include "items/logic/IQuestsProgress.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
@@ -43,7 +44,9 @@ class OpenQuestsBtnRefs;
 
 namespace Quests {
 
-class QuestsFeature : public framework::SingleBehaviour, public Tutorial::IFeatureWithTutorialQuest {
+class QuestsFeature : public framework::SingleBehaviour,
+                      public Tutorial::IFeatureWithTutorialQuest,
+                      public IQuestsProgress {
 public:
     using QuestDatas = std::vector<Data::QuestData>;
     using QuestDatasArray = std::shared_ptr<const QuestDatas>;
@@ -109,7 +112,7 @@ public:
 
     // --- queries: answered from the lookups; the lists are the lookups' own, read them only ---
     // None for an id it does not hold or an empty id.
-    Data::EnumQuestState GetQuestState(const std::string& questId) const;
+    Data::EnumQuestState GetQuestState(const std::string& questId) const override;
     // The default (no id, None) when absent.
     Data::QuestData GetQuestData(const std::string& questId) const;
     // The row, or none.
@@ -120,6 +123,13 @@ public:
     const QuestDatas& GetQuestDatas(Data::EnumQuestState state) const;
     // The quests of that type; empty when absent.
     const QuestDatas& GetQuestDatas(Data::EnumQuestType type) const;
+    // What the features below the quests read through IQuestsProgress.
+    Views::EnumQuestItemMark QuestMarkOf(Items::Data::ItemTypeAndLevel identity) const override;
+    std::shared_ptr<const void> LastQuestChanges() const override { return lastChangedQuests; }
+    std::vector<Items::Data::ItemTypeAndLevel> ItemsAskedByTasksInProgress() const override;
+    std::vector<QuestBalloons> BalloonsOfQuestsInProgress() const override;
+    const std::vector<int32_t>& DailiesRefreshCosts() const override { return settings.dailiesRefreshCostInGems; }
+    [[nodiscard]] framework::Connection SubscribeQuestChanged(std::function<void()> handler) override;
 
     // --- requests ---
     // Appends every element, in order, to the change queue.

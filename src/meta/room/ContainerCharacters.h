@@ -3,7 +3,7 @@
 // gives the quest markers of the characters it spawns. A container in the scene points at its kind.
 #pragma once
 
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

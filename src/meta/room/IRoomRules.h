@@ -3,7 +3,7 @@
 // whether it was made; a change that was not made is not announced.
 #pragma once
 
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/room/EnumRoomObject.h"
 
 #include <string>

@@ -82,21 +82,4 @@ std::shared_ptr<const anim::AnimatorController> RoomAnimations::CleanEffect() {
     return controller;
 }
 
-std::shared_ptr<const anim::AnimatorController> RoomAnimations::BuildEffect() {
-    static const std::shared_ptr<const anim::AnimatorController> controller = [] {
-        auto c = std::make_shared<anim::AnimatorController>();
-        const float half = BuildSeconds / 2;
-        c->states = {{"Build",
-                      Clip("Build", BuildSeconds, true,
-                           {Keys("", Property::ScaleX, {{0, 0.8f}, {half, 1.1f}, {BuildSeconds, 0.8f}}),
-                            Keys("", Property::ScaleY, {{0, 0.8f}, {half, 1.1f}, {BuildSeconds, 0.8f}}),
-                            Keys("", Property::Rotation, {{0, 0}, {BuildSeconds, 90}})}),
-                      1}};
-        c->defaultState = "Build";
-        c->transitions = {{"Build", "Build", {{anim::Condition::Kind::Trigger, "Play"}}}};
-        return c;
-    }();
-    return controller;
-}
-
 } // namespace Room

@@ -1,9 +1,8 @@
 // The room's animation controllers, authored here as data: the time-of-day change (one clip per change,
 // started by the triggers "DayToEvening", "EveningToNight" and "NightToDay"), the world change
-// ("ToParallelWorld", "FromParallelWorld"), the broom that sweeps an object away ("Show") and the cloud over
-// an object being built, which plays from the moment it is made and again on "Play" (the board's metal
-// generator shows it while it is repaired). A clip holds its last frame until the next trigger; the same
-// trigger again starts its clip over. Every effect shares one controller of each kind.
+// ("ToParallelWorld", "FromParallelWorld") and the broom that sweeps an object away ("Show"); the cloud over
+// an object being built is the board's (ItemAnimations::BuildEffect). A clip holds its last frame until the
+// next trigger; the same trigger again starts its clip over. Every effect shares one controller of each kind.
 #pragma once
 
 #include <memory>
@@ -25,14 +24,11 @@ public:
     static std::shared_ptr<const platform::animation::AnimatorController> WorldChange();
     // "Idle" and "Show", the broom swinging while it fades in.
     static std::shared_ptr<const platform::animation::AnimatorController> CleanEffect();
-    // One looping state, "Build": the cloud swells and turns.
-    static std::shared_ptr<const platform::animation::AnimatorController> BuildEffect();
 
     // Seconds of a change's clip; the room hides the effect after its settings' durations.
     static constexpr float TimeChangeSeconds = 2.0f;
     static constexpr float WorldChangeSeconds = 1.0f;
     static constexpr float SweepSeconds = 0.6f;
-    static constexpr float BuildSeconds = 0.8f;
 };
 
 } // namespace Room

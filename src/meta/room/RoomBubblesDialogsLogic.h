@@ -6,7 +6,7 @@
 // clicked through BubbleClicked too.
 #pragma once
 
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/room/RoomFeature.h"
 #include "meta/room/RoomRefs.h"
 

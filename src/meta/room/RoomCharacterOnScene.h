@@ -4,7 +4,7 @@
 #pragma once
 
 #include "meta/room/ContainerCharacters.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/room/RoomCharacterRefs.h"
 
 #include "framework/Event.h"

@@ -2,7 +2,7 @@
 // bubbles float over it.
 #pragma once
 
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/room/RoomBubbles.h"
 
 #include "platform/core/Component.h"

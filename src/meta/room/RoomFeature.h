@@ -6,7 +6,8 @@
 // each value at most once, in the order the values came.
 #pragma once
 
-#include "meta/room/EnumCharacter.h"
+#include "items/logic/IRoomForBoard.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/room/EnumRoomObject.h"
 #include "meta/room/EnumTime.h"
 #include "meta/room/IRoomRules.h"
@@ -46,7 +47,7 @@ class IRoomObjects;
 class IRoomCharacterOnScene;
 class RoomPriorityBubbles;
 
-class RoomFeature : public framework::SingleBehaviour, public Audio::IRoomVisitors {
+class RoomFeature : public framework::SingleBehaviour, public Audio::IRoomVisitors, public IRoomForBoard {
 public:
     using EnumCharacter = Data::EnumCharacter;
     using EnumRoomObject = Data::EnumRoomObject;
@@ -79,6 +80,8 @@ public:
     // What the game's sounds ask of the room: a character other than the girl and the cat came in.
     framework::Event<>& VisitorArrived() override { return _visitorArrived; }
     bool IsDayInRoom() const override { return currentTime == EnumTime::Day; }
+    bool IsEveningInRoom() const override { return currentTime == EnumTime::Evening; }
+    float BuildEffectSeconds() const override { return settings.destroyBuildEffectDelay; }
     bool IsRoomBusy() const override { return isBusy; }
 
     framework::Event<> OnTimeChanged;

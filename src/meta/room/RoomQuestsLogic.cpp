@@ -5,7 +5,7 @@
 #include "core/worlds/World.h"
 #include "core/worlds/WorldsCaretaker.h"
 #include "items/refs/ItemRefs.h"
-#include "meta/quests/EnumQuestState.h"
+#include "items/data/EnumQuestState.h"
 #include "meta/quests/EnumQuestType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -4,6 +4,7 @@
 // change effects with their animators, and the root record of the room with everything in it.
 #pragma once
 
+#include "items/refs/BuildEffectRefs.h"
 #include "meta/room/ContainerCharacters.h"
 #include "meta/room/EnumRoomObject.h"
 #include "meta/room/EnumTime.h"
@@ -21,15 +22,6 @@
 #include <vector>
 
 namespace Room::Refs {
-
-// The cloud over an object being built: its animated picture and the dust thrown out when the work is
-// done. The room makes one per changed object; the board's metal generator keeps one to show while it is
-// repaired.
-class RoomBuildEffectRefs : public platform::Component {
-public:
-    platform::Ref<platform::animation::Animator> animator;
-    platform::Ref<platform::particles::ParticleSystem> effectPs;
-};
 
 class RoomObjectRefs : public platform::Component {
 public:

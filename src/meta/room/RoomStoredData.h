@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/worlds/WorldsStoredData.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/room/EnumRoomObject.h"
 #include "meta/room/EnumTime.h"
 

@@ -3,7 +3,7 @@
 #include "meta/dialogs/DialogsFeature.h"
 #include "meta/room/RoomFeature.h"
 
-#include "events/bakery/BakeryFeature.h"
+#include "meta/room/IRoomCharacterKeeper.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -40,11 +40,9 @@ bool RoomUnsortedLogic::SetActiveObject(Data::EnumRoomObject roomObject, bool is
 }
 
 bool RoomUnsortedLogic::SetActiveCharacter(EnumCharacter character, bool isActive) {
-    using Bakery::Data::EnumBakeryState;
     if (!_room)
         return false;
-    if (character == EnumCharacter::Baker && !isActive && _bakery &&
-        (_bakery->state == EnumBakeryState::StartDialog || _bakery->state == EnumBakeryState::StartingQuestInProgress))
+    if (!isActive && _keeper && _keeper->KeepsCharacterInRoom(character))
         return false;
     std::vector<EnumCharacter>& characters = _room->characters;
     if (!isActive && std::find(characters.begin(), characters.end(), character) != characters.end()) {

@@ -1,16 +1,17 @@
 // The room's rules, which the facade asks through IRoomRules: objects, talk
 // bubbles and dialog bubbles change only when the change alters their list (each value at most once); a
-// character leaves every place it holds, and the baker stays while the bakery event starts; offering a
+// character leaves every place it holds, unless a running event keeps it (IRoomCharacterKeeper: the baker
+// while the bakery event starts); offering a
 // dialog bubble brings the dialog's speaker into the room first.
 #pragma once
 
 #include "meta/dialogs/DialogsFeature.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/room/EnumRoomObject.h"
 #include "meta/room/IRoomRules.h"
 #include "meta/room/RoomFeature.h"
 
-#include "events/bakery/BakeryFeature.h"
+#include "meta/room/IRoomCharacterKeeper.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 
@@ -28,7 +29,7 @@ public:
 private:
     framework::Inject<RoomFeature> _room{this};
     framework::Inject<Dialogs::DialogsFeature> _dialogs{this};
-    framework::Inject<Bakery::BakeryFeature> _bakery{this};
+    framework::Inject<IRoomCharacterKeeper> _keeper{this};
 };
 
 } // namespace Room

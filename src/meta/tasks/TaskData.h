@@ -5,7 +5,7 @@
 #pragma once
 
 #include "items/data/ItemTypeAndLevel.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "shop/data/EnumCurrencyType.h"
 
 #include <cstdint>

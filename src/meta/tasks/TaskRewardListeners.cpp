@@ -1,6 +1,6 @@
 #include "meta/tasks/TaskRewardListeners.h"
 
-#include "events/game-events/GameEventsFeature.h"
+#include "items/logic/IGameEventsState.h"
 #include "framework/StaticContainer.h"
 #include "items/data/ItemsToChestTransaction.h"
 #include "items/logic/ItemsFeature.h"
@@ -61,17 +61,10 @@ bool ItemRewardableRewardListener::GetReward(const IItemRewardableTaskData& task
 
 bool PointsRewardListener::GetReward(const IPointsRewardableTaskData& task, const Source& source) {
     auto* items = framework::StaticContainer::GetObjectOfType<Items::Logic::ItemsFeature>();
-    auto* gameEvents = framework::StaticContainer::GetObjectOfType<GameEvents::GameEventsFeature>();
+    auto* gameEvents = framework::StaticContainer::GetObjectOfType<GameEvents::IGameEventsState>();
     if (!items || !gameEvents)
         return false;
-    // A copy: paying may change the list.
-    const std::vector<GameEvents::GameEvent> active = gameEvents->ActiveEvents();
-    for (const GameEvents::GameEvent& event : active)
-        if (event.EventField() == items->field) {
-            event.AddPoints(task.Points(), source);
-            return true;
-        }
-    return false;
+    return gameEvents->AddPointsToEventOnField(items->field, task.Points(), source);
 }
 
 bool XpRewardListener::GetReward(const IXpRewardableTaskData& task, const Source& source) {

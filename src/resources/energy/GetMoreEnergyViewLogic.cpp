@@ -217,10 +217,8 @@ void GetMoreEnergyViewLogic::RefreshForEmeraldsOfferView(Views::GetMoreEnergyOff
 // tap refused for lack of energy opens the window itself.
 // Out of energy, one window at a time: the out-of-energy pop-up first, this window once the pop-up is closed.
 void GetMoreEnergyViewLogic::TryShowView() {
-    if (const Tutorial::Refs::EnergyRequiredPopupRefs* popup =
-            _tutorial ? _tutorial->energyRequiredPopup.Get() : nullptr) {
-        const ::Views::ViewRefs* screen = popup->view.Get();
-        const bool active = screen && screen->isActive;
+    if (const std::optional<bool> shown = _tutorial ? _tutorial->IsEnergyRequiredPopupShown() : std::nullopt) {
+        const bool active = *shown;
         if (active != _prevEnergyRequiredPopupIsActive) {
             _prevEnergyRequiredPopupIsActive = active;
             // A pop-up that went because energy came back meanwhile leaves nothing to offer.

@@ -15,7 +15,7 @@
 #include "shop/logic/ShopFeature.h"
 #include "shop/purchases/PurchasesFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
-#include "tutorial/TutorialFeature.h"
+#include "items/tutorial/ITutorialState.h"
 #include "views/IViews.h"
 
 #include "framework/Event.h"
@@ -79,7 +79,7 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
     framework::Inject<Purchases::PurchasesFeature> _purchases{this};
-    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Tutorial::ITutorialState> _tutorial{this};
 
     bool _dataLoaded = false;
     // Whether the out-of-energy pop-up was open last frame: the window opens once it has closed.

@@ -5,7 +5,7 @@
 #include "resources/experience/ExperienceFeature.h"
 
 #include "core/localization/Loc.h"
-#include "events/monthly-event/MonthlyEventFeature.h"
+#include "items/logic/IMonthlyEventItem.h"
 
 #include "platform/core/GameObject.h"
 
@@ -53,7 +53,9 @@ std::string ItemInfoChainLogic::GnomeTime(int32_t level) const {
 }
 
 bool ItemInfoChainLogic::IsMonthlyEventItem(EnumItemType type) const {
-    return _monthlyEvent && _monthlyEvent->ExistActiveEvent() && _monthlyEvent->CurrentSettings()->Item.type == type;
+    const std::optional<Items::Data::ItemTypeAndLevel> eventItem =
+        _monthlyEvent ? _monthlyEvent->ActiveEventItem() : std::nullopt;
+    return eventItem && eventItem->type == type;
 }
 
 void ItemInfoChainLogic::RefreshPage(ItemInfoViewRefs& panel) {

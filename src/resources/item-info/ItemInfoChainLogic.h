@@ -4,7 +4,7 @@
 // pays, the gnome its timer boost; a note tells from which player level the item is available.
 #pragma once
 
-#include "events/monthly-event/MonthlyEventFeature.h"
+#include "items/logic/IMonthlyEventItem.h"
 #include "resources/experience/ExperienceFeature.h"
 
 #include "resources/item-info/ItemInfoPageLogic.h"
@@ -22,7 +22,7 @@ private:
     bool IsMonthlyEventItem(Items::Data::EnumItemType type) const;
 
     framework::Inject<Experience::ExperienceFeature> _experience{this};
-    framework::Inject<MonthlyEvent::MonthlyEventFeature> _monthlyEvent{this};
+    framework::Inject<MonthlyEvent::IMonthlyEventItem> _monthlyEvent{this};
 };
 
 } // namespace ItemInfo

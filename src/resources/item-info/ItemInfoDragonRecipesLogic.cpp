@@ -4,7 +4,7 @@
 
 #include "common/DelayedCallUtil.h"
 #include "core/localization/Loc.h"
-#include "events/bakery/BakeryFeature.h"
+#include "resources/item-info/IBakeryMenus.h"
 
 #include "platform/core/GameObject.h"
 
@@ -35,7 +35,7 @@ EnumItemType ItemInfoDragonRecipesLogic::ApplianceOf(EnumItemType dragon) {
 }
 
 int32_t ItemInfoDragonRecipesLogic::MenuLevel() const {
-    return _bakery ? _bakery->menuLevel : 0;
+    return _bakery ? _bakery->BoughtMenus() : 0;
 }
 
 void ItemInfoDragonRecipesLogic::CheckIfPageRequired(ItemInfoViewRefs& panel) {
@@ -70,10 +70,10 @@ void ItemInfoDragonRecipesLogic::RefreshPage(ItemInfoViewRefs& panel) {
         return;
     const EnumItemType appliance = ApplianceOf(panel.itemTypeAndLevel.type);
     const auto* applianceSettings = appliance == EnumItemType::None ? nullptr : Settings(appliance);
-    const std::vector<Bakery::Settings::BakeryMenuSettings> noMenus;
-    const auto& menus = _bakery ? _bakery->settings.menus : noMenus;
+    const std::vector<Bakery::BakeryMenuGoods> menus =
+        _bakery ? _bakery->MenuGoods() : std::vector<Bakery::BakeryMenuGoods>{};
     const int32_t menuLevel = MenuLevel();
-    const Bakery::Settings::BakeryMenuSettings* current =
+    const Bakery::BakeryMenuGoods* current =
         menuLevel > 0 && static_cast<size_t>(menuLevel) <= menus.size() ? &menus[static_cast<size_t>(menuLevel - 1)]
                                                                         : nullptr;
     std::vector<EnumItemType> kinds;
@@ -98,9 +98,9 @@ void ItemInfoDragonRecipesLogic::RefreshPage(ItemInfoViewRefs& panel) {
             row->headerText->text = _items->GetItemName(kind);
         int32_t unlocked = 0;
         if (current)
-            for (const auto& task : current->tasks)
-                if (task.task.type == kind)
-                    unlocked = std::max(unlocked, task.task.level);
+            for (const ItemTypeAndLevel& good : current->goods)
+                if (good.type == kind)
+                    unlocked = std::max(unlocked, good.level);
         const auto* kindSettings = Settings(kind);
         const int32_t maxLevel = kindSettings ? kindSettings->maxLevel : 0;
         for (size_t c = 0; c < row->items.size(); ++c) {
@@ -127,10 +127,10 @@ void ItemInfoDragonRecipesLogic::RefreshPage(ItemInfoViewRefs& panel) {
             if (!allowed && cell->innerText) {
                 // The first menu that asks for this good at this level or higher; a level no menu unlocks
                 // keeps the question mark.
-                const Bakery::Settings::BakeryMenuSettings* unlocking = nullptr;
+                const Bakery::BakeryMenuGoods* unlocking = nullptr;
                 for (const auto& menu : menus) {
-                    for (const auto& task : menu.tasks)
-                        if (task.task.type == kind && task.task.level >= n)
+                    for (const ItemTypeAndLevel& good : menu.goods)
+                        if (good.type == kind && good.level >= n)
                             unlocking = &menu;
                     if (unlocking)
                         break;

@@ -3,7 +3,7 @@
 // menu that unlocks it ("Menu IV").
 #pragma once
 
-#include "events/bakery/BakeryFeature.h"
+#include "resources/item-info/IBakeryMenus.h"
 
 #include "resources/item-info/ItemInfoPageLogic.h"
 
@@ -23,7 +23,7 @@ protected:
 private:
     int32_t MenuLevel() const;
 
-    framework::Inject<Bakery::BakeryFeature> _bakery{this};
+    framework::Inject<Bakery::IBakeryMenus> _bakery{this};
     int32_t _menuLevel = 0;
 };
 

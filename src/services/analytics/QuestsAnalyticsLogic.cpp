@@ -1,7 +1,7 @@
 #include "services/analytics/QuestsAnalyticsLogic.h"
 
 #include "meta/quests/QuestSettings.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 
 #include "common/EnumNames.h"
 

@@ -105,18 +105,15 @@ void BalloonsWithItemLogic::ShowBalloonsAtItemsMatch() {
     if (!result || result == _matchResultItem)
         return;
     const ItemTypeAndLevel candidate = result->typeAndLevel;
-    std::vector<const Quests::Settings::QuestSettings*> quests;
-    for (const Quests::Data::QuestData& quest : _quests->GetQuestDatas(Quests::Data::EnumQuestState::InProgress))
-        if (const auto* settings = _quests->GetQuestSettings(quest.id); settings && !settings->balloons.empty())
-            quests.push_back(settings);
+    const std::vector<Quests::QuestBalloons> quests = _quests->BalloonsOfQuestsInProgress();
     if (CarriesItem(candidate))
         return;
-    const Quests::Settings::QuestSettings* matched = nullptr;
+    const Quests::QuestBalloons* matched = nullptr;
     size_t index = 0;
-    for (const auto* quest : quests)
-        for (size_t i = 0; i < quest->balloons.size(); ++i)
-            if (quest->balloons[i] == candidate) {
-                matched = quest;
+    for (const Quests::QuestBalloons& entry : quests)
+        for (size_t i = 0; i < entry.balloons.size(); ++i)
+            if (entry.balloons[i] == candidate) {
+                matched = &entry;
                 index = i;
             }
     if (!matched)

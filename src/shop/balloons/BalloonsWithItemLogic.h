@@ -13,7 +13,7 @@
 
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "items/logic/ItemsFeature.h"
-#include "meta/quests/QuestsFeature.h"
+#include "items/logic/IQuestsProgress.h"
 #include "views/ViewsFeature.h"
 
 #include "framework/Event.h"
@@ -60,7 +60,7 @@ private:
     void ShowBalloonOnGameStart();
 
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
-    framework::Inject<Quests::QuestsFeature> _quests{this};
+    framework::Inject<Quests::IQuestsProgress> _quests{this};
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};
     framework::Inject<BalloonsFeature> _balloons{this};
     framework::Inject<BalloonsCommonLogic> _common{this};

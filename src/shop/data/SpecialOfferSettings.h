@@ -6,7 +6,7 @@
 
 #include "common/Vec2.h"
 #include "items/data/ItemTypeAndLevelPack.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "shop/data/EnumResourcesSize.h"
 #include "shop/data/EnumSpecialOffer.h"
 #include "shop/data/EnumSpecialOfferPlacement.h"

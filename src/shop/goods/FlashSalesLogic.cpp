@@ -72,9 +72,9 @@ FlashSaleOfferData FlashSalesLogic::MakeOffer(const Settings::ShopSettings& sett
 }
 
 std::optional<int32_t> FlashSalesLogic::RefreshPrice() const {
-    if (!_quests || !_shop || _quests->settings.dailiesRefreshCostInGems.empty())
+    if (!_quests || !_shop || _quests->DailiesRefreshCosts().empty())
         return std::nullopt;
-    const auto& ladder = _quests->settings.dailiesRefreshCostInGems;
+    const auto& ladder = _quests->DailiesRefreshCosts();
     const size_t index =
         std::min(static_cast<size_t>(std::max(0, _shop->flashSaleRefreshesCount)), ladder.size() - 1);
     return ladder[index];

@@ -10,7 +10,7 @@
 #include "core/audio/AudioFeature.h"
 #include "core/time/TimeFeature.h"
 #include "items/logic/ItemsFeature.h"
-#include "meta/quests/QuestsFeature.h"
+#include "items/logic/IQuestsProgress.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "views/ViewsFeature.h"
 
@@ -74,7 +74,7 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<Experience::ExperienceFeature> _exp{this};
-    framework::Inject<Quests::QuestsFeature> _quests{this};
+    framework::Inject<Quests::IQuestsProgress> _quests{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<::Views::ViewsFeature> _views{this};
 

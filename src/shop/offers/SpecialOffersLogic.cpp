@@ -238,7 +238,7 @@ bool SpecialOffersLogic::StartSpecialOffer() {
     const auto config = _shop->specialOffersConfig();
     if (!config || config->empty() || !_shop->isUnlocked || _shop->settings.specialOffersDisabled)
         return false;
-    if (_tutorial && _tutorial->currentStep != Tutorial::TutorialFeature::EnumTutorialStep::None)
+    if (_tutorial && _tutorial->CurrentStep() != Tutorial::Data::EnumTutorialStep::None)
         return false;
     if (_needWaitShowStartOffer)
         return false;
@@ -451,7 +451,7 @@ void SpecialOffersLogic::RunShowRoutine() {
         return;
     const bool busy =
         (_views && (_views->IsActiveOrWaiting(ViewId::Quests) || _views->IsActiveOrWaiting(ViewId::Dungeon))) ||
-        (_tutorial && _tutorial->currentStep != Tutorial::TutorialFeature::EnumTutorialStep::None);
+        (_tutorial && _tutorial->CurrentStep() != Tutorial::Data::EnumTutorialStep::None);
     if (busy) {
         _showRoutine.waited = 0;
         return;

@@ -19,10 +19,10 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
 #include "items/logic/ItemsFeature.h"
-#include "meta/quests/QuestsFeature.h"
+#include "items/logic/IQuestsProgress.h"
 #include "resources/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
-#include "tutorial/TutorialFeature.h"
+#include "items/tutorial/ITutorialState.h"
 #include "views/ViewsFeature.h"
 
 #include "framework/Event.h"
@@ -125,11 +125,11 @@ private:
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Energy::EnergyFeature> _energy{this};
-    framework::Inject<Quests::QuestsFeature> _quests{this};
+    framework::Inject<Quests::IQuestsProgress> _quests{this};
     framework::Inject<Experience::ExperienceFeature> _exp{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Inject<::Views::ViewsFeature> _views{this};
-    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Tutorial::ITutorialState> _tutorial{this};
     framework::Inject<framework::DevFeature> _dev{this};
 
     Data::EnumShopPart _openedShopPart = Data::EnumShopPart::None;

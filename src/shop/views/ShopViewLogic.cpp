@@ -101,7 +101,7 @@ void ShopViewLogic::OnUpdate() {
     if (noOffers && std::find(onOffersTab.begin(), onOffersTab.end(), shop.openedShopPart) != onOffersTab.end())
         RequestPart(EnumShopPart::Energy);
     if (_tutorial)
-        _tutorialStep = _tutorial->currentStep;
+        _tutorialStep = _tutorial->CurrentStep();
 }
 
 void ShopViewLogic::AddViewToWaiting() {
@@ -110,8 +110,8 @@ void ShopViewLogic::AddViewToWaiting() {
         shop.shopPartToOpen = EnumShopPart::None;
         return;
     }
-    const EnumTutorialStepType stepType = _tutorial ? _tutorial->currentStepType : EnumTutorialStepType::None;
-    const EnumTutorialStepType prevStepType = _tutorial ? _tutorial->prevStepType : EnumTutorialStepType::None;
+    const EnumTutorialStepType stepType = _tutorial ? _tutorial->CurrentStepType() : EnumTutorialStepType::None;
+    const EnumTutorialStepType prevStepType = _tutorial ? _tutorial->PrevStepType() : EnumTutorialStepType::None;
     // The shop tutorial's steps lead through the shop tab, also on the step right after opening the shop.
     if ((!AnyShopPlacementOffer() && shop.shopPartToOpen == EnumShopPart::SpecialOffer) ||
         stepType == EnumTutorialStepType::OpenShop || prevStepType == EnumTutorialStepType::OpenShop ||
@@ -229,16 +229,16 @@ void ShopViewLogic::HideEmptySections() {
 }
 
 void ShopViewLogic::BlockShopScrollsIfTutorialActive() {
-    if (!_tutorial || _tutorial->currentStep == _tutorialStep)
+    if (!_tutorial || _tutorial->CurrentStep() == _tutorialStep)
         return;
-    const EnumTutorialStepType type = _tutorial->currentStepType;
+    const EnumTutorialStepType type = _tutorial->CurrentStepType();
     // A step that was just set: the shop steps of the bakery open the shop tab.
     if (type == EnumTutorialStepType::BuyBakeryMenu || type == EnumTutorialStepType::BuyBakeryStove)
         RequestPart(EnumShopPart::Energy);
     ShopViewRefs* view = _shop->shopView.Get();
     if (!view)
         return;
-    const bool free = _tutorial->currentStep == EnumTutorialStep::None;
+    const bool free = _tutorial->CurrentStep() == EnumTutorialStep::None;
     if (view->shopScroll)
         view->shopScroll->SetEnabled(free);
     if (view->specialOffersScroll)

@@ -19,7 +19,7 @@
 
 #include "items/logic/ItemsFeature.h"
 #include "resources/experience/ExperienceFeature.h"
-#include "tutorial/TutorialFeature.h"
+#include "items/tutorial/ITutorialState.h"
 #include "views/IViews.h"
 
 #include "framework/Event.h"
@@ -71,7 +71,7 @@ private:
 
     framework::Inject<Logic::ShopFeature> _shop{this};
     framework::Inject<Experience::ExperienceFeature> _exp{this};
-    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Tutorial::ITutorialState> _tutorial{this};
     framework::Inject<::Views::IViews> _views{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Purchases::PurchasesFeature> _purchases{this};

@@ -9,7 +9,7 @@
 #include "items/data/ItemTypeAndLevel.h"
 #include "items/refs/ItemWithMultiplierRefs.h"
 
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "shop/data/EnumResourcesSize.h"
 #include "shop/data/EnumSpecialOffer.h"
 #include "shop/data/SpecialOfferData.h"

@@ -77,12 +77,24 @@ TEST_F(XmasTest, FinishesAfter21DaysOnceClearsItsBoardAndTheInventoryAndResets35
     Event().RiseAllRewardCompleteEvent();
     EXPECT_EQ(Event().EventFinishDate(), finish);
 
+    // The event's first dialog and a story dialog were played.
+    auto done = [this](const std::string& id) {
+        const std::vector<std::string>& complete = Dialogs().completeDialogs;
+        return std::find(complete.begin(), complete.end(), id) != complete.end();
+    };
+    Dialogs().completeDialogs.push_back("xmas-000-01");
+    Dialogs().completeDialogs.push_back("d001-01");
+
     // Just under 35 days after: nothing yet; past 35 days it is reset, and it stays idle in this run.
     engine->Manual()->AdvanceSeconds(35 * Day - 61);
     Frame();
     EXPECT_EQ(Event().EventState(), EnumEventState::Completed);
+    EXPECT_TRUE(done("xmas-000-01"));
     Advance(2);
     EXPECT_EQ(Event().EventState(), EnumEventState::None);
+    // The reset starts the event's story again: its dialogs are no longer done, the story's stay done.
+    EXPECT_FALSE(done("xmas-000-01"));
+    EXPECT_TRUE(done("d001-01"));
     EXPECT_FALSE(Lifecycle().CanStartXmas());
     Save().SaveData(true);
     Frames(3);

@@ -95,6 +95,12 @@ TEST_F(RoomTest, TheBakerStaysWhileTheBakeryEventStarts) {
         EXPECT_EQ(left, c.leaves ? 1 : 0);
         EXPECT_EQ(room.characters.empty(), c.leaves);
     }
+    // The starting event holds the baker alone.
+    room.SetActiveCharacter(EnumCharacter::Baker, true);
+    Get<Bakery::BakeryFeature>().state = EnumBakeryState::StartDialog;
+    room.SetActiveCharacter(EnumCharacter::Girl, true);
+    room.SetActiveCharacter(EnumCharacter::Girl, false);
+    EXPECT_EQ(room.characters, (std::vector<EnumCharacter>{EnumCharacter::Baker}));
 }
 
 TEST_F(RoomTest, OfferingADialogBubbleBringsItsSpeakerInFirst) {

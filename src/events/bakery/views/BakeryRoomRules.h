@@ -7,7 +7,7 @@
 #include "events/bakery/MenuTaskData.h"
 #include "items/data/EnumItemType.h"
 #include "items/settings/ItemSettings.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 
 #include <cstddef>
 #include <memory>

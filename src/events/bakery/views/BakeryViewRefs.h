@@ -5,7 +5,7 @@
 #pragma once
 
 #include "events/bakery/MenuTaskData.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

@@ -2,7 +2,7 @@
 // next ladder step's item picture and the stars towards that step. Drawn by EventPreviewsAtQuestsViewLogic.
 #pragma once
 
-#include "events/game-events/EnumGameEventType.h"
+#include "items/data/EnumGameEventType.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"

@@ -2,7 +2,7 @@
 #include "common/TextParts.h"
 
 #include "common/StringExtensions.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/tasks/TaskData.h"
 #include "tools/StringToTypeConverter.h"
 #include "import/SettingsStore.h"

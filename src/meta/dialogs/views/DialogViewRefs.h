@@ -6,7 +6,7 @@
 #pragma once
 
 #include "meta/dialogs/DialogEnums.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/worlds/EnumWorld.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 #include "meta/room/RoomCharacterRefs.h"
 
 #include "framework/Event.h"

@@ -6,7 +6,7 @@
 
 #include "items/data/ItemTypeAndLevel.h"
 #include "meta/quests/QuestSettings.h"
-#include "meta/room/EnumCharacter.h"
+#include "shop/data/EnumCharacter.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

@@ -9,6 +9,7 @@
 //   orders in progress is marked blue.
 #pragma once
 
+#include "items/data/EnumQuestItemMark.h"
 #include "items/data/ItemTypeAndLevel.h"
 #include "meta/quests/QuestSettings.h"
 
@@ -25,7 +26,6 @@ class QuestsFeature;
 
 namespace Quests::Views {
 
-enum class EnumQuestItemMark { None, Green, Blue };
 
 // One distinct identity of a body: how many the body asks and how many the boards hold.
 struct QuestItemProgress {

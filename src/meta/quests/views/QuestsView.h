@@ -15,7 +15,7 @@
 #include "meta/quests/views/IQuestsRoomLink.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "shop/logic/ShopFeature.h"
-#include "tutorial/TutorialFeature.h"
+#include "items/tutorial/ITutorialState.h"
 #include "views/IViews.h"
 
 #include "framework/Inject.h"
@@ -113,7 +113,7 @@ private:
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<IQuestsRoomLink> _room{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
-    framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
+    framework::Inject<Tutorial::ITutorialState> _tutorial{this};
     framework::Inject<::Views::IViews> _views{this};
     framework::Inject<framework::DevFeature> _dev{this};
     framework::Inject<Events::EventsFeature> _events{this};

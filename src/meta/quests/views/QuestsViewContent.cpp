@@ -267,8 +267,8 @@ void QuestsView::Refresh() {
     DrawOrdersArea();
     if (view->tasksScroll)
         view->tasksScroll->SetEnabled(!_tutorial ||
-                                      (_tutorial->currentStep != Tutorial::Data::EnumTutorialStep::CompleteQuest1 &&
-                                       _tutorial->currentStep != Tutorial::Data::EnumTutorialStep::CompleteQuest2));
+                                      (_tutorial->CurrentStep() != Tutorial::Data::EnumTutorialStep::CompleteQuest1 &&
+                                       _tutorial->CurrentStep() != Tutorial::Data::EnumTutorialStep::CompleteQuest2));
     const bool sale = _shop && _shop->isUnlocked && _quests->questsPage == EnumQuestsPage::Tasks;
     SetActive(view->checkInSaleButton, sale);
     SetActive(view->checkInSaleSeparator, sale);

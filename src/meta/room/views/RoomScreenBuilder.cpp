@@ -1,5 +1,7 @@
 #include "meta/room/views/RoomScreenBuilder.h"
 
+#include "items/views/ItemViewBuilder.h"
+
 #include "core/localization/LocalizedText.h"
 #include "meta/room/ContainerCharacters.h"
 #include "meta/room/QuestsRoomLink.h"
@@ -403,37 +405,6 @@ GameObject* EffectView(GameObject& screen, const std::string& name, const std::s
 
 } // namespace
 
-platform::ObjectTemplate BuildEffectTemplate() {
-    platform::ObjectTemplate effect;
-    effect.name = "BuildEffect";
-    effect.build = [](GameObject& object) {
-        object.GetTransform().size = {220, 220};
-        auto* refs = object.AddComponent<Refs::RoomBuildEffectRefs>();
-        GameObject* cloud = object.CreateChild("Cloud");
-        cloud->GetTransform().size = {220, 220};
-        AddImage(*cloud, "room_build_effect")->raycastTarget = false;
-        auto* animator = cloud->AddComponent<platform::animation::Animator>();
-        animator->controller = RoomAnimations::BuildEffect();
-        refs->animator = animator;
-        // Dust thrown out once the work is done.
-        auto* dust = object.CreateChild("Dust")->AddComponent<platform::particles::ParticleSystem>();
-        dust->GetGameObject().GetTransform().size = {220, 220};
-        dust->shape = platform::particles::ParticleShape::Disc;
-        dust->shapeRadius = 60;
-        dust->duration = 0.8f;
-        dust->bursts = {{0, 16}};
-        dust->maxParticles = 16;
-        dust->startLifetime = 0.8f;
-        dust->startSpeed = 180;
-        dust->startSize = 26;
-        dust->startColor = {0.85f, 0.78f, 0.65f, 0.9f};
-        dust->sizeOverLifetime.keys = {{0, 1}, {1, 0.3f}};
-        dust->colorOverLifetime.keys = {{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
-        refs->effectPs = dust;
-    };
-    return effect;
-}
-
 void BuildRoomScreen(platform::Scene& scene) {
     GameObject* root = scene.Find("Room");
     RoomFeature* room = root ? root->GetComponent<RoomFeature>() : nullptr;
@@ -449,7 +420,7 @@ void BuildRoomScreen(platform::Scene& scene) {
     screen->AddComponent<platform::ui::CanvasScaler>();
     room->_parentForRoom = Stretched(*screen, "Scene");
     room->_roomTemplate = RoomTemplate(*content);
-    room->buildEffectTemplate = BuildEffectTemplate();
+    room->buildEffectTemplate = Items::Views::ItemViewBuilder::BuildEffect();
     room->timeChangeView = EffectView(*screen, "TimeChangeEffect", "room_effect_time", "room_effect_time_sign",
                                       RoomAnimations::TimeChange(), room->timeChangeAnimator);
     room->worldChangeView = EffectView(*screen, "WorldChangeEffect", "room_effect_time", "room_effect_world_sign",

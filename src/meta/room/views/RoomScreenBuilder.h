@@ -14,7 +14,5 @@ struct ObjectTemplate;
 namespace Room::Views {
 
 void BuildRoomScreen(platform::Scene& scene);
-// The cloud over an object being built (RoomBuildEffectRefs): it plays from the moment it is made.
-platform::ObjectTemplate BuildEffectTemplate();
 
 } // namespace Room::Views
