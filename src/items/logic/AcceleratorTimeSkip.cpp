@@ -10,8 +10,7 @@
 #include "core/audio/AudioFeature.h"
 #include "core/audio/SoundData.h"
 #include "meta/room/RoomFeature.h"
-#include "resources/energy/EnergyFeature.h"
-#include "shop/subscription/SubscriptionFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -18,7 +18,7 @@
 #include "items/data/ItemTypeAndLevelPair.h"
 #include "items/logic/IMergeRule.h"
 #include "items/logic/ItemsFeature.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 #include "tutorial/TutorialFeature.h"
 #include "views/IViews.h"
 
@@ -94,7 +94,7 @@ private:
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Views::IViews> _views{this};
     framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
-    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Experience::ExperienceWallet> _experience{this};
     framework::Inject<MonthlyEvent::MonthlyEventFeature> _monthlyEvent{this};
 
     Refs::ItemRefs* _draggingItem = nullptr;

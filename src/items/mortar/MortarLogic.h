@@ -21,7 +21,7 @@
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "meta/quests/QuestsFeature.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 #include "tutorial/TutorialFeature.h"
 
 #include <cstdint>
@@ -89,7 +89,7 @@ private:
 
     framework::Inject<Logic::ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};
-    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Experience::ExperienceWallet> _experience{this};
     framework::Inject<Tutorial::TutorialFeature> _tutorial{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Quests::QuestsFeature> _quests{this};

@@ -18,7 +18,7 @@
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "meta/room/RoomFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include <memory>
 
