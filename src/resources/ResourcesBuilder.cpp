@@ -8,7 +8,7 @@
 #include "resources/collectables/CollectableRefs.h"
 #include "resources/collectables/CollectablesCoreLogic.h"
 #include "resources/collectables/CollectablesFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/energy/EnergyLogic.h"
 #include "resources/energy/EnergySaveAndLoadDataLogic.h"
 #include "resources/energy/EnergyViewRefs.h"

@@ -5,7 +5,7 @@
 #include "tutorial/ConsumeItemHint.h"
 
 #include "framework/Event.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 namespace Tutorial::Logic {
 

@@ -4,7 +4,7 @@
 // step outlives a restart.
 #pragma once
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "tutorial/TutorialFeature.h"
 #include "views/IViews.h"

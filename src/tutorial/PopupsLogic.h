@@ -7,7 +7,7 @@
 
 #include "events/dungeons/DungeonsFeature.h"
 #include "items/logic/ItemsFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "tutorial/TutorialFeature.h"
 #include "views/ViewsBaseLogic.h"
 #include "views/ViewsCustomLogic.h"

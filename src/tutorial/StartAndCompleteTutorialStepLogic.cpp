@@ -5,7 +5,7 @@
 #include "items/refs/ItemRefs.h"
 #include "meta/dialogs/DialogsFeature.h"
 #include "meta/quests/QuestsFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "tutorial/TutorialItemsRule.h"
 #include "views/ViewRefs.h"
 

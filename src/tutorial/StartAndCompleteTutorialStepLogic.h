@@ -13,7 +13,7 @@
 #include "items/logic/ItemsFeature.h"
 #include "meta/dialogs/DialogsFeature.h"
 #include "meta/quests/QuestsFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "tutorial/TutorialFeature.h"
 #include "views/IViews.h"
 

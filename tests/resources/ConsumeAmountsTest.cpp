@@ -2,7 +2,7 @@
 // settings by level, fixed amounts for the energy drinks, nothing for a level past a table or another type.
 #include "resources/ResourcesTestSupport.h"
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 
 #include "items/data/EnumItemType.h"

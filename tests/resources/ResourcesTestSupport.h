@@ -6,7 +6,7 @@
 #pragma once
 
 #include "resources/ResourcesBuilder.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceBuilder.h"
 #include "shop/logic/ShopFeature.h"
 

@@ -1,5 +1,5 @@
 // The transaction record: the two-letter code of each wallet currency, and the currencies it refuses.
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include <gtest/gtest.h>
 

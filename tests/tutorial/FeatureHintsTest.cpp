@@ -4,7 +4,7 @@
 #include "tutorial/TutorialTestSupport.h"
 
 #include "items/data/ItemSpawnData.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "views/View.h"

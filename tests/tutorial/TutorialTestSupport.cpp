@@ -11,7 +11,7 @@
 #include "mini-games/solitaire/SolitaireFeature.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"

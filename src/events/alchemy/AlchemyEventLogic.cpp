@@ -1,9 +1,9 @@
 #include "events/alchemy/AlchemyEventLogic.h"
 
-#include "resources/experience/ExperienceTransaction.h"
+#include "wallet/experience/ExperienceTransaction.h"
 #include "resources/item-info/EnumItemInfoPage.h"
 #include "resources/item-info/EnumSource.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "views/EnumView.h"
 
 #include "platform/core/DebugConsole.h"

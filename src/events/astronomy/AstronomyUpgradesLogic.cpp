@@ -2,7 +2,7 @@
 
 #include "items/data/ItemSpawnData.h"
 #include "items/refs/ItemRefs.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include "platform/core/Log.h"
 

@@ -8,7 +8,7 @@
 
 #include "items/data/EnumItemType.h"
 #include "items/data/ItemTypeAndLevel.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "events/bakery/views/BakeryViewRefs.h"
 #include "items/refs/ItemRefs.h"
-#include "resources/experience/ExperienceTransaction.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/experience/ExperienceTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"

@@ -12,7 +12,7 @@
 #include "events/bakery/BakeryOrderMaker.h"
 
 #include "items/logic/ItemsFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "shop/logic/ShopFeature.h"
 

@@ -4,7 +4,7 @@
 
 #include "items/data/EnumField.h"
 #include "items/data/EnumItemType.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 
 #include <cstdint>
 

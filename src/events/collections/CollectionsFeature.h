@@ -14,7 +14,7 @@
 
 #include "items/data/EnumField.h"
 #include "items/data/EnumItemType.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"

@@ -4,7 +4,7 @@
 #include "items/data/FieldNotFoundException.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemNotFoundException.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include "platform/core/Log.h"
 

@@ -21,7 +21,7 @@
 #include "meta/events/EventsFeature.h"
 #include "meta/quests/QuestsFeature.h"
 #include "meta/room/RoomFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "resources/golden-tools/GoldenToolsFeature.h"
 #include "resources/rewards/RewardsCoreLogic.h"

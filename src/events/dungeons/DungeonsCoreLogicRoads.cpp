@@ -8,9 +8,9 @@
 #include "common/ArraysHelper.h"
 #include "items/data/ItemsToChestTransaction.h"
 #include "items/refs/ItemRefs.h"
-#include "resources/energy/EnergyTransaction.h"
-#include "resources/experience/ExperienceTransaction.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/energy/EnergyTransaction.h"
+#include "wallet/experience/ExperienceTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -16,7 +16,7 @@
 #include "items/inventory/StorageFeature.h"
 #include "items/logic/ItemsFeature.h"
 #include "meta/dialogs/DialogsFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "shop/purchases/IProductGrant.h"

@@ -6,9 +6,9 @@
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/settings/ItemSettings.h"
-#include "resources/energy/EnergyTransaction.h"
-#include "resources/experience/ExperienceTransaction.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/energy/EnergyTransaction.h"
+#include "wallet/experience/ExperienceTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

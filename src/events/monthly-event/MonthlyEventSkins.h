@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/SerializedDictionary.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 
 #include <string>
 #include <vector>

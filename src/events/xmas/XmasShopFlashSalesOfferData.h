@@ -3,7 +3,7 @@
 #pragma once
 
 #include "items/data/ItemTypeAndLevel.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 
 #include <cstdint>
 

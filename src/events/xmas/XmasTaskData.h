@@ -9,7 +9,7 @@
 #include "items/data/ItemTypeAndLevel.h"
 #include "shop/data/EnumCharacter.h"
 #include "meta/tasks/TaskData.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 
 #include <cstdint>
 #include <memory>

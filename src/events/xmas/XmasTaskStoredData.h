@@ -4,7 +4,7 @@
 
 #include "items/data/ItemTypeAndLevel.h"
 #include "shop/data/EnumCharacter.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 
 #include <cstdint>
 #include <string>

@@ -55,7 +55,7 @@ void ItemsCooldownsLogic::DrawItemsCooldowns() {
         return;
     const ItemsFeature& items = *_items;
     const float freeSeconds = items.settings.skipGeneratorCooldownForFreeSeconds;
-    const bool subscribed = _subscription && _subscription->isActive;
+    const bool subscribed = _subscription && _subscription->IsActive();
     const ItemsFeature::ItemViewsArray views = items.items;
     for (ItemRefs* item : *views) {
         if (!item || !item->data || (item->settings && item->settings->customCooldownLogic))

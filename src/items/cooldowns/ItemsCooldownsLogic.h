@@ -16,8 +16,8 @@
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "platform/core/Routine.h"
-#include "shop/ads/AdsFeature.h"
-#include "shop/subscription/SubscriptionFeature.h"
+#include "wallet/ads/IAdverts.h"
+#include "wallet/subscription/ISubscriptionStatus.h"
 
 #include <cstdint>
 
@@ -45,8 +45,8 @@ private:
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
-    framework::Inject<Ads::AdsFeature> _ads{this};
-    framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
+    framework::Inject<Ads::IAdverts> _ads{this};
+    framework::Inject<Subscription::ISubscriptionStatus> _subscription{this};
 
     platform::Routine WaitAndDrawItemsCooldowns();
     framework::Connection _onSelection;

@@ -13,10 +13,10 @@
 #include "items/inventory/StorageFeature.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/logic/IQuestsProgress.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 #include "resources/golden-tools/ToolsCoreLogic.h"
 #include "resources/item-info/ItemInfoFeature.h"
-#include "shop/logic/ShopFeature.h"
+#include "wallet/currency/CurrencyWallet.h"
 #include "views/IViews.h"
 
 #include "framework/Inject.h"
@@ -76,10 +76,10 @@ private:
     framework::Inject<StorageFeature> _storage{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Views::IViews> _views{this};
-    framework::Inject<Shop::Logic::ShopFeature> _shop{this};
+    framework::Inject<Shop::Logic::CurrencyWallet> _shop{this};
     framework::Inject<Quests::IQuestsProgress> _quests{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
-    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Experience::ExperienceWallet> _experience{this};
     framework::Inject<GameEvents::IGameEventsState> _gameEvents{this};
     framework::Inject<ItemInfo::ItemInfoFeature> _itemInfo{this};
     framework::Inject<GoldenTools::ToolsCoreLogic> _tools{this};

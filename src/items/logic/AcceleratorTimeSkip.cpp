@@ -9,8 +9,7 @@
 #include "common/Yield.h"
 #include "core/audio/AudioFeature.h"
 #include "core/audio/SoundData.h"
-#include "resources/energy/EnergyFeature.h"
-#include "shop/subscription/SubscriptionFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

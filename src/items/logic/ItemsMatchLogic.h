@@ -19,7 +19,7 @@
 #include "items/data/ItemTypeAndLevelPair.h"
 #include "items/logic/IMergeRule.h"
 #include "items/logic/ItemsFeature.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 #include "items/tutorial/ITutorialState.h"
 #include "views/IViews.h"
 
@@ -100,7 +100,7 @@ private:
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Views::IViews> _views{this};
     framework::Inject<Tutorial::ITutorialState> _tutorial{this};
-    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Experience::ExperienceWallet> _experience{this};
     framework::Inject<MonthlyEvent::IMonthlyEventItem> _monthlyEvent{this};
 
     MatchResultPtr _matchResult;

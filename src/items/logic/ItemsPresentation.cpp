@@ -6,9 +6,9 @@
 #include "items/refs/ItemRefs.h"
 #include "items/settings/ItemSettings.h"
 #include "items/settings/StoredItemsSettings.h"
-#include "resources/energy/EnergyFeature.h"
-#include "resources/experience/ExperienceFeature.h"
-#include "shop/logic/ShopFeature.h"
+#include "wallet/energy/EnergyFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
+#include "wallet/currency/CurrencyWallet.h"
 
 #include "core/localization/Loc.h"
 #include "platform/core/Log.h"
@@ -30,7 +30,7 @@ ItemsPresentation::ItemsPresentation(const ItemsFeature& items, ExperienceSource
     : _items(items), _experience(std::move(experience)), _energy(std::move(energy)), _shop(std::move(shop)) {}
 
 int32_t ItemsPresentation::PlayerLevel() const {
-    const Experience::ExperienceFeature* experience = _experience ? _experience() : nullptr;
+    const Experience::ExperienceWallet* experience = _experience ? _experience() : nullptr;
     return experience ? experience->playerLevel : 1;
 }
 
@@ -205,20 +205,20 @@ int32_t ItemsPresentation::GetConsumeItemResultAmount(ItemTypeAndLevel typeAndLe
     };
     switch (typeAndLevel.type) {
     case EnumItemType::Apple: {
-        const Experience::ExperienceFeature* experience = _experience ? _experience() : nullptr;
-        return experience ? byLevel(experience->settings.experienceForApplesDoubleTapped) : 0;
+        const Experience::ExperienceWallet* experience = _experience ? _experience() : nullptr;
+        return experience ? byLevel(experience->ExperienceForApplesDoubleTapped()) : 0;
     }
     case EnumItemType::Bean: {
         const Energy::EnergyFeature* energy = _energy ? _energy() : nullptr;
         return energy ? byLevel(energy->settings.energyForBeansDoubleTapped) : 0;
     }
     case EnumItemType::MetalCoin: {
-        const Shop::Logic::ShopFeature* shop = _shop ? _shop() : nullptr;
-        return shop ? byLevel(shop->settings.moneyForCoinsDoubleTapped) : 0;
+        const Shop::Logic::CurrencyWallet* shop = _shop ? _shop() : nullptr;
+        return shop ? byLevel(shop->AmountsForDoubleTapped(Shop::Data::EnumCurrencyType::Coins)) : 0;
     }
     case EnumItemType::Emerald: {
-        const Shop::Logic::ShopFeature* shop = _shop ? _shop() : nullptr;
-        return shop ? byLevel(shop->settings.emeraldsForDoubleTapped) : 0;
+        const Shop::Logic::CurrencyWallet* shop = _shop ? _shop() : nullptr;
+        return shop ? byLevel(shop->AmountsForDoubleTapped(Shop::Data::EnumCurrencyType::Emeralds)) : 0;
     }
     case EnumItemType::Energy3:
         return 3;

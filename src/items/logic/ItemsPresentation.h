@@ -17,11 +17,11 @@ class EnergyFeature;
 }
 
 namespace Experience {
-class ExperienceFeature;
+class ExperienceWallet;
 }
 
 namespace Shop::Logic {
-class ShopFeature;
+class CurrencyWallet;
 }
 
 namespace Items::Refs {
@@ -41,9 +41,9 @@ class ItemsPresentation {
 public:
     // The experience feature may be absent (a board without it plays at level 1); so may the energy meter and
     // the wallet, whose settings hold what beans, coins and emeralds give (without them they give nothing).
-    using ExperienceSource = std::function<const Experience::ExperienceFeature*()>;
+    using ExperienceSource = std::function<const Experience::ExperienceWallet*()>;
     using EnergySource = std::function<const Energy::EnergyFeature*()>;
-    using ShopSource = std::function<const Shop::Logic::ShopFeature*()>;
+    using ShopSource = std::function<const Shop::Logic::CurrencyWallet*()>;
     ItemsPresentation(const ItemsFeature& items, ExperienceSource experience, EnergySource energy = {},
                       ShopSource shop = {});
 

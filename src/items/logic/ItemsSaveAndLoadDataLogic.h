@@ -26,7 +26,7 @@
 #include "items/data/EnumField.h"
 #include "items/data/ItemData.h"
 #include "items/logic/ItemsFeature.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 
 #include "core/cloud/PlayFabFeature.h"
 #include "core/cloud/ServerGrantClaims.h"
@@ -88,7 +88,7 @@ private:
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<GameEvents::IGameEventsState> _gameEvents{this};
-    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Experience::ExperienceWallet> _experience{this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     framework::Inject<InternetConnection::InternetConnectionFeature> _internet{this};

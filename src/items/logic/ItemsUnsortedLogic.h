@@ -17,9 +17,9 @@
 #include "items/logic/IItemPresentation.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/logic/ItemsPresentation.h"
-#include "resources/energy/EnergyFeature.h"
-#include "resources/experience/ExperienceFeature.h"
-#include "shop/logic/ShopFeature.h"
+#include "wallet/energy/EnergyFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
+#include "wallet/currency/CurrencyWallet.h"
 
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -87,9 +87,9 @@ private:
     bool IsSpawnTarget(Data::EnumField field, Common::Vec2Int position) const;
 
     framework::Inject<ItemsFeature> _items{this};
-    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Experience::ExperienceWallet> _experience{this};
     framework::Inject<Energy::EnergyFeature> _energy{this};
-    framework::Inject<Shop::Logic::ShopFeature> _shop{this};
+    framework::Inject<Shop::Logic::CurrencyWallet> _shop{this};
     framework::Inject<framework::DevFeature> _dev{this};
     mutable std::optional<ItemsPresentation> _presentation;
     ItemsFeature::ItemViewsArray _prevItems;

@@ -9,7 +9,7 @@
 #include "core/audio/SoundData.h"
 #include "core/localization/Loc.h"
 #include "framework/StaticContainer.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "views/TimeText.h"
 
 #include "platform/core/Clock.h"
@@ -67,7 +67,7 @@ int32_t SkipCooldownsViewLogic::SkipPriceInEmeralds(float seconds, const std::ve
 
 void SkipCooldownsViewLogic::OnAwake() {
     if (_ads)
-        _onWatched = _ads->OnWatched.Subscribe([this](bool watched) { OnAdWatched(watched); });
+        _onWatched = _ads->AdWatched().Subscribe([this](bool watched) { OnAdWatched(watched); });
     if (_items)
         _onSelection = _items->OnCellSelectionChanged.Subscribe([this](const CellSelection&) { OnSelectionChanged(); });
     SkipCooldownsViewRefs* view = View();
@@ -189,7 +189,7 @@ void SkipCooldownsViewLogic::Fill(SkipCooldownsViewRefs& view) {
 
     const bool free = IsFree(seconds);
     const bool adReady = _ads && _ads->AdReady(EnumAdType::Rewarded, EnumAdPlacementType::SkipGeneratorCooldown);
-    const bool sub = _subscription && _subscription->isActive;
+    const bool sub = _subscription && _subscription->IsActive();
     const float adWait =
         _ads ? _ads->GetCooldownLeftInSeconds(EnumAdType::Rewarded, EnumAdPlacementType::SkipGeneratorCooldown) : 0;
     Show(view.skipForFreeBtn, free);
@@ -247,14 +247,13 @@ void SkipCooldownsViewLogic::SkipByAd() {
 
 void SkipCooldownsViewLogic::OnAdWatched(bool watched) {
     SkipCooldownsViewRefs* view = View();
-    if (!watched || Ads::AdsFeature::LastAdType != EnumAdType::Rewarded ||
-        Ads::AdsFeature::LastAdPlacement != EnumAdPlacementType::SkipGeneratorCooldown || !view || !view->item ||
-        !view->item->data)
+    if (!watched || !_ads || !_ads->IsLastAd(EnumAdType::Rewarded, EnumAdPlacementType::SkipGeneratorCooldown) ||
+        !view || !view->item || !view->item->data)
         return;
     ItemRefs& item = *view->item;
     item.data->cooldownSkipped = true;
     const float left = view->cooldownTimeLeftInMinutes;
-    const bool sub = _subscription && _subscription->isActive;
+    const bool sub = _subscription && _subscription->IsActive();
     MoveBack(item, sub ? left : std::min(left, static_cast<float>(_items->settings.minutesSkippedOfCooldown)));
     Common::DelayedCallUtil::DelayedCall(*this, 0.1f, [this] {
         if (SkipCooldownsViewRefs* shown = View(); shown && shown->cooldownTimeLeftInMinutes <= 0)

@@ -12,9 +12,9 @@
 #include "core/time/TimeFeature.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
-#include "shop/ads/AdsFeature.h"
-#include "shop/logic/ShopFeature.h"
-#include "shop/subscription/SubscriptionFeature.h"
+#include "wallet/ads/IAdverts.h"
+#include "wallet/currency/CurrencyWallet.h"
+#include "wallet/subscription/ISubscriptionStatus.h"
 
 #include "framework/Event.h"
 
@@ -63,11 +63,11 @@ private:
     Refs::SkipCooldownsViewRefs* View() const;
 
     framework::Inject<ItemsFeature> _items{this};
-    framework::Inject<Shop::Logic::ShopFeature> _shop{this};
+    framework::Inject<Shop::Logic::CurrencyWallet> _shop{this};
     framework::Inject<Time::TimeFeature> _time{this};
-    framework::Inject<Ads::AdsFeature> _ads{this};
+    framework::Inject<Ads::IAdverts> _ads{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
-    framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
+    framework::Inject<Subscription::ISubscriptionStatus> _subscription{this};
 
     framework::Connection _onWatched;
     framework::Connection _onSelection;

@@ -9,8 +9,8 @@
 #include "items/settings/ItemSettings.h"
 #include "items/settings/StoredItemsSettings.h"
 
-#include "resources/energy/EnergyFeature.h"
-#include "resources/energy/EnergyTransaction.h"
+#include "wallet/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyTransaction.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"

@@ -16,9 +16,8 @@
 #include "core/time/TimeFeature.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
-#include "resources/energy/EnergyFeature.h"
-#include "resources/experience/ExperienceFeature.h"
-#include "shop/subscription/SubscriptionFeature.h"
+#include "wallet/energy/EnergyFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 
 #include <cstdint>
 #include <vector>
@@ -59,7 +58,7 @@ private:
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<Energy::EnergyFeature> _energy{this};
-    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Experience::ExperienceWallet> _experience{this};
 
     int32_t _playerLevel = 0;
     std::vector<Refs::ItemRefs*> _gingerbreadHouses;

@@ -3,7 +3,7 @@
 #include "items/logic/ItemsClock.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
-#include "resources/energy/EnergyTransaction.h"
+#include "wallet/energy/EnergyTransaction.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -249,7 +249,7 @@ void MandrakeLogic::DrawMandrakesTimeLeftTillNextLeaf() {
         const bool ad =
             waiting && !free && !plant.cooldownSkipped && _ads &&
             _ads->AdReady(Ads::Data::EnumAdType::Rewarded, Ads::Data::EnumAdPlacementType::SkipGeneratorCooldown);
-        const bool subscribed = _subscription && _subscription->isActive;
+        const bool subscribed = _subscription && _subscription->IsActive();
         SetActive(mandrake->forAdObj, ad && !subscribed);
         SetActive(mandrake->forSubscriptionObj, ad && subscribed);
         SetActive(mandrake->forFreeObj, free);

@@ -17,10 +17,10 @@
 #include "core/time/TimeFeature.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
-#include "resources/energy/EnergyFeature.h"
-#include "resources/experience/ExperienceFeature.h"
-#include "shop/ads/AdsFeature.h"
-#include "shop/subscription/SubscriptionFeature.h"
+#include "wallet/energy/EnergyFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
+#include "wallet/ads/IAdverts.h"
+#include "wallet/subscription/ISubscriptionStatus.h"
 
 #include <cstdint>
 #include <vector>
@@ -58,9 +58,9 @@ private:
     framework::Inject<Logic::ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<Energy::EnergyFeature> _energy{this};
-    framework::Inject<Experience::ExperienceFeature> _experience{this};
-    framework::Inject<Ads::AdsFeature> _ads{this};
-    framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
+    framework::Inject<Experience::ExperienceWallet> _experience{this};
+    framework::Inject<Ads::IAdverts> _ads{this};
+    framework::Inject<Subscription::ISubscriptionStatus> _subscription{this};
     std::vector<Refs::ItemRefs*> _mandrakes;
     std::vector<Refs::ItemRefs*> _mandrakeLeafs;
     framework::Connection _onSelection;

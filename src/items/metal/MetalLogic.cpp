@@ -52,7 +52,7 @@ void MetalLogic::OnAwake() {
             _items->OnItemEmptified.Subscribe([this](ItemRefs* item) { SetNeedRepairOnEmptified(item); });
     if (_shop)
         _onTransactionComplete =
-            _shop->OnTransactionComplete.Subscribe([this](const Shop::Logic::ShopFeature::TransactionPtr& transaction) {
+            _shop->OnTransactionComplete.Subscribe([this](const Shop::Logic::CurrencyWallet::TransactionPtr& transaction) {
                 OnTransactionComplete(transaction);
             });
     if (restoreMetalView) {
@@ -188,7 +188,7 @@ void MetalLogic::SellMetal(ItemRefs* item) {
         _itemInfo->SellItem(item->data, ItemInfo::Data::EnumSource::Field);
 }
 
-void MetalLogic::OnTransactionComplete(const Shop::Logic::ShopFeature::TransactionPtr& transaction) {
+void MetalLogic::OnTransactionComplete(const Shop::Logic::CurrencyWallet::TransactionPtr& transaction) {
     if (!transaction || !transaction->success ||
         transaction->category != Shop::Data::EnumCurrencyChangeCategory::RestoreMetal)
         return;

@@ -18,7 +18,7 @@
 #include "items/metal/MetalFeature.h"
 #include "items/logic/IRoomForBoard.h"
 #include "resources/item-info/ItemInfoFeature.h"
-#include "shop/logic/ShopFeature.h"
+#include "wallet/currency/CurrencyWallet.h"
 
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -59,7 +59,7 @@ protected:
 
 private:
     void SetNeedRepairOnEmptified(Refs::ItemRefs* item);
-    void OnTransactionComplete(const Shop::Logic::ShopFeature::TransactionPtr& transaction);
+    void OnTransactionComplete(const Shop::Logic::CurrencyWallet::TransactionPtr& transaction);
     void RestoreItemsOnGameStart();
     void ShowHideView();
     void RefreshView();
@@ -68,7 +68,7 @@ private:
 
     framework::Inject<Logic::ItemsFeature> _items{this};
     framework::Inject<MetalFeature> _metal{this};
-    framework::Inject<Shop::Logic::ShopFeature> _shop{this};
+    framework::Inject<Shop::Logic::CurrencyWallet> _shop{this};
     framework::Inject<ItemInfo::ItemInfoFeature> _itemInfo{this};
     framework::Inject<Room::IRoomForBoard> _room{this};
     framework::Inject<Audio::AudioFeature> _audio{this};

@@ -8,7 +8,7 @@
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 
 namespace Items::Midas {
 
@@ -26,7 +26,7 @@ protected:
 
 private:
     framework::Inject<Logic::ItemsFeature> _items{this};
-    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Experience::ExperienceWallet> _experience{this};
     framework::Connection _onMatchResultChecked;
 };
 

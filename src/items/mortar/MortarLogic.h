@@ -21,7 +21,7 @@
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "items/logic/IQuestsProgress.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 #include "items/tutorial/ITutorialState.h"
 
 #include <cstdint>
@@ -90,7 +90,7 @@ private:
 
     framework::Inject<Logic::ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};
-    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Experience::ExperienceWallet> _experience{this};
     framework::Inject<Tutorial::ITutorialState> _tutorial{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Quests::IQuestsProgress> _quests{this};

@@ -18,7 +18,7 @@
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "items/logic/IRoomForBoard.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include <memory>
 

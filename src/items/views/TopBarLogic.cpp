@@ -1,6 +1,7 @@
 #include "items/views/TopBarLogic.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Items::Views {
 
@@ -17,24 +18,22 @@ void TopBarLogic::OnUpdate() {
 }
 
 void TopBarLogic::DrawLevelBadge() {
-    const Experience::ExperienceFeature& experience = *_experience;
+    const Experience::ExperienceWallet& experience = *_experience;
     if (experience.playerLevel == _prevPlayerLevel && experience.experienceVisible == _prevExperience)
         return;
     _prevPlayerLevel = experience.playerLevel;
     _prevExperience = experience.experienceVisible;
     Write(levelText, std::to_string(experience.playerLevel));
     platform::ui::Image* fill = levelFillImage.Get();
-    const auto& rows = experience.settings.playerLevels;
-    if (!fill || rows.empty())
+    if (!fill)
         return;
-    const Experience::Settings::PlayerLevelSettings* row = experience.settings.Row(experience.playerLevel + 1);
-    if (!row)
-        row = &rows.back();
+    const std::optional<int32_t> threshold = experience.ExperienceForLevelUpTo(experience.playerLevel + 1);
+    if (!threshold)
+        return;
     // A threshold of 0 or less needs nothing: the bar is full.
     fill->fillAmount =
-        row->experienceForLevelUp > 0
-            ? std::min(static_cast<float>(experience.experienceVisible) / static_cast<float>(row->experienceForLevelUp),
-                       1.0f)
+        *threshold > 0
+            ? std::min(static_cast<float>(experience.experienceVisible) / static_cast<float>(*threshold), 1.0f)
             : 1.0f;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 
 #include <string>
 
@@ -37,7 +37,7 @@ private:
     int32_t _prevPlayerLevel = -1;
     int32_t _prevExperience = -1;
 
-    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Experience::ExperienceWallet> _experience{this};
 };
 
 } // namespace Items::Views

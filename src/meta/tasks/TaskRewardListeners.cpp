@@ -6,7 +6,7 @@
 #include "items/logic/ItemsFeature.h"
 #include "platform/core/Log.h"
 #include "resources/experience/ExperienceFeature.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "shop/logic/ShopFeature.h"
 
 #include <fmt/format.h>

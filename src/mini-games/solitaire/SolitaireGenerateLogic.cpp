@@ -4,7 +4,7 @@
 
 #include "items/logic/ItemsFeature.h"
 #include "items/settings/ItemSettings.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 
 #include "platform/core/Log.h"
 

@@ -5,7 +5,7 @@
 #include "mini-games/solitaire/SolitaireFeature.h"
 
 #include "items/logic/ItemsFeature.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
@@ -22,7 +22,7 @@ private:
     void Generate();
 
     framework::Inject<SolitaireFeature> _solitaire{this};
-    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    framework::Inject<Experience::ExperienceWallet> _experience{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Connection _onGenerate;
 };

@@ -7,7 +7,7 @@
 #include "resources/collectables/CollectablesCoreLogic.h"
 #include "resources/collectables/CollectablesFeature.h"
 #include "resources/collectables/EnumCollectable.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "items/logic/ItemsFeature.h"
 

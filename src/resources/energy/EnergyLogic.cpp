@@ -1,6 +1,6 @@
 #include "resources/energy/EnergyLogic.h"
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/energy/EnergyViewRefs.h"
 
 #include "items/data/EnumItemType.h"

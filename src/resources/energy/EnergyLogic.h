@@ -6,9 +6,9 @@
 // the developer command "energy" adds energy in developer mode.
 #pragma once
 
-#include "resources/energy/EnergyTransaction.h"
+#include "wallet/energy/EnergyTransaction.h"
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "items/logic/ItemsFeature.h"
 

@@ -1,6 +1,6 @@
 #include "resources/energy/EnergySaveAndLoadDataLogic.h"
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/energy/EnergyStoredData.h"
 
 #include "items/logic/ItemsFeature.h"

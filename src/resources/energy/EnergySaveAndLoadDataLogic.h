@@ -4,7 +4,7 @@
 // gets what is left of the period from now, a newer one keeps its stored end time.
 #pragma once
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "items/logic/ItemsFeature.h"
 

@@ -4,12 +4,12 @@
 #include "shop/views/ShopViewRefs.h"
 
 #include "resources/energy/EnergyViewRefs.h"
-#include "resources/energy/views/GetMoreEnergyOfferRefs.h"
+#include "wallet/energy/views/GetMoreEnergyOfferRefs.h"
 #include "resources/energy/views/GetMoreEnergyViewRefs.h"
 
 #include "common/DelayedCallUtil.h"
 #include "core/audio/SoundData.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "views/ViewRefs.h"
 
 #include "platform/core/Clock.h"

@@ -5,7 +5,7 @@
 // are spent through a wallet transaction whose success is the balance test made at the tap.
 #pragma once
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "core/audio/AudioFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"

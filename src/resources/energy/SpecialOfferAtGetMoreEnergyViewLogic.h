@@ -4,7 +4,7 @@
 // buy button buys it through the shop, with the energy flying from the holder.
 #pragma once
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "shop/logic/ShopFeature.h"
 #include "shop/purchases/PurchasesFeature.h"

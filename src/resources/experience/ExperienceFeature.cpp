@@ -1,45 +1,12 @@
 #include "resources/experience/ExperienceFeature.h"
 
-#include <limits>
-
 namespace Experience {
 
-namespace {
-
-// Debug grants and authored rewards are unbounded; a sum past the int range must not wrap around.
-int32_t SaturatingAdd(int32_t value, int32_t delta) {
-    const int64_t sum = static_cast<int64_t>(value) + delta;
-    if (sum > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(sum);
-}
-
-} // namespace
-
-void ExperienceFeature::AddExperience(const Data::ExperienceTransaction& transaction) {
-    experience = SaturatingAdd(experience, transaction.delta);
-    OnExperienceChanged.Invoke(transaction);
-}
-
-void ExperienceFeature::AddExperienceVisible(int32_t delta) {
-    experienceVisible = SaturatingAdd(experienceVisible, delta);
-    OnVisibleExperienceChanged.Invoke();
-}
-
-void ExperienceFeature::SetExperienceVisible(int32_t value) {
-    experienceVisible = value;
-    OnVisibleExperienceChanged.Invoke();
-}
-
-void ExperienceFeature::EnoughExperienceForLevelUp() {
-    OnEnoughExpForLevelUp.Invoke();
-}
-
-void ExperienceFeature::LevelUp() {
-    OnMakeLevelUp.Invoke();
-    OnLeveledUp.Invoke();
+std::optional<int32_t> ExperienceFeature::ExperienceForLevelUpTo(int32_t level) const {
+    if (settings.playerLevels.empty())
+        return std::nullopt;
+    const Settings::PlayerLevelSettings* row = settings.Row(level);
+    return row ? row->experienceForLevelUp : settings.playerLevels.back().experienceForLevelUp;
 }
 
 } // namespace Experience

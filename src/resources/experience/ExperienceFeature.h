@@ -1,17 +1,13 @@
-// The player's experience and level: the facade every feature reads the level from (`playerLevel` is the
-// gate of items, recipes, quests and offers) and adds experience through. A gain only raises the balance
-// and tells the listeners; the level rises when the level-up window asks for it (LevelUp), and the core
-// logic then takes the threshold off and pays the new level's rewards.
+// The player's experience and level: the wallet's experience (Experience::ExperienceWallet, what every
+// feature reads the level from and adds experience through) with the level table and the level-up window
+// that the experience logics work with.
 #pragma once
 
 #include "resources/experience/ExperienceSettings.h"
-#include "resources/experience/ExperienceTransaction.h"
 
-#include "framework/Event.h"
-#include "framework/SingleBehaviour.h"
+#include "wallet/experience/ExperienceWallet.h"
+
 #include "platform/core/Object.h"
-
-#include <cstdint>
 
 namespace Experience::Refs {
 class PlayerLevelUpViewRefs;
@@ -19,32 +15,16 @@ class PlayerLevelUpViewRefs;
 
 namespace Experience {
 
-class ExperienceFeature : public framework::SingleBehaviour {
+class ExperienceFeature : public ExperienceWallet {
 public:
-    // Set by the scene, then by the saved game.
-    int32_t playerLevel = 1;
-    // Gathered towards the next level; may exceed the threshold while the level-up waits.
-    int32_t experience = 0;
-    // What the counters show; it reaches `experience` as the fly effect's pieces land.
-    int32_t experienceVisible = 0;
     Settings::ExperienceSettings settings;
     // The level-up window, when the scene has one.
     platform::Ref<Refs::PlayerLevelUpViewRefs> playerLevelUpView;
 
-    framework::Event<const Data::ExperienceTransaction&> OnExperienceChanged;
-    framework::Event<> OnVisibleExperienceChanged;
-    framework::Event<> OnEnoughExpForLevelUp;
-    framework::Event<> OnMakeLevelUp;
-    framework::Event<> OnLeveledUp;
-
-    // Adds the gain (saturating at the int range) and raises OnExperienceChanged.
-    void AddExperience(const Data::ExperienceTransaction& transaction);
-    void AddExperienceVisible(int32_t delta);
-    void SetExperienceVisible(int32_t value);
-    // Raises OnEnoughExpForLevelUp.
-    void EnoughExperienceForLevelUp();
-    // Raises OnMakeLevelUp, then OnLeveledUp.
-    void LevelUp();
+    std::optional<int32_t> ExperienceForLevelUpTo(int32_t level) const override;
+    const std::vector<int32_t>& ExperienceForApplesDoubleTapped() const override {
+        return settings.experienceForApplesDoubleTapped;
+    }
 };
 
 } // namespace Experience

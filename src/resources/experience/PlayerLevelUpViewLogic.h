@@ -6,7 +6,7 @@
 #pragma once
 
 #include "resources/experience/ExperienceFeature.h"
-#include "resources/experience/ExperienceTransaction.h"
+#include "wallet/experience/ExperienceTransaction.h"
 
 #include "core/audio/AudioFeature.h"
 #include "framework/Event.h"

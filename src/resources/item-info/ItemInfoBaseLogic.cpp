@@ -2,7 +2,7 @@
 
 #include "resources/item-info/ItemInfoPagesHelper.h"
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "shop/views/BoxOfferRefs.h"

@@ -10,7 +10,7 @@
 #include "core/audio/AudioFeature.h"
 #include "items/inventory/StorageFeature.h"
 #include "meta/quests/QuestsFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "resources/golden-tools/GoldenToolsFeature.h"
 #include "shop/logic/ShopFeature.h"

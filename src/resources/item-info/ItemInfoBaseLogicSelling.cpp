@@ -2,11 +2,11 @@
 // its board or out of the inventory before anything is paid.
 #include "resources/item-info/ItemInfoBaseLogic.h"
 
-#include "resources/energy/EnergyFeature.h"
-#include "resources/energy/EnergyTransaction.h"
+#include "wallet/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyTransaction.h"
 #include "resources/experience/ExperienceFeature.h"
-#include "resources/experience/ExperienceTransaction.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/experience/ExperienceTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "shop/logic/ShopFeature.h"
 
 #include "items/inventory/StorageFeature.h"

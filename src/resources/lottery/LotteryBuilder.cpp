@@ -1,10 +1,10 @@
 #include "resources/lottery/LotteryBuilder.h"
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/energy/EnergyViewRefs.h"
 #include "resources/energy/views/GetMoreEnergyViewRefs.h"
 #include "resources/lottery/LotteryViewLogic.h"
-#include "resources/lottery/LotteryViewRefs.h"
+#include "wallet/energy/views/LotteryViewRefs.h"
 
 #include "core/localization/LocalizedText.h"
 #include "views/ScreenWidgets.h"

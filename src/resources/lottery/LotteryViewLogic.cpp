@@ -3,7 +3,7 @@
 #include "shop/views/ShopViewRefs.h"
 
 #include "resources/energy/EnergyViewRefs.h"
-#include "resources/lottery/LotteryViewRefs.h"
+#include "wallet/energy/views/LotteryViewRefs.h"
 
 #include "common/DelayedCallUtil.h"
 #include "common/RandomHelper.h"

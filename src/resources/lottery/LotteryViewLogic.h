@@ -6,7 +6,7 @@
 // window and the attention mark on the energy counter.
 #pragma once
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"

@@ -11,7 +11,7 @@
 
 #include "core/time/TimeFeature.h"
 #include "items/inventory/StorageFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "views/IViews.h"

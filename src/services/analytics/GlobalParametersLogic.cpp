@@ -7,7 +7,7 @@
 #include "items/refs/ItemRefs.h"
 #include "items/settings/ItemSettings.h"
 #include "meta/quests/QuestsFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "shop/purchases/PurchasesFeature.h"

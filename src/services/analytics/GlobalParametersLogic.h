@@ -8,7 +8,7 @@
 #include "items/inventory/StorageFeature.h"
 #include "items/logic/ItemsFeature.h"
 #include "meta/quests/QuestsFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "services/analytics/AnalyticsFeature.h"
 #include "shop/logic/ShopFeature.h"

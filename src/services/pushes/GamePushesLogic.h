@@ -13,7 +13,7 @@
 
 #include "core/time/TimeFeature.h"
 #include "meta/dialogs/DialogsFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "shop/logic/ShopFeature.h"
 
 #include "framework/Event.h"

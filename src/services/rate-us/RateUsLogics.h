@@ -10,7 +10,7 @@
 #include "services/rate-us/RateUsFeature.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "views/IViews.h"
 

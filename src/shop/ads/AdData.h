@@ -2,8 +2,8 @@
 // clock ticks, 0 = never) and how many shows closed. Shared between the ads' list and its users.
 #pragma once
 
-#include "shop/ads/EnumAdPlacementType.h"
-#include "shop/ads/EnumAdType.h"
+#include "wallet/ads/EnumAdPlacementType.h"
+#include "wallet/ads/EnumAdType.h"
 
 #include <cstdint>
 

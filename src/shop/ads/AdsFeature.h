@@ -14,9 +14,11 @@
 
 #include "shop/ads/AdData.h"
 #include "shop/ads/AdsSettings.h"
-#include "shop/ads/EnumAdPlacementType.h"
-#include "shop/ads/EnumAdType.h"
+#include "wallet/ads/EnumAdPlacementType.h"
+#include "wallet/ads/EnumAdType.h"
 #include "shop/purchases/PurchasesFeature.h"
+
+#include "wallet/ads/IAdverts.h"
 
 #include "core/IAdServiceProvider.h"
 #include "core/audio/IAdvertsOnScreen.h"
@@ -45,7 +47,8 @@ namespace Ads {
 class AdsFeature : public framework::SingleBehaviour,
                    public Core::IAdServiceProvider,
                    public Purchases::IProductGrant,
-                   public Audio::IAdvertsOnScreen {
+                   public Audio::IAdvertsOnScreen,
+                   public IAdverts {
 public:
     AdsFeature();
     ~AdsFeature() override;
@@ -56,7 +59,8 @@ public:
     framework::Event<> OnShow;
     framework::Event<bool> OnDisplayed;
     framework::Event<bool> OnWatched;
-    // Audio::IAdvertsOnScreen: the same two events, for the audio's silence while an advert shows.
+    // Audio::IAdvertsOnScreen (and IAdverts, the watched one): the same two events, for the audio's silence
+    // while an advert shows and for the board's rewarded skips.
     framework::Event<bool>& AdDisplayed() override { return OnDisplayed; }
     framework::Event<bool>& AdWatched() override { return OnWatched; }
     framework::Event<Data::EnumAdType> OnHide;
@@ -72,6 +76,9 @@ public:
     // The latest request TryShowAd let through.
     static Data::EnumAdType LastAdType;
     static Data::EnumAdPlacementType LastAdPlacement;
+    bool IsLastAd(Data::EnumAdType type, Data::EnumAdPlacementType placement) const override {
+        return LastAdType == type && LastAdPlacement == placement;
+    }
     std::vector<std::shared_ptr<Data::AdData>> adsDatas;
     // The automatic interstitial's tuning (the remote configuration may replace it).
     float firstInterstitialShowDelay = 120;
@@ -92,11 +99,11 @@ public:
     bool AdLoaded(Data::EnumAdType type) const;
     bool AdCanBeShownIfLoaded(Data::EnumAdType type, Data::EnumAdPlacementType placement) const;
     // An ad of the type is loaded and the placement may show it now.
-    bool AdReady(Data::EnumAdType type, Data::EnumAdPlacementType placement) const;
+    bool AdReady(Data::EnumAdType type, Data::EnumAdPlacementType placement) const override;
     // Applies the rules and, when they allow, starts the show. True when the request was let through.
-    bool TryShowAd(Data::EnumAdType type, Data::EnumAdPlacementType placement, bool force);
+    bool TryShowAd(Data::EnumAdType type, Data::EnumAdPlacementType placement, bool force) override;
     // Seconds until the placement may show an ad of the type again; 0 when it may now. Never negative.
-    float GetCooldownLeftInSeconds(Data::EnumAdType type, Data::EnumAdPlacementType placement) const;
+    float GetCooldownLeftInSeconds(Data::EnumAdType type, Data::EnumAdPlacementType placement) const override;
     bool IsInterstitialCanBeShown() const;
     // The rule of the pair: the first trigger of the type's list that governs the placement, or nullptr
     // (logged once per pair: such a placement has no cooldowns and stamps nothing).

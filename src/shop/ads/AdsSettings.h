@@ -4,8 +4,8 @@
 // an installed game is given it from outside (see AdsBuilder). It is never written to the log.
 #pragma once
 
-#include "shop/ads/EnumAdPlacementType.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/ads/EnumAdPlacementType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,8 @@
 #include "common/DelayedCallUtil.h"
 #include "core/cloud/PlayFabFeature.h"
 #include "core/cloud/PlayFabServices.h"
-#include "resources/energy/EnergyTransaction.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/energy/EnergyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"

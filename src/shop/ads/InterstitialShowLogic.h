@@ -11,12 +11,12 @@
 
 #include "shop/ads/AdWindowsRefs.h"
 #include "shop/ads/AdsFeature.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 #include "shop/logic/ShopFeature.h"
 
 #include "core/connectivity/InternetConnectionFeature.h"
 #include "core/time/TimeFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "services/analytics/AnalyticsFeature.h"
 #include "views/IViews.h"
 #include "views/IStartUpQueue.h"

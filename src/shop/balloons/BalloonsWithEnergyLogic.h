@@ -12,7 +12,7 @@
 #include "shop/purchases/PurchasesFeature.h"
 
 #include "core/time/TimeFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"

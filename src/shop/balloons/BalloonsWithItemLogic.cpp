@@ -1,7 +1,7 @@
 #include "shop/balloons/BalloonsWithItemLogic.h"
 
 #include "shop/balloons/BuyBalloonItemRefs.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include "core/localization/Loc.h"
 #include "items/data/ItemSpawnData.h"

@@ -2,7 +2,7 @@
 
 #include "shop/logic/ShopFeature.h"
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "core/commands/EnumCommandResult.h"
 
@@ -90,7 +90,7 @@ void CurrencyTransactionCommand::AddCurrencyDelta(int64_t delta) {
         return;
     }
     case EnumCurrencyType::Experience: {
-        Experience::ExperienceFeature* experience = _exp.Get();
+        Experience::ExperienceWallet* experience = _exp.Get();
         if (!experience) {
             platform::Log::Error("An experience transaction found no experience feature; nothing changed");
             return;

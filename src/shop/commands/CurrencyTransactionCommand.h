@@ -4,11 +4,11 @@
 // and undoing it reverses the balance change. Balances saturate at the 32-bit limits instead of wrapping.
 #pragma once
 
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "shop/logic/ShopFeature.h"
 
-#include "resources/energy/EnergyFeature.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/energy/EnergyFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 
 #include "core/commands/Command.h"
 #include "core/commands/CommandInject.h"
@@ -50,7 +50,7 @@ private:
     bool _transactionComplete = false;
     ::Commands::CommandInject<Logic::ShopFeature> _shop{this};
     ::Commands::CommandInject<Energy::EnergyFeature> _energy{this};
-    ::Commands::CommandInject<Experience::ExperienceFeature> _exp{this};
+    ::Commands::CommandInject<Experience::ExperienceWallet> _exp{this};
 };
 
 } // namespace Shop::Commands

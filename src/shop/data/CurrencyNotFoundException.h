@@ -2,7 +2,7 @@
 // the currency's member name.
 #pragma once
 
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 
 #include <stdexcept>
 

@@ -9,7 +9,7 @@
 
 #include "core/localization/EnumLanguage.h"
 #include "items/logic/ItemsFeature.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
@@ -44,7 +44,7 @@ private:
 
     framework::Inject<ShopFeature> _shop{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
-    framework::Inject<Experience::ExperienceFeature> _exp{this};
+    framework::Inject<Experience::ExperienceWallet> _exp{this};
     int32_t _moneyVisible = -1;
     Localization::Data::EnumLanguage _language = Localization::Data::EnumLanguage::None;
     platform::Ref<Views::BoxOfferRefs> _offer;

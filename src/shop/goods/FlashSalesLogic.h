@@ -11,7 +11,7 @@
 #include "core/time/TimeFeature.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/logic/IQuestsProgress.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 #include "views/ViewsFeature.h"
 
 #include "framework/Event.h"
@@ -73,7 +73,7 @@ private:
     framework::Inject<ShopFeature> _shop{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};
-    framework::Inject<Experience::ExperienceFeature> _exp{this};
+    framework::Inject<Experience::ExperienceWallet> _exp{this};
     framework::Inject<Quests::IQuestsProgress> _quests{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<::Views::ViewsFeature> _views{this};

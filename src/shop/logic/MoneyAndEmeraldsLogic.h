@@ -13,8 +13,8 @@
 // board's gifts).
 #pragma once
 
-#include "shop/data/CurrencyTransaction.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/CurrencyTransaction.h"
+#include "wallet/currency/EnumCurrencyType.h"
 #include "shop/logic/ServerCurrencyRecords.h"
 #include "shop/logic/ShopFeature.h"
 

@@ -11,7 +11,7 @@
 // claims holds confirmed grants only (each has its id).
 #pragma once
 
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include "core/cloud/ServerGrantClaims.h"
 

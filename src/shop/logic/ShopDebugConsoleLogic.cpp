@@ -1,6 +1,6 @@
 #include "shop/logic/ShopDebugConsoleLogic.h"
 
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include "platform/core/DebugConsole.h"
 #include "platform/core/Engine.h"

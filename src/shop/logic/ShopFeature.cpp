@@ -16,65 +16,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/ThreadPool.h"
 
-#include <exception>
 #include <utility>
 
 namespace Shop::Logic {
 
-namespace {
-
-// The creator's own callback is guarded like the listeners: its failure must not undo what was announced.
-void RunGuarded(const char* what, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& exception) {
-        platform::Log::Error(std::string("A transaction's ") + what + " callback failed: " + exception.what());
-    } catch (...) {
-        platform::Log::Error(std::string("A transaction's ") + what + " callback failed");
-    }
-}
-
-} // namespace
-
 ShopFeature::ShopFeature() = default;
 ShopFeature::~ShopFeature() = default;
-
-void ShopFeature::CreateTransaction(const TransactionPtr& transaction) {
-    if (!transaction)
-        return;
-    if (!_walletReady) {
-        // The wallet has not woken yet: it takes these over, in order, when it does.
-        _waitingTransactions.push_back(transaction);
-        return;
-    }
-    OnTransactionCreated.Invoke(transaction);
-    RunGuarded("created", [&] { transaction->CreateTransaction(); });
-}
-
-void ShopFeature::TakeWaitingTransactions() {
-    _walletReady = true;
-    auto waiting = std::exchange(_waitingTransactions, {});
-    for (const TransactionPtr& transaction : waiting)
-        CreateTransaction(transaction);
-}
-
-void ShopFeature::CompleteTransaction(const TransactionPtr& transaction) {
-    if (!transaction)
-        return;
-    OnTransactionComplete.Invoke(transaction);
-    RunGuarded("complete", [&] { transaction->CompleteTransaction(); });
-}
-
-void ShopFeature::FailTransaction(const TransactionPtr& transaction) {
-    if (!transaction)
-        return;
-    OnTransactionFailed.Invoke(transaction);
-    RunGuarded("failed", [&] { transaction->FailTransaction(); });
-}
-
-void ShopFeature::SetCurrencyAmount(Data::EnumCurrencyType type, int32_t amount, bool withEffect) {
-    OnSetCurrencyAmountCallback.Invoke(type, amount, withEffect);
-}
 
 bool ShopFeature::OpenShop(Data::EnumShopPart part) {
     // The board's facade includes this one, so it is looked up rather than injected.
@@ -120,11 +67,13 @@ void ShopFeature::BuySpecialOffer(const OfferPtr& data) {
     OnBuySpecialOfferCallback.Invoke(data);
 }
 
-void ShopFeature::SetSource(Data::EnumCurrencyType type, platform::GameObject* source) {
+const std::vector<int32_t>& ShopFeature::AmountsForDoubleTapped(Data::EnumCurrencyType type) const {
+    static const std::vector<int32_t> none;
     if (type == Data::EnumCurrencyType::Coins)
-        moneySource = source;
-    else if (type == Data::EnumCurrencyType::Emeralds)
-        emeraldsSource = source;
+        return settings.moneyForCoinsDoubleTapped;
+    if (type == Data::EnumCurrencyType::Emeralds)
+        return settings.emeraldsForDoubleTapped;
+    return none;
 }
 
 void ShopFeature::RebuildSpecialOffers() {
@@ -132,7 +81,8 @@ void ShopFeature::RebuildSpecialOffers() {
 }
 
 bool ShopFeature::ShowOfferOnStart() {
-    return ShowOfferOnStartCallback && ShowOfferOnStartCallback();
+    IStartOffer* offers = _missing.Find(_startOffer, "ShowOfferOnStart", "IStartOffer", this);
+    return offers && offers->ShowSpecialOffersOnGameStart();
 }
 
 } // namespace Shop::Logic

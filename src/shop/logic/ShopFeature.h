@@ -1,20 +1,12 @@
-// The shop's one facade: the wallet's state (balances with their shown copies, where the next fly effect
-// starts, the running total of emeralds spent), the requests to open the shop window at a part, the state of
-// the daily deals, flash sales and special offers, the counters of what was bought, the settings and the
-// scene references, with the shop's events and the callbacks through which one logic asks another to act.
-// It forwards only; the window, the conversion, the offers and the wallet read and write its fields.
-//
-// The wallet's entry point is CreateTransaction. CreateTransaction hands the transaction to the wallet
-// (MoneyAndEmeraldsLogic), which applies it at once through a logged, undoable command; the complete or failed event
-// and the transaction's own callback have run by the time CreateTransaction returns.
-//
-// Transactions created before the wallet is ready (it has woken and the saved balances are loaded) are held
-// here and handed over, in order, when it is (TakeWaitingTransactions), so none is lost at start-up. Their
-// created callbacks run then.
+// The shop's one facade: the wallet (CurrencyWallet: balances with their shown copies, where the next fly
+// effect starts, the running total of emeralds spent, the transactions), the requests to open the shop window
+// at a part, the state of the daily deals, flash sales and special offers, the counters of what was bought,
+// the settings and the scene references, with the shop's events. It forwards only; the window, the
+// conversion, the offers and the wallet logic read and write its fields.
 #pragma once
 
-#include "shop/data/CurrencyTransaction.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/CurrencyTransaction.h"
+#include "wallet/currency/EnumCurrencyType.h"
 #include "shop/data/EnumShopPart.h"
 #include "shop/data/EnumShopTab.h"
 #include "shop/data/FlashSaleOfferData.h"
@@ -23,17 +15,20 @@
 #include "shop/data/SpecialOfferPlacementData.h"
 #include "shop/data/SpecialOfferSettings.h"
 #include "shop/logic/IBoardShopGate.h"
+#include "shop/logic/IStartOffer.h"
 #include "shop/settings/ShopSettings.h"
+
+#include "wallet/currency/CurrencyWallet.h"
 
 #include "framework/Event.h"
 #include "framework/GuardedEvent.h"
 #include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,9 +50,8 @@ class ShopViewRefs;
 
 namespace Shop::Logic {
 
-class ShopFeature : public framework::SingleBehaviour {
+class ShopFeature : public CurrencyWallet {
 public:
-    using TransactionPtr = Data::CurrencyTransactionPtr;
     using OfferSettingsPtr = std::shared_ptr<Data::SpecialOfferSettings>;
     using OffersConfig = std::vector<OfferSettingsPtr>;
     using OfferPtr = std::shared_ptr<Data::SpecialOfferData>;
@@ -70,19 +64,6 @@ public:
     ~ShopFeature() override;
 
     Settings::ShopSettings settings;
-
-    // --- the wallet; only the currency command and SetCurrencyAmount change the balances ---
-    int32_t money = 0;
-    int32_t emeralds = 0;
-    // What the counters show: they fall to the balance by themselves and rise as the fly pieces land.
-    int32_t moneyVisible = 0;
-    int32_t emeraldsVisible = 0;
-    // Where the next coin or emerald fly effect starts; none = the effect's default zone.
-    platform::Ref<platform::GameObject> moneySource;
-    platform::Ref<platform::GameObject> emeraldsSource;
-    int32_t emeraldsSpent = 0;
-    // The id of the last server grant of currency that the balances hold; saved with them.
-    int32_t currencyGrantsApplied = 0;
 
     // --- scene references ---
     platform::Ref<Views::MoneyViewRefs> moneyView;
@@ -137,14 +118,6 @@ public:
     bool transactionInProgress = false;
 
     // --- events ---
-    // The wallet's entry: it applies the transaction.
-    framework::GuardedEvent<const TransactionPtr&> OnTransactionCreated{"OnTransactionCreated"};
-    // A transaction with success true was applied (or completed by CompleteTransaction).
-    framework::GuardedEvent<const TransactionPtr&> OnTransactionComplete{"OnTransactionComplete"};
-    // A transaction with success false was executed; nothing changed.
-    framework::GuardedEvent<const TransactionPtr&> OnTransactionFailed{"OnTransactionFailed"};
-    // (currency, amount, withEffect)
-    framework::Event<Data::EnumCurrencyType, int32_t, bool> OnSetCurrencyAmountCallback;
     framework::Event<Data::EnumShopPart> OnShopPartOpened;
     // Raised on the main thread after SetSpecialOffersConfig.
     framework::Event<> OnSpecialOffersConfigSet;
@@ -158,14 +131,6 @@ public:
     framework::Event<> OnSpecialOffersRebuild;
 
     // --- operations ---
-    // The entry point of every wallet change: the wallet applies it, then the transaction's created callback.
-    void CreateTransaction(const TransactionPtr& transaction);
-    // Announces the transaction as complete without changing any balance or making a command.
-    void CompleteTransaction(const TransactionPtr& transaction);
-    // Announces the transaction as failed; changes nothing.
-    void FailTransaction(const TransactionPtr& transaction);
-    // Sets a balance outright (the shop's load); without effect the counter shows it at once.
-    void SetCurrencyAmount(Data::EnumCurrencyType type, int32_t amount, bool withEffect);
     // Asks the shop window to open at the part; false, changing nothing, on the Bakery board while its own
     // shop is locked (IBoardShopGate).
     bool OpenShop(Data::EnumShopPart part);
@@ -176,26 +141,23 @@ public:
     std::string GetCurrencySprite(Data::EnumCurrencyType type) const;
     // Raises OnBuySpecialOfferCallback.
     void BuySpecialOffer(const OfferPtr& data);
-    // Where the next fly effect of coins or emeralds starts; other currencies are ignored.
-    void SetSource(Data::EnumCurrencyType type, platform::GameObject* source);
     // Raises OnSpecialOffersRebuildRequest.
     void RebuildSpecialOffers();
     // The start-up queue's check: opens the special offer due at start and answers true; false when there is
-    // none. Bound by the offers' logic; without one there is nothing to show.
-    std::function<bool()> ShowOfferOnStartCallback;
+    // none. Asked of the offers' logic (IStartOffer); without one there is nothing to show (logged once).
     bool ShowOfferOnStart();
     // The event board's shop may open there (false without one).
     bool IsBoardShopOpen(Items::Data::EnumField field) const;
     bool BoardShopHasMarker(Items::Data::EnumField field) const;
 
-    // Called by the wallet once it has subscribed: hands over the transactions created before it woke.
-    void TakeWaitingTransactions();
+    // The settings' double-tap tables of coins and emeralds.
+    const std::vector<int32_t>& AmountsForDoubleTapped(Data::EnumCurrencyType type) const override;
 
 private:
     std::atomic<std::shared_ptr<const OffersConfig>> _specialOffersConfig{std::make_shared<const OffersConfig>()};
-    std::vector<TransactionPtr> _waitingTransactions;
     framework::Inject<IBoardShopGate> _boardShopGate{this};
-    bool _walletReady = false;
+    framework::Inject<IStartOffer> _startOffer{this};
+    framework::MissingImplementation _missing{"ShopFeature"};
 };
 
 } // namespace Shop::Logic

@@ -1,6 +1,6 @@
 #include "shop/offers/SpecialOffersLogic.h"
 
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "shop/views/ShopViewRefs.h"
 #include "shop/views/SpecialOffersRefs.h"
 
@@ -12,7 +12,7 @@
 #include "items/data/ItemsStoredData.h"
 #include "items/data/ItemsToChestTransaction.h"
 #include "items/settings/ItemsSettings.h"
-#include "resources/energy/EnergyTransaction.h"
+#include "wallet/energy/EnergyTransaction.h"
 #include "shop/data/ShopStoredData.h"
 #include "views/TimeText.h"
 
@@ -106,8 +106,6 @@ std::optional<int64_t> SpecialOffersLogic::RepeatWindowStart(const Data::Special
 void SpecialOffersLogic::OnAwake() {
     if (_purchases)
         _purchases->AddGrant(this);
-    if (_shop)
-        _shop->ShowOfferOnStartCallback = [this] { return ShowSpecialOffersOnGameStart(); };
 }
 
 void SpecialOffersLogic::OnStart() {
@@ -152,8 +150,6 @@ void SpecialOffersLogic::OnUpdate() {
 void SpecialOffersLogic::OnDestroyed() {
     if (_purchases)
         _purchases->RemoveGrant(this);
-    if (_shop)
-        _shop->ShowOfferOnStartCallback = nullptr;
     _onProductBought.Disconnect();
     _onPurchaseFailed.Disconnect();
     _onConfigSet.Disconnect();

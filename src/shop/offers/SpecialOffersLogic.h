@@ -20,8 +20,8 @@
 #include "core/time/TimeFeature.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/logic/IQuestsProgress.h"
-#include "resources/energy/EnergyFeature.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/energy/EnergyFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 #include "items/tutorial/ITutorialState.h"
 #include "views/ViewsFeature.h"
 
@@ -50,7 +50,7 @@ class ItemWithMultiplierRefs;
 
 namespace Shop::Logic {
 
-class SpecialOffersLogic : public framework::UpdateSystem, public Purchases::IProductGrant {
+class SpecialOffersLogic : public framework::UpdateSystem, public Purchases::IProductGrant, public IStartOffer {
 public:
     static constexpr int64_t TicksPerSecond = 10'000'000;
     static constexpr int64_t TicksPerMinute = 600'000'000;
@@ -65,7 +65,7 @@ public:
                                                     std::optional<int64_t> completeTicks);
 
     bool StartSpecialOffer();
-    bool ShowSpecialOffersOnGameStart();
+    bool ShowSpecialOffersOnGameStart() override;
     bool ShowSpecialOffers(const ShopFeature::OfferPtr& offer);
     void ShowSpecialOffersWithEnergyIfGetMoreEnergyViewClosed();
     void CalculateActiveSpecialOffers();
@@ -126,7 +126,7 @@ private:
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<Energy::EnergyFeature> _energy{this};
     framework::Inject<Quests::IQuestsProgress> _quests{this};
-    framework::Inject<Experience::ExperienceFeature> _exp{this};
+    framework::Inject<Experience::ExperienceWallet> _exp{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Inject<::Views::ViewsFeature> _views{this};
     framework::Inject<Tutorial::ITutorialState> _tutorial{this};

@@ -4,7 +4,7 @@
 // boxes, the power-up prices, the flash-sale tables and the icon of each currency.
 #pragma once
 
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 #include "shop/data/EnumShopPart.h"
 #include "shop/settings/FlashSalesOfferPriceSettings.h"
 #include "shop/settings/FlashSalesOfferSettings.h"

@@ -1,7 +1,7 @@
 #include "shop/subscription/SubscriptionCoreLogic.h"
 
 #include "core/save/StoredData.h"
-#include "resources/energy/EnergyTransaction.h"
+#include "wallet/energy/EnergyTransaction.h"
 
 #include "platform/core/DebugConsole.h"
 #include "platform/core/Engine.h"

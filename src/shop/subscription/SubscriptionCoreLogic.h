@@ -14,7 +14,7 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
 #include "mini-games/solitaire/SolitaireFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"

@@ -1,8 +1,10 @@
 // The weekly subscription's facade: reached by the player (unlocked), active, and when its window last opened
 // by itself (UTC ticks), with the window's references and the events its readers follow. Energy, the cooldown
-// skips, the lottery and the get-more-energy window read `isActive`; it is written only through SetIsActive,
-// which logs the change and raises OnSetActive.
+// skips, the lottery and the get-more-energy window read whether it is active (energy and the board through
+// ISubscriptionStatus); it is written only through SetIsActive, which logs the change and raises OnSetActive.
 #pragma once
+
+#include "wallet/subscription/ISubscriptionStatus.h"
 
 #include "core/time/TimeFeature.h"
 #include "mini-games/solitaire/SolitaireFeature.h"
@@ -20,7 +22,7 @@ class SubscriptionViewRefs;
 
 namespace Subscription {
 
-class SubscriptionFeature : public framework::SingleBehaviour {
+class SubscriptionFeature : public framework::SingleBehaviour, public ISubscriptionStatus {
 public:
     SubscriptionFeature();
     ~SubscriptionFeature() override;
@@ -36,7 +38,7 @@ public:
     framework::Event<bool> OnSetAvailable;
     framework::Event<> OnPlaySolitaire;
 
-    bool IsActive() const { return isActive; }
+    bool IsActive() const override { return isActive; }
     // A different value is stored, logged ("SUBSCRIPTION: isActive = True") and announced.
     void SetIsActive(bool value);
     bool IsUnlocked() const { return isUnlocked; }

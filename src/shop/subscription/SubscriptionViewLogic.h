@@ -16,7 +16,7 @@
 #include "core/localization/EnumLanguage.h"
 #include "core/time/TimeFeature.h"
 #include "mini-games/solitaire/SolitaireFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "views/ViewsFeature.h"
 
 #include "framework/Event.h"

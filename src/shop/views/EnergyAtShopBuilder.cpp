@@ -2,8 +2,8 @@
 
 #include "shop/views/ShopViewRefs.h"
 
-#include "resources/energy/views/GetMoreEnergyOfferRefs.h"
-#include "resources/lottery/LotteryViewRefs.h"
+#include "wallet/energy/views/GetMoreEnergyOfferRefs.h"
+#include "wallet/energy/views/LotteryViewRefs.h"
 
 #include "core/localization/LocalizedText.h"
 #include "items/views/BoardWidgets.h"

@@ -4,7 +4,7 @@
 // and say so themselves (Shop::Goods::SendToMainChest).
 #pragma once
 
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "shop/logic/ShopFeature.h"
 
 #include "framework/Event.h"

@@ -18,7 +18,7 @@
 #include "shop/purchases/PurchasesFeature.h"
 
 #include "items/logic/ItemsFeature.h"
-#include "resources/experience/ExperienceFeature.h"
+#include "wallet/experience/ExperienceWallet.h"
 #include "items/tutorial/ITutorialState.h"
 #include "views/IViews.h"
 
@@ -70,7 +70,7 @@ private:
     bool IsAnyOfferActiveInXmas() const;
 
     framework::Inject<Logic::ShopFeature> _shop{this};
-    framework::Inject<Experience::ExperienceFeature> _exp{this};
+    framework::Inject<Experience::ExperienceWallet> _exp{this};
     framework::Inject<Tutorial::ITutorialState> _tutorial{this};
     framework::Inject<::Views::IViews> _views{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};

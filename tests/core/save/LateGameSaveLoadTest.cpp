@@ -18,7 +18,7 @@
 #include "../bench/GameScene.h"
 
 #include "meta/quests/QuestsFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "shop/purchases/PurchasesFeature.h"
 
 #include "core/save/SavedValueRange.h"

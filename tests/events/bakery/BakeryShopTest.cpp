@@ -22,7 +22,7 @@
 
 #include "game/save/StoredDataRecords.h"
 #include "items/refs/ItemRefs.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include <gtest/gtest.h>
 

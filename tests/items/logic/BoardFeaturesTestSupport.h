@@ -8,7 +8,7 @@
 #include "common/Vec2Int.h"
 #include "core/audio/SoundData.h"
 #include "items/refs/CellRefs.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
 
 #include <vector>

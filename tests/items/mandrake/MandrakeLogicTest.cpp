@@ -2,7 +2,7 @@
 
 #include "items/logic/SpecialItemsBuilder.h"
 #include "items/mandrake/MandrakeLogic.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "views/ViewsBuilder.h"
 
 #include "platform/core/Clock.h"

@@ -10,7 +10,7 @@
 #include "items/settings/ItemSettings.h"
 
 #include "core/audio/SoundData.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"

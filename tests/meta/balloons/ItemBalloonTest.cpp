@@ -13,7 +13,7 @@
 #include "shop/balloons/BalloonsSavesLogic.h"
 #include "shop/balloons/BalloonsWithItemLogic.h"
 #include "shop/balloons/BuyBalloonItemRefs.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "shop/logic/ShopFeature.h"
 #include "views/ViewRefs.h"
 

@@ -3,7 +3,7 @@
 // items, the developer command and the saved infinite-energy period.
 #include "resources/ResourcesTestSupport.h"
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/energy/EnergyStoredData.h"
 #include "resources/energy/EnergyViewRefs.h"
 

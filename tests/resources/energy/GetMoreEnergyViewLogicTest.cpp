@@ -3,7 +3,7 @@
 // wallet refuses.
 #include "resources/ResourcesTestSupport.h"
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/energy/GetMoreEnergyViewLogic.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
 

@@ -8,8 +8,8 @@
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
 #include "resources/energy/views/SpecialOfferHolderRefs.h"
 
-#include "resources/energy/views/GetMoreEnergyOfferRefs.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/energy/views/GetMoreEnergyOfferRefs.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "shop/data/SpecialOfferData.h"
 #include "shop/views/ShopViewRefs.h"
 

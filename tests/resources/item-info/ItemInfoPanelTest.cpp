@@ -4,7 +4,7 @@
 // place, and every energy grant reaches the meter.
 #include "resources/item-info/ItemInfoTestSupport.h"
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "shop/logic/ShopFeature.h"
 
 #include "items/inventory/StorageFeature.h"

@@ -3,11 +3,11 @@
 // gift taps that the lottery refuses by itself when it is not ready or a gift is already open.
 #include "resources/ResourcesTestSupport.h"
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
 #include "resources/lottery/LotteryBuilder.h"
 #include "resources/lottery/LotteryViewLogic.h"
-#include "resources/lottery/LotteryViewRefs.h"
+#include "wallet/energy/views/LotteryViewRefs.h"
 
 #include "core/time/TimeFeature.h"
 

@@ -4,10 +4,10 @@
 
 #include "services/analytics/PurchasesAnalyticsLogic.h"
 
-#include "resources/energy/EnergyTransaction.h"
+#include "wallet/energy/EnergyTransaction.h"
 #include "resources/experience/ExperienceFeature.h"
-#include "resources/experience/ExperienceTransaction.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/experience/ExperienceTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "shop/data/SpecialOfferData.h"
 #include "shop/data/SpecialOfferSettings.h"
 #include "views/IViews.h"

@@ -8,7 +8,7 @@
 #include "services/pushes/PushesLogic.h"
 
 #include "core/time/TimeFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "platform/core/Clock.h"
 #include "platform/notifications/INotificationService.h"

@@ -6,7 +6,7 @@
 #include "services/rate-us/RateUsFeature.h"
 #include "services/rate-us/RateUsLogics.h"
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "resources/lottery/LotteryBuilder.h"
 #include "views/IViews.h"

@@ -9,7 +9,7 @@
 #include "shop/logic/ShopFeature.h"
 
 #include "common/TimeHelper.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

@@ -7,7 +7,7 @@
 #include "shop/ads/InterstitialShowLogic.h"
 
 #include "core/connectivity/InternetConnectionFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "services/analytics/AnalyticsFeature.h"
 
 #include "platform/ui/Text.h"

@@ -4,7 +4,7 @@
 #include "shop/ShopTestSupport.h"
 
 #include "shop/conversion/ConvertCoinsToEmeraldsLogic.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "shop/views/ConvertCoinsToEmeraldsViewRefs.h"
 
 #include "platform/core/Input.h"

@@ -7,7 +7,7 @@
 // grant and after the confirmation; and goods paid from the wallet (a box, a power-up, a Christmas deal) come
 // back with their price paid, or neither.
 #include "events/xmas/shop/XmasDailyDealsShopRefs.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "shop/goods/BoxesOffersLogic.h"
 #include "shop/logic/ShopFeature.h"
 #include "shop/offers/SpecialOffersLogic.h"

@@ -11,9 +11,9 @@
 
 #include "framework/dev/DevFeature.h"
 #include "mini-games/solitaire/SolitaireFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
-#include "resources/energy/views/GetMoreEnergyOfferRefs.h"
+#include "wallet/energy/views/GetMoreEnergyOfferRefs.h"
 #include "resources/energy/views/GetMoreEnergyViewRefs.h"
 #include "views/ViewsFeature.h"
 #include "views/components/MyButton.h"

@@ -4,7 +4,7 @@
 // show is hidden.
 #include "shop/ShopTestSupport.h"
 
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "shop/subscription/SubscriptionFeature.h"
 #include "shop/views/OpenShopBtnRefs.h"
 #include "shop/views/ShopViewRefs.h"

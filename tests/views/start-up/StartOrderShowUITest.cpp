@@ -55,6 +55,14 @@ public:
     bool TryShowDailyReward() override { return dailyReward && dailyReward(); }
 };
 
+// The special offers' start-up check, answered by a test slot.
+class FakeStartOffer : public framework::SingleBehaviour, public Shop::Logic::IStartOffer {
+public:
+    std::function<bool()> offer;
+
+    bool ShowSpecialOffersOnGameStart() override { return offer && offer(); }
+};
+
 class StartOrderShowUITest : public viewstest::ViewsTest {
 protected:
     StartOrderShowUITest() {
@@ -62,6 +70,7 @@ protected:
         save = root->AddComponent<SaveAndLoadData::SaveAndLoadDataFeature>();
         views = root->AddComponent<FakeViews>();
         shop = root->AddComponent<Shop::Logic::ShopFeature>();
+        startOffer = root->AddComponent<FakeStartOffer>();
         monthly = root->AddComponent<MonthlyEvent::MonthlyEventFeature>();
         monthlyChecks = root->AddComponent<FakeMonthlyChecks>();
         dungeons = root->AddComponent<Dungeons::DungeonsFeature>();
@@ -70,7 +79,7 @@ protected:
         queue = engine.CreateGameObject("StartOrderShowUI")->AddComponent<StartOrderShowUI>();
         Bind(checks->finish, "dungeon finish", EnumView::Dialog);
         Bind(checks->bubble, "dungeon bubble", EnumView::Dungeon);
-        Bind(shop->ShowOfferOnStartCallback, "shop offer", EnumView::Shop);
+        Bind(startOffer->offer, "shop offer", EnumView::Shop);
         Bind(monthlyChecks->lastChance, "monthly last chance", EnumView::MonthlyEventLastChance);
         Bind(monthlyChecks->startDialog, "monthly start", EnumView::Dialog);
         Bind(monthlyChecks->info, "monthly info", EnumView::MonthlyEventInfo);
@@ -98,6 +107,7 @@ protected:
     SaveAndLoadData::SaveAndLoadDataFeature* save = nullptr;
     FakeViews* views = nullptr;
     Shop::Logic::ShopFeature* shop = nullptr;
+    FakeStartOffer* startOffer = nullptr;
     MonthlyEvent::MonthlyEventFeature* monthly = nullptr;
     FakeMonthlyChecks* monthlyChecks = nullptr;
     Dungeons::DungeonsFeature* dungeons = nullptr;

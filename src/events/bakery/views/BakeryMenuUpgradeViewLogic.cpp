@@ -2,7 +2,7 @@
 
 #include "core/localization/Loc.h"
 #include "core/localization/LocalizationFeature.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "shop/views/ShopViewRefs.h"
 #include "views/ViewRefs.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/localization/Loc.h"
 #include "core/localization/LocalizationFeature.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"

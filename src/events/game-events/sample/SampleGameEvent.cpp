@@ -6,7 +6,7 @@
 #include "events/game-events/views/EventTaskViewRefs.h"
 #include "events/game-events/views/OpenEventTasksBtnRefs.h"
 #include "items/data/EnumItemType.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 #include "views/ScreenWidgets.h"
 #include "views/TimeText.h"
 #include "views/ViewRefs.h"

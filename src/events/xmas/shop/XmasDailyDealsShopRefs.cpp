@@ -4,7 +4,7 @@
 
 #include "common/TimeHelper.h"
 #include "core/localization/Loc.h"
-#include "resources/energy/EnergyTransaction.h"
+#include "wallet/energy/EnergyTransaction.h"
 #include "shop/goods/ShopGoods.h"
 #include "shop/views/ShopOfferRefs.h"
 #include "shop/views/ShopViewRefs.h"

@@ -16,7 +16,7 @@
 
 #include "core/time/TimeFeature.h"
 #include "items/logic/ItemsFeature.h"
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/item-info/ItemInfoFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "shop/purchases/IProductGrant.h"

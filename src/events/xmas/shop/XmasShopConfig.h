@@ -6,7 +6,7 @@
 #include "events/xmas/XmasShopFlashSalesOfferData.h"
 
 #include "items/data/ItemTypeAndLevel.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 #include "shop/purchases/EnumProduct.h"
 
 #include <cstdint>

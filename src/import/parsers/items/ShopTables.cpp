@@ -1,7 +1,7 @@
 #include "import/parsers/items/ShopTables.h"
 
 #include "common/StringExtensions.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 #include "import/parsers/items/ItemTableCells.h"
 
 #include <limits>

@@ -1,7 +1,7 @@
 #include "import/parsers/minigames/MonthlyEventParsers.h"
 
 #include "platform/json/Fields.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 #include "shop/purchases/EnumProduct.h"
 #include "tools/StringToTypeConverter.h"
 #include "import/parsers/minigames/MiniGameCells.h"

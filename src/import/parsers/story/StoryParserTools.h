@@ -2,7 +2,7 @@
 // a currency read by name.
 #pragma once
 
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyType.h"
 #include "import/ColumnMap.h"
 
 #include <initializer_list>

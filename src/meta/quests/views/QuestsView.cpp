@@ -6,7 +6,7 @@
 #include "meta/quests/views/OpenQuestsBtnRefs.h"
 #include "meta/quests/views/QuestPreviewViewRefs.h"
 #include "meta/quests/views/QuestsReadiness.h"
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "views/ViewRefs.h"
 
 #include "common/TimeHelper.h"

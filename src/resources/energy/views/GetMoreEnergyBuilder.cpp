@@ -1,10 +1,10 @@
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
 
-#include "resources/energy/EnergyFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 #include "resources/energy/EnergyViewRefs.h"
 #include "resources/energy/GetMoreEnergyViewLogic.h"
 #include "resources/energy/SpecialOfferAtGetMoreEnergyViewLogic.h"
-#include "resources/energy/views/GetMoreEnergyOfferRefs.h"
+#include "wallet/energy/views/GetMoreEnergyOfferRefs.h"
 #include "resources/energy/views/GetMoreEnergyViewRefs.h"
 #include "resources/energy/views/SpecialOfferHolderRefs.h"
 

@@ -9,15 +9,15 @@
 // too, but two such stores in one frame keep only the later: post instead.
 #pragma once
 
-#include "resources/energy/EnergySettings.h"
-#include "resources/energy/EnergyTransaction.h"
+#include "wallet/energy/EnergySettings.h"
+#include "wallet/energy/EnergyTransaction.h"
 
-#include "framework/GuardedEvent.h"
-#include "shop/subscription/SubscriptionFeature.h"
+#include "wallet/subscription/ISubscriptionStatus.h"
 
 #include "framework/Event.h"
-
+#include "framework/GuardedEvent.h"
 #include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
 
@@ -113,7 +113,8 @@ public:
     bool HasPendingTransactions() const;
 
 private:
-    framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
+    framework::Inject<Subscription::ISubscriptionStatus> _subscription{this};
+    framework::MissingImplementation _missing{"EnergyFeature"};
     std::vector<PendingTransaction> _pending;
     // The slot's object when it was last queued, so a slot store is queued once.
     Data::EnergyTransactionPtr _lastQueued;

@@ -2,7 +2,7 @@
 // shows at once instead of flying in pieces. Every change is a new object; it is never persisted.
 #pragma once
 
-#include "resources/energy/EnumEnergyChangeCategory.h"
+#include "wallet/energy/EnumEnergyChangeCategory.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "shop/data/CurrencyTransaction.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include <stdexcept>
 #include <utility>

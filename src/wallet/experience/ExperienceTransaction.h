@@ -2,7 +2,7 @@
 // the amount and the screen zone where its fly effect starts (none when it has no place on screen).
 #pragma once
 
-#include "resources/experience/EnumExperienceChangeCategory.h"
+#include "wallet/experience/EnumExperienceChangeCategory.h"
 
 #include "platform/core/Math.h"
 

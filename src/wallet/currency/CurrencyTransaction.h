@@ -5,8 +5,8 @@
 // listener can tell one transaction from another.
 #pragma once
 
-#include "shop/data/EnumCurrencyChangeCategory.h"
-#include "shop/data/EnumCurrencyType.h"
+#include "wallet/currency/EnumCurrencyChangeCategory.h"
+#include "wallet/currency/EnumCurrencyType.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 // get-more-energy window's amounts and prices, and the energy lottery's. Read from "data/resources/energy.json".
 #pragma once
 
-#include "resources/lottery/LotterySettings.h"
+#include "wallet/energy/LotterySettings.h"
 
 #include <cstdint>
 #include <vector>

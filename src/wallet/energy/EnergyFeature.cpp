@@ -1,6 +1,4 @@
-#include "resources/energy/EnergyFeature.h"
-
-#include "shop/subscription/SubscriptionFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
@@ -18,8 +16,9 @@ int32_t EnergyFeature::MaxEnergy() const {
 }
 
 bool EnergyFeature::IsSubscriptionActive() const {
-    const Subscription::SubscriptionFeature* subscription = _subscription.Get();
-    return subscription && subscription->isActive;
+    const Subscription::ISubscriptionStatus* subscription =
+        _missing.Find(_subscription, "IsSubscriptionActive", "ISubscriptionStatus", this);
+    return subscription && subscription->IsActive();
 }
 
 bool EnergyFeature::GetMoreEnergyRewardedAdReady(bool adLoaded, bool isPayer) const {
