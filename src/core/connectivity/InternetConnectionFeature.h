@@ -4,6 +4,8 @@
 // InternetConnectionLogic answers the requests and starts the cloud account whenever the network is there.
 #pragma once
 
+#include "common/EnumNames.h"
+
 #include "framework/Event.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Device.h"
@@ -41,3 +43,11 @@ public:
 };
 
 } // namespace InternetConnection
+
+// Names of the device's reachability, for the analytics reports.
+template <> struct Extensions::EnumNames<platform::NetworkReachability> {
+    using E = platform::NetworkReachability;
+    static constexpr EnumNameEntry<E> entries[] = {MERGE_ENUM_NAME(E, NotReachable),
+                                                   MERGE_ENUM_NAME(E, ReachableViaCarrierDataNetwork),
+                                                   MERGE_ENUM_NAME(E, ReachableViaLocalAreaNetwork)};
+};
