@@ -39,6 +39,12 @@ template <NamedEnum E> constexpr std::string_view EnumName(E value) {
     return {};
 }
 
+// The registered name of the value, or `unnamed` for a value without a name (a number no member carries).
+template <NamedEnum E> constexpr std::string_view EnumNameOr(E value, std::string_view unnamed) {
+    const std::string_view name = EnumName(value);
+    return name.empty() ? unnamed : name;
+}
+
 } // namespace Extensions
 
 #define MERGE_ENUM_NAME(Enum, member)                                                                                  \

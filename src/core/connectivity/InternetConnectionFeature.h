@@ -6,6 +6,7 @@
 // the network is there.
 #pragma once
 
+#include "common/EnumNames.h"
 #include "core/connectivity/IReconnectListeners.h"
 #include "framework/Event.h"
 #include "framework/Inject.h"
@@ -49,3 +50,11 @@ private:
 };
 
 } // namespace InternetConnection
+
+// Names of the device's reachability, for the analytics reports.
+template <> struct Extensions::EnumNames<platform::NetworkReachability> {
+    using E = platform::NetworkReachability;
+    static constexpr EnumNameEntry<E> entries[] = {MERGE_ENUM_NAME(E, NotReachable),
+                                                   MERGE_ENUM_NAME(E, ReachableViaCarrierDataNetwork),
+                                                   MERGE_ENUM_NAME(E, ReachableViaLocalAreaNetwork)};
+};

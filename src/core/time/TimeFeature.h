@@ -83,4 +83,9 @@ private:
     int _nextTickId = 1;
 };
 
+// The game time of the clock, or `whenMissing` for a logic that runs without the clock (built alone in a
+// test or a tool).
+inline int64_t NowUtcOr(const TimeFeature* time, int64_t whenMissing) { return time ? time->nowUtc : whenMissing; }
+inline int64_t NowOr(const TimeFeature* time, int64_t whenMissing) { return time ? time->now : whenMissing; }
+
 } // namespace Time

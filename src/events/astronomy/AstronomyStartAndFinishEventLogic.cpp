@@ -93,7 +93,7 @@ void AstronomyStartAndFinishEventLogic::TryStartEvent(Items::Refs::ItemRefs* ite
     _queuedDoor.reset();
     if (!_astronomy || _astronomy->eventState != EnumEventState::None)
         return;
-    _astronomy->eventStartTicks = _time ? _time->nowUtc : 0;
+    _astronomy->eventStartTicks = Time::NowUtcOr(_time.Get(), 0);
     _astronomy->ChangeEventState(EnumEventState::InProgress);
 }
 

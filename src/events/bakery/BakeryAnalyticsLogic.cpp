@@ -18,21 +18,6 @@ namespace Bakery {
 
 namespace {
 
-const char* ExitReasonName(Data::EnumExitBakeryReason reason) {
-    switch (reason) {
-    case Data::EnumExitBakeryReason::BackButton:
-        return "BackButton";
-    case Data::EnumExitBakeryReason::Swipe:
-        return "Swipe";
-    case Data::EnumExitBakeryReason::GamePaused:
-        return "GamePaused";
-    case Data::EnumExitBakeryReason::DeviceBackButton:
-        return "DeviceBackButton";
-    default:
-        return "None";
-    }
-}
-
 bool IsEventBoard(Items::Data::EnumField field) {
     return field == Items::Data::EnumField::Bakery || field == Items::Data::EnumField::Astronomy ||
            field == Items::Data::EnumField::Xmas;
@@ -128,7 +113,7 @@ void BakeryAnalyticsLogic::SendClose() {
         "close_event_board",
         {{"board_id", std::to_string(bakery.sessionId)},
          {"event", std::string(Extensions::EnumName(field))},
-         {"reason", std::string(ExitReasonName(bakery.exitReason))},
+         {"reason", std::string(Extensions::EnumNameOr(bakery.exitReason, "None"))},
          {"time", std::to_string(static_cast<long long>(std::nearbyint(static_cast<float>(seconds))))},
          {"order_complete", std::to_string(bakery.completeTasksCountDuringSession)},
          {"energy", std::to_string(bakery.energySpentDuringSession)}},

@@ -60,7 +60,7 @@ void DragonsLogic::UseDragonOnMatch() {
     const bool dragonDragged = IsDragon(result->item1->typeAndLevel.type);
     const std::shared_ptr<ItemData> dragon = dragonDragged ? result->item1 : result->item2;
     const std::shared_ptr<ItemData> dough = dragonDragged ? result->item2 : result->item1;
-    const int64_t now = _time ? _time->now : 0;
+    const int64_t now = Time::NowOr(_time.Get(), 0);
     // The rest left is read from the dragon's own last use as well, so a use in the frames before the board
     // counted the rest down never passes.
     const float restLeft =

@@ -1,6 +1,8 @@
 // The stages of the bakery event, from its announcement to its finish, and why the bakery board was left.
 #pragma once
 
+#include "common/EnumNames.h"
+
 namespace Bakery::Data {
 
 // Persisted: the numbers are stored in saved games and never change.
@@ -23,3 +25,11 @@ enum class EnumExitBakeryReason {
 };
 
 } // namespace Bakery::Data
+
+// Names for the analytics reports.
+template <> struct Extensions::EnumNames<Bakery::Data::EnumExitBakeryReason> {
+    using E = Bakery::Data::EnumExitBakeryReason;
+    static constexpr EnumNameEntry<E> entries[] = {MERGE_ENUM_NAME(E, None), MERGE_ENUM_NAME(E, BackButton),
+                                                   MERGE_ENUM_NAME(E, Swipe), MERGE_ENUM_NAME(E, GamePaused),
+                                                   MERGE_ENUM_NAME(E, DeviceBackButton)};
+};

@@ -11,26 +11,6 @@
 
 namespace Dungeons {
 
-namespace {
-
-const char* ReasonName(GoldenTools::Data::EnumToolsChangeReason reason) {
-    using Reason = GoldenTools::Data::EnumToolsChangeReason;
-    switch (reason) {
-    case Reason::DailyReward:
-        return "DailyReward";
-    case Reason::OpenDungeonDoor:
-        return "OpenDungeonDoor";
-    case Reason::DebugConsole:
-        return "DebugConsole";
-    case Reason::Solitaire:
-        return "Solitaire";
-    default:
-        return "None";
-    }
-}
-
-} // namespace
-
 void BuildDungeonsAnalytics(platform::Scene& scene) {
     platform::GameObject* object = scene.CreateRoot("DungeonsAnalytics");
     object->AddComponent<DungeonAnalyticsLogic>();
@@ -107,7 +87,7 @@ void GoldenToolsAnalyticsLogic::Report(GoldenTools::Data::EnumTool tool, int32_t
     platform::AnalyticsParameters parameters;
     parameters.Add("item_name", std::string(Extensions::EnumName(tool)))
         .Add("value", delta > 0 ? delta : -delta)
-        .Add("source", std::string(ReasonName(reason)));
+        .Add("source", std::string(Extensions::EnumNameOr(reason, "None")));
     if (delta < 0 && reason == GoldenTools::Data::EnumToolsChangeReason::OpenDungeonDoor && _dungeons &&
         _dungeons->dungeonData) {
         const Data::DungeonData& data = *_dungeons->dungeonData;

@@ -37,7 +37,7 @@ protected:
 
 private:
     Data::DungeonData& Record() const { return *_dungeons->dungeonData; }
-    int64_t NowUtc() const { return _time ? _time->nowUtc : 0; }
+    int64_t NowUtc() const { return Time::NowUtcOr(_time.Get(), 0); }
     void DungeonStateSet(Data::EnumDungeonEventState state);
     void RewardsCollected(const Rewards::Data::RewardsData& rewards);
 

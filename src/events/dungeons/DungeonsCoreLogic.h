@@ -79,7 +79,7 @@ private:
     Data::DungeonData& Record() const { return *_dungeons->dungeonData; }
     const Settings::DungeonEventSettings* CurrentEvent() const { return _dungeons->CurrentDungeonsEventSettings(); }
     bool Enabled() const { return _dungeons && _dungeons->settingsValid; }
-    int64_t NowUtc() const { return _time ? _time->nowUtc : 0; }
+    int64_t NowUtc() const { return Time::NowUtcOr(_time.Get(), 0); }
     int32_t PlayerLevel() const { return _exp ? _exp->playerLevel : 1; }
     bool DeveloperPass() const;
     void OnLoadedDungeon(Refs::DungeonViewRefs* view);

@@ -65,7 +65,7 @@ void DungeonsDialogsLogic::ShowDialogOnDungeonTimeEnd(EnumDungeonEventState stat
     if (state != EnumDungeonEventState::Finished || !_dungeons->settingsValid)
         return;
     const Data::DungeonData& record = Record();
-    const int64_t now = _time ? _time->nowUtc : 0;
+    const int64_t now = Time::NowUtcOr(_time.Get(), 0);
     if (record.finishedByTimer && !record.isDaily && now - record.finishedTicks < SixDaysTicks)
         ShowDialog(TimeOverDialog);
 }

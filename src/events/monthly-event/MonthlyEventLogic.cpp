@@ -60,7 +60,7 @@ void MonthlyEventLogic::OnDestroyed() {
 }
 
 int64_t MonthlyEventLogic::NowUtc() const {
-    return _time ? _time->nowUtc : const_cast<MonthlyEventLogic*>(this)->GetEngine().Clock().UtcNowTicks();
+    return Time::NowUtcOr(_time.Get(), const_cast<MonthlyEventLogic*>(this)->GetEngine().Clock().UtcNowTicks());
 }
 
 int32_t MonthlyEventLogic::PlayerLevel() const {

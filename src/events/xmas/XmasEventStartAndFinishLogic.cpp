@@ -113,7 +113,7 @@ void XmasEventStartAndFinishLogic::TryStartEvent(Items::Refs::ItemRefs* item) {
 
 void XmasEventStartAndFinishLogic::StartEvent() {
     XmasFeature& xmas = *_xmas;
-    xmas.SetEventStartTicks(_time ? _time->nowUtc : 0);
+    xmas.SetEventStartTicks(Time::NowUtcOr(_time.Get(), 0));
     xmas.ChangeEventState(EnumEventState::InProgress);
 }
 
@@ -126,7 +126,7 @@ void XmasEventStartAndFinishLogic::FinishEvent() {
     if (!_xmas || _xmas->EventState() != EnumEventState::InProgress)
         return;
     XmasFeature& xmas = *_xmas;
-    xmas.eventFinishDate = _time ? _time->nowUtc : 0;
+    xmas.eventFinishDate = Time::NowUtcOr(_time.Get(), 0);
     xmas.ChangeEventState(EnumEventState::Completed);
     if (!_items || _items->field != EnumField::Xmas)
         ClearEventEntities();

@@ -211,7 +211,7 @@ void PowerUpsLogic::UseInfiniteEnergyOnItemDoubleTapped(ItemRefs* item) {
     const int32_t minutes =
         std::max(0, _items->settings.infinityEnergyDurationHolder.GetDurationOfEnergy(item->data->typeAndLevel.type));
     // The energy's own clock: the local game time.
-    const int64_t now = _time ? _time->now : GetEngine().Clock().LocalNowTicks();
+    const int64_t now = Time::NowOr(_time.Get(), GetEngine().Clock().LocalNowTicks());
     const int64_t from = energy.InfinityEnergyEndTime > now ? energy.InfinityEnergyEndTime : now;
     // Authored minutes cannot overflow the product; the sum stops at the clock's end rather than wrap.
     const int64_t add = static_cast<int64_t>(minutes) * TicksPerMinute;

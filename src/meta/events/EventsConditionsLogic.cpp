@@ -102,7 +102,7 @@ bool EventsConditionsLogic::IsPacksAtEventConditionComplete(const EventSettings&
         }
         if (!anyComplete)
             return false;
-        const int64_t now = _time ? _time->nowUtc : 0;
+        const int64_t now = Time::NowUtcOr(_time.Get(), 0);
         const int64_t minutes = (now - latest) / platform::TicksPerMinute;
         if (minutes < condition.minutesPassed)
             return false;

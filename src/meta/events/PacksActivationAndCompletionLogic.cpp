@@ -23,7 +23,7 @@ void PacksActivationAndCompletionLogic::OnStart() {
 }
 
 int64_t PacksActivationAndCompletionLogic::NowUtcTicks() const {
-    return _time ? _time->nowUtc : 0;
+    return Time::NowUtcOr(_time.Get(), 0);
 }
 
 bool PacksActivationAndCompletionLogic::IsPackActive(const std::string& packId) const {

@@ -31,7 +31,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
 } // namespace
 
 int64_t QuestsLogic::NowUtc() const {
-    return _time ? _time->nowUtc : 0;
+    return Time::NowUtcOr(_time.Get(), 0);
 }
 
 std::vector<std::string> QuestsLogic::DrawablePackIds() const {

@@ -70,7 +70,7 @@ void SolitaireHintLogic::ShowHint() {
         for (const auto& cell : field->cells)
             if (cell && cell->glowHintObj)
                 cell->glowHintObj->SetActive(std::find(chosen.begin(), chosen.end(), cell.Get()) != chosen.end());
-    _lockStart = _time ? _time->now : 0;
+    _lockStart = Time::NowOr(_time.Get(), 0);
     DrawLock(HintCountdown(0, LockSeconds), true);
 }
 

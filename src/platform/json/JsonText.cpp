@@ -119,40 +119,6 @@ void AppendReplacement(detail::TextOut& out) {
     out.Put("\xEF\xBF\xBD");
 }
 
-// Length of the valid UTF-8 sequence at s[i], or 0 with skip set to the bytes of the maximal invalid part.
-size_t Utf8Sequence(std::string_view s, size_t i, size_t& skip) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        skip = 1;
-        return 0;
-    }
-    for (size_t k = 1; k < length; ++k) {
-        const bool inRange = i + k < s.size() && (k == 1 ? byte(i + k) >= low && byte(i + k) <= high
-                                                         : byte(i + k) >= 0x80 && byte(i + k) <= 0xBF);
-        if (!inRange) {
-            skip = k;
-            return 0;
-        }
-    }
-    return length;
-}
 
 } // namespace
 

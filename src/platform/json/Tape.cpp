@@ -5,6 +5,7 @@
 // numbers; the library's tree of a tape; names and memory; the library's double.
 #include "platform/json/Tape.h"
 #include "platform/json/ByteScan.h"
+#include "platform/json/Utf8Repair.h"
 
 #include <algorithm>
 #include <charconv>
@@ -51,39 +52,6 @@ int Hex4(const char* p) {
         value = value * 16 + digit;
     }
     return value;
-}
-
-// Length of the well-formed UTF-8 sequence at s[at], or 0.
-size_t Utf8Length(const char* s, size_t at, size_t size) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(at);
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (at + length > size)
-        return 0;
-    if (byte(at + 1) < low || byte(at + 1) > high)
-        return 0;
-    for (size_t k = 2; k < length; ++k)
-        if (byte(at + k) < 0x80 || byte(at + k) > 0xBF)
-            return 0;
-    return length;
 }
 
 void AppendUtf8(uint32_t codepoint, std::string& out) {
@@ -325,7 +293,8 @@ bool Tape::ScanString(size_t& at, uint8_t& flags) const {
         }
         if (c < 0x20)
             return false;
-        const size_t length = Utf8Length(s, at, n);
+        size_t skip = 0;
+        const size_t length = Utf8Sequence(std::string_view(s, n), at, skip);
         if (length == 0)
             return false;
         at += length;

@@ -90,7 +90,7 @@ void EnergySaveAndLoadDataLogic::FixData(bool complete) {
     if (!complete || !record)
         return;
     EnergyFeature& e = *_energy;
-    const int64_t now = _time ? _time->now : GetEngine().Clock().LocalNowTicks();
+    const int64_t now = Time::NowOr(_time.Get(), GetEngine().Clock().LocalNowTicks());
     // Moments that have passed: one far ahead of the clock would hold the refill and the lottery back.
     using SaveAndLoadData::ClampSavedPastTicks;
     ClampSavedPastTicks(e.lastEnergyGainTicks, now, "energy.lastEnergyGainTicks", this);

@@ -276,7 +276,7 @@ void GetMoreEnergyViewLogic::OnShopTransactionComplete(const Shop::Data::Currenc
                                  "energy_for_emeralds", Data::EnumEnergyChangeCategory::EnergyForEmeralds,
                                  _energy->settings.energyForEmeralds, false),
                              source);
-    _energy->CountEnergyPurchase(_time ? _time->now : 0);
+    _energy->CountEnergyPurchase(Time::NowOr(_time.Get(), 0));
     if (_audio)
         _audio->soundsToPlay.push_back({Audio::Data::EnumSound::BuyAtShop, 1.0f});
     RequestView(false);

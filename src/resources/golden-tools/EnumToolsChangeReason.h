@@ -1,6 +1,8 @@
 // Why a golden-tool counter changed; it travels with every change to the listeners.
 #pragma once
 
+#include "common/EnumNames.h"
+
 namespace GoldenTools::Data {
 
 enum class EnumToolsChangeReason {
@@ -12,3 +14,11 @@ enum class EnumToolsChangeReason {
 };
 
 } // namespace GoldenTools::Data
+
+// Names for the analytics reports.
+template <> struct Extensions::EnumNames<GoldenTools::Data::EnumToolsChangeReason> {
+    using E = GoldenTools::Data::EnumToolsChangeReason;
+    static constexpr EnumNameEntry<E> entries[] = {MERGE_ENUM_NAME(E, None), MERGE_ENUM_NAME(E, DailyReward),
+                                                   MERGE_ENUM_NAME(E, OpenDungeonDoor),
+                                                   MERGE_ENUM_NAME(E, DebugConsole), MERGE_ENUM_NAME(E, Solitaire)};
+};

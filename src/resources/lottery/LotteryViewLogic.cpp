@@ -107,7 +107,7 @@ void LotteryViewLogic::OnDestroyed() {
 }
 
 int64_t LotteryViewLogic::Now() const {
-    return _time ? _time->now : 0;
+    return Time::NowOr(_time.Get(), 0);
 }
 
 float LotteryViewLogic::MinutesSinceSlotStart() const {

@@ -1,26 +1,13 @@
 #include "services/analytics/AdsAnalyticsLogic.h"
 
+#include "core/connectivity/InternetConnectionFeature.h"
+
 #include "common/EnumNames.h"
 
 #include "platform/core/Device.h"
 #include "platform/core/Engine.h"
 
 namespace Analytics {
-
-namespace {
-
-const char* ConnectionName(platform::NetworkReachability reachability) {
-    switch (reachability) {
-    case platform::NetworkReachability::ReachableViaLocalAreaNetwork:
-        return "ReachableViaLocalAreaNetwork";
-    case platform::NetworkReachability::ReachableViaCarrierDataNetwork:
-        return "ReachableViaCarrierDataNetwork";
-    default:
-        return "NotReachable";
-    }
-}
-
-} // namespace
 
 void AdsAnalyticsLogic::OnAwake() {
     if (!_analytics || !_ads)
@@ -47,7 +34,8 @@ void AdsAnalyticsLogic::Report(const char* event, const std::string& result) {
                           {{"ad_type", std::string(Extensions::EnumName(Ads::AdsFeature::LastAdType))},
                            {"placement", std::string(Extensions::EnumName(Ads::AdsFeature::LastAdPlacement))},
                            {"result", result},
-                           {"connection", std::string(ConnectionName(GetEngine().GetDevice().reachability))}},
+                           {"connection", std::string(Extensions::EnumNameOr(GetEngine().GetDevice().reachability,
+                                                                             "NotReachable"))}},
                           false);
 }
 

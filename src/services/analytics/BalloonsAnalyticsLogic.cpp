@@ -5,21 +5,6 @@
 
 namespace Analytics {
 
-namespace {
-
-const char* BalloonTypeName(Balloons::Data::EnumBalloonType type) {
-    switch (type) {
-    case Balloons::Data::EnumBalloonType::Item:
-        return "Item";
-    case Balloons::Data::EnumBalloonType::Energy:
-        return "Energy";
-    default:
-        return "None";
-    }
-}
-
-} // namespace
-
 void BalloonsAnalyticsLogic::OnAwake() {
     if (!_analytics || !_balloons)
         return;
@@ -39,7 +24,8 @@ void BalloonsAnalyticsLogic::OnDestroyed() {
 
 void BalloonsAnalyticsLogic::Report(Balloons::BalloonRefs& balloon, const char* action) {
     const auto type = balloon.data ? balloon.data->type : Balloons::Data::EnumBalloonType::None;
-    _analytics->SendEvent("balloon_action", {{"type", std::string(BalloonTypeName(type))}, {"action", std::string(action)}},
+    _analytics->SendEvent("balloon_action",
+                          {{"type", std::string(Extensions::EnumNameOr(type, "None"))}, {"action", std::string(action)}},
                           false);
 }
 

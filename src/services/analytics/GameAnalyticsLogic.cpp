@@ -113,7 +113,7 @@ void GameAnalyticsLogic::OnUpdate() {
         analytics.SendEvent("push_notifications_availability", "action",
                             std::string(_pushes->isDisabled ? "disable" : "enable"), false);
     if (_twoMinutesPassed != _previousTwoMinutesPassed) {
-        const int64_t now = _time ? _time->now : 0;
+        const int64_t now = Time::NowOr(_time.Get(), 0);
         const float sinceInstall =
             static_cast<float>(now - analytics.lastStartGameTicks) / static_cast<float>(TicksPerSecond) / 120.0f;
         analytics.SendEvent("two_minutes_passed",

@@ -5,6 +5,8 @@
 // RequestPermission asks the system and keeps its answer.
 #pragma once
 
+#include "common/EnumNames.h"
+
 #include "framework/SingleBehaviour.h"
 
 #include <cstdint>
@@ -71,3 +73,11 @@ public:
 };
 
 } // namespace Pushes
+
+// Names for the developer log.
+template <> struct Extensions::EnumNames<Pushes::EnumPush> {
+    using E = Pushes::EnumPush;
+    static constexpr EnumNameEntry<E> entries[] = {MERGE_ENUM_NAME(E, None), MERGE_ENUM_NAME(E, EnergyRegainedToFull),
+                                                   MERGE_ENUM_NAME(E, LotteryAvailable),
+                                                   MERGE_ENUM_NAME(E, LotteryDisappearSoon)};
+};

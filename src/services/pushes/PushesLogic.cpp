@@ -19,19 +19,6 @@ constexpr int64_t TicksPerSecond = 10'000'000;
 constexpr int64_t TicksPerHour = 3600 * TicksPerSecond;
 constexpr int64_t TicksPerDay = 24 * TicksPerHour;
 
-const char* PushName(EnumPush type) {
-    switch (type) {
-    case EnumPush::EnergyRegainedToFull:
-        return "EnergyRegainedToFull";
-    case EnumPush::LotteryAvailable:
-        return "LotteryAvailable";
-    case EnumPush::LotteryDisappearSoon:
-        return "LotteryDisappearSoon";
-    default:
-        return "None";
-    }
-}
-
 std::string LocalTimeText(int64_t localTicks) {
     const int64_t ofDay = ((localTicks % TicksPerDay) + TicksPerDay) % TicksPerDay;
     const int64_t minutes = ofDay / (60 * TicksPerSecond);
@@ -115,7 +102,9 @@ void PushesLogic::Send(EnumPush type, float delaySeconds) {
     notification.largeIcon = "big";
     _service->Schedule(notification);
     platform::Log::Info(
-        std::string("<color=lime>Push ") + PushName(type) + " planed to " + LocalTimeText(fire) + "</color>", this);
+        "<color=lime>Push " + std::string(Extensions::EnumNameOr(type, "None")) + " planed to " + LocalTimeText(fire) +
+            "</color>",
+        this);
 }
 
 void PushesLogic::ClearAll() {

@@ -54,7 +54,7 @@ void AdsFeature::Initialize() {
 }
 
 int64_t AdsFeature::Now() const {
-    return _time ? _time->now : 0;
+    return Time::NowOr(_time.Get(), 0);
 }
 
 float AdsFeature::SecondsSince(int64_t ticks) const {

@@ -76,7 +76,7 @@ void InterstitialShowLogic::OnAwake() {
 
 void InterstitialShowLogic::OnStart() {
     Common::DelayedCallUtil::SkipFrames(*this, 5, [this] {
-        _startTime = _timeFeature ? _timeFeature->now : 0;
+        _startTime = Time::NowOr(_timeFeature.Get(), 0);
         _isStarted = true;
     });
 }

@@ -45,7 +45,7 @@ private:
     void Watched(bool success);
     bool EnergyBalloonOnShow() const;
     bool IsPayer() const { return _purchases && _purchases->IsPayer(); }
-    int64_t Now() const { return _time ? _time->now : 0; }
+    int64_t Now() const { return Time::NowOr(_time.Get(), 0); }
     void Show();
 
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};

@@ -188,7 +188,7 @@ void DailyDealsOffersLogic::BuyOffer() {
     auto& deals = _shop->dailyDealsOffersDatas;
     const auto found = std::find(deals.begin(), deals.end(), offer->data);
     Goods::SendToMainChest(_items.Get(), offer->data.item, offer->collectableSpawnZone.Get());
-    offer->data.boughtTicks = _time ? _time->now : 0;
+    offer->data.boughtTicks = Time::NowOr(_time.Get(), 0);
     offer->data.itemsCount = std::max(0, offer->data.itemsCount - 1);
     if (found == deals.end()) {
         // The deals were renewed while the spend waited: the item is paid and given, the new deals stay.

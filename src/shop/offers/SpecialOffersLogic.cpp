@@ -59,7 +59,7 @@ SpecialOffersLogic::SpecialOffersLogic() = default;
 SpecialOffersLogic::~SpecialOffersLogic() = default;
 
 int64_t SpecialOffersLogic::Now() const {
-    return _time ? _time->nowUtc : 0;
+    return Time::NowUtcOr(_time.Get(), 0);
 }
 
 std::optional<int64_t> SpecialOffersLogic::RepeatWindowStart(const Data::SpecialOfferSettings& offer, int64_t now,

@@ -455,7 +455,7 @@ void PurchasesLogic::ProductBought(EnumProduct type, const Data::Product& produc
     purchases.purchasesCount += 1;
     purchases.paidTotal += cost;
     purchases.paidMax = std::max(purchases.paidMax, cost);
-    purchases.lastPurchaseTicks = _time ? _time->nowUtc : GetEngine().Clock().UtcNowTicks();
+    purchases.lastPurchaseTicks = Time::NowUtcOr(_time.Get(), GetEngine().Clock().UtcNowTicks());
     purchases.OnProductBought.Invoke(type, product);
     purchases.OnProductsUpdated.Invoke();
 }

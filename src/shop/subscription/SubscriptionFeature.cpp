@@ -30,7 +30,7 @@ bool SubscriptionFeature::IsAvailable() const {
     const Solitaire::SolitaireFeature* solitaire = _solitaire.Get();
     if (!solitaire)
         return true;
-    const int64_t now = _time ? _time->nowUtc : 0;
+    const int64_t now = Time::NowUtcOr(_time.Get(), 0);
     return solitaire->NextAvailableTime <= now && !solitaire->isGameInProgress &&
            solitaire->gamesPlayedCount >= solitaire->settings.freeGamesCount;
 }

@@ -250,3 +250,19 @@ TEST_F(TimeFeatureTest, TheClocksCommandsAnswerForTheClockThatRegisteredThemAndL
     for (const char* name : {"time", "time_speed", "get_time_utc", "get_time"})
         EXPECT_FALSE(engine.Console().Has(name)) << name << " is gone with the clock";
 }
+
+// --- the clock read by a logic that may run without it ------------------------------------------------------
+
+TEST_F(TimeFeatureTest, NowOrReadsTheClockAndTheFallbackOnlyWithoutIt) {
+    EXPECT_EQ(Time::NowUtcOr(nullptr, 0), 0);
+    EXPECT_EQ(Time::NowUtcOr(nullptr, 42), 42);
+    EXPECT_EQ(Time::NowOr(nullptr, -7), -7);
+
+    StartClock(Noon);
+    time->SetTimeShift(5 * TicksPerMinute);
+    Frames(1);
+
+    EXPECT_EQ(Time::NowUtcOr(time, 42), time->nowUtc);
+    EXPECT_EQ(Time::NowOr(time, 42), time->now);
+    EXPECT_NE(time->nowUtc, 42);
+}

@@ -62,7 +62,7 @@ void SampleGameEvent::OnStart() {
     _astronomyTask.task = {EnumItemType::Herb, 2};
     _astronomyTask.stars = 8;
     _astronomyTask.experience = 4;
-    _startTicks = _time ? _time->nowUtc : 0;
+    _startTicks = Time::NowUtcOr(_time.Get(), 0);
     _state = Data::EnumEventState::InProgress;
     if (_rewards)
         _rewards->RegisterLadder(this, _ladder);

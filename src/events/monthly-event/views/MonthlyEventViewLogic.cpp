@@ -107,7 +107,7 @@ void MonthlyEventViewLogic::OnUpdate() {
     if (!_monthlyEvent || !refs)
         return;
     // The clocks on screen move by the minute; a purchase in flight turns the buy buttons off and on.
-    const int64_t minute = (_time ? _time->nowUtc : 0) / platform::TicksPerMinute;
+    const int64_t minute = Time::NowUtcOr(_time.Get(), 0) / platform::TicksPerMinute;
     const bool inFlight = _purchases && _purchases->IsPurchaseInFlight();
     if (minute != _lastMinute || inFlight != _lastInFlight) {
         _lastMinute = minute;
@@ -172,7 +172,7 @@ void MonthlyEventViewLogic::Redraw() {
 }
 
 std::string MonthlyEventViewLogic::TimeLeft(const Data::MonthlyEvent& event) const {
-    const int64_t left = std::max<int64_t>(0, event.Settings->End() - (_time ? _time->nowUtc : 0));
+    const int64_t left = std::max<int64_t>(0, event.Settings->End() - Time::NowUtcOr(_time.Get(), 0));
     const int64_t days = left / platform::TicksPerDay;
     const int64_t hours = left % platform::TicksPerDay / platform::TicksPerHour;
     const int64_t minutes = left % platform::TicksPerHour / platform::TicksPerMinute;
@@ -407,7 +407,7 @@ int32_t MonthlyEventViewLogic::DailyToday() const {
     const std::shared_ptr<Data::MonthlyEvent>& event = _monthlyEvent->CurrentEvent();
     if (!event)
         return 0;
-    const int32_t today = Calendar::DayNumber(event->Settings->Start(), _time ? _time->nowUtc : 0);
+    const int32_t today = Calendar::DayNumber(event->Settings->Start(), Time::NowUtcOr(_time.Get(), 0));
     return std::clamp(today, 0, event->Settings->LengthInDays());
 }
 

@@ -1,22 +1,18 @@
 #include "events/xmas/shop/XmasDailyDealsShopRefs.h"
 
 #include "events/xmas/shop/XmasShopRules.h"
+#include "events/xmas/shop/XmasShopTiles.h"
 
-#include "common/TimeHelper.h"
 #include "core/localization/Loc.h"
 #include "wallet/energy/EnergyTransaction.h"
 #include "shop/goods/ShopGoods.h"
 #include "shop/views/ShopOfferRefs.h"
-#include "shop/views/ShopViewRefs.h"
-#include "views/TimeText.h"
 
-#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -52,15 +48,8 @@ void XmasDailyDealsShopRefs::OnAwake() {
         _onPurchaseFailed = _purchases->OnPurchaseFailed.Subscribe(
             [this](EnumProduct product, const std::string&) { PurchaseFailed(product); });
     }
-    for (size_t i = 0; i < xmasOffers.size(); ++i) {
-        ::Shop::Views::ShopOfferRefs* tile = xmasOffers[i].Get();
-        if (!tile)
-            continue;
-        if (tile->getBtn)
-            tile->getBtn->onClick.AddListener([this, i] { OnButtonClicked(i); });
-        if (tile->infoBtn)
-            tile->infoBtn->onClick.AddListener([this, i] { ShowInfo(i); });
-    }
+    ShopTiles::ListenToButtons(
+        xmasOffers, [this](size_t i) { OnButtonClicked(i); }, [this](size_t i) { ShowInfo(i); });
 }
 
 void XmasDailyDealsShopRefs::OnDestroyed() {
@@ -72,16 +61,8 @@ void XmasDailyDealsShopRefs::OnDestroyed() {
 }
 
 void XmasDailyDealsShopRefs::OnUpdate() {
-    std::vector<std::function<void()>> due = std::move(_actionsQueue);
-    _actionsQueue.clear();
-    for (const auto& action : due)
-        action();
-    const ::Shop::Views::ShopViewRefs* shopView = _shop ? _shop->shopView.Get() : nullptr;
-    if (!_time || !timeLeftText || !shopView || !shopView->view || !shopView->view->isActive)
-        return;
-    const int64_t now = _time->nowUtc;
-    const int64_t left = std::max<int64_t>(0, Helpers::TimeHelper::NextDay00(now) - now);
-    timeLeftText->text = Common::TimeText::Format(static_cast<float>(left) / platform::TicksPerSecond, false);
+    ShopTiles::RunQueued(_actionsQueue);
+    ShopTiles::ShowTimeToMidnight(timeLeftText.Get(), _shop.Get(), _time.Get());
 }
 
 const std::vector<XmasShopDailyDealsOffer>& XmasDailyDealsShopRefs::Deals() const {
@@ -114,16 +95,7 @@ void XmasDailyDealsShopRefs::BuildNow() {
         const XmasShopDailyDealsOffer& deal = deals[i];
         const bool taken = _xmas->dailyDealsOffersPurchasedToday[i];
         const bool once = ShopRules::IsSoldOnceADay(deal);
-        SetShown(tile->pointObj, false);
-        SetShown(tile->soldObj, taken && once);
-        SetShown(tile->forAdObj, false);
-        SetShown(tile->forCoinsObj, false);
-        SetShown(tile->forEmeraldsObj, false);
-        SetShown(tile->forFreeObj, false);
-        SetShown(tile->forRealMoneyObj, false);
-        platform::GameObject* picture = tile->spriteImage ? &tile->spriteImage->GetGameObject() : nullptr;
-        if (picture)
-            picture->SetActive(true);
+        ShopTiles::ClearMarks(*tile, taken && once);
         const bool withItem = deal.item.type != EnumItemType::None;
         if (tile->spriteImage)
             tile->spriteImage->sprite = withItem && _items ? _items->GetItemSprite(deal.item, false) : "";
@@ -149,10 +121,7 @@ void XmasDailyDealsShopRefs::BuildNow() {
                 tile->realMoneyText->text = _purchases->GetProductCost(deal.productType, false);
             SetShown(tile->forRealMoneyObj, true);
         } else if (price > 0 && deal.priceType != EnumCurrencyType::None) {
-            const bool coins = deal.priceType == EnumCurrencyType::Coins;
-            SetShown(coins ? tile->forCoinsObj : tile->forEmeraldsObj, true);
-            if (platform::ui::Text* text = coins ? tile->coinsText.Get() : tile->emeraldsText.Get())
-                text->text = std::to_string(price);
+            ShopTiles::ShowPrice(*tile, deal.priceType == EnumCurrencyType::Coins, price);
         } else {
             SetShown(tile->forFreeObj, true);
         }

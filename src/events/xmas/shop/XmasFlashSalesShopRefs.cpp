@@ -1,16 +1,13 @@
 #include "events/xmas/shop/XmasFlashSalesShopRefs.h"
 
 #include "events/xmas/shop/XmasShopRules.h"
+#include "events/xmas/shop/XmasShopTiles.h"
 
-#include "common/TimeHelper.h"
 #include "core/localization/Loc.h"
 #include "shop/goods/ShopGoods.h"
 #include "shop/views/ScrollShopRefs.h"
 #include "shop/views/ShopOfferRefs.h"
-#include "shop/views/ShopViewRefs.h"
-#include "views/TimeText.h"
 
-#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -25,7 +22,6 @@ namespace Xmas {
 using Data::XmasShopFlashSalesOfferData;
 using ::Shop::Data::EnumCurrencyChangeCategory;
 using ::Shop::Data::EnumCurrencyType;
-using ::Shop::Goods::SetShown;
 
 XmasFlashSalesShopRefs::XmasFlashSalesShopRefs() = default;
 XmasFlashSalesShopRefs::~XmasFlashSalesShopRefs() = default;
@@ -34,15 +30,8 @@ void XmasFlashSalesShopRefs::OnAwake() {
     if (_shop)
         _onTransactionComplete = _shop->OnTransactionComplete.Subscribe(
             [this](const ::Shop::Logic::ShopFeature::TransactionPtr& t) { TransactionComplete(t); });
-    for (size_t i = 0; i < xmasOffers.size(); ++i) {
-        ::Shop::Views::ShopOfferRefs* tile = xmasOffers[i].Get();
-        if (!tile)
-            continue;
-        if (tile->getBtn)
-            tile->getBtn->onClick.AddListener([this, i] { OnButtonClicked(i); });
-        if (tile->infoBtn)
-            tile->infoBtn->onClick.AddListener([this, i] { ShowInfo(i); });
-    }
+    ShopTiles::ListenToButtons(
+        xmasOffers, [this](size_t i) { OnButtonClicked(i); }, [this](size_t i) { ShowInfo(i); });
     if (refreshButton)
         refreshButton->onClick.AddListener([this] { OnRefreshButtonClicked(); });
 }
@@ -53,16 +42,8 @@ void XmasFlashSalesShopRefs::OnDestroyed() {
 
 void XmasFlashSalesShopRefs::OnUpdate() {
     // Only what was queued before this update runs now; what these queue waits for the next frame.
-    std::vector<std::function<void()>> due = std::move(_actionsQueue);
-    _actionsQueue.clear();
-    for (const auto& action : due)
-        action();
-    const ::Shop::Views::ShopViewRefs* shopView = _shop ? _shop->shopView.Get() : nullptr;
-    if (!_time || !timeLeftText || !shopView || !shopView->view || !shopView->view->isActive)
-        return;
-    const int64_t now = _time->nowUtc;
-    const int64_t left = std::max<int64_t>(0, Helpers::TimeHelper::NextDay00(now) - now);
-    timeLeftText->text = Common::TimeText::Format(static_cast<float>(left) / platform::TicksPerSecond, false);
+    ShopTiles::RunQueued(_actionsQueue);
+    ShopTiles::ShowTimeToMidnight(timeLeftText.Get(), _shop.Get(), _time.Get());
 }
 
 std::vector<XmasShopFlashSalesOfferData> XmasFlashSalesShopRefs::CurrentOffers() const {
@@ -117,28 +98,16 @@ void XmasFlashSalesShopRefs::BuildXmasShopNow() {
             continue;
         const XmasShopFlashSalesOfferData& offer = offers[i];
         const bool bought = IsBoughtToday(offer);
-        SetShown(tile->pointObj, false);
-        SetShown(tile->soldObj, bought);
-        if (tile->spriteImage) {
-            tile->spriteImage->GetGameObject().SetActive(true);
-            if (_items)
-                tile->spriteImage->sprite = _items->GetItemSprite(offer.item, false);
-        }
-        SetShown(tile->forAdObj, false);
-        SetShown(tile->forCoinsObj, false);
-        SetShown(tile->forEmeraldsObj, false);
-        SetShown(tile->forFreeObj, false);
-        SetShown(tile->forRealMoneyObj, false);
+        ShopTiles::ClearMarks(*tile, bought);
+        if (tile->spriteImage && _items)
+            tile->spriteImage->sprite = _items->GetItemSprite(offer.item, false);
         if (tile->amountText)
             tile->amountText->text = Localization::Loc::Localize("left", bought ? "0" : "1");
         if (tile->getBtn)
             tile->getBtn->SetInteractable(!bought);
         if (bought)
             continue;
-        const bool coins = offer.priceCurrency == EnumCurrencyType::Coins;
-        SetShown(coins ? tile->forCoinsObj : tile->forEmeraldsObj, true);
-        if (platform::ui::Text* price = coins ? tile->coinsText.Get() : tile->emeraldsText.Get())
-            price->text = std::to_string(offer.price);
+        ShopTiles::ShowPrice(*tile, offer.priceCurrency == EnumCurrencyType::Coins, offer.price);
     }
 }
 

@@ -257,7 +257,7 @@ void SaveConflictLogic::ShowViewAfterDataLoaded(const std::shared_ptr<StoredData
     shown.shop = local->shop ? std::make_shared<Shop::Data::ShopStoredData>(*local->shop)
                              : std::make_shared<Shop::Data::ShopStoredData>();
     ApplyLiveWallet(shown);
-    const int64_t now = _time ? _time->now : GetEngine().Clock().LocalNowTicks();
+    const int64_t now = Time::NowOr(_time.Get(), GetEngine().Clock().LocalNowTicks());
     if (Views::SaveConflictBoxRefs* box = screen->conflictBoxes[0].Get())
         FillBox(*box, shown, 0, true);
     if (Views::SaveConflictBoxRefs* box = screen->conflictBoxes[1].Get())
