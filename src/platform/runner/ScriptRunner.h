@@ -21,7 +21,7 @@ public:
     // A command gets its arguments (the words after its name; the rest of the line as one argument for
     // `console`) and returns false with a message to stop the run.
     using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
-    // Adds the widget facts of an object (text, sprite, rect) to its dump-tree entry.
+    // Adds the widget facts of an object (text, sprite, rect, particles, clips playing) to its dump-tree entry.
     using Describer = std::function<void(const GameObject&, nlohmann::json&)>;
 
     ScriptRunner(Engine& engine, std::ostream& out, double step = 1.0 / 60.0);

@@ -1,5 +1,7 @@
 #include "platform/runner/UiScriptCommands.h"
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/particles/ParticleSystem.h"
@@ -128,6 +130,13 @@ UiScriptCommands::UiScriptCommands(Engine& engine, ScriptRunner& runner) : _engi
             out["sprite"] = sprite->sprite;
         if (const auto* system = go.GetComponent<particles::ParticleSystem>())
             out["particles"] = system->ParticleCount();
+        // The clips its audio sources are playing at the moment of the dump, so a script can hear a sound.
+        nlohmann::json playing = nlohmann::json::array();
+        for (const auto* source : go.GetComponents<audio::AudioSource>())
+            if (source->IsPlaying() && source->Clip())
+                playing.push_back(source->Clip()->Name());
+        if (!playing.empty())
+            out["playing"] = std::move(playing);
     });
 }
 

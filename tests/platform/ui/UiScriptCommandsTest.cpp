@@ -1,4 +1,6 @@
 #include "platform/runner/UiScriptCommands.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/runner/ScriptRunner.h"
@@ -107,6 +109,28 @@ TEST_F(UiScriptCommandsTest, DumpTreeGivesTextSpriteAndScreenRect) {
     EXPECT_EQ((*play)["rect"], nlohmann::json::array({100, 100, 300, 100}));
     EXPECT_EQ((*play)["children"][0]["text"], "Play <sprite name=coin>");
     EXPECT_FALSE((*play)["children"][0].contains("sprite"));
+}
+
+TEST_F(UiScriptCommandsTest, DumpTreeNamesOnlyTheClipsPlaying) {
+    GameObject* speaker = engine.CreateGameObject("Speaker");
+    auto clip = std::make_shared<const audio::AudioClip>(audio::AudioClip::Synthesize("Chime", {{}}));
+    auto* chime = speaker->AddComponent<audio::AudioSource>();
+    auto* quiet = speaker->AddComponent<audio::AudioSource>();
+    chime->SetClip(clip);
+    quiet->SetClip(clip);
+    auto playing = [this] {
+        const nlohmann::json tree = runner.DumpTree();
+        for (const auto& scene : tree["scenes"])
+            for (const auto& root : scene["objects"])
+                if (root["name"] == "Speaker")
+                    return root.value("playing", nlohmann::json());
+        return nlohmann::json("no speaker");
+    };
+    EXPECT_TRUE(playing().is_null()) << "no entry while nothing plays";
+    chime->Play();
+    EXPECT_EQ(playing(), nlohmann::json::array({"Chime"})) << "the stopped source beside it is left out";
+    chime->Stop();
+    EXPECT_TRUE(playing().is_null());
 }
 
 TEST_F(UiScriptCommandsTest, BadLinesStopTheRunNamingTheLine) {

@@ -218,6 +218,8 @@ void BuildOrdersRewardPopUp(GameObject& canvas, QuestsFeature& quests) {
     refs->tapCatcher = AddButton(*Stretched(*popUp, "Tap"), "shade");
     refs->rewardObj = Centered(*popUp, "Reward", {240, 240});
     refs->rewardImage = AddImage(*refs->rewardObj, "white");
+    // A tap on the reward itself collects it too: the picture lets it through to the catcher behind.
+    refs->rewardImage->raycastTarget = false;
     refs->rewardSource = refs->rewardObj;
     quests.ordersRewardView = refs;
 }
