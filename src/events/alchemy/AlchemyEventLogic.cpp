@@ -1,8 +1,8 @@
 #include "events/alchemy/AlchemyEventLogic.h"
 
 #include "wallet/experience/ExperienceTransaction.h"
-#include "resources/item-info/EnumItemInfoPage.h"
-#include "resources/item-info/EnumSource.h"
+#include "items/data/EnumItemInfoPage.h"
+#include "items/data/EnumItemInfoSource.h"
 #include "wallet/currency/CurrencyTransaction.h"
 #include "views/EnumView.h"
 

@@ -48,10 +48,7 @@ void StorageViewLogic::OnAwake() {
         _onLeveledUp = _experience->OnLeveledUp.Subscribe([this] { _storage->isUnlocked = PlayerLevel() > 0; });
     // The dungeon's check mark counts the golden tools owned.
     if (_tools)
-        _onToolsAmountChanged = _tools->OnToolsAmountChanged.Subscribe(
-            [this](GoldenTools::Data::EnumTool, int32_t, GoldenTools::Data::EnumToolsChangeReason) {
-                _toolsAmountChanged = true;
-            });
+        _onToolsAmountChanged = _tools->SubscribeToolsAmountChanged([this] { _toolsAmountChanged = true; });
 }
 
 void StorageViewLogic::OnStart() {

@@ -12,10 +12,10 @@
 #include "framework/Event.h"
 #include "items/inventory/StorageFeature.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/logic/IGoldenToolsCounters.h"
+#include "items/logic/IItemInfoForBoard.h"
 #include "items/logic/IQuestsProgress.h"
 #include "wallet/experience/ExperienceWallet.h"
-#include "resources/golden-tools/ToolsCoreLogic.h"
-#include "resources/item-info/ItemInfoFeature.h"
 #include "wallet/currency/CurrencyWallet.h"
 #include "views/IViews.h"
 
@@ -81,8 +81,8 @@ private:
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Experience::ExperienceWallet> _experience{this};
     framework::Inject<GameEvents::IGameEventsState> _gameEvents{this};
-    framework::Inject<ItemInfo::ItemInfoFeature> _itemInfo{this};
-    framework::Inject<GoldenTools::ToolsCoreLogic> _tools{this};
+    framework::Inject<ItemInfo::IItemInfoForBoard> _itemInfo{this};
+    framework::Inject<GoldenTools::IGoldenToolsCounters> _tools{this};
 
     int32_t _openedCellsCount = 0;
     int32_t _moneyVisible = 0;

@@ -16,8 +16,8 @@
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "items/metal/MetalFeature.h"
+#include "items/logic/IItemInfoForBoard.h"
 #include "items/logic/IRoomForBoard.h"
-#include "resources/item-info/ItemInfoFeature.h"
 #include "wallet/currency/CurrencyWallet.h"
 
 #include "platform/core/Object.h"
@@ -69,7 +69,7 @@ private:
     framework::Inject<Logic::ItemsFeature> _items{this};
     framework::Inject<MetalFeature> _metal{this};
     framework::Inject<Shop::Logic::CurrencyWallet> _shop{this};
-    framework::Inject<ItemInfo::ItemInfoFeature> _itemInfo{this};
+    framework::Inject<ItemInfo::IItemInfoForBoard> _itemInfo{this};
     framework::Inject<Room::IRoomForBoard> _room{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     bool _metalsRestoredAtGameStart = false;

@@ -6,7 +6,7 @@
 #include "items/data/ItemsToChestTransaction.h"
 #include "items/logic/ItemsFeature.h"
 #include "resources/golden-tools/GoldenToolsFeature.h"
-#include "resources/golden-tools/ToolSettings.h"
+#include "items/golden-tools/ToolSettings.h"
 #include "resources/golden-tools/ToolsCoreLogic.h"
 
 #include "platform/core/GameObject.h"

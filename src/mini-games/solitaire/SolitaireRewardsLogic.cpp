@@ -3,7 +3,6 @@
 #include "common/DelayedCallUtil.h"
 #include "items/data/ItemsToChestTransaction.h"
 #include "items/logic/ItemsFeature.h"
-#include "resources/golden-tools/ToolsCoreLogic.h"
 #include "views/EnumView.h"
 #include "views/ScreenWidgets.h"
 #include "views/components/MyButton.h"
@@ -49,12 +48,12 @@ void SolitaireRewardsLogic::OnDestroyed() {
 
 void SolitaireRewardsLogic::Pay(Items::Data::ItemTypeAndLevel item) {
     if (_tools && _tools->IsTool(item.type)) {
-        const GoldenTools::Data::EnumTool tool = GoldenTools::ToolsCoreLogic::ToToolType(item.type);
+        const GoldenTools::Data::EnumTool tool = _tools->ToolOfItem(item.type);
         if (tool == GoldenTools::Data::EnumTool::None) {
             platform::Log::Error("Cant find tool of type: " + item.ToString());
             return;
         }
-        _tools->ChangeToolAmountSilent({tool, 1}, GoldenTools::Data::EnumToolsChangeReason::Solitaire);
+        _tools->AddToolSilent(tool, 1, GoldenTools::Data::EnumToolsChangeReason::Solitaire);
         return;
     }
     if (!_items) {

@@ -7,7 +7,7 @@
 #include "mini-games/solitaire/SolitaireFeature.h"
 
 #include "items/logic/ItemsFeature.h"
-#include "resources/golden-tools/ToolsCoreLogic.h"
+#include "items/logic/IGoldenToolsCounters.h"
 #include "views/IViews.h"
 
 #include "framework/Event.h"
@@ -41,7 +41,7 @@ private:
 
     framework::Inject<SolitaireFeature> _solitaire{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
-    framework::Inject<GoldenTools::ToolsCoreLogic> _tools{this};
+    framework::Inject<GoldenTools::IGoldenToolsCounters> _tools{this};
     framework::Inject<::Views::IViews> _views{this};
     std::vector<platform::Ref<Refs::SolitaireRewardCell>> _activeCells;
     // Cells made before and put away, for the next window.

@@ -3,9 +3,9 @@
 // ToolsCoreLogic, which raises the change events.
 #pragma once
 
-#include "resources/golden-tools/EnumTool.h"
+#include "wallet/golden-tools/EnumTool.h"
 #include "resources/golden-tools/ToolData.h"
-#include "resources/golden-tools/ToolSettings.h"
+#include "items/golden-tools/ToolSettings.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"

@@ -1,7 +1,7 @@
 // The owned count of one golden tool. The feature's list and its lookup by tool share these records.
 #pragma once
 
-#include "resources/golden-tools/EnumTool.h"
+#include "wallet/golden-tools/EnumTool.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // An amount of one golden tool, as a price or a reward (value 3 of Axe reads 3-Axe).
 #pragma once
 
-#include "resources/golden-tools/EnumTool.h"
+#include "wallet/golden-tools/EnumTool.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "resources/golden-tools/ToolsAtStorageViewLogic.h"
 
-#include "resources/golden-tools/ToolsAtStorageRefs.h"
+#include "wallet/golden-tools/ToolsAtStorageRefs.h"
 #include "resources/golden-tools/ToolsCoreLogic.h"
 #include "resources/golden-tools/ToolsInitializationLogic.h"
 

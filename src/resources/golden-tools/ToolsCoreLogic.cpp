@@ -95,4 +95,9 @@ EnumTool ToolsCoreLogic::ToToolType(Items::Data::EnumItemType item) {
     return EnumTool::None;
 }
 
+framework::Connection ToolsCoreLogic::SubscribeToolsAmountChanged(std::function<void()> handler) {
+    return OnToolsAmountChanged.Subscribe([handler = std::move(handler)](Data::EnumTool, int32_t,
+                                                                         Data::EnumToolsChangeReason) { handler(); });
+}
+
 } // namespace GoldenTools

@@ -4,10 +4,11 @@
 // and the board items that stand for them.
 #pragma once
 
-#include "resources/golden-tools/EnumToolsChangeReason.h"
+#include "wallet/golden-tools/EnumToolsChangeReason.h"
 #include "resources/golden-tools/GoldenToolsFeature.h"
 #include "resources/golden-tools/ToolsAmount.h"
 
+#include "items/logic/IGoldenToolsCounters.h"
 #include "items/logic/ItemsFeature.h"
 
 #include "framework/Event.h"
@@ -19,7 +20,7 @@
 
 namespace GoldenTools {
 
-class ToolsCoreLogic : public framework::SingleBehaviour {
+class ToolsCoreLogic : public framework::SingleBehaviour, public IGoldenToolsCounters {
 public:
     using ChangeEvent = framework::Event<Data::EnumTool, int32_t, Data::EnumToolsChangeReason>;
 
@@ -47,9 +48,16 @@ public:
     const Settings::ToolSettings* GetSettings(Data::EnumTool type) const;
     Items::Data::EnumItemType GetItemType(Data::EnumTool tool) const;
     const Items::Settings::ItemSettings* GetItemSettings(Data::EnumTool tool) const;
-    bool IsTool(Items::Data::EnumItemType item) const;
+    bool IsTool(Items::Data::EnumItemType item) const override;
     // The item type's name read as a tool's name, ignoring case; None when no tool has that name.
     static Data::EnumTool ToToolType(Items::Data::EnumItemType item);
+
+    // What the inventory and the solitaire read through IGoldenToolsCounters.
+    Data::EnumTool ToolOfItem(Items::Data::EnumItemType item) const override { return ToToolType(item); }
+    void AddToolSilent(Data::EnumTool tool, int32_t delta, Data::EnumToolsChangeReason reason) override {
+        ChangeToolAmountSilent({tool, delta}, reason);
+    }
+    [[nodiscard]] framework::Connection SubscribeToolsAmountChanged(std::function<void()> handler) override;
 
 private:
     framework::Inject<GoldenToolsFeature> _feature{this};

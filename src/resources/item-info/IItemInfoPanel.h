@@ -1,8 +1,8 @@
 // The item info panel as its facade opens it (implemented by ItemInfoBaseLogic, found by injection).
 #pragma once
 
-#include "resources/item-info/EnumItemInfoPage.h"
-#include "resources/item-info/EnumSource.h"
+#include "items/data/EnumItemInfoPage.h"
+#include "items/data/EnumItemInfoSource.h"
 
 #include "items/data/ItemData.h"
 #include "items/data/ItemTypeAndLevel.h"

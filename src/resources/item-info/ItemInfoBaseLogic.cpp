@@ -17,7 +17,7 @@
 #include "items/refs/ItemRefs.h"
 #include "meta/quests/QuestsViewRefs.h"
 #include "meta/quests/views/QuestPreviewViewRefs.h"
-#include "resources/golden-tools/ToolsAtStorageRefs.h"
+#include "wallet/golden-tools/ToolsAtStorageRefs.h"
 
 #include "core/localization/Loc.h"
 #include "views/ViewRefs.h"

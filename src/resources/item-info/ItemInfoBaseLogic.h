@@ -16,8 +16,8 @@
 #include "shop/logic/ShopFeature.h"
 #include "views/ViewsFeature.h"
 
-#include "resources/item-info/EnumItemInfoPage.h"
-#include "resources/item-info/EnumSource.h"
+#include "items/data/EnumItemInfoPage.h"
+#include "items/data/EnumItemInfoSource.h"
 #include "resources/item-info/IItemInfoPanel.h"
 #include "resources/item-info/ItemInfoFeature.h"
 #include "resources/item-info/ItemInfoViewRefs.h"

@@ -5,10 +5,11 @@
 // does nothing.
 #pragma once
 
-#include "resources/item-info/EnumItemInfoPage.h"
-#include "resources/item-info/EnumSource.h"
+#include "items/data/EnumItemInfoPage.h"
+#include "items/data/EnumItemInfoSource.h"
 #include "resources/item-info/IItemInfoPanel.h"
 
+#include "items/logic/IItemInfoForBoard.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemTypeAndLevel.h"
 
@@ -29,7 +30,7 @@ namespace ItemInfo {
 class ItemInfoViewRefs;
 class SureToSellViewRefs;
 
-class ItemInfoFeature : public framework::SingleBehaviour {
+class ItemInfoFeature : public framework::SingleBehaviour, public IItemInfoForBoard {
 public:
     using ItemDataPtr = std::shared_ptr<Items::Data::ItemData>;
 
@@ -41,7 +42,7 @@ public:
 
     // Opens the panel for an item kind, without an item record.
     void ShowItemInfo(Items::Data::ItemTypeAndLevel typeAndLevel, Data::EnumSource source, Data::EnumItemInfoPage page,
-                      platform::GameObject* collectablesSpawnZone) {
+                      platform::GameObject* collectablesSpawnZone) override {
         if (IItemInfoPanel* panel = Panel("ShowItemInfo"))
             panel->ShowItemInfo(typeAndLevel, source, page, collectablesSpawnZone);
     }
@@ -52,7 +53,7 @@ public:
             panel->ShowItemInfo(data, source, page, collectablesSpawnZone);
     }
     // Sells the item through whoever listens (the panel's frame logic).
-    void SellItem(const ItemDataPtr& item, Data::EnumSource source) {
+    void SellItem(const ItemDataPtr& item, Data::EnumSource source) override {
         if (OnSellItem.HasSubscribers())
             OnSellItem.Invoke(item, source);
     }

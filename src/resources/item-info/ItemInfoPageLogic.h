@@ -4,7 +4,7 @@
 // steps; this base keeps the remembered values and answers the usual questions about them.
 #pragma once
 
-#include "resources/item-info/EnumItemInfoPage.h"
+#include "items/data/EnumItemInfoPage.h"
 #include "resources/item-info/ItemInfoFeature.h"
 #include "resources/item-info/ItemInfoViewRefs.h"
 

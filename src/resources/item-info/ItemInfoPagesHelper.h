@@ -3,7 +3,7 @@
 // roman menu numbers, the chance text, showing an object, and the language the texts are in now.
 #pragma once
 
-#include "resources/item-info/EnumItemInfoPage.h"
+#include "items/data/EnumItemInfoPage.h"
 #include "resources/item-info/ItemInfoViewRefs.h"
 
 #include <string>

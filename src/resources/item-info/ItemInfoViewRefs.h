@@ -4,8 +4,8 @@
 // logic once a frame; `pages` is replaced, never changed in place, so a changed list is a new pointer.
 #pragma once
 
-#include "resources/item-info/EnumItemInfoPage.h"
-#include "resources/item-info/EnumSource.h"
+#include "items/data/EnumItemInfoPage.h"
+#include "items/data/EnumItemInfoSource.h"
 #include "resources/item-info/ItemInfoPageRefs.h"
 
 #include "items/data/ItemData.h"

@@ -6,13 +6,14 @@
 #include "resources/golden-tools/GoldenToolsFeature.h"
 #include "resources/golden-tools/GoldenToolsStoredData.h"
 #include "resources/golden-tools/ToolsAmount.h"
-#include "resources/golden-tools/ToolsAtStorageRefs.h"
 #include "resources/golden-tools/ToolsCoreLogic.h"
 
 #include "items/inventory/StorageBuilder.h"
 #include "items/inventory/StorageFeature.h"
 #include "items/inventory/views/StorageViewRefs.h"
+#include "items/logic/IGoldenToolsCounters.h"
 #include "views/ViewsBuilder.h"
+#include "wallet/golden-tools/ToolsAtStorageRefs.h"
 
 #include "framework/dev/DevFeature.h"
 #include "game/save/StoredDataRecords.h"
@@ -98,6 +99,29 @@ TEST_F(GoldenToolsTest, NeverTakesACounterBelowZeroAndReportsWhatReallyChanged) 
     Tools().ChangeToolAmountSilent(ToolsAmount(EnumTool::Key, 1), EnumToolsChangeReason::Solitaire);
     EXPECT_EQ(changed, std::vector<int32_t>{1});
     EXPECT_TRUE(animated.empty()) << "a silent change shows no pieces";
+}
+
+TEST_F(GoldenToolsTest, TheInventoryAndTheSolitaireReachTheCountersThroughTheirInterface) {
+    Start();
+    GoldenTools::IGoldenToolsCounters& counters = Tools();
+    EXPECT_EQ(counters.ToolOfItem(Items::Data::EnumItemType::Flute), EnumTool::Flute);
+    EXPECT_EQ(counters.ToolOfItem(Items::Data::EnumItemType::Apple), EnumTool::None);
+
+    int notified = 0;
+    std::vector<int32_t> animated;
+    framework::Connection changed = counters.SubscribeToolsAmountChanged([&] { ++notified; });
+    auto b = Tools().OnToolAmountAnimate.Subscribe(
+        [&](EnumTool, int32_t d, EnumToolsChangeReason) { animated.push_back(d); });
+    Tools().GetData(EnumTool::Axe)->amount = 1;
+    counters.AddToolSilent(EnumTool::Axe, 1, EnumToolsChangeReason::Solitaire);
+    EXPECT_EQ(Tools().GetToolsAmount(EnumTool::Axe), ToolsAmount(EnumTool::Axe, 2));
+    counters.AddToolSilent(EnumTool::Axe, -5, EnumToolsChangeReason::Solitaire);
+    EXPECT_EQ(Tools().GetToolsAmount(EnumTool::Axe), ToolsAmount(EnumTool::Axe, 0)) << "never below 0";
+    EXPECT_EQ(notified, 2);
+    EXPECT_TRUE(animated.empty()) << "a silent change shows no pieces";
+    changed.Disconnect();
+    counters.AddToolSilent(EnumTool::Axe, 1, EnumToolsChangeReason::Solitaire);
+    EXPECT_EQ(notified, 2) << "a dropped subscription hears nothing more";
 }
 
 TEST_F(GoldenToolsTest, AnswersForAToolWithoutACounter) {

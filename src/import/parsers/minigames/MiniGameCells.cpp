@@ -1,7 +1,7 @@
 #include "import/parsers/minigames/MiniGameCells.h"
 
 #include "common/TextParts.h"
-#include "resources/golden-tools/EnumTool.h"
+#include "wallet/golden-tools/EnumTool.h"
 #include "tools/StringToTypeConverter.h"
 #include "import/ColumnMap.h"
 #include "import/DataConverter.h"

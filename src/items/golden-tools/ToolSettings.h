@@ -2,7 +2,7 @@
 // per tool in "data/resources/golden-tools/"; AllFromPackage reads them all.
 #pragma once
 
-#include "resources/golden-tools/EnumTool.h"
+#include "wallet/golden-tools/EnumTool.h"
 
 #include "items/data/EnumItemType.h"
 

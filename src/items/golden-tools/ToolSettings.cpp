@@ -1,4 +1,4 @@
-#include "resources/golden-tools/ToolSettings.h"
+#include "items/golden-tools/ToolSettings.h"
 
 #include "platform/core/Log.h"
 #include "platform/json/Fields.h"

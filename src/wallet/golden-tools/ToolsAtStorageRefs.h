@@ -2,7 +2,7 @@
 // (the item information panel's way in). ToolsAtStorageViewLogic writes the counters.
 #pragma once
 
-#include "resources/golden-tools/EnumTool.h"
+#include "wallet/golden-tools/EnumTool.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
