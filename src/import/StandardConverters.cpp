@@ -10,7 +10,7 @@ namespace {
 
 class ItemConverter final : public TypedDataConverter<Items::Data::ItemTypeAndLevel> {
 public:
-    explicit ItemConverter(const StringToTypeConverter& stringToType) : _inner(stringToType) {}
+    explicit ItemConverter(const StringToTypeConverter& stringToType) : _inner(stringToType.ItemKeywords()) {}
     std::string_view TypeName() const override { return "ItemTypeAndLevel"; }
     bool TryConvert(std::string_view rawData, Items::Data::ItemTypeAndLevel& result) const override {
         return _inner.TryConvert(rawData, result);
@@ -22,7 +22,7 @@ private:
 
 class ItemArrayConverter final : public TypedDataConverter<std::vector<Items::Data::ItemTypeAndLevel>> {
 public:
-    explicit ItemArrayConverter(const StringToTypeConverter& stringToType) : _inner(stringToType) {}
+    explicit ItemArrayConverter(const StringToTypeConverter& stringToType) : _inner(stringToType.ItemKeywords()) {}
     std::string_view TypeName() const override { return "ItemTypeAndLevel[]"; }
     bool TryConvert(std::string_view rawData, std::vector<Items::Data::ItemTypeAndLevel>& result) const override {
         return _inner.TryConvert(rawData, result);

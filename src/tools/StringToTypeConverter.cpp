@@ -1,7 +1,5 @@
 #include "tools/StringToTypeConverter.h"
 
-#include "items/settings/ItemSettings.h"
-#include "items/settings/ItemsSettings.h"
 
 #include "common/EnumNames.h"
 #include "common/TextParts.h"
@@ -180,37 +178,6 @@ Room::Data::EnumCharacter StringToTypeConverter::ToCharacter(std::string_view te
         if (entry.keyword == keyword)
             return entry.character;
     return EnumCharacter::None;
-}
-
-EnumItemType StringToTypeConverter::ToItemType(std::string_view text) const {
-    const std::string wanted = Lower(Trimmed(text));
-    if (_settings)
-        for (const Items::Settings::ItemSettings& item : _settings->items)
-            if (!item.id.empty() && Lower(item.id) == wanted)
-                return item.type;
-    for (const auto& entry : Extensions::EnumNames<EnumItemType>::entries)
-        if (entry.name == text)
-            return entry.value;
-    return EnumItemType::None;
-}
-
-std::optional<Items::Data::ItemTypeAndLevel> StringToTypeConverter::ToItemTypeAndLevel(std::string_view text) const {
-    using Items::Data::ItemTypeAndLevel;
-    if (text.empty())
-        return ItemTypeAndLevel();
-    const size_t hyphen = text.find('-');
-    if (hyphen == std::string_view::npos || text.find('-', hyphen + 1) != std::string_view::npos)
-        return ItemTypeAndLevel();
-    const EnumItemType type = ToItemType(text.substr(hyphen + 1));
-    // The level is read even for an unknown type, so that a malformed level is always reported.
-    const std::string_view number = Trimmed(text.substr(0, hyphen));
-    int32_t level = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), level);
-    if (number.empty() || error != std::errc() || end != number.data() + number.size())
-        return std::nullopt;
-    if (type == EnumItemType::None)
-        return ItemTypeAndLevel();
-    return ItemTypeAndLevel(type, level);
 }
 
 std::optional<Items::Data::ItemTypeAndLevelPack>

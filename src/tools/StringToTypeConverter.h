@@ -13,6 +13,7 @@
 #include "items/data/EnumItemAccessState.h"
 #include "items/data/ItemTypeAndLevel.h"
 #include "items/data/ItemTypeAndLevelPack.h"
+#include "items/settings/ItemKeywordReader.h"
 #include "meta/dialogs/DialogEnums.h"
 #include "meta/quests/EnumQuestType.h"
 #include "shop/data/EnumCharacter.h"
@@ -24,25 +25,20 @@
 #include <optional>
 #include <string_view>
 
-namespace Items::Settings {
-struct ItemsSettings;
-}
-
 namespace Tools {
 
 class StringToTypeConverter {
 public:
-    explicit StringToTypeConverter(const Items::Settings::ItemsSettings* settings) : _settings(settings) {}
+    explicit StringToTypeConverter(const Items::Settings::ItemsSettings* settings) : _items(settings) {}
 
-    // The text trimmed and lower-cased against the ids of the item settings (first match, the id's case
-    // ignored: our ids are capitalised); else the text as given against the type names, case-sensitively;
-    // else None.
-    Items::Data::EnumItemType ToItemType(std::string_view text) const;
-    // The item text level-itemId, split at its hyphens without trimming: with exactly two parts, the type of
-    // the second part (ToItemType) and the level of the first; (0, None) for an empty text, another number
-    // of parts or an unknown type. None (a format error for the caller to report) when the first part is
-    // not an integer, also when the type is unknown.
-    std::optional<Items::Data::ItemTypeAndLevel> ToItemTypeAndLevel(std::string_view text) const;
+    // The item part of the keywords, which the board reads without this converter.
+    const Items::Settings::ItemKeywordReader& ItemKeywords() const { return _items; }
+
+    // See Items::Settings::ItemKeywordReader.
+    Items::Data::EnumItemType ToItemType(std::string_view text) const { return _items.ToItemType(text); }
+    std::optional<Items::Data::ItemTypeAndLevel> ToItemTypeAndLevel(std::string_view text) const {
+        return _items.ToItemTypeAndLevel(text);
+    }
     // A member name (case-sensitive) or number of a character, surrounding blanks ignored; else the text
     // trimmed and lower-cased against the characters' keywords; else None. Needs no item settings.
     static Room::Data::EnumCharacter ToCharacter(std::string_view text);
@@ -78,7 +74,7 @@ public:
     static Room::Data::EnumRoomObject ToRoomObject(std::string_view text);
 
 private:
-    const Items::Settings::ItemsSettings* _settings;
+    Items::Settings::ItemKeywordReader _items;
 };
 
 } // namespace Tools

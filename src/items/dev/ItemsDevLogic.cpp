@@ -6,7 +6,7 @@
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/settings/ItemSettings.h"
-#include "tools/StringToTypeConverter.h"
+#include "items/settings/ItemKeywordReader.h"
 
 #include "platform/core/DebugConsole.h"
 #include "platform/core/Engine.h"
@@ -86,7 +86,7 @@ std::string ItemsDevLogic::Chest(const std::string& args) {
 }
 
 EnumItemType ItemsDevLogic::ToItemType(const std::string& itemName) const {
-    return Tools::StringToTypeConverter(&_items->settings).ToItemType(itemName);
+    return Items::Settings::ItemKeywordReader(&_items->settings).ToItemType(itemName);
 }
 
 std::string ItemsDevLogic::AddItem(const std::string& itemName) {

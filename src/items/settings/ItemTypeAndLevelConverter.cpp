@@ -1,14 +1,12 @@
 #include "items/settings/ItemTypeAndLevelConverter.h"
 
-#include "tools/StringToTypeConverter.h"
-
 namespace Items::Settings {
 
 using Data::EnumItemType;
 using Data::ItemTypeAndLevel;
 
 bool ItemTypeAndLevelConverter::TryConvert(std::string_view rawData, ItemTypeAndLevel& result) const {
-    const std::optional<ItemTypeAndLevel> item = _stringToType.ToItemTypeAndLevel(rawData);
+    const std::optional<ItemTypeAndLevel> item = _keywords.ToItemTypeAndLevel(rawData);
     result = item.value_or(ItemTypeAndLevel());
     return result.type != EnumItemType::None;
 }
@@ -21,7 +19,7 @@ bool ItemTypeAndLevelArrayConverter::TryConvert(std::string_view rawData, std::v
         const size_t comma = rawData.find(',', start);
         const std::string_view piece =
             rawData.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-        const std::optional<ItemTypeAndLevel> item = _stringToType.ToItemTypeAndLevel(piece);
+        const std::optional<ItemTypeAndLevel> item = _keywords.ToItemTypeAndLevel(piece);
         if (item && item->type != EnumItemType::None)
             result.push_back(*item);
         else

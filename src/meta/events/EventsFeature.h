@@ -5,6 +5,7 @@
 // has a record) or through the lookups in `search`.
 #pragma once
 
+#include "meta/dialogs/DialogsFeature.h"
 #include "meta/events/EventsAtStartLogic.h"
 #include "meta/events/EventsConditionsLogic.h"
 #include "meta/events/EventsPackData.h"
@@ -13,6 +14,8 @@
 #include "meta/events/EventsSettings.h"
 #include "meta/events/IStoryPacks.h"
 #include "meta/events/PacksActivationAndCompletionLogic.h"
+
+#include "resources/experience/ILevelUpVisitors.h"
 
 #include "framework/Inject.h"
 #include "framework/MissingImplementation.h"
@@ -24,7 +27,7 @@
 
 namespace Events {
 
-class EventsFeature : public framework::SingleBehaviour {
+class EventsFeature : public framework::SingleBehaviour, public Experience::IStoryArrivals {
 public:
     Settings::EventsSettings settings;
     // Every pack record, in order of creation.
@@ -43,6 +46,8 @@ public:
     bool IsPackComplete(const std::string& packId) const;
     // The pack's record; none for an id without a record.
     std::shared_ptr<const Data::EventsPackData> GetPackData(const std::string& packId) const;
+    // The first speaker of a bubble dialog is read from the dialogs; without them those dialogs name nobody.
+    std::vector<Room::Data::EnumCharacter> CharactersArrivingAtLevel(int32_t level) const override;
 
 private:
     const IStoryPacks* Packs(const char* operation) const {
@@ -50,6 +55,7 @@ private:
     }
 
     framework::Inject<IStoryPacks> _packs{this};
+    framework::Inject<Dialogs::DialogsFeature> _dialogs{this};
     framework::MissingImplementation _missing{"EventsFeature"};
 };
 

@@ -56,6 +56,43 @@ std::vector<QuestBalloons> QuestsFeature::BalloonsOfQuestsInProgress() const {
     return offers;
 }
 
+std::optional<Experience::CharacterLook> QuestsFeature::LookOf(Room::Data::EnumCharacter character) const {
+    for (const Settings::CharacterSettings& row : settings.characters)
+        if (row.character == character)
+            return Experience::CharacterLook{row.sprite, row.nameKey, row.showAtPlayerLevelUp};
+    return std::nullopt;
+}
+
+std::optional<std::vector<QuestCardItemSlot>> QuestsFeature::QuestCardItemSlots() const {
+    if (!questsView)
+        return std::nullopt;
+    const Refs::QuestsViewRefs& view = *questsView;
+    if (view.MainWorldQuestsPreviews.empty() || view.ParallelWorldQuestsPreviews.empty() || view.ordersPreviews.empty())
+        return std::nullopt;
+    std::vector<QuestCardItemSlot> slots;
+    auto add = [&slots](const Refs::QuestPreviewViewRefs* card) {
+        if (!card)
+            return;
+        for (const auto& slot : card->items) {
+            if (!slot)
+                continue;
+            platform::Ref<Refs::ItemAtQuestViewRefs> ref = slot;
+            slots.push_back({slot->itemInfoBtn, [ref]() -> std::optional<Items::Data::ItemTypeAndLevel> {
+                                 if (const auto* live = ref.Get())
+                                     return live->itemTypeAndLevel;
+                                 return std::nullopt;
+                             }});
+        }
+    };
+    for (const auto& card : view.MainWorldQuestsPreviews)
+        add(card.Get());
+    for (const auto& card : view.ParallelWorldQuestsPreviews)
+        add(card.Get());
+    for (const auto& card : view.ordersPreviews)
+        add(card.Get());
+    return slots;
+}
+
 framework::Connection QuestsFeature::SubscribeQuestChanged(std::function<void()> handler) {
     return OnQuestChanged.Subscribe([handler = std::move(handler)](const Data::QuestData&) { handler(); });
 }

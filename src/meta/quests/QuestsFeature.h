@@ -18,6 +18,8 @@
 #include "meta/quests/QuestsViewRefs.h"
 #include "meta/quests/IFeatureWithTutorialQuest.h"
 #include "items/logic/IQuestsProgress.h"
+#include "resources/experience/ILevelUpVisitors.h"
+#include "resources/item-info/IQuestCardItems.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
@@ -29,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,7 +49,9 @@ namespace Quests {
 
 class QuestsFeature : public framework::SingleBehaviour,
                       public Tutorial::IFeatureWithTutorialQuest,
-                      public IQuestsProgress {
+                      public IQuestsProgress,
+                      public Experience::ICharacterLooks,
+                      public IQuestCardItems {
 public:
     using QuestDatas = std::vector<Data::QuestData>;
     using QuestDatasArray = std::shared_ptr<const QuestDatas>;
@@ -130,6 +135,13 @@ public:
     std::vector<QuestBalloons> BalloonsOfQuestsInProgress() const override;
     const std::vector<int32_t>& DailiesRefreshCosts() const override { return settings.dailiesRefreshCostInGems; }
     [[nodiscard]] framework::Connection SubscribeQuestChanged(std::function<void()> handler) override;
+    // The level-up window's question: the character's row of settings.characters (the first), none without one.
+    std::optional<Experience::CharacterLook> LookOf(Room::Data::EnumCharacter character) const override;
+    // The item panel's questions about the window's cards.
+    [[nodiscard]] framework::Connection SubscribeQuestViewSpawned(std::function<void()> handler) override {
+        return OnQuestViewSpawned.Subscribe(std::move(handler));
+    }
+    std::optional<std::vector<QuestCardItemSlot>> QuestCardItemSlots() const override;
 
     // --- requests ---
     // Appends every element, in order, to the change queue.

@@ -78,47 +78,24 @@ void PlayerLevelUpViewLogic::LevelUpIfPossible(bool isActive) {
 }
 
 std::vector<EnumCharacter> PlayerLevelUpViewLogic::FindNewCharactersAtEvents() const {
-    std::vector<EnumCharacter> found;
-    if (!_events || !_experience)
-        return found;
-    auto add = [&](EnumCharacter character) {
-        if (std::find(found.begin(), found.end(), character) == found.end())
-            found.push_back(character);
-    };
-    const int32_t level = _experience->playerLevel + 1;
-    for (const auto& pack : _events->settings.packs)
-        for (const auto& event : pack->events) {
-            const Events::Settings::EventResultsSettings& results = event->results;
-            if (event->conditions.level != level ||
-                (results.bubbles.empty() && results.bubblesDialogs.empty() && results.appearCharacters.empty()))
-                continue;
-            for (EnumCharacter character : results.bubbles)
-                add(character);
-            for (const std::string& id : results.bubblesDialogs)
-                if (const Dialogs::Settings::DialogPartSettings* first = _dialogs ? _dialogs->ToSettings(id) : nullptr)
-                    add(first->initiator);
-            for (EnumCharacter character : results.appearCharacters)
-                add(character);
-        }
-    return found;
+    if (!_arrivals || !_experience)
+        return {};
+    return _arrivals->CharactersArrivingAtLevel(_experience->playerLevel + 1);
 }
 
-std::vector<const Quests::Settings::CharacterSettings*> PlayerLevelUpViewLogic::ShownVisitors() const {
-    std::vector<const Quests::Settings::CharacterSettings*> shown;
+std::vector<CharacterLook> PlayerLevelUpViewLogic::ShownVisitors() const {
+    std::vector<CharacterLook> shown;
     for (EnumCharacter character : FindNewCharactersAtEvents()) {
-        const std::vector<Quests::Settings::CharacterSettings>* all = _quests ? &_quests->settings.characters : nullptr;
-        const auto entry =
-            all ? std::find_if(all->begin(), all->end(), [&](const auto& row) { return row.character == character; })
-                : std::vector<Quests::Settings::CharacterSettings>::const_iterator();
-        if (!all || entry == all->end()) {
+        const std::optional<CharacterLook> look = _looks ? _looks->LookOf(character) : std::nullopt;
+        if (!look) {
             // Without its looks the visitor cannot be drawn; the others still are.
             platform::Log::Error(fmt::format("Character {0} visits at level {1} but has no character settings",
                                              static_cast<int>(character), _experience->playerLevel + 1),
                                  this);
             continue;
         }
-        if (entry->showAtPlayerLevelUp)
-            shown.push_back(&*entry);
+        if (look->showAtPlayerLevelUp)
+            shown.push_back(*look);
     }
     return shown;
 }
@@ -173,16 +150,16 @@ void PlayerLevelUpViewLogic::RefreshView() {
     for (const auto& slot : view.characters)
         if (slot.Get())
             slot->GetGameObject().SetActive(false);
-    const std::vector<const Quests::Settings::CharacterSettings*> visitors = ShownVisitors();
+    const std::vector<CharacterLook> visitors = ShownVisitors();
     for (size_t i = 0; i < visitors.size() && i < view.characters.size(); ++i) {
         Refs::CharacterAtPlayerLevelUpViewRefs* slot = view.characters[i].Get();
         if (!slot)
             continue;
         slot->GetGameObject().SetActive(true);
         if (platform::ui::Image* picture = slot->spriteImage.Get())
-            picture->sprite = visitors[i]->sprite;
+            picture->sprite = visitors[i].sprite;
         if (platform::ui::Text* text = slot->text.Get())
-            text->text = Localization::Loc::Localize("visit_of", Localization::Loc::Localize(visitors[i]->nameKey));
+            text->text = Localization::Loc::Localize("visit_of", Localization::Loc::Localize(visitors[i].nameKey));
     }
 
     DrawNewItems(view);

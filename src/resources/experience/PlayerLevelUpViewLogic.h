@@ -6,6 +6,7 @@
 #pragma once
 
 #include "resources/experience/ExperienceFeature.h"
+#include "resources/experience/ILevelUpVisitors.h"
 #include "wallet/experience/ExperienceTransaction.h"
 
 #include "core/audio/AudioFeature.h"
@@ -13,9 +14,6 @@
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 #include "items/logic/ItemsFeature.h"
-#include "meta/dialogs/DialogsFeature.h"
-#include "meta/events/EventsFeature.h"
-#include "meta/quests/QuestsFeature.h"
 #include "views/IViews.h"
 
 #include <vector>
@@ -34,7 +32,7 @@ public:
     // The characters the story brings at the next level, in story order, each once.
     std::vector<Room::Data::EnumCharacter> FindNewCharactersAtEvents() const;
     // Those visitors the window shows: with their character settings, and not hidden at level-up.
-    std::vector<const Quests::Settings::CharacterSettings*> ShownVisitors() const;
+    std::vector<CharacterLook> ShownVisitors() const;
 
 protected:
     void OnAwake() override;
@@ -51,9 +49,8 @@ private:
     framework::Inject<Views::IViews> _views{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
-    framework::Inject<Events::EventsFeature> _events{this};
-    framework::Inject<Dialogs::DialogsFeature> _dialogs{this};
-    framework::Inject<Quests::QuestsFeature> _quests{this};
+    framework::Inject<IStoryArrivals> _arrivals{this};
+    framework::Inject<ICharacterLooks> _looks{this};
     framework::Connection _onSetActive;
     framework::Connection _onExperienceChanged;
     framework::Connection _onVisibleExperienceChanged;

@@ -15,8 +15,6 @@
 #include "items/inventory/views/StorageViewRefs.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
-#include "meta/quests/QuestsViewRefs.h"
-#include "meta/quests/views/QuestPreviewViewRefs.h"
 #include "wallet/golden-tools/ToolsAtStorageRefs.h"
 
 #include "core/localization/Loc.h"
@@ -77,7 +75,7 @@ void ItemInfoBaseLogic::OnAwake() {
     if (_items)
         _onItemsChanged = _items->OnItemsListChanged.Subscribe([this] { _itemsChanged = true; });
     if (_quests)
-        _onQuestViewSpawned = _quests->OnQuestViewSpawned.Subscribe([this] { _questViewSpawned = true; });
+        _onQuestViewSpawned = _quests->SubscribeQuestViewSpawned([this] { _questViewSpawned = true; });
     if (_views)
         _onViewSetActive = _views->OnSetActive.Subscribe(
             [this](Views::Data::EnumView view, bool active) { ViewSetActive(view, active); });
@@ -272,32 +270,17 @@ void ItemInfoBaseLogic::ConnectToCellEvents() {
 
 // The item slots of the quests window's cards, once the window has made all three kinds of card.
 void ItemInfoBaseLogic::ConnectToBtnEvents() {
-    if (_connectedToQuestsPreviewsEvents || !_questViewSpawned || !_quests || !_quests->questsView)
+    if (_connectedToQuestsPreviewsEvents || !_questViewSpawned || !_quests)
         return;
-    const Quests::Refs::QuestsViewRefs& view = *_quests->questsView;
-    if (view.MainWorldQuestsPreviews.empty() || view.ParallelWorldQuestsPreviews.empty() || view.ordersPreviews.empty())
+    std::optional<std::vector<Quests::QuestCardItemSlot>> slots = _quests->QuestCardItemSlots();
+    if (!slots)
         return;
     _connectedToQuestsPreviewsEvents = true;
-    auto wire = [this](const Quests::Refs::QuestPreviewViewRefs* card) {
-        if (!card)
-            return;
-        for (const auto& slot : card->items) {
-            if (!slot)
-                continue;
-            platform::Ref<Quests::Refs::ItemAtQuestViewRefs> ref = slot;
-            Listen(slot->itemInfoBtn.Get(), [this, ref] {
-                if (const auto* live = ref.Get())
-                    ItemInfoClicked(live->itemTypeAndLevel, EnumSource::Quests, EnumItemInfoPage::None, nullptr,
-                                    nullptr);
-            });
-        }
-    };
-    for (const auto& card : view.MainWorldQuestsPreviews)
-        wire(card.Get());
-    for (const auto& card : view.ParallelWorldQuestsPreviews)
-        wire(card.Get());
-    for (const auto& card : view.ordersPreviews)
-        wire(card.Get());
+    for (Quests::QuestCardItemSlot& slot : *slots)
+        Listen(slot.infoBtn.Get(), [this, item = std::move(slot.item)] {
+            if (const std::optional<Items::Data::ItemTypeAndLevel> shown = item ? item() : std::nullopt)
+                ItemInfoClicked(*shown, EnumSource::Quests, EnumItemInfoPage::None, nullptr, nullptr);
+        });
 }
 
 void ItemInfoBaseLogic::ShowInfoBtnOfItems() {

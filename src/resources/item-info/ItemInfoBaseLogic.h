@@ -9,7 +9,6 @@
 
 #include "core/audio/AudioFeature.h"
 #include "items/inventory/StorageFeature.h"
-#include "meta/quests/QuestsFeature.h"
 #include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "resources/golden-tools/GoldenToolsFeature.h"
@@ -18,6 +17,7 @@
 
 #include "items/data/EnumItemInfoPage.h"
 #include "items/data/EnumItemInfoSource.h"
+#include "resources/item-info/IQuestCardItems.h"
 #include "resources/item-info/IItemInfoPanel.h"
 #include "resources/item-info/ItemInfoFeature.h"
 #include "resources/item-info/ItemInfoViewRefs.h"
@@ -103,7 +103,7 @@ private:
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Views::ViewsFeature> _views{this};
     framework::Inject<GoldenTools::GoldenToolsFeature> _tools{this};
-    framework::Inject<Quests::QuestsFeature> _quests{this};
+    framework::Inject<Quests::IQuestCardItems> _quests{this};
 
     Items::Data::ItemTypeAndLevel _item;
     Data::EnumItemInfoPage _page = Data::EnumItemInfoPage::None;

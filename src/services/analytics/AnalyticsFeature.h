@@ -11,6 +11,7 @@
 #include "framework/dev/DevFeature.h"
 #include "items/logic/ItemsFeature.h"
 #include "services/analytics/ViewData.h"
+#include "shop/ads/IPlayDays.h"
 
 #include "items/data/EnumField.h"
 #include "items/data/EnumItemType.h"
@@ -41,7 +42,7 @@ struct PurchaseContentResult {
     std::optional<std::string> content;
 };
 
-class AnalyticsFeature : public framework::UpdateSystem {
+class AnalyticsFeature : public framework::UpdateSystem, public Ads::IPlayDays {
 public:
     static constexpr size_t MaxAbGroups = 5;
 
@@ -57,6 +58,7 @@ public:
     int64_t launchTicks = 0;
     bool day2Sent = false;
     int32_t dayOfPlayNotInARow = 0;
+    int32_t DayOfPlayNotInARow() const override { return dayOfPlayNotInARow; }
     std::vector<std::pair<std::string, platform::AnalyticsParameters>> firebaseEvents;
     bool play30Sent = false;
     bool testerSent = false;

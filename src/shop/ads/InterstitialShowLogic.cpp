@@ -103,7 +103,7 @@ void InterstitialShowLogic::OnTick() {
     if (!_adsFeature)
         return;
     AdsFeature& ads = *_adsFeature;
-    const int32_t playDay = _analytics ? _analytics->dayOfPlayNotInARow : 0;
+    const int32_t playDay = _playDays ? _playDays->DayOfPlayNotInARow() : 0;
     if (!_isStarted || ads.adTypeInProgress != EnumAdType::None || playDay < ads.firstPlayDayToShowInterstitial)
         return;
     const bool connected = _internetConnection && _internetConnection->isConnected;

@@ -11,13 +11,13 @@
 
 #include "shop/ads/AdWindowsRefs.h"
 #include "shop/ads/AdsFeature.h"
+#include "shop/ads/IPlayDays.h"
 #include "wallet/currency/EnumCurrencyType.h"
 #include "shop/logic/ShopFeature.h"
 
 #include "core/connectivity/InternetConnectionFeature.h"
 #include "core/time/TimeFeature.h"
 #include "wallet/energy/EnergyFeature.h"
-#include "services/analytics/AnalyticsFeature.h"
 #include "views/IViews.h"
 #include "views/IStartUpQueue.h"
 
@@ -76,7 +76,7 @@ private:
     framework::Inject<Energy::EnergyFeature> _energy{this};
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};
     framework::Inject<InternetConnection::InternetConnectionFeature> _internetConnection{this};
-    framework::Inject<Analytics::AnalyticsFeature> _analytics{this};
+    framework::Inject<IPlayDays> _playDays{this};
     framework::Inject<::Views::IStartUpQueue> _startOrderShow{this};
     framework::Connection _onWatched, _onDisplayed;
     int _collectListener = -1, _closeListener = -1;

@@ -6,7 +6,7 @@
 #include "core/localization/Loc.h"
 #include "items/data/ItemSpawnData.h"
 #include "items/refs/CellRefs.h"
-#include "tools/StringToTypeConverter.h"
+#include "items/settings/ItemKeywordReader.h"
 #include "views/ViewRefs.h"
 
 #include "platform/core/DebugConsole.h"
@@ -246,7 +246,7 @@ std::string BalloonsWithItemLogic::SpawnBalloonDebug(const std::string& args) {
     const auto [end, error] = std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
     if (levelText.empty() || error != std::errc() || end != levelText.data() + levelText.size() || level < 1)
         return "Usage: balloon_with_item <level> <item>";
-    const Items::Data::EnumItemType type = Tools::StringToTypeConverter(&_items->settings).ToItemType(itemName);
+    const Items::Data::EnumItemType type = Items::Settings::ItemKeywordReader(&_items->settings).ToItemType(itemName);
     if (type == Items::Data::EnumItemType::None)
         return "No item " + itemName;
     auto data = std::make_shared<Data::BalloonData>();

@@ -4,7 +4,6 @@
 
 #include "items/BoardTestSupport.h"
 #include "items/settings/ItemsSettings.h"
-#include "tools/StringToTypeConverter.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +24,7 @@ protected:
     }
 
     Items::Settings::ItemsSettings settings;
-    Tools::StringToTypeConverter stringToType{&settings};
+    Items::Settings::ItemKeywordReader keywords{&settings};
 };
 
 } // namespace
@@ -55,7 +54,7 @@ TEST_F(ItemConverters, OneItemTextIsALevelAndAnItemIdJoinedByAHyphen) {
         {"99999999999-apple", false, {}}, // a level no integer holds
         {"x-nosuch", false, {}},
     };
-    const ItemTypeAndLevelConverter converter(stringToType);
+    const ItemTypeAndLevelConverter converter(keywords);
     for (const Case& c : cases) {
         ItemTypeAndLevel item(EnumItemType::Herb, 1);
         EXPECT_EQ(converter.TryConvert(c.text, item), c.converts) << '"' << c.text << '"';
@@ -64,9 +63,9 @@ TEST_F(ItemConverters, OneItemTextIsALevelAndAnItemIdJoinedByAHyphen) {
 }
 
 TEST_F(ItemConverters, AMalformedLevelIsAFormatErrorEvenForAnUnknownItem) {
-    EXPECT_EQ(stringToType.ToItemTypeAndLevel("x-nosuch"), std::nullopt);
-    EXPECT_EQ(stringToType.ToItemTypeAndLevel("3-nosuch"), ItemTypeAndLevel());
-    EXPECT_EQ(stringToType.ToItemTypeAndLevel("3-apple-2"), ItemTypeAndLevel()) << "not read past the shape";
+    EXPECT_EQ(keywords.ToItemTypeAndLevel("x-nosuch"), std::nullopt);
+    EXPECT_EQ(keywords.ToItemTypeAndLevel("3-nosuch"), ItemTypeAndLevel());
+    EXPECT_EQ(keywords.ToItemTypeAndLevel("3-apple-2"), ItemTypeAndLevel()) << "not read past the shape";
 }
 
 TEST_F(ItemConverters, AListConvertsOnlyWhenEveryPieceBetweenCommasNamesAnItem) {
@@ -85,7 +84,7 @@ TEST_F(ItemConverters, AListConvertsOnlyWhenEveryPieceBetweenCommasNamesAnItem) 
         {"x-apple,2-herb", false, {herb2}},
         {"", false, {}},
     };
-    const ItemTypeAndLevelArrayConverter converter(stringToType);
+    const ItemTypeAndLevelArrayConverter converter(keywords);
     for (const Case& c : cases) {
         std::vector<ItemTypeAndLevel> items{ItemTypeAndLevel(EnumItemType::Herb, 5)};
         EXPECT_EQ(converter.TryConvert(c.text, items), c.converts) << '"' << c.text << '"';

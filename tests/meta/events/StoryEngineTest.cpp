@@ -307,3 +307,25 @@ TEST_F(StoryEngineTest, AnActivePackSavedWithoutItsEventListIsRefilledBeforeTheR
     EXPECT_TRUE(complete->events.empty()) << "a completed pack keeps no list";
     EXPECT_EQ(Story().packs.size(), 2u) << "one record per pack";
 }
+
+TEST_F(StoryEngineTest, TheCharactersALevelBringsAreItsStepsVisitorsInStoryOrderEachOnce) {
+    auto step = Event("arrive");
+    step->conditions.level = 4;
+    step->results.bubbles = {EnumCharacter::Meg};
+    step->results.bubblesDialogs = {"talk", "nosuch", "cat_talk"};
+    step->results.appearCharacters = {EnumCharacter::Girl, EnumCharacter::Meg, EnumCharacter::Baker};
+    auto elsewhere = Event("later");
+    elsewhere->conditions.level = 5;
+    elsewhere->results.appearCharacters = {EnumCharacter::Santa};
+    EventsSettings script = Script(step);
+    script.packs[1]->events.push_back(elsewhere);
+    StartWith(script, {storytest::Row("talk", {EnumCharacter::Girl}, "Hi"),
+                       storytest::Row("cat_talk", {EnumCharacter::Cat, EnumCharacter::Girl}, "Meow")});
+    const Experience::IStoryArrivals& arrivals = Story();
+    // The first speaker of each known bubble dialog; an unknown dialog names nobody.
+    EXPECT_EQ(arrivals.CharactersArrivingAtLevel(4),
+              (std::vector<EnumCharacter>{EnumCharacter::Meg, EnumCharacter::Girl, EnumCharacter::Cat,
+                                          EnumCharacter::Baker}));
+    EXPECT_EQ(arrivals.CharactersArrivingAtLevel(5), std::vector<EnumCharacter>{EnumCharacter::Santa});
+    EXPECT_TRUE(arrivals.CharactersArrivingAtLevel(3).empty());
+}

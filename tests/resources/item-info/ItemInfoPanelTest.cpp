@@ -4,6 +4,8 @@
 // place, and every energy grant reaches the meter.
 #include "resources/item-info/ItemInfoTestSupport.h"
 
+#include "resources/item-info/IQuestCardItems.h"
+
 #include "wallet/energy/EnergyFeature.h"
 #include "shop/logic/ShopFeature.h"
 
@@ -11,6 +13,8 @@
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
 
+#include "framework/SingleBehaviour.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 
@@ -146,6 +150,60 @@ TEST_F(ItemInfoPanel, ShowsTheBarOfTheTabCountWithShortLabelsForThreeAndNoBarFor
     EXPECT_TRUE(Shown(&Panel().itemsChainPage->GetGameObject()));
     EXPECT_TRUE(Shown(Panel().tabsTripleTabs[1].Get()));
     EXPECT_FALSE(Shown(Panel().tabsTripleTabs[0].Get()));
+}
+
+// A quests window with one card slot: its button and the item it shows, which may change or go.
+class FakeQuestCards : public framework::SingleBehaviour, public Quests::IQuestCardItems {
+public:
+    framework::Event<> spawned;
+    bool cardsMade = false;
+    platform::Ref<platform::ui::Button> button;
+    std::optional<ItemTypeAndLevel> shown;
+
+    framework::Connection SubscribeQuestViewSpawned(std::function<void()> handler) override {
+        return spawned.Subscribe(std::move(handler));
+    }
+    std::optional<std::vector<Quests::QuestCardItemSlot>> QuestCardItemSlots() const override {
+        if (!cardsMade)
+            return std::nullopt;
+        return std::vector<Quests::QuestCardItemSlot>{{button, [this] { return shown; }}};
+    }
+};
+
+TEST_F(ItemInfoPanel, AQuestCardsItemSlotOpensThePanelForTheItemItShowsOnceTheWindowHasMadeItsCards) {
+    FakeQuestCards* cards = nullptr;
+    Start([&cards](platform::Scene& scene) {
+        Scene(scene);
+        platform::GameObject* root = scene.CreateRoot("QuestCards");
+        cards = root->AddComponent<FakeQuestCards>();
+        cards->button = scene.CreateRoot("SlotButton")->AddComponent<platform::ui::Button>();
+    });
+    ASSERT_NE(cards, nullptr);
+    cards->shown = ItemTypeAndLevel(E::Herb, 2);
+    // Cards made but not yet announced: the slot opens nothing.
+    cards->cardsMade = true;
+    Frames(2);
+    cards->button->onClick.Invoke();
+    Frames(3);
+    EXPECT_FALSE(IsOpen());
+    cards->spawned.Invoke();
+    Frames(2);
+    cards->button->onClick.Invoke();
+    Frames(3);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Panel().itemTypeAndLevel, ItemTypeAndLevel(E::Herb, 2));
+    EXPECT_EQ(Panel().source, EnumSource::Quests);
+    Close();
+    // The slot is read when clicked; a slot that is gone opens nothing.
+    cards->shown = ItemTypeAndLevel(E::Apple, 1);
+    cards->button->onClick.Invoke();
+    Frames(3);
+    EXPECT_EQ(Panel().itemTypeAndLevel, ItemTypeAndLevel(E::Apple, 1));
+    Close();
+    cards->shown.reset();
+    cards->button->onClick.Invoke();
+    Frames(3);
+    EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(ItemInfoPanel, SelectedCellShowsItsInfoButtonWhichOpensThePanelForItsItem) {

@@ -35,7 +35,24 @@ EventPreviewAtQuestsViewRefs* EventPreviewsAtQuestsViewLogic::PreviewOf(const IG
     return nullptr;
 }
 
+void EventPreviewsAtQuestsViewLogic::BuildPreviews() {
+    if (!_quests || !_quests->questsView || !_quests->questsView->eventsPreviews.empty())
+        return;
+    Quests::Refs::QuestsViewRefs& view = *_quests->questsView;
+    platform::GameObject* content = view.tasksScrollContentRect.Get();
+    if (!content)
+        return;
+    // One preview per event, at the head of the quests list.
+    int index = 0;
+    for (auto type : {Data::EnumGameEventType::Bakery, Data::EnumGameEventType::Astronomy, Data::EnumGameEventType::Xmas}) {
+        EventPreviewAtQuestsViewRefs* preview = BuildEventPreview(*content, type, 940, 200);
+        preview->GetGameObject().SetSiblingIndex(index++);
+        view.eventsPreviews.emplace_back(preview);
+    }
+}
+
 void EventPreviewsAtQuestsViewLogic::OnAwake() {
+    BuildPreviews();
     for (EventPreviewAtQuestsViewRefs* preview : Previews())
         if (preview->playBtn) {
             platform::Ref<EventPreviewAtQuestsViewRefs> held = preview;

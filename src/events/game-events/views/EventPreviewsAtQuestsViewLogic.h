@@ -31,6 +31,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // Puts the events' previews at the head of the quests window's list, once.
+    void BuildPreviews();
     std::vector<EventPreviewAtQuestsViewRefs*> Previews() const;
     EventPreviewAtQuestsViewRefs* PreviewOf(const IGameEvent& gameEvent) const;
     void DrawPreview(const IGameEvent& gameEvent);

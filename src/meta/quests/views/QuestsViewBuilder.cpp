@@ -1,7 +1,6 @@
 #include "meta/quests/views/QuestsViewBuilder.h"
 
 #include "core/localization/LocalizedText.h"
-#include "events/game-events/views/EventPreviewAtQuestsViewRefs.h"
 #include "meta/quests/OrdersRewardViewRefs.h"
 #include "meta/quests/QuestsFeature.h"
 #include "meta/quests/QuestsViewRefs.h"
@@ -275,10 +274,7 @@ void BuildQuestsView(platform::Scene& scene) {
     view->tasksScroll = BuildScroll(*tasksPage, "Scroll", {960, 1360}, {0, -70}, tasksContent);
     view->tasksScrollContentRect = tasksContent;
     Column(*tasksContent, 20)->padding.top = 20;
-    // The running game events first, one preview per event.
-    for (auto type : {GameEvents::Data::EnumGameEventType::Bakery, GameEvents::Data::EnumGameEventType::Astronomy,
-                      GameEvents::Data::EnumGameEventType::Xmas})
-        view->eventsPreviews.emplace_back(GameEvents::Views::BuildEventPreview(*tasksContent, type, 940, 200));
+    // The running game events come first in the list; the game events put their previews there.
     GameObject* mainHolder = TopLeft(*tasksContent, "MainWorldQuests", {960, 1600});
     view->MainWorldQuestsHolder = mainHolder;
     view->MainWorldQuestHolderVirticalLayoutGroup = Column(*mainHolder, 12);
