@@ -5,7 +5,7 @@
 
 #include "services/pushes/PushesFeature.h"
 
-#include "resources/golden-tools/EnumToolsChangeReason.h"
+#include "wallet/golden-tools/EnumToolsChangeReason.h"
 
 #include "shop/balloons/EnumBalloonType.h"
 
