@@ -1,5 +1,7 @@
 #include "meta/quests/QuestsFeature.h"
 
+#include "core/save/StoredData.h"
+#include "meta/quests/QuestsStoredData.h"
 #include "meta/quests/views/OpenQuestsBtnRefs.h"
 #include "meta/quests/views/QuestPreviewViewRefs.h"
 #include "meta/quests/views/QuestsReadiness.h"
@@ -167,6 +169,12 @@ platform::ui::Canvas* QuestsFeature::OpenQuestsButtonCanvas() const {
 platform::ui::Canvas* QuestsFeature::CompleteButtonCanvas() const {
     const Refs::QuestPreviewViewRefs* card = FirstCard(*this);
     return card ? card->completeBtnCanvas.Get() : nullptr;
+}
+
+Balloons::Data::BalloonsSavedPart* QuestsFeature::BalloonsPart(SaveAndLoadData::Data::StoredData& data, bool create) {
+    if (!data.quests && create)
+        data.quests = std::make_shared<Data::QuestsStoredData>();
+    return data.quests.get();
 }
 
 } // namespace Quests

@@ -20,6 +20,7 @@
 #include "items/logic/IQuestsProgress.h"
 #include "resources/experience/ILevelUpVisitors.h"
 #include "resources/item-info/IQuestCardItems.h"
+#include "shop/balloons/IBalloonsSavedPart.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
@@ -51,10 +52,14 @@ class QuestsFeature : public framework::SingleBehaviour,
                       public Tutorial::IFeatureWithTutorialQuest,
                       public IQuestsProgress,
                       public Experience::ICharacterLooks,
-                      public IQuestCardItems {
+                      public IQuestCardItems,
+                      public Balloons::IBalloonsSavedPart {
 public:
     using QuestDatas = std::vector<Data::QuestData>;
     using QuestDatasArray = std::shared_ptr<const QuestDatas>;
+
+    // The balloons' bookkeeping lives in the quests' record.
+    Balloons::Data::BalloonsSavedPart* BalloonsPart(SaveAndLoadData::Data::StoredData& data, bool create) override;
 
     // Raised once per applied change, with the quest id and its new state.
     framework::Event<const Data::QuestData&> OnQuestChanged;

@@ -1,13 +1,13 @@
 // What the quests keep in the saved game: the received quests and their states, the daily orders and the
 // orders reward bar, the per-type completion counters (as two parallel arrays), the reward-chest content
-// of old saves, and the balloons' bookkeeping, which the balloons store here. The balloon keys are spelt
-// "baloon" in the saved format.
+// of old saves, and the balloons' bookkeeping (its base, which the balloons fill through IBalloonsSavedPart;
+// its keys sit among the quests' own).
 #pragma once
 
 #include "items/data/ItemTypeAndLevel.h"
 #include "meta/quests/EnumQuestType.h"
 #include "meta/quests/QuestData.h"
-#include "shop/balloons/BalloonData.h"
+#include "shop/balloons/IBalloonsSavedPart.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +16,7 @@
 
 namespace Quests::Data {
 
-struct QuestsStoredData {
+struct QuestsStoredData : Balloons::Data::BalloonsSavedPart {
     std::vector<QuestData> quests;
     // Reward-chest content of old saves; the board moves it into its chest at load and clears it.
     std::vector<Items::Data::ItemTypeAndLevel> itemsInChest;
@@ -31,10 +31,6 @@ struct QuestsStoredData {
     int32_t allOrdersCompleteCount = 0;
     std::string currentOrdersRewardsId;
     bool needToGiveOrdersReward = false;
-    // One entry per balloon pool slot, null for a free slot.
-    std::vector<std::shared_ptr<Balloons::Data::BalloonData>> baloons;
-    int64_t showEnergyBaloonTicks = 0;
-    std::vector<Balloons::Data::BalloonQuestData> boosterBaloonsQuests;
     int32_t collectedOrdersRewardsCount = 0;
     std::vector<EnumQuestType> completeQuestTypesAmountsKeys;
     std::vector<int32_t> completeQuestTypesAmountsValues;

@@ -1,7 +1,6 @@
 #include "shop/balloons/BalloonsSavesLogic.h"
 
 #include "core/save/StoredData.h"
-#include "meta/quests/QuestsStoredData.h"
 
 #include "platform/core/Log.h"
 
@@ -46,9 +45,12 @@ void BalloonsSavesLogic::OnDestroyed() {
 }
 
 void BalloonsSavesLogic::SaveData() {
-    auto& record = _saveAndLoad->data->quests;
+    if (!_saveAndLoad->data)
+        return;
+    IBalloonsSavedPart* parts = _missing.Find(_savedPart, "SaveData", "IBalloonsSavedPart", this);
+    Data::BalloonsSavedPart* record = parts ? parts->BalloonsPart(*_saveAndLoad->data, true) : nullptr;
     if (!record)
-        record = std::make_shared<Quests::Data::QuestsStoredData>();
+        return;
     record->baloons.clear();
     for (const BalloonRefs* refs : _balloons->balloons)
         record->baloons.push_back(refs && refs->data ? std::make_shared<Data::BalloonData>(*refs->data) : nullptr);
@@ -57,8 +59,11 @@ void BalloonsSavesLogic::SaveData() {
 }
 
 void BalloonsSavesLogic::LoadData(bool isComplete) {
-    const auto& record = _saveAndLoad->data ? _saveAndLoad->data->quests : nullptr;
-    if (!isComplete || !record)
+    if (!isComplete || !_saveAndLoad->data)
+        return;
+    IBalloonsSavedPart* parts = _missing.Find(_savedPart, "LoadData", "IBalloonsSavedPart", this);
+    const Data::BalloonsSavedPart* record = parts ? parts->BalloonsPart(*_saveAndLoad->data, false) : nullptr;
+    if (!record)
         return;
     auto& pool = _balloons->balloons;
     for (size_t i = 0; i < record->baloons.size(); ++i) {

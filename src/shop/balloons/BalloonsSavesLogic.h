@@ -1,4 +1,4 @@
-// Keeps the balloons in the quests' record of the save: the balloon of every pool slot in pool order (null
+// Keeps the balloons in the quests' record of the save (reached through IBalloonsSavedPart): the balloon of every pool slot in pool order (null
 // for a free slot), when an energy balloon was last shown and the item balloons already offered per quest.
 //
 // A saved balloon that cannot be one of ours is left out at load with a log line, and its slot stays free: an
@@ -7,11 +7,13 @@
 #pragma once
 
 #include "shop/balloons/BalloonsFeature.h"
+#include "shop/balloons/IBalloonsSavedPart.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 
 namespace Balloons {
@@ -28,6 +30,8 @@ protected:
 private:
     framework::Inject<BalloonsFeature> _balloons{this};
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
+    framework::Inject<IBalloonsSavedPart> _savedPart{this};
+    framework::MissingImplementation _missing{"BalloonsSavesLogic"};
     framework::Connection _onSave;
     framework::Connection _onLoad;
 };

@@ -10,13 +10,17 @@
 #include "shop/balloons/BalloonsBuilder.h"
 #include "shop/balloons/BalloonsCommonLogic.h"
 #include "shop/balloons/BalloonsFeature.h"
+#include "shop/balloons/BalloonsSavesLogic.h"
+#include "shop/balloons/IBalloonsSavedPart.h"
 
 #include "game/save/StoredDataRecords.h"
 #include "meta/quests/QuestsStoredData.h"
 #include "views/ViewsFeature.h"
 #include "views/components/SpriteTapCatcher.h"
 
+#include "framework/SingleBehaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/json/JsonText.h"
 #include "platform/particles/ParticleSystem.h"
@@ -36,14 +40,26 @@ namespace {
 using Balloons::BalloonRefs;
 using Balloons::Data::EnumBalloonType;
 
+// The quests' side of the balloons' record, answered as the quests' facade answers it: the balloons' part is
+// the quests' own record in the save.
+class QuestsRecordStandIn : public framework::SingleBehaviour, public Balloons::IBalloonsSavedPart {
+public:
+    Balloons::Data::BalloonsSavedPart* BalloonsPart(SaveAndLoadData::Data::StoredData& data, bool create) override {
+        if (!data.quests && create)
+            data.quests = std::make_shared<Quests::Data::QuestsStoredData>();
+        return data.quests.get();
+    }
+};
+
+void BuildWithQuests(platform::Scene& scene) {
+    scene.CreateRoot("Quests")->AddComponent<QuestsRecordStandIn>();
+    Balloons::BuildBalloons(scene);
+}
+
 class BalloonPool : public shoptest::ShopTest {
 protected:
-    void StartPool() {
-        StartShop([](platform::Scene& scene) { Balloons::BuildBalloons(scene); });
-    }
-    void RestartPool() {
-        RestartShop(60, [](platform::Scene& scene) { Balloons::BuildBalloons(scene); });
-    }
+    void StartPool() { StartShop(BuildWithQuests); }
+    void RestartPool() { RestartShop(60, BuildWithQuests); }
     Balloons::BalloonsFeature& Pool() const { return Get<Balloons::BalloonsFeature>(); }
     Balloons::BalloonsCommonLogic& Common() const { return Get<Balloons::BalloonsCommonLogic>(); }
     BalloonRefs& ShowItem(Items::Data::ItemTypeAndLevel item) {
@@ -251,3 +267,14 @@ TEST_F(BalloonPool, AnItemBalloonHangsItsItemBelowTheEndOfItsString) {
 }
 
 } // namespace
+
+TEST_F(BalloonPool, WithoutTheQuestsRecordTheBalloonsKeepNothingAndSaySoOnce) {
+    platform::LogCapture log;
+    StartShop([](platform::Scene& scene) { Balloons::BuildBalloons(scene); });
+    ShowItem({Items::Data::EnumItemType::Apple, 1});
+    Get<Balloons::BalloonsSavesLogic>().SaveData();
+    Get<Balloons::BalloonsSavesLogic>().SaveData();
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, "BalloonsSavesLogic.SaveData: nothing on the scene implements"), 1);
+    RestartShop(60, [](platform::Scene& scene) { Balloons::BuildBalloons(scene); });
+    EXPECT_FALSE(Pool().balloons[0]->data) << "nothing was kept";
+}
