@@ -58,7 +58,6 @@ TEST(CommandsFeatureWithoutLog, EachOperationLogsOnceAndDoesNothing) {
 class CommandsFeatureBinding : public CommandsFixture {};
 
 TEST_F(CommandsFeatureBinding, TheAwakeLogAnswersAndLetsGoWhenItIsDestroyed) {
-    Start();
     Feature().Initialize();
     Run(1, Outcome::Wait);
     Run(2, Outcome::Wait);
