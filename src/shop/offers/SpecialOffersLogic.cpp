@@ -15,6 +15,7 @@
 #include "wallet/energy/EnergyTransaction.h"
 #include "shop/data/ShopStoredData.h"
 #include "views/TimeText.h"
+#include "views/components/MyScrollRect.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -753,6 +754,7 @@ void SpecialOffersLogic::DrawSpecialOffersAtShop(bool force) {
         return a->settings->priority > b->settings->priority;
     });
     bool anyShown = false;
+    float lastShownTop = 0;
     for (size_t i = 0; i < view->specialOffersViews.size(); ++i) {
         const auto& object = view->specialOffersViews[i];
         Views::SpecialOffersRefs* card = Card(object);
@@ -764,8 +766,14 @@ void SpecialOffersLogic::DrawSpecialOffersAtShop(bool force) {
         }
         object->SetActive(true);
         anyShown = true;
+        lastShownTop = std::max(lastShownTop, object->GetTransform().localPosition.y);
         DrawOffer(*card, offers[i]);
     }
+    // The list reaches one view's height below the top of its last card, so that the window can bring any
+    // card, a new offer's among them, to the top of the list.
+    if (Common::MyScrollRect* list = view->specialOffersScroll.Get(); list && list->content)
+        list->content->GetTransform().size.y =
+            lastShownTop + platform::ui::RectTransform::RectSize(list->View()).y;
     _shop->OnSpecialOffersRebuild.Invoke();
     const bool bakeryLocked = _items && _items->field == Items::Data::EnumField::Bakery;
     if (!anyShown && _views && _views->IsActiveOrWaiting(ViewId::Shop) && !bakeryLocked) {

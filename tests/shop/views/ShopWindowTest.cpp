@@ -69,24 +69,25 @@ TEST_F(ShopWindow, TheTopBarButtonOpensTheShopTabAtEnergyOrTheOffersTabWhileAnOf
 }
 
 TEST_F(ShopWindow, ANewOffersCardIsBroughtToTheTopOfTheOffersList) {
-    StartShop();
-    RunShopPlacementOffer(3);
-    // A list longer than its view, so that a card lower down can come to the top.
-    Common::MyScrollRect& list = *Shop().shopView->specialOffersScroll;
-    list.content->GetTransform().size.y = 3000;
-    Frames(3);
-    const float top = list.VerticalNormalizedPosition();
-    Shop().lastNewSpecialOffer = Shop().activeSpecialOffers->back();
-    ASSERT_TRUE(Shop().OpenShop(EnumShopPart::SpecialOffer));
-    Frames(20);
-    ASSERT_TRUE(ShopShown());
-    EXPECT_EQ(Shop().shopTab, EnumShopTab::SpecialOffers);
-    EXPECT_EQ(Shop().lastNewSpecialOffer, nullptr) << "shown once";
-    const platform::GameObject& card = *Shop().shopView->specialOffersViews[2];
-    EXPECT_NE(list.VerticalNormalizedPosition(), top);
-    const float viewTop = Common::MyScrollRect::TransformBoundsTo(&list.View(), list.View()).y;
-    EXPECT_NEAR(Common::MyScrollRect::TransformBoundsTo(&card, list.View()).y, viewTop, 1.0f)
-        << "the third card's top edge at the top of the view";
+    // However few cards are listed, the list is long enough to bring the newest one to its top (the cards
+    // are drawn highest priority first, so a new offer's card may be any of them).
+    for (const int count : {1, 2, 3}) {
+        StartOver();
+        StartShop();
+        RunShopPlacementOffer(count);
+        Common::MyScrollRect& list = *Shop().shopView->specialOffersScroll;
+        Shop().lastNewSpecialOffer = Shop().activeSpecialOffers->back();
+        ASSERT_TRUE(Shop().OpenShop(EnumShopPart::SpecialOffer));
+        Frames(20);
+        ASSERT_TRUE(ShopShown());
+        EXPECT_EQ(Shop().shopTab, EnumShopTab::SpecialOffers);
+        EXPECT_EQ(Shop().lastNewSpecialOffer, nullptr) << "shown once";
+        const platform::GameObject& card = *Shop().shopView->specialOffersViews[count - 1];
+        ASSERT_TRUE(card.ActiveSelf()) << count << " cards";
+        const float viewTop = Common::MyScrollRect::TransformBoundsTo(&list.View(), list.View()).y;
+        EXPECT_NEAR(Common::MyScrollRect::TransformBoundsTo(&card, list.View()).y, viewTop, 1.0f)
+            << "the newest card's top edge at the top of the view, " << count << " cards";
+    }
 }
 
 TEST_F(ShopWindow, WhileTheShopTutorialLeadsTheWindowOpensAtEnergyOnTheShopTab) {
