@@ -531,8 +531,11 @@ void BuildSubscriptionWindow(platform::Scene& scene, Subscription::SubscriptionF
     GameObject* screen = Stretched(canvas, "SubscriptionWindow", false);
     auto* record = screen->AddComponent<::Views::ViewRefs>();
     record->type = ViewId::Subscription;
-    record->settings =
-        ::Views::Data::ViewSettings{ViewId::Subscription, 40, {::Views::Data::EnumViewProperty::BackBtnEnabled}};
+    // It covers the board, as the shop does: opened from the shop's tile, it comes up over the shop.
+    record->settings = ::Views::Data::ViewSettings{
+        ViewId::Subscription,
+        40,
+        {::Views::Data::EnumViewProperty::HidesField, ::Views::Data::EnumViewProperty::BackBtnEnabled}};
     record->views.emplace_back(AddFadingPanel(*screen));
     GameObject* shade = Stretched(*screen, "Shade");
     AddImage(*shade, "shade");

@@ -194,8 +194,15 @@ void GetMoreEnergyViewLogic::RefreshForAdOfferView(Views::GetMoreEnergyOfferRefs
         SetShown(&offer.getBtn->GetGameObject(), wait <= 0);
         offer.getBtn->SetInteractable(enabled);
     }
-    SetShown(offer.onCooldownObj.Get(), wait > 0 && !subscribed);
-    SetShown(offer.onCooldownObjWithSubscription.Get(), wait > 0 && subscribed);
+    // A tile may have one cooldown layout for both: it is shown when either applies.
+    platform::GameObject* cooldown = offer.onCooldownObj.Get();
+    platform::GameObject* cooldownWithSubscription = offer.onCooldownObjWithSubscription.Get();
+    if (cooldown == cooldownWithSubscription) {
+        SetShown(cooldown, wait > 0);
+    } else {
+        SetShown(cooldown, wait > 0 && !subscribed);
+        SetShown(cooldownWithSubscription, wait > 0 && subscribed);
+    }
     for (const auto& text : offer.cooldownLeftTexts)
         if (text)
             text->SetTime(wait);

@@ -1,17 +1,26 @@
 // The special offer of the get-more-energy window: a running offer of that placement takes the holder (the
 // energy it gives, its price, the crossed full price when it has a discounted one, its countdown unless it
 // never ends), offers of other placements leave it alone, and the holder goes when its offer ends. The
-// shop's energy part carries the window's ad and emerald tiles, answered the same way.
+// shop's energy part carries the window's ad and emerald tiles, answered the same way. The ad tile shows
+// its cooldown, and a new subscriber's advert cooldowns are cleared once per save.
 #include "shop/ShopTestSupport.h"
 
 #include "resources/energy/SpecialOfferAtGetMoreEnergyViewLogic.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
+#include "resources/energy/views/GetMoreEnergyViewRefs.h"
 #include "resources/energy/views/SpecialOfferHolderRefs.h"
 
 #include "wallet/energy/views/GetMoreEnergyOfferRefs.h"
 #include "wallet/currency/CurrencyTransaction.h"
+#include "shop/ads/AdData.h"
+#include "shop/ads/AdsBuilder.h"
+#include "shop/ads/AdsFeature.h"
 #include "shop/data/SpecialOfferData.h"
+#include "shop/subscription/SubscriptionFeature.h"
 #include "shop/views/ShopViewRefs.h"
+
+#include "core/time/TimeFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include <memory>
 #include <string>
@@ -105,6 +114,52 @@ TEST_F(SpecialOfferAtGetMoreEnergy, TheShopsEmeraldTileBuysEnergyAsTheShopsPurch
     EXPECT_EQ(ids, std::vector<std::string>{"more_energy_at_shop"});
     EXPECT_EQ(EnergyMeter().energy, energy + EnergyMeter().settings.energyForEmeralds);
     EXPECT_EQ(Shop().openedShopPart, Shop::Data::EnumShopPart::None) << "the shop closes after the purchase";
+}
+
+TEST_F(SpecialOfferAtGetMoreEnergy, TheAdTileWaitsOutItsCooldownAndANewSubscriberFindsItReadyOnce) {
+    StartShop([](platform::Scene& scene) {
+        Energy::Views::BuildGetMoreEnergy(scene);
+        Ads::BuildAds(scene);
+    });
+    Ads::AdsFeature& ads = Get<Ads::AdsFeature>();
+    Subscription::SubscriptionFeature& subscription = Get<Subscription::SubscriptionFeature>();
+    const auto now = [this] { return Get<Time::TimeFeature>().now; };
+    auto record = std::make_shared<Ads::Data::AdData>();
+    record->type = Ads::Data::EnumAdType::Rewarded;
+    record->placement = Ads::Data::EnumAdPlacementType::GetMoreEnergy;
+    ads.adsDatas = {record};
+    // An advert just watched, the run of adverts used up: the placement waits out its cooldown.
+    const auto watchedJustNow = [&] {
+        record->lastShowTicks = now();
+        EnergyMeter().rewardedForEnergyWatchCount = static_cast<int32_t>(EnergyMeter().settings.energyForAd.size());
+        Frames(2);
+    };
+    OpenWindow();
+    Energy::Views::GetMoreEnergyOfferRefs& tile = *Get<Energy::Views::GetMoreEnergyViewRefs>().forAdOffer;
+    const auto onCooldown = [&] {
+        EXPECT_NE(tile.getBtn->GetGameObject().ActiveSelf(), tile.onCooldownObj->ActiveSelf());
+        return tile.onCooldownObj->ActiveSelf();
+    };
+    watchedJustNow();
+    EXPECT_TRUE(onCooldown()) << "the countdown shows while the advert waits";
+
+    const int64_t subscribedAt = now();
+    subscription.SetIsActive(true);
+    Frames(2);
+    EXPECT_TRUE(EnergyMeter().subscriptionEnergyValidated);
+    EXPECT_EQ(record->lastShowTicks, subscribedAt - platform::TicksPerDay);
+    EXPECT_EQ(ads.lastAdTicks, subscribedAt - platform::TicksPerDay);
+    EXPECT_FALSE(onCooldown()) << "a new subscriber may watch at once";
+
+    // Once per save: the subscription seen again after a lapse clears nothing.
+    watchedJustNow();
+    const int64_t watched = record->lastShowTicks;
+    subscription.SetIsActive(false);
+    Frames(1);
+    subscription.SetIsActive(true);
+    Frames(2);
+    EXPECT_EQ(record->lastShowTicks, watched) << "not cleared again";
+    EXPECT_TRUE(onCooldown()) << "the subscriber waits out this cooldown";
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 // The shop window as the player reaches it: the top-bar button opens it at a part and tab, a request waits
 // while the shop is locked, any feature closes it by clearing the open part, a failed emerald spend opens the
 // emerald packs, the pack tiles show their amounts and store prices, and a block of the list with no tile to
-// show is hidden.
+// show is hidden; the subscription tile opens the subscription window over the shop.
 #include "shop/ShopTestSupport.h"
 
 #include "wallet/currency/CurrencyTransaction.h"
 #include "shop/subscription/SubscriptionFeature.h"
 #include "shop/views/OpenShopBtnRefs.h"
 #include "shop/views/ShopViewRefs.h"
+#include "shop/views/SubscribeAtShopRefs.h"
+#include "views/ViewRefs.h"
 #include "views/components/MyScrollRect.h"
 
 #include "resources/experience/ExperienceFeature.h"
@@ -88,6 +90,25 @@ TEST_F(ShopWindow, ANewOffersCardIsBroughtToTheTopOfTheOffersList) {
         EXPECT_NEAR(Common::MyScrollRect::TransformBoundsTo(&card, list.View()).y, viewTop, 1.0f)
             << "the newest card's top edge at the top of the view, " << count << " cards";
     }
+}
+
+TEST_F(ShopWindow, TheSubscriptionTileOpensTheSubscriptionWindowOverTheShop) {
+    StartShop();
+    Get<Subscription::SubscriptionFeature>().SetIsUnlocked(true);
+    Frames(2);
+    Shop().OpenShop(EnumShopPart::Energy);
+    Frames(15);
+    ASSERT_TRUE(ShopShown());
+    Shop::Views::SubscribeAtShopRefs& tile = *Shop().shopView->subscribeAtShop;
+    ASSERT_TRUE(tile.subscribeBtn && tile.subscribeBtn->GetGameObject().ActiveInHierarchy());
+    tile.subscribeBtn->onClick.Invoke();
+    Frames(3);
+    Views::ViewsFeature& views = Get<Views::ViewsFeature>();
+    ASSERT_TRUE(views.IsActive(ViewId::Subscription));
+    EXPECT_TRUE(ShopShown()) << "the shop stays open under it";
+    EXPECT_GT(views.ToRefs(ViewId::Subscription)->GetGameObject().SiblingIndex(),
+              views.ToRefs(ViewId::Shop)->GetGameObject().SiblingIndex())
+        << "drawn in front of the shop";
 }
 
 TEST_F(ShopWindow, WhileTheShopTutorialLeadsTheWindowOpensAtEnergyOnTheShopTab) {
