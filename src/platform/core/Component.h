@@ -65,6 +65,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RoutineScheduler;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
@@ -74,6 +75,7 @@ private:
     bool _destroying = false;
     bool _updateIsEmpty = false; // its Update is the base's: nothing to call once started
     bool _inUpdateList = false;  // in the engine's list of components its frame visits
+    bool _hostedRoutine = false; // a routine was ever started on it: only then has StopAll anything to look for
     uint64_t _serial = 0;        // creation order
 };
 

@@ -77,6 +77,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     state->handle = h;
     state->host = Ref<Component>(&host);
     state->hostKey = &host;
+    host._hostedRoutine = true;
     h.promise().state = state.get();
     _routines.push_back(state);
     Step(state);
@@ -135,6 +136,9 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
+    // Destroying a scene asks this of every component; most never ran a routine.
+    if (!host._hostedRoutine)
+        return;
     for (auto& r : _routines)
         if (r->hostKey == &host)
             Finish(*r);

@@ -1,11 +1,15 @@
 #include "platform/web/HttpWebRequests.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/ThreadPool.h"
-#include "platform/web/HttpLibrary.h"
+#include "platform/web/HttpFetch.h"
 
 #include <cctype>
-#include <chrono>
+#include <filesystem>
+#include <mutex>
+
+#include <dlfcn.h>
 
 namespace platform {
 
@@ -47,24 +51,6 @@ std::optional<SplitUrl> Split(const std::string& url) {
     return out;
 }
 
-WebErrorCode ErrorOf(httplib::Error error, bool ranOutOfTime) {
-    switch (error) {
-    case httplib::Error::ConnectionTimeout:
-        return WebErrorCode::TimedOut;
-    case httplib::Error::Read:
-    case httplib::Error::Write:
-        return ranOutOfTime ? WebErrorCode::TimedOut : WebErrorCode::TransferFailed;
-    case httplib::Error::Connection:
-    case httplib::Error::BindIPAddress:
-    case httplib::Error::SSLConnection:
-    case httplib::Error::SSLLoadingCerts:
-    case httplib::Error::SSLServerVerification:
-        return WebErrorCode::ConnectionFailed;
-    default:
-        return WebErrorCode::TransferFailed;
-    }
-}
-
 WebJsonResponse Failure(WebErrorCode code, std::string message) {
     WebJsonResponse out;
     out.error = code;
@@ -73,6 +59,39 @@ WebJsonResponse Failure(WebErrorCode code, std::string message) {
 }
 
 } // namespace
+
+HttpFetchFunction LoadHttpFetch(std::string& error) {
+    static std::once_flag once;
+    static HttpFetchFunction entry = nullptr;
+    static std::string failure;
+    std::call_once(once, [] {
+        // Beside the running program only: never a name the library search path or the working folder
+        // could answer with another file.
+        std::error_code ec;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec) {
+            failure = "The web module cannot be found: " + ec.message();
+            Log::Error(failure + "; every web request fails");
+            return;
+        }
+        const std::string path = (program.parent_path() / HttpFetchModuleName).string();
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            const char* why = dlerror();
+            failure = "The web module " + path + " cannot be opened: " + (why ? why : "unknown error");
+            Log::Error(failure + "; every web request fails");
+            return;
+        }
+        entry = reinterpret_cast<HttpFetchFunction>(dlsym(module, HttpFetchEntryName));
+        if (!entry)
+            failure = "The web module " + path + " has no entry point";
+        if (!entry)
+            Log::Error(failure + "; every web request fails");
+    });
+    if (!entry)
+        error = failure;
+    return entry;
+}
 
 HttpWebRequests::HttpWebRequests(Engine& engine)
     : _engine(engine), _alive(std::make_shared<bool>(true)), _workers(std::make_unique<ThreadPool>(2)) {}
@@ -133,22 +152,23 @@ void HttpWebRequests::Send(Method method, const std::string& url, double timeout
     }
     const double seconds = timeoutSeconds > 0 ? timeoutSeconds : DefaultWebTimeoutSeconds;
     _workers->Queue([method, split = std::move(*split), seconds, parseJson, answer = std::move(answer)] {
-        const auto timeout = std::chrono::microseconds(static_cast<int64_t>(seconds * 1e6));
-        httplib::Client client(split.origin);
-        client.set_connection_timeout(timeout);
-        client.set_read_timeout(timeout);
-        client.set_write_timeout(timeout);
-
-        const auto start = std::chrono::steady_clock::now();
-        httplib::Result result = method == Method::Head ? client.Head(split.target) : client.Get(split.target);
-        if (!result) {
-            const bool ranOutOfTime = std::chrono::steady_clock::now() - start >= timeout;
-            answer(Failure(ErrorOf(result.error(), ranOutOfTime), httplib::to_string(result.error())));
+        std::string loadError;
+        const HttpFetchFunction fetch = LoadHttpFetch(loadError);
+        if (!fetch) {
+            answer(Failure(WebErrorCode::ConnectionFailed, loadError));
+            return;
+        }
+        HttpFetchRequest request{method == Method::Head, split.origin, split.target,
+                                 static_cast<int64_t>(seconds * 1e6)};
+        HttpFetchAnswer result;
+        fetch(request, result);
+        if (!result.answered) {
+            answer(Failure(result.error, result.errorMessage));
             return;
         }
         WebJsonResponse response;
-        response.status = result->status;
-        response.body = std::move(result->body);
+        response.status = result.status;
+        response.body = std::move(result.body);
         if (parseJson && response.Succeeded()) {
             response.json = nlohmann::json::parse(response.body, nullptr, false);
             if (response.json.is_discarded()) {
