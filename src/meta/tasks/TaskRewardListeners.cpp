@@ -37,6 +37,8 @@ bool CurrencyRewardListener::GetReward(const ICurrencyRewardableTaskData& task, 
     shop->SetSource(currency, source);
     shop->CreateTransaction(std::make_shared<Shop::Data::CurrencyTransaction>(
         "", Shop::Data::EnumCurrencyChangeCategory::None, currency, task.CurrencyAmount(), true, false));
+    // The rectangle served this payment only: a later effect never starts from a card that has gone.
+    shop->SetSource(currency, std::optional<platform::Rect>());
     return true;
 }
 
