@@ -18,7 +18,7 @@ namespace Tasks {
 
 using Shop::Data::EnumCurrencyType;
 
-bool CurrencyRewardListener::GetReward(const ICurrencyRewardableTaskData& task, const Source&) {
+bool CurrencyRewardListener::GetReward(const ICurrencyRewardableTaskData& task, const Source& source) {
     const EnumCurrencyType currency = task.CurrencyType();
     if (currency == EnumCurrencyType::None)
         return false;
@@ -33,8 +33,12 @@ bool CurrencyRewardListener::GetReward(const ICurrencyRewardableTaskData& task, 
                                          static_cast<int>(currency)));
         return false;
     }
+    // The coins or emeralds fly from where the task showed its reward (none: the effect's default zone).
+    shop->SetSource(currency, source);
     shop->CreateTransaction(std::make_shared<Shop::Data::CurrencyTransaction>(
         "", Shop::Data::EnumCurrencyChangeCategory::None, currency, task.CurrencyAmount(), true, false));
+    // The rectangle served this payment only: a later effect never starts from a card that has gone.
+    shop->SetSource(currency, std::optional<platform::Rect>());
     return true;
 }
 

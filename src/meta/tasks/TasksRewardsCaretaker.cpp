@@ -8,8 +8,8 @@ namespace Tasks {
 
 TasksRewardsCaretaker TasksRewardsCaretaker::Default() {
     TasksRewardsCaretaker caretaker;
-    caretaker.listeners = {std::make_shared<CurrencyRewardListener>(), std::make_shared<ItemRewardableRewardListener>(),
-                           std::make_shared<PointsRewardListener>(), std::make_shared<XpRewardListener>()};
+    caretaker.listeners = {std::make_shared<XpRewardListener>(), std::make_shared<PointsRewardListener>(),
+                           std::make_shared<CurrencyRewardListener>(), std::make_shared<ItemRewardableRewardListener>()};
     return caretaker;
 }
 

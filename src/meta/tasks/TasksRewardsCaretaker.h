@@ -17,7 +17,9 @@ class TasksRewardsCaretaker {
 public:
     std::vector<std::shared_ptr<TaskRewardListener>> listeners;
 
-    // The listeners of every kind, in the game's order: currency, item, points, experience.
+    // The listeners of every kind in the order a task card shows its rewards: experience, points, currency,
+    // item. The card hands over the rectangles of the rewards it shows in that order, so each reward paid
+    // flies from its own picture.
     static TasksRewardsCaretaker Default();
 
     void TryGetReward(const ITaskData* task, const std::vector<platform::Rect>* sources);

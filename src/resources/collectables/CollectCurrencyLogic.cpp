@@ -2,6 +2,9 @@
 
 #include "core/audio/SoundData.h"
 
+#include <optional>
+#include <utility>
+
 namespace Collectables {
 
 using Shop::Data::EnumCurrencyType;
@@ -28,11 +31,18 @@ void CollectCurrencyLogic::OnTransactionComplete(const Shop::Data::CurrencyTrans
         return;
     const Items::Data::EnumField field = _items ? _items->field : Items::Data::EnumField::Main;
     if (transaction->currencyType == EnumCurrencyType::Coins) {
-        _core->ShowEffect(EnumCollectable::Money, field, _shop->money - _shop->moneyVisible, _shop->moneySource);
+        const int32_t gap = _shop->money - _shop->moneyVisible;
+        if (const std::optional<platform::Rect> rect = std::exchange(_shop->moneySourceRect, std::nullopt))
+            _core->ShowEffect(EnumCollectable::Money, field, gap, rect);
+        else
+            _core->ShowEffect(EnumCollectable::Money, field, gap, _shop->moneySource);
     } else if (transaction->currencyType == EnumCurrencyType::Emeralds) {
         const int32_t gap = _shop->emeralds - _shop->emeraldsVisible;
         _isEmeraldsSoundMulti = gap > 3;
-        _core->ShowEffect(EnumCollectable::Emeralds, field, gap, _shop->emeraldsSource);
+        if (const std::optional<platform::Rect> rect = std::exchange(_shop->emeraldsSourceRect, std::nullopt))
+            _core->ShowEffect(EnumCollectable::Emeralds, field, gap, rect);
+        else
+            _core->ShowEffect(EnumCollectable::Emeralds, field, gap, _shop->emeraldsSource);
     }
 }
 

@@ -69,4 +69,14 @@ void CurrencyWallet::SetSource(Data::EnumCurrencyType type, platform::GameObject
         emeraldsSource = source;
 }
 
+void CurrencyWallet::SetSource(Data::EnumCurrencyType type, const std::optional<platform::Rect>& source) {
+    if (type == Data::EnumCurrencyType::Coins) {
+        moneySource = {};
+        moneySourceRect = source;
+    } else if (type == Data::EnumCurrencyType::Emeralds) {
+        emeraldsSource = {};
+        emeraldsSourceRect = source;
+    }
+}
+
 } // namespace Shop::Logic

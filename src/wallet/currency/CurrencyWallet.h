@@ -18,9 +18,11 @@
 #include "framework/Event.h"
 #include "framework/GuardedEvent.h"
 #include "framework/SingleBehaviour.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -42,6 +44,10 @@ public:
     // Where the next coin or emerald fly effect starts; none = the effect's default zone.
     platform::Ref<platform::GameObject> moneySource;
     platform::Ref<platform::GameObject> emeraldsSource;
+    // A screen rectangle where the next coin or emerald fly effect starts instead (a task card's reward
+    // picture); it serves that one effect and is then cleared.
+    std::optional<platform::Rect> moneySourceRect;
+    std::optional<platform::Rect> emeraldsSourceRect;
     int32_t emeraldsSpent = 0;
     // The id of the last server grant of currency that the balances hold; saved with them.
     int32_t currencyGrantsApplied = 0;
@@ -66,6 +72,8 @@ public:
     void SetCurrencyAmount(Data::EnumCurrencyType type, int32_t amount, bool withEffect);
     // Where the next fly effect of coins or emeralds starts; other currencies are ignored.
     void SetSource(Data::EnumCurrencyType type, platform::GameObject* source);
+    // The same from a screen rectangle (none = the default zone), for the next effect only.
+    void SetSource(Data::EnumCurrencyType type, const std::optional<platform::Rect>& source);
     // Called by the wallet logic once it has subscribed: hands over the transactions created before it woke.
     void TakeWaitingTransactions();
 

@@ -118,6 +118,8 @@ TEST_F(PlayFabInitialization, EndsByTheCountryGate) {
     const Case cases[] = {
         {"DE", false, PlayFabStatus::Initialized, "LogIn From: DE"},
         {"CY", false, PlayFabStatus::Initialized, "LogIn From: CY"},
+        // France is on the list: a non-payer there has the cloud account.
+        {"FR", false, PlayFabStatus::Initialized, "LogIn From: FR"},
         {"RU", false, PlayFabStatus::Disabled, "PlayFab Connection from RU is forbidden"},
         {"RU", true, PlayFabStatus::Initialized, "LogIn From: RU"},
     };

@@ -1,5 +1,5 @@
 // The task reward listeners: every reward part of a completed task is paid by its listener in the
-// caretaker's order, the n-th reward paid takes the n-th rectangle, a bad reward is logged and skipped with
+// order a task card shows them, the n-th reward paid takes the n-th rectangle, a bad reward is logged and skipped with
 // the rest still paid, and the items-required judge counts only opened items on its board.
 #include "resources/ResourcesTestSupport.h"
 
@@ -8,7 +8,12 @@
 
 #include "events/game-events/GameEventsFeature.h"
 #include "items/data/ItemsToChestTransaction.h"
+#include "resources/collectables/CollectableRefs.h"
+#include "resources/collectables/CollectablesFeature.h"
 #include "resources/experience/ExperienceFeature.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -40,22 +45,36 @@ class TaskRewardsTest : public resourcestest::ResourcesTest {};
 
 } // namespace
 
-TEST_F(TaskRewardsTest, EveryRewardIsPaidInListenerOrderAndTheNthPaidRewardTakesTheNthRectangle) {
+TEST_F(TaskRewardsTest, EveryRewardIsPaidInTheCardsOrderAndTheNthPaidRewardTakesTheNthRectangle) {
     Start();
     FullTask task;
     const int32_t money = Shop().money;
     const int32_t experience = Get<Experience::ExperienceFeature>().experience;
-    const std::vector<platform::Rect> sources = {{1, 2, 3, 4}, {5, 6, 7, 8}};
+    // The rectangles of the rewards a card shows: experience, then coins, then the item (no game event runs
+    // on this board, so the points pay nothing and take no rectangle).
+    const std::vector<platform::Rect> sources = {{1, 2, 3, 4}, {500, 600, 7, 8}, {9, 10, 11, 12}};
+    platform::GameObject* pieces = nullptr;
+    for (const auto& refs : Get<Collectables::CollectablesFeature>().items)
+        if (refs && refs->type == Collectables::EnumCollectable::Money)
+            pieces = refs->parent.Get();
+    ASSERT_NE(pieces, nullptr);
+    const int piecesBefore = pieces->ChildCount();
     Tasks::TasksRewardsCaretaker caretaker = Tasks::TasksRewardsCaretaker::Default();
     caretaker.TryGetReward(&task, &sources);
+    EXPECT_EQ(Get<Experience::ExperienceFeature>().experience, experience + 40);
     EXPECT_EQ(Shop().money, money + 25);
+    // The coins fly from the second rectangle (the experience's pieces may share their parent).
+    int coinsInSecond = 0;
+    for (int i = piecesBefore; i < pieces->ChildCount(); ++i) {
+        const platform::Vector2 at = platform::ui::RectTransform::WorldPosition(*pieces->Child(i));
+        coinsInSecond += at.x >= 500 && at.x <= 507 && at.y >= 600 && at.y <= 608;
+    }
+    EXPECT_EQ(coinsInSecond, 25);
     ASSERT_EQ(Board().itemsToChestTransactions.size(), 1u);
     EXPECT_EQ(Board().itemsToChestTransactions[0]->items[0].item, task.item);
     EXPECT_EQ(Board().itemsToChestTransactions[0]->field, Items::Data::EnumField::Main);
     ASSERT_FALSE(Board().itemsToChestTransactions[0]->spawnZones.empty());
-    EXPECT_EQ(Board().itemsToChestTransactions[0]->spawnZones[0].x, 5) << "coins took the first rectangle";
-    EXPECT_EQ(Get<Experience::ExperienceFeature>().experience, experience + 40)
-        << "no game event runs on the board, so the points pay nothing and take no rectangle";
+    EXPECT_EQ(Board().itemsToChestTransactions[0]->spawnZones[0].x, 9) << "the item took the third rectangle";
 
     caretaker.TryGetReward(nullptr, &sources);
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "parameter task can't be null!"));

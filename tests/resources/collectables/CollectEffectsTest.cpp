@@ -2,6 +2,7 @@
 // and tool pieces follow the gains as the pieces land.
 #include "resources/ResourcesTestSupport.h"
 
+#include "resources/collectables/CollectableRefs.h"
 #include "resources/collectables/CollectablesCoreLogic.h"
 #include "resources/collectables/CollectablesFeature.h"
 #include "resources/experience/ExperienceFeature.h"
@@ -9,8 +10,12 @@
 
 #include "items/data/ItemsToChestTransaction.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
 #include <memory>
 #include <numeric>
+#include <set>
 #include <vector>
 
 namespace {
@@ -77,6 +82,45 @@ TEST_F(CollectEffects, RaisesTheShownCoinsPieceByPieceUntilTheyReachTheBalance) 
     EXPECT_EQ(landed, std::vector<int32_t>(7, 1));
     EXPECT_EQ(Shop().moneyVisible, coins + 7);
     EXPECT_FALSE(Get<Collectables::CollectablesFeature>().isCollecting);
+}
+
+TEST_F(CollectEffects, AGainFliesFromTheRectangleGivenForItOnceAndTheNextFromItsUsualPlace) {
+    const struct {
+        EnumCurrencyType currency;
+        EnumCollectable piece;
+    } cases[] = {{EnumCurrencyType::Coins, EnumCollectable::Money}, {EnumCurrencyType::Emeralds, EnumCollectable::Emeralds}};
+    Start();
+    for (const auto& c : cases) {
+        platform::GameObject* parent = nullptr;
+        for (const auto& refs : Get<Collectables::CollectablesFeature>().items)
+            if (refs && refs->type == c.piece)
+                parent = refs->parent.Get();
+        ASSERT_NE(parent, nullptr);
+        std::set<platform::GameObject*> known;
+        // Where the pieces made by the last gain stand: how many of them inside the rectangle, and how many.
+        const auto newPieces = [&](const platform::Rect& zone) {
+            std::pair<int, int> inside{0, 0};
+            for (int i = 0; i < parent->ChildCount(); ++i) {
+                platform::GameObject* piece = parent->Child(i);
+                if (!known.insert(piece).second)
+                    continue;
+                const platform::Vector2 at = platform::ui::RectTransform::WorldPosition(*piece);
+                inside.first += at.x >= zone.x && at.x <= zone.x + zone.width && at.y >= zone.y &&
+                                at.y <= zone.y + zone.height;
+                ++inside.second;
+            }
+            return inside;
+        };
+        const platform::Rect card{-4000, -3000, 30, 20};
+        newPieces(card);
+        Shop().SetSource(c.currency, std::optional<platform::Rect>(card));
+        Gain(c.currency, 4, false);
+        EXPECT_EQ(newPieces(card), std::make_pair(4, 4)) << static_cast<int>(c.currency);
+        Land();
+        Gain(c.currency, 3, false);
+        EXPECT_EQ(newPieces(card), std::make_pair(0, 3)) << "the rectangle served one gain only";
+        Land();
+    }
 }
 
 TEST_F(CollectEffects, APiecesStartPointsLeaveTheGamesRandomDrawsAsTheyWere) {

@@ -54,6 +54,17 @@ TEST_F(ShopFacade, SetSourceChangesOnlyTheCoinAndEmeraldSources) {
     EXPECT_EQ(Shop().moneySource.Get(), zone);
     Shop().SetSource(EnumCurrencyType::Emeralds, zone);
     EXPECT_EQ(Shop().emeraldsSource.Get(), zone);
+    // A screen rectangle (a task card's reward) takes the place of the zone; none leaves the default place.
+    const platform::Rect card{10, 20, 30, 40};
+    Shop().SetSource(EnumCurrencyType::Energy, std::optional<platform::Rect>(card));
+    EXPECT_FALSE(Shop().moneySourceRect || Shop().emeraldsSourceRect);
+    Shop().SetSource(EnumCurrencyType::Coins, std::optional<platform::Rect>(card));
+    EXPECT_FALSE(Shop().moneySource);
+    ASSERT_TRUE(Shop().moneySourceRect);
+    EXPECT_EQ(Shop().moneySourceRect->x, 10);
+    EXPECT_EQ(Shop().emeraldsSource.Get(), zone);
+    Shop().SetSource(EnumCurrencyType::Emeralds, std::optional<platform::Rect>());
+    EXPECT_FALSE(Shop().emeraldsSource || Shop().emeraldsSourceRect);
 }
 
 TEST_F(ShopFacade, ACurrencyWithoutAnIconIsLoggedAndGetsAnEmptyPicture) {
