@@ -24,6 +24,7 @@ void SpecialOfferAtGetMoreEnergyViewLogic::OnAwake() {
             if (IsPlacedHere(offer))
                 Hide();
         });
+        _onBought = _shop->OnSpecialOfferBought.Subscribe([this](const OfferPtr& offer) { OfferBought(offer); });
     }
     if (_views)
         _onSetActive = _views->OnSetActive.Subscribe([this](EnumView view, bool active) {
@@ -49,6 +50,7 @@ void SpecialOfferAtGetMoreEnergyViewLogic::OnDestroyed() {
         refs->buyBtn->onClick.RemoveListener(_buyListener);
     _onStarted = {};
     _onComplete = {};
+    _onBought = {};
     _onSetActive = {};
 }
 
@@ -93,7 +95,25 @@ void SpecialOfferAtGetMoreEnergyViewLogic::Draw() {
     }
 }
 
+void SpecialOfferAtGetMoreEnergyViewLogic::OfferBought(const OfferPtr& offer) {
+    if (_boughtHere.empty() || !offer || !offer->settings || offer->settings->id != _boughtHere)
+        return;
+    _boughtHere.clear();
+    _closeOnceSaved = true;
+}
+
+// The purchase flow saves the grant and tells the store once that save is on the disk: only then does the
+// window close.
+void SpecialOfferAtGetMoreEnergyViewLogic::CloseOnceSaved() {
+    if (!_closeOnceSaved || (_purchases && _purchases->HasGrantsAwaitingSave()))
+        return;
+    _closeOnceSaved = false;
+    if (_views && _views->IsActive(EnumView::GetMoreEnergy))
+        _views->SetActive(EnumView::GetMoreEnergy, false);
+}
+
 void SpecialOfferAtGetMoreEnergyViewLogic::OnUpdate() {
+    CloseOnceSaved();
     Views::SpecialOfferHolderRefs* refs = holder.Get();
     if (!refs)
         return;
@@ -118,6 +138,7 @@ void SpecialOfferAtGetMoreEnergyViewLogic::BuyBtnClicked() {
         return;
     if (_energy)
         _energy->energySource = refs->spawnZone;
+    _boughtHere = refs->data->settings ? refs->data->settings->id : std::string();
     _shop->BuySpecialOffer(refs->data);
 }
 

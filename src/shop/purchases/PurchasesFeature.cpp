@@ -70,6 +70,11 @@ std::string PurchasesFeature::GetProductKeyCost(const std::string& storeKey) con
     return store ? store->GetProductKeyCost(storeKey) : std::string();
 }
 
+bool PurchasesFeature::HasGrantsAwaitingSave() const {
+    const IPurchasesStore* store = Store("HasGrantsAwaitingSave");
+    return store && store->HasGrantsAwaitingSave();
+}
+
 ProductPrice PurchasesFeature::GetProductPrice(Data::EnumProduct type) const {
     const Settings::ProductSettings* entry = settings.ByProduct(type);
     if (StoreController && entry)

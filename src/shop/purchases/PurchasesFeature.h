@@ -90,6 +90,9 @@ public:
     // The price the store lists for the product (once initialised), else the one last seen from it, else
     // the catalogue's dollar price.
     ProductPrice GetProductPrice(Data::EnumProduct type) const;
+    // A granted purchase whose save is not on the disk yet (the store is told of it only once it is). Without
+    // a store nothing was granted: false.
+    bool HasGrantsAwaitingSave() const;
 
     // What connectivity asks before it starts the cloud account.
     bool IsStoreInitialized() const override { return IsInitialized(); }

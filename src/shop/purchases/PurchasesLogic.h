@@ -68,6 +68,7 @@ public:
     std::string ProductTypeToId(Data::EnumProduct type) const override;
     // Purchases granted and saved but not confirmed to the store yet.
     size_t AwaitingConfirmation() const { return _awaitingConfirmation.size(); }
+    bool HasGrantsAwaitingSave() const override { return !_awaitingConfirmation.empty(); }
 
 protected:
     void OnAwake() override;

@@ -2,9 +2,11 @@
 // energy it gives, its price, the crossed full price when it has a discounted one, its countdown unless it
 // never ends), offers of other placements leave it alone, and the holder goes when its offer ends. The
 // shop's energy part carries the window's ad and emerald tiles, answered the same way. The ad tile shows
-// its cooldown, and a new subscriber's advert cooldowns are cleared once per save.
+// its cooldown, and a new subscriber's advert cooldowns are cleared once per save. The window closes after
+// every grant or purchase made through it, a store purchase only once its grant is saved on the disk.
 #include "shop/ShopTestSupport.h"
 
+#include "resources/energy/GetMoreEnergyViewLogic.h"
 #include "resources/energy/SpecialOfferAtGetMoreEnergyViewLogic.h"
 #include "resources/energy/views/GetMoreEnergyBuilder.h"
 #include "resources/energy/views/GetMoreEnergyViewRefs.h"
@@ -22,14 +24,21 @@
 #include "core/time/TimeFeature.h"
 #include "wallet/energy/EnergyFeature.h"
 
+#include "platform/store/LocalStoreService.h"
+
+#include "support/FullDisk.h"
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+using platform::LocalPurchaseOutcome;
 using Shop::Data::EnumSpecialOfferPlacement;
 using Shop::Logic::ShopFeature;
+using ::Views::Data::EnumView;
 
 class SpecialOfferAtGetMoreEnergy : public shoptest::ShopTest {
 protected:
@@ -51,8 +60,18 @@ protected:
         return offer;
     }
     void OpenWindow() {
-        Get<::Views::IViews>().SetActive(::Views::Data::EnumView::GetMoreEnergy, true);
+        Get<::Views::IViews>().SetActive(EnumView::GetMoreEnergy, true);
         Frames(30);
+    }
+    bool WindowOpen() const { return Get<::Views::IViews>().IsActive(EnumView::GetMoreEnergy); }
+    // A running offer of the window's placement, sold as a product the store has, shown in the open window.
+    void ShowSellableOffer(const std::string& id) {
+        ShopFeature::OfferPtr offer = Offer(EnumSpecialOfferPlacement::GetMoreEnergy, "merge.specialoffer_10_04", 600);
+        offer->settings->id = id;
+        offer->startTicks = Get<Time::TimeFeature>().now;
+        Shop().OnSpecialOfferStarted.Invoke(offer);
+        OpenWindow();
+        ASSERT_TRUE(Holder().GetGameObject().ActiveSelf());
     }
 };
 
@@ -160,6 +179,86 @@ TEST_F(SpecialOfferAtGetMoreEnergy, TheAdTileWaitsOutItsCooldownAndANewSubscribe
     Frames(2);
     EXPECT_EQ(record->lastShowTicks, watched) << "not cleared again";
     EXPECT_TRUE(onCooldown()) << "the subscriber waits out this cooldown";
+}
+
+TEST_F(SpecialOfferAtGetMoreEnergy, TheWindowClosesAfterEachGrantOrPurchaseMadeThroughItAndStaysAfterAFailedOne) {
+    StartShop([](platform::Scene& scene) {
+        Energy::Views::BuildGetMoreEnergy(scene);
+        Ads::BuildAds(scene);
+    });
+    Energy::EnergyFeature& energy = EnergyMeter();
+    Energy::GetMoreEnergyViewLogic& window = Get<Energy::GetMoreEnergyViewLogic>();
+    const auto buyOffer = [&](LocalPurchaseOutcome outcome, int32_t gives) {
+        Store().SetOutcome(outcome);
+        Holder().buyBtn->onClick.Invoke();
+        return gives;
+    };
+    const auto advert = [&](bool watched) {
+        const int32_t amount = energy.EnergyAmountForGetMoreEnergyRewardedAd(Purchases().IsPayer());
+        Ads::AdsFeature::LastAdType = Ads::Data::EnumAdType::Rewarded;
+        Ads::AdsFeature::LastAdPlacement = Ads::Data::EnumAdPlacementType::GetMoreEnergy;
+        Get<Ads::AdsFeature>().OnWatched.Invoke(watched);
+        return watched ? amount : 0;
+    };
+    const auto emeralds = [&](bool enough) {
+        const int32_t price = energy.EmeraldsForNextEnergyPurchase();
+        Shop().SetCurrencyAmount(Shop::Data::EnumCurrencyType::Emeralds, enough ? price : price - 1, false);
+        window.GetForEmeraldsBtnClicked();
+        return enough ? energy.settings.energyForEmeralds : 0;
+    };
+    struct Case {
+        const char* name;
+        // Acts in the open window and answers the energy it should give.
+        std::function<int32_t()> act;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"the offer's purchase fails", [&] { return buyOffer(LocalPurchaseOutcome::Fail, 0); }, false},
+        {"the offer's purchase is cancelled", [&] { return buyOffer(LocalPurchaseOutcome::Cancel, 0); }, false},
+        {"the offer is bought", [&] { return buyOffer(LocalPurchaseOutcome::Success, 150); }, true},
+        {"the advert is closed early", [&] { return advert(false); }, false},
+        {"the advert is watched", [&] { return advert(true); }, true},
+        {"energy bought for emeralds", [&] { return emeralds(true); }, true},
+        {"too few emeralds", [&] { return emeralds(false); }, true},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowSellableOffer("energy_refill_" + std::to_string(++round));
+        ASSERT_TRUE(WindowOpen());
+        // Full: no refill comes meanwhile.
+        energy.energy = energy.MaxEnergy();
+        const int32_t gives = c.act();
+        Frames(30);
+        EXPECT_EQ(energy.energy, energy.MaxEnergy() + gives);
+        EXPECT_EQ(WindowOpen(), !c.closes);
+        EXPECT_EQ(Store().HeldPurchases().size(), 0u) << "nothing paid is left unconfirmed";
+        Get<::Views::IViews>().SetActive(EnumView::GetMoreEnergy, false);
+        Frames(30);
+    }
+    EXPECT_EQ(Store().ConfirmedCount(), 1);
+}
+
+TEST_F(SpecialOfferAtGetMoreEnergy, AnOfferGrantedWhileItsSaveCannotReachTheDiskKeepsTheWindowOpenUntilASaveDoes) {
+    StartGame();
+    ShowSellableOffer("energy_refill");
+    EnergyMeter().energy = EnergyMeter().MaxEnergy();
+    Store().SetReplyDelay({20, 0});
+    Holder().buyBtn->onClick.Invoke();
+    Frames(2);
+    ASSERT_TRUE(Purchases().IsPurchaseInFlight()) << "asked of the store once the waiting offer was saved";
+    {
+        // The store's small file still fits; the device save's pages do not.
+        testsupport::FullDisk full(2048);
+        Frames(60);
+        EXPECT_EQ(EnergyMeter().energy, EnergyMeter().MaxEnergy() + 150) << "granted in the running game";
+        EXPECT_EQ(Store().ConfirmedCount(), 0);
+        EXPECT_FALSE(Holder().GetGameObject().ActiveSelf()) << "the offer has ended";
+        EXPECT_TRUE(WindowOpen()) << "open while the grant is only in memory";
+    }
+    Frames(90);
+    EXPECT_EQ(Store().ConfirmedCount(), 1);
+    EXPECT_FALSE(WindowOpen()) << "closed once the grant is saved";
 }
 
 } // namespace
