@@ -1,7 +1,5 @@
 #include "core/cloud/PlayFabFeature.h"
 
-#include "core/cloud/IPlayFabInitializable.h"
-
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/storage/KeyValueStore.h"
@@ -43,7 +41,7 @@ void PlayFabFeature::Initialize(bool enableAnyway) {
     _status = PlayFabStatus::Initializing;
     _enableAnyway = enableAnyway;
     LogStatus();
-    Ask({KeptRequest::Kind::Start});
+    Ask(PlayFabKeptRequests::Start());
     OnInitializationStart.Invoke();
 }
 
@@ -59,26 +57,22 @@ void PlayFabFeature::OnInitializationComplete(PlayFabStatus result) {
 
 void PlayFabFeature::AddInitializationListener(IPlayFabInitializable* initializable) {
     if (initializable)
-        Ask({KeptRequest::Kind::AddListener, initializable, dynamic_cast<platform::Object*>(initializable)});
+        Ask(PlayFabKeptRequests::AddListener(*initializable));
 }
 
 void PlayFabFeature::InvokeAfterInitialize(std::function<void()> action) {
-    Ask({KeptRequest::Kind::AfterInitialize, nullptr, {}, std::move(action)});
+    Ask(PlayFabKeptRequests::AfterInitialize(std::move(action)));
 }
 
 void PlayFabFeature::InvokeAfterInitializationAttempt(std::function<void()> action) {
-    Ask({KeptRequest::Kind::AfterAttempt, nullptr, {}, std::move(action)});
+    Ask(PlayFabKeptRequests::AfterAttempt(std::move(action)));
 }
 
 // --- the logic that answers ----------------------------------------------------------------------
 
 void PlayFabFeature::Bind(IPlayFabInitialization& initialization) {
     _initialization = &initialization;
-    // Each kept request once, oldest first; one a handed-over request makes goes straight to the logic.
-    std::vector<KeptRequest> kept;
-    kept.swap(_kept);
-    for (const KeptRequest& request : kept)
-        HandOver(initialization, request);
+    _kept.HandOver(initialization);
 }
 
 void PlayFabFeature::Unbind(const IPlayFabInitialization& initialization) {
@@ -88,42 +82,18 @@ void PlayFabFeature::Unbind(const IPlayFabInitialization& initialization) {
 
 void PlayFabFeature::OnStart() {
     _started = true;
-    for (const KeptRequest& request : _kept)
-        Report(request.kind);
+    for (const PlayFabKeptRequests::Request& request : _kept.Kept())
+        _missing.Report(PlayFabKeptRequests::Operation(request.kind), "IPlayFabInitialization", this);
 }
 
-void PlayFabFeature::Ask(KeptRequest request) {
+void PlayFabFeature::Ask(PlayFabKeptRequests::Request request) {
     if (_initialization) {
-        HandOver(*_initialization, request);
+        PlayFabKeptRequests::Ask(*_initialization, request);
         return;
     }
     if (_started)
-        Report(request.kind);
-    _kept.push_back(std::move(request));
-}
-
-void PlayFabFeature::Report(KeptRequest::Kind kind) const {
-    const char* operation = "Initialize";
-    switch (kind) {
-    case KeptRequest::Kind::Start: operation = "Initialize"; break;
-    case KeptRequest::Kind::AddListener: operation = "AddInitializationListener"; break;
-    case KeptRequest::Kind::AfterInitialize: operation = "InvokeAfterInitialize"; break;
-    case KeptRequest::Kind::AfterAttempt: operation = "InvokeAfterInitializationAttempt"; break;
-    }
-    _missing.Report(operation, "IPlayFabInitialization", this);
-}
-
-void PlayFabFeature::HandOver(IPlayFabInitialization& initialization, const KeptRequest& request) {
-    switch (request.kind) {
-    case KeptRequest::Kind::Start: initialization.StartInitialization(); break;
-    case KeptRequest::Kind::AddListener:
-        // A logic destroyed while its announcement was kept has nothing to start.
-        if (request.life)
-            initialization.AddInitializationListener(*request.initializable);
-        break;
-    case KeptRequest::Kind::AfterInitialize: initialization.InvokeAfterInitialize(request.action); break;
-    case KeptRequest::Kind::AfterAttempt: initialization.InvokeAfterInitializationAttempt(request.action); break;
-    }
+        _missing.Report(PlayFabKeptRequests::Operation(request.kind), "IPlayFabInitialization", this);
+    _kept.Keep(std::move(request));
 }
 
 } // namespace PlayFab

@@ -19,6 +19,7 @@
 
 #include "framework/Event.h"
 #include "core/cloud/IPlayFabInitialization.h"
+#include "core/cloud/PlayFabKeptRequests.h"
 #include "core/cloud/PlayFabRequestsQueueFeature.h"
 #include "core/cloud/PlayFabServices.h"
 #include "core/cloud/PlayFabStatus.h"
@@ -28,7 +29,6 @@
 #include "framework/Inject.h"
 #include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
-#include "platform/core/Object.h"
 
 #include <functional>
 #include <string>
@@ -99,20 +99,9 @@ protected:
     void OnStart() override;
 
 private:
-    // A request made while nothing was bound, kept for the logic that binds.
-    struct KeptRequest {
-        enum class Kind { Start, AddListener, AfterInitialize, AfterAttempt };
-        Kind kind;
-        IPlayFabInitializable* initializable = nullptr;
-        platform::Ref<platform::Object> life; // the announced logic, to tell whether it is still there
-        std::function<void()> action;
-    };
-
     void LogStatus() const;
     // Hands the request to the bound logic, or keeps it (reporting it once the facade has started).
-    void Ask(KeptRequest request);
-    void Report(KeptRequest::Kind kind) const;
-    static void HandOver(IPlayFabInitialization& initialization, const KeptRequest& request);
+    void Ask(PlayFabKeptRequests::Request request);
 
     PlayFabStatus _status = PlayFabStatus::NotInitialized;
     bool _isLoggedIn = false;
@@ -124,7 +113,7 @@ private:
     std::vector<std::string> _availableCountries;
     PlayFabServices _services;
     IPlayFabInitialization* _initialization = nullptr;
-    std::vector<KeptRequest> _kept;
+    PlayFabKeptRequests _kept;
     bool _started = false;
     framework::MissingImplementation _missing{"PlayFabFeature"};
 
