@@ -31,11 +31,20 @@ void DropOnto(Board& board, Common::Vec2Int from, Common::Vec2Int onto) {
     board.items->PostDrop(dragged);
 }
 
+// A merge veto that refuses every pair, so the same drops are judged again and again.
+struct RefusingVeto : Items::Logic::IMatchVeto {
+    bool AllowsMatch(const std::shared_ptr<Items::Data::ItemData>&, const std::shared_ptr<Items::Data::ItemData>&,
+                     bool) override {
+        return false;
+    }
+};
+
 void BM_DropTargetAndRuleOnAFullBoard(benchmark::State& state) {
     Board board;
     board.QueueFullBoard();
     board.Frames(2);
-    board.items->AddMatchResultListener([](const auto&, const auto&, bool) { return false; });
+    RefusingVeto refusing;
+    const framework::Connection veto = board.items->AddMatchResultListener(refusing);
     // Cells 0 and 21, and 1 and 22, hold twins; the two drops alternate so each is a new release.
     bool first = true;
     for (auto _ : state) {

@@ -29,6 +29,30 @@ int64_t StartTicks() {
     return testsupport::TestStartTicks();
 }
 
+TestVetoes::Listener& TestVetoes::Keep(std::function<framework::Connection(Listener&)> add) {
+    auto listener = std::make_unique<Listener>();
+    Listener& kept = *listener;
+    framework::Connection connection = add(kept);
+    _kept.push_back({std::move(listener), std::move(connection)});
+    return kept;
+}
+
+void TestVetoes::Generate(ItemsFeature& items, std::function<bool(ItemRefs*)> answer) {
+    Keep([&items](Listener& l) { return items.AddGenerateItemResultListener(l); }).onItem = std::move(answer);
+}
+
+void TestVetoes::Match(ItemsFeature& items, std::function<bool(const ItemDataPtr&, const ItemDataPtr&, bool)> answer) {
+    Keep([&items](Listener& l) { return items.AddMatchResultListener(l); }).onPair = std::move(answer);
+}
+
+void TestVetoes::Claim(ItemsFeature& items, std::function<bool(ItemRefs*)> answer) {
+    Keep([&items](Listener& l) { return items.AddDropClaimListener(l); }).onItem = std::move(answer);
+}
+
+void TestVetoes::Clear() {
+    _kept.clear();
+}
+
 ItemSettings Chain(EnumItemType type, const std::string& id, int32_t maxLevel) {
     ItemSettings item;
     item.type = type;

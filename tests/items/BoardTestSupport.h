@@ -61,6 +61,36 @@ struct BoardSceneOptions {
     std::function<void(platform::Scene&)> before = nullptr;
 };
 
+// Vetoes and claims a test puts on the board, each answering with the function it was given; they stay on
+// the board until Clear or the end of the test.
+class TestVetoes {
+public:
+    using ItemDataPtr = ItemsFeature::ItemDataPtr;
+
+    void Generate(ItemsFeature& items, std::function<bool(ItemRefs*)> answer);
+    void Match(ItemsFeature& items, std::function<bool(const ItemDataPtr&, const ItemDataPtr&, bool)> answer);
+    void Claim(ItemsFeature& items, std::function<bool(ItemRefs*)> answer);
+    void Clear();
+
+private:
+    struct Listener : Items::Logic::IGenerateVeto, Items::Logic::IMatchVeto, Items::Logic::IDropClaim {
+        std::function<bool(ItemRefs*)> onItem;
+        std::function<bool(const ItemDataPtr&, const ItemDataPtr&, bool)> onPair;
+        bool AllowsGenerate(ItemRefs* generator) override { return onItem(generator); }
+        bool ClaimsDrop(ItemRefs* released) override { return onItem(released); }
+        bool AllowsMatch(const ItemDataPtr& a, const ItemDataPtr& b, bool isShakeCheck) override {
+            return onPair(a, b, isShakeCheck);
+        }
+    };
+    struct Kept {
+        std::unique_ptr<Listener> listener;
+        framework::Connection connection;
+    };
+    Listener& Keep(std::function<framework::Connection(Listener&)> add);
+
+    std::vector<Kept> _kept;
+};
+
 class BoardTest : public ::testing::Test {
 protected:
     BoardTest();
@@ -85,6 +115,7 @@ protected:
     platform::Engine engine;
     platform::LogCapture log;
     platform::Random random{20261226};
+    TestVetoes vetoes;
 };
 
 // The board's events as "Event(argument)" lines, in the order raised.

@@ -20,6 +20,7 @@ public:
     // Open to the arrangements of the tables of cases.
     using BoardTest::Items;
     using BoardTest::Queue;
+    using BoardTest::vetoes;
 
     // The board, the experience feature at the given level, the tutorial with no step running and the
     // developer switch.

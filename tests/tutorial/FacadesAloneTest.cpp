@@ -1,5 +1,6 @@
 // Facades on a scene without the logics that answer them: every call answers its safe value and logs one
 // error naming the call and the interface nothing implements, however often it is made.
+#include "core/cloud/PlayFabTransactionsFeature.h"
 #include "core/cloud/PlayFabUserDataFeature.h"
 #include "core/connectivity/InternetConnectionFeature.h"
 #include "items/inventory/StorageFeature.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,6 +43,7 @@ struct Facades {
     Solitaire::SolitaireFeature* solitaire = nullptr;
     Solitaire::Refs::SolitaireCellRefs* tile = nullptr;
     PlayFab::PlayFabUserDataFeature* userData = nullptr;
+    PlayFab::PlayFabTransactionsFeature* currencies = nullptr;
     InternetConnection::InternetConnectionFeature* connection = nullptr;
 };
 
@@ -70,6 +73,7 @@ TEST(FacadesAlone, EveryCallWithoutItsImplementationLogsOnceAndAnswersTheSafeVal
     f.solitaire = engine.CreateGameObject("Solitaire")->AddComponent<Solitaire::SolitaireFeature>();
     f.tile = engine.CreateGameObject("Tile")->AddComponent<Solitaire::Refs::SolitaireCellRefs>();
     f.userData = engine.CreateGameObject("UserData")->AddComponent<PlayFab::PlayFabUserDataFeature>();
+    f.currencies = engine.CreateGameObject("Currencies")->AddComponent<PlayFab::PlayFabTransactionsFeature>();
     f.connection = engine.CreateGameObject("Connection")->AddComponent<InternetConnection::InternetConnectionFeature>();
     auto* probe = engine.CreateGameObject("Probe")->AddComponent<Probe>();
     for (int frame = 0; frame < 2; ++frame) {
@@ -151,6 +155,19 @@ TEST(FacadesAlone, EveryCallWithoutItsImplementationLogsOnceAndAnswersTheSafeVal
              return Answer([&f](PlayFab::PlayFabResultCallback callback) {
                         f.userData->ConsumeServerGrant("Currency", "Coins_10", "claim-1", std::move(callback));
                     }) == EnumPlayFabRequestResult::Failed;
+         }},
+        {"PlayFabTransactionsFeature", "RegisterCurrencyTransactionRequest", "IPlayFabTransactions",
+         [](Facades& f) {
+             return Answer([&f](PlayFab::PlayFabResultCallback callback) {
+                        f.currencies->RegisterCurrencyTransactionRequest("GL", 5, std::move(callback));
+                    }) == EnumPlayFabRequestResult::Failed;
+         }},
+        {"PlayFabTransactionsFeature", "GetCurrencyAmountRequest", "IPlayFabTransactions",
+         [](Facades& f) {
+             std::pair<EnumPlayFabRequestResult, int32_t> heard{EnumPlayFabRequestResult::Completed, -1};
+             f.currencies->GetCurrencyAmountRequest(
+                 "GL", [&heard](EnumPlayFabRequestResult result, int32_t amount) { heard = {result, amount}; });
+             return heard == std::make_pair(EnumPlayFabRequestResult::Failed, 0);
          }},
         {"InternetConnectionFeature", "AddReconnectListener", "IReconnectListeners",
          [](Facades& f) {

@@ -3,6 +3,7 @@
 
 #include "common/EnumNames.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace PlayFab {
@@ -17,6 +18,8 @@ enum class EnumPlayFabRequestResult {
 };
 
 using PlayFabResultCallback = std::function<void(EnumPlayFabRequestResult result)>;
+// A balance's answer: the result, and the amount (0 unless Completed).
+using PlayFabAmountCallback = std::function<void(EnumPlayFabRequestResult result, int32_t amount)>;
 
 } // namespace PlayFab
 

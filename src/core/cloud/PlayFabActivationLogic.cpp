@@ -38,7 +38,8 @@ PlayFabFeature& PlayFabActivationLogic::Initialize(platform::Engine& engine) {
     _playFabObject = object;
     PlayFabFeature* feature = object->AddComponent<PlayFabFeature>();
     _playFab = feature;
-    object->AddComponent<PlayFabInitializationLogic>()->Initialize(*feature);
+    // It binds itself on the facade when the object wakes; the logics announced before are kept till then.
+    object->AddComponent<PlayFabInitializationLogic>();
 
     Add<PlayFabUserDataFeature>(*object, *feature);
     Add<PlayFabTransactionsFeature>(*object, *feature);

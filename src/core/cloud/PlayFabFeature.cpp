@@ -41,7 +41,7 @@ void PlayFabFeature::Initialize(bool enableAnyway) {
     _status = PlayFabStatus::Initializing;
     _enableAnyway = enableAnyway;
     LogStatus();
-    OnInitializeCallback.Invoke();
+    Ask(PlayFabKeptRequests::Start());
     OnInitializationStart.Invoke();
 }
 
@@ -50,19 +50,50 @@ void PlayFabFeature::OnInitializationComplete(PlayFabStatus result) {
         _isInitialized = true;
     _status = result;
     LogStatus();
+    if (_initialization)
+        _initialization->AttemptEnded(_status);
     OnInitializationCompleteCallback.Invoke(_status);
 }
 
 void PlayFabFeature::AddInitializationListener(IPlayFabInitializable* initializable) {
-    OnAddInitializationListenerCallback.Invoke(initializable);
+    if (initializable)
+        Ask(PlayFabKeptRequests::AddListener(*initializable));
 }
 
 void PlayFabFeature::InvokeAfterInitialize(std::function<void()> action) {
-    OnInvokeAfterInitializeCallback.Invoke(action);
+    Ask(PlayFabKeptRequests::AfterInitialize(std::move(action)));
 }
 
 void PlayFabFeature::InvokeAfterInitializationAttempt(std::function<void()> action) {
-    OnInvokeAfterInitializationAttemptCallback.Invoke(action);
+    Ask(PlayFabKeptRequests::AfterAttempt(std::move(action)));
+}
+
+// --- the logic that answers ----------------------------------------------------------------------
+
+void PlayFabFeature::Bind(IPlayFabInitialization& initialization) {
+    _initialization = &initialization;
+    _kept.HandOver(initialization);
+}
+
+void PlayFabFeature::Unbind(const IPlayFabInitialization& initialization) {
+    if (_initialization == &initialization)
+        _initialization = nullptr;
+}
+
+void PlayFabFeature::OnStart() {
+    _started = true;
+    for (const PlayFabKeptRequests::Request& request : _kept.Kept())
+        _missing.Report(PlayFabKeptRequests::Operation(request.kind), "IPlayFabInitialization", this);
+}
+
+void PlayFabFeature::Ask(PlayFabKeptRequests::Request request) {
+    if (_initialization) {
+        PlayFabKeptRequests::Ask(*_initialization, request);
+        return;
+    }
+    if (_started)
+        _missing.Report(PlayFabKeptRequests::Operation(request.kind), "IPlayFabInitialization", this);
+    _kept.Keep(std::move(request));
 }
 
 } // namespace PlayFab

@@ -3,6 +3,14 @@
 // start it with Initialize(enableAnyway), wait for it with InvokeAfterInitialize, read Status and reach the
 // user data, the virtual currency and the request queue through the three injected facades.
 //
+// The requests (the start, the logics announced for the chain, the actions to run after an attempt) are
+// asked of the IPlayFabInitialization bound on the facade, which PlayFabInitializationLogic is once it wakes.
+// The account's own logics are announced as they are created, before anything on the object has woken: a
+// request made before a logic is bound is kept, in order, and handed over when one binds. Still unbound once
+// the facade has started (nothing on the scene answers), a request logs the error
+// "PlayFabFeature.{operation}: nothing on the scene implements IPlayFabInitialization" once per operation
+// and waits: the status stays as Initialize set it and no queued action runs.
+//
 // The status ends Initialized only after a successful login and a complete chain of the logics' own
 // initialisation, Disabled when the player's country is not on AvailableCountries (unless enableAnyway),
 // and NotInitialized whenever a step could not be done (no network, no country, a failed login, a logic
@@ -10,6 +18,8 @@
 #pragma once
 
 #include "framework/Event.h"
+#include "core/cloud/IPlayFabInitialization.h"
+#include "core/cloud/PlayFabKeptRequests.h"
 #include "core/cloud/PlayFabRequestsQueueFeature.h"
 #include "core/cloud/PlayFabServices.h"
 #include "core/cloud/PlayFabStatus.h"
@@ -17,6 +27,7 @@
 #include "core/cloud/PlayFabUserDataFeature.h"
 
 #include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 
 #include <functional>
@@ -74,17 +85,23 @@ public:
     // Runs the action once an initialisation attempt has ended in this process, whatever its result.
     void InvokeAfterInitializationAttempt(std::function<void()> action);
 
+    // --- the logic that answers the requests ---
+    // Answers every request from now on (a later bind replaces an earlier one), the kept ones first.
+    void Bind(IPlayFabInitialization& initialization);
+    // Lets go of it when it is the one bound.
+    void Unbind(const IPlayFabInitialization& initialization);
+
     // --- events ---
     framework::Event<PlayFabStatus> OnInitializationCompleteCallback;
     framework::Event<> OnInitializationStart;
-    // The requests answered by PlayFabInitializationLogic.
-    framework::Event<> OnInitializeCallback;
-    framework::Event<IPlayFabInitializable*> OnAddInitializationListenerCallback;
-    framework::Event<const std::function<void()>&> OnInvokeAfterInitializeCallback;
-    framework::Event<const std::function<void()>&> OnInvokeAfterInitializationAttemptCallback;
+
+protected:
+    void OnStart() override;
 
 private:
     void LogStatus() const;
+    // Hands the request to the bound logic, or keeps it (reporting it once the facade has started).
+    void Ask(PlayFabKeptRequests::Request request);
 
     PlayFabStatus _status = PlayFabStatus::NotInitialized;
     bool _isLoggedIn = false;
@@ -95,6 +112,10 @@ private:
     std::string _userId;
     std::vector<std::string> _availableCountries;
     PlayFabServices _services;
+    IPlayFabInitialization* _initialization = nullptr;
+    PlayFabKeptRequests _kept;
+    bool _started = false;
+    framework::MissingImplementation _missing{"PlayFabFeature"};
 
     friend class PlayFabInitializationLogic;
 };

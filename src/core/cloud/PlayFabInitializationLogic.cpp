@@ -17,27 +17,24 @@ namespace PlayFab {
 
 using platform::Log;
 
-void PlayFabInitializationLogic::Initialize(PlayFabFeature& feature) {
-    _feature = &feature;
-    _connections.clear();
-    _connections.push_back(feature.OnInitializeCallback.Subscribe([this] { PreInitialize(); }));
-    _connections.push_back(
-        feature.OnAddInitializationListenerCallback.Subscribe([this](IPlayFabInitializable* initializable) {
-            if (initializable)
-                _initializableStack.push_back({initializable, platform::Ref<platform::Component>(
-                                                                  dynamic_cast<platform::Component*>(initializable))});
-        }));
-    _connections.push_back(feature.OnInvokeAfterInitializeCallback.Subscribe(
-        [this](const std::function<void()>& action) { InvokeAfterInitialize(action); }));
-    _connections.push_back(feature.OnInvokeAfterInitializationAttemptCallback.Subscribe(
-        [this](const std::function<void()>& action) { InvokeAfterInitializationAttempt(action); }));
-    _connections.push_back(feature.OnInitializationCompleteCallback.Subscribe(
-        [this](PlayFabStatus status) { OnInitializationComplete(status); }));
+void PlayFabInitializationLogic::OnAwake() {
+    PlayFabFeature* feature = _feature.Get();
+    if (!feature) {
+        Log::Error("PlayFab: the cloud account's facade is missing; nothing starts it", this);
+        return;
+    }
+    feature->Bind(*this);
 }
 
 void PlayFabInitializationLogic::OnDestroyed() {
-    _connections.clear();
     _logicConnection.Disconnect();
+    if (PlayFabFeature* feature = _feature.Get())
+        feature->Unbind(*this);
+}
+
+void PlayFabInitializationLogic::AddInitializationListener(IPlayFabInitializable& initializable) {
+    _initializableStack.push_back(
+        {&initializable, platform::Ref<platform::Component>(dynamic_cast<platform::Component*>(&initializable))});
 }
 
 platform::KeyValueStore& PlayFabInitializationLogic::Prefs() const {

@@ -1,4 +1,5 @@
-// The cloud account's start, on the object "PlayFab": answers PlayFabFeature's requests. An initialisation
+// The cloud account's start, on the object "PlayFab": answers PlayFabFeature's requests as the
+// IPlayFabInitialization it binds on the facade when it wakes (unbound when destroyed). An initialisation
 // finds the player's country (kept once found under "Country_code"), logs this install in with its own
 // credentials (PlayFabInstallCredentials; how it registered is kept under "logInData"), then initialises the
 // logics announced with AddInitializationListener one after another, the last announced first, and ends
@@ -6,10 +7,12 @@
 // InvokeAfterInitialize and InvokeAfterInitializationAttempt run, newest first, when an attempt ends.
 #pragma once
 
+#include "core/cloud/IPlayFabInitialization.h"
 #include "core/cloud/LogInData.h"
 #include "framework/Event.h"
 #include "core/cloud/PlayFabStatus.h"
 
+#include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 #include "platform/cloud/CloudTypes.h"
 #include "platform/core/Object.h"
@@ -28,15 +31,20 @@ namespace PlayFab {
 class IPlayFabInitializable;
 class PlayFabFeature;
 
-class PlayFabInitializationLogic : public framework::SingleBehaviour {
+class PlayFabInitializationLogic : public framework::SingleBehaviour, public IPlayFabInitialization {
 public:
     static constexpr const char* SAVE_PATH = "logInData";
     static constexpr const char* CountryCodeKey = "Country_code";
 
-    // Keeps the feature and answers its requests from now on.
-    void Initialize(PlayFabFeature& feature);
+    // --- IPlayFabInitialization ---
+    void StartInitialization() override { PreInitialize(); }
+    void AddInitializationListener(IPlayFabInitializable& initializable) override;
+    void InvokeAfterInitialize(const std::function<void()>& action) override;
+    void InvokeAfterInitializationAttempt(const std::function<void()>& action) override;
+    void AttemptEnded(PlayFabStatus status) override { OnInitializationComplete(status); }
 
 protected:
+    void OnAwake() override;
     void OnDestroyed() override;
 
 private:
@@ -56,14 +64,12 @@ private:
     void InitializeNextLogic();
     void OnLogicInitialized(const Initializable& entry, bool ready);
     void OnInitializationComplete(PlayFabStatus status);
-    void InvokeAfterInitialize(const std::function<void()>& action);
-    void InvokeAfterInitializationAttempt(const std::function<void()>& action);
     void Complete(PlayFabStatus status);
     static void RunAll(std::vector<std::function<void()>>& stack);
     platform::KeyValueStore& Prefs() const;
 
     LogInData _logInData;
-    platform::Ref<PlayFabFeature> _feature;
+    framework::Inject<PlayFabFeature> _feature{this};
     std::vector<Initializable> _initializableStack; // the top is the back
     std::vector<std::function<void()>> _afterInitializeCallbacks;
     std::vector<std::function<void()>> _afterInitializeAttemptCallbacks;
@@ -72,7 +78,6 @@ private:
     bool _isInitializing = false;
     bool _availableInCountry = true;
 
-    std::vector<framework::Connection> _connections;
     framework::Connection _logicConnection;
 };
 

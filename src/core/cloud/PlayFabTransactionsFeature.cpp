@@ -4,21 +4,23 @@ namespace PlayFab {
 
 void PlayFabTransactionsFeature::RegisterCurrencyTransactionRequest(const std::string& currency, int32_t delta,
                                                                     PlayFabResultCallback callback) {
-    if (!OnRegisterCurrencyTransactionRequest.HasSubscribers()) {
+    IPlayFabTransactions* currencies = Currencies("RegisterCurrencyTransactionRequest");
+    if (!currencies) {
         if (callback)
             callback(EnumPlayFabRequestResult::Failed);
         return;
     }
-    OnRegisterCurrencyTransactionRequest.Invoke(currency, delta, callback);
+    currencies->RegisterCurrencyTransaction(currency, delta, callback);
 }
 
 void PlayFabTransactionsFeature::GetCurrencyAmountRequest(const std::string& currency, PlayFabAmountCallback callback) {
-    if (!OnGetCurrencyAmountRequest.HasSubscribers()) {
+    IPlayFabTransactions* currencies = Currencies("GetCurrencyAmountRequest");
+    if (!currencies) {
         if (callback)
             callback(EnumPlayFabRequestResult::Failed, 0);
         return;
     }
-    OnGetCurrencyAmountRequest.Invoke(currency, callback);
+    currencies->GetCurrencyAmount(currency, callback);
 }
 
 } // namespace PlayFab

@@ -1,20 +1,22 @@
 // Balances of the cloud account's own virtual currencies (two-character codes such as "GL"), kept by the
 // server: read one, or change one by a signed amount. The wallet's coins and emeralds are not among them.
-// PlayFabTransactionsLogic answers both requests; every request gets exactly one answer.
+// PlayFabTransactionsLogic answers both requests as IPlayFabTransactions (found by injection); every request
+// gets exactly one answer. With none on the scene a request logs the error
+// "PlayFabTransactionsFeature.{operation}: nothing on the scene implements IPlayFabTransactions" once per
+// operation and is answered Failed (a balance: Failed, 0).
 #pragma once
 
 #include "core/cloud/EnumPlayFabRequestResult.h"
-#include "framework/Event.h"
+#include "core/cloud/IPlayFabTransactions.h"
 
+#include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace PlayFab {
-
-using PlayFabAmountCallback = std::function<void(EnumPlayFabRequestResult result, int32_t amount)>;
 
 class PlayFabTransactionsFeature : public framework::SingleBehaviour {
 public:
@@ -23,8 +25,13 @@ public:
     // The balance; (Failed, 0) unless Initialized or when the cloud could not be asked.
     void GetCurrencyAmountRequest(const std::string& currency, PlayFabAmountCallback callback);
 
-    framework::Event<const std::string&, int32_t, const PlayFabResultCallback&> OnRegisterCurrencyTransactionRequest;
-    framework::Event<const std::string&, const PlayFabAmountCallback&> OnGetCurrencyAmountRequest;
+private:
+    IPlayFabTransactions* Currencies(const char* operation) const {
+        return _missing.Find(_currencies, operation, "IPlayFabTransactions", this);
+    }
+
+    framework::Inject<IPlayFabTransactions> _currencies{this};
+    framework::MissingImplementation _missing{"PlayFabTransactionsFeature"};
 };
 
 } // namespace PlayFab

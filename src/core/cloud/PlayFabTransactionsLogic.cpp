@@ -17,26 +17,6 @@ void PlayFabTransactionsLogic::Initialize() {
     OnInitializationComplete.Invoke(true);
 }
 
-void PlayFabTransactionsLogic::OnAwake() {
-    PlayFabTransactionsFeature* transactions = _feature ? _feature->Transactions.Get() : nullptr;
-    if (!transactions) {
-        platform::Log::Error("PlayFab: the virtual currency facade is missing", this);
-        return;
-    }
-    _connections.push_back(transactions->OnRegisterCurrencyTransactionRequest.Subscribe(
-        [this](const std::string& currency, int32_t delta, const PlayFabResultCallback& callback) {
-            RegisterCurrencyTransaction(currency, delta, callback);
-        }));
-    _connections.push_back(transactions->OnGetCurrencyAmountRequest.Subscribe(
-        [this](const std::string& currency, const PlayFabAmountCallback& callback) {
-            GetCurrencyAmount(currency, callback);
-        }));
-}
-
-void PlayFabTransactionsLogic::OnDestroyed() {
-    _connections.clear();
-}
-
 bool PlayFabTransactionsLogic::IsInitialized() const {
     return _feature && _feature->Status() == PlayFabStatus::Initialized && _feature->Services().cloud;
 }

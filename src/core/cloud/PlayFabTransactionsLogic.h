@@ -1,9 +1,10 @@
-// Answers PlayFabTransactionsFeature over the cloud service's inventory and currency calls. Requests made
+// Answers PlayFabTransactionsFeature (as IPlayFabTransactions) over the cloud service's inventory and currency calls. Requests made
 // before the account is Initialized fail at once; a request the cloud refuses fails one second later, with
 // the cloud's error in the log.
 #pragma once
 
 #include "core/cloud/IPlayFabInitializable.h"
+#include "core/cloud/IPlayFabTransactions.h"
 #include "framework/Event.h"
 #include "core/cloud/PlayFabTransactionsFeature.h"
 
@@ -20,26 +21,26 @@ namespace PlayFab {
 
 class PlayFabFeature;
 
-class PlayFabTransactionsLogic : public framework::SingleBehaviour, public IPlayFabInitializable {
+class PlayFabTransactionsLogic : public framework::SingleBehaviour,
+                                 public IPlayFabInitializable,
+                                 public IPlayFabTransactions {
 public:
     static constexpr float ErrorDelaySeconds = 1.0f;
 
     void Initialize() override;
 
-protected:
-    void OnAwake() override;
-    void OnDestroyed() override;
+    // --- IPlayFabTransactions ---
+    void RegisterCurrencyTransaction(const std::string& currency, int32_t delta,
+                                     const PlayFabResultCallback& callback) override;
+    void GetCurrencyAmount(const std::string& currency, const PlayFabAmountCallback& callback) override;
 
 private:
-    void RegisterCurrencyTransaction(const std::string& currency, int32_t delta, const PlayFabResultCallback& callback);
-    void GetCurrencyAmount(const std::string& currency, const PlayFabAmountCallback& callback);
     // Waits ErrorDelaySeconds, logs the error and runs the failure answer.
     void FailLater(const platform::CloudError& error, std::function<void()> answerFailed);
     platform::Routine FailAfterDelay(platform::CloudError error, std::function<void()> answerFailed);
     bool IsInitialized() const;
 
     framework::Inject<PlayFabFeature> _feature{this};
-    std::vector<framework::Connection> _connections;
 };
 
 } // namespace PlayFab

@@ -9,7 +9,6 @@
 #include "core/localization/LocalizationFeature.h"
 #include "views/View.h"
 
-#include "framework/StaticContainer.h"
 #include "framework/dev/DevTimer.h"
 #include "platform/ads/IAdService.h"
 #include "platform/core/Device.h"
@@ -57,7 +56,7 @@ void LoaderLogic::OnAwake() {
         loader.devObj->SetActive(!loader.devSettings.disabled);
     DevTimer::Log("LoaderLogic.OnAwake InitializePools");
     _connections.push_back(loader.OnReloadCallback.Subscribe([this] { OnReload(); }));
-    if (auto* playFab = framework::StaticContainer::GetObjectOfType<PlayFab::PlayFabFeature>())
+    if (PlayFab::PlayFabFeature* playFab = _playFab.Get())
         if (const std::string id = playFab->UserID(); !id.empty() && loader.playerIDLabel)
             loader.playerIDLabel->text = "ID: " + id;
     for (const auto& object : loader.objectsToActivate)
@@ -231,7 +230,7 @@ void LoaderLogic::OnReload() {
             view->Show();
     StopRoutine(_loading);
     _loading = StartRoutine(Loading());
-    if (auto* localization = framework::StaticContainer::GetObjectOfType<Localization::LocalizationFeature>())
+    if (Localization::LocalizationFeature* localization = _localization.Get())
         localization->Reload();
 }
 
@@ -242,7 +241,7 @@ void LoaderLogic::OnGDPRConfirmed() {
     else
         _gdprAccepted = true;
     Consent::ConsentServiceLocator::Of(GetEngine()).Ads().SetHasUserConsent(consent.HasUserConsent());
-    if (auto* localization = framework::StaticContainer::GetObjectOfType<Localization::LocalizationFeature>())
+    if (Localization::LocalizationFeature* localization = _localization.Get())
         localization->LoadServerData();
 }
 

@@ -6,7 +6,9 @@
 // asking for consent and applies the language again.
 #pragma once
 
+#include "core/cloud/PlayFabFeature.h"
 #include "core/loading/LoaderFeature.h"
+#include "core/localization/LocalizationFeature.h"
 #include "framework/Event.h"
 
 #include "framework/Inject.h"
@@ -61,6 +63,8 @@ private:
     bool CandlesFullyLit() const;
 
     framework::Inject<LoaderFeature> _loader{this};
+    framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
+    framework::Inject<Localization::LocalizationFeature> _localization{this};
     std::set<ILoaderInitializable*> _initMap;
     std::vector<framework::Connection> _connections;
     std::shared_ptr<platform::AsyncOperation> _operation;

@@ -76,7 +76,7 @@ public:
 
     // The root's save text for a write off the main thread: the hooks before a write run now, on the root;
     // the maker that comes back writes the text of a copy of the root's values that shares nothing with it,
-    // so it may run on any thread while the game goes on. None without the layer.
+    // so it may run on any thread while the game goes on. None without the layer or without the form.
     std::function<std::string()> JsonMaker(StoredData& data);
     // A text a maker wrote, back on the main thread: the hooks after a write run.
     void JsonMade(const std::string& json);

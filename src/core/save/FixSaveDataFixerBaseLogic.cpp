@@ -3,7 +3,6 @@
 #include "core/save/FixSaveDataLogic.h"
 #include "core/save/StoredData.h"
 
-#include "framework/StaticContainer.h"
 
 namespace FixSaveData {
 
@@ -21,8 +20,7 @@ void FixSaveDataFixerBaseLogic::AfterSerialized(const std::string&) {}
 void FixSaveDataFixerBaseLogic::OnBeforeSerialize(StoredData&) {}
 
 void FixSaveDataFixerBaseLogic::OnAwake() {
-    FixSaveDataLogic* logic = framework::StaticContainer::GetObjectOfType<FixSaveDataLogic>();
-    _saveDataLogic = logic;
+    FixSaveDataLogic* logic = _saveDataLogic.Get();
     if (!logic)
         return;
     _afterDeserialized = logic->OnAfterDeserialized.Subscribe(

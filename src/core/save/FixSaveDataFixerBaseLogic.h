@@ -5,7 +5,9 @@
 #pragma once
 
 #include "core/save/DeserializationResult.h"
+#include "core/save/FixSaveDataLogic.h"
 #include "framework/Event.h"
+#include "framework/Inject.h"
 
 #include "framework/SingleBehaviour.h"
 #include "platform/core/Object.h"
@@ -43,7 +45,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    platform::Ref<FixSaveDataLogic> _saveDataLogic;
+    framework::Inject<FixSaveDataLogic> _saveDataLogic{this};
     framework::Connection _afterDeserialized;
     framework::Connection _afterSerialized;
     framework::Connection _beforeDeserialize;

@@ -171,8 +171,9 @@ std::string FixSaveDataLogic::Serialize(StoredData& data) {
 
 std::function<std::string()> FixSaveDataLogic::SerializeLater(StoredData& data) {
     const SaveAndLoadData::IStoredDataForm* form = Form();
+    // No maker at all: one that made an empty text would have the saver store "" over the player's save.
     if (!form)
-        return [] { return std::string(); };
+        return {};
     OnBeforeSerialize.Invoke(data);
     auto copy = std::make_shared<const StoredData>(form->Copy(data));
     return [copy, form] {
@@ -199,6 +200,10 @@ void FixSaveDataLogic::PrepareFixedJsonInBackground(StoredData& data) {
     std::function<std::string()> make = SerializeLater(data);
     // Replaces any text not yet handed over, as a second write in one frame does.
     _json.clear();
+    if (!make) {
+        _writing.reset();
+        return;
+    }
     auto writing = std::make_shared<Writing>();
     _writing = writing;
     GetEngine().Pool().Queue([make = std::move(make), writing] {

@@ -31,19 +31,6 @@ int64_t SecondsToTicks(double seconds) {
 
 } // namespace
 
-int TimeFeature::AddOnTick(std::function<void()> action) {
-    const int id = _nextTickId++;
-    onTickList.emplace_back(id, std::move(action));
-    return id;
-}
-
-void TimeFeature::RemoveOnTick(int id) {
-    const auto found =
-        std::find_if(onTickList.begin(), onTickList.end(), [id](const auto& e) { return e.first == id; });
-    if (found != onTickList.end())
-        onTickList.erase(found);
-}
-
 void TimeFeature::InitializeTimeSimple() {
     platform::Engine& engine = GetEngine();
     const int64_t deviceUtc = engine.Clock().UtcNowTicks();
@@ -85,17 +72,7 @@ void TimeFeature::OnUpdate() {
     realtimeSinceStartup += std::max(0.0, realtime - _lastRealtime);
     _lastRealtime = realtime;
     UpdateTimes();
-    // A copy, so an action may add or remove actions.
-    const auto actions = onTickList;
-    for (const auto& [id, action] : actions) {
-        if (!action)
-            continue;
-        try {
-            action();
-        } catch (const std::exception& e) {
-            platform::Log::Exception(e, this);
-        }
-    }
+    OnTick.Invoke();
 }
 
 std::string TimeFeature::SkipTime(const std::string& minutes) {

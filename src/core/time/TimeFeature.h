@@ -9,14 +9,12 @@
 #pragma once
 
 #include "framework/Event.h"
+#include "framework/GuardedEvent.h"
 
 #include "framework/UpdateSystem.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace Time {
 
@@ -52,10 +50,9 @@ public:
     int64_t TimeShift() const { return timeShiftTicks; }
     void SetTimeShift(int64_t ticks) { timeShiftTicks = ticks; }
 
-    // Actions run every frame in the order added, after the clock moved; an action that throws is logged
-    // and the next one runs. Returns the id to remove it by.
-    int AddOnTick(std::function<void()> action);
-    void RemoveOnTick(int id);
+    // Raised every frame after the clock moved, handlers in the order they subscribed; one that throws is
+    // logged and the next one runs.
+    framework::GuardedEvent<> OnTick{"TimeFeature.OnTick"};
 
     // Anchors the clock from the fields copied out of the save.
     void InitializeTimeSimple();
@@ -79,8 +76,6 @@ protected:
 
 private:
     double _lastRealtime = 0;
-    std::vector<std::pair<int, std::function<void()>>> onTickList;
-    int _nextTickId = 1;
 };
 
 // The game time of the clock, or `whenMissing` for a logic that runs without the clock (built alone in a

@@ -21,13 +21,8 @@ using Items::Logic::ItemsFeature;
 
 void AstronomyProgressLogic::OnAwake() {
     if (_items) {
-        _items->AddGenerateItemResultListener([this](Items::Refs::ItemRefs* item) { return GenerateItemCheck(item); });
-        _items->AddMatchResultListener(
-            [this](const auto& a, const auto& b, bool shake) { return FirstTasksCheck(a, b, shake); });
-        _items->AddMatchResultListener(
-            [this](const auto& a, const auto& b, bool shake) { return SecondTasksCheck(a, b, shake); });
-        _items->AddMatchResultListener(
-            [this](const auto& a, const auto& b, bool shake) { return UpgradeCheck(a, b, shake); });
+        _generateVeto = _items->AddGenerateItemResultListener(*this);
+        _matchVeto = _items->AddMatchResultListener(*this);
     }
     if (_dialogs)
         _onDialogComplete = _dialogs->OnDialogComplete.Subscribe([this](const std::string& id) { DialogComplete(id); });
@@ -37,6 +32,8 @@ void AstronomyProgressLogic::OnAwake() {
 }
 
 void AstronomyProgressLogic::OnDestroyed() {
+    _generateVeto.Disconnect();
+    _matchVeto.Disconnect();
     _onDialogComplete.Disconnect();
     _onTaskComplete.Disconnect();
     _sequence.Kill();
@@ -108,6 +105,12 @@ bool AstronomyProgressLogic::Answer(const AstronomyVeto& veto, bool isShakeCheck
         _messageBox->ShowInfoBox(veto.arguments.empty() ? Localization::Loc::Localize(veto.messageKey)
                                                         : Localization::Loc::Localize(veto.messageKey, veto.arguments));
     return veto.allowed;
+}
+
+bool AstronomyProgressLogic::AllowsMatch(const ItemsFeature::ItemDataPtr& item1, const ItemsFeature::ItemDataPtr& item2,
+                                         bool isShakeCheck) {
+    return FirstTasksCheck(item1, item2, isShakeCheck) && SecondTasksCheck(item1, item2, isShakeCheck) &&
+           UpgradeCheck(item1, item2, isShakeCheck);
 }
 
 bool AstronomyProgressLogic::GenerateItemCheck(Items::Refs::ItemRefs* item) const {

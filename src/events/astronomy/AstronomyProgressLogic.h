@@ -21,7 +21,9 @@
 
 namespace Astronomy {
 
-class AstronomyProgressLogic : public framework::SingleBehaviour {
+class AstronomyProgressLogic : public framework::SingleBehaviour,
+                               public Items::Logic::IGenerateVeto,
+                               public Items::Logic::IMatchVeto {
 public:
     static constexpr int32_t TasksForUpgrades = 12;
     static constexpr const char* UpgradesDialogId = "a-06";
@@ -34,6 +36,12 @@ public:
                           const Items::Logic::ItemsFeature::ItemDataPtr& item2, bool isShakeCheck) const;
     bool UpgradeCheck(const Items::Logic::ItemsFeature::ItemDataPtr& item1,
                       const Items::Logic::ItemsFeature::ItemDataPtr& item2, bool isShakeCheck) const;
+
+    // The board's vetoes: the sphere's generate check; the three match checks in order, the first refusal
+    // stopping the others.
+    bool AllowsGenerate(Items::Refs::ItemRefs* generator) override { return GenerateItemCheck(generator); }
+    bool AllowsMatch(const Items::Logic::ItemsFeature::ItemDataPtr& item1,
+                     const Items::Logic::ItemsFeature::ItemDataPtr& item2, bool isShakeCheck) override;
 
 protected:
     void OnAwake() override;
@@ -52,6 +60,8 @@ private:
     framework::Inject<Dialogs::DialogsFeature> _dialogs{this};
     framework::Inject<IAstronomyTutorial> _tutorial{this};
     framework::Inject<MonthlyEvent::MonthlyEventFeature> _monthlyEvent{this};
+    framework::Connection _generateVeto;
+    framework::Connection _matchVeto;
     framework::Connection _onDialogComplete;
     framework::Connection _onTaskComplete;
     platform::tween::Tween _sequence;

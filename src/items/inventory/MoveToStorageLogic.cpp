@@ -16,10 +16,14 @@ using Tutorial::Data::EnumTutorialStepType;
 
 void MoveToStorageLogic::OnAwake() {
     if (_items)
-        _items->DropClaimListeners.push_back([this](ItemRefs* released) { return TryStore(released); });
+        _claim = _items->AddDropClaimListener(*this);
 }
 
-bool MoveToStorageLogic::TryStore(ItemRefs* released) {
+void MoveToStorageLogic::OnDestroyed() {
+    _claim.Disconnect();
+}
+
+bool MoveToStorageLogic::ClaimsDrop(ItemRefs* released) {
     if (!released || released->IsDestroyed() || !released->data)
         return false;
     // Taken already: its record is in the inventory (a record is never on a board and stored at once).

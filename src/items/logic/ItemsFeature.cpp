@@ -233,18 +233,20 @@ ItemsFeature::MatchResultPtr ItemsFeature::ItemsCanBeMatchedWithoutBooster(bool 
 
 bool ItemsFeature::AdditionalMatchValidate(const ItemDataPtr& item1, const ItemDataPtr& item2,
                                            bool isShakeCheck) const {
-    for (const MatchPredicate& predicate : MatchResultListeners)
-        if (!predicate(item1, item2, isShakeCheck))
-            return false;
-    return true;
+    return MatchResultListeners.All(
+        [&](IMatchVeto& veto) { return veto.AllowsMatch(item1, item2, isShakeCheck); });
 }
 
-void ItemsFeature::AddMatchResultListener(MatchPredicate predicate) {
-    MatchResultListeners.push_back(std::move(predicate));
+framework::Connection ItemsFeature::AddMatchResultListener(IMatchVeto& veto) {
+    return MatchResultListeners.Add(veto);
 }
 
-void ItemsFeature::AddGenerateItemResultListener(GenerateItemPredicate predicate) {
-    GenerateItemResultListeners.push_back(std::move(predicate));
+framework::Connection ItemsFeature::AddGenerateItemResultListener(IGenerateVeto& veto) {
+    return GenerateItemResultListeners.Add(veto);
+}
+
+framework::Connection ItemsFeature::AddDropClaimListener(IDropClaim& claim) {
+    return DropClaimListeners.Add(claim);
 }
 
 // ---- presentation -----------------------------------------------------------------------------------

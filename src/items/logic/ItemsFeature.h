@@ -22,6 +22,7 @@
 
 #include "core/save/IBoardPlacement.h"
 #include "framework/Event.h"
+#include "framework/ListenerList.h"
 #include "items/data/EnumField.h"
 #include "items/data/EnumItemAccessState.h"
 #include "items/data/EnumItemType.h"
@@ -34,6 +35,7 @@
 #include "items/data/MatchResult.h"
 #include "items/logic/DropRequest.h"
 #include "items/logic/IBoardQueries.h"
+#include "items/logic/IBoardVetoes.h"
 #include "items/logic/IItemPresentation.h"
 #include "items/logic/IMergeRule.h"
 #include "items/logic/IRecipeSearch.h"
@@ -48,7 +50,6 @@
 #include "platform/core/Object.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -147,18 +148,15 @@ public:
     // --- indexes: item views by key (kept by the spawn logic), cells (by the grid), settings ---
     ItemsIndex index;
 
-    // --- vetoes; entries are only ever added ---
-    using GenerateItemPredicate = std::function<bool(Refs::ItemRefs*)>;
-    using MatchPredicate = std::function<bool(const ItemDataPtr&, const ItemDataPtr&, bool isShakeCheck)>;
-    // Asked before a generator tap is served; any false vetoes it.
-    std::vector<GenerateItemPredicate> GenerateItemResultListeners;
-    // Every one must answer true for a merge.
-    std::vector<MatchPredicate> MatchResultListeners;
+    // --- vetoes (IBoardVetoes.h); each listener stays until its connection is dropped ---
+    // Asked in order before a generator tap is served; the first that refuses stops the tap.
+    framework::ListenerList<IGenerateVeto> GenerateItemResultListeners;
+    // Asked in order once a merge result says success; the first that refuses makes it a failure.
+    framework::ListenerList<IMatchVeto> MatchResultListeners;
     // A drop has one owner. Asked in order, before the drop is judged, with the released view; the first
-    // that answers true has taken it (the inventory, when the finger was lifted over its button), and the
-    // drop is then neither merged, swapped nor slid back. Answering true for a view already taken is fine.
-    using DropClaimPredicate = std::function<bool(Refs::ItemRefs*)>;
-    std::vector<DropClaimPredicate> DropClaimListeners;
+    // that claims it has taken it (the inventory, when the finger was lifted over its button), and the drop
+    // is then neither merged, swapped nor slid back.
+    framework::ListenerList<IDropClaim> DropClaimListeners;
 
     // --- events ---
     framework::Event<Data::EnumItemType> OnAutoGenerate;
@@ -238,8 +236,10 @@ public:
                                                    Refs::ItemRefs* item2) const;
     // True when every merge veto answers true (asked in order, stopping at the first false).
     bool AdditionalMatchValidate(const ItemDataPtr& item1, const ItemDataPtr& item2, bool isShakeCheck) const;
-    void AddMatchResultListener(MatchPredicate predicate);
-    void AddGenerateItemResultListener(GenerateItemPredicate predicate);
+    // Adds a veto at the end of its list; it is asked until the connection is dropped.
+    [[nodiscard]] framework::Connection AddMatchResultListener(IMatchVeto& veto);
+    [[nodiscard]] framework::Connection AddGenerateItemResultListener(IGenerateVeto& veto);
+    [[nodiscard]] framework::Connection AddDropClaimListener(IDropClaim& claim);
     // Sprite names.
     std::string GetItemSprite(Data::ItemTypeAndLevel typeAndLevel, bool onlyClosed) const;
     std::string GetItemSprite(const Data::ItemData& item, bool onlyClosed) const;

@@ -213,10 +213,7 @@ bool ItemsMatchLogic::RunProtectFromTwoItemInOneSheet(ItemRefs*& item1, ItemRefs
 }
 
 bool ItemsMatchLogic::IsClaimed(ItemRefs* dropped) const {
-    for (const ItemsFeature::DropClaimPredicate& claimer : _items->DropClaimListeners)
-        if (claimer && claimer(dropped))
-            return true;
-    return false;
+    return _items->DropClaimListeners.Any([dropped](IDropClaim& claim) { return claim.ClaimsDrop(dropped); });
 }
 
 ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::SetMatchedItems(const DropRequest& drop) {
@@ -370,10 +367,7 @@ ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::ItemsCanBeMatched(ItemRefs* ite
 
 bool ItemsMatchLogic::AdditionalValidate(const ItemsFeature::ItemDataPtr& item1, const ItemsFeature::ItemDataPtr& item2,
                                          bool isShakeCheck) const {
-    for (const ItemsFeature::MatchPredicate& veto : _items->MatchResultListeners)
-        if (veto && !veto(item1, item2, isShakeCheck))
-            return false;
-    return true;
+    return _items->AdditionalMatchValidate(item1, item2, isShakeCheck);
 }
 
 // ---- the merge --------------------------------------------------------------------------------------

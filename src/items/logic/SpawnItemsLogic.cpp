@@ -15,7 +15,6 @@
 #include "core/save/StoredData.h"
 #include "core/time/TimeFeature.h"
 #include "framework/ObjectPoolFeature.h"
-#include "framework/StaticContainer.h"
 #include "items/data/ItemsStoredData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -187,7 +186,7 @@ void SpawnItemsLogic::MarkPlacedAtGameStart() {
     if (_items->isItemsSpawnedAtGameStart)
         return;
     // The board is on screen for the first time: the loading screen goes, when the game came through it.
-    if (auto* loader = framework::StaticContainer::GetObjectOfType<Loader::LoaderFeature>())
+    if (Loader::LoaderFeature* loader = _loader.Get())
         loader->HideLoader();
     _items->isItemsSpawnedAtGameStart = true;
 }

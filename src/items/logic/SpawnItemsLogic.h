@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/audio/AudioFeature.h"
+#include "core/loading/LoaderFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/time/TimeFeature.h"
 #include "framework/Event.h"
@@ -89,6 +90,7 @@ private:
     framework::Inject<framework::ObjectPoolFeature> _pools{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Dialogs::IDialogsState> _dialogs{this};
+    framework::Inject<Loader::LoaderFeature> _loader{this};
     ItemSpawnEffects _effects;
     std::vector<Data::ItemDestroyData> _itemsToDestroy;
     framework::Connection _onAllDataLoaded;

@@ -142,9 +142,8 @@ void StoredItemsLogic::ServeTappedGenerator(const CellSelection& selection) {
     ItemRefs* item = items.GetItem(selection.cell->field, selection.cell->position);
     if (!item || !item->data || item->needToDestroy)
         return;
-    for (const auto& veto : items.GenerateItemResultListeners)
-        if (veto && !veto(item))
-            return;
+    if (!items.GenerateItemResultListeners.All([item](IGenerateVeto& veto) { return veto.AllowsGenerate(item); }))
+        return;
     GenerateItem(*item);
 }
 

@@ -44,6 +44,25 @@ public:
     framework::Event<> initCompleted;
 };
 
+// The cloud account's start as connectivity sees it: an action waiting for the initialisation runs at once
+// when the account is initialised, else once it is.
+class FakeCloudStart : public PlayFab::IPlayFabInitialization {
+public:
+    void StartInitialization() override {}
+    void AddInitializationListener(PlayFab::IPlayFabInitializable&) override {}
+    void InvokeAfterInitialize(const std::function<void()>& action) override {
+        if (cloud->Status() == PlayFabStatus::Initialized)
+            action();
+        else
+            afterInitialize.push_back(action);
+    }
+    void InvokeAfterInitializationAttempt(const std::function<void()>&) override {}
+    void AttemptEnded(PlayFabStatus) override {}
+
+    PlayFab::PlayFabFeature* cloud = nullptr;
+    std::vector<std::function<void()>> afterInitialize;
+};
+
 class InternetConnectionLogicTest : public savetest::SaveSceneTest {
 protected:
     ~InternetConnectionLogicTest() override = default;
@@ -62,13 +81,8 @@ protected:
         _connections.push_back(Connection().OnReachabilityChanged.Subscribe(
             [this](NetworkReachability r) { reachabilityEvents.push_back(r); }));
         _cloud.push_back(Cloud().OnInitializationStart.Subscribe([this] { ++initializations; }));
-        // As the cloud account does: at once when it is initialised, else once it is.
-        _cloud.push_back(Cloud().OnInvokeAfterInitializeCallback.Subscribe([this](const std::function<void()>& action) {
-            if (Cloud().Status() == PlayFabStatus::Initialized)
-                action();
-            else
-                afterInitialize.push_back(action);
-        }));
+        _cloudStart.cloud = &Cloud();
+        Cloud().Bind(_cloudStart);
         _cloud.push_back(
             engine.FindObjectOfType<PlayFab::PlayFabRequestsQueueFeature>(true)->OnContinueExecutionCallback.Subscribe(
                 [this] { ++continued; }));
@@ -82,8 +96,8 @@ protected:
     // The cloud account reports it is initialised and runs what waited for that.
     void CloudInitialized() {
         Cloud().OnInitializationComplete(PlayFabStatus::Initialized);
-        auto actions = std::move(afterInitialize);
-        afterInitialize.clear();
+        auto actions = std::move(_cloudStart.afterInitialize);
+        _cloudStart.afterInitialize.clear();
         for (auto& action : actions)
             action();
     }
@@ -93,13 +107,13 @@ protected:
     platform::GameObject& At(const char* path) { return *engine.FindByPath(path); }
 
     std::vector<NetworkReachability> reachabilityEvents;
-    std::vector<std::function<void()>> afterInitialize;
     int initializations = 0;
     int continued = 0;
 
 private:
     std::vector<framework::Connection> _connections;
     std::vector<framework::Connection> _cloud;
+    FakeCloudStart _cloudStart;
 };
 
 TEST_F(InternetConnectionLogicTest, OnlineDeviceAnnouncesItsReachabilityOnceAndStartsTheCloudAccount) {

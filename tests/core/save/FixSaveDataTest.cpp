@@ -354,6 +354,8 @@ TEST_F(FixSaveDataTest, WithoutTheRootsFormNothingIsReadOrWrittenAndTheLogSaysSo
     EXPECT_EQ(layer->GetFixedData("{\"sessionsCount\":2}", &error), nullptr);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(layer->GetFixedJson(root), "");
+    EXPECT_FALSE(static_cast<bool>(layer->JsonMaker(root)))
+        << "no maker: the saver would store the empty text it made over the player's save";
     layer->PrepareFixedJson(root);
     layer->PrepareFixedJsonInBackground(root);
     Frames(3);

@@ -224,16 +224,29 @@ TEST_F(TimeFeatureTest, ASaveWritesTheClockIntoItsRecord) {
 TEST_F(TimeFeatureTest, PerFrameActionsRunInOrderAndAFailingOneDoesNotStopTheOthers) {
     StartClock(Noon);
     std::vector<std::string> calls;
-    time->AddOnTick([&] { calls.push_back("first"); });
-    const int failing = time->AddOnTick([] { throw std::runtime_error("tick failed"); });
-    time->AddOnTick([&] { calls.push_back("last"); });
+    framework::Connection last;
+    int64_t seen = 0;
+    auto first = time->OnTick.Subscribe([&] {
+        calls.push_back("first");
+        seen = time->nowUtc;
+    });
+    auto failing = time->OnTick.Subscribe([] { throw std::runtime_error("tick failed"); });
+    // Drops the last action during the second frame's raise: the last one is not run in that frame.
+    auto dropping = time->OnTick.Subscribe([&] {
+        if (calls.size() > 2)
+            last.Disconnect();
+    });
+    last = time->OnTick.Subscribe([&] { calls.push_back("last"); });
 
     Frame();
-    time->RemoveOnTick(failing);
+    EXPECT_EQ(seen, time->nowUtc) << "run after the clock moved";
+    failing.Disconnect();
+    Frame();
     Frame();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "last", "first", "last"}));
-    EXPECT_EQ(log.Count(platform::LogLevel::Exception, "tick failed"), 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "last", "first", "first"}))
+        << "in order; an action dropped during a raise is not run again";
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, "tick failed"), 1);
 }
 
 } // namespace

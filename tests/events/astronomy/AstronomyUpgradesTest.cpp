@@ -1,8 +1,10 @@
 // The astronomy event on a real board: handing resources in counts only the pieces that left the board, a
 // completed pack raises the generators on the board and later spawns, the emerald price is worked out again
 // when bought and never wraps, a task is paid only for an item taken from the board, and the record survives
-// a restart, and a broken saved record loads with safe values.
+// a restart, and a broken saved record loads with safe values; the event's progress gates sit on the board
+// while their logic lives.
 #include "events/astronomy/AstronomyFeature.h"
+#include "events/astronomy/AstronomyProgressLogic.h"
 #include "events/astronomy/AstronomySaveAndLoadDataLogic.h"
 #include "events/astronomy/AstronomyTasksLogic.h"
 #include "events/astronomy/AstronomyUpgradesLogic.h"
@@ -265,6 +267,20 @@ TEST_F(AstronomyUpgradesTest, ABrokenSavedRecordLoadsWithSafeValues) {
     ASSERT_EQ(Astro().upgradesData.size(), 1u);
     EXPECT_EQ(WeatherRecord().current, Weather1);
     EXPECT_EQ(WeatherRecord().generatorGoal, Weather2);
+}
+
+TEST_F(AstronomyUpgradesTest, TheProgressGatesLeaveTheBoardWithTheirLogic) {
+    Start([this](platform::Scene& scene) {
+        AstronomyScene()(scene);
+        scene.CreateRoot("Progress")->AddComponent<Astronomy::AstronomyProgressLogic>();
+    });
+    Items::Logic::ItemsFeature& board = Board();
+    EXPECT_EQ(board.GenerateItemResultListeners.Size(), 1u);
+    EXPECT_EQ(board.MatchResultListeners.Size(), 1u) << "one veto asking its three checks in order";
+
+    engine->DestroyImmediate(&Get<Astronomy::AstronomyProgressLogic>().GetGameObject());
+    EXPECT_TRUE(board.GenerateItemResultListeners.Empty()) << "no veto is asked of a logic that is gone";
+    EXPECT_TRUE(board.MatchResultListeners.Empty());
 }
 
 } // namespace

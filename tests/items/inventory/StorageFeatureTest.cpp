@@ -165,9 +165,8 @@ protected:
 
 private:
     void Judge(ItemsFeature& items, ItemRefs* dropped) {
-        for (const auto& claims : items.DropClaimListeners)
-            if (claims(dropped))
-                return;
+        if (items.DropClaimListeners.Any([dropped](Items::Logic::IDropClaim& claim) { return claim.ClaimsDrop(dropped); }))
+            return;
         const Common::Vec2Int next{dropped->data->position.x + 1, dropped->data->position.y};
         ItemRefs* twin = items.GetItem(EnumField::Main, next);
         if (!twin || twin->data->typeAndLevel != dropped->data->typeAndLevel)
@@ -202,9 +201,9 @@ TEST_F(StorageTest, ADropOverTheButtonBesideATwinIsStoredAndNotAlsoMerged) {
     ASSERT_EQ(storage.storedItems.size(), 1u);
     EXPECT_EQ(Occupancy(), std::vector<std::string>{"1,0"}) << "the twin stays, nothing merged";
     if (dropped->data == storage.storedItems.front()) {
-        for (const auto& claims : Items().DropClaimListeners) {
-            EXPECT_TRUE(claims(dropped)) << "asked again about the same release";
-        }
+        EXPECT_TRUE(Items().DropClaimListeners.All(
+            [dropped](Items::Logic::IDropClaim& claim) { return claim.ClaimsDrop(dropped); }))
+            << "asked again about the same release";
     }
     EXPECT_EQ(storage.storedItems.size(), 1u) << "a release is stored once, however often it is asked about";
 }

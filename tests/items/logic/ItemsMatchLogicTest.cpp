@@ -221,7 +221,7 @@ const RuleCase RuleCases[] = {
     {"a veto of the board refuses",
      [](MergeTest* t, Items::Settings::ItemsSettings&) {
          if (t)
-             t->Items().AddMatchResultListener([](const auto&, const auto&, bool) { return false; });
+             t->vetoes.Match(t->Items(), [](const auto&, const auto&, bool) { return false; });
      },
      EnumItemType::Apple, 1, Opened, EnumItemType::Apple, 1, Opened, 1, false, 0, false, false, false},
     {"a recipe merges two different items",
@@ -374,6 +374,79 @@ TEST_F(Merging, ATutorialMergeStepRefusesUnlistedPairsWithoutAskingTheHooks) {
     tutorial.settings.steps[0].itemsToMatch.push_back({EnumItemType::Apple, 1});
     EXPECT_TRUE(Items().ItemsCanBeMatched(false, View(first), View(second))->success);
     EXPECT_EQ(checks, 1);
+}
+
+TEST_F(Merging, MergeVetoesAreAskedInOrderUntilOneRefusesAndLeaveWithTheirConnection) {
+    StartMerge();
+    auto first = Queue(EnumItemType::Apple, 1, {1, 1});
+    auto twin = Queue(EnumItemType::Apple, 1, {3, 3});
+    Frame();
+    std::vector<std::string> asked;
+    bool secondRefuses = false;
+    vetoes.Match(Items(), [&](const auto& item1, const auto& item2, bool isShakeCheck) {
+        asked.push_back(std::string("first") + (isShakeCheck ? " shake" : "") +
+                        (item1 == first && item2 == twin ? "" : " wrong pair"));
+        return true;
+    });
+    vetoes.Match(Items(), [&](const auto&, const auto&, bool) {
+        asked.push_back("second");
+        return !secondRefuses;
+    });
+    vetoes.Match(Items(), [&](const auto&, const auto&, bool) {
+        asked.push_back("third");
+        return true;
+    });
+
+    struct Round {
+        const char* name;
+        bool isShakeCheck;
+        bool secondRefuses;
+        bool success;
+        std::vector<std::string> asked;
+    };
+    const Round rounds[] = {
+        {"all agree", false, false, true, {"first", "second", "third"}},
+        {"a shake check is told so", true, false, true, {"first shake", "second", "third"}},
+        {"the second refuses: the third is not asked", false, true, false, {"first", "second"}},
+    };
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.name);
+        asked.clear();
+        secondRefuses = round.secondRefuses;
+        EXPECT_EQ(Items().ItemsCanBeMatched(round.isShakeCheck, View(first), View(twin))->success, round.success);
+        EXPECT_EQ(asked, round.asked);
+    }
+
+    asked.clear();
+    vetoes.Clear();
+    EXPECT_TRUE(Items().ItemsCanBeMatched(false, View(first), View(twin))->success);
+    EXPECT_TRUE(asked.empty()) << "a veto whose connection was dropped is not asked";
+}
+
+TEST_F(Merging, AVetoDroppedWhileTheVetoesAreAskedIsNotAskedAndTheMergeGoesOn) {
+    StartMerge();
+    auto first = Queue(EnumItemType::Apple, 1, {1, 1});
+    auto twin = Queue(EnumItemType::Apple, 1, {3, 3});
+    Frame();
+    std::vector<std::string> asked;
+    framework::Connection later;
+    // The first veto drops the refusing one while the board asks them.
+    vetoes.Match(Items(), [&](const auto&, const auto&, bool) {
+        asked.push_back("first");
+        later.Disconnect();
+        return true;
+    });
+    struct Refusing : Items::Logic::IMatchVeto {
+        std::vector<std::string>* asked;
+        bool AllowsMatch(const ItemsFeature::ItemDataPtr&, const ItemsFeature::ItemDataPtr&, bool) override {
+            asked->push_back("refusing");
+            return false;
+        }
+    } refusing;
+    refusing.asked = &asked;
+    later = Items().AddMatchResultListener(refusing);
+    EXPECT_TRUE(Items().ItemsCanBeMatched(false, View(first), View(twin))->success);
+    EXPECT_EQ(asked, std::vector<std::string>{"first"});
 }
 
 TEST_F(Merging, AnAnswerKeptByItsAskerStaysAsItWasAndEveryAnswerStartsFromNothing) {
@@ -560,8 +633,8 @@ TEST_F(Merging, ADropAClaimerTookIsNeitherMergedNorMoved) {
     auto twin = Queue(EnumItemType::Apple, 1, {3, 3});
     Frame();
     std::vector<ItemRefs*> claimed;
-    Items().DropClaimListeners.push_back([](ItemRefs*) { return false; });
-    Items().DropClaimListeners.push_back([&](ItemRefs* view) {
+    vetoes.Claim(Items(), [](ItemRefs*) { return false; });
+    vetoes.Claim(Items(), [&](ItemRefs* view) {
         claimed.push_back(view);
         Items().DestroyItem(view, 0.0f);
         return true;

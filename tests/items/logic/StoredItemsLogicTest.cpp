@@ -179,7 +179,7 @@ TEST_F(Generators, AVetoStopsTheTapBeforeAnyResult) {
     StartFeatures(WithHut(Table({}, {5})));
     ItemRefs* hut = Place(EnumItemType::Hut, {1, 1});
     std::vector<ItemRefs*> asked;
-    Items().AddGenerateItemResultListener([&](ItemRefs* item) {
+    vetoes.Generate(Items(), [&](ItemRefs* item) {
         asked.push_back(item);
         return false;
     });
