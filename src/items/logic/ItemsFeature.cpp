@@ -194,6 +194,14 @@ void ItemsFeature::PostDrop(Refs::ItemRefs* item, Refs::CellRefs* cell) {
         dropRequests.push_back({item, item->data, cell});
 }
 
+void ItemsFeature::PostChestBatch(Data::ItemsToChestTransaction batch) {
+    _chestBatches.push_back(std::move(batch));
+}
+
+std::vector<Data::ItemsToChestTransaction> ItemsFeature::TakeQueuedChestBatches() {
+    return std::exchange(_chestBatches, {});
+}
+
 void ItemsFeature::AddItemInSpawnOrder(std::shared_ptr<Data::ItemSpawnData> request) {
     if (ISpawnQueue* queue = Implementation(_spawnQueue, "AddItemInSpawnOrder", SpawnQueue))
         queue->AddItemInSpawnOrder(std::move(request));

@@ -1,6 +1,7 @@
 // The task reward listeners: every reward part of a completed task is paid by its listener in the
 // caretaker's order, the n-th reward paid takes the n-th rectangle, a bad reward is logged and skipped with
 // the rest still paid, and the items-required judge counts only opened items on its board.
+#include "items/ChestBatchesSent.h"
 #include "resources/ResourcesTestSupport.h"
 
 #include "meta/tasks/ItemsRequiredQuestCompletionListener.h"
@@ -49,11 +50,12 @@ TEST_F(TaskRewardsTest, EveryRewardIsPaidInListenerOrderAndTheNthPaidRewardTakes
     Tasks::TasksRewardsCaretaker caretaker = Tasks::TasksRewardsCaretaker::Default();
     caretaker.TryGetReward(&task, &sources);
     EXPECT_EQ(Shop().money, money + 25);
-    ASSERT_EQ(Board().itemsToChestTransactions.size(), 1u);
-    EXPECT_EQ(Board().itemsToChestTransactions[0]->items[0].item, task.item);
-    EXPECT_EQ(Board().itemsToChestTransactions[0]->field, Items::Data::EnumField::Main);
-    ASSERT_FALSE(Board().itemsToChestTransactions[0]->spawnZones.empty());
-    EXPECT_EQ(Board().itemsToChestTransactions[0]->spawnZones[0].x, 5) << "coins took the first rectangle";
+    const auto sent = chesttest::SentChestBatches(Board());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].items[0].item, task.item);
+    EXPECT_EQ(sent[0].field, Items::Data::EnumField::Main);
+    ASSERT_FALSE(sent[0].spawnZones.empty());
+    EXPECT_EQ(sent[0].spawnZones[0].x, 5) << "coins took the first rectangle";
     EXPECT_EQ(Get<Experience::ExperienceFeature>().experience, experience + 40)
         << "no game event runs on the board, so the points pay nothing and take no rectangle";
 
@@ -70,7 +72,7 @@ TEST_F(TaskRewardsTest, ABadRewardIsSkippedAndTheRemainingRewardsAreStillPaid) {
     Tasks::TasksRewardsCaretaker caretaker = Tasks::TasksRewardsCaretaker::Default();
     caretaker.TryGetReward(&task, nullptr);
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "the reward is skipped"));
-    EXPECT_TRUE(Board().itemsToChestTransactions.empty()) << "an item of type None pays nothing";
+    EXPECT_TRUE(chesttest::SentChestBatches(Board()).empty()) << "an item of type None pays nothing";
     EXPECT_EQ(Get<Experience::ExperienceFeature>().experience, experience + 40) << "the later listener still pays";
 }
 
