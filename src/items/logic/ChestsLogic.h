@@ -47,7 +47,8 @@ protected:
 private:
     // Takes in every queued batch, oldest first; true when there was any. The chests' one drain point: their
     // update and the save's apply step both come here. A batch posted by a listener during the drain is
-    // taken in by the next one (the next frame, or the save's next round).
+    // taken in by the next one (the next frame, or the save's next round). When a listener throws, its batch
+    // stays taken in and the batches after it go back to the head of the queue.
     bool RegisterTransactions();
     void RefreshButtons();
 

@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <utility>
 
 namespace Items::Logic {
@@ -200,6 +201,11 @@ void ItemsFeature::PostChestBatch(Data::ItemsToChestTransaction batch) {
 
 std::vector<Data::ItemsToChestTransaction> ItemsFeature::TakeQueuedChestBatches() {
     return std::exchange(_chestBatches, {});
+}
+
+void ItemsFeature::ReturnChestBatches(std::vector<Data::ItemsToChestTransaction> batches) {
+    _chestBatches.insert(_chestBatches.begin(), std::make_move_iterator(batches.begin()),
+                         std::make_move_iterator(batches.end()));
 }
 
 void ItemsFeature::AddItemInSpawnOrder(std::shared_ptr<Data::ItemSpawnData> request) {

@@ -240,6 +240,8 @@ public:
     // The chests' drain takes the whole queue; a batch posted while the taken ones are applied waits for
     // the next drain.
     std::vector<Data::ItemsToChestTransaction> TakeQueuedChestBatches();
+    // Puts taken batches a drain could not finish back at the head of the queue, in their order.
+    void ReturnChestBatches(std::vector<Data::ItemsToChestTransaction> batches);
     void DestroyItem(Refs::ItemRefs* item, float delay);
     // Destroys the view of this very record; nothing when there is none.
     void DestroyItem(const ItemDataPtr& item, float delay);

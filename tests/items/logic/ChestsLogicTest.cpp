@@ -14,6 +14,9 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+#include <utility>
+
 using namespace boardtest;
 using Items::Data::ItemInChestData;
 using Items::Data::ItemsToChestTransaction;
@@ -97,6 +100,28 @@ TEST_F(Chests, ABatchPostedWhileTheChestsTakeOneInWaitsForTheirNextDrain) {
     EXPECT_EQ(told, (std::vector<std::string>{"1-Apple@1", "1-Herb@1"}));
     EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1", "1-Herb@1"}));
     EXPECT_TRUE(Items().QueuedChestBatches().empty());
+}
+
+TEST_F(Chests, AReaderThatThrowsLosesNoBatchTheBatchesAfterItsWaitForTheNextDrain) {
+    std::vector<std::string> told;
+    framework::Connection reader = Read(told);
+    bool thrown = false;
+    framework::Connection failing = Items().OnChestBatchApplied.Subscribe([&thrown](const ItemsToChestTransaction&) {
+        if (!std::exchange(thrown, true))
+            throw std::runtime_error("a reader failed");
+    });
+    Send({Apple1});
+    Send({Herb1});
+    Send({Apple2});
+    Frame();
+    EXPECT_TRUE(log.Has(platform::LogLevel::Exception, "a reader failed"));
+    EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1"}));
+    EXPECT_EQ(Items().QueuedChestBatches().size(), 2u);
+
+    Frame();
+    EXPECT_EQ(told, (std::vector<std::string>{"1-Apple@1", "1-Herb@1", "2-Apple@1"}));
+    EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1", "1-Herb@1", "2-Apple@1"}));
+    EXPECT_EQ(Items().itemsToChestTransactions.size(), 3u);
 }
 
 TEST_F(Chests, AReaderThatSubscribesLateIsToldOnlyOfTheBatchesTakenInAfterwards) {
