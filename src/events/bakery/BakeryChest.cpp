@@ -22,7 +22,7 @@ void SendToBakeryChest(Items::Logic::ItemsFeature* items, const std::vector<Item
     if (!::Commands::CommandsActivatorLogic::Feature()) {
         platform::Log::Warning("The command system is not running; bakery goods go to the chest directly");
         if (items)
-            items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(batch));
+            items->PostChestBatch(batch);
         return;
     }
     ::Commands::CommandExtensions::Execute(std::make_shared<Items::Commands::ItemToChestTransactionCommand>(batch));

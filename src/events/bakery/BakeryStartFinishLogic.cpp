@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace Bakery {
 
@@ -36,6 +37,12 @@ bool IsDoor(const ItemRefs* item) {
 } // namespace
 
 void BakeryStartFinishLogic::OnStart() {
+    if (_quests)
+        _onQuestChangesApplied =
+            _quests->OnQuestChangesApplied.Subscribe([this](const Quests::QuestsFeature::QuestDatasArray& batch) {
+                if (batch)
+                    _questBatches.push_back(batch);
+            });
     if (!_bakery || !_items)
         return;
     BakeryFeature& bakery = *_bakery;
@@ -48,6 +55,7 @@ void BakeryStartFinishLogic::OnStart() {
 
 void BakeryStartFinishLogic::OnDestroyed() {
     _onFieldChanged.Disconnect();
+    _onQuestChangesApplied.Disconnect();
 }
 
 void BakeryStartFinishLogic::OnUpdate() {
@@ -108,16 +116,18 @@ void BakeryStartFinishLogic::StartBakeryTask() {
         _room->SetTimeChangeDisabled(false);
     bakery.SetEventState(EnumBakeryState::StartingQuestInProgress);
     if (_quests)
-        _quests->questsToChange.push_back({bakery.settings.startBakeryQuestId, EnumQuestState::InProgress});
+        _quests->PostQuestChange({bakery.settings.startBakeryQuestId, EnumQuestState::InProgress});
 }
 
 void BakeryStartFinishLogic::SpawnBakeryDoorAfterTask() {
-    if (!_quests || !_quests->lastChangedQuests || _quests->lastChangedQuests == _changedQuests)
+    if (_questBatches.empty())
         return;
     BakeryFeature& bakery = *_bakery;
     const Quests::Data::QuestData done{bakery.settings.startBakeryQuestId, EnumQuestState::Complete};
-    const auto& changes = *_quests->lastChangedQuests;
-    if (std::find(changes.begin(), changes.end(), done) == changes.end())
+    const auto batches = std::exchange(_questBatches, {});
+    if (std::none_of(batches.begin(), batches.end(), [&](const Quests::QuestsFeature::QuestDatasArray& changes) {
+            return std::find(changes->begin(), changes->end(), done) != changes->end();
+        }))
         return;
     // Only a run waiting for its door: a replayed completion never restarts or revives one.
     if (bakery.state != EnumBakeryState::StartingQuestInProgress &&
@@ -180,8 +190,6 @@ void BakeryStartFinishLogic::UpdateLogicData() {
     if (_dialogs)
         _lastCompleteDialogId = _dialogs->lastCompleteDialogId;
     _bakeryItems = _bakery->items;
-    if (_quests)
-        _changedQuests = _quests->lastChangedQuests;
 }
 
 void BakeryStartFinishLogic::FieldChanged(EnumField previous, EnumField) {

@@ -71,10 +71,12 @@ private:
     framework::Inject<GameEvents::GameEventsFeature> _gameEvents{this};
     std::string _lastCompleteDialogId;
     BakeryFeature::ItemsArray _bakeryItems;
-    Quests::QuestsFeature::QuestDatasArray _changedQuests;
+    // The quest batches applied since the last full update, oldest first (each is looked at once).
+    std::vector<Quests::QuestsFeature::QuestDatasArray> _questBatches;
     bool _bakeryDoorDestroyed = false;
     int32_t _lastItemsAmount = -1;
     framework::Connection _onFieldChanged;
+    framework::Connection _onQuestChangesApplied;
 };
 
 } // namespace Bakery

@@ -143,7 +143,7 @@ void DungeonsCoreLogic::StartQuestOnDungeonDialogComplete(const std::string& dia
         return;
     }
     if (_quests)
-        _quests->questsToChange.push_back(QuestData{event->dungeonStartQuestId, EnumQuestState::InProgress});
+        _quests->PostQuestChange(QuestData{event->dungeonStartQuestId, EnumQuestState::InProgress});
 }
 
 void DungeonsCoreLogic::SetDungeonStateOnQuestSetInProgress(const QuestData& questData) {

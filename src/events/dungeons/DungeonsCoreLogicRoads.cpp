@@ -223,8 +223,8 @@ void DungeonsCoreLogic::OverlayBtnClicked() {
             GoldenToolsTransactionId, Shop::Data::EnumCurrencyChangeCategory::DungeonGoldenTools,
             Shop::Data::EnumCurrencyType::Coins, room.coins, true, false));
     if (_items && !room.items.empty())
-        _items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(
-            room.items, EnumField::Main, std::vector<platform::Rect>{}));
+        _items->PostChestBatch(
+            Items::Data::ItemsToChestTransaction(room.items, EnumField::Main, std::vector<platform::Rect>{}));
     GotoNextDungeonPart();
     Data::DungeonData& after = Record();
     after.enterId = 1;

@@ -35,8 +35,8 @@ void MonthlyEventLogic::GetReward(const std::string& id, const Rewards& rewards,
             if (!_items)
                 continue;
             for (int32_t n = 0; n < std::max(1, entry.count); ++n)
-                _items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(
-                    entry.item, _items->field, zone, withAnimation));
+                _items->PostChestBatch(
+                    Items::Data::ItemsToChestTransaction(entry.item, _items->field, zone, withAnimation));
             continue;
         }
         switch (entry.currency) {

@@ -29,7 +29,7 @@ void ItemToChestTransactionCommand::OnExecute() {
         platform::Log::Warning("Items to chest: the board is not there yet");
         return;
     }
-    items->itemsToChestTransactions.push_back(std::make_shared<Data::ItemsToChestTransaction>(_transaction));
+    items->PostChestBatch(_transaction);
     CompleteCommand(::Commands::EnumCommandResult::Success);
 }
 

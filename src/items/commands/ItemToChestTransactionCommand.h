@@ -1,6 +1,6 @@
 // The undoable, logged way of sending items to a reward chest, used when a purchase with coins or
-// emeralds pays items: executing it hands the batch to the board (the chest logic registers it in its next
-// update); undoing it takes one waiting entry of each of its identities out of the chests again. The log
+// emeralds pays items: executing it posts the batch to the board's chests (the chest logic takes it in at its
+// next drain); undoing it takes one waiting entry of each of its identities out of the chests again. The log
 // keeps the batch's items, board and animation flag; its screen zones and the board are not kept.
 #pragma once
 

@@ -1,5 +1,5 @@
-// A batch of rewards sent to one board's reward chest: producers append it to the board's list and the
-// chest logic registers it. With an animation the rewards fly to the chest button from the given screen
+// A batch of rewards sent to one board's reward chest: producers post it (ItemsFeature::PostChestBatch) and
+// the chest logic takes it in. With an animation the rewards fly to the chest button from the given screen
 // zones; the zones are not kept when the batch is written into a command.
 #pragma once
 

@@ -124,8 +124,8 @@ std::string ItemsDevLogic::AddItemToChest(int32_t level, const std::string& item
     const EnumItemType type = ToItemType(itemName);
     if (type == EnumItemType::None)
         return "No items of type " + itemName;
-    _items->itemsToChestTransactions.push_back(std::make_shared<Data::ItemsToChestTransaction>(
-        std::vector<Data::ItemTypeAndLevel>{{type, level}}, _items->field, std::vector<platform::Rect>{}));
+    _items->PostChestBatch(Data::ItemsToChestTransaction(std::vector<Data::ItemTypeAndLevel>{{type, level}},
+                                                         _items->field, std::vector<platform::Rect>{}));
     return "Item added to chest!";
 }
 

@@ -49,6 +49,9 @@ void StorageViewLogic::OnAwake() {
     // The dungeon's check mark counts the golden tools owned.
     if (_tools)
         _onToolsAmountChanged = _tools->SubscribeToolsAmountChanged([this] { _toolsAmountChanged = true; });
+    // The quest marks follow the quests.
+    if (_quests)
+        _onQuestChangesApplied = _quests->SubscribeQuestChangesApplied([this] { _questsChanged = true; });
 }
 
 void StorageViewLogic::OnStart() {
@@ -72,6 +75,7 @@ void StorageViewLogic::OnDestroyed() {
     _onTransactionComplete.Disconnect();
     _onLeveledUp.Disconnect();
     _onToolsAmountChanged.Disconnect();
+    _onQuestChangesApplied.Disconnect();
     if (_storage && _storage->openBtn && _storage->openBtn->btn && _openBtnListener >= 0)
         _storage->openBtn->btn->onClick.RemoveListener(_openBtnListener);
 }
@@ -86,10 +90,10 @@ void StorageViewLogic::OnUpdate() {
     _openedCellsCount = storage.openedCellsCount;
     _moneyVisible = _shop ? _shop->moneyVisible : 0;
     _storageUnlocked = storage.isUnlocked;
-    _changedQuests = _quests ? _quests->LastQuestChanges() : nullptr;
     _previousEventHolderActiveState = storage.isEventInventoryActive;
     _storageItemsChanged = false;
     _toolsAmountChanged = false;
+    _questsChanged = false;
     _refreshView = false;
 }
 
@@ -97,8 +101,7 @@ bool StorageViewLogic::NeedsRedraw() const {
     const StorageFeature& storage = *_storage;
     return _storageItemsChanged || _toolsAmountChanged || _refreshView ||
            _openedCellsCount != storage.openedCellsCount || _moneyVisible != (_shop ? _shop->moneyVisible : 0) ||
-           _storageUnlocked != storage.isUnlocked ||
-           _changedQuests != (_quests ? _quests->LastQuestChanges() : nullptr) ||
+           _storageUnlocked != storage.isUnlocked || _questsChanged ||
            _previousEventHolderActiveState != storage.isEventInventoryActive;
 }
 

@@ -87,15 +87,17 @@ private:
     int32_t _openedCellsCount = 0;
     int32_t _moneyVisible = 0;
     bool _storageUnlocked = false;
-    std::shared_ptr<const void> _changedQuests;
     bool _previousEventHolderActiveState = false;
     bool _storageItemsChanged = true;
     bool _toolsAmountChanged = false;
+    // A batch of quest changes was applied since the last update.
+    bool _questsChanged = false;
     bool _refreshView = false;
     framework::Connection _onItemsChanged;
     framework::Connection _onTransactionComplete;
     framework::Connection _onLeveledUp;
     framework::Connection _onToolsAmountChanged;
+    framework::Connection _onQuestChangesApplied;
     int _openBtnListener = -1;
 };
 

@@ -7,7 +7,11 @@
 #include "core/audio/SoundData.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Items::Logic {
 
@@ -75,21 +79,28 @@ bool ChestsLogic::RegisterTransactions() {
     if (!_items)
         return false;
     ItemsFeature& items = *_items;
-    const size_t count = items.itemsToChestTransactions.size();
-    const bool any = _registeredTransactions < count;
-    // A listener may append a further batch; it is registered in the next frame.
-    for (size_t i = _registeredTransactions; i < count; ++i) {
-        const auto transaction = items.itemsToChestTransactions[i];
-        _registeredTransactions = i + 1;
-        if (!transaction || transaction->items.empty())
-            continue;
-        auto all = std::make_shared<std::vector<ItemInChestData>>(*items.itemsInChests);
-        all->insert(all->end(), transaction->items.begin(), transaction->items.end());
-        items.itemsInChests = std::move(all);
-        for (const ItemInChestData& entry : transaction->items)
-            items.OnItemPlacedToChest.Invoke(entry);
+    std::vector<Data::ItemsToChestTransaction> batches = items.TakeQueuedChestBatches();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        auto applied = std::make_shared<Data::ItemsToChestTransaction>(std::move(batches[i]));
+        items.itemsToChestTransactions.push_back(applied);
+        if (!applied->items.empty()) {
+            auto all = std::make_shared<std::vector<ItemInChestData>>(*items.itemsInChests);
+            all->insert(all->end(), applied->items.begin(), applied->items.end());
+            items.itemsInChests = std::move(all);
+        }
+        try {
+            for (const ItemInChestData& entry : applied->items)
+                items.OnItemPlacedToChest.Invoke(entry);
+            items.OnChestBatchApplied.Invoke(*applied);
+        } catch (...) {
+            // This batch is in the chest; the ones after it wait for the next drain rather than being lost.
+            const auto rest = batches.begin() + static_cast<std::ptrdiff_t>(i + 1);
+            items.ReturnChestBatches(std::vector<Data::ItemsToChestTransaction>(
+                std::make_move_iterator(rest), std::make_move_iterator(batches.end())));
+            throw;
+        }
     }
-    return any;
+    return !batches.empty();
 }
 
 void ChestsLogic::RefreshButtons() {

@@ -1,10 +1,11 @@
 // The reward chests. Items earned outside the board (quests, level-ups, purchases, event prizes) wait in
-// the chest of their board: every batch appended to the board's itemsToChestTransactions is registered once,
-// its items join itemsInChests, and once they have landed (itemsInChestsVisible, filled by the fly-in
-// effect) a tap on the board's chest button releases the oldest into the board's first free cell. The chest
-// buttons show whether their chest holds a landed reward, and the picture of the next one. A save registers
-// the batches appended since the last update first, so a reward (a purchase's items) is in the same save as
-// what paid for it.
+// the chest of their board: every batch posted with ItemsFeature::PostChestBatch is taken in once, by the
+// drain below: it joins the record itemsToChestTransactions, its items join itemsInChests, and
+// OnChestBatchApplied tells the readers (the fly-in effect). Once the items have landed (itemsInChestsVisible,
+// filled by the fly-in effect) a tap on the board's chest button releases the oldest into the board's first
+// free cell. The chest buttons show whether their chest holds a landed reward, and the picture of the next
+// one. A save drains the queue first, so a reward (a purchase's items) is in the same save as what paid for
+// it.
 #pragma once
 
 #include "items/data/EnumField.h"
@@ -19,7 +20,6 @@
 
 #include "platform/core/Object.h"
 
-#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -45,8 +45,10 @@ protected:
     void OnUpdate() override;
 
 private:
-    // Registers every batch not registered yet; true when there was any. The chests' one drain point: their
-    // update and the save's apply step both come here.
+    // Takes in every queued batch, oldest first; true when there was any. The chests' one drain point: their
+    // update and the save's apply step both come here. A batch posted by a listener during the drain is
+    // taken in by the next one (the next frame, or the save's next round). When a listener throws, its batch
+    // stays taken in and the batches after it go back to the head of the queue.
     bool RegisterTransactions();
     void RefreshButtons();
 
@@ -56,7 +58,6 @@ private:
     framework::Connection _onApplyPendingChanges;
     ItemsFeature::ChestItems _itemsInChests;
     ItemsFeature::ChestItems _itemsInChestsVisible;
-    size_t _registeredTransactions = 0;
     std::vector<std::pair<platform::Ref<Refs::ChestBtnRefs>, int>> _clickListeners;
 };
 

@@ -29,9 +29,6 @@ struct QuestBalloons {
 class IQuestsProgress {
 public:
     virtual Views::EnumQuestItemMark QuestMarkOf(Items::Data::ItemTypeAndLevel identity) const = 0;
-    // The last applied batch of quest changes: a new one per batch, so a different value means the quests
-    // changed. None before the first batch.
-    virtual std::shared_ptr<const void> LastQuestChanges() const = 0;
     // The items the task quests in progress ask for, quest by quest in progress order, each body in order.
     virtual std::vector<Items::Data::ItemTypeAndLevel> ItemsAskedByTasksInProgress() const = 0;
     virtual Data::EnumQuestState GetQuestState(const std::string& questId) const = 0;
@@ -41,6 +38,9 @@ public:
     virtual const std::vector<int32_t>& DailiesRefreshCosts() const = 0;
     // Calls handler for every applied change of a quest.
     [[nodiscard]] virtual framework::Connection SubscribeQuestChanged(std::function<void()> handler) = 0;
+    // Calls handler once for every drained batch of quest changes (one whose requests all came to nothing
+    // included).
+    [[nodiscard]] virtual framework::Connection SubscribeQuestChangesApplied(std::function<void()> handler) = 0;
 
 protected:
     ~IQuestsProgress() = default;

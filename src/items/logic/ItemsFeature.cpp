@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <utility>
 
 namespace Items::Logic {
@@ -192,6 +193,19 @@ void ItemsFeature::PostDrop(Refs::ItemRefs* item, Refs::CellRefs* cell) {
     prevDraggingItem = item;
     if (item && item->data)
         dropRequests.push_back({item, item->data, cell});
+}
+
+void ItemsFeature::PostChestBatch(Data::ItemsToChestTransaction batch) {
+    _chestBatches.push_back(std::move(batch));
+}
+
+std::vector<Data::ItemsToChestTransaction> ItemsFeature::TakeQueuedChestBatches() {
+    return std::exchange(_chestBatches, {});
+}
+
+void ItemsFeature::ReturnChestBatches(std::vector<Data::ItemsToChestTransaction> batches) {
+    _chestBatches.insert(_chestBatches.begin(), std::make_move_iterator(batches.begin()),
+                         std::make_move_iterator(batches.end()));
 }
 
 void ItemsFeature::AddItemInSpawnOrder(std::shared_ptr<Data::ItemSpawnData> request) {

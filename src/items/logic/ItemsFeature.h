@@ -136,7 +136,9 @@ public:
     std::shared_ptr<Data::ItemGenerationResult> itemGenerationResult;
     bool isUsingAccelerator = false;
     bool recipeCompleteBtnClicked = false;
-    // Every batch sent to the chests since the game started; producers append, nothing removes.
+    // Every batch the chests have taken in since the game started, in the order posted: the record of what
+    // was applied, written only by the chests' drain (ChestsLogic); nothing removes. Send a batch with
+    // PostChestBatch.
     std::vector<std::shared_ptr<Data::ItemsToChestTransaction>> itemsToChestTransactions;
     // The recipes cooked on the event boards by the type of their root (the ingredients after the root), which
     // the item info lists beside the mortar's; each event fills its own when it wakes. Never changed after.
@@ -186,6 +188,10 @@ public:
     // Every selection and deselection, once, as it happens (the count above grows with it).
     framework::Event<const CellSelection&> OnCellSelectionChanged;
     framework::Event<const Data::ItemInChestData&> OnItemPlacedToChest;
+    // Raised by the chests' drain once per batch it takes in, in the order posted, after the batch joined
+    // itemsToChestTransactions and its items itemsInChests (and OnItemPlacedToChest was raised for each). A
+    // reader that subscribes late is told only of the batches applied after it subscribed.
+    framework::Event<const Data::ItemsToChestTransaction&> OnChestBatchApplied;
     // (item, from cell, to cell)
     framework::Event<Refs::ItemRefs*, Refs::CellRefs*, Refs::CellRefs*> OnItemCellChanged;
 
@@ -224,6 +230,16 @@ public:
     // The player let go of the item: it becomes prevDraggingItem and its drop is queued for the match logic.
     // A view without an item record is not queued.
     void PostDrop(Refs::ItemRefs* item, Refs::CellRefs* cell = nullptr);
+    // Sends a batch of rewards to the chest of its board: queued, oldest first, for the chests' next drain
+    // (their update, or a save's apply step before anything is written).
+    void PostChestBatch(Data::ItemsToChestTransaction batch);
+    // The batches posted and not taken in yet, oldest first.
+    const std::vector<Data::ItemsToChestTransaction>& QueuedChestBatches() const { return _chestBatches; }
+    // The chests' drain takes the whole queue; a batch posted while the taken ones are applied waits for
+    // the next drain.
+    std::vector<Data::ItemsToChestTransaction> TakeQueuedChestBatches();
+    // Puts taken batches a drain could not finish back at the head of the queue, in their order.
+    void ReturnChestBatches(std::vector<Data::ItemsToChestTransaction> batches);
     void DestroyItem(Refs::ItemRefs* item, float delay);
     // Destroys the view of this very record; nothing when there is none.
     void DestroyItem(const ItemDataPtr& item, float delay);
@@ -291,6 +307,7 @@ private:
     framework::Inject<ISpawnQueue> _spawnQueue{this};
     framework::Inject<IMergeRule> _mergeRule{this};
     framework::Inject<IRecipeSearch> _recipes{this};
+    std::vector<Data::ItemsToChestTransaction> _chestBatches;
     // The operations already reported as missing their implementation.
     mutable std::unordered_set<std::string> _reportedMissing;
 };

@@ -71,9 +71,9 @@ void EventsResultsLogic::MakeQuestsResultsOfEvent(const Settings::EventSettings&
     if (!_quests)
         return;
     for (const std::string& id : event.results.tasks)
-        _quests->questsToChange.push_back(Quests::Data::QuestData{id, Quests::Data::EnumQuestState::InProgress});
+        _quests->PostQuestChange(Quests::Data::QuestData{id, Quests::Data::EnumQuestState::InProgress});
     for (const std::string& id : event.results.tasksToComplete)
-        _quests->questsToChange.push_back(Quests::Data::QuestData{id, Quests::Data::EnumQuestState::Complete});
+        _quests->PostQuestChange(Quests::Data::QuestData{id, Quests::Data::EnumQuestState::Complete});
 }
 
 void EventsResultsLogic::MakeTimeResultsOfEvent(const Settings::EventSettings& event) {

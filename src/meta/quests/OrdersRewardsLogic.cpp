@@ -171,8 +171,8 @@ void OrdersRewardsLogic::CollectRewardOnViewClicked() {
             _goldenTools->core->ChangeToolsAmount(
                 view.toolsAmount, GoldenTools::Data::EnumToolsChangeReason::DailyReward, view.rewardSource);
     } else if (view.reward.type != Items::Data::EnumItemType::None && _items) {
-        _items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(
-            view.reward, Items::Data::EnumField::Main, source, true));
+        _items->PostChestBatch(
+            Items::Data::ItemsToChestTransaction(view.reward, Items::Data::EnumField::Main, source, true));
     }
     quests.collectedOrdersRewardsCount += 1;
     quests.needToGiveOrdersReward = false;

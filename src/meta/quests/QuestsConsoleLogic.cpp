@@ -70,7 +70,7 @@ std::string QuestsConsoleLogic::CompleteCurrentQuests() {
     QuestsFeature& quests = *_quests;
     for (const Data::QuestData& quest : quests.quests)
         if (quest.state == Data::EnumQuestState::InProgress && quests.GetQuestSettings(quest.id))
-            quests.questsToChange.push_back({quest.id, Data::EnumQuestState::Complete});
+            quests.PostQuestChange({quest.id, Data::EnumQuestState::Complete});
     return "Current quests were completed!";
 }
 
@@ -109,7 +109,7 @@ bool QuestsConsoleLogic::RequestFirst(bool ordersOnly) {
     }
     if (!best)
         return false;
-    quests.questsToChange.push_back({best->questId, Data::EnumQuestState::Complete});
+    quests.PostQuestChange({best->questId, Data::EnumQuestState::Complete});
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The quests' developer shortcuts: the console commands "quests" (complete every quest in progress),
 // "quest" (the first one, tasks before orders) and "order" (the first order), the developer button and the
-// Q key. They only append Complete requests to the change queue, so completion pays and consumes as for any
+// Q key. They only post Complete requests to the change queue, so completion pays and consumes as for any
 // other. They complete quests for nothing, so they work only in developer mode; elsewhere the commands
 // answer that and the button and the key do nothing. The commands are registered while the component lives;
 // their handlers hold it.

@@ -79,7 +79,7 @@ void QuestsLogic::TryGenerateDailyQuests(bool byTime) {
             continue;
         if (!first)
             first = &row;
-        quests.questsToChange.push_back({row.questId, EnumQuestState::InProgress});
+        quests.PostQuestChange({row.questId, EnumQuestState::InProgress});
     }
     quests.dailiesCanBeGenerated = true;
     quests.lastRefreshDailyQuestsTicks = NowUtc();

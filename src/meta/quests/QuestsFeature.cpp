@@ -6,6 +6,8 @@
 #include "meta/quests/views/QuestPreviewViewRefs.h"
 #include "meta/quests/views/QuestsReadiness.h"
 
+#include <utility>
+
 namespace Quests {
 
 namespace {
@@ -109,8 +111,21 @@ const QuestsFeature::QuestDatas& QuestsFeature::GetQuestDatas(Data::EnumQuestTyp
     return found == QuestTypeToDatas.end() ? NoQuests : found->second;
 }
 
+framework::Connection QuestsFeature::SubscribeQuestChangesApplied(std::function<void()> handler) {
+    return OnQuestChangesApplied.Subscribe([handler = std::move(handler)](const QuestDatasArray&) { handler(); });
+}
+
+void QuestsFeature::PostQuestChange(const Data::QuestData& change) {
+    _questsToChange.push_back(change);
+}
+
 void QuestsFeature::ChangeQuests(const QuestDatas& changes) {
-    questsToChange.insert(questsToChange.end(), changes.begin(), changes.end());
+    for (const Data::QuestData& change : changes)
+        PostQuestChange(change);
+}
+
+QuestsFeature::QuestDatas QuestsFeature::TakeQueuedQuestChanges() {
+    return std::exchange(_questsToChange, {});
 }
 
 namespace {

@@ -1,11 +1,12 @@
 // The quests' facade: the one object through which every feature reads quest state and asks for quest
-// changes. No feature changes a quest directly: it appends (quest id, wanted state) to `questsToChange`,
-// and the quest logic applies the queue once per frame, raises OnQuestChanged per applied change and
-// publishes the applied batch as `lastChangedQuests` (a new array per non-empty batch, the same array in
-// frames without requests, null before the first batch), so a reader keeps the pointer it saw and acts when
-// it differs. The lookups are derived from the settings and `quests` once the save is loaded and kept in step
-// by the quest logic; they are never saved. The facade holds state, lookups, events and forwarding
-// operations only: the list edits go to the quest logic through IQuestsList.
+// changes. No feature changes a quest directly: it posts (quest id, wanted state) with PostQuestChange (or
+// ChangeQuests), and the quest logic drains the queue once per frame (and before every save), raises
+// OnQuestChanged per applied change, publishes the applied batch as `lastChangedQuests` (a new array per
+// non-empty drain, the same array in frames without requests, null before the first batch) and raises
+// OnQuestChangesApplied with it, once per batch: a reader subscribes and handles each batch it is handed,
+// two batches of one frame included. The lookups are derived from the settings and `quests` once the save is
+// loaded and kept in step by the quest logic; they are never saved. The facade holds state, lookups, events
+// and forwarding operations only: the list edits go to the quest logic through IQuestsList.
 #pragma once
 
 #include "items/data/EnumQuestState.h"
@@ -63,6 +64,10 @@ public:
 
     // Raised once per applied change, with the quest id and its new state.
     framework::Event<const Data::QuestData&> OnQuestChanged;
+    // Raised by the quest logic's drain once per drained batch, right after it became lastChangedQuests (a
+    // batch whose requests were all no-ops included, empty). A reader that subscribes late is told only of
+    // the batches applied after it subscribed.
+    framework::Event<const QuestDatasArray&> OnQuestChangesApplied;
     // Raised once by the quests window when it exists.
     framework::Event<> OnQuestViewSpawned;
     Settings::QuestsSettings settings;
@@ -76,9 +81,8 @@ public:
     platform::Ref<platform::ui::Button> skipQuestBtn;
     // Every quest the player has received, in order of arrival; saved.
     QuestDatas quests;
-    // The change queue: (id, wanted state) requests, drained once per frame.
-    QuestDatas questsToChange;
-    // The changes applied by the last non-empty drain; null until the first batch.
+    // The changes applied by the last non-empty drain; null until the first batch. Written only by the
+    // quest logic's drain.
     QuestDatasArray lastChangedQuests;
     // UTC ticks of the last refresh of the daily orders.
     int64_t lastRefreshDailyQuestsTicks = 0;
@@ -135,7 +139,7 @@ public:
     const QuestDatas& GetQuestDatas(Data::EnumQuestType type) const;
     // What the features below the quests read through IQuestsProgress.
     Views::EnumQuestItemMark QuestMarkOf(Items::Data::ItemTypeAndLevel identity) const override;
-    std::shared_ptr<const void> LastQuestChanges() const override { return lastChangedQuests; }
+    [[nodiscard]] framework::Connection SubscribeQuestChangesApplied(std::function<void()> handler) override;
     std::vector<Items::Data::ItemTypeAndLevel> ItemsAskedByTasksInProgress() const override;
     std::vector<QuestBalloons> BalloonsOfQuestsInProgress() const override;
     const std::vector<int32_t>& DailiesRefreshCosts() const override { return settings.dailiesRefreshCostInGems; }
@@ -149,8 +153,15 @@ public:
     std::optional<std::vector<QuestCardItemSlot>> QuestCardItemSlots() const override;
 
     // --- requests ---
-    // Appends every element, in order, to the change queue.
+    // Queues (id, wanted state) for the quest logic's next drain.
+    void PostQuestChange(const Data::QuestData& change);
+    // Posts every element, in order.
     void ChangeQuests(const QuestDatas& changes);
+    // The requests posted and not drained yet, oldest first.
+    const QuestDatas& QueuedQuestChanges() const { return _questsToChange; }
+    // The quest logic's drain takes the whole queue; a request posted while the taken ones are applied
+    // waits for the next drain.
+    QuestDatas TakeQueuedQuestChanges();
     // The quest logic's own operations: they bypass the queue and raise nothing.
     void AddQuest(const Data::QuestData& quest);
     void RemoveQuest(const Data::QuestData& quest);
@@ -162,6 +173,8 @@ public:
     bool IsDailiesRefreshForSale() const;
 
 private:
+    // The change queue, oldest first.
+    QuestDatas _questsToChange;
     framework::Inject<IQuestsList> _list{this};
     framework::MissingImplementation _missing{"QuestsFeature"};
 };

@@ -68,24 +68,23 @@ void QuestsLogic::OnUpdate() {
 bool QuestsLogic::ApplyQueuedChanges() {
     if (!_quests)
         return false;
-    ChangeQuests();
-    if (_quests->lastChangedQuests == _changedQuests)
+    // Followed up once: the requests left the queue before the payments can reach code that asks for a save
+    // (whose drain then sees only what was posted since).
+    const QuestsFeature::QuestDatasArray batch = ChangeQuests();
+    if (!batch)
         return false;
-    // Followed up once: the batch is marked seen before its payments can reach code that asks for a save.
-    _changedQuests = _quests->lastChangedQuests;
-    CompleteQuests();
+    CompleteQuests(*batch);
     StopQuests();
     return true;
 }
 
 // --- the change queue ---
 
-void QuestsLogic::ChangeQuests() {
+QuestsFeature::QuestDatasArray QuestsLogic::ChangeQuests() {
     QuestsFeature& quests = *_quests;
-    if (quests.questsToChange.empty())
-        return;
-    const std::vector<QuestData> requests = std::move(quests.questsToChange);
-    quests.questsToChange.clear();
+    const std::vector<QuestData> requests = quests.TakeQueuedQuestChanges();
+    if (requests.empty())
+        return nullptr;
     auto applied = std::make_shared<std::vector<QuestData>>();
     for (const QuestData& request : requests) {
         if (request.id.empty()) {
@@ -123,18 +122,18 @@ void QuestsLogic::ChangeQuests() {
         applied->push_back(changed);
         quests.OnQuestChanged.Invoke(changed);
     }
-    quests.lastChangedQuests = std::move(applied);
+    const QuestsFeature::QuestDatasArray batch = std::move(applied);
+    quests.lastChangedQuests = batch;
+    quests.OnQuestChangesApplied.Invoke(batch);
+    return batch;
 }
 
 // --- completion: pay, consume, daily bookkeeping ---
 
-void QuestsLogic::CompleteQuests() {
+void QuestsLogic::CompleteQuests(const std::vector<QuestData>& batch) {
     QuestsFeature& quests = *_quests;
     // Paid whether or not the quests window exists: its card would only be where the rewards fly from.
-    const auto batch = quests.lastChangedQuests;
-    if (!batch)
-        return;
-    for (const QuestData& change : *batch) {
+    for (const QuestData& change : batch) {
         if (change.state != EnumQuestState::Complete)
             continue;
         const Settings::QuestSettings* found = quests.GetQuestSettings(change.id);
@@ -171,7 +170,7 @@ void QuestsLogic::GiveQuestReward(const Settings::QuestSettings& row) {
         // Without the command system the rewards still reach the chest, only without the log.
         platform::Log::Warning("The command system is not running; quest rewards go to the chest directly", this);
         if (_items)
-            _items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(batch));
+            _items->PostChestBatch(batch);
         return;
     }
     // The chest command logs the batch, so a crash before the next save does not lose the rewards.
@@ -250,7 +249,7 @@ void QuestsLogic::CompleteReachLevelQuests() {
     for (int32_t n = 0; n <= level; ++n) {
         const QuestData complete{ReachPrefix + std::to_string(n), EnumQuestState::Complete};
         if (std::find(quests.quests.begin(), quests.quests.end(), complete) == quests.quests.end())
-            quests.questsToChange.push_back(complete);
+            quests.PostQuestChange(complete);
     }
 }
 

@@ -63,8 +63,10 @@ private:
     // Applies the change queue and follows a new batch up (pays, consumes, holds back); true when a batch was
     // applied. The quests' one drain point: their update and the save's apply step both come here.
     bool ApplyQueuedChanges();
-    void ChangeQuests();
-    void CompleteQuests();
+    // Applies the queued requests in order; the applied batch (published and told), none when the queue was
+    // empty.
+    QuestsFeature::QuestDatasArray ChangeQuests();
+    void CompleteQuests(const std::vector<Data::QuestData>& batch);
     void GiveQuestReward(const Settings::QuestSettings& row);
     void ConsumeBody(const Settings::QuestSettings& row);
     void StopQuests();
@@ -91,7 +93,6 @@ private:
     framework::Connection _onPackComplete;
     framework::Connection _onApplyPendingChanges;
 
-    std::shared_ptr<const std::vector<Data::QuestData>> _changedQuests;
     bool _isQuestsWithoutSettingsRemoved = false;
     int32_t _playerLevel = 0;
 };

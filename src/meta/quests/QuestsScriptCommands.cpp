@@ -35,7 +35,7 @@ void RegisterQuestsScriptCommands(platform::ScriptRunner& runner) {
             error = "the quests are not running";
             return false;
         }
-        quests->questsToChange.push_back({args[0], *state});
+        quests->PostQuestChange({args[0], *state});
         return true;
     });
 }

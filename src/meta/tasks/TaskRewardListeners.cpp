@@ -58,8 +58,7 @@ bool ItemRewardableRewardListener::GetReward(const IItemRewardableTaskData& task
                 field = settings.fields.front();
             break;
         }
-    items->itemsToChestTransactions.push_back(
-        std::make_shared<Items::Data::ItemsToChestTransaction>(item, field, source.value_or(platform::Rect{}), true));
+    items->PostChestBatch(Items::Data::ItemsToChestTransaction(item, field, source.value_or(platform::Rect{}), true));
     return true;
 }
 

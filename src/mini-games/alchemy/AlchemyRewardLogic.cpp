@@ -67,8 +67,8 @@ void AlchemyRewardLogic::PayIntoChest(const std::vector<Items::Data::ItemTypeAnd
         platform::Log::Error("Alchemy: no board on the scene; a reward could not be paid", this);
         return;
     }
-    _items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(
-        items, Items::Data::EnumField::Main, std::vector<platform::Rect>{}));
+    _items->PostChestBatch(
+        Items::Data::ItemsToChestTransaction(items, Items::Data::EnumField::Main, std::vector<platform::Rect>{}));
 }
 
 void AlchemyRewardLogic::SetHoldersActive(bool active) {

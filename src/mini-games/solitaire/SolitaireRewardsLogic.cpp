@@ -60,8 +60,8 @@ void SolitaireRewardsLogic::Pay(Items::Data::ItemTypeAndLevel item) {
         platform::Log::Error("Solitaire: no board to pay the found item " + item.ToString() + " into");
         return;
     }
-    _items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(
-        item, Items::Data::EnumField::Main, platform::Rect{}, false));
+    _items->PostChestBatch(
+        Items::Data::ItemsToChestTransaction(item, Items::Data::EnumField::Main, platform::Rect{}, false));
 }
 
 void SolitaireRewardsLogic::GiveReward() {

@@ -21,23 +21,14 @@ void CollectItemsToChestsLogic::OnAwake() {
             if (type == EnumCollectable::Item)
                 LandItem();
         });
+    if (_items)
+        _onChestBatchApplied = _items->OnChestBatchApplied.Subscribe(
+            [this](const Items::Data::ItemsToChestTransaction& batch) { Handle(batch); });
 }
 
 void CollectItemsToChestsLogic::OnDestroyed() {
     _onCollected.Disconnect();
-}
-
-void CollectItemsToChestsLogic::OnUpdate() {
-    if (!_items)
-        return;
-    const auto& sent = _items->itemsToChestTransactions;
-    // The list only grows; walk what came since the last frame by index, as handling may append to it.
-    while (_collectedTransactionsCount < sent.size()) {
-        const std::shared_ptr<Items::Data::ItemsToChestTransaction> transaction = sent[_collectedTransactionsCount];
-        ++_collectedTransactionsCount;
-        if (transaction)
-            Handle(*transaction);
-    }
+    _onChestBatchApplied.Disconnect();
 }
 
 void CollectItemsToChestsLogic::Handle(const Items::Data::ItemsToChestTransaction& transaction) {

@@ -1,6 +1,7 @@
-// Shows items sent to a board's reward chest: every batch appended to the board's list since the last frame
-// is handled in order; its items join the ones in flight, and each reaches the chest's shown contents when
-// its piece lands (or at once, for a batch without animation), in the order the items were sent.
+// Shows items sent to a board's reward chest: every batch the chests take in (ItemsFeature's
+// OnChestBatchApplied) is handled once, in order; its items join the ones in flight, and each reaches the
+// chest's shown contents when its piece lands (or at once, for a batch without animation), in the order the
+// items were sent.
 #pragma once
 
 #include "resources/collectables/CollectablesCoreLogic.h"
@@ -13,14 +14,14 @@
 #include "framework/Event.h"
 
 #include "framework/Inject.h"
-#include "framework/UpdateSystem.h"
+#include "framework/SingleBehaviour.h"
 
 #include <cstdint>
 #include <deque>
 
 namespace Collectables {
 
-class CollectItemsToChestsLogic : public framework::UpdateSystem {
+class CollectItemsToChestsLogic : public framework::SingleBehaviour {
 public:
     CollectItemsToChestsLogic();
     ~CollectItemsToChestsLogic() override;
@@ -28,7 +29,6 @@ public:
 protected:
     void OnAwake() override;
     void OnDestroyed() override;
-    void OnUpdate() override;
 
 private:
     void Handle(const Items::Data::ItemsToChestTransaction& transaction);
@@ -38,8 +38,8 @@ private:
     framework::Inject<CollectablesCoreLogic> _core{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     std::deque<Items::Data::ItemInChestData> _itemsFlyingToChest;
-    size_t _collectedTransactionsCount = 0;
     framework::Connection _onCollected;
+    framework::Connection _onChestBatchApplied;
 };
 
 } // namespace Collectables

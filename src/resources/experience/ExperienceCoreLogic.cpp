@@ -59,7 +59,7 @@ void ExperienceCoreLogic::GiveRewardsForLevelUp() {
     if (!row->itemRewardsForLevelUp.empty() && _items)
         // The level-up window's reward slots are where the pieces would start; without the window they
         // start nowhere in particular.
-        _items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(
+        _items->PostChestBatch(Items::Data::ItemsToChestTransaction(
             row->itemRewardsForLevelUp, Items::Data::EnumField::Main, std::vector<platform::Rect>()));
     experience.AddExperience(ExperienceTransaction(fmt::format("level_{0}", experience.playerLevel),
                                                    EnumExperienceChangeCategory::LevelUp,

@@ -72,8 +72,7 @@ void RewardsCoreLogic::CollectRewards(Data::EnumRewardSource source) {
         if (platform::GameObject* zone = window->items[i].spawnZone.Get())
             zones.push_back(platform::ui::RectTransform::WorldRect(*zone));
     if (_items)
-        _items->itemsToChestTransactions.push_back(
-            std::make_shared<Items::Data::ItemsToChestTransaction>(collected.items, collected.field, zones));
+        _items->PostChestBatch(Items::Data::ItemsToChestTransaction(collected.items, collected.field, zones));
     pending.erase(record);
     if (_views)
         _views->SetActive(::Views::Data::EnumView::Rewards, false);

@@ -24,7 +24,7 @@ void SendToChest(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLeve
     if (!::Commands::CommandsActivatorLogic::Feature()) {
         platform::Log::Warning("The command system is not running; a bought item goes to the chest directly");
         if (items)
-            items->itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(batch));
+            items->PostChestBatch(batch);
         TellBought(items, item);
         return;
     }

@@ -40,7 +40,7 @@ void BindButton(const platform::Ref<platform::ui::Button>& button, Tile* tile, s
 }
 
 // The item goes into a board's chest as a logged, undoable command; without the command system it is
-// appended to the chest's list directly (and the warning says so). A drawn message names what was bought.
+// posted to the chests directly (and the warning says so). A drawn message names what was bought.
 void SendToChest(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item, Items::Data::EnumField field,
                  platform::GameObject* zone);
 inline void SendToMainChest(Items::Logic::ItemsFeature* items, Items::Data::ItemTypeAndLevel item,

@@ -635,8 +635,7 @@ void SpecialOffersLogic::Grant(const ShopFeature::OfferPtr& offer) {
             return;
         std::vector<Items::Data::ItemTypeAndLevel> copies(static_cast<size_t>(pack.count), pack.TypeAndLevel());
         const platform::Rect rect = zone < _itemsSources.size() ? _itemsSources[zone] : platform::Rect{};
-        _items->itemsToChestTransactions.push_back(
-            std::make_shared<Items::Data::ItemsToChestTransaction>(copies, Items::Data::EnumField::Main, rect, true));
+        _items->PostChestBatch(Items::Data::ItemsToChestTransaction(copies, Items::Data::EnumField::Main, rect, true));
     };
     for (size_t i = 0; i < s.items.size(); ++i)
         send(s.items[i], i);

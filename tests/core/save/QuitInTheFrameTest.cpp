@@ -145,7 +145,7 @@ std::vector<Producer> Producers() {
          [](GameRun& again) { EXPECT_EQ(again.Experience().experience, before.experience + 2); }},
         {"a chest batch", nullptr,
          [](GameRun& run) {
-             run.Board().itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(
+             run.Board().PostChestBatch(Items::Data::ItemsToChestTransaction(
                  std::vector<ItemTypeAndLevel>{Apple, Apple}, EnumField::Main, std::vector<platform::Rect>{}));
          },
          [](GameRun& again) { EXPECT_EQ(again.ChestCount(Apple), before.apples + 2); }},

@@ -15,6 +15,7 @@
 #include "events/bakery/views/BakeryMenuUpgradeViewLogic.h"
 #include "events/bakery/views/BakeryShopBuyBakerLogic.h"
 #include "events/bakery/views/BakeryShopViewLogic.h"
+#include "items/ChestBatchesSent.h"
 
 #include "events/game-events/GameEventsBuilder.h"
 #include "resources/ResourcesTestSupport.h"
@@ -105,9 +106,9 @@ protected:
     // Every item sent to the Bakery board's chest since the start, by identity.
     int32_t InBakeryChest(ItemTypeAndLevel item) {
         int32_t count = 0;
-        for (const auto& batch : Board().itemsToChestTransactions)
-            if (batch && batch->field == EnumField::Bakery)
-                for (const Items::Data::ItemInChestData& sent : batch->items)
+        for (const auto& batch : chesttest::SentChestBatches(Board()))
+            if (batch.field == EnumField::Bakery)
+                for (const Items::Data::ItemInChestData& sent : batch.items)
                     count += sent.item == item ? 1 : 0;
         return count;
     }

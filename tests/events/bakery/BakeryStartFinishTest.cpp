@@ -1,6 +1,7 @@
 // The bakery's road from its announcement to its finish in a scene with the room, the dialogs and the
 // quests: the bubble dialog once the first dungeon has finished, the start quest, the door on the main
-// board's upper-left free cell, a replayed quest completion that never starts the run again, the finish by
+// board's upper-left free cell (also when a later batch of quest changes follows the completion before the
+// bakery's update), a replayed quest completion that never starts the run again, the finish by
 // the local clock with the door's removal, and a finished record without a finish date repaired at start.
 #include "events/bakery/BakeryFeature.h"
 #include "events/bakery/BakeryStartFinishLogic.h"
@@ -10,6 +11,8 @@
 #include "meta/StoryTestSupport.h"
 #include "meta/quests/QuestsBuilder.h"
 #include "meta/quests/QuestsFeature.h"
+
+#include "core/save/SaveAndLoadDataFeature.h"
 
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/CellRefs.h"
@@ -66,7 +69,7 @@ protected:
         Frames(2);
     }
     void CompleteStartQuest() {
-        QuestsF().questsToChange.push_back({"b_open_bakery", EnumQuestState::Complete});
+        QuestsF().PostQuestChange({"b_open_bakery", EnumQuestState::Complete});
         Frames(4);
     }
 };
@@ -114,6 +117,24 @@ TEST_F(BakeryStartFinishTest, TheDialogTheQuestAndTheDoorStartTheRunOnceAndTheCl
     EXPECT_GT(Bakery().eventFinishDate, 0);
     EXPECT_EQ(Bakery().EventTimeLeftInSeconds(), 0.0f);
     EXPECT_TRUE(Doors().empty());
+}
+
+TEST_F(BakeryStartFinishTest, TheStartQuestsCompletionPlacesTheDoorWhenAnotherBatchFollowsBeforeTheBakerysUpdate) {
+    Start(Tweak(true));
+    DayInTheRoom();
+    DialogsF().lastCompleteDialogId = "b-00";
+    Frames(3);
+    ASSERT_EQ(Bakery().state, EnumBakeryState::StartingQuestInProgress);
+
+    // Two saves between frames: the completion is in the first batch, not in the last.
+    auto& save = Get<SaveAndLoadData::SaveAndLoadDataFeature>();
+    QuestsF().PostQuestChange({"b_open_bakery", EnumQuestState::Complete});
+    ASSERT_TRUE(save.ApplyPendingChanges());
+    QuestsF().PostQuestChange({"some_other_quest", EnumQuestState::InProgress});
+    ASSERT_TRUE(save.ApplyPendingChanges());
+    Frames(4);
+    EXPECT_EQ(Bakery().state, EnumBakeryState::InProgress);
+    EXPECT_EQ(Doors().size(), 1u);
 }
 
 TEST_F(BakeryStartFinishTest, WithoutAFinishedDungeonTheBakeryIsNeverAnnounced) {

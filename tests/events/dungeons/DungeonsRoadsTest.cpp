@@ -1,4 +1,5 @@
 #include "events/dungeons/DungeonsTestSupport.h"
+#include "items/ChestBatchesSent.h"
 
 #include "resources/golden-tools/GoldenToolsFeature.h"
 
@@ -123,9 +124,9 @@ TEST_F(DungeonsRoadsTest, AToolsRoadOpensAGoldenRoomThatIsCollectedIntoTheNextPa
     EXPECT_EQ(pending[0].transaction->delta, 7);
     EXPECT_EQ(Shop().money, money + 6 + 15);
     // The room's items go to the main board's chest.
-    const auto& chest = Board().itemsToChestTransactions;
+    const auto chest = chesttest::SentChestBatches(Board());
     ASSERT_FALSE(chest.empty());
-    EXPECT_EQ(chest.back()->field, Items::Data::EnumField::Main);
+    EXPECT_EQ(chest.back().field, Items::Data::EnumField::Main);
 }
 
 TEST_F(DungeonsRoadsTest, CompletingDungeonsGrantsTheirPrizesAndTheLastOneEndsTheEvent) {

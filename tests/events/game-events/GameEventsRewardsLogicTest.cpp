@@ -3,6 +3,7 @@
 // step's stars and the next step (by ascending id) is offered when the window closes; over a table of
 // ladders, with a restart in between, and a reward saved before a restart collected before any set-up.
 #include "events/game-events/GameEventsTestSupport.h"
+#include "items/ChestBatchesSent.h"
 
 #include "items/data/EnumItemType.h"
 #include "platform/core/Log.h"
@@ -116,9 +117,8 @@ TEST_F(GameEventsTest, StarsEarnedAwayFromTheEventsBoardAreOfferedWhenItsBoardIs
     Collect();
     EXPECT_EQ(Event().Stars(), 2);
     // The chest of the main board takes the step's items.
-    EXPECT_EQ(Board().itemsToChestTransactions.empty() ? EnumField::None
-                                                       : Board().itemsToChestTransactions.back()->field,
-              EnumField::Main);
+    const auto sent = chesttest::SentChestBatches(Board());
+    EXPECT_EQ(sent.empty() ? EnumField::None : sent.back().field, EnumField::Main);
 }
 
 TEST_F(GameEventsTest, APendingRewardSavedBeforeARestartBlocksNewOffersUntilCollected) {

@@ -1,5 +1,6 @@
 // The board's developer commands: what each answers and does in developer mode, and that outside it each
 // only says so.
+#include "items/ChestBatchesSent.h"
 #include "items/logic/BoardFeaturesTestSupport.h"
 
 #include "items/data/ItemsToChestTransaction.h"
@@ -66,17 +67,18 @@ TEST_F(ItemsDev, AddOnAFullBoardSaysSoBeforeTheNameIsLookedAt) {
 
 TEST_F(ItemsDev, ChestSendsOneAnimatedItemToTheShownBoardsChestWithoutALevelCheck) {
     StartDev(true);
-    const size_t before = Items().itemsToChestTransactions.size();
+    const size_t before = chesttest::SentChestBatches(Items()).size();
     EXPECT_EQ(Run("chest 99 caldron"), "Item added to chest!");
-    ASSERT_EQ(Items().itemsToChestTransactions.size(), before + 1);
-    const Items::Data::ItemsToChestTransaction& sent = *Items().itemsToChestTransactions.back();
+    const auto batches = chesttest::SentChestBatches(Items());
+    ASSERT_EQ(batches.size(), before + 1);
+    const Items::Data::ItemsToChestTransaction& sent = batches.back();
     ASSERT_EQ(sent.items.size(), 1u);
     EXPECT_EQ(sent.items[0].item, ItemTypeAndLevel(EnumItemType::Caldron, 99));
     EXPECT_EQ(sent.field, EnumField::Main);
     EXPECT_TRUE(sent.withAnimation);
     EXPECT_TRUE(sent.spawnZones.empty());
     EXPECT_EQ(Run("chest 2 pear"), "No items of type pear");
-    EXPECT_EQ(Items().itemsToChestTransactions.size(), before + 1);
+    EXPECT_EQ(chesttest::SentChestBatches(Items()).size(), before + 1);
 }
 
 TEST_F(ItemsDev, CooldownsEndsEveryRestAndMortarSwitchesTheStationOnForThisRun) {
@@ -100,11 +102,11 @@ TEST_F(ItemsDev, OutsideDeveloperModeEveryCommandOnlySaysSo) {
     Frame();
     Items().items->front()->data->lastUseTicks = 5;
     Items().settings.mortar.enabled = false;
-    const size_t sent = Items().itemsToChestTransactions.size();
+    const size_t sent = chesttest::SentChestBatches(Items()).size();
     for (const char* line : {"add caldron", "add 2 caldron", "chest 2 caldron", "cooldowns", "mortar"})
         EXPECT_EQ(Run(line), framework::DevFeature::OnlyInDeveloperMode) << line;
     EXPECT_EQ(Items().items->size(), 1u);
-    EXPECT_EQ(Items().itemsToChestTransactions.size(), sent);
+    EXPECT_EQ(chesttest::SentChestBatches(Items()).size(), sent);
     EXPECT_EQ(Items().items->front()->data->lastUseTicks, 5);
     EXPECT_FALSE(Items().settings.mortar.enabled);
 }

@@ -331,7 +331,9 @@ TEST_F(StorageViewLogicTest, CheckMarksTellWhetherAQuestOrAnOrderWantsAStoredIte
             quests.quests.push_back({id, Quests::Data::EnumQuestState::InProgress});
         Quests::Logic::QuestsSearchDictionaries::Fill(quests);
         stored->needRepair = c.needRepair;
+        // As the quests' drain tells a batch.
         quests.lastChangedQuests = std::make_shared<const std::vector<Quests::Data::QuestData>>(quests.quests);
+        quests.OnQuestChangesApplied.Invoke(quests.lastChangedQuests);
         Frame();
         EXPECT_EQ(button.greenCheckMark->ActiveSelf(), c.green);
         EXPECT_EQ(button.blueCheckMark->ActiveSelf(), c.blue);

@@ -1,5 +1,6 @@
-// Reward chests: batches are registered in order, a tap releases the oldest landed reward of its board
-// into the first free cell, and the command that sends purchases to the chest is undone entry by entry.
+// Reward chests: posted batches are taken in once, in order, and told to their readers once each; a tap
+// releases the oldest landed reward of its board into the first free cell, and the command that sends
+// purchases to the chest is undone entry by entry.
 #include "items/logic/BoardFeaturesTestSupport.h"
 
 #include "items/commands/ItemToChestTransactionCommand.h"
@@ -12,6 +13,9 @@
 #include "platform/ui/Image.h"
 
 #include <fmt/format.h>
+
+#include <stdexcept>
+#include <utility>
 
 using namespace boardtest;
 using Items::Data::ItemInChestData;
@@ -26,6 +30,15 @@ protected:
         placed = Items().OnItemPlacedToChest.Subscribe(
             [this](const ItemInChestData& entry) { placedLines.push_back(Line(entry)); });
     }
+    // Subscribes a reader of the taken-in batches; each batch it is told of becomes one line of its items.
+    framework::Connection Read(std::vector<std::string>& told) {
+        return Items().OnChestBatchApplied.Subscribe([&told](const ItemsToChestTransaction& batch) {
+            std::string line;
+            for (const ItemInChestData& entry : batch.items)
+                line += (line.empty() ? "" : " ") + Line(entry);
+            told.push_back(line);
+        });
+    }
     static std::string Line(const ItemInChestData& entry) {
         return fmt::format("{0}@{1}", entry.item.ToString(), static_cast<int>(entry.field));
     }
@@ -36,8 +49,7 @@ protected:
         return lines;
     }
     void Send(std::vector<ItemTypeAndLevel> identities, EnumField field = EnumField::Main) {
-        Items().itemsToChestTransactions.push_back(
-            std::make_shared<ItemsToChestTransaction>(identities, field, platform::Rect{}, false));
+        Items().PostChestBatch(ItemsToChestTransaction(identities, field, platform::Rect{}, false));
     }
     // What the fly-in does when every flying reward has landed.
     void Land() { Items().itemsInChestsVisible = Items().itemsInChests; }
@@ -54,15 +66,74 @@ const ItemTypeAndLevel Herb1{EnumItemType::Herb, 1};
 
 } // namespace
 
-TEST_F(Chests, BatchesAppendedInOneFrameAreRegisteredInOrderOnce) {
+TEST_F(Chests, BatchesPostedInOneFrameAreTakenInAndToldInOrderOnce) {
+    std::vector<std::string> told;
+    framework::Connection reader = Read(told);
     Send({Apple1, Herb1});
     Send({Apple2});
+    EXPECT_TRUE(told.empty()) << "nothing is taken in before the chests' update";
     Frame();
     Frame();
 
     EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1", "1-Herb@1", "2-Apple@1"}));
     EXPECT_EQ(placedLines, (std::vector<std::string>{"1-Apple@1", "1-Herb@1", "2-Apple@1"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"1-Apple@1 1-Herb@1", "2-Apple@1"}));
+    EXPECT_EQ(Items().itemsToChestTransactions.size(), 2u) << "the record holds what was taken in";
+    EXPECT_TRUE(Items().QueuedChestBatches().empty());
     EXPECT_TRUE(Lines(Items().itemsInChestsVisible).empty()) << "nothing has landed yet";
+}
+
+TEST_F(Chests, ABatchPostedWhileTheChestsTakeOneInWaitsForTheirNextDrain) {
+    std::vector<std::string> told;
+    framework::Connection reader = Read(told);
+    framework::Connection poster = Items().OnChestBatchApplied.Subscribe([this](const ItemsToChestTransaction&) {
+        if (Items().itemsToChestTransactions.size() == 1)
+            Send({Herb1});
+    });
+    Send({Apple1});
+    Frame();
+    EXPECT_EQ(told, (std::vector<std::string>{"1-Apple@1"}));
+    EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1"}));
+    ASSERT_EQ(Items().QueuedChestBatches().size(), 1u) << "the listener's batch waits in the queue";
+
+    Frame();
+    EXPECT_EQ(told, (std::vector<std::string>{"1-Apple@1", "1-Herb@1"}));
+    EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1", "1-Herb@1"}));
+    EXPECT_TRUE(Items().QueuedChestBatches().empty());
+}
+
+TEST_F(Chests, AReaderThatThrowsLosesNoBatchTheBatchesAfterItsWaitForTheNextDrain) {
+    std::vector<std::string> told;
+    framework::Connection reader = Read(told);
+    bool thrown = false;
+    framework::Connection failing = Items().OnChestBatchApplied.Subscribe([&thrown](const ItemsToChestTransaction&) {
+        if (!std::exchange(thrown, true))
+            throw std::runtime_error("a reader failed");
+    });
+    Send({Apple1});
+    Send({Herb1});
+    Send({Apple2});
+    Frame();
+    EXPECT_TRUE(log.Has(platform::LogLevel::Exception, "a reader failed"));
+    EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1"}));
+    EXPECT_EQ(Items().QueuedChestBatches().size(), 2u);
+
+    Frame();
+    EXPECT_EQ(told, (std::vector<std::string>{"1-Apple@1", "1-Herb@1", "2-Apple@1"}));
+    EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1", "1-Herb@1", "2-Apple@1"}));
+    EXPECT_EQ(Items().itemsToChestTransactions.size(), 3u);
+}
+
+TEST_F(Chests, AReaderThatSubscribesLateIsToldOnlyOfTheBatchesTakenInAfterwards) {
+    Send({Apple1});
+    Frame();
+    std::vector<std::string> told;
+    framework::Connection reader = Read(told);
+    Frame();
+    EXPECT_TRUE(told.empty()) << "a batch taken in before it subscribed is not told again";
+    Send({Herb1});
+    Frame();
+    EXPECT_EQ(told, (std::vector<std::string>{"1-Herb@1"}));
 }
 
 TEST_F(Chests, ATapReleasesTheOldestLandedRewardOfItsBoardIntoTheFirstFreeCell) {

@@ -194,10 +194,10 @@ TEST_F(StoryEngineTest, CompletingAnEventAppliesItsResultsInOrder) {
         << "the door opens before a change to Day; skipped: a completed dialog's bubble";
     EXPECT_EQ(DialogsF().dialogsIdsToShow, (std::vector<std::string>{"talk"}));
     EXPECT_EQ(DialogsF().conversationIdToShow, "chat");
-    ASSERT_EQ(QuestsF().questsToChange.size(), 2u);
-    EXPECT_EQ(QuestsF().questsToChange[0].id, "q1");
-    EXPECT_EQ(QuestsF().questsToChange[0].state, EnumQuestState::InProgress);
-    EXPECT_EQ(QuestsF().questsToChange[1].state, EnumQuestState::Complete);
+    ASSERT_EQ(QuestsF().QueuedQuestChanges().size(), 2u);
+    EXPECT_EQ(QuestsF().QueuedQuestChanges()[0].id, "q1");
+    EXPECT_EQ(QuestsF().QueuedQuestChanges()[0].state, EnumQuestState::InProgress);
+    EXPECT_EQ(QuestsF().QueuedQuestChanges()[1].state, EnumQuestState::Complete);
     EXPECT_TRUE(Story().IsPackComplete("p"));
     EXPECT_TRUE(Story().search->GetPackData("p")->events.empty());
 }

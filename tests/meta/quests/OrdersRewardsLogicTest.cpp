@@ -1,6 +1,7 @@
 // The orders reward bar: each finished pack of daily orders reaches a stage, the pop-up offers that
 // stage's row of the current block, a tap collects it once; blocks follow each other and repeat; settings
 // without rows or stages pay nothing and break nothing.
+#include "items/ChestBatchesSent.h"
 #include "meta/quests/QuestsTestSupport.h"
 
 #include "resources/golden-tools/GoldenToolsFeature.h"
@@ -74,11 +75,11 @@ TEST_F(OrdersRewardsLogicTest, ACollectedItemFliesToTheChestFromThePopUpsReward)
     ASSERT_TRUE(PopUp().isActive);
     const platform::Rect source = platform::ui::RectTransform::WorldRect(*PopUp().rewardSource);
     Collect();
-    const auto& queued = Get<Items::Logic::ItemsFeature>().itemsToChestTransactions;
-    ASSERT_EQ(queued.size(), 1u);
-    EXPECT_TRUE(queued.back()->withAnimation);
-    EXPECT_EQ(queued.back()->spawnZones, std::vector<platform::Rect>{source});
-    EXPECT_EQ(queued.back()->field, Items::Data::EnumField::Main);
+    const auto sent = chesttest::SentChestBatches(Get<Items::Logic::ItemsFeature>());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent.back().withAnimation);
+    EXPECT_EQ(sent.back().spawnZones, std::vector<platform::Rect>{source});
+    EXPECT_EQ(sent.back().field, Items::Data::EnumField::Main);
 }
 
 TEST_F(OrdersRewardsLogicTest, ASecondPackWhileARewardWaitsKeepsTheOfferedRowAndOneTapPaysIt) {

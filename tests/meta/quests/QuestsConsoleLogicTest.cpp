@@ -19,7 +19,7 @@ protected:
             Request(id, EnumQuestState::InProgress);
         Frame();
     }
-    std::vector<QuestData> Requested() const { return QuestsFacade().questsToChange; }
+    std::vector<QuestData> Requested() const { return QuestsFacade().QueuedQuestChanges(); }
 };
 
 TEST_F(QuestsConsoleLogicTest, OutsideDeveloperModeNothingCompletesQuests) {
@@ -57,11 +57,11 @@ TEST_F(QuestsConsoleLogicTest, EachCommandPicksItsQuests) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        QuestsFacade().questsToChange.clear();
+        (void)QuestsFacade().TakeQueuedQuestChanges();
         EXPECT_EQ(Console(c.line), c.reply);
         EXPECT_EQ(Requested(), c.requested);
     }
-    QuestsFacade().questsToChange.clear();
+    (void)QuestsFacade().TakeQueuedQuestChanges();
 }
 
 TEST_F(QuestsConsoleLogicTest, ABusyGameRefusesTheFirstQuestButNotTheOthers) {
@@ -73,7 +73,7 @@ TEST_F(QuestsConsoleLogicTest, ABusyGameRefusesTheFirstQuestButNotTheOthers) {
     EXPECT_EQ(Console("order"), "First order was completed!");
     Get<Room::RoomFeature>().isBusy = false;
     Get<Collectables::CollectablesFeature>().isCollecting = true;
-    QuestsFacade().questsToChange.clear();
+    (void)QuestsFacade().TakeQueuedQuestChanges();
     EXPECT_EQ(Console("quest"), "Game is busy!");
     EXPECT_TRUE(Requested().empty());
     Get<Collectables::CollectablesFeature>().isCollecting = false;

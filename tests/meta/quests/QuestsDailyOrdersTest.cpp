@@ -62,15 +62,15 @@ TEST_F(QuestsDailyOrdersTest, TheDrawTakesAnUnusedPackElseARandomOneButNeverTheO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int draw = 0; draw < 6; ++draw) {
-            QuestsFacade().questsToChange.clear();
+            (void)QuestsFacade().TakeQueuedQuestChanges();
             QuestsFacade().currentDailyPackId = "A";
             QuestsFacade().completeDailyQuestsPacksIds = c.used;
             Logic().TryGenerateDailyQuests(false);
-            ASSERT_EQ(QuestsFacade().questsToChange.size(), 1u);
+            ASSERT_EQ(QuestsFacade().QueuedQuestChanges().size(), 1u);
             EXPECT_EQ(c.allowed.count(QuestsFacade().currentDailyPackId), 1u) << QuestsFacade().currentDailyPackId;
         }
     }
-    QuestsFacade().questsToChange.clear();
+    (void)QuestsFacade().TakeQueuedQuestChanges();
 }
 
 TEST_F(QuestsDailyOrdersTest, AtTheFirstUtcMidnightTheOpenOrdersMakeWayForANewPack) {

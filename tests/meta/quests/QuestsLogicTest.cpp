@@ -26,6 +26,18 @@ protected:
         connection = QuestsFacade().OnQuestChanged.Subscribe(
             [this](const QuestData& q) { events.push_back(q.id + ":" + std::to_string(static_cast<int>(q.state))); });
     }
+    // Subscribes a reader of the drained batches; each batch it is told of becomes one line ("" when empty).
+    framework::Connection Read(std::vector<std::string>& told) {
+        return QuestsFacade().OnQuestChangesApplied.Subscribe(
+            [&told](const Quests::QuestsFeature::QuestDatasArray& batch) {
+                std::string line;
+                for (const QuestData& q : *batch)
+                    line += (line.empty() ? "" : " ") + q.id + ":" + std::to_string(static_cast<int>(q.state));
+                told.push_back(line);
+            });
+    }
+    // The save's apply step, as every save runs it before writing.
+    void SaveApply() { ASSERT_TRUE(Get<SaveAndLoadData::SaveAndLoadDataFeature>().ApplyPendingChanges()); }
     std::vector<std::string> events;
     framework::Connection connection;
 };
@@ -56,6 +68,73 @@ TEST_F(QuestsLogicTest, TheQueueIsAppliedInOrderOnceAFrameAndPublishedAsOneBatch
     ASSERT_NE(QuestsFacade().lastChangedQuests, batch) << "a drained batch of no-ops is still a new array";
     EXPECT_TRUE(QuestsFacade().lastChangedQuests->empty()) << "a request without an id is no quest";
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "without a quest id"));
+}
+
+TEST_F(QuestsLogicTest, EveryDrainedBatchIsToldOnceWithWhatWasPublishedTwoBeforeOneFrameIncluded) {
+    settings.quests = {Task("a"), Task("b")};
+    StartQuests();
+    std::vector<std::string> told;
+    framework::Connection reader = Read(told);
+    Quests::QuestsFeature::QuestDatasArray seen;
+    framework::Connection publication =
+        QuestsFacade().OnQuestChangesApplied.Subscribe([&](const Quests::QuestsFeature::QuestDatasArray& batch) {
+            EXPECT_EQ(batch, QuestsFacade().lastChangedQuests) << "told after it was published";
+            seen = batch;
+        });
+    Request("a", EnumQuestState::InProgress);
+    SaveApply();
+    Request("b", EnumQuestState::InProgress);
+    Frame();
+    Frame();
+    EXPECT_EQ(told, (std::vector<std::string>{"a:1", "b:1"})) << "a save's batch and the frame's, each once";
+    EXPECT_EQ(QuestsFacade().lastChangedQuests, seen);
+
+    Request("b", EnumQuestState::InProgress);
+    Frame();
+    EXPECT_EQ(told, (std::vector<std::string>{"a:1", "b:1", ""})) << "a batch of no-ops is told, empty";
+    SaveApply();
+    Frame();
+    EXPECT_EQ(told.size(), 3u) << "an empty queue tells nothing";
+}
+
+TEST_F(QuestsLogicTest, ARequestPostedWhileABatchIsToldWaitsForTheNextDrainWhichASaveRunsAtOnce) {
+    settings.quests = {Task("a"), Task("b"), Task("c"), Task("d")};
+    settings.maxQuestsToShow = 4;
+    StartQuests();
+    // A reader that asks for a follow-up quest whenever it is told of a start.
+    const std::map<std::string, std::string> next = {{"a", "b"}, {"c", "d"}};
+    framework::Connection follower =
+        QuestsFacade().OnQuestChangesApplied.Subscribe([&](const Quests::QuestsFeature::QuestDatasArray& batch) {
+            for (const QuestData& q : *batch)
+                if (next.count(q.id))
+                    Request(next.at(q.id), EnumQuestState::InProgress);
+        });
+    Request("a", EnumQuestState::InProgress);
+    Frame();
+    EXPECT_EQ(State("a"), EnumQuestState::InProgress);
+    EXPECT_EQ(State("b"), EnumQuestState::None) << "not in the drain that told of a";
+    EXPECT_EQ(QuestsFacade().QueuedQuestChanges(), (std::vector<QuestData>{{"b", EnumQuestState::InProgress}}));
+    Frame();
+    EXPECT_EQ(State("b"), EnumQuestState::InProgress);
+
+    Request("c", EnumQuestState::InProgress);
+    SaveApply();
+    EXPECT_EQ(State("d"), EnumQuestState::InProgress) << "the save's next round took the follow-up in";
+    EXPECT_TRUE(QuestsFacade().QueuedQuestChanges().empty());
+}
+
+TEST_F(QuestsLogicTest, AReaderThatSubscribesLateIsToldOnlyOfTheBatchesDrainedAfterwards) {
+    settings.quests = {Task("a"), Task("b")};
+    StartQuests();
+    Request("a", EnumQuestState::InProgress);
+    Frame();
+    std::vector<std::string> told;
+    framework::Connection reader = Read(told);
+    Frame();
+    EXPECT_TRUE(told.empty());
+    Request("b", EnumQuestState::InProgress);
+    Frame();
+    EXPECT_EQ(told, (std::vector<std::string>{"b:1"}));
 }
 
 TEST_F(QuestsLogicTest, ACompleteQuestReopensOnlyWhenItIsDaily) {
@@ -127,7 +206,7 @@ TEST_F(QuestsLogicTest, EachNewPlayerLevelRequestsTheReachQuestsNotYetComplete) 
     Request("x", EnumQuestState::InProgress);
     Exp().playerLevel = 6;
     Frame();
-    EXPECT_EQ(QuestsFacade().questsToChange, (std::vector<QuestData>{{"Reach6", EnumQuestState::Complete}}));
+    EXPECT_EQ(QuestsFacade().QueuedQuestChanges(), (std::vector<QuestData>{{"Reach6", EnumQuestState::Complete}}));
 }
 
 TEST_F(QuestsLogicTest, AFinishedStoryPackTakesItsQuestsAndTheyCannotBePaidAgain) {

@@ -3,6 +3,7 @@
 // test asks; plus short ways to author quest rows, queue requests and read quest state.
 #pragma once
 
+#include "items/ChestBatchesSent.h"
 #include "resources/ResourcesTestSupport.h"
 
 #include "framework/SingleBehaviour.h"
@@ -160,7 +161,7 @@ protected:
     Quests::Logic::QuestsLogic& Logic() const { return Get<Quests::Logic::QuestsLogic>(); }
     Experience::ExperienceFeature& Exp() const { return Get<Experience::ExperienceFeature>(); }
 
-    void Request(const std::string& id, EnumQuestState state) { QuestsFacade().questsToChange.push_back({id, state}); }
+    void Request(const std::string& id, EnumQuestState state) { QuestsFacade().PostQuestChange({id, state}); }
     EnumQuestState State(const std::string& id) const { return QuestsFacade().GetQuestState(id); }
     // The quest list as "id:state" entries.
     std::vector<std::string> List() const {
@@ -196,8 +197,8 @@ protected:
     // Every item sent to the main board's chest so far.
     std::vector<ItemTypeAndLevel> Chest() const {
         std::vector<ItemTypeAndLevel> out;
-        for (const auto& batch : Board().itemsToChestTransactions)
-            for (const auto& entry : batch->items)
+        for (const auto& batch : chesttest::SentChestBatches(Board()))
+            for (const auto& entry : batch.items)
                 out.push_back(entry.item);
         return out;
     }

@@ -161,7 +161,7 @@ TEST_F(RoomViewTest, QuestBubblesShowOverTheirCharacterWhileNoObjectOfHigherPrio
     Room::RoomFeature& room = RoomF();
     room.PriorityBubble->_config._priorities = {{EnumRoomObject::Plant, 1}, {EnumRoomObject::Web, 3}};
     room.SetActiveCharacter(EnumCharacter::Girl, true);
-    Get<Quests::QuestsFeature>().questsToChange.push_back({"d001_dust", Quests::Data::EnumQuestState::InProgress});
+    Get<Quests::QuestsFeature>().PostQuestChange({"d001_dust", Quests::Data::EnumQuestState::InProgress});
     Frames(3);
     const std::string bubble = "Places/GirlPlace/Girl/Quest/Bubbles/ArrowBubble1";
     ASSERT_TRUE(Shown(bubble)) << "the girl's quest asks for one item: the bubble with the arrow";
@@ -183,7 +183,7 @@ TEST_F(RoomViewTest, AQuestBubbleTurnsReadyOnlyOnceTheGeneratorItWaitsForIsResto
     Room::RoomFeature& room = RoomF();
     room.SetActiveCharacter(EnumCharacter::Girl, true);
     // The girl's first quest asks for a level-2 elixir; the one on the board waits for its repair.
-    Get<Quests::QuestsFeature>().questsToChange.push_back({"d001_dust", Quests::Data::EnumQuestState::InProgress});
+    Get<Quests::QuestsFeature>().PostQuestChange({"d001_dust", Quests::Data::EnumQuestState::InProgress});
     Items::Logic::ItemsFeature& board = Get<Items::Logic::ItemsFeature>();
     Items::Refs::CellRefs* cell = board.GetFreeCell(Items::Data::EnumField::Main);
     ASSERT_NE(cell, nullptr);

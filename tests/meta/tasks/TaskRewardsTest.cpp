@@ -1,6 +1,7 @@
 // The task reward listeners: every reward part of a completed task is paid by its listener in the
 // order a task card shows them, the n-th reward paid takes the n-th rectangle, a bad reward is logged and skipped with
 // the rest still paid, and the items-required judge counts only opened items on its board.
+#include "items/ChestBatchesSent.h"
 #include "resources/ResourcesTestSupport.h"
 
 #include "meta/tasks/ItemsRequiredQuestCompletionListener.h"
@@ -70,11 +71,12 @@ TEST_F(TaskRewardsTest, EveryRewardIsPaidInTheCardsOrderAndTheNthPaidRewardTakes
         coinsInSecond += at.x >= 500 && at.x <= 507 && at.y >= 600 && at.y <= 608;
     }
     EXPECT_EQ(coinsInSecond, 25);
-    ASSERT_EQ(Board().itemsToChestTransactions.size(), 1u);
-    EXPECT_EQ(Board().itemsToChestTransactions[0]->items[0].item, task.item);
-    EXPECT_EQ(Board().itemsToChestTransactions[0]->field, Items::Data::EnumField::Main);
-    ASSERT_FALSE(Board().itemsToChestTransactions[0]->spawnZones.empty());
-    EXPECT_EQ(Board().itemsToChestTransactions[0]->spawnZones[0].x, 9) << "the item took the third rectangle";
+    const auto sent = chesttest::SentChestBatches(Board());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].items[0].item, task.item);
+    EXPECT_EQ(sent[0].field, Items::Data::EnumField::Main);
+    ASSERT_FALSE(sent[0].spawnZones.empty());
+    EXPECT_EQ(sent[0].spawnZones[0].x, 9) << "the item took the third rectangle";
 
     caretaker.TryGetReward(nullptr, &sources);
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "parameter task can't be null!"));
@@ -89,7 +91,7 @@ TEST_F(TaskRewardsTest, ABadRewardIsSkippedAndTheRemainingRewardsAreStillPaid) {
     Tasks::TasksRewardsCaretaker caretaker = Tasks::TasksRewardsCaretaker::Default();
     caretaker.TryGetReward(&task, nullptr);
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "the reward is skipped"));
-    EXPECT_TRUE(Board().itemsToChestTransactions.empty()) << "an item of type None pays nothing";
+    EXPECT_TRUE(chesttest::SentChestBatches(Board()).empty()) << "an item of type None pays nothing";
     EXPECT_EQ(Get<Experience::ExperienceFeature>().experience, experience + 40) << "the later listener still pays";
 }
 

@@ -9,6 +9,7 @@
 #include "resources/golden-tools/ToolsCoreLogic.h"
 
 #include "items/data/ItemsToChestTransaction.h"
+#include "items/logic/ChestsLogic.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -201,16 +202,17 @@ TEST_F(CollectEffects, FliesToolGainsCappedAtFiftyPiecesAndToolLossesNotAtAll) {
 }
 
 TEST_F(CollectEffects, AddsSentItemsToTheChestsShownContentsInTheOrderSentAsTheyLand) {
-    Start();
+    // The chests take the batches in and tell the fly-in of each.
+    Start([](platform::Scene& scene) { scene.Find("Items")->AddComponent<Items::Logic::ChestsLogic>(); });
     using Items::Data::EnumField;
     using Items::Data::EnumItemType;
     using Items::Data::ItemTypeAndLevel;
     const size_t before = Board().itemsInChestsVisible->size();
-    Board().itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(
+    Board().PostChestBatch(Items::Data::ItemsToChestTransaction(
         std::vector<ItemTypeAndLevel>{{EnumItemType::Apple, 1}, {EnumItemType::Herb, 2}}, EnumField::Main,
         std::vector<platform::Rect>{{100, 100, 50, 50}}));
-    Board().itemsToChestTransactions.push_back(std::make_shared<Items::Data::ItemsToChestTransaction>(
-        ItemTypeAndLevel{EnumItemType::Apple, 3}, EnumField::Main, platform::Rect{}, false));
+    Board().PostChestBatch(Items::Data::ItemsToChestTransaction(ItemTypeAndLevel{EnumItemType::Apple, 3},
+                                                                EnumField::Main, platform::Rect{}, false));
     Frame();
     // The batch without animation is in the chest at once, but after the two sent before it.
     EXPECT_EQ(Board().itemsInChestsVisible->size(), before + 1);

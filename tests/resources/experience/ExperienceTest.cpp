@@ -1,5 +1,6 @@
 // The player's experience and level: the level change with its rewards, the apple's experience, the save,
 // and the developer commands that exist only in developer mode.
+#include "items/ChestBatchesSent.h"
 #include "resources/experience/ExperienceConsoleLogic.h"
 #include "resources/experience/ExperienceCoreLogic.h"
 #include "resources/experience/ExperienceFeature.h"
@@ -122,8 +123,9 @@ TEST_F(ExperienceTest, ALevelUpTakesTheThresholdOffAndPaysTheNewLevelsItemsAndBo
     EXPECT_EQ(exp.experience, 75) << "125 - 100, then the bonus of 50";
     EXPECT_EQ(exp.experienceVisible, 25) << "the shown value drops to the remainder; the bonus flies in";
     EXPECT_EQ(told, (std::vector<std::string>{"quest_1 30", "level_2 50"}));
-    ASSERT_EQ(Items().itemsToChestTransactions.size(), 1u);
-    const auto& chest = *Items().itemsToChestTransactions[0];
+    const auto sent = chesttest::SentChestBatches(Items());
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& chest = sent[0];
     EXPECT_EQ(chest.field, EnumField::Main);
     ASSERT_EQ(chest.items.size(), 2u);
     EXPECT_EQ(chest.items[1].item, ItemTypeAndLevel(EnumItemType::Apple, 2));
@@ -132,7 +134,7 @@ TEST_F(ExperienceTest, ALevelUpTakesTheThresholdOffAndPaysTheNewLevelsItemsAndBo
     EXPECT_EQ(exp.playerLevel, 3);
     EXPECT_EQ(exp.experience, 15);
     EXPECT_EQ(told.back(), "level_3 0") << "a row without items still pays its bonus, even 0";
-    EXPECT_EQ(Items().itemsToChestTransactions.size(), 1u);
+    EXPECT_EQ(chesttest::SentChestBatches(Items()).size(), 1u);
 }
 
 TEST_F(ExperienceTest, AtTheHighestLevelTheLevelStaysAndExperienceKeepsGrowing) {
@@ -203,7 +205,7 @@ TEST_F(ExperienceTest, LevelSetsTheLevelAloneAndExpGrantsExperience) {
         EXPECT_EQ(Exp().playerLevel, c.level);
         EXPECT_EQ(Exp().experience, c.experience);
     }
-    EXPECT_TRUE(Items().itemsToChestTransactions.empty()) << "setting the level pays nothing";
+    EXPECT_TRUE(chesttest::SentChestBatches(Items()).empty()) << "setting the level pays nothing";
 }
 
 TEST(ExperienceSave, LoadsTheSavedLevelAndExperienceAndKeepsTheStartLevelForADamagedOne) {

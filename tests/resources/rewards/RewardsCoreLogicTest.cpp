@@ -1,6 +1,7 @@
 // Pending rewards: one record per kind that gathers every item added, a window asked for once while it is
 // queued, a tap that sends every item to its board's chest exactly once, a collection without a record that
 // grants nothing, and the records kept across a restart and shown again.
+#include "items/ChestBatchesSent.h"
 #include "resources/ResourcesTestSupport.h"
 
 #include "resources/rewards/RewardsBuilder.h"
@@ -84,10 +85,11 @@ TEST_F(RewardsTest, TapSendsEveryPendingItemToTheChestOnceWithAZonePerShownSlot)
     ASSERT_EQ(window->items.size(), 4u);
     int collected = 0;
     auto onCollected = Core().OnRewardsCollected.Subscribe([&](const RewardsData&) { ++collected; });
-    const size_t batches = Board().itemsToChestTransactions.size();
+    const size_t batches = chesttest::SentChestBatches(Board()).size();
     window->tapCatcher->onClick.Invoke();
-    ASSERT_EQ(Board().itemsToChestTransactions.size(), batches + 1);
-    const auto& batch = *Board().itemsToChestTransactions.back();
+    const auto sent = chesttest::SentChestBatches(Board());
+    ASSERT_EQ(sent.size(), batches + 1);
+    const auto& batch = sent.back();
     EXPECT_EQ(batch.items.size(), 6u);
     EXPECT_EQ(batch.field, EnumField::Main);
     EXPECT_EQ(batch.spawnZones.size(), 4u);
@@ -97,7 +99,7 @@ TEST_F(RewardsTest, TapSendsEveryPendingItemToTheChestOnceWithAZonePerShownSlot)
     // A second tap finds no record: an error, and nothing more for the chest.
     platform::LogCapture log;
     window->tapCatcher->onClick.Invoke();
-    EXPECT_EQ(Board().itemsToChestTransactions.size(), batches + 1);
+    EXPECT_EQ(chesttest::SentChestBatches(Board()).size(), batches + 1);
     EXPECT_EQ(collected, 1);
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "pending rewards"));
 }

@@ -2,6 +2,7 @@
 // each bought once a day (free ones without a spend), all renewed at the first local midnight after the last
 // renewal, with the zone the player is in at that moment; a purchase completed after a renewal still gives
 // the item and leaves the renewed deals alone.
+#include "items/ChestBatchesSent.h"
 #include "shop/ShopTestSupport.h"
 
 #include "shop/goods/DailyDealsOffersLogic.h"
@@ -73,8 +74,8 @@ protected:
     }
     int ChestCount(Items::Data::ItemTypeAndLevel item) {
         int count = 0;
-        for (const auto& batch : Board().itemsToChestTransactions)
-            for (const auto& entry : batch->items)
+        for (const auto& batch : chesttest::SentChestBatches(Board()))
+            for (const auto& entry : batch.items)
                 count += entry.item == item ? 1 : 0;
         return count;
     }

@@ -1,6 +1,7 @@
 // The flash sales: the level window of a candidate, the prices of priced and unpriced packs, two purchases
 // per offer (coins, then emeralds) into the chest, the daily renewal at UTC midnight that resets the redraw
 // price, and the paid redraw whose price climbs along the refresh ladder and stays at its last step.
+#include "items/ChestBatchesSent.h"
 #include "shop/ShopTestSupport.h"
 
 #include "shop/goods/FlashSalesLogic.h"
@@ -84,8 +85,8 @@ protected:
     }
     int ChestCount(ItemTypeAndLevel item) {
         int count = 0;
-        for (const auto& batch : Board().itemsToChestTransactions)
-            for (const auto& entry : batch->items)
+        for (const auto& batch : chesttest::SentChestBatches(Board()))
+            for (const auto& entry : batch.items)
                 count += entry.item == item ? 1 : 0;
         return count;
     }

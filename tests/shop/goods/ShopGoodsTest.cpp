@@ -2,6 +2,7 @@
 // it shows (currency into the wallet, items into the main board's chest), a coin tile that could only sell
 // the product that pays nothing is not sold, the real-money coin packs pay the tile their product names, and
 // the boxes and power-ups count their purchases.
+#include "items/ChestBatchesSent.h"
 #include "shop/ShopTestSupport.h"
 
 #include "shop/goods/MoneyOffersLogic.h"
@@ -36,8 +37,8 @@ protected:
     }
     int ChestCount(ItemTypeAndLevel item) {
         int count = 0;
-        for (const auto& batch : Board().itemsToChestTransactions)
-            for (const auto& entry : batch->items)
+        for (const auto& batch : chesttest::SentChestBatches(Board()))
+            for (const auto& entry : batch.items)
                 count += entry.item == item ? 1 : 0;
         return count;
     }

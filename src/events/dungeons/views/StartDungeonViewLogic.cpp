@@ -60,7 +60,7 @@ void StartDungeonViewLogic::CompleteDungeonQuest() {
     const auto& quests = _quests->quests;
     if (std::none_of(quests.begin(), quests.end(), [&id](const auto& quest) { return quest.id == id; }))
         return;
-    _quests->questsToChange.push_back(Quests::Data::QuestData{id, Quests::Data::EnumQuestState::Complete});
+    _quests->PostQuestChange(Quests::Data::QuestData{id, Quests::Data::EnumQuestState::Complete});
 }
 
 void StartDungeonViewLogic::OnUpdate() {

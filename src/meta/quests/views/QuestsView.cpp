@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace Quests::Views {
 
@@ -44,6 +45,11 @@ void Clicked(std::vector<int>& listeners, platform::ui::Button* button, std::fun
 
 void QuestsView::OnAwake() {
     QuestsFeature& quests = *_quests;
+    _questChangesConnection =
+        quests.OnQuestChangesApplied.Subscribe([this](const QuestsFeature::QuestDatasArray& batch) {
+            if (batch)
+                _questBatches.push_back(batch);
+        });
     if (quests.openQuestsBtn && quests.openQuestsBtn->btn)
         Clicked(_listeners, quests.openQuestsBtn->btn.Get(), [this] { ShowViewWithCorrectPage(); });
     if (Refs::QuestsViewRefs* view = quests.questsView.Get()) {
@@ -124,6 +130,7 @@ void QuestsView::OnDestroyed() {
     _addedQuestConnection = {};
     _needRepairConnection = {};
     _restoredConnection = {};
+    _questChangesConnection = {};
     _bubblePoolConnections.clear();
 }
 
@@ -142,8 +149,10 @@ void QuestsView::OnUpdate() {
         if (busy && IsRequested())
             HideView();
     }
-    const QuestsFeature::QuestDatasArray batch = quests.lastChangedQuests;
-    if (batch && batch != _changedQuests) {
+    // A batch applied while this update runs waits for the next one.
+    const std::vector<QuestsFeature::QuestDatasArray> batches = std::exchange(_questBatches, {});
+    _questsChanged = !batches.empty();
+    for (const QuestsFeature::QuestDatasArray& batch : batches) {
         CloseOnCompletion(batch);
         OpenOnNewQuest(batch);
     }
@@ -161,7 +170,7 @@ void QuestsView::OnUpdate() {
                 }
         }
     _language = Localization::LocalizationFeature::Language();
-    _changedQuests = batch;
+    _questsChanged = false;
     _isQuestViewActive = requested;
     _itemsOnField = _items ? _items->items : nullptr;
     _emeralds = _shop ? _shop->emeralds : 0;
@@ -319,7 +328,7 @@ void QuestsView::CompleteBtnClicked(Refs::QuestPreviewViewRefs& card) {
         return;
     TryChangeWorld(card);
     QuestsFeature& quests = *_quests;
-    quests.questsToChange.push_back({card.settings->questId, EnumQuestState::Complete});
+    quests.PostQuestChange({card.settings->questId, EnumQuestState::Complete});
     // The list as it is now: the queued completion is applied in a later frame.
     const auto& inProgress = quests.GetQuestDatas(EnumQuestState::InProgress);
     const bool taskLeft = std::any_of(inProgress.begin(), inProgress.end(), [&](const QuestData& q) {

@@ -133,7 +133,10 @@ private:
     bool _metalRestored = false;
     Data::EnumQuestsPage _page = Data::EnumQuestsPage::None;
     Localization::Data::EnumLanguage _language = Localization::Data::EnumLanguage::None;
-    QuestsFeature::QuestDatasArray _changedQuests;
+    // The quest batches applied since the last update, oldest first; each is followed up once.
+    std::vector<QuestsFeature::QuestDatasArray> _questBatches;
+    // The update now running follows up at least one batch.
+    bool _questsChanged = false;
     bool _isQuestViewActive = false;
     bool _firstRefresh = true;
     std::set<std::string> _loggedMissingRows;
@@ -144,6 +147,7 @@ private:
     framework::Connection _addedQuestConnection;
     framework::Connection _needRepairConnection;
     framework::Connection _restoredConnection;
+    framework::Connection _questChangesConnection;
     std::vector<framework::Connection> _bubblePoolConnections;
 };
 

@@ -114,8 +114,8 @@ struct TalkEntry {
 bool QuestsView::ContentChanged() const {
     return _firstRefresh || _needRepairSomeItems || _metalRestored || _page != _quests->questsPage ||
            _emeralds != (_shop ? _shop->emeralds : 0) || _shopUnlocked != (_shop && _shop->isUnlocked) ||
-           _itemsOnField != (_items ? _items->items : nullptr) || _changedQuests != _quests->lastChangedQuests ||
-           _bubblesChanged || _bubblesDialogsChanged || _language != Localization::LocalizationFeature::Language();
+           _itemsOnField != (_items ? _items->items : nullptr) || _questsChanged || _bubblesChanged ||
+           _bubblesDialogsChanged || _language != Localization::LocalizationFeature::Language();
 }
 
 std::vector<QuestSettings> QuestsView::GetCompleteQuests(const std::vector<QuestSettings>& rows) const {

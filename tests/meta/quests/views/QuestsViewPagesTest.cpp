@@ -342,20 +342,28 @@ TEST_F(QuestsViewPagesTest, TheLastEntryOfABatchWithARowDecidesWhetherTheWindowC
     HandOut({"paid", "plain"});
     struct Case {
         const char* name;
-        std::vector<QuestData> batch;
+        // The batches told before the window's next update, in order.
+        std::vector<std::vector<QuestData>> batches;
         bool open;
     };
     const Case cases[] = {
         {"a paid completion, then a main-world quest in progress",
-         {{"paid", EnumQuestState::Complete}, {"next", EnumQuestState::InProgress}},
+         {{{"paid", EnumQuestState::Complete}, {"next", EnumQuestState::InProgress}}},
          true},
-        {"a paid completion last", {{"next", EnumQuestState::InProgress}, {"paid", EnumQuestState::Complete}}, false},
-        {"a completion without reward items", {{"plain", EnumQuestState::Complete}}, true},
+        {"a paid completion last", {{{"next", EnumQuestState::InProgress}, {"paid", EnumQuestState::Complete}}}, false},
+        {"a completion without reward items", {{{"plain", EnumQuestState::Complete}}}, true},
+        {"a paid completion in the first of two batches of one frame",
+         {{{"paid", EnumQuestState::Complete}}, {{"plain", EnumQuestState::Complete}}},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Window().view->isActive = true;
-        QuestsFacade().lastChangedQuests = std::make_shared<const std::vector<QuestData>>(c.batch);
+        // As the quests' drain tells each batch.
+        for (const std::vector<QuestData>& batch : c.batches) {
+            QuestsFacade().lastChangedQuests = std::make_shared<const std::vector<QuestData>>(batch);
+            QuestsFacade().OnQuestChangesApplied.Invoke(QuestsFacade().lastChangedQuests);
+        }
         Frame();
         EXPECT_EQ(Window().view->isActive, c.open);
     }

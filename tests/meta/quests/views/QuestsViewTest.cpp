@@ -2,6 +2,7 @@
 // item markers and the quests button's check marks with their sound, completing from a card, the bought
 // refresh of the daily orders with its ladder, the countdown, and the rows and characters the window has to
 // leave out.
+#include "items/ChestBatchesSent.h"
 #include "meta/quests/QuestsTestSupport.h"
 
 #include "meta/quests/QuestsViewRefs.h"
@@ -274,15 +275,16 @@ TEST_F(QuestsViewTest, TheGreenButtonQueuesTheCompletionAndTheCardLeavesOnceItIs
     ASSERT_EQ(card.settings->questId, "t");
     ASSERT_TRUE(card.greenCompleteBtn->GetGameObject().ActiveSelf());
     card.greenCompleteBtn->onClick.Invoke();
-    EXPECT_EQ(QuestsFacade().questsToChange.size(), 1u);
+    EXPECT_EQ(QuestsFacade().QueuedQuestChanges().size(), 1u);
     EXPECT_TRUE(Open()) << "a task is still in progress";
     Frames(3);
     EXPECT_EQ(State("t"), EnumQuestState::Complete);
     EXPECT_EQ(MainCards(), (std::vector<std::string>{"u"}));
     EXPECT_FALSE(Open()) << "a completion that paid reward items closes the window";
     EXPECT_EQ(Chest(), (std::vector<ItemTypeAndLevel>{Apple2}));
-    ASSERT_FALSE(Board().itemsToChestTransactions.empty());
-    EXPECT_EQ(Board().itemsToChestTransactions.back()->spawnZones.size(), 1u) << "the reward flies from the card";
+    const auto sent = chesttest::SentChestBatches(Board());
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().spawnZones.size(), 1u) << "the reward flies from the card";
 }
 
 TEST_F(QuestsViewTest, ARefreshOfTheOrdersTakesEachPriceOfTheLadderOnceAndTheLastOneAgain) {
