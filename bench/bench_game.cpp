@@ -16,7 +16,8 @@
 //                              iteration of thirty frames holds one; the cloud loop never saves):
 //                              main_thread_ms is the main thread's processor time for it beyond plain
 //                              frames, max_frame_cpu_ms and max_frame_wall_ms the longest frame (wall time
-//                              includes waiting for the machine, which is shared)
+//                              includes waiting for the machine, which is shared); /1 on the late-game
+//                              save, /10 with ten times its main board's items (saved_board_items)
 //   BM_FrameWithCloudSave      the same with the cloud loop's save instead (its text and the logged cloud
 //                              write, whose store work runs on the cloud service's worker), the device loop
 //                              never saving; a headless frame waits for the workers at its end, so each write

@@ -132,9 +132,37 @@ struct EqualVisitor {
     }
 };
 
+// Walks two records of one type in step by where each field lies in its record, so nothing is collected
+// first; a field list that names something outside the record (not a member) leaves the walk (`outside`).
+template <class T> struct InStepEqualVisitor {
+    const T& a;
+    const T& b;
+    bool equal = true;
+    bool outside = false;
+    template <class F> void operator()(std::string_view, F& field) {
+        if (!equal || outside)
+            return;
+        const auto* start = reinterpret_cast<const unsigned char*>(&a);
+        const auto* at = reinterpret_cast<const unsigned char*>(&field);
+        if (at < start || at + sizeof(F) > start + sizeof(T)) {
+            outside = true;
+            return;
+        }
+        const F& other = *reinterpret_cast<const F*>(reinterpret_cast<const unsigned char*>(&b) + (at - start));
+        if (!Equal<F>(field, other))
+            equal = false;
+    }
+};
+
 // Floats compare by their bits, so -0 and 0 differ (the save form must not turn one into the other).
 template <class T> bool Equal(const T& a, const T& b) {
     if constexpr (Record<T>) {
+        if (&a == &b)
+            return true;
+        InStepEqualVisitor<T> inStep{a, b};
+        Mutable(a).Fields(inStep);
+        if (!inStep.outside)
+            return inStep.equal;
         const FieldAddressList other = FieldAddresses(b);
         EqualVisitor visitor{other};
         Mutable(a).Fields(visitor);
