@@ -16,7 +16,8 @@
 //                              iteration of thirty frames holds one; the cloud loop never saves):
 //                              main_thread_ms is the main thread's processor time for it beyond plain
 //                              frames, max_frame_cpu_ms and max_frame_wall_ms the longest frame (wall time
-//                              includes waiting for the machine, which is shared)
+//                              includes waiting for the machine, which is shared); /1 on the late-game
+//                              save, /10 with ten times its main board's items (saved_board_items)
 //   BM_FrameWithCloudSave      the same with the cloud loop's save instead (its text and the logged cloud
 //                              write, whose store work runs on the cloud service's worker), the device loop
 //                              never saving; a headless frame waits for the workers at its end, so each write
@@ -46,6 +47,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <cstdlib>
 #include <new>
 #include <stdlib.h>
@@ -102,13 +104,29 @@ struct Collected {
     Collected& operator=(const Collected&) = delete;
 };
 
-// A game on the late-game save, its board spawned and settled for ten seconds of frames.
-std::unique_ptr<GameScene> SettledGame(benchmark::State& state) {
-    const std::string& save = benchgame::LateGameSaveText();
+// The late-game save with its main board's items `times` over (each again, placed later): a board holds 63,
+// so the game keeps the rest in the save as they are (an item it could not place is never lost) and copies
+// and writes every one of them at each save.
+const std::string& LateGameSaveWithItemsTimes(int times) {
+    if (times <= 1)
+        return benchgame::LateGameSaveText();
+    static std::map<int, std::string> texts;
+    std::string& text = texts[times];
+    if (text.empty() && !benchgame::LateGameSaveText().empty())
+        text = platform::json::ToSaveJson(lategame::LargerRoot(benchgame::LateGameRoot(), times));
+    return text;
+}
+
+// A game on the late-game save (its main board's items `times` over), its board spawned and settled for ten
+// seconds of frames.
+std::unique_ptr<GameScene> SettledGame(benchmark::State& state, int times = 1) {
+    const std::string& save = LateGameSaveWithItemsTimes(times);
     if (save.empty()) {
         state.SkipWithError("no late-game save could be made");
         return nullptr;
     }
+    // Checked before the measured game starts: the check's own games come and go beside it.
+    const benchgame::LateGameCheck& kept = benchgame::CheckLateGameSave();
     auto game = std::make_unique<GameScene>(save);
     if (!game->RunUntilBoard()) {
         state.SkipWithError("the board never showed");
@@ -118,8 +136,8 @@ std::unique_ptr<GameScene> SettledGame(benchmark::State& state) {
     if (game->MainItems() < benchgame::BoardCells)
         state.SkipWithError("the main board is not full");
     state.counters["save_bytes"] = static_cast<double>(save.size());
-    // What the game keeps of it: the bytes it writes back, and what it logged loading the added records (0).
-    const benchgame::LateGameCheck& kept = benchgame::CheckLateGameSave();
+    // What the game keeps of the late-game save: the bytes it writes back, and what it logged loading the
+    // added records (0).
     state.counters["kept_bytes"] = static_cast<double>(kept.keptBytes);
     state.counters["load_problems"] = static_cast<double>(kept.problems.size());
     // Cells whose item is under fog or locked: none on a full board.
@@ -273,7 +291,7 @@ double ThreadCpuMs() {
 enum class SaveLoop { Device, Cloud };
 
 void MeasureSavePeriods(benchmark::State& state, SaveLoop loop) {
-    auto game = SettledGame(state);
+    auto game = SettledGame(state, static_cast<int>(state.range(0)));
     if (!game)
         return;
     auto* save = game->Save();
@@ -323,6 +341,8 @@ void MeasureSavePeriods(benchmark::State& state, SaveLoop loop) {
     state.counters["saves_per_period"] =
         static_cast<double>(saves) / static_cast<double>(std::max<int64_t>(1, periods));
     state.counters["save_bytes"] = static_cast<double>(game->engine->Prefs().GetString("StoredData").size());
+    if (const auto* root = save->data.get(); root && root->items)
+        state.counters["saved_board_items"] = static_cast<double>(root->items->items.size());
 }
 
 void BM_FrameWithPeriodicSave(benchmark::State& state) {
@@ -381,8 +401,9 @@ BENCHMARK(BM_SteadyFrameLogic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FullScreenBlend)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WindowOpenFrameDrawn)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FrameWithPeriodicSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameWithCloudSave)->Unit(benchmark::kMillisecond);
+// /1 the late-game save (about 200 KB), /10 with ten times its main board's items.
+BENCHMARK(BM_FrameWithPeriodicSave)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithCloudSave)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleWindowFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColdStartToBoard)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_MAIN();

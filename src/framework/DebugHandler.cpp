@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fmt/format.h>
+#include <utility>
 
 namespace framework {
 
@@ -60,9 +61,20 @@ void DebugHandler::LogException(const std::exception& exception, const platform:
 
 // --- subscriptions -----------------------------------------------------------------------------------
 
+// The hooks are listened to only while profiling: a subscriber makes every handler raise its hook events
+// around each call, which a frame nobody measures should not pay for.
 void DebugHandler::OnInitialize() {
     if (!_now)
         _now = SteadyTicks;
+}
+
+void DebugHandler::OnDestroy() {
+    StopListening();
+}
+
+void DebugHandler::Listen() {
+    if (_listening)
+        return;
     auto before = [this](const InternalMethodMetadata& m) { HandleBeforeMethodInvoked(m); };
     auto after = [this](const InternalMethodMetadata& m) { HandleMethodInvoked(m); };
     if (BehavioursHandler* behaviours = GameFrameworkHandler::GetBehavioursHandler()) {
@@ -73,9 +85,12 @@ void DebugHandler::OnInitialize() {
         _subscriptions[2] = systems->OnBeforeMethodInvoke.Subscribe(before);
         _subscriptions[3] = systems->OnMethodInvoked.Subscribe(after);
     }
+    _listening = true;
 }
 
-void DebugHandler::OnDestroy() {
+void DebugHandler::StopListening() {
+    if (!std::exchange(_listening, false))
+        return;
     if (BehavioursHandler* behaviours = GameFrameworkHandler::GetBehavioursHandler()) {
         behaviours->OnBeforeMethodInvoked.Unsubscribe(_subscriptions[0]);
         behaviours->OnMethodInvoked.Unsubscribe(_subscriptions[1]);
@@ -84,6 +99,7 @@ void DebugHandler::OnDestroy() {
         systems->OnBeforeMethodInvoke.Unsubscribe(_subscriptions[2]);
         systems->OnMethodInvoked.Unsubscribe(_subscriptions[3]);
     }
+    _methodsInvokedData.clear();
 }
 
 // --- hook timing -------------------------------------------------------------------------------------
@@ -136,9 +152,11 @@ void DebugHandler::StartProfiling() {
         for (auto& slot : _internalMethodMetadata)
             if (slot)
                 *slot = PassTimings{};
+        Listen();
         _profilingEnabled = true;
     } catch (...) {
         _profilingEnabled = false;
+        StopListening();
     }
 }
 
@@ -176,6 +194,7 @@ std::string DebugHandler::GetProfilingResults(int64_t timeFilterTicks) {
                 result += fmt::format("{0}:\n", ExecuteTypeName(type)) + lines;
         }
         _profilingEnabled = false;
+        StopListening();
         return result + fmt::format("Total: {0}", FormatTimeSpan(total));
     } catch (...) {
         return {};

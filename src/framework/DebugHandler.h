@@ -1,7 +1,8 @@
 // The framework's own log and hook timing. Every framework message goes through Log with the prefix
 // "<color=yellow>GameFramework ▶</color> " and can be switched off as a whole (the loader does so in
 // release builds). While profiling is on, it times every hook the handlers invoke and reports, per pass,
-// each component's first measurement (the longest one for updates).
+// each component's first measurement (the longest one for updates). It listens to the handlers' hook events
+// only while profiling, so an unmeasured frame raises none.
 #pragma once
 
 #include "framework/ExecuteType.h"
@@ -60,6 +61,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Listen();
+    void StopListening();
+
     struct CallInProgress {
         InternalMethodMetadata metadata;
         int64_t startTicks;
@@ -84,6 +88,7 @@ private:
     std::function<int64_t()> _now;
     // Ids of the four hook-event subscriptions: behaviours before/after, systems before/after.
     std::array<int, 4> _subscriptions{};
+    bool _listening = false;
 };
 
 } // namespace framework

@@ -1,10 +1,12 @@
 // The framework log with its prefix and switch, and the hook-timing report.
 #include "FrameworkTestSupport.h"
 
+#include "framework/BehavioursHandler.h"
 #include "framework/Controller.h"
 #include "framework/DebugHandler.h"
 #include "framework/InjectMethod.h"
 #include "framework/StaticContainer.h"
+#include "framework/UpdateSystemsHandler.h"
 
 using namespace framework;
 using platform::LogLevel;
@@ -138,6 +140,47 @@ TEST_F(DebugHandlerTest, ReportWithAFilterLeavesOutShorterEntriesAndEmptySection
     debug().StartProfiling();
     debug().ClearProfilingCacheData();
     EXPECT_EQ(Controller::GetProfilingResults(), "Total: 00:00:00") << "clearing drops the pass kinds too";
+}
+
+// An unmeasured frame raises no hook event: the handler subscribes when profiling starts and leaves when the
+// report ends it, and a system's updates between two profiling runs are in neither report.
+TEST_F(DebugHandlerTest, ListensToTheHandlersHooksOnlyWhileProfiling) {
+    const auto listened = [] {
+        BehavioursHandler* behaviours = GameFrameworkHandler::GetBehavioursHandler();
+        UpdateSystemsHandler* systems = GameFrameworkHandler::GetUpdateSystemsHandler();
+        return behaviours->OnBeforeMethodInvoked.HasSubscribers() && behaviours->OnMethodInvoked.HasSubscribers() &&
+               systems->OnBeforeMethodInvoke.HasSubscribers() && systems->OnMethodInvoked.HasSubscribers();
+    };
+    const auto anyListened = [] {
+        BehavioursHandler* behaviours = GameFrameworkHandler::GetBehavioursHandler();
+        UpdateSystemsHandler* systems = GameFrameworkHandler::GetUpdateSystemsHandler();
+        return behaviours->OnBeforeMethodInvoked.HasSubscribers() || behaviours->OnMethodInvoked.HasSubscribers() ||
+               systems->OnBeforeMethodInvoke.HasSubscribers() || systems->OnMethodInvoked.HasSubscribers();
+    };
+    EXPECT_FALSE(anyListened()) << "not profiling at start";
+    auto* system = Create<TimedSystem>("system");
+    system->updateTicks = {50000};
+    Frames(2);
+
+    debug().StartProfiling();
+    debug().StartProfiling();
+    EXPECT_TRUE(listened());
+    debug().ClearProfilingCacheData();
+    EXPECT_TRUE(listened()) << "clearing keeps profiling on";
+    system->updateTicks = {10000};
+    Frames(1);
+    EXPECT_EQ(debug().GetProfilingResults(0), "Update:\n   Update_TimedSystem: 00:00:00.0010000\nTotal: 00:00:00.0010000")
+        << "only the frame measured, not the one before profiling";
+    EXPECT_FALSE(anyListened()) << "the report ends profiling and the listening with it";
+
+    system->updateTicks = {40000};
+    Frames(1);
+    debug().StartProfiling();
+    system->updateTicks = {20000};
+    Frames(1);
+    EXPECT_EQ(debug().GetProfilingResults(0), "Update:\n   Update_TimedSystem: 00:00:00.0020000\nTotal: 00:00:00.0020000")
+        << "the frame between the runs is in neither";
+    EXPECT_FALSE(anyListened());
 }
 
 TEST_F(DebugHandlerTest, FormatsTimeSpansWithDaysAndSevenFractionDigitsOnlyWhenPresent) {

@@ -159,7 +159,7 @@ void ServerGrantClaims::ApplyUnsaved() {
 
 std::vector<PendingServerGrant> ServerGrantClaims::Read() {
     KeptList kept{_names.listName, {}};
-    platform::KeyValueStore& prefs = platform::Engine::Current().Prefs();
+    platform::KeyValueStore& prefs = _context.GetEngine().Prefs();
     const std::string text = prefs.GetString(_names.pendingKey);
     if (text.empty())
         return {};
@@ -177,7 +177,7 @@ std::vector<PendingServerGrant> ServerGrantClaims::Read() {
 }
 
 void ServerGrantClaims::Keep(const std::vector<PendingServerGrant>& grants) {
-    platform::KeyValueStore& prefs = platform::Engine::Current().Prefs();
+    platform::KeyValueStore& prefs = _context.GetEngine().Prefs();
     KeptList kept{_names.listName, grants};
     prefs.SetString(_names.pendingKey, platform::json::ToPlainJson(kept));
     prefs.Save();

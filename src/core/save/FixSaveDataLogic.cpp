@@ -248,12 +248,18 @@ void FixSaveDataLogic::HandOver(bool waitForWorker) {
     if (_preparingInProgress || _json.empty())
         return;
     // Emptied before the savers hear of it, so a write they start meanwhile is kept for the next handover.
-    const std::string text = std::move(_json);
+    // The facade keeps the text as the last one written, and the savers are handed that one (no copy of a
+    // whole save text on the main thread).
+    std::string text = std::move(_json);
     _json.clear();
-    if (_saveAndLoadData)
-        _saveAndLoadData->json = text;
+    if (!_saveAndLoadData) {
+        if (_fixSaveData)
+            _fixSaveData->FixedJsonPrepared(text);
+        return;
+    }
+    _saveAndLoadData->json = std::move(text);
     if (_fixSaveData)
-        _fixSaveData->FixedJsonPrepared(text);
+        _fixSaveData->FixedJsonPrepared(_saveAndLoadData->json);
 }
 
 } // namespace FixSaveData

@@ -18,9 +18,10 @@ struct StorageResourcesSettings {
     };
 
     // The background for the kind, or none (empty) when it has none.
-    std::string GetCellSprite(GameEvents::Data::EnumGameEventType type) const {
+    const std::string& GetCellSprite(GameEvents::Data::EnumGameEventType type) const {
+        static const std::string none;
         auto found = itemsBackgroundSprites.find(type);
-        return found != itemsBackgroundSprites.end() ? found->second : std::string();
+        return found != itemsBackgroundSprites.end() ? found->second : none;
     }
 };
 

@@ -209,21 +209,29 @@ void StorageViewLogic::DrawCheckMarks() {
 
 void StorageViewLogic::DrawBackgrounds() {
     const StorageFeature& storage = *_storage;
-    if (!storage.view)
+    const Refs::StorageViewRefs* view = storage.view.Get();
+    if (!view)
         return;
+    const GameEvents::Data::EnumGameEventType type =
+        _gameEvents ? _gameEvents->RunningOrLastEventType() : GameEvents::Data::EnumGameEventType::None;
+    const std::string& opened = storage.resourcesSettings.GetCellSprite(GameEvents::Data::EnumGameEventType::None);
+    const std::string& event = type == GameEvents::Data::EnumGameEventType::None
+                                   ? opened
+                                   : storage.resourcesSettings.GetCellSprite(type);
+    if (_painted.view == view && _painted.cells == view->items.size() &&
+        _painted.eventCells == view->eventItems.size() && _painted.type == type && _painted.opened == opened &&
+        _painted.event == event)
+        return;
+    _painted = {view, view->items.size(), view->eventItems.size(), type, opened, event};
     auto paint = [](StorageItemRefs* cell, const std::string& sprite) {
         if (cell && cell->bgImage && !sprite.empty() && cell->bgImage->sprite != sprite)
             cell->bgImage->sprite = sprite;
     };
-    const std::string opened = storage.resourcesSettings.GetCellSprite(GameEvents::Data::EnumGameEventType::None);
-    for (const auto& cell : storage.view->items)
+    for (const auto& cell : view->items)
         paint(cell.Get(), opened);
-    const GameEvents::Data::EnumGameEventType type =
-        _gameEvents ? _gameEvents->RunningOrLastEventType() : GameEvents::Data::EnumGameEventType::None;
     if (type == GameEvents::Data::EnumGameEventType::None)
         return;
-    const std::string event = storage.resourcesSettings.GetCellSprite(type);
-    for (const auto& cell : storage.view->eventItems)
+    for (const auto& cell : view->eventItems)
         paint(cell.Get(), event);
 }
 

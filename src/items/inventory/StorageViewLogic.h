@@ -93,6 +93,18 @@ private:
     // A batch of quest changes was applied since the last update.
     bool _questsChanged = false;
     bool _refreshView = false;
+    // What the cells' backgrounds were last painted for; they are painted again only when it changes (only
+    // this logic paints them).
+    struct PaintedBackgrounds {
+        const void* view = nullptr;
+        size_t cells = 0;
+        size_t eventCells = 0;
+        GameEvents::Data::EnumGameEventType type = GameEvents::Data::EnumGameEventType::None;
+        std::string opened;
+        std::string event;
+        bool operator==(const PaintedBackgrounds&) const = default;
+    };
+    PaintedBackgrounds _painted;
     framework::Connection _onItemsChanged;
     framework::Connection _onTransactionComplete;
     framework::Connection _onLeveledUp;

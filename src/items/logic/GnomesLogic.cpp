@@ -116,21 +116,19 @@ void GnomesLogic::DrawBoostBars() {
 }
 
 void GnomesLogic::DrawSelectedGnomeTimer() {
-    const ItemsFeature& items = *_items;
-    for (Refs::CellRefs* cell : items.cells) {
-        const bool shown = cell == items.selectedCell && IsGnome(cell->item);
-        SetActive(cell->timerObj, shown);
-        if (!shown)
-            continue;
-        const Data::ItemData& gnome = *cell->item->data;
-        if (cell->timerLeft)
-            cell->timerLeft->text = TimerText(gnome.cooldownBoostTimeLeft);
-        if (cell->timerFillImage && gnome.maxCooldownBoostTime > 0.0f) {
-            const float min = cell->timerFillImageMinMaxWidth.x;
-            const float max = cell->timerFillImageMinMaxWidth.y;
-            cell->timerFillImage->GetTransform().size.x =
-                min + gnome.cooldownBoostTimeLeft / gnome.maxCooldownBoostTime * (max - min);
-        }
+    Refs::CellRefs* cell = _items->selectedCell;
+    const bool shown = cell && IsGnome(cell->item);
+    _timer.ShowOn(shown ? cell : nullptr);
+    if (!shown)
+        return;
+    const Data::ItemData& gnome = *cell->item->data;
+    if (cell->timerLeft)
+        cell->timerLeft->text = TimerText(gnome.cooldownBoostTimeLeft);
+    if (cell->timerFillImage && gnome.maxCooldownBoostTime > 0.0f) {
+        const float min = cell->timerFillImageMinMaxWidth.x;
+        const float max = cell->timerFillImageMinMaxWidth.y;
+        cell->timerFillImage->GetTransform().size.x =
+            min + gnome.cooldownBoostTimeLeft / gnome.maxCooldownBoostTime * (max - min);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/audio/AudioFeature.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/logic/SelectedCellTimer.h"
 
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -36,6 +37,7 @@ private:
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     ItemsFeature::MatchResultPtr _lastMatchResult;
+    SelectedCellTimer _timer{&Refs::CellRefs::timerObj};
 };
 
 } // namespace Items::Logic

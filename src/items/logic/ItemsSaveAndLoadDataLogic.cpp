@@ -80,18 +80,14 @@ void ItemsSaveAndLoadDataLogic::RefreshItemsDataBuffer() {
     const ItemsFeature& items = *_items;
     _itemsDataBuffer.clear();
     auto saved = [this](EnumField field) { return field == EnumField::Main || IsActiveEventField(field); };
-    auto add = [this](const std::shared_ptr<ItemData>& data) {
-        if (std::find(_itemsDataBuffer.begin(), _itemsDataBuffer.end(), data) == _itemsDataBuffer.end())
-            _itemsDataBuffer.push_back(data);
-    };
     for (const Refs::ItemRefs* view : *items.items)
         if (view && !view->IsDestroyed() && view->data && !view->needToDestroy && saved(view->data->field))
-            add(view->data);
+            _itemsDataBuffer.push_back(view->data);
     for (const auto& request : items.itemsToSpawn)
         if (request && request->data && saved(request->data->field))
-            add(request->data);
+            _itemsDataBuffer.push_back(request->data);
 
-    KeepItemsNeverPlaced(add);
+    KeepItemsNeverPlaced();
 
     const auto& before = _saveAndLoad->data->items;
     for (EnumField field : items.AllFields()) {
@@ -99,35 +95,58 @@ void ItemsSaveAndLoadDataLogic::RefreshItemsDataBuffer() {
             continue;
         for (const auto& data : before->items)
             if (data && data->field == field)
-                add(data);
+                _itemsDataBuffer.push_back(data);
     }
+    DropRepeatsFromBuffer();
 }
 
-void ItemsSaveAndLoadDataLogic::KeepItemsNeverPlaced(const std::function<void(const std::shared_ptr<ItemData>&)>& add) {
+void ItemsSaveAndLoadDataLogic::DropRepeatsFromBuffer() {
+    _sortedItems.clear();
+    for (size_t i = 0; i < _itemsDataBuffer.size(); ++i)
+        _sortedItems.emplace_back(_itemsDataBuffer[i].get(), i);
+    // By address, then by place: the first of each run of repeats is the one that keeps its place.
+    std::sort(_sortedItems.begin(), _sortedItems.end());
+    bool repeats = false;
+    for (size_t i = 1; i < _sortedItems.size(); ++i)
+        if (_sortedItems[i].first == _sortedItems[i - 1].first) {
+            _itemsDataBuffer[_sortedItems[i].second] = nullptr;
+            repeats = true;
+        }
+    if (repeats)
+        std::erase(_itemsDataBuffer, nullptr);
+}
+
+void ItemsSaveAndLoadDataLogic::KeepItemsNeverPlaced() {
     // A saved item the board could not place (its board or cell missing from the packaged settings, no free
     // cell) stays in the save as it was, so nothing the player made is gone once the settings are mended.
     // An item that has been on the board once follows the board from then on.
     const ItemsFeature& items = *_items;
-    const auto onTheBoard = [&items](const std::shared_ptr<ItemData>& data) {
+    if (!_neverPlaced.empty()) {
+        // What is on a board or on its way to one, by address, searched once per never-placed item.
+        _sortedItems.clear();
         for (const Refs::ItemRefs* view : *items.items)
-            if (view && view->data == data)
-                return true;
+            if (view)
+                _sortedItems.emplace_back(view->data.get(), 0);
         for (const auto& request : items.itemsToSpawn)
-            if (request && request->data == data)
-                return true;
-        return false;
-    };
-    // The items of an event's board wait for that board to be shown: they are not lost, the save keeps them
-    // while the event runs (RefreshItemsDataBuffer), and they go with the event once it is over.
-    const std::vector<EnumField>& boards = items.AllFields();
-    const auto waitsForItsBoard = [&boards](const std::shared_ptr<ItemData>& data) {
-        return data->field != EnumField::Main && std::find(boards.begin(), boards.end(), data->field) != boards.end();
-    };
-    std::erase_if(_neverPlaced, [&](const std::shared_ptr<ItemData>& data) {
-        return !data || onTheBoard(data) || waitsForItsBoard(data);
-    });
-    for (const auto& data : _neverPlaced)
-        add(data);
+            if (request)
+                _sortedItems.emplace_back(request->data.get(), 0);
+        std::sort(_sortedItems.begin(), _sortedItems.end());
+        const auto onTheBoard = [this](const std::shared_ptr<ItemData>& data) {
+            const auto found = std::lower_bound(_sortedItems.begin(), _sortedItems.end(),
+                                                std::pair<const ItemData*, size_t>(data.get(), 0));
+            return found != _sortedItems.end() && found->first == data.get();
+        };
+        // The items of an event's board wait for that board to be shown: they are not lost, the save keeps
+        // them while the event runs (RefreshItemsDataBuffer), and they go with the event once it is over.
+        const std::vector<EnumField>& boards = items.AllFields();
+        const auto waitsForItsBoard = [&boards](const std::shared_ptr<ItemData>& data) {
+            return data->field != EnumField::Main && std::find(boards.begin(), boards.end(), data->field) != boards.end();
+        };
+        std::erase_if(_neverPlaced, [&](const std::shared_ptr<ItemData>& data) {
+            return !data || onTheBoard(data) || waitsForItsBoard(data);
+        });
+        _itemsDataBuffer.insert(_itemsDataBuffer.end(), _neverPlaced.begin(), _neverPlaced.end());
+    }
     if (_neverPlaced.size() != _loggedNeverPlaced) {
         _loggedNeverPlaced = _neverPlaced.size();
         if (_loggedNeverPlaced)

@@ -64,7 +64,9 @@ private:
     // Whether a running game event has this board (the registry's events in progress).
     bool IsActiveEventField(Data::EnumField field) const;
     // Adds the loaded items that have never been on the board to the save.
-    void KeepItemsNeverPlaced(const std::function<void(const std::shared_ptr<Data::ItemData>&)>& add);
+    void KeepItemsNeverPlaced();
+    // Drops the later repeats of an item from the buffer, the first keeping its place.
+    void DropRepeatsFromBuffer();
 
     // --- server gifts ---
     platform::Routine LoadDataFromPlayFabBoxRoutine();
@@ -93,6 +95,9 @@ private:
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     framework::Inject<InternetConnection::InternetConnectionFeature> _internet{this};
     std::vector<std::shared_ptr<Data::ItemData>> _itemsDataBuffer;
+    // Kept from one save to the next, so a save of a large board neither searches it once per item nor
+    // allocates for the search: item records in address order (with their place in the buffer).
+    std::vector<std::pair<const Data::ItemData*, size_t>> _sortedItems;
     framework::Connection _onSave;
     framework::Connection _onLoad;
     framework::Connection _onAllDataLoaded;

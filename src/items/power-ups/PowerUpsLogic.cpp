@@ -222,26 +222,17 @@ void PowerUpsLogic::UseInfiniteEnergyOnItemDoubleTapped(ItemRefs* item) {
 
 void PowerUpsLogic::ShowInfiniteEnergyTimeInfo() {
     const ItemsFeature& items = *_items;
-    const CellRefs* selected = items.selectedCell;
-    for (CellRefs* cell : items.cells) {
-        if (!cell || !cell->boosterTimeObj)
-            continue;
-        // Only the selected cell can show its timer: the others' items are not looked up.
-        const bool isSelected = selected && selected->field == cell->field && selected->position == cell->position;
-        const ItemRefs* item = isSelected ? items.GetItem(cell->field, cell->position) : nullptr;
-        const bool shown = isSelected && IsInfiniteEnergy(item);
-        platform::GameObject* timer = cell->boosterTimeObj.Get();
-        if (!shown) {
-            if (timer->ActiveSelf())
-                timer->SetActive(false);
-            continue;
-        }
-        timer->SetActive(true);
-        if (platform::ui::Text* text = cell->boosterTimeText.Get()) {
-            const int32_t minutes =
-                items.settings.infinityEnergyDurationHolder.GetDurationOfEnergy(item->data->typeAndLevel.type);
-            text->text = items.SecondsToString(60.0f * static_cast<float>(minutes), true, true);
-        }
+    CellRefs* selected = items.selectedCell;
+    // Only the selected cell can show its timer: the others' items are not looked up.
+    const ItemRefs* item = selected ? items.GetItem(selected->field, selected->position) : nullptr;
+    const bool shown = IsInfiniteEnergy(item) && selected->boosterTimeObj;
+    _timer.ShowOn(shown ? selected : nullptr);
+    if (!shown)
+        return;
+    if (platform::ui::Text* text = selected->boosterTimeText.Get()) {
+        const int32_t minutes =
+            items.settings.infinityEnergyDurationHolder.GetDurationOfEnergy(item->data->typeAndLevel.type);
+        text->text = items.SecondsToString(60.0f * static_cast<float>(minutes), true, true);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "items/data/ItemData.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/logic/SelectedCellTimer.h"
 
 #include "core/audio/AudioFeature.h"
 #include "core/time/TimeFeature.h"
@@ -53,6 +54,7 @@ private:
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<Room::IRoomForBoard> _room{this};
     ItemsFeature::MatchResultPtr _matchResult;
+    SelectedCellTimer _timer{&Refs::CellRefs::boosterTimeObj};
     framework::Connection _onAcceleratorDoubleTapped;
     framework::Connection _onInfiniteEnergyDoubleTapped;
 };

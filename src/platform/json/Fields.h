@@ -66,6 +66,7 @@
 #include "platform/json/TapeReader.h"
 #include "platform/json/TextWriter.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -84,14 +85,33 @@ namespace platform::json {
 namespace detail {
 
 // Addresses of a record's fields in visiting order, so a second record of the type can be walked in step.
+// Held in place up to a record's usual number of fields: comparing or writing a record allocates nothing.
+class FieldAddressList {
+public:
+    void push_back(const void* address) {
+        if (_size < InPlace)
+            _inPlace[_size] = address;
+        else
+            _more.push_back(address);
+        ++_size;
+    }
+    const void* operator[](size_t i) const { return i < InPlace ? _inPlace[i] : _more[i - InPlace]; }
+    size_t size() const { return _size; }
+
+private:
+    static constexpr size_t InPlace = 48;
+    std::array<const void*, InPlace> _inPlace;
+    size_t _size = 0;
+    std::vector<const void*> _more;
+};
+
 struct AddressCollector {
-    std::vector<const void*>& out;
+    FieldAddressList& out;
     template <class F> void operator()(std::string_view, F& field) { out.push_back(&field); }
 };
 
-template <Record T> std::vector<const void*> FieldAddresses(const T& record) {
-    std::vector<const void*> out;
-    out.reserve(16);
+template <Record T> FieldAddressList FieldAddresses(const T& record) {
+    FieldAddressList out;
     AddressCollector collector{out};
     Mutable(record).Fields(collector);
     return out;
@@ -102,7 +122,7 @@ template <Record T> std::vector<const void*> FieldAddresses(const T& record) {
 template <class T> bool Equal(const T& a, const T& b);
 
 struct EqualVisitor {
-    const std::vector<const void*>& other;
+    const FieldAddressList& other;
     size_t next = 0;
     bool equal = true;
     template <class F> void operator()(std::string_view, F& field) {
@@ -112,10 +132,38 @@ struct EqualVisitor {
     }
 };
 
+// Walks two records of one type in step by where each field lies in its record, so nothing is collected
+// first; a field list that names something outside the record (not a member) leaves the walk (`outside`).
+template <class T> struct InStepEqualVisitor {
+    const T& a;
+    const T& b;
+    bool equal = true;
+    bool outside = false;
+    template <class F> void operator()(std::string_view, F& field) {
+        if (!equal || outside)
+            return;
+        const auto* start = reinterpret_cast<const unsigned char*>(&a);
+        const auto* at = reinterpret_cast<const unsigned char*>(&field);
+        if (at < start || at + sizeof(F) > start + sizeof(T)) {
+            outside = true;
+            return;
+        }
+        const F& other = *reinterpret_cast<const F*>(reinterpret_cast<const unsigned char*>(&b) + (at - start));
+        if (!Equal<F>(field, other))
+            equal = false;
+    }
+};
+
 // Floats compare by their bits, so -0 and 0 differ (the save form must not turn one into the other).
 template <class T> bool Equal(const T& a, const T& b) {
     if constexpr (Record<T>) {
-        const std::vector<const void*> other = FieldAddresses(b);
+        if (&a == &b)
+            return true;
+        InStepEqualVisitor<T> inStep{a, b};
+        Mutable(a).Fields(inStep);
+        if (!inStep.outside)
+            return inStep.equal;
+        const FieldAddressList other = FieldAddresses(b);
         EqualVisitor visitor{other};
         Mutable(a).Fields(visitor);
         return visitor.equal;
@@ -206,7 +254,7 @@ template <class T> Tree ToPlain(const T& value) {
 template <class T> bool ToSave(const T& value, const T* start, Tree& out);
 
 struct SaveVisitor {
-    const std::vector<const void*>& start;
+    const FieldAddressList& start;
     Tree& object;
     size_t next = 0;
     template <class F> void operator()(std::string_view name, F& field) {
@@ -219,7 +267,7 @@ struct SaveVisitor {
 template <class T> bool ToSave(const T& value, const T* start, Tree& out) {
     if constexpr (Record<T>) {
         out = Tree::object();
-        const std::vector<const void*> startFields = FieldAddresses(start ? *start : FreshDefault<T>());
+        const FieldAddressList startFields = FieldAddresses(start ? *start : FreshDefault<T>());
         SaveVisitor visitor{startFields, out};
         Mutable(value).Fields(visitor);
         return start == nullptr || !out.empty();

@@ -59,7 +59,7 @@ template <class T> void Unshare(T& value) {
 // values as the one `previous` holds in that field (Equal: the same save and plain texts): that one is taken over
 // from `previous`.
 struct ReuseOrUnshare {
-    const std::vector<const void*>& previous;
+    const FieldAddressList& previous;
     size_t index = 0;
     template <class F> void operator()(std::string_view, F& field) {
         const F& before = *static_cast<const F*>(previous[index++]);
@@ -82,7 +82,7 @@ struct ReuseOrUnshare {
 template <class T> T CopyRecordReusing(const T& record, T& previous) {
     static_assert(detail::Record<T>, "a record needs a Fields visitor");
     T copy(record);
-    const std::vector<const void*> before = detail::FieldAddresses(previous);
+    const detail::FieldAddressList before = detail::FieldAddresses(previous);
     detail::ReuseOrUnshare visitor{before};
     copy.Fields(visitor);
     previous = copy;

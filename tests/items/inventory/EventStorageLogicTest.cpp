@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace storagetest;
@@ -99,3 +101,41 @@ TEST_F(EventStorageLogicTest, AfterTheEventItsItemsMoveIntoOpenedCellsAsTheyFree
 }
 
 } // namespace
+
+// The cells' backgrounds are painted when what they show changes, and only then: the event that runs or ran
+// last, the pictures the settings give, the cells the window has.
+TEST_F(EventStorageLogicTest, TheCellBackgroundsFollowTheEventTheSettingsAndNewCells) {
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        const char* opened;
+        const char* event;
+    };
+    StorageFeature& storage = Storage();
+    const Step steps[] = {
+        {"the bakery runs", [&] { SetEventState(bakery, EnumEventState::InProgress); }, "cell", "cell_bakery"},
+        {"a frame with no change", [] {}, "cell", "cell_bakery"},
+        {"the bakery over, Christmas runs",
+         [&] {
+             SetEventState(bakery, EnumEventState::Completed);
+             SetEventState(xmas, EnumEventState::InProgress);
+         },
+         "cell", "cell_xmas"},
+        {"the opened cells' picture changed",
+         [&] { storage.resourcesSettings.itemsBackgroundSprites[EnumGameEventType::None] = "cell_gold"; },
+         "cell_gold", "cell_xmas"},
+        {"a cell more opened", [&] { storage.openedCellsCount = 3; }, "cell_gold", "cell_xmas"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        Frame();
+        Frame();
+        ASSERT_FALSE(storage.view->items.empty());
+        for (const auto& cell : storage.view->items)
+            EXPECT_EQ(cell->bgImage->sprite, step.opened);
+        for (const auto& cell : storage.view->eventItems)
+            EXPECT_EQ(cell->bgImage->sprite, step.event);
+    }
+    EXPECT_GE(storage.view->items.size(), 4u) << "the opened cells and the one to buy";
+}

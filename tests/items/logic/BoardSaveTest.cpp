@@ -4,6 +4,7 @@
 #include "items/BoardTestSupport.h"
 
 #include "items/data/ItemMetaData.h"
+#include "items/data/ItemSpawnData.h"
 #include "items/data/ItemsStoredData.h"
 
 #include "game/save/StoredDataRecords.h"
@@ -189,6 +190,44 @@ TEST_F(BoardSave, TwoSavedItemsOfOneCellAreBothPlacedTheSecondInTheNearestFreeCe
     EXPECT_EQ(ViewAt({1, 1})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 2));
     EXPECT_EQ(ViewAt({1, 0})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 1));
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "1-Herb is moved from (1, 1)"));
+}
+
+// A full board's surplus (more saved items than cells) stays in the save as it was: every record once, the
+// placed ones in the board's order, then the surplus in its saved order, save after save; an item queued for
+// a cell while its record is also on the board is written once, where it first comes.
+TEST_F(BoardSave, AFullBoardsSurplusIsSavedOnceEachInItsSavedOrderAfterThePlacedItems) {
+    StoredData root;
+    root.items = std::make_shared<Items::Data::ItemsStoredData>();
+    for (int i = 0; i < 7; ++i)
+        root.items->items.push_back(Saved(EnumItemType::Apple, 1 + i, {i % 2, 0}));
+    StoreSave(root);
+    StartWithSave(SmallSettings(2, 2));
+    Frame();
+    ASSERT_EQ(Items().items->size(), 4u);
+    const std::vector<std::shared_ptr<ItemData>> loaded = root.items->items;
+
+    // The record of the item on (0, 0) queued again, as a spawn that has not yet run would hold it.
+    ItemRefs* first = ViewAt({0, 0});
+    Items().AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(first->data, EnumItemSpawnReason::Match, 0.0f));
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        Save().PrepareData();
+        ASSERT_EQ(SavedItems().size(), 7u);
+        std::vector<const ItemData*> seen;
+        for (const auto& item : SavedItems()) {
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), item.get()), 0) << "each record once";
+            seen.push_back(item.get());
+        }
+        for (size_t i = 0; i < Items().items->size(); ++i)
+            EXPECT_EQ(SavedItems()[i], (*Items().items)[i]->data) << "the placed items first, in the board's order";
+        std::vector<ItemTypeAndLevel> surplus;
+        for (size_t i = 4; i < SavedItems().size(); ++i)
+            surplus.push_back(SavedItems()[i]->typeAndLevel);
+        EXPECT_EQ(surplus, (std::vector<ItemTypeAndLevel>{{EnumItemType::Apple, 5}, {EnumItemType::Apple, 6},
+                                                          {EnumItemType::Apple, 7}}))
+            << "then the surplus as it was saved";
+    }
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, "3 saved items could not be placed"), 1);
 }
 
 // A loaded item that leaves the board before the session's first save (eaten, merged, sold at once) is gone

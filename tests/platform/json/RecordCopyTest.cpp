@@ -152,3 +152,75 @@ TEST(RecordCopy, ACopyAgainSharesWithTheLastOneOnlyTheMemberRecordsThatDidNotCha
     root.save->count = 7;
     EXPECT_EQ(ToSaveJson(before), kept);
 }
+
+namespace {
+
+// A record whose field list also names a value outside the record (a shared setting), as a hand-written
+// list may: its comparison cannot walk two records in step by their layout.
+struct WithOutsideValue {
+    static inline int setting = 4;
+    int before = 0;
+    float scale = 0.0f;
+    Piece piece;
+    template <class V> void Fields(V& v) {
+        v("before", before);
+        v("setting", setting);
+        v("scale", scale);
+        v("piece", piece);
+    }
+};
+
+} // namespace
+
+// Two records compare equal exactly when every field does, whichever field differs (the first, a nested
+// one, the last, a float's sign), with or without a listed value outside the record.
+TEST(RecordCopy, RecordsAreEqualExactlyWhenEveryListedFieldIs) {
+    struct Case {
+        const char* name;
+        std::function<void(Save&)> change;
+        bool equal;
+    };
+    const auto made = [] {
+        Save save;
+        save.count = 3;
+        save.board = std::make_shared<Board>();
+        save.board->pieces = {std::make_shared<Piece>(Piece{2, {1, 2}}), nullptr};
+        save.board->byName["a"] = std::make_shared<Piece>(Piece{1, {}});
+        save.spare = Board{};
+        save.flags = {true, false};
+        return save;
+    };
+    const Case cases[] = {
+        {"nothing changed, shared nothing", [](Save&) {}, true},
+        {"the first field", [](Save& s) { s.count = 4; }, false},
+        {"a nested piece's list", [](Save& s) { s.board->pieces[0]->given.push_back(3); }, false},
+        {"a missing piece given", [](Save& s) { s.board->pieces[1] = std::make_shared<Piece>(); }, false},
+        {"a map's key", [](Save& s) { s.board->byName = {{"b", s.board->byName["a"]}}; }, false},
+        {"the optional emptied", [](Save& s) { s.spare.reset(); }, false},
+        {"the last field", [](Save& s) { s.flags.back() = true; }, false},
+    };
+    const Save base = made();
+    for (const Case& c : cases) {
+        Save other = made();
+        c.change(other);
+        EXPECT_EQ(detail::Equal(base, other), c.equal) << c.name;
+        EXPECT_EQ(detail::Equal(other, base), c.equal) << c.name;
+    }
+
+    struct OutsideCase {
+        const char* name;
+        std::function<void(WithOutsideValue&)> change;
+        bool equal;
+    };
+    const OutsideCase outside[] = {
+        {"the same", [](WithOutsideValue&) {}, true},
+        {"the field before the outside value", [](WithOutsideValue& r) { r.before = 1; }, false},
+        {"a float's sign after it", [](WithOutsideValue& r) { r.scale = -0.0f; }, false},
+        {"the nested record after it", [](WithOutsideValue& r) { r.piece.level = 9; }, false},
+    };
+    for (const OutsideCase& c : outside) {
+        WithOutsideValue a, b;
+        c.change(b);
+        EXPECT_EQ(detail::Equal(a, b), c.equal) << c.name;
+    }
+}
