@@ -304,3 +304,78 @@ TEST(StillLayers, AWindowDrawnOnlyInsideItsChangedBoxesLooksAsIfDrawnWhole) {
         EXPECT_GT(inPart, 6) << "scale " << fit.scale << ": the pulse's steps are drawn inside their boxes";
     }
 }
+
+TEST(StillLayers, APulseUnderAShadeMarksOnlyItsOwnBoxAndLeavesTheLabelsItCutsAsAWholeDrawingDoes) {
+    // The board's hint pulsing an item lifted above the tutorial's shade: pictures and labels that reach into
+    // the pulse's box are drawn whole aside, the box alone taken over, so the box shown again stays the
+    // pulse's own while every pixel matches a whole drawing of the same state.
+    struct Case {
+        const char* what;
+        Rect label;          // a label lifted with the item, reaching into the pulse's box or not
+        Rect neighbour;      // a lifted picture beside the pulse
+        SDL_Rect untouched;  // in our units: a part of what reaches in, far from the pulse, never shown again
+    };
+    const Case cases[] = {
+        {"a long label cut by the pulse", {300, 900, 700, 60}, {700, 300, 130, 130}, {820, 880, 150, 100}},
+        {"a picture that reaches in", {600, 1500, 300, 60}, {380, 780, 400, 400}, {650, 1050, 120, 120}},
+        {"both at once", {300, 900, 700, 60}, {380, 650, 400, 250}, {820, 880, 150, 100}},
+    };
+    const struct {
+        int width, height;
+        SDL_Rect picture;
+        float scale;
+    } fits[] = {
+        {594, 1056, {0, 0, 1080, 1920}, 0.55f},
+        {800, 600, {740, 0, 1080, 1920}, 0.3125f},
+    };
+    for (const Case& c : cases)
+        for (const auto& fit : fits) {
+            Engine engine;
+            GameObject* canvas = test::MakeCanvas(engine);
+            test::MakeImage(canvas, "Floor", {0, 0, 1080, 1920}, {0.2f, 0.5f, 0.3f, 1});
+            for (int i = 0; i < 6; ++i)
+                test::MakeImage(canvas, "Cell" + std::to_string(i), {100.5f + 150 * i, 803.3f, 140, 140})->sprite =
+                    "cell";
+            test::MakeImage(canvas, "Shade", {0, 0, 1080, 1920}, {0, 0, 0, 0.69f});
+            test::MakeImage(canvas, "Neighbour", c.neighbour, {0.2f, 0.4f, 1, 1})->sprite = "circle";
+            Image* pulse = test::MakeImage(canvas, "Pulse", {251.7f, 801.1f, 150, 150}, {1, 0.8f, 0.2f, 1});
+            pulse->sprite = "circle";
+            auto* label = test::MakeBox(canvas, "Label", c.label)->AddComponent<Text>();
+            label->text = "Merge the two drops of water";
+            label->fontSize = 44;
+
+            FittedTarget window(fit.width, fit.height, fit.picture, fit.scale);
+            window.ui.cacheStillLayers = true;
+            window.ui.findChangedAreas = true;
+            FittedTarget whole(fit.width, fit.height, fit.picture, fit.scale);
+            const std::string what = std::string(c.what) + " at scale " + std::to_string(fit.scale);
+            const SDL_Rect far{fit.picture.x + static_cast<int>(c.untouched.x * fit.scale),
+                               fit.picture.y + static_cast<int>(c.untouched.y * fit.scale),
+                               static_cast<int>(c.untouched.w * fit.scale), static_cast<int>(c.untouched.h * fit.scale)};
+            int inPart = 0;
+            for (int frame = 0; frame < 12; ++frame) {
+                const float size = 1.0f + 0.08f * std::sin(static_cast<float>(frame) * 0.9f);
+                pulse->GetTransform().localScale = {size, size};
+                test::Frames(engine);
+                window.ui.DrawIfChanged(engine);
+                whole.ui.DrawIfChanged(engine);
+                SDL_RenderFlush(window.sdl);
+                SDL_RenderFlush(whole.sdl);
+                if (window.ui.LastDrawnInPart()) {
+                    ++inPart;
+                    for (const SDL_Rect& shown : window.ui.LastChangedAreas())
+                        EXPECT_FALSE(SDL_HasIntersection(&shown, &far))
+                            << what << ", frame " << frame << ": shown again at " << shown.x << "," << shown.y << " "
+                            << shown.w << "x" << shown.h;
+                }
+                int wrong = 0;
+                std::string first;
+                for (int y = 0; y < fit.height; ++y)
+                    for (int x = 0; x < fit.width; ++x)
+                        if (window.At(x, y) != whole.At(x, y) && wrong++ == 0)
+                            first = std::to_string(x) + "," + std::to_string(y);
+                ASSERT_EQ(wrong, 0) << what << ", frame " << frame << ": first at " << first;
+            }
+            EXPECT_GT(inPart, 6) << what << ": the pulse's steps are drawn inside its box";
+        }
+}
