@@ -218,6 +218,9 @@ Rect UiRenderer::Bounds(const ui::UiElement& e, float margin) {
     if (e.kind == ui::UiElement::Kind::Particles || dynamic_cast<const ui::WireShape*>(e.AsGraphic()))
         return Unknown;
     Rect box = e.world.Bounds(e.localRect);
+    // A see-through element (a faded bubble, a tap catcher) puts no pixel anywhere.
+    if (!e.drawn || ShowsNothing(e))
+        return {box.x, box.y, 0, 0};
     // A text's glyphs may reach past its box by about a line.
     const float reach = (e.AsText() ? e.AsText()->fontSize * e.world.AxisScale().y : 0.0f) + margin;
     box = {box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach};
@@ -228,6 +231,16 @@ Rect UiRenderer::Bounds(const ui::UiElement& e, float margin) {
         box = {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
     }
     return box;
+}
+
+bool UiRenderer::ShowsNothing(const ui::UiElement& e) {
+    // The drawing skips what would be less than half a step of alpha.
+    constexpr float Unseen = 0.5f / 255;
+    if (const ui::Graphic* graphic = e.AsGraphic())
+        return graphic->DrawColor().a * e.alpha < Unseen;
+    if (const ui::SpriteRenderer* sprite = e.AsSprite())
+        return sprite->color.a * e.alpha < Unseen;
+    return false;
 }
 
 std::optional<std::vector<SDL_Rect>> UiRenderer::ChangedAreas() const {
@@ -475,6 +488,8 @@ bool UiRenderer::DrawInside(const std::vector<SDL_Rect>& areas) {
         }
         if (box.width < 0) // where it reaches is not known (live particles, wire shapes)
             exact = false;
+        else if (box.width <= 0 || box.height <= 0) // nothing shows (see-through, or clipped away)
+            _pixelBoxes[i] = {};
         else // where SDL may put its pixels: the box itself, cut to whole pixels
             _pixelBoxes[i] = ToPixels(Bounds(e, 0));
         _cutsExactly[i] = CutsExactly(e);

@@ -199,11 +199,13 @@ private:
     void DrawElementsFrom(size_t from);
     // Fills the whole target with the background colour.
     void FillBackground();
+    // Whether the element is too faint to draw a pixel (its drawing skips it).
+    static bool ShowsNothing(const ui::UiElement& e);
     // What decides an element's pixels, folded into one number.
     static uint64_t Signature(const ui::UiElement& e);
     // The box, in the renderer's units, an element's pixels stay inside, with a margin around it (a change's
     // box takes one for the filtering of where it was and is); width below zero where that is not known
-    // (particles, wire shapes).
+    // (particles, wire shapes), and no size where it shows nothing.
     static Rect Bounds(const ui::UiElement& e, float margin = 2.0f);
     // The boxes around what changed since the picture shown last (a few, apart from each other; none when
     // nothing that shows changed), or nothing when the whole is to be drawn.

@@ -223,6 +223,61 @@ TEST(StillLayers, AWindowThatKeepsItsPictureIsShownAgainOnlyWhereItChanged) {
     }
 }
 
+TEST(StillLayers, AChangeOfWhatShowsNothingIsNeitherDrawnNorShown) {
+    // A faded-out bubble and a clear tap catcher over the board: their changes put no pixel anywhere, so a
+    // window that keeps its picture draws nothing for them; once one shows, its box is drawn and shown.
+    Picture scene;
+    Image* bubble = test::MakeImage(scene.canvas, "Bubble", {100, 1200, 800, 300}, {1, 1, 1, 0});
+    bubble->sprite = "circle";
+    auto* words = test::MakeBox(scene.canvas, "Words", {150, 1300, 700, 80})->AddComponent<Text>();
+    words->text = "Tap to go on";
+    words->fontSize = 50;
+    words->color = {0, 0, 0, 0};
+    Image* catcher = test::MakeImage(scene.canvas, "Catcher", {0, 0, 1080, 1920}, Color::Clear());
+    catcher->sprite = "circle";
+    render::HeadlessRenderer headless;
+    std::string error;
+    ASSERT_TRUE(headless.Draw(scene.engine, error)) << error;
+    render::UiRenderer& ui = *headless.Renderer();
+    ui.cacheStillLayers = true;
+    ui.findChangedAreas = true;
+    for (int frame = 0; frame < 4; ++frame) {
+        test::Frames(scene.engine);
+        ui.DrawIfChanged(scene.engine);
+    }
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+        SDL_Rect inside; // lies within a shown box, when drawn
+    };
+    const Step steps[] = {
+        {"the faded bubble moves", [&] { bubble->GetTransform().localPosition = {120, 1180}; }, false, {}},
+        {"the clear catcher grows", [&] { catcher->GetTransform().localScale = {1.1f, 1.1f}; }, false, {}},
+        {"the faded words change", [&] { words->text = "Tap again"; }, false, {}},
+        {"the bubble fades in", [&] { bubble->color.a = 0.6f; }, true, {120, 1180, 800, 300}},
+        {"the words show", [&] { words->color.a = 1; }, true, {150, 1300, 700, 80}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        test::Frames(scene.engine);
+        ASSERT_EQ(ui.DrawIfChanged(scene.engine), step.drawn) << step.what;
+        if (!step.drawn)
+            continue;
+        const std::vector<SDL_Rect>& shown = ui.LastChangedAreas();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [&](const SDL_Rect& s) {
+                                    SDL_Rect both{};
+                                    return SDL_IntersectRect(&s, &step.inside, &both) &&
+                                           SDL_RectEquals(&both, &step.inside);
+                                }))
+            << step.what;
+        render::HeadlessRenderer fresh;
+        ASSERT_TRUE(fresh.Draw(scene.engine, error)) << error;
+        ExpectSamePicture(headless, fresh, step.what);
+    }
+}
+
 namespace {
 
 struct SurfaceDeleter {
