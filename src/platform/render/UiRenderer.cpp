@@ -558,8 +558,8 @@ bool UiRenderer::DrawAside(const SDL_Rect& area, const SDL_Rect& reach, size_t f
     if (!_aside || _asideWidth != _stillWidth || _asideHeight != _stillHeight) {
         if (_aside)
             SDL_DestroyTexture(_aside);
-        _aside = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _stillWidth,
-                                   _stillHeight);
+        _aside =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _stillWidth, _stillHeight);
         _asideWidth = _stillWidth;
         _asideHeight = _stillHeight;
         if (_aside)
