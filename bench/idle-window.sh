@@ -6,6 +6,9 @@
 # /proc) is read over the measured seconds, and its resident memory at the end. Several runs; the median
 # is printed beside the machine's load.
 #   bench/idle-window.sh BUILD/merge-game [RUNS=3] [SECONDS=15]
+# IDLE_SCREEN picks the idle screen: hint (the default: the first board, the tutorial's hand and the board's
+# hint pulsing under its shade), board (the board after the tutorial, completed in a headless run on the
+# same data folder before the window opens on it) or room (that board's Room button clicked).
 # IDLE_SHOT=FILE.png keeps a screenshot of the first run's measured board; IDLE_PERF=FILE records its
 # profile with perf (the figure then includes perf's own share).
 set -u
@@ -45,6 +48,11 @@ wait 0.5
 click Popups/DialogWindow/Next
 wait 0.5
 dump-tree quests.json
+click Popups/QuestsWindow/Panel/Close
+wait 0.5
+console complete_tutorial
+frames 5
+dump-tree board.json
 quit
 SCRIPT
 (cd "$work/plan" && "$game" --headless --data-dir "$work/plan/data" --cloud-dir "$work/plan/cloud" \
@@ -59,6 +67,12 @@ centre() {
 accept=$(centre consent.json GdprWindow Accept)
 next=$(centre dialog.json DialogWindow Next)
 closeQuests=$(centre quests.json QuestsWindow Panel Close)
+roomButton=$(centre board.json Board RoomButton)
+screen_kind=${IDLE_SCREEN:-hint}
+case "$screen_kind" in
+hint | board | room) ;;
+*) fail "IDLE_SCREEN is hint, board or room" ;;
+esac
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -83,6 +97,8 @@ hz=$(getconf CLK_TCK)
 results=()
 for ((run = 1; run <= runs; run++)); do
     rm -rf "$work/data" "$work/cloud"
+    # After the tutorial: the headless run's folders, the tutorial completed in them.
+    [ "$screen_kind" != hint ] && cp -r "$work/plan/data" "$work/data" && cp -r "$work/plan/cloud" "$work/cloud"
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data" --cloud-dir "$work/cloud" \
         > "${IDLE_LOG:-$work/game.log}" 2>&1 &
     game_pid=$!
@@ -95,14 +111,19 @@ for ((run = 1; run <= runs; run++)); do
     [ -n "$window" ] || fail "no window"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     sleep 2
-    click $accept
-    sleep 3
-    for line in 1 2 3 4; do
-        click $next
-        sleep 0.5
-    done
-    sleep 1
-    click $closeQuests
+    if [ "$screen_kind" = hint ]; then
+        click $accept
+        sleep 3
+        for line in 1 2 3 4; do
+            click $next
+            sleep 0.5
+        done
+        sleep 1
+        click $closeQuests
+    else
+        sleep 2
+        [ "$screen_kind" = room ] && click $roomButton
+    fi
     # The pointer leaves the window, and the board settles into its pulse.
     xdotool mousemove 1270 1010
     sleep 4

@@ -108,6 +108,8 @@ UiRenderer::~UiRenderer() {
             SDL_DestroyTexture(t.texture);
     if (_still)
         SDL_DestroyTexture(_still);
+    if (_aside)
+        SDL_DestroyTexture(_aside);
 }
 
 void UiRenderer::Clear() {
@@ -122,6 +124,9 @@ void UiRenderer::ForgetStillLayers() {
     if (_still)
         SDL_DestroyTexture(_still);
     _still = nullptr;
+    if (_aside)
+        SDL_DestroyTexture(_aside);
+    _aside = nullptr;
     _cachedCount = 0;
     _stillFrames = 0;
     _stillCount = 0;
@@ -213,6 +218,9 @@ Rect UiRenderer::Bounds(const ui::UiElement& e, float margin) {
     if (e.kind == ui::UiElement::Kind::Particles || dynamic_cast<const ui::WireShape*>(e.AsGraphic()))
         return Unknown;
     Rect box = e.world.Bounds(e.localRect);
+    // A see-through element (a faded bubble, a tap catcher) puts no pixel anywhere.
+    if (!e.drawn || ShowsNothing(e))
+        return {box.x, box.y, 0, 0};
     // A text's glyphs may reach past its box by about a line.
     const float reach = (e.AsText() ? e.AsText()->fontSize * e.world.AxisScale().y : 0.0f) + margin;
     box = {box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach};
@@ -223,6 +231,16 @@ Rect UiRenderer::Bounds(const ui::UiElement& e, float margin) {
         box = {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
     }
     return box;
+}
+
+bool UiRenderer::ShowsNothing(const ui::UiElement& e) {
+    // The drawing skips what would be less than half a step of alpha.
+    constexpr float Unseen = 0.5f / 255;
+    if (const ui::Graphic* graphic = e.AsGraphic())
+        return graphic->DrawColor().a * e.alpha < Unseen;
+    if (const ui::SpriteRenderer* sprite = e.AsSprite())
+        return sprite->color.a * e.alpha < Unseen;
+    return false;
 }
 
 std::optional<std::vector<SDL_Rect>> UiRenderer::ChangedAreas() const {
@@ -454,7 +472,7 @@ bool UiRenderer::CutsExactly(const ui::UiElement& e) {
     return def && def->shape == SpriteShape::Rect;
 }
 
-bool UiRenderer::DrawInside(std::vector<SDL_Rect>& areas) {
+bool UiRenderer::DrawInside(const std::vector<SDL_Rect>& areas) {
     const size_t from = cacheStillLayers ? PrepareStillLayers() : 0;
     const std::vector<ui::UiElement>& elements = _drawList.Elements();
     // Every element above the cached layers in the target's pixels (empty: it draws nothing).
@@ -470,60 +488,96 @@ bool UiRenderer::DrawInside(std::vector<SDL_Rect>& areas) {
         }
         if (box.width < 0) // where it reaches is not known (live particles, wire shapes)
             exact = false;
+        else if (box.width <= 0 || box.height <= 0) // nothing shows (see-through, or clipped away)
+            _pixelBoxes[i] = {};
         else // where SDL may put its pixels: the box itself, cut to whole pixels
             _pixelBoxes[i] = ToPixels(Bounds(e, 0));
         _cutsExactly[i] = CutsExactly(e);
     }
     if (exact) {
-        // Each box grows over every element that reaches into it, until none reaches out of one: redrawn
-        // inside a box, such an element is drawn whole, as a whole frame draws it (a scaled picture cut by
-        // a box would land a texel apart), and boxes that come to touch are joined.
-        for (bool grown = true; grown;) {
-            grown = false;
-            for (size_t i = from; i < elements.size(); ++i) {
-                const SDL_Rect& box = _pixelBoxes[i];
-                if (box.w <= 0 || box.h <= 0 || _cutsExactly[i])
-                    continue;
-                for (size_t j = 0; j < areas.size(); ++j) {
-                    SDL_Rect both{};
-                    if (!SDL_IntersectRect(&areas[j], &box, &both) || SDL_RectEquals(&both, &box))
-                        continue;
-                    SDL_UnionRect(&areas[j], &box, &areas[j]);
-                    for (size_t k = 0; k < areas.size();)
-                        if (k != j && SDL_HasIntersection(&areas[k], &areas[j])) {
-                            SDL_UnionRect(&areas[j], &areas[k], &areas[j]);
-                            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(k));
-                            if (k < j)
-                                --j;
-                            k = 0;
-                        } else {
-                            ++k;
-                        }
-                    grown = true;
-                }
-            }
-        }
+        // Each box's reach: the box and every element that reaches into it and may not be cut to it. Redrawn
+        // inside a box, such an element is drawn whole, as a whole frame draws it (a scaled picture cut by a
+        // box would land a texel apart), aside in the target's own size where it reaches out of the box, and
+        // only the box is taken from there: what lies round the box stays as it is.
+        _reaches.assign(areas.begin(), areas.end());
+        for (size_t j = 0; j < areas.size(); ++j)
+            _reaches[j] = ReachOf(areas[j], from);
         int64_t covered = 0;
-        for (const SDL_Rect& area : areas)
-            covered += static_cast<int64_t>(area.w) * area.h;
+        for (const SDL_Rect& reach : _reaches)
+            covered += static_cast<int64_t>(reach.w) * reach.h;
         exact = covered * 2 <= static_cast<int64_t>(_stillWidth) * _stillHeight;
     }
     if (!exact) {
         DrawElementsFrom(from);
         return false;
     }
+    for (size_t j = 0; j < areas.size(); ++j) {
+        const SDL_Rect& area = areas[j];
+        const SDL_Rect& reach = _reaches[j];
+        const bool aside = !SDL_RectEquals(&reach, &area);
+        if (aside && !DrawAside(area, reach, from)) {
+            // Nowhere to draw aside: the box grows over what reaches into it, drawn straight into the target.
+            DrawElementsFrom(from);
+            return false;
+        }
+        if (!aside)
+            DrawInArea(area, area, from);
+    }
+    return true;
+}
+
+SDL_Rect UiRenderer::ReachOf(const SDL_Rect& area, size_t from) const {
+    SDL_Rect reach = area;
+    for (size_t i = from; i < _pixelBoxes.size(); ++i) {
+        const SDL_Rect& box = _pixelBoxes[i];
+        if (box.w > 0 && box.h > 0 && !_cutsExactly[i] && SDL_HasIntersection(&box, &area))
+            SDL_UnionRect(&reach, &box, &reach);
+    }
+    return reach;
+}
+
+void UiRenderer::DrawInArea(const SDL_Rect& area, const SDL_Rect& reach, size_t from) {
+    const std::vector<ui::UiElement>& elements = _drawList.Elements();
     const int originX = _fitSet ? static_cast<int>(std::floor(static_cast<double>(_fitPicture.x) * _fitScale)) : 0;
     const int originY = _fitSet ? static_cast<int>(std::floor(static_cast<double>(_fitPicture.y) * _fitScale)) : 0;
-    for (const SDL_Rect& area : areas) {
-        CopyStillLayers(&area);
-        // Clips are given from the viewport's corner.
-        _area = {area.x - originX, area.y - originY, area.w, area.h};
-        _insideArea = true;
-        for (size_t i = from; i < elements.size(); ++i)
-            if (SDL_HasIntersection(&_pixelBoxes[i], &area))
-                DrawElement(elements[i]);
-        _insideArea = false;
+    CopyStillLayers(&reach);
+    // Clips are given from the viewport's corner.
+    _area = {reach.x - originX, reach.y - originY, reach.w, reach.h};
+    _insideArea = true;
+    for (size_t i = from; i < elements.size(); ++i)
+        if (SDL_HasIntersection(&_pixelBoxes[i], &area))
+            DrawElement(elements[i]);
+    _insideArea = false;
+    if (_clipOn) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipOn = false;
     }
+}
+
+bool UiRenderer::DrawAside(const SDL_Rect& area, const SDL_Rect& reach, size_t from) {
+    if (!_aside || _asideWidth != _stillWidth || _asideHeight != _stillHeight) {
+        if (_aside)
+            SDL_DestroyTexture(_aside);
+        _aside =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _stillWidth, _stillHeight);
+        _asideWidth = _stillWidth;
+        _asideHeight = _stillHeight;
+        if (_aside)
+            SDL_SetTextureBlendMode(_aside, SDL_BLENDMODE_NONE);
+    }
+    if (!_aside || SDL_SetRenderTarget(_renderer, _aside) != 0) {
+        if (_aside)
+            SDL_SetRenderTarget(_renderer, nullptr);
+        return false;
+    }
+    ApplyFit();
+    DrawInArea(area, reach, from);
+    // Back to the target, with its viewport, scale and clip as they were; the box alone taken over.
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetScale(_renderer, 1, 1);
+    SDL_RenderSetViewport(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _aside, &area, &area);
+    ApplyFit();
     return true;
 }
 
@@ -557,8 +611,7 @@ bool UiRenderer::DrawIfChanged(Engine& engine) {
     ++_frame;
     // Inside the boxes alone where that draws what a whole frame would; else whole, and the boxes shown.
     Clear();
-    _grownAreas.assign(areas->begin(), areas->end());
-    _drawnInPart = DrawInside(_grownAreas);
+    _drawnInPart = DrawInside(*areas);
     if (_drawnInPart)
         _clearPending = false;
     if (_clipOn) {
@@ -567,9 +620,8 @@ bool UiRenderer::DrawIfChanged(Engine& engine) {
     }
     if (_frame % EvictEveryFrames == 0)
         Evict();
-    // Drawn whole, only the changed boxes need be shown again.
-    _drawnAreas.assign(_drawnInPart ? _grownAreas.begin() : areas->begin(),
-                       _drawnInPart ? _grownAreas.end() : areas->end());
+    // Drawn whole or in part, only the changed boxes need be shown again.
+    _drawnAreas.assign(areas->begin(), areas->end());
     return true;
 }
 

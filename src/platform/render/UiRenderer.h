@@ -177,9 +177,19 @@ private:
     void ApplyFit();
     // Whether the still layers can be cached in the target's pixels.
     bool CanCacheStillLayers() const;
-    // Draws only inside the boxes (in our units) what is there: false, having drawn nothing, where that
-    // cannot be done exactly (no cache, an element of unknown reach, most of the picture).
-    bool DrawInside(std::vector<SDL_Rect>& areas);
+    // Draws only inside the boxes (in the target's pixels) what a whole drawing puts there: false where that
+    // cannot be done exactly (no cache, an element of unknown reach, most of the picture), having drawn the
+    // whole picture instead.
+    bool DrawInside(const std::vector<SDL_Rect>& areas);
+    // A box in the target's pixels grown over every element above the cache from `from` that reaches into it
+    // and may not be cut to it (drawn inside the box, those are drawn whole).
+    SDL_Rect ReachOf(const SDL_Rect& area, size_t from) const;
+    // The still layers' part inside `reach`, then every element from `from` that reaches into `area`, each
+    // clip cut to `reach`.
+    void DrawInArea(const SDL_Rect& area, const SDL_Rect& reach, size_t from);
+    // DrawInArea into a texture of the target's size, then only `area` of it copied to the target: false,
+    // having drawn nothing, where there is no such texture.
+    bool DrawAside(const SDL_Rect& area, const SDL_Rect& reach, size_t from);
     // Whether the element's pixels inside a box are the same when it is drawn cut to the box.
     static bool CutsExactly(const ui::UiElement& e);
     // The box in the target's pixels of a box in our units, a pixel wider each way for the filtering of a
@@ -189,11 +199,13 @@ private:
     void DrawElementsFrom(size_t from);
     // Fills the whole target with the background colour.
     void FillBackground();
+    // Whether the element is too faint to draw a pixel (its drawing skips it).
+    static bool ShowsNothing(const ui::UiElement& e);
     // What decides an element's pixels, folded into one number.
     static uint64_t Signature(const ui::UiElement& e);
     // The box, in the renderer's units, an element's pixels stay inside, with a margin around it (a change's
     // box takes one for the filtering of where it was and is); width below zero where that is not known
-    // (particles, wire shapes).
+    // (particles, wire shapes), and no size where it shows nothing.
     static Rect Bounds(const ui::UiElement& e, float margin = 2.0f);
     // The boxes around what changed since the picture shown last (a few, apart from each other; none when
     // nothing that shows changed), or nothing when the whole is to be drawn.
@@ -238,7 +250,10 @@ private:
     bool _insideArea = false;
     SDL_Rect _area{};
     bool _drawnInPart = false;
-    std::vector<SDL_Rect> _grownAreas; // the changed boxes grown over what reaches into them
+    std::vector<SDL_Rect> _reaches; // each changed box grown over what reaches into it, while drawing in part
+    // Where a box is drawn whole round the elements that reach out of it, before the box is taken over.
+    SDL_Texture* _aside = nullptr;
+    int _asideWidth = 0, _asideHeight = 0;
     std::vector<SDL_Rect> _pixelBoxes; // this frame's elements in the target's pixels, while drawing in part
     std::vector<uint8_t> _cutsExactly; // and whether each may be cut to a box
 };

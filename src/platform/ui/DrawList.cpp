@@ -115,12 +115,18 @@ const DrawList::ComponentClass& DrawList::ClassOf(const Component& component) {
 void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
     if (!go.ActiveSelf())
         return;
+    // Each component's class, looked up once for the three passes below (the children's walk comes after
+    // them and fills the list again).
+    const auto& components = go.Components();
+    _componentClasses.clear();
+    for (const auto& c : components)
+        _componentClasses.push_back(&ClassOf(*c));
     const bool isLayerRoot = _layers[layerIndex].root == &go;
     if (!isLayerRoot) {
         const Canvas* canvas = nullptr;
-        for (const auto& c : go.Components())
-            if (ClassOf(*c).canvas) {
-                canvas = static_cast<const Canvas*>(c.get());
+        for (size_t i = 0; i < components.size(); ++i)
+            if (_componentClasses[i]->canvas) {
+                canvas = static_cast<const Canvas*>(components[i].get());
                 break;
             }
         if (canvas) {
@@ -152,10 +158,11 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
     const Mask* mask = nullptr;
     // A component on its object's list is alive (it leaves the list before it is freed), so the walk does not
     // ask its lifetime token, a load from another allocation for every component of every object.
-    for (const auto& c : go.Components()) {
+    for (size_t i = 0; i < components.size(); ++i) {
+        const auto& c = components[i];
         if (!c->IsEnabled())
             continue;
-        const ComponentClass& type = ClassOf(*c);
+        const ComponentClass& type = *_componentClasses[i];
         if (type.mask)
             mask = static_cast<const Mask*>(c.get());
         else if (type.group) {
@@ -173,10 +180,11 @@ void DrawList::Walk(GameObject& go, const WalkState& state, size_t layerIndex) {
     }
 
     Layer& layer = _layers[layerIndex]; // nothing below adds layers until the children
-    for (const auto& c : go.Components()) {
+    for (size_t i = 0; i < components.size(); ++i) {
+        const auto& c = components[i];
         if (!c->IsEnabled())
             continue;
-        const ComponentClass& type = ClassOf(*c);
+        const ComponentClass& type = *_componentClasses[i];
         if (!type.drawn)
             continue;
         UiElement e;

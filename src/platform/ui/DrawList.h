@@ -101,6 +101,7 @@ private:
     std::vector<size_t> _order;
     std::vector<size_t> _layerOrder;
     std::unordered_map<const std::type_info*, ComponentClass> _classes;
+    std::vector<const ComponentClass*> _componentClasses; // the walked object's, one per component
 };
 
 } // namespace platform::ui

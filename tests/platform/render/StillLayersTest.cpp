@@ -223,6 +223,68 @@ TEST(StillLayers, AWindowThatKeepsItsPictureIsShownAgainOnlyWhereItChanged) {
     }
 }
 
+TEST(StillLayers, AChangeOfWhatShowsNothingIsNeitherDrawnNorShown) {
+    // A faded-out bubble and a clear tap catcher over the board: their changes put no pixel anywhere, so a
+    // window that keeps its picture draws nothing for them; once one shows, its box is drawn and shown.
+    Picture scene;
+    Image* bubble = test::MakeImage(scene.canvas, "Bubble", {100, 1200, 800, 300}, {1, 1, 1, 0});
+    bubble->sprite = "circle";
+    auto* words = test::MakeBox(scene.canvas, "Words", {150, 1300, 700, 80})->AddComponent<Text>();
+    words->text = "Tap to go on";
+    words->fontSize = 50;
+    words->color = {0, 0, 0, 0};
+    Image* catcher = test::MakeImage(scene.canvas, "Catcher", {0, 0, 1080, 1920}, Color::Clear());
+    catcher->sprite = "circle";
+    render::HeadlessRenderer headless;
+    std::string error;
+    ASSERT_TRUE(headless.Draw(scene.engine, error)) << error;
+    render::UiRenderer& ui = *headless.Renderer();
+    ui.cacheStillLayers = true;
+    ui.findChangedAreas = true;
+    for (int frame = 0; frame < 4; ++frame) {
+        test::Frames(scene.engine);
+        ui.DrawIfChanged(scene.engine);
+    }
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+        SDL_Rect inside; // lies within a shown box, when drawn
+    };
+    const Step steps[] = {
+        {"the faded bubble moves",
+         [&] {
+             bubble->GetTransform().localPosition = {120, 1180};
+         },
+         false,
+         {}},
+        {"the clear catcher grows",
+         [&] {
+             catcher->GetTransform().localScale = {1.1f, 1.1f};
+         },
+         false,
+         {}},
+        {"the faded words change", [&] { words->text = "Tap again"; }, false, {}},
+        {"the bubble fades in", [&] { bubble->color.a = 0.6f; }, true, {120, 1180, 800, 300}},
+        {"the words show", [&] { words->color.a = 1; }, true, {150, 1300, 700, 80}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        test::Frames(scene.engine);
+        ASSERT_EQ(ui.DrawIfChanged(scene.engine), step.drawn) << step.what;
+        if (!step.drawn)
+            continue;
+        const std::vector<SDL_Rect>& shown = ui.LastChangedAreas();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const SDL_Rect& s) {
+            SDL_Rect both{};
+            return SDL_IntersectRect(&s, &step.inside, &both) && SDL_RectEquals(&both, &step.inside);
+        })) << step.what;
+        render::HeadlessRenderer fresh;
+        ASSERT_TRUE(fresh.Draw(scene.engine, error)) << error;
+        ExpectSamePicture(headless, fresh, step.what);
+    }
+}
+
 namespace {
 
 struct SurfaceDeleter {
@@ -247,22 +309,61 @@ struct FittedTarget {
     render::UiRenderer ui;
 };
 
+// A window's size, and where and at what scale the picture lies in it.
+struct Fit {
+    int width, height;
+    SDL_Rect picture;
+    float scale;
+};
+
+// Twelve steps of the picture pulsing in size, drawn by a window that draws only inside its changed boxes and,
+// beside it, by one that draws each whole (a picture that keeps changing size is drawn from the texture it had
+// when that began, so both follow the same history): every pixel of the two must match at every step.
+// `drawnInPart` sees each step the first drew inside its boxes; the count of those steps is returned.
+int PulseMatchingWholeDrawings(Engine& engine, Image& pulse, const Fit& fit, const std::string& what,
+                               const std::function<void(const render::UiRenderer&, int)>& drawnInPart) {
+    FittedTarget window(fit.width, fit.height, fit.picture, fit.scale);
+    window.ui.cacheStillLayers = true;
+    window.ui.findChangedAreas = true;
+    FittedTarget whole(fit.width, fit.height, fit.picture, fit.scale);
+    int inPart = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        const float size = 1.0f + 0.08f * std::sin(static_cast<float>(frame) * 0.9f);
+        pulse.GetTransform().localScale = {size, size};
+        test::Frames(engine);
+        window.ui.DrawIfChanged(engine);
+        whole.ui.DrawIfChanged(engine);
+        SDL_RenderFlush(window.sdl);
+        SDL_RenderFlush(whole.sdl);
+        if (window.ui.LastDrawnInPart()) {
+            ++inPart;
+            drawnInPart(window.ui, frame);
+        }
+        int wrong = 0;
+        std::string first;
+        for (int y = 0; y < fit.height; ++y)
+            for (int x = 0; x < fit.width; ++x)
+                if (window.At(x, y) != whole.At(x, y) && wrong++ == 0)
+                    first = std::to_string(x) + "," + std::to_string(y);
+        EXPECT_EQ(wrong, 0) << what << ", frame " << frame << ": first at " << first;
+        if (wrong > 0)
+            break;
+    }
+    return inPart;
+}
+
 } // namespace
 
 TEST(StillLayers, AWindowDrawnOnlyInsideItsChangedBoxesLooksAsIfDrawnWhole) {
     // A board at rest under a top bar, with a picture that pulses over its neighbour and a label beside it:
     // at window scales that are not whole, and with bars beside the picture, every step drawn only inside
     // its boxes leaves the surface exactly as a whole drawing of the same state does.
-    const struct {
-        int width, height;
-        SDL_Rect picture;
-        float scale;
-    } fits[] = {
+    const Fit fits[] = {
         {648, 1152, {0, 0, 1080, 1920}, 0.6f},
         {594, 1056, {0, 0, 1080, 1920}, 0.55f},
         {800, 600, {740, 0, 1080, 1920}, 0.3125f},
     };
-    for (const auto& fit : fits) {
+    for (const Fit& fit : fits) {
         Engine engine;
         GameObject* canvas = test::MakeCanvas(engine);
         test::MakeImage(canvas, "Floor", {0, 0, 1080, 1920}, {0.2f, 0.5f, 0.3f, 1});
@@ -276,31 +377,59 @@ TEST(StillLayers, AWindowDrawnOnlyInsideItsChangedBoxesLooksAsIfDrawnWhole) {
         label->text = "Level 5";
         label->fontSize = 60;
         test::MakeImage(canvas, "TopBar", {0, 0, 1080, 160}, {0.1f, 0.1f, 0.1f, 0.8f});
-
-        // The same steps drawn whole each time, without a cache, beside them (a picture that keeps changing
-        // size is drawn from the texture it had when that began, so both follow the same history).
-        FittedTarget window(fit.width, fit.height, fit.picture, fit.scale);
-        window.ui.cacheStillLayers = true;
-        window.ui.findChangedAreas = true;
-        FittedTarget whole(fit.width, fit.height, fit.picture, fit.scale);
-        int inPart = 0;
-        for (int frame = 0; frame < 12; ++frame) {
-            const float size = 1.0f + 0.08f * std::sin(static_cast<float>(frame) * 0.9f);
-            pulse->GetTransform().localScale = {size, size};
-            test::Frames(engine);
-            window.ui.DrawIfChanged(engine);
-            inPart += window.ui.LastDrawnInPart() ? 1 : 0;
-            whole.ui.DrawIfChanged(engine);
-            SDL_RenderFlush(window.sdl);
-            SDL_RenderFlush(whole.sdl);
-            int wrong = 0;
-            std::string first;
-            for (int y = 0; y < fit.height; ++y)
-                for (int x = 0; x < fit.width; ++x)
-                    if (window.At(x, y) != whole.At(x, y) && wrong++ == 0)
-                        first = std::to_string(x) + "," + std::to_string(y);
-            ASSERT_EQ(wrong, 0) << "scale " << fit.scale << ", frame " << frame << ": first at " << first;
-        }
-        EXPECT_GT(inPart, 6) << "scale " << fit.scale << ": the pulse's steps are drawn inside their boxes";
+        const std::string what = "scale " + std::to_string(fit.scale);
+        const int inPart = PulseMatchingWholeDrawings(engine, *pulse, fit, what, [](const render::UiRenderer&, int) {});
+        EXPECT_GT(inPart, 6) << what << ": the pulse's steps are drawn inside their boxes";
     }
+}
+
+TEST(StillLayers, APulseUnderAShadeMarksOnlyItsOwnBoxAndLeavesTheLabelsItCutsAsAWholeDrawingDoes) {
+    // The board's hint pulsing an item lifted above the tutorial's shade: pictures and labels that reach into
+    // the pulse's box are drawn whole aside, the box alone taken over, so the box shown again stays the
+    // pulse's own while every pixel matches a whole drawing of the same state.
+    struct Case {
+        const char* what;
+        Rect label;         // a label lifted with the item, reaching into the pulse's box or not
+        Rect neighbour;     // a lifted picture beside the pulse
+        SDL_Rect untouched; // in our units: a part of what reaches in, far from the pulse, never shown again
+    };
+    const Case cases[] = {
+        {"a long label cut by the pulse", {300, 900, 700, 60}, {700, 300, 130, 130}, {820, 880, 150, 100}},
+        {"a picture that reaches in", {600, 1500, 300, 60}, {380, 780, 400, 400}, {650, 1050, 120, 120}},
+        {"both at once", {300, 900, 700, 60}, {380, 650, 400, 250}, {820, 880, 150, 100}},
+    };
+    const Fit fits[] = {
+        {594, 1056, {0, 0, 1080, 1920}, 0.55f},
+        {800, 600, {740, 0, 1080, 1920}, 0.3125f},
+    };
+    for (const Case& c : cases)
+        for (const Fit& fit : fits) {
+            Engine engine;
+            GameObject* canvas = test::MakeCanvas(engine);
+            test::MakeImage(canvas, "Floor", {0, 0, 1080, 1920}, {0.2f, 0.5f, 0.3f, 1});
+            for (int i = 0; i < 6; ++i)
+                test::MakeImage(canvas, "Cell" + std::to_string(i), {100.5f + 150 * i, 803.3f, 140, 140})->sprite =
+                    "cell";
+            test::MakeImage(canvas, "Shade", {0, 0, 1080, 1920}, {0, 0, 0, 0.69f});
+            test::MakeImage(canvas, "Neighbour", c.neighbour, {0.2f, 0.4f, 1, 1})->sprite = "circle";
+            Image* pulse = test::MakeImage(canvas, "Pulse", {251.7f, 801.1f, 150, 150}, {1, 0.8f, 0.2f, 1});
+            pulse->sprite = "circle";
+            auto* label = test::MakeBox(canvas, "Label", c.label)->AddComponent<Text>();
+            label->text = "Merge the two drops of water";
+            label->fontSize = 44;
+
+            const std::string what = std::string(c.what) + " at scale " + std::to_string(fit.scale);
+            const SDL_Rect far{fit.picture.x + static_cast<int>(c.untouched.x * fit.scale),
+                               fit.picture.y + static_cast<int>(c.untouched.y * fit.scale),
+                               static_cast<int>(c.untouched.w * fit.scale),
+                               static_cast<int>(c.untouched.h * fit.scale)};
+            const int inPart =
+                PulseMatchingWholeDrawings(engine, *pulse, fit, what, [&](const render::UiRenderer& ui, int frame) {
+                    for (const SDL_Rect& shown : ui.LastChangedAreas())
+                        EXPECT_FALSE(SDL_HasIntersection(&shown, &far))
+                            << what << ", frame " << frame << ": shown again at " << shown.x << "," << shown.y << " "
+                            << shown.w << "x" << shown.h;
+                });
+            EXPECT_GT(inPart, 6) << what << ": the pulse's steps are drawn inside its box";
+        }
 }
