@@ -25,7 +25,7 @@ public:
         std::function<void()> action;
     };
 
-    static Request Start() { return {Kind::Start}; }
+    static Request Start() { return {Kind::Start, nullptr, {}, {}}; }
     static Request AddListener(IPlayFabInitializable& initializable);
     static Request AfterInitialize(std::function<void()> action) {
         return {Kind::AfterInitialize, nullptr, {}, std::move(action)};
