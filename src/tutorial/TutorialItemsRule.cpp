@@ -17,10 +17,11 @@ using Items::Refs::ItemRefs;
 std::vector<ItemRefs*> SortedCandidates(const Items::Logic::ItemsFeature& items, Items::Data::EnumField field) {
     std::vector<ItemRefs*> candidates;
     for (ItemRefs* item : items.GetItems(field))
-        if (item && item->data && item->data->accessState != EnumItemAccessState::Closed)
+        if (item && item->record->data && item->record->data->accessState != EnumItemAccessState::Closed)
             candidates.push_back(item);
     auto key = [](const ItemRefs* item) {
-        return item->data->position.x + (item->data->accessState == EnumItemAccessState::Opened ? 1000 : 0);
+        return item->record->data->position.x +
+               (item->record->data->accessState == EnumItemAccessState::Opened ? 1000 : 0);
     };
     std::stable_sort(candidates.begin(), candidates.end(),
                      [&key](const ItemRefs* a, const ItemRefs* b) { return key(a) < key(b); });
@@ -34,8 +35,8 @@ bool BoardHoldsItems(const Items::Logic::ItemsFeature& items, Items::Data::EnumF
         const EnumItemAccessState required =
             k < condition.accessStates.size() ? condition.accessStates[k] : EnumItemAccessState::None;
         const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const ItemRefs* item) {
-            return item->data->typeAndLevel == condition.items[k] &&
-                   (required == EnumItemAccessState::None || item->data->accessState == required);
+            return item->record->data->typeAndLevel == condition.items[k] &&
+                   (required == EnumItemAccessState::None || item->record->data->accessState == required);
         });
         if (found == candidates.end())
             return false;

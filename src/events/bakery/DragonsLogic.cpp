@@ -36,10 +36,10 @@ void DragonsLogic::SetActiveDragons(bool ignoreCheck) {
     if (!ignoreCheck && count == _completeTutorialStepsCount)
         return;
     for (Items::Refs::ItemRefs* item : *_items->items) {
-        if (!item || !item->data || !Economy::IsBakeryDragon(item->data->typeAndLevel.type))
+        if (!item || !item->record->data || !Economy::IsBakeryDragon(item->record->data->typeAndLevel.type))
             continue;
-        const int32_t step = Economy::Dragon(_bakery->settings, item->data->typeAndLevel.type).wakeStep;
-        item->data->disabled = step != 0 && !(_tutorial && _tutorial->IsStepComplete(step));
+        const int32_t step = Economy::Dragon(_bakery->settings, item->record->data->typeAndLevel.type).wakeStep;
+        item->record->data->disabled = step != 0 && !(_tutorial && _tutorial->IsStepComplete(step));
     }
 }
 

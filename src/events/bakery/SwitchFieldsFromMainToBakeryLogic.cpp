@@ -78,7 +78,7 @@ void SwitchFieldsFromMainToBakeryLogic::SwitchToBakeryViewOnDoorDoubleTapped(
     if (!IsSystemActiveAndEnabled() || !_bakery || !selection.item || selection.item != selection.previousItem)
         return;
     const Items::Refs::ItemRefs* item = selection.item;
-    if (!item->data || item->data->typeAndLevel.type != Items::Data::EnumItemType::BakeryDoor)
+    if (!item->record->data || item->record->data->typeAndLevel.type != Items::Data::EnumItemType::BakeryDoor)
         return;
     if ((_views && !_views->isFieldVisible) || !GuardPassed())
         return;

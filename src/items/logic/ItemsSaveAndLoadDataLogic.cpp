@@ -42,8 +42,8 @@ void ItemsSaveAndLoadDataLogic::OnAwake() {
     // save (an item eaten, merged or sold at once would otherwise be kept as never placed and come back).
     if (_items)
         _onItemSpawned = _items->OnAfterItemSpawned.Subscribe([this](Refs::ItemRefs* view) {
-            if (view && view->data && !_neverPlaced.empty())
-                std::erase(_neverPlaced, view->data);
+            if (view && view->record->data && !_neverPlaced.empty())
+                std::erase(_neverPlaced, view->record->data);
         });
     _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool complete) {
         FixData(complete);
@@ -85,8 +85,9 @@ void ItemsSaveAndLoadDataLogic::RefreshItemsDataBuffer() {
             _itemsDataBuffer.push_back(data);
     };
     for (const Refs::ItemRefs* view : *items.items)
-        if (view && !view->IsDestroyed() && view->data && !view->needToDestroy && saved(view->data->field))
-            add(view->data);
+        if (view && !view->IsDestroyed() && view->record->data && !view->record->needToDestroy &&
+            saved(view->record->data->field))
+            add(view->record->data);
     for (const auto& request : items.itemsToSpawn)
         if (request && request->data && saved(request->data->field))
             add(request->data);
@@ -110,7 +111,7 @@ void ItemsSaveAndLoadDataLogic::KeepItemsNeverPlaced(const std::function<void(co
     const ItemsFeature& items = *_items;
     const auto onTheBoard = [&items](const std::shared_ptr<ItemData>& data) {
         for (const Refs::ItemRefs* view : *items.items)
-            if (view && view->data == data)
+            if (view && view->record->data == data)
                 return true;
         for (const auto& request : items.itemsToSpawn)
             if (request && request->data == data)

@@ -168,12 +168,13 @@ private:
         for (const auto& claims : items.DropClaimListeners)
             if (claims(dropped))
                 return;
-        const Common::Vec2Int next{dropped->data->position.x + 1, dropped->data->position.y};
+        const Common::Vec2Int next{dropped->record->data->position.x + 1, dropped->record->data->position.y};
         ItemRefs* twin = items.GetItem(EnumField::Main, next);
-        if (!twin || twin->data->typeAndLevel != dropped->data->typeAndLevel)
+        if (!twin || twin->record->data->typeAndLevel != dropped->record->data->typeAndLevel)
             return;
         ++merges;
-        const ItemTypeAndLevel merged(dropped->data->typeAndLevel.type, dropped->data->typeAndLevel.level + 1);
+        const ItemTypeAndLevel merged(dropped->record->data->typeAndLevel.type,
+                                      dropped->record->data->typeAndLevel.level + 1);
         items.DestroyItem(dropped, 0.0f);
         items.DestroyItem(twin, 0.0f);
         items.AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(
@@ -201,7 +202,7 @@ TEST_F(StorageTest, ADropOverTheButtonBesideATwinIsStoredAndNotAlsoMerged) {
     EXPECT_EQ(engine.FindObjectOfType<FakeMatchStep>(true)->merges, 0);
     ASSERT_EQ(storage.storedItems.size(), 1u);
     EXPECT_EQ(Occupancy(), std::vector<std::string>{"1,0"}) << "the twin stays, nothing merged";
-    if (dropped->data == storage.storedItems.front()) {
+    if (dropped->record->data == storage.storedItems.front()) {
         for (const auto& claims : Items().DropClaimListeners) {
             EXPECT_TRUE(claims(dropped)) << "asked again about the same release";
         }

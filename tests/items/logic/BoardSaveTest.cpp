@@ -48,11 +48,11 @@ TEST_F(BoardSave, TheFirstSessionPlacesTheStartLayoutTopRowFirstOnTheBoardsUpper
     EXPECT_EQ(Save().data->sessionsCount, 1);
     EXPECT_TRUE(Items().isItemsSpawnedAtGameStart);
     ASSERT_EQ(Items().items->size(), 3u);
-    EXPECT_EQ(ViewAt({0, 1})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 1));
-    EXPECT_EQ(ViewAt({0, 0})->data->accessState, EnumItemAccessState::Closed);
-    EXPECT_EQ(ViewAt({6, 0})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Caldron, 1));
-    EXPECT_EQ(ViewAt({6, 0})->data->spawnReason, EnumItemSpawnReason::GameStart);
-    EXPECT_EQ(ViewAt({6, 0})->data->StoredItemsCountLeft(), 9) << "a generator of the layout starts full";
+    EXPECT_EQ(ViewAt({0, 1})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 1));
+    EXPECT_EQ(ViewAt({0, 0})->record->data->accessState, EnumItemAccessState::Closed);
+    EXPECT_EQ(ViewAt({6, 0})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Caldron, 1));
+    EXPECT_EQ(ViewAt({6, 0})->record->data->spawnReason, EnumItemSpawnReason::GameStart);
+    EXPECT_EQ(ViewAt({6, 0})->record->data->StoredItemsCountLeft(), 9) << "a generator of the layout starts full";
 }
 
 TEST_F(BoardSave, ALaterSessionPlacesTheSavedBoardWithTheSameRecordsAndFogPictures) {
@@ -69,7 +69,7 @@ TEST_F(BoardSave, ALaterSessionPlacesTheSavedBoardWithTheSameRecordsAndFogPictur
 
     EXPECT_EQ(Save().data->sessionsCount, 2);
     ASSERT_EQ(Items().items->size(), 3u) << "the saved board, not the start layout";
-    EXPECT_EQ(ViewAt({0, 0})->data, SavedItems()[0]) << "the board shares the saved records";
+    EXPECT_EQ(ViewAt({0, 0})->record->data, SavedItems()[0]) << "the board shares the saved records";
     ItemRefs* closed = ViewAt({2, 2});
     EXPECT_EQ(closed->closedImage->sprite, "item_fog_mist");
     EXPECT_FALSE(closed->itemImage->GetGameObject().ActiveSelf());
@@ -186,8 +186,8 @@ TEST_F(BoardSave, TwoSavedItemsOfOneCellAreBothPlacedTheSecondInTheNearestFreeCe
     StoreSave(root);
     StartWithSave(SmallSettings(3, 3));
     ASSERT_EQ(Items().items->size(), 2u);
-    EXPECT_EQ(ViewAt({1, 1})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 2));
-    EXPECT_EQ(ViewAt({1, 0})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 1));
+    EXPECT_EQ(ViewAt({1, 1})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 2));
+    EXPECT_EQ(ViewAt({1, 0})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 1));
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "1-Herb is moved from (1, 1)"));
 }
 

@@ -248,8 +248,8 @@ void QuestsView::ShowViewWithCorrectPage() {
     std::vector<Items::Data::ItemTypeAndLevel> onBoard;
     if (_items && _items->items)
         for (const Items::Refs::ItemRefs* view : *_items->items)
-            if (view && view->data)
-                onBoard.push_back(view->data->typeAndLevel);
+            if (view && view->record->data)
+                onBoard.push_back(view->record->data->typeAndLevel);
     std::vector<QuestSettings> inProgress;
     for (const QuestData& quest : quests.GetQuestDatas(EnumQuestState::InProgress)) {
         const QuestSettings* row = quests.GetQuestSettings(quest.id);
