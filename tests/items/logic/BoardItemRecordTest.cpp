@@ -48,6 +48,7 @@ TEST_F(ItemRecords, AViewReusedForAnotherItemCarriesNoneOfTheOldItemsStateAndThe
         if (c.flag != &BoardItem::needToDestroy) // the destruction below sets it (a marked item is not destroyed twice)
             old.get()->*c.flag = true;
     old->cookRecipeSecondsLeft = 30.0f;
+    first->gnomesLogicData.cooldownBoostTimeLeft = 12.0f; // what the gnomes drew of the caldron's boost bar
 
     Items().DestroyItem(first, 0.0f);
     Frame();
@@ -66,6 +67,7 @@ TEST_F(ItemRecords, AViewReusedForAnotherItemCarriesNoneOfTheOldItemsStateAndThe
     for (const FlagCase& c : RunTimeFlags)
         EXPECT_FALSE(now.*c.flag) << c.name;
     EXPECT_EQ(now.cookRecipeSecondsLeft, 0.0f);
+    EXPECT_EQ(second->gnomesLogicData.cooldownBoostTimeLeft, -1.0f) << "the new item's boost bar is drawn afresh";
 
     EXPECT_EQ(old->data, caldron) << "a holder of the old record still reads the caldron";
     EXPECT_NE(old->storedSettings, nullptr);
