@@ -103,7 +103,7 @@ public:
         auto* board = Board();
         const auto present = board->GetItems(EnumField::Main); // a copy: the list changes as they go
         for (Items::Refs::ItemRefs* view : present)
-            if (view->data && view->data->accessState != Items::Data::EnumItemAccessState::Opened)
+            if (view->record->data && view->record->data->accessState != Items::Data::EnumItemAccessState::Opened)
                 board->DestroyItem(view, 0.0f);
         Frames(2);
         const int width = board->settings.gridSize.x;

@@ -23,7 +23,7 @@ ItemRefs* ConsumeItemHintLogic::FindOpened(Items::Data::ItemTypeAndLevel kind) c
     if (!_items)
         return nullptr;
     for (ItemRefs* item : _items->GetItems(EnumField::Main, Items::Data::EnumItemAccessState::Opened))
-        if (item && item->data && item->data->typeAndLevel == kind)
+        if (item && item->record->data && item->record->data->typeAndLevel == kind)
             return item;
     return nullptr;
 }
@@ -32,7 +32,7 @@ void ConsumeItemHintLogic::Show(const Cover& cover, ItemRefs* item, Data::EnumTu
                                 Data::EnumTutorialStepType type) {
     _item.Set(item, _items.Get());
     _tutorial->SetStep(step, type);
-    _cell = _items->GetCell(item->data->field, item->data->position);
+    _cell = _items->GetCell(item->record->data->field, item->record->data->position);
     ItemRefs* facadeItem = item;
     KeepUp(cover, facadeItem);
     if (!_cell)
@@ -48,8 +48,8 @@ void ConsumeItemHintLogic::Hide(const Cover& cover) {
         cover.view->Hide();
     _items->HideCellFromOverlay(_cell);
     if (ItemRefs* item = _item.Get()) {
-        item->isOverCover = false;
-        item->movingDisabled = false;
+        item->record->isOverCover = false;
+        item->record->movingDisabled = false;
     }
     bool* isActive = cover.isActive;
     Common::DelayedCallUtil::DelayedCall(*this, CoverReleaseDelay, [isActive] { *isActive = false; });
@@ -66,8 +66,8 @@ void ConsumeItemHintLogic::KeepUp(const Cover& cover, ItemRefs*& facadeItem) {
         return;
     }
     _items->ShowCellOnOverlay(_cell);
-    item->isOverCover = true;
-    item->movingDisabled = true;
+    item->record->isOverCover = true;
+    item->record->movingDisabled = true;
     *cover.isActive = true;
 }
 

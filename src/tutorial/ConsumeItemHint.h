@@ -4,6 +4,7 @@
 // item lifted and held in place while its step runs, and puts it back when the step ends.
 #pragma once
 
+#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/ItemRefs.h"
 #include "tutorial/TutorialFeature.h"
@@ -26,12 +27,12 @@ struct TrackedItem {
 
     void Set(Items::Refs::ItemRefs* view, const Items::Logic::ItemsFeature* onBoard) {
         item = view;
-        data = view ? view->data : nullptr;
+        data = view ? Items::RecordOf(view)->data : nullptr;
         board = onBoard;
     }
     bool Exists() const {
         Items::Refs::ItemRefs* view = item.Get();
-        return view && data && view->data == data && (!board || board->ToRefs(data.get()) == view);
+        return view && data && Items::RecordOf(view)->data == data && (!board || board->ToRefs(data.get()) == view);
     }
     Items::Refs::ItemRefs* Get() const { return Exists() ? item.Get() : nullptr; }
 };

@@ -109,7 +109,7 @@ platform::Routine ItemsShakeHintLogic::ShakeRoutine() {
                 break;
             for (ItemRefs* item : *pair) {
                 ShakeItem(*item);
-                _previousShakedItems.push_back({item, item->data});
+                _previousShakedItems.push_back({item, item->record->data});
             }
             co_yield platform::WaitForSeconds(shortDelay());
             ++shakeInARowId;

@@ -3,8 +3,8 @@
 // ones. Pairs shown in two bursts in a row are left out until every mergeable pair has had its turn.
 #pragma once
 
+#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
-#include "items/refs/ItemRefs.h"
 #include "tutorial/TutorialFeature.h"
 
 #include "framework/Inject.h"
@@ -25,7 +25,7 @@ public:
     struct Shaken {
         Items::Refs::ItemRefs* item = nullptr;
         std::shared_ptr<Items::Data::ItemData> data;
-        bool Exists() const { return item && item->data && item->data == data; }
+        bool Exists() const { return item && Items::RecordOf(item)->data && Items::RecordOf(item)->data == data; }
         bool operator==(const Items::Refs::ItemRefs* other) const { return Exists() && item == other; }
     };
     using Pair = std::array<Items::Refs::ItemRefs*, 2>;

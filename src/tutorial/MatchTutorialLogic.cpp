@@ -49,14 +49,15 @@ void MatchTutorialLogic::FindItemsToMatch(const Settings::TutorialStepSettings& 
     }
     const std::vector<ItemRefs*> candidates = SortedCandidates(*_items, _items->field);
     const auto source = std::find_if(candidates.begin(), candidates.end(), [&](const ItemRefs* item) {
-        return item->data->accessState == EnumItemAccessState::Opened &&
-               item->data->typeAndLevel == record.itemsToMatch[0];
+        return item->record->data->accessState == EnumItemAccessState::Opened &&
+               item->record->data->typeAndLevel == record.itemsToMatch[0];
     });
-    const auto destination = source == candidates.end()
-                                 ? candidates.end()
-                                 : std::find_if(candidates.begin(), candidates.end(), [&](const ItemRefs* item) {
-                                       return item != *source && item->data->typeAndLevel == record.itemsToMatch[1];
-                                   });
+    const auto destination =
+        source == candidates.end()
+            ? candidates.end()
+            : std::find_if(candidates.begin(), candidates.end(), [&](const ItemRefs* item) {
+                  return item != *source && item->record->data->typeAndLevel == record.itemsToMatch[1];
+              });
     if (source == candidates.end() || destination == candidates.end()) {
         result.itemsFound = false;
         return;
@@ -81,9 +82,9 @@ void MatchTutorialLogic::TryShowTutorial(EnumTutorialStepType type) {
     if (_tutorial->handMatchView && _tutorial->handMatchView->hand)
         _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*source->cell),
                                           CellCentre(*destination->cell));
-    source->isOverCover = true;
+    source->record->isOverCover = true;
     _items->ShowCellOnOverlay(source->cell);
-    destination->isOverCover = true;
+    destination->record->isOverCover = true;
     const Settings::TutorialStepSettings* record = _tutorial->ToSettings(_tutorial->currentStep);
     if (!record || !record->disableDestinationItemDragging)
         _items->ShowCellOnOverlay(destination->cell);
@@ -107,12 +108,13 @@ void MatchTutorialLogic::ClearPreviousCells() {
         if (!cell)
             continue;
         const bool pointedAtAgain = std::any_of(hint.begin(), hint.end(), [cell](const ItemRefs* item) {
-            return item && item->data && item->data->field == cell->field && item->data->position == cell->position;
+            return item && item->record->data && item->record->data->field == cell->field &&
+                   item->record->data->position == cell->position;
         });
         if (pointedAtAgain)
             continue;
         if (cell->item)
-            cell->item->isOverCover = false;
+            cell->item->record->isOverCover = false;
         _items->HideCellFromOverlay(cell);
         *remembered = nullptr;
     }

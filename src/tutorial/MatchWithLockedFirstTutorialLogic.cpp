@@ -41,7 +41,7 @@ void MatchWithLockedFirstTutorialLogic::OnUpdate() {
 void MatchWithLockedFirstTutorialLogic::Show(const Items::Logic::ItemsFeature::MatchResultPtr& result) {
     _matchResultToShowMatchWithLocked = result;
     ItemRefs* source = result->item1 ? _items->GetItem(result->item1->field, result->item1->position) : nullptr;
-    if (source && source->data != result->item1)
+    if (source && source->record->data != result->item1)
         source = nullptr;
     ItemRefs* destination = FindDestination(*result);
     if (!source || !destination || !source->cell || !destination->cell) {
@@ -61,8 +61,8 @@ void MatchWithLockedFirstTutorialLogic::Show(const Items::Logic::ItemsFeature::M
     if (_tutorial->handMatchView && _tutorial->handMatchView->hand)
         _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*source->cell),
                                           CellCentre(*destination->cell));
-    _sourceItem = {source, source->data};
-    _destinationItem = {destination, destination->data};
+    _sourceItem = {source, source->record->data};
+    _destinationItem = {destination, destination->record->data};
     Lift(source);
     Lift(destination);
     _prevSourceCell = source->cell;
@@ -76,7 +76,8 @@ ItemRefs* MatchWithLockedFirstTutorialLogic::FindDestination(const Items::Data::
     const bool booster = EnumItemsTypeHelper::IsBooster(target.typeAndLevel.type);
     auto firstLocked = [this](Items::Data::EnumField field, auto matches) -> ItemRefs* {
         for (ItemRefs* item : _items->GetItems(field))
-            if (item && item->data && item->data->accessState == EnumItemAccessState::Locked && matches(*item->data))
+            if (item && item->record->data && item->record->data->accessState == EnumItemAccessState::Locked &&
+                matches(*item->record->data))
                 return item;
         return nullptr;
     };
@@ -95,7 +96,7 @@ ItemRefs* MatchWithLockedFirstTutorialLogic::FindDestination(const Items::Data::
 void MatchWithLockedFirstTutorialLogic::Lift(ItemRefs* item) {
     if (!item || !item->cell)
         return;
-    item->isOverCover = true;
+    item->record->isOverCover = true;
     _items->ShowCellOnOverlay(item->cell);
 }
 
@@ -110,7 +111,7 @@ void MatchWithLockedFirstTutorialLogic::Hide() {
         if (!*cell)
             continue;
         if ((*cell)->item)
-            (*cell)->item->isOverCover = false;
+            (*cell)->item->record->isOverCover = false;
         _items->HideCellFromOverlay(*cell);
         *cell = nullptr;
     }

@@ -4,8 +4,8 @@
 // completing the step, so the hint can come again.
 #pragma once
 
+#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
-#include "items/refs/ItemRefs.h"
 #include "tutorial/TutorialFeature.h"
 #include "views/IViews.h"
 
@@ -25,7 +25,7 @@ private:
         Items::Refs::ItemRefs* item = nullptr;
         // The record the view showed when it was remembered: a pooled view reused for another item is not it.
         std::shared_ptr<Items::Data::ItemData> data;
-        Items::Refs::ItemRefs* Get() const { return item && item->data == data ? item : nullptr; }
+        Items::Refs::ItemRefs* Get() const { return item && Items::RecordOf(item)->data == data ? item : nullptr; }
     };
 
     void Show(const Items::Logic::ItemsFeature::MatchResultPtr& result);

@@ -27,7 +27,7 @@ namespace {
 const ItemTypeAndLevel HintMortar{EnumItemType::Mortar, 6};
 
 bool IsHintMortar(const ItemRefs* item) {
-    return item && item->data && item->data->typeAndLevel == HintMortar;
+    return item && item->record->data && item->record->data->typeAndLevel == HintMortar;
 }
 } // namespace
 
@@ -82,7 +82,7 @@ const Items::Settings::RecipeSettings* MortarTutorialLogic::FirstRecipe() {
 }
 
 bool MortarTutorialLogic::MortarExists() const {
-    return _tutorial->mortar && _tutorial->mortar->data;
+    return _tutorial->mortar && _tutorial->mortar->record->data;
 }
 
 std::vector<ItemTypeAndLevel> MortarTutorialLogic::MissingIngredients(const Items::Data::ItemData& mortar) const {
@@ -150,15 +150,15 @@ void MortarTutorialLogic::ShowDragItemsToMortarPopup(ItemRefs* selected) {
     Refs::DragItemsToMortarPopupRefs* popup = _tutorial->dragItemsToMortarPopup.Get();
     if (!IsHintMortar(selected) || !_tutorial->mortar || !popup)
         return;
-    const std::vector<ItemTypeAndLevel> missing = MissingIngredients(*selected->data);
+    const std::vector<ItemTypeAndLevel> missing = MissingIngredients(*selected->record->data);
     if (missing.empty())
         return;
     popup->isActive = true;
     if (popup->view)
         popup->view->Show();
     _items->ShowCellOnOverlay(_items->selectedCell);
-    selected->isOverCover = true;
-    selected->movingDisabled = true;
+    selected->record->isOverCover = true;
+    selected->record->movingDisabled = true;
     if (popup->ingredient1)
         popup->ingredient1->sprite = _items->GetItemSprite(missing[0], false);
     const bool two = missing.size() > 1;
@@ -180,15 +180,15 @@ void MortarTutorialLogic::HideDragItemsToMortarPopup() {
         popup->view->Hide();
     _items->HideCellFromOverlay(_items->selectedCell);
     if (ItemRefs* selected = _items->selectedItem) {
-        selected->isOverCover = false;
-        selected->movingDisabled = false;
+        selected->record->isOverCover = false;
+        selected->record->movingDisabled = false;
     }
 }
 
 void MortarTutorialLogic::CompleteTutorial(const Items::Settings::RecipeSettings& recipe) {
     if (!MortarExists())
         return;
-    const Items::Data::ItemData& mortar = *_tutorial->mortar->data;
+    const Items::Data::ItemData& mortar = *_tutorial->mortar->record->data;
     const Quests::Data::QuestData done{*_questWithJam, Quests::Data::EnumQuestState::Complete};
     const auto& quests = _quests->quests;
     const bool questDone = std::find(quests.begin(), quests.end(), done) != quests.end();
@@ -203,11 +203,11 @@ void MortarTutorialLogic::ShowTutorial() {
         return;
     if (_quests->GetQuestData(*_questWithJam).state != Quests::Data::EnumQuestState::InProgress)
         return;
-    const Items::Data::EnumField field = _tutorial->mortar->data->field;
-    for (const ItemTypeAndLevel& kind : MissingIngredients(*_tutorial->mortar->data)) {
+    const Items::Data::EnumField field = _tutorial->mortar->record->data->field;
+    for (const ItemTypeAndLevel& kind : MissingIngredients(*_tutorial->mortar->record->data)) {
         ItemRefs* found = nullptr;
         for (ItemRefs* item : _items->GetItems(field, Items::Data::EnumItemAccessState::Opened))
-            if (item && item->data && item->data->typeAndLevel == kind) {
+            if (item && item->record->data && item->record->data->typeAndLevel == kind) {
                 found = item;
                 break;
             }
@@ -234,9 +234,9 @@ void MortarTutorialLogic::ViewSetActive(EnumView view, bool isActive) {
         _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*ingredient->cell),
                                           CellCentre(*mortar->cell));
     for (ItemRefs* item : {ingredient, mortar}) {
-        item->isOverCover = true;
-        if (item->data->typeAndLevel.type == EnumItemType::Mortar)
-            mortar->movingDisabled = true;
+        item->record->isOverCover = true;
+        if (item->record->data->typeAndLevel.type == EnumItemType::Mortar)
+            mortar->record->movingDisabled = true;
         TrackedItem tracked;
         tracked.Set(item, _items.Get());
         _overlayItems.push_back(tracked);
@@ -261,9 +261,9 @@ void MortarTutorialLogic::HideTutorial() {
     _overlayCells.clear();
     for (const TrackedItem& tracked : _overlayItems)
         if (ItemRefs* item = tracked.Get()) {
-            item->isOverCover = false;
-            if (item->data->typeAndLevel.type == EnumItemType::Mortar && _tutorial->mortar)
-                _tutorial->mortar->movingDisabled = false;
+            item->record->isOverCover = false;
+            if (item->record->data->typeAndLevel.type == EnumItemType::Mortar && _tutorial->mortar)
+                _tutorial->mortar->record->movingDisabled = false;
         }
     _overlayItems.clear();
     _views->SetActive(EnumView::MatchItemsOnFieldHint, false);

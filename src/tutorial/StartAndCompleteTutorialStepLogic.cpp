@@ -2,12 +2,12 @@
 
 #include "events/game-events/GameEventsFeature.h"
 #include "events/game-events/IGameEvent.h"
-#include "items/refs/ItemRefs.h"
+#include "items/logic/ItemRecordOf.h"
 #include "meta/dialogs/DialogsFeature.h"
 #include "meta/quests/QuestsFeature.h"
-#include "wallet/energy/EnergyFeature.h"
 #include "tutorial/TutorialItemsRule.h"
 #include "views/ViewRefs.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -158,7 +158,8 @@ void StartAndCompleteTutorialStepLogic::RunPass(bool onlyIdleTimeChanged) {
     // Restored items keep the reason they were first spawned for, so the game-start pass is left out whole.
     if (_items->lastSpawnedItems && _items->lastSpawnedItems != _gameStartSpawnedItems)
         for (ItemRefs* item : *_items->lastSpawnedItems)
-            if (item && item->data && item->data->spawnReason != EnumItemSpawnReason::GameStart)
+            if (item && Items::RecordOf(item)->data &&
+                Items::RecordOf(item)->data->spawnReason != EnumItemSpawnReason::GameStart)
                 _newItemsOnField.push_back(item);
 
     TutorialFeature& tutorial = *_tutorial;
@@ -274,7 +275,7 @@ void StartAndCompleteTutorialStepLogic::CheckComplete(const StepSettings& record
         if (complete.newItemSpawned.enabled) {
             const Settings::ConditionNewItemSpawned& c = complete.newItemSpawned;
             const bool any = std::any_of(_newItemsOnField.begin(), _newItemsOnField.end(), [&](ItemRefs* item) {
-                const Items::Data::ItemData& data = *item->data;
+                const Items::Data::ItemData& data = *Items::RecordOf(item)->data;
                 return data.field == record.field && data.typeAndLevel.type == c.item.type &&
                        (c.item.level == 0 || data.typeAndLevel.level == c.item.level) &&
                        (c.access == EnumItemAccessState::None || data.accessState == c.access);
@@ -284,8 +285,8 @@ void StartAndCompleteTutorialStepLogic::CheckComplete(const StepSettings& record
         }
         if (complete.dropFromChest.enabled) {
             const bool any = std::any_of(_newItemsOnField.begin(), _newItemsOnField.end(), [&](ItemRefs* item) {
-                return item->data->typeAndLevel == complete.dropFromChest.item &&
-                       item->data->spawnReason == EnumItemSpawnReason::Chest;
+                return Items::RecordOf(item)->data->typeAndLevel == complete.dropFromChest.item &&
+                       Items::RecordOf(item)->data->spawnReason == EnumItemSpawnReason::Chest;
             });
             if (!any)
                 return;

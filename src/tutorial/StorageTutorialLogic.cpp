@@ -39,11 +39,11 @@ void StorageTutorialLogic::OnDestroyed() {
 }
 
 bool StorageTutorialLogic::IsItemCanBeStored(const ItemRefs& item) const {
-    if (!item.data || item.data->accessState != Items::Data::EnumItemAccessState::Opened ||
-        item.data->field != EnumField::Main)
+    if (!item.record->data || item.record->data->accessState != Items::Data::EnumItemAccessState::Opened ||
+        item.record->data->field != EnumField::Main)
         return false;
     for (const Items::Settings::ItemSettings& settings : _items->settings.items)
-        if (settings.type == item.data->typeAndLevel.type)
+        if (settings.type == item.record->data->typeAndLevel.type)
             return !settings.cannotBeStoredAtTutorial && !settings.moveToStorageDisabled;
     return false;
 }
@@ -54,7 +54,7 @@ std::vector<ItemRefs*> StorageTutorialLogic::RankedStorable(const Items::Logic::
         if (item && IsItemCanBeStored(*item))
             ranked.push_back(item);
     std::stable_sort(ranked.begin(), ranked.end(), [](const ItemRefs* a, const ItemRefs* b) {
-        return a->data->StoredItemsCountLeft() < b->data->StoredItemsCountLeft();
+        return a->record->data->StoredItemsCountLeft() < b->record->data->StoredItemsCountLeft();
     });
     return ranked;
 }
@@ -88,9 +88,9 @@ void StorageTutorialLogic::TryToShowDragToStorageStepView() {
     ItemRefs* item = ranked.front();
     if (cover->view)
         cover->view->Show();
-    _cell = _items->GetCell(EnumField::Main, item->data->position);
+    _cell = _items->GetCell(EnumField::Main, item->record->data->position);
     _items->ShowCellOnOverlay(_cell);
-    item->isOverCover = true;
+    item->record->isOverCover = true;
     _item.Set(item, _items.Get());
     _tutorial->itemForDragToStorage = item;
     if (cover->hand && _cell && _storage->openBtn)
@@ -121,7 +121,7 @@ void StorageTutorialLogic::TryHideDragToStorageStepView(EnumTutorialStep) {
         !DragCoverVisible())
         return;
     if (ItemRefs* item = _item.Get())
-        item->isOverCover = false;
+        item->record->isOverCover = false;
     _item.Set(nullptr, nullptr);
     _tutorial->itemForDragToStorage = nullptr;
     _items->HideCellFromOverlay(_cell);
@@ -154,7 +154,7 @@ void StorageTutorialLogic::CompleteOpenStorageStep() {
         _storage->openBtn->canvas->overrideSorting = false;
     if (_items && _items->items)
         for (ItemRefs* item : *_items->items)
-            if (item && item->isOverCoverPrev)
+            if (item && item->record->isOverCoverPrev)
                 _items->HideItemFromOverlay(item);
 }
 

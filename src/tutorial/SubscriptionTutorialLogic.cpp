@@ -318,7 +318,7 @@ void SubscriptionTutorialLogic::TryStartDropFromChestStep() {
 
 void SubscriptionTutorialLogic::CompleteDropFromChestStep(Items::Refs::ItemRefs* item) {
     if (!_tutorial || _tutorial->currentStep != EnumTutorialStep::SubscriptionDropFromChest || _hintItems.empty() ||
-        !item || !item->data || item->data->typeAndLevel != _hintItems.back())
+        !item || !item->record->data || item->record->data->typeAndLevel != _hintItems.back())
         return;
     _tutorial->CompleteStep(_tutorial->currentStep);
 }

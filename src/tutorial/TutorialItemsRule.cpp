@@ -1,8 +1,8 @@
 #include "tutorial/TutorialItemsRule.h"
 
+#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -17,10 +17,12 @@ using Items::Refs::ItemRefs;
 std::vector<ItemRefs*> SortedCandidates(const Items::Logic::ItemsFeature& items, Items::Data::EnumField field) {
     std::vector<ItemRefs*> candidates;
     for (ItemRefs* item : items.GetItems(field))
-        if (item && item->data && item->data->accessState != EnumItemAccessState::Closed)
+        if (item && Items::RecordOf(item)->data &&
+            Items::RecordOf(item)->data->accessState != EnumItemAccessState::Closed)
             candidates.push_back(item);
     auto key = [](const ItemRefs* item) {
-        return item->data->position.x + (item->data->accessState == EnumItemAccessState::Opened ? 1000 : 0);
+        return Items::RecordOf(item)->data->position.x +
+               (Items::RecordOf(item)->data->accessState == EnumItemAccessState::Opened ? 1000 : 0);
     };
     std::stable_sort(candidates.begin(), candidates.end(),
                      [&key](const ItemRefs* a, const ItemRefs* b) { return key(a) < key(b); });
@@ -34,8 +36,8 @@ bool BoardHoldsItems(const Items::Logic::ItemsFeature& items, Items::Data::EnumF
         const EnumItemAccessState required =
             k < condition.accessStates.size() ? condition.accessStates[k] : EnumItemAccessState::None;
         const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const ItemRefs* item) {
-            return item->data->typeAndLevel == condition.items[k] &&
-                   (required == EnumItemAccessState::None || item->data->accessState == required);
+            return Items::RecordOf(item)->data->typeAndLevel == condition.items[k] &&
+                   (required == EnumItemAccessState::None || Items::RecordOf(item)->data->accessState == required);
         });
         if (found == candidates.end())
             return false;

@@ -83,11 +83,11 @@ void TutorialUnsortedLogic::TintItems() {
     const platform::Color locked = _items->settings.lockedItemColor.ToColor();
     const platform::Color ice = _items->settings.lockedItemIceColor.ToColor();
     for (Items::Refs::ItemRefs* item : *_items->items) {
-        if (!item || !item->itemImage || !item->data)
+        if (!item || !item->itemImage || !item->record->data)
             continue;
         platform::Color colour = platform::Color::White();
-        if (!item->isOverCover && item->data->accessState == EnumItemAccessState::Locked)
-            colour = item->data->field == Items::Data::EnumField::Xmas ? ice : locked;
+        if (!item->record->isOverCover && item->record->data->accessState == EnumItemAccessState::Locked)
+            colour = item->record->data->field == Items::Data::EnumField::Xmas ? ice : locked;
         item->itemImage->color = colour;
     }
 }

@@ -40,9 +40,9 @@ void UseTutorialLogic::FindItemToUse(const Settings::TutorialStepSettings& setti
         return;
     const Items::Data::ItemTypeAndLevel wanted = settings.itemToUse;
     for (ItemRefs* item : *_items->items) {
-        if (!item || !item->data)
+        if (!item || !item->record->data)
             continue;
-        const Items::Data::ItemData& data = *item->data;
+        const Items::Data::ItemData& data = *item->record->data;
         if (data.typeAndLevel.type == wanted.type && (wanted.level == 0 || data.typeAndLevel.level == wanted.level) &&
             data.field == settings.field && data.accessState == EnumItemAccessState::Opened &&
             data.cooldownTimeLeftInMinutes <= 0) {
@@ -67,13 +67,13 @@ void UseTutorialLogic::FindFreeCellsForStep(const Settings::TutorialStepSettings
 }
 
 ItemRefs* UseTutorialLogic::PrevItem() const {
-    return _prevItemToUse && _prevItemToUse->data == _prevItemData ? _prevItemToUse : nullptr;
+    return _prevItemToUse && _prevItemToUse->record->data == _prevItemData ? _prevItemToUse : nullptr;
 }
 
 void UseTutorialLogic::PutBackPrevItem() {
     if (ItemRefs* prev = PrevItem()) {
         _items->HideCellFromOverlay(prev->cell);
-        prev->isOverCover = false;
+        prev->record->isOverCover = false;
     }
     _prevItemToUse = nullptr;
     _prevItemData = nullptr;
@@ -88,18 +88,18 @@ void UseTutorialLogic::ShowTutorial(EnumTutorialStepType type) {
         _views->SetActive(EnumView::UseItemOnFieldHint, true);
     if (PrevItem() && PrevItem() != item)
         PutBackPrevItem();
-    item->isOverCover = true;
+    item->record->isOverCover = true;
     _items->ShowCellOnOverlay(item->cell);
     if (_tutorial->handUseView && item->cell)
         SetHandPosTo(*_tutorial->handUseView, CellCentre(*item->cell));
     _prevItemToUse = item;
-    _prevItemData = item->data;
+    _prevItemData = item->record->data;
 }
 
 void UseTutorialLogic::HideTutorial(EnumTutorialStepType type) {
     const auto& hint = _tutorial->itemsForHint;
-    if (!hint.empty() && hint[0] && hint[0]->data && type == EnumTutorialStepType::Use &&
-        hint[0]->data->cooldownTimeLeftInMinutes == 0)
+    if (!hint.empty() && hint[0] && hint[0]->record->data && type == EnumTutorialStepType::Use &&
+        hint[0]->record->data->cooldownTimeLeftInMinutes == 0)
         return;
     if (_tutorial->currentStepType == EnumTutorialStepType::Use)
         _tutorial->CancelStep();

@@ -153,13 +153,15 @@ ItemRefs* BoardTest::ViewAt(Common::Vec2Int cell, EnumField field) const {
 std::vector<std::string> BoardTest::Occupancy(EnumField field) const {
     std::vector<std::string> cells;
     for (const ItemRefs* view : *Items().items)
-        if (view->data && view->data->field == field)
-            cells.push_back(fmt::format("{0},{1}", view->data->position.x, view->data->position.y));
+        if (view->record->data && view->record->data->field == field)
+            cells.push_back(fmt::format("{0},{1}", view->record->data->position.x, view->record->data->position.y));
     return cells;
 }
 
 EventRecorder::EventRecorder(ItemsFeature& items) {
-    auto name = [](const ItemRefs* view) { return view && view->data ? view->data->ToString() : std::string("none"); };
+    auto name = [](const ItemRefs* view) {
+        return view && view->record->data ? view->record->data->ToString() : std::string("none");
+    };
     _connections.push_back(items.OnBeforeItemDestroyed.Subscribe(
         [this, name](ItemRefs* view) { lines.push_back("OnBeforeItemDestroyed(" + name(view) + ")"); }));
     _connections.push_back(items.OnItemDestroyed.Subscribe(

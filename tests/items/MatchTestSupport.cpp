@@ -61,7 +61,7 @@ Tutorial::TutorialFeature& MergeTest::TutorialSteps() const {
 
 ItemRefs* MergeTest::View(const std::shared_ptr<ItemData>& data) const {
     for (ItemRefs* view : *Items().items)
-        if (view->data == data)
+        if (view->record->data == data)
             return view;
     return nullptr;
 }
@@ -93,10 +93,11 @@ void MergeTest::ClearBoard() {
 std::vector<std::string> MergeTest::Board() const {
     std::vector<std::string> cells;
     for (const ItemRefs* view : *Items().items)
-        if (view->data && view->data->field == EnumField::Main)
-            cells.push_back(fmt::format("{0},{1}:{2}-{3}:{4}", view->data->position.x, view->data->position.y,
-                                        Items::Data::EnumText(view->data->typeAndLevel.type),
-                                        view->data->typeAndLevel.level, static_cast<int>(view->data->accessState)));
+        if (view->record->data && view->record->data->field == EnumField::Main)
+            cells.push_back(
+                fmt::format("{0},{1}:{2}-{3}:{4}", view->record->data->position.x, view->record->data->position.y,
+                            Items::Data::EnumText(view->record->data->typeAndLevel.type),
+                            view->record->data->typeAndLevel.level, static_cast<int>(view->record->data->accessState)));
     std::sort(cells.begin(), cells.end());
     return cells;
 }

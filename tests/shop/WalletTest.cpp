@@ -189,7 +189,7 @@ TEST_F(Wallet, TurnsADoubleTappedCoinOrEmeraldItemIntoItsTableValue) {
     for (const auto& c : cases) {
         Items::Refs::ItemRefs* item = Place(c.type, c.level);
         ASSERT_NE(item, nullptr);
-        const Common::Vec2Int cell = item->data->position;
+        const Common::Vec2Int cell = item->record->data->position;
         const bool coins = c.type == Items::Data::EnumItemType::MetalCoin;
         const int32_t before = coins ? Shop().money : Shop().emeralds;
         const int32_t expected = coins ? Shop().settings.moneyForCoinsDoubleTapped[c.level - 1]
@@ -213,7 +213,7 @@ TEST_F(Wallet, LeavesACoinItemWithoutATableEntryOnTheBoard) {
     Board().OnItemDoubleTapped.Invoke(item);
     Frames(2);
     EXPECT_EQ(Shop().money, coins);
-    EXPECT_EQ(Board().GetItem(Items::Data::EnumField::Main, item->data->position), item);
+    EXPECT_EQ(Board().GetItem(Items::Data::EnumField::Main, item->record->data->position), item);
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "No coin amount"));
 }
 

@@ -59,8 +59,8 @@ TEST_P(AppleStart, StartsOnlyForAnOpenedAppleOfTheTopLevelWhileNothingRuns) {
     if (c.starts) {
         ItemRefs* apple = At({2, 2});
         EXPECT_EQ(Tutorial().apple, apple);
-        EXPECT_TRUE(apple->isOverCover);
-        EXPECT_TRUE(apple->movingDisabled);
+        EXPECT_TRUE(apple->record->isOverCover);
+        EXPECT_TRUE(apple->record->movingDisabled);
     }
 }
 
@@ -113,8 +113,8 @@ TEST_F(ConsumeHints, AnythingEatenForExperienceCompletesTheAppleStepAndTheCoverL
     EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::None);
     Frame();
     ItemRefs* apple = At({2, 2});
-    EXPECT_FALSE(apple->isOverCover);
-    EXPECT_FALSE(apple->movingDisabled);
+    EXPECT_FALSE(apple->record->isOverCover);
+    EXPECT_FALSE(apple->record->movingDisabled);
     // The cover counts as shown a little longer, then the hint is over for good.
     EXPECT_TRUE(Tutorial().applesCover->isActive);
     Frames(30);

@@ -79,8 +79,8 @@ TEST_P(DragToStorageStart, StartsWhenTheMainBoardFillsUpWithAStorableItemWhileNo
     if (c.starts) {
         ItemRefs* hinted = Tutorial().itemForDragToStorage;
         ASSERT_NE(hinted, nullptr);
-        EXPECT_EQ(hinted->data->typeAndLevel.type, EnumItemType::Herb);
-        EXPECT_TRUE(hinted->isOverCover);
+        EXPECT_EQ(hinted->record->data->typeAndLevel.type, EnumItemType::Herb);
+        EXPECT_TRUE(hinted->record->isOverCover);
         EXPECT_TRUE(Tutorial().dragToStorageCover->view->IsActive());
     }
 }
@@ -105,7 +105,7 @@ TEST_F(FeatureHints, AnItemInTheInventoryEndsTheDragStepAndTheTapOnItsButtonEnds
     Storage().openBtn->btn->onClick.Invoke();
     EXPECT_FALSE(Tutorial().IsComplete(EnumTutorialStep::OpenStorage));
 
-    Storage().storedItems.push_back(At({0, 0})->data);
+    Storage().storedItems.push_back(At({0, 0})->record->data);
     Frame();
     EXPECT_TRUE(Tutorial().IsComplete(EnumTutorialStep::DragToStorage));
     EXPECT_EQ(Tutorial().itemForDragToStorage, nullptr);
@@ -190,8 +190,8 @@ TEST_F(MortarHints, TheOpenedHintSetsItsStepAndEveryDropEndsItAndLetsTheItemsGo)
     EXPECT_TRUE(Views().IsActive(EnumView::MatchItemsOnFieldHint));
     ItemRefs* mortar = At({2, 2});
     ItemRefs* ingredient = At({4, 4});
-    EXPECT_TRUE(mortar->movingDisabled);
-    EXPECT_TRUE(ingredient->isOverCover);
+    EXPECT_TRUE(mortar->record->movingDisabled);
+    EXPECT_TRUE(ingredient->record->isOverCover);
     Frame();
     EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::DragItemToMortar);
 
@@ -201,8 +201,8 @@ TEST_F(MortarHints, TheOpenedHintSetsItsStepAndEveryDropEndsItAndLetsTheItemsGo)
     EXPECT_EQ(Tutorial().currentStepType, EnumTutorialStepType::None);
     EXPECT_FALSE(Views().IsActive(EnumView::MortarTutorial));
     EXPECT_FALSE(Views().IsActive(EnumView::MatchItemsOnFieldHint));
-    EXPECT_FALSE(mortar->movingDisabled);
-    EXPECT_FALSE(ingredient->isOverCover);
+    EXPECT_FALSE(mortar->record->movingDisabled);
+    EXPECT_FALSE(ingredient->record->isOverCover);
     EXPECT_FALSE(Tutorial().IsComplete(EnumTutorialStep::DragItemToMortar));
 }
 

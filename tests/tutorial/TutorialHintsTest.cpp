@@ -27,7 +27,7 @@ const std::vector<Placed> TwinsLayout = {{EnumItemType::Elixir, 1, {1, 3}},
                                          {EnumItemType::Herb, 1, {3, 3}}};
 
 Common::Vec2Int CellOf(const ItemRefs* item) {
-    return item && item->data ? item->data->position : Common::Vec2Int{-1, -1};
+    return item && item->record->data ? item->record->data->position : Common::Vec2Int{-1, -1};
 }
 
 struct CoverCase {
@@ -104,8 +104,8 @@ TEST_P(MatchHint, TheFirstMergePointsFromAnOpenedItemToTheFirstTwinLockedFirstTh
     ASSERT_EQ(Tutorial().itemsForHint.size(), 2u);
     EXPECT_EQ(CellOf(Tutorial().itemsForHint[0]), c.source);
     EXPECT_EQ(CellOf(Tutorial().itemsForHint[1]), c.destination);
-    EXPECT_TRUE(At(c.source)->isOverCover);
-    EXPECT_TRUE(At(c.destination)->isOverCover);
+    EXPECT_TRUE(At(c.source)->record->isOverCover);
+    EXPECT_TRUE(At(c.destination)->record->isOverCover);
     EXPECT_TRUE(Views().IsActive(EnumView::MatchItemsOnFieldHint));
 }
 
@@ -160,7 +160,7 @@ TEST_P(UseHint, PointsAtTheFirstReadyOpenedGeneratorOfTheKindAndLiftsItsCell) {
         return;
     ASSERT_EQ(Tutorial().itemsForHint.size(), 1u);
     EXPECT_EQ(CellOf(Tutorial().itemsForHint[0]), c.generator);
-    EXPECT_TRUE(At(c.generator)->isOverCover);
+    EXPECT_TRUE(At(c.generator)->record->isOverCover);
     EXPECT_TRUE(Views().IsActive(EnumView::UseItemOnFieldHint));
     EXPECT_TRUE(Views().IsActive(EnumView::FieldCover));
 }
@@ -185,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A drop of the opened Elixir at (2, 0) on the opened one at (1, 3), refused for the locked twin at (1, 4).
 std::shared_ptr<MatchResult> Refused(TutorialTest& test) {
     auto result = std::make_shared<MatchResult>();
-    result->item1 = test.At({2, 0})->data;
-    result->item2 = test.At({1, 3})->data;
+    result->item1 = test.At({2, 0})->record->data;
+    result->item2 = test.At({1, 3})->record->data;
     result->matchWithLockedItemFirst = true;
     return result;
 }
@@ -208,9 +208,9 @@ TEST_F(LockedFirst, ARefusedMergeRunsItsStepOpensThePopupAndLiftsTheDraggedItemA
     EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::MatchWithLockedFirst);
     EXPECT_EQ(Tutorial().currentStepType, EnumTutorialStepType::MatchWithLockedFirst);
     EXPECT_TRUE(PopupUp());
-    EXPECT_TRUE(At({2, 0})->isOverCover);
-    EXPECT_TRUE(At({1, 4})->isOverCover);
-    EXPECT_FALSE(At({1, 3})->isOverCover);
+    EXPECT_TRUE(At({2, 0})->record->isOverCover);
+    EXPECT_TRUE(At({1, 4})->record->isOverCover);
+    EXPECT_FALSE(At({1, 3})->record->isOverCover);
 }
 
 TEST_F(LockedFirst, TheNextSuccessfulMergeEndsTheStepWithoutCompletingItEvenAfterThePopupWasClosed) {
@@ -225,15 +225,15 @@ TEST_F(LockedFirst, TheNextSuccessfulMergeEndsTheStepWithoutCompletingItEvenAfte
     Frame();
     EXPECT_FALSE(Tutorial().IsStepRunning());
     EXPECT_FALSE(Tutorial().IsComplete(EnumTutorialStep::MatchWithLockedFirst));
-    EXPECT_FALSE(At({2, 0})->isOverCover);
-    EXPECT_FALSE(At({1, 4})->isOverCover);
+    EXPECT_FALSE(At({2, 0})->record->isOverCover);
+    EXPECT_FALSE(At({1, 4})->record->isOverCover);
 }
 
 TEST_F(LockedFirst, WithoutALockedTwinOnTheBoardNothingIsShownAndTheMissingTwinIsLogged) {
     Start({{EnumItemType::Herb, 1, {1, 3}}, {EnumItemType::Herb, 1, {2, 0}}}, TutorialSettings{});
     auto result = std::make_shared<MatchResult>();
-    result->item1 = At({2, 0})->data;
-    result->item2 = At({1, 3})->data;
+    result->item1 = At({2, 0})->record->data;
+    result->item2 = At({1, 3})->record->data;
     result->matchWithLockedItemFirst = true;
     Items().matchResult = result;
     Frame();

@@ -64,7 +64,7 @@ void AstronomyProgressLogic::ShowPointerAtDoor() {
     Items::Refs::ItemRefs* door = nullptr;
     for (Items::Refs::ItemRefs* item :
          _items->GetItems(EnumField::Main, AstronomyFeature::Door().type, Items::Data::EnumItemAccessState::Opened))
-        if (item && !item->needToDestroy) {
+        if (item && !item->record->needToDestroy) {
             door = item;
             break;
         }
@@ -114,8 +114,8 @@ bool AstronomyProgressLogic::AllowsMatch(const ItemsFeature::ItemDataPtr& item1,
 }
 
 bool AstronomyProgressLogic::GenerateItemCheck(Items::Refs::ItemRefs* item) const {
-    const bool sphere = item && item->data && item->data->field == EnumField::Astronomy &&
-                        item->data->typeAndLevel.type == EnumItemType::Sphere;
+    const bool sphere = item && item->record->data && item->record->data->field == EnumField::Astronomy &&
+                        item->record->data->typeAndLevel.type == EnumItemType::Sphere;
     const AstronomyTutorialStep step = _tutorial ? _tutorial->CurrentStep() : AstronomyTutorialStep::None;
     return Answer(Astronomy::GenerateItemCheck(sphere, _astronomy ? _astronomy->CompleteTasksCount() : 0, step), false);
 }

@@ -1,8 +1,8 @@
 #include "events/astronomy/AstronomyStartAndFinishEventLogic.h"
 
 #include "events/astronomy/AstronomyStartGate.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 
 #include "platform/core/Clock.h"
 
@@ -88,7 +88,7 @@ void AstronomyStartAndFinishEventLogic::SpawnDoor() {
 void AstronomyStartAndFinishEventLogic::TryStartEvent(Items::Refs::ItemRefs* item) {
     // Only the door queued here starts the event, and only from idle: a door released from the inventory or
     // spawned again neither restarts nor revives it.
-    if (!item || !item->data || !_queuedDoor || item->data != _queuedDoor)
+    if (!item || !Items::RecordOf(item)->data || !_queuedDoor || Items::RecordOf(item)->data != _queuedDoor)
         return;
     _queuedDoor.reset();
     if (!_astronomy || _astronomy->eventState != EnumEventState::None)
@@ -115,7 +115,8 @@ void AstronomyStartAndFinishEventLogic::ClearEventEntities() {
     // the board's list.
     const Items::Logic::ItemsFeature::ItemViews main = items.GetItems(EnumField::Main);
     for (Items::Refs::ItemRefs* item : main)
-        if (item && item->data && !item->needToDestroy && item->data->typeAndLevel.type == EnumItemType::AstronomyDoor)
+        if (item && Items::RecordOf(item)->data && !Items::RecordOf(item)->needToDestroy &&
+            Items::RecordOf(item)->data->typeAndLevel.type == EnumItemType::AstronomyDoor)
             items.DestroyItem(item, 0.0f);
     // A door kept in the inventory would lead nowhere.
     if (_storage) {
@@ -127,7 +128,7 @@ void AstronomyStartAndFinishEventLogic::ClearEventEntities() {
     // A copy, walked from its end: a destroyed item leaves the board's list at once.
     const Items::Logic::ItemsFeature::ItemViews board = items.GetItems(EnumField::Astronomy);
     for (auto it = board.rbegin(); it != board.rend(); ++it)
-        if (*it && !(*it)->needToDestroy)
+        if (*it && !Items::RecordOf(*it)->needToDestroy)
             items.DestroyItem(*it, 0.0f);
     if (_collections)
         _collections->ResetFieldCollections(EnumField::Astronomy);

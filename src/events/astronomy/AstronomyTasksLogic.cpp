@@ -1,9 +1,9 @@
 #include "events/astronomy/AstronomyTasksLogic.h"
 
 #include "events/astronomy/AstronomyTaskDraw.h"
-#include "items/refs/ItemRefs.h"
-#include "wallet/experience/ExperienceTransaction.h"
+#include "items/logic/ItemRecordOf.h"
 #include "wallet/currency/CurrencyTransaction.h"
+#include "wallet/experience/ExperienceTransaction.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -123,7 +123,7 @@ bool AstronomyTasksLogic::CompleteTask(const AstronomyFeature::TaskPtr& handedIn
     Items::Refs::ItemRefs* item = nullptr;
     if (const auto* items = _items->GetItems(EnumField::Astronomy, task->task, EnumItemAccessState::Opened))
         for (Items::Refs::ItemRefs* candidate : *items)
-            if (candidate && !candidate->needToDestroy) {
+            if (candidate && !Items::RecordOf(candidate)->needToDestroy) {
                 item = candidate;
                 break;
             }

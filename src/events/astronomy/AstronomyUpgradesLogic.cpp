@@ -1,7 +1,7 @@
 #include "events/astronomy/AstronomyUpgradesLogic.h"
 
 #include "items/data/ItemSpawnData.h"
-#include "items/refs/ItemRefs.h"
+#include "items/logic/ItemRecordOf.h"
 #include "wallet/currency/CurrencyTransaction.h"
 
 #include "platform/core/Log.h"
@@ -130,7 +130,7 @@ uint16_t AstronomyUpgradesLogic::DestroyResourcesOfType(ItemTypeAndLevel resourc
     // A copy: destroying changes the board's list.
     std::vector<Items::Refs::ItemRefs*> pieces;
     for (Items::Refs::ItemRefs* item : *found)
-        if (item && !item->needToDestroy)
+        if (item && !Items::RecordOf(item)->needToDestroy)
             pieces.push_back(item);
     if (pieces.size() < amount)
         platform::Log::Warning(fmt::format("Only {0} of {1} pieces of {2} lie on the board; those are handed in",
@@ -147,7 +147,8 @@ void AstronomyUpgradesLogic::UpgradeGenerators(const Data::AstronomyUpgradeData&
     const Items::Logic::ItemsFeature::ItemViews generators =
         _items->GetItems(EnumField::Astronomy, upgradeData.current.type, EnumItemAccessState::Opened);
     for (Items::Refs::ItemRefs* item : generators)
-        if (item && item->data && !item->needToDestroy && item->data->typeAndLevel != upgradeData.current)
+        if (item && Items::RecordOf(item)->data && !Items::RecordOf(item)->needToDestroy &&
+            Items::RecordOf(item)->data->typeAndLevel != upgradeData.current)
             _items->ReplaceItem(item, upgradeData.current);
 }
 

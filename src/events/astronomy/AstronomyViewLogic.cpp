@@ -1,6 +1,6 @@
 #include "events/astronomy/AstronomyViewLogic.h"
 
-#include "items/refs/ItemRefs.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/MainViewRefs.h"
 
 #include "platform/core/Engine.h"
@@ -44,7 +44,8 @@ std::string AstronomyViewLogic::RunCommand(const std::string&) {
 }
 
 void AstronomyViewLogic::ItemDoubleTapped(Items::Refs::ItemRefs* item) {
-    if (!item || !item->data || item->data->typeAndLevel.type != Items::Data::EnumItemType::AstronomyDoor)
+    if (!item || !Items::RecordOf(item)->data ||
+        Items::RecordOf(item)->data->typeAndLevel.type != Items::Data::EnumItemType::AstronomyDoor)
         return;
     if (_views && !_views->IsFieldVisible())
         return;

@@ -35,7 +35,7 @@ void BakeryElfLogic::OnDestroyed() {
 }
 
 bool BakeryElfLogic::IsElf(const ItemRefs* item) const {
-    return item && item->data && item->data->typeAndLevel.type == EnumItemType::BakeryElf;
+    return item && item->record->data && item->record->data->typeAndLevel.type == EnumItemType::BakeryElf;
 }
 
 void BakeryElfLogic::BeforeItemSpawned(Items::Data::ItemSpawnData& spawn) {
@@ -47,10 +47,10 @@ void BakeryElfLogic::BeforeItemSpawned(Items::Data::ItemSpawnData& spawn) {
     spawn.data->typeAndLevel.level = Economy::ElfBoostedLevel(spawn.data->typeAndLevel.level, maxLevel);
     if (!_currentElf)
         ActivateElf(_bakeryElfQueue.front());
-    if (_currentElf && _currentElf->data)
-        _currentElf->data->usagesLeft -= 1;
+    if (_currentElf && _currentElf->record->data)
+        _currentElf->record->data->usagesLeft -= 1;
     ItemRefs* head = _bakeryElfQueue.front();
-    if (head && head->data && head->data->usagesLeft > 0) {
+    if (head && head->record->data && head->record->data->usagesLeft > 0) {
         UpdateElfUsages(head);
         return;
     }
@@ -65,18 +65,18 @@ void BakeryElfLogic::BeforeItemSpawned(Items::Data::ItemSpawnData& spawn) {
 }
 
 void BakeryElfLogic::AfterItemSpawned(ItemRefs* item) {
-    if (!item || !item->data)
+    if (!item || !item->record->data)
         return;
-    if (IsElf(item) && item->data->field == EnumField::Bakery) {
-        if (item->data->spawnReason != EnumItemSpawnReason::GameStart && _bakery)
-            item->data->usagesLeft = std::max(1, _bakery->settings.bakeryElfUsageCount);
+    if (IsElf(item) && item->record->data->field == EnumField::Bakery) {
+        if (item->record->data->spawnReason != EnumItemSpawnReason::GameStart && _bakery)
+            item->record->data->usagesLeft = std::max(1, _bakery->settings.bakeryElfUsageCount);
         std::vector<ItemRefs*> sorted;
         sorted.push_back(item);
         for (ItemRefs* queued : _bakeryElfQueue)
             if (queued != item)
                 sorted.push_back(queued);
         std::stable_sort(sorted.begin(), sorted.end(), [](const ItemRefs* a, const ItemRefs* b) {
-            return a->data->usagesLeft < b->data->usagesLeft;
+            return a->record->data->usagesLeft < b->record->data->usagesLeft;
         });
         _bakeryElfQueue.assign(sorted.begin(), sorted.end());
         RefreshGenerators();
@@ -86,14 +86,14 @@ void BakeryElfLogic::AfterItemSpawned(ItemRefs* item) {
         RefreshGenerators();
         UpdateElfUsages(_bakeryElfQueue.front());
     }
-    if (item->data->field == EnumField::Bakery)
+    if (item->record->data->field == EnumField::Bakery)
         RefreshGenerators();
 }
 
 void BakeryElfLogic::ItemDestroyed(ItemRefs* item) {
-    if (!item || !item->data)
+    if (!item || !item->record->data)
         return;
-    if (Economy::IsAppliance(item->data->typeAndLevel.type))
+    if (Economy::IsAppliance(item->record->data->typeAndLevel.type))
         RefreshGenerators();
     if (!IsElf(item))
         return;
@@ -104,7 +104,7 @@ void BakeryElfLogic::ItemDestroyed(ItemRefs* item) {
 }
 
 void BakeryElfLogic::ItemCellChanged(ItemRefs* item) {
-    if (item && item->data && item->data->field == EnumField::Bakery)
+    if (item && item->record->data && item->record->data->field == EnumField::Bakery)
         RefreshGenerators();
 }
 
@@ -123,10 +123,10 @@ void BakeryElfLogic::ActivateElf(ItemRefs* item) {
 }
 
 void BakeryElfLogic::UpdateElfUsages(ItemRefs* elf) const {
-    if (!elf || !elf->data || !_bakery)
+    if (!elf || !elf->record->data || !_bakery)
         return;
     const int32_t full = std::max(1, _bakery->settings.bakeryElfUsageCount);
-    const int32_t left = elf->data->usagesLeft;
+    const int32_t left = elf->record->data->usagesLeft;
     if (elf->boostObj)
         elf->boostObj->SetActive(left >= 1 && left < full);
     if (elf->boostFillImage)
@@ -145,7 +145,7 @@ void BakeryElfLogic::RefreshGenerators() {
         if (!cell || !cell->img)
             continue;
         const bool appliance =
-            cell->item && cell->item->data && Economy::IsAppliance(cell->item->data->typeAndLevel.type);
+            cell->item && cell->item->record->data && Economy::IsAppliance(cell->item->record->data->typeAndLevel.type);
         const std::string& sprite = working && appliance && !_bakery->settings.bakeryGeneratorActivatedSprite.empty()
                                         ? _bakery->settings.bakeryGeneratorActivatedSprite
                                         : cell->originalSprite;

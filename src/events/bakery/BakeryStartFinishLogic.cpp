@@ -3,8 +3,8 @@
 #include "events/bakery/BakeryStartGate.h"
 #include "events/bakery/views/BakeryViewRefs.h"
 #include "items/data/ItemSpawnData.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 #include "meta/quests/QuestsViewRefs.h"
 #include "views/TimeText.h"
 #include "views/ViewRefs.h"
@@ -31,7 +31,8 @@ namespace {
 constexpr int64_t MissingFinishAgeTicks = 5'184'000'000'000LL;
 
 bool IsDoor(const ItemRefs* item) {
-    return item && item->data && item->data->typeAndLevel.type == EnumItemType::BakeryDoor;
+    return item && Items::RecordOf(item)->data &&
+           Items::RecordOf(item)->data->typeAndLevel.type == EnumItemType::BakeryDoor;
 }
 
 } // namespace
@@ -223,8 +224,8 @@ CellRefs* BakeryStartFinishLogic::UpperLeftFreeCell(const std::vector<CellRefs*>
 CellRefs* BakeryStartFinishLogic::FindDoorCell() const {
     std::vector<Common::Vec2Int> occupied;
     for (const ItemRefs* item : *_items->items)
-        if (item && item->data && item->data->field == EnumField::Main)
-            occupied.push_back(item->data->position);
+        if (item && Items::RecordOf(item)->data && Items::RecordOf(item)->data->field == EnumField::Main)
+            occupied.push_back(Items::RecordOf(item)->data->position);
     for (const auto& queued : _items->itemsToSpawn)
         if (queued && queued->data)
             occupied.push_back(queued->data->position);

@@ -1,9 +1,9 @@
 #include "events/bakery/BakeryTasksLogic.h"
 
 #include "events/bakery/views/BakeryViewRefs.h"
-#include "items/refs/ItemRefs.h"
-#include "wallet/experience/ExperienceTransaction.h"
+#include "items/logic/ItemRecordOf.h"
 #include "wallet/currency/CurrencyTransaction.h"
+#include "wallet/experience/ExperienceTransaction.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -74,8 +74,8 @@ ItemRefs* BakeryTasksLogic::ClaimItem(const MenuTaskData& task) {
     if (!_bakery->items)
         return nullptr;
     for (ItemRefs* item : *_bakery->items) {
-        if (!item || !item->data || item->data->typeAndLevel != task.task ||
-            item->data->accessState != Items::Data::EnumItemAccessState::Opened)
+        if (!item || !Items::RecordOf(item)->data || Items::RecordOf(item)->data->typeAndLevel != task.task ||
+            Items::RecordOf(item)->data->accessState != Items::Data::EnumItemAccessState::Opened)
             continue;
         const bool taken =
             std::any_of(_claimed.begin(), _claimed.end(), [item](const auto& entry) { return entry.second == item; });

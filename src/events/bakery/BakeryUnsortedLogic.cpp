@@ -1,7 +1,7 @@
 #include "events/bakery/BakeryUnsortedLogic.h"
 
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +24,7 @@ void BakeryUnsortedLogic::OnUpdate() {
         _allItems = _items->items;
         auto onBakery = std::make_shared<std::vector<Items::Refs::ItemRefs*>>();
         for (Items::Refs::ItemRefs* item : *_allItems)
-            if (item && item->data && item->data->field == EnumField::Bakery)
+            if (item && Items::RecordOf(item)->data && Items::RecordOf(item)->data->field == EnumField::Bakery)
                 onBakery->push_back(item);
         _bakery->items = std::move(onBakery);
     }

@@ -2,8 +2,8 @@
 
 #include "events/bakery/BakeryEconomy.h"
 
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/particles/ParticleSystem.h"
@@ -36,10 +36,12 @@ void DragonsLogic::SetActiveDragons(bool ignoreCheck) {
     if (!ignoreCheck && count == _completeTutorialStepsCount)
         return;
     for (Items::Refs::ItemRefs* item : *_items->items) {
-        if (!item || !item->data || !Economy::IsBakeryDragon(item->data->typeAndLevel.type))
+        if (!item || !Items::RecordOf(item)->data ||
+            !Economy::IsBakeryDragon(Items::RecordOf(item)->data->typeAndLevel.type))
             continue;
-        const int32_t step = Economy::Dragon(_bakery->settings, item->data->typeAndLevel.type).wakeStep;
-        item->data->disabled = step != 0 && !(_tutorial && _tutorial->IsStepComplete(step));
+        const int32_t step =
+            Economy::Dragon(_bakery->settings, Items::RecordOf(item)->data->typeAndLevel.type).wakeStep;
+        Items::RecordOf(item)->data->disabled = step != 0 && !(_tutorial && _tutorial->IsStepComplete(step));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "events/bakery/SwitchFieldsFromMainToBakeryLogic.h"
 
 #include "events/bakery/views/BakeryViewRefs.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/FieldLayersRefs.h"
-#include "items/refs/ItemRefs.h"
 #include "items/refs/MainViewRefs.h"
 #include "views/ViewRefs.h"
 
@@ -78,7 +78,8 @@ void SwitchFieldsFromMainToBakeryLogic::SwitchToBakeryViewOnDoorDoubleTapped(
     if (!IsSystemActiveAndEnabled() || !_bakery || !selection.item || selection.item != selection.previousItem)
         return;
     const Items::Refs::ItemRefs* item = selection.item;
-    if (!item->data || item->data->typeAndLevel.type != Items::Data::EnumItemType::BakeryDoor)
+    if (!Items::RecordOf(item)->data ||
+        Items::RecordOf(item)->data->typeAndLevel.type != Items::Data::EnumItemType::BakeryDoor)
         return;
     if ((_views && !_views->isFieldVisible) || !GuardPassed())
         return;

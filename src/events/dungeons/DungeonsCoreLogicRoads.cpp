@@ -7,10 +7,10 @@
 
 #include "common/ArraysHelper.h"
 #include "items/data/ItemsToChestTransaction.h"
-#include "items/refs/ItemRefs.h"
+#include "items/logic/ItemRecordOf.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "wallet/energy/EnergyTransaction.h"
 #include "wallet/experience/ExperienceTransaction.h"
-#include "wallet/currency/CurrencyTransaction.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -111,8 +111,8 @@ void DungeonsCoreLogic::DestroyItemForTask(const Refs::TaskRefs& task) {
     // The live list: pick from a copy. The one with the longest cooldown left goes first.
     std::vector<Items::Refs::ItemRefs*> items(found->begin(), found->end());
     std::stable_sort(items.begin(), items.end(), [](const Items::Refs::ItemRefs* a, const Items::Refs::ItemRefs* b) {
-        const float left = a && a->data ? a->data->cooldownTimeLeftInMinutes : 0.0f;
-        const float right = b && b->data ? b->data->cooldownTimeLeftInMinutes : 0.0f;
+        const float left = a && Items::RecordOf(a)->data ? Items::RecordOf(a)->data->cooldownTimeLeftInMinutes : 0.0f;
+        const float right = b && Items::RecordOf(b)->data ? Items::RecordOf(b)->data->cooldownTimeLeftInMinutes : 0.0f;
         return left > right;
     });
     _items->DestroyItem(items.front(), 0.0f);

@@ -3,12 +3,12 @@
 #include "events/monthly-event/MonthlyEventLogic.h"
 
 #include "items/data/ItemsToChestTransaction.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 #include "items/settings/ItemSettings.h"
+#include "wallet/currency/CurrencyTransaction.h"
 #include "wallet/energy/EnergyTransaction.h"
 #include "wallet/experience/ExperienceTransaction.h"
-#include "wallet/currency/CurrencyTransaction.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -125,10 +125,10 @@ bool MonthlyEventLogic::TryShowDailyReward() {
 }
 
 void MonthlyEventLogic::OnDoubleTappedOnItem(Items::Refs::ItemRefs* item) {
-    if (!_monthlyEvent || !_monthlyEvent->ExistActiveEvent() || !item || !item->data)
+    if (!_monthlyEvent || !_monthlyEvent->ExistActiveEvent() || !item || !Items::RecordOf(item)->data)
         return;
     const std::shared_ptr<Data::MonthlyEvent> event = _monthlyEvent->CurrentEvent();
-    const Items::Data::ItemTypeAndLevel identity = item->data->typeAndLevel;
+    const Items::Data::ItemTypeAndLevel identity = Items::RecordOf(item)->data->typeAndLevel;
     if (identity.type != event->Settings->Item.type)
         return;
     const auto& points = event->Settings->ItemProgress;
@@ -149,13 +149,15 @@ void MonthlyEventLogic::OnDoubleTappedOnItem(Items::Refs::ItemRefs* item) {
 
 void MonthlyEventLogic::OnTryShowTutorial(Items::Refs::ItemRefs* item) {
     const Settings::MonthlyEventSettings* event = _monthlyEvent ? _monthlyEvent->CurrentSettings() : nullptr;
-    if (!event || !item || !item->data || !item->settings || (_tutorial && _tutorial->IsCollectHintCompleted()))
+    if (!event || !item || !Items::RecordOf(item)->data || !Items::RecordOf(item)->settings ||
+        (_tutorial && _tutorial->IsCollectHintCompleted()))
         return;
-    if (item->data->typeAndLevel.type != event->Item.type || item->data->typeAndLevel.level != item->settings->maxLevel)
+    if (Items::RecordOf(item)->data->typeAndLevel.type != event->Item.type ||
+        Items::RecordOf(item)->data->typeAndLevel.level != Items::RecordOf(item)->settings->maxLevel)
         return;
-    if (item->data->field != Items::Data::EnumField::Main)
+    if (Items::RecordOf(item)->data->field != Items::Data::EnumField::Main)
         return;
-    _tutorialAt = item->data->position;
+    _tutorialAt = Items::RecordOf(item)->data->position;
     _tutorialDelay = 0.2f;
 }
 
@@ -172,8 +174,8 @@ void MonthlyEventLogic::ShowTutorial(Common::Vec2Int position) {
         return;
     _targetTutorialCell = cell;
     if (Items::Refs::ItemRefs* item = cell->item) {
-        item->isOverCover = true;
-        item->movingDisabled = true;
+        Items::RecordOf(item)->isOverCover = true;
+        Items::RecordOf(item)->movingDisabled = true;
     }
     _items->ShowCellOnOverlay(cell);
     _tutorial->StartCollectHint();
@@ -186,8 +188,8 @@ void MonthlyEventLogic::ShowTutorial(Common::Vec2Int position) {
 void MonthlyEventLogic::HideCollectHint() {
     if (_targetTutorialCell) {
         if (Items::Refs::ItemRefs* lifted = _targetTutorialCell->item) {
-            lifted->isOverCover = false;
-            lifted->movingDisabled = false;
+            Items::RecordOf(lifted)->isOverCover = false;
+            Items::RecordOf(lifted)->movingDisabled = false;
         }
         if (_items)
             _items->HideCellFromOverlay(_targetTutorialCell);

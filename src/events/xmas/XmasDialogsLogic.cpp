@@ -1,6 +1,6 @@
 #include "events/xmas/XmasDialogsLogic.h"
 
-#include "items/refs/ItemRefs.h"
+#include "items/logic/ItemRecordOf.h"
 
 #include <algorithm>
 
@@ -36,7 +36,8 @@ void XmasDialogsLogic::OnAwake() {
                 ShowDialogOnce(c.dialog02);
         }));
         _connections.push_back(_items->OnAfterItemSpawned.Subscribe([this, &c](Items::Refs::ItemRefs* item) {
-            if (item && item->data && item->data->typeAndLevel.type == EnumItemType::XSledge)
+            if (item && Items::RecordOf(item)->data &&
+                Items::RecordOf(item)->data->typeAndLevel.type == EnumItemType::XSledge)
                 ShowDialogOnce(c.dialog14);
         }));
     }

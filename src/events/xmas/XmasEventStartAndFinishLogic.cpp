@@ -1,7 +1,7 @@
 #include "events/xmas/XmasEventStartAndFinishLogic.h"
 
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 
 #include "platform/core/Log.h"
 
@@ -90,7 +90,8 @@ void XmasEventStartAndFinishLogic::TrySpawnXmasDoor() {
     // A door already on the board with the event idle came from a save written between its queueing and its
     // landing: that door starts the event instead of a second one.
     for (Items::Refs::ItemRefs* item : _items->GetItems(EnumField::Main))
-        if (item && item->data && !item->needToDestroy && item->data->typeAndLevel.type == EnumItemType::XmasDoor) {
+        if (item && Items::RecordOf(item)->data && !Items::RecordOf(item)->needToDestroy &&
+            Items::RecordOf(item)->data->typeAndLevel.type == EnumItemType::XmasDoor) {
             StartEvent();
             return;
         }
@@ -104,7 +105,7 @@ void XmasEventStartAndFinishLogic::TrySpawnXmasDoor() {
 }
 
 void XmasEventStartAndFinishLogic::TryStartEvent(Items::Refs::ItemRefs* item) {
-    if (!item || !item->data || !_queuedDoor || item->data != _queuedDoor)
+    if (!item || !Items::RecordOf(item)->data || !_queuedDoor || Items::RecordOf(item)->data != _queuedDoor)
         return;
     _queuedDoor.reset();
     if (_xmas && _xmas->EventState() == EnumEventState::None)
@@ -142,7 +143,8 @@ void XmasEventStartAndFinishLogic::ClearEventEntities() {
         return;
     Items::Logic::ItemsFeature& items = *_items;
     for (Items::Refs::ItemRefs* item : items.GetItems(EnumField::Main))
-        if (item && item->data && !item->needToDestroy && item->data->typeAndLevel.type == EnumItemType::XmasDoor) {
+        if (item && Items::RecordOf(item)->data && !Items::RecordOf(item)->needToDestroy &&
+            Items::RecordOf(item)->data->typeAndLevel.type == EnumItemType::XmasDoor) {
             items.DestroyItem(item, 0.0f);
             break;
         }
@@ -157,7 +159,7 @@ void XmasEventStartAndFinishLogic::ClearEventEntities() {
     if (std::find(fields.begin(), fields.end(), EnumField::Xmas) != fields.end()) {
         const Items::Logic::ItemsFeature::ItemViews board = items.GetItems(EnumField::Xmas);
         for (auto it = board.rbegin(); it != board.rend(); ++it)
-            if (*it && !(*it)->needToDestroy)
+            if (*it && !Items::RecordOf(*it)->needToDestroy)
                 items.DestroyItem(*it, 0.0f);
     }
     if (_saveAndLoadData)

@@ -1,9 +1,9 @@
 #include "events/xmas/XmasRecipesLogic.h"
 
 #include "common/Yield.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsClock.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 
 #include "platform/core/Clock.h"
 
@@ -72,7 +72,7 @@ void XmasRecipesLogic::MatchResultCheck(const Items::Logic::ItemsFeature::MatchR
         return;
     // Only the drop of the item the player carried, and only once per drop.
     ItemRefs* dragged = _items->prevDraggingItem;
-    if (!dragged || dragged->data != result->item1 || dragged->needToDestroy)
+    if (!dragged || Items::RecordOf(dragged)->data != result->item1 || Items::RecordOf(dragged)->needToDestroy)
         return;
     const Data::XmasRecipe* recipe = FirstRecipeWithRoot(root.typeAndLevel);
     if (!recipe || !recipe->ValidateRecipe(root, *result->item1))
@@ -86,7 +86,7 @@ void XmasRecipesLogic::MatchResultCheck(const Items::Logic::ItemsFeature::MatchR
         _items->GetItems(EnumField::Xmas, root.typeAndLevel, EnumItemAccessState::Opened);
     if (views)
         for (ItemRefs* view : *views)
-            if (view && view->data.get() == &root) {
+            if (view && Items::RecordOf(view)->data.get() == &root) {
                 _itemsBakingBuffer.emplace_back(*recipe, view);
                 break;
             }
@@ -102,11 +102,11 @@ void XmasRecipesLogic::CalculateItemsBakingCompletion() {
         return;
     for (size_t i = _itemsBakingBuffer.size(); i-- > 0;) {
         const auto& [recipe, view] = _itemsBakingBuffer[i];
-        if (!view || !view->data) {
+        if (!view || !Items::RecordOf(view)->data) {
             _itemsBakingBuffer.erase(_itemsBakingBuffer.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (view->data->cooldownTimeLeftInMinutes > 0)
+        if (Items::RecordOf(view)->data->cooldownTimeLeftInMinutes > 0)
             continue;
         const int32_t needed = static_cast<int32_t>(recipe.results.size()) - 1;
         if (_items->GetFreeCellsCount(EnumField::Xmas) < needed)
@@ -114,7 +114,7 @@ void XmasRecipesLogic::CalculateItemsBakingCompletion() {
         const Data::XmasRecipe done = recipe;
         ItemRefs* root = view;
         _itemsBakingBuffer.erase(_itemsBakingBuffer.begin() + static_cast<std::ptrdiff_t>(i));
-        const Common::Vec2Int cell = root->data->position;
+        const Common::Vec2Int cell = Items::RecordOf(root)->data->position;
         _items->DestroyItem(root, 0.0f);
         for (size_t r = 0; r < done.results.size(); ++r) {
             Common::Vec2Int at = cell;
@@ -144,10 +144,10 @@ platform::Routine XmasRecipesLogic::RebuildAtEndOfFrame(EnumField to) {
     // A copy: the index list may change while walking.
     const Items::Logic::ItemsFeature::ItemViews opened = _items->GetItems(EnumField::Xmas, EnumItemAccessState::Opened);
     for (ItemRefs* item : opened)
-        if (item && item->data && IsRecipeCanBeCompleted(*item->data) &&
+        if (item && Items::RecordOf(item)->data && IsRecipeCanBeCompleted(*Items::RecordOf(item)->data) &&
             std::none_of(_itemsBakingBuffer.begin(), _itemsBakingBuffer.end(),
                          [item](const auto& entry) { return entry.second == item; }))
-            _itemsBakingBuffer.emplace_back(GetRecipeForItem(*item->data), item);
+            _itemsBakingBuffer.emplace_back(GetRecipeForItem(*Items::RecordOf(item)->data), item);
     _isInitialized = true;
 }
 

@@ -39,7 +39,7 @@ void XmasRecipesViewLogic::OnAwake() {
                 Rebuild();
         });
         const auto onXmas = [this](Items::Refs::ItemRefs* item) {
-            if (item && item->data && item->data->field == EnumField::Xmas)
+            if (item && item->record->data && item->record->data->field == EnumField::Xmas)
                 Rebuild();
         };
         _onItemDestroyed = _items->OnItemDestroyed.Subscribe(onXmas);
@@ -68,13 +68,13 @@ void XmasRecipesViewLogic::Rebuild() {
     const std::vector<Items::Refs::ItemRefs*> items =
         _items->GetItems(EnumField::Xmas, Items::Data::EnumItemAccessState::Opened);
     for (Items::Refs::ItemRefs* item : items)
-        if (item && item->data && !item->needToDestroy)
+        if (item && item->record->data && !item->record->needToDestroy)
             DrawItem(*item, recipes);
 }
 
 void XmasRecipesViewLogic::DrawItem(Items::Refs::ItemRefs& item, const std::vector<const Data::XmasRecipe*>& recipes) {
-    const ItemTypeAndLevel identity = item.data->typeAndLevel;
-    const std::vector<ItemTypeAndLevel>& held = item.data->innerItemsForRecipe;
+    const ItemTypeAndLevel identity = item.record->data->typeAndLevel;
+    const std::vector<ItemTypeAndLevel>& held = item.record->data->innerItemsForRecipe;
     // The progress bar of a partly filled root.
     const std::optional<float> progress = RecipeHints::Progress(_xmas->recipesConfig, identity, held.size());
     if (platform::GameObject* bar = item.recipeProgressObj.Get())

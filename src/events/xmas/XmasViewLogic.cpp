@@ -1,6 +1,6 @@
 #include "events/xmas/XmasViewLogic.h"
 
-#include "items/refs/ItemRefs.h"
+#include "items/logic/ItemRecordOf.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -34,7 +34,8 @@ void XmasViewLogic::OnDestroyed() {
 }
 
 void XmasViewLogic::ItemDoubleTapped(Items::Refs::ItemRefs* item) {
-    if (!item || !item->data || item->data->typeAndLevel.type != Items::Data::EnumItemType::XmasDoor)
+    if (!item || !Items::RecordOf(item)->data ||
+        Items::RecordOf(item)->data->typeAndLevel.type != Items::Data::EnumItemType::XmasDoor)
         return;
     if (_views && !_views->IsFieldVisible())
         return;

@@ -58,9 +58,9 @@ void ItemsCooldownsLogic::DrawItemsCooldowns() {
     const bool subscribed = _subscription && _subscription->IsActive();
     const ItemsFeature::ItemViewsArray views = items.items;
     for (ItemRefs* item : *views) {
-        if (!item || !item->data || (item->settings && item->settings->customCooldownLogic))
+        if (!item || !item->record->data || (item->record->settings && item->record->settings->customCooldownLogic))
             continue;
-        const float left = item->data->cooldownTimeLeftInMinutes;
+        const float left = item->record->data->cooldownTimeLeftInMinutes;
         // The rest has just ended: the badge goes with a twinkle, once.
         if (left <= 0 && item->cooldownObj && item->cooldownObj->ActiveSelf())
             for (const auto& system : item->cooldownPassedPss)
@@ -98,13 +98,13 @@ void ItemsCooldownsLogic::TrySkipCooldown(const Refs::CellRefs* cell) {
         return;
     ItemsFeature& items = *_items;
     for (ItemRefs* item : *items.items) {
-        if (!item || !item->data || item->needToDestroy || item->data->field != cell->field ||
-            item->data->position != cell->position)
+        if (!item || !item->record->data || item->record->needToDestroy || item->record->data->field != cell->field ||
+            item->record->data->position != cell->position)
             continue;
-        const float left = item->data->cooldownTimeLeftInMinutes;
+        const float left = item->record->data->cooldownTimeLeftInMinutes;
         if (left == 0 || 60 * left > items.settings.skipGeneratorCooldownForFreeSeconds)
             return;
-        item->data->lastUseTicks -= static_cast<int64_t>(TicksPerMinute * left);
+        item->record->data->lastUseTicks -= static_cast<int64_t>(TicksPerMinute * left);
         if (_audio)
             _audio->soundsToPlay.push_back({Audio::Data::EnumSound::TimeSkip, 1.0f});
         return;
@@ -114,10 +114,11 @@ void ItemsCooldownsLogic::TrySkipCooldown(const Refs::CellRefs* cell) {
 void ItemsCooldownsLogic::CalculateItemsCooldownTimeTotalInMinutes() {
     ItemsFeature& items = *_items;
     for (ItemRefs* item : *items.items) {
-        if (!item || !item->data || !item->storedSettings || item->storedSettings->cooldowns.empty())
+        if (!item || !item->record->data || !item->record->storedSettings ||
+            item->record->storedSettings->cooldowns.empty())
             continue;
-        const Settings::StoredItemsSettings& table = *item->storedSettings;
-        Data::ItemData& data = *item->data;
+        const Settings::StoredItemsSettings& table = *item->record->storedSettings;
+        Data::ItemData& data = *item->record->data;
         // Once at the regular rest, the length never changes again.
         if (data.cooldownTimeTotalInMinutes == table.cooldowns[0])
             continue;
@@ -143,9 +144,9 @@ void ItemsCooldownsLogic::CalculateItemsCooldownTimeTotalInMinutes() {
 void ItemsCooldownsLogic::CalculateItemsCooldownTimeLeftInMinutes() {
     const int64_t now = ItemsClock::Now(_time.Get());
     for (ItemRefs* item : *_items->items) {
-        if (!item || !item->data || (item->settings && item->settings->customCooldownLogic))
+        if (!item || !item->record->data || (item->record->settings && item->record->settings->customCooldownLogic))
             continue;
-        Data::ItemData& data = *item->data;
+        Data::ItemData& data = *item->record->data;
         if (data.cooldownTimeTotalInMinutes <= 0) {
             data.cooldownTimeLeftInMinutes = 0;
         } else if (data.StoredItemsCountLeft() < 1) {

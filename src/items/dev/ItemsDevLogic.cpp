@@ -133,8 +133,8 @@ std::string ItemsDevLogic::SkipCooldowns() {
     if (std::string refusal = Refusal(); !refusal.empty())
         return refusal;
     for (Refs::ItemRefs* item : *_items->items)
-        if (item && item->data)
-            item->data->lastUseTicks = 0;
+        if (item && item->record->data)
+            item->record->data->lastUseTicks = 0;
     return "Cooldowns were skipped!";
 }
 

@@ -24,16 +24,16 @@ void MoveToStorageLogic::OnDestroyed() {
 }
 
 bool MoveToStorageLogic::ClaimsDrop(ItemRefs* released) {
-    if (!released || released->IsDestroyed() || !released->data)
+    if (!released || released->IsDestroyed() || !released->record->data)
         return false;
     // Taken already: its record is in the inventory (a record is never on a board and stored at once).
     const StorageFeature& storage = *_storage;
-    const auto& data = released->data;
+    const auto& data = released->record->data;
     if (std::find(storage.storedItems.begin(), storage.storedItems.end(), data) != storage.storedItems.end() ||
         std::find(storage.bonusStoredItems.begin(), storage.bonusStoredItems.end(), data) !=
             storage.bonusStoredItems.end())
         return true;
-    if (released->needToDestroy || !CanStore(*released))
+    if (released->record->needToDestroy || !CanStore(*released))
         return false;
     if (!_storage->AddItem(data))
         return false;
@@ -50,8 +50,9 @@ bool MoveToStorageLogic::CanStore(const ItemRefs& released) const {
     if (_tutorial && _tutorial->CurrentStepType() != EnumTutorialStepType::None &&
         _tutorial->CurrentStepType() != EnumTutorialStepType::DragToStorage)
         return false;
-    const Items::Settings::ItemSettings* settings =
-        released.settings ? released.settings : _items->GetSettings(released.data->typeAndLevel.type);
+    const Items::Settings::ItemSettings* settings = released.record->settings
+                                                        ? released.record->settings
+                                                        : _items->GetSettings(released.record->data->typeAndLevel.type);
     if (settings && settings->moveToStorageDisabled)
         return false;
     return IsOverButton() && storage.UsedCellsCount() < storage.AvailableCellsCount();

@@ -77,8 +77,9 @@ platform::Routine AcceleratorTimeSkip::Run(platform::Component& host, Services s
     const int64_t step = StepTicks(settings);
     std::vector<platform::Ref<ItemRefs>> lifted;
     for (ItemRefs* item : *items->items)
-        if (item && item->data && (item->data->cooldownTimeLeftInMinutes > 0 || item->cookRecipeSecondsLeft > 0)) {
-            item->isOverCover = true;
+        if (item && item->record->data &&
+            (item->record->data->cooldownTimeLeftInMinutes > 0 || item->record->cookRecipeSecondsLeft > 0)) {
+            item->record->isOverCover = true;
             items->ShowItemOnOverlay(item);
             lifted.emplace_back(item);
         }
@@ -89,8 +90,8 @@ platform::Routine AcceleratorTimeSkip::Run(platform::Component& host, Services s
         if (!items)
             co_return;
         for (ItemRefs* item : *items->items)
-            if (item && item->data)
-                ShiftStamps(*item->data, step);
+            if (item && item->record->data)
+                ShiftStamps(*item->record->data, step);
         if (Energy::EnergyFeature* energy = services.energy.Get())
             Shift(energy->lastEnergyGainTicks, step);
     }
@@ -104,7 +105,7 @@ platform::Routine AcceleratorTimeSkip::Run(platform::Component& host, Services s
             return;
         for (const auto& ref : lifted)
             if (ItemRefs* item = ref.Get()) {
-                item->isOverCover = false;
+                item->record->isOverCover = false;
                 board->HideItemFromOverlay(item);
             }
         board->isUsingAccelerator = false;

@@ -21,7 +21,7 @@ void AmuletLogic::OnDestroyed() {
 }
 
 void AmuletLogic::SpawnAmuletFace(Refs::ItemRefs* item) {
-    if (!item || !item->data || item->data->typeAndLevel != FaceAmulet)
+    if (!item || !item->record->data || item->record->data->typeAndLevel != FaceAmulet)
         return;
     auto found = _faces.find(item);
     if (found != _faces.end() && found->second) {

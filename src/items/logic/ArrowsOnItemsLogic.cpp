@@ -46,7 +46,7 @@ void ArrowsOnItemsLogic::OnUpdate() {
     const std::vector<Refs::ItemRefs*> ordered = Order(*served);
     std::vector<RecipeSettings> required = RequiredRecipes();
     for (Refs::ItemRefs* item : ordered) {
-        if (!item || !item->data)
+        if (!item || !item->record->data)
             continue;
         auto taken = std::find_if(required.begin(), required.end(),
                                   [this, item](const RecipeSettings& recipe) { return Fits(recipe, *item); });
@@ -98,7 +98,7 @@ void ArrowsOnItemsLogic::Draw(Refs::ItemRefs& item, const RecipeSettings* recipe
             item.GetGameObject(), [items](Data::ItemTypeAndLevel t) { return items->GetItemSprite(t, false); });
     }
     std::vector<Data::ItemTypeAndLevel> missing = recipe->ingredients;
-    for (const Data::ItemTypeAndLevel& inner : item.data->innerItemsForRecipe) {
+    for (const Data::ItemTypeAndLevel& inner : item.record->data->innerItemsForRecipe) {
         auto found = std::find(missing.begin(), missing.end(), inner);
         if (found != missing.end())
             missing.erase(found);

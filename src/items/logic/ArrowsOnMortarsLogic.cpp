@@ -8,22 +8,25 @@ namespace Items::Logic {
 
 std::vector<Refs::ItemRefs*> ArrowsOnMortarsLogic::Order(const ItemsFeature::ItemViews& items) const {
     std::vector<Refs::ItemRefs*> ordered = items;
-    auto inner = [](const Refs::ItemRefs* item) { return item->data ? item->data->innerItemsForRecipe.size() : 0; };
+    auto inner = [](const Refs::ItemRefs* item) {
+        return item->record->data ? item->record->data->innerItemsForRecipe.size() : 0;
+    };
     std::stable_sort(ordered.begin(), ordered.end(),
                      [&inner](const Refs::ItemRefs* a, const Refs::ItemRefs* b) { return inner(a) > inner(b); });
     return ordered;
 }
 
 bool ArrowsOnMortarsLogic::Fits(const Settings::RecipeSettings& recipe, const Refs::ItemRefs& item) const {
-    for (const Data::ItemTypeAndLevel& inner : item.data->innerItemsForRecipe)
+    for (const Data::ItemTypeAndLevel& inner : item.record->data->innerItemsForRecipe)
         if (std::find(recipe.ingredients.begin(), recipe.ingredients.end(), inner) == recipe.ingredients.end())
             return false;
     return true;
 }
 
 bool ArrowsOnMortarsLogic::IsHidden(const Refs::ItemRefs& item) const {
-    return ArrowsOnItemsLogic::IsHidden(item) || item.cookRecipeSecondsLeft > 0.0f ||
-           (item.data->cookingRecipe && item.data->cookingRecipe->result.type != Data::EnumItemType::None);
+    return ArrowsOnItemsLogic::IsHidden(item) || item.record->cookRecipeSecondsLeft > 0.0f ||
+           (item.record->data->cookingRecipe &&
+            item.record->data->cookingRecipe->result.type != Data::EnumItemType::None);
 }
 
 } // namespace Items::Logic

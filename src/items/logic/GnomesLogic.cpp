@@ -24,7 +24,7 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
 }
 
 bool IsGnome(const ItemRefs* view) {
-    return view && view->data && view->data->typeAndLevel.type == EnumItemType::Gnome;
+    return view && view->record->data && view->record->data->typeAndLevel.type == EnumItemType::Gnome;
 }
 
 } // namespace
@@ -52,16 +52,17 @@ void GnomesLogic::GiveInitialBoosts() {
     const std::vector<int32_t>& boosters = _items->settings.gnomeCooldownBoosters;
     const ItemsFeature::ItemViewsArray views = _items->items;
     for (ItemRefs* view : *views) {
-        if (!IsGnome(view) || view->data->maxCooldownBoostTime > 0.0f)
+        if (!IsGnome(view) || view->record->data->maxCooldownBoostTime > 0.0f)
             continue;
         if (boosters.empty()) {
             platform::Log::Error("Gnomes: the item settings have no gnomeCooldownBoosters", this);
             return;
         }
-        const size_t index = static_cast<size_t>(std::clamp<int32_t>(view->data->typeAndLevel.level, 1,
+        const size_t index = static_cast<size_t>(std::clamp<int32_t>(view->record->data->typeAndLevel.level, 1,
                                                                      static_cast<int32_t>(boosters.size()))) -
                              1;
-        view->data->cooldownBoostTimeLeft = view->data->maxCooldownBoostTime = static_cast<float>(boosters[index]);
+        view->record->data->cooldownBoostTimeLeft = view->record->data->maxCooldownBoostTime =
+            static_cast<float>(boosters[index]);
     }
 }
 
@@ -75,17 +76,17 @@ void GnomesLogic::UseOnNewDrop() {
         return;
     ItemRefs* giver = items.ToRefs(result->item1.get());
     ItemRefs* receiver = items.ToRefs(result->item2.get());
-    if (!giver || !receiver || giver->data->cooldownBoostTimeLeft <= 0.0f)
+    if (!giver || !receiver || giver->record->data->cooldownBoostTimeLeft <= 0.0f)
         return;
-    Data::ItemData& target = *receiver->data;
-    if (target.cooldownTimeLeftInMinutes <= 0.0f && receiver->cookRecipeSecondsLeft <= 0.0f)
+    Data::ItemData& target = *receiver->record->data;
+    if (target.cooldownTimeLeftInMinutes <= 0.0f && receiver->record->cookRecipeSecondsLeft <= 0.0f)
         return;
 
     result->noNeedToSwap = true;
-    Data::ItemData& gnome = *giver->data;
+    Data::ItemData& gnome = *giver->record->data;
     float given = std::min(target.cooldownTimeLeftInMinutes, gnome.cooldownBoostTimeLeft);
     if (given <= 0.0f)
-        given = std::min(receiver->cookRecipeSecondsLeft / 60.0f, gnome.cooldownBoostTimeLeft);
+        given = std::min(receiver->record->cookRecipeSecondsLeft / 60.0f, gnome.cooldownBoostTimeLeft);
     gnome.cooldownBoostTimeLeft -= given;
     if (gnome.cooldownBoostTimeLeft <= 0.0f) {
         PlaySound(Audio::Data::EnumSound::GnomeDisappear);
@@ -104,10 +105,11 @@ void GnomesLogic::UseOnNewDrop() {
 void GnomesLogic::DrawBoostBars() {
     const ItemsFeature::ItemViewsArray views = _items->items;
     for (ItemRefs* view : *views) {
-        if (!view->data || view->gnomesLogicData.cooldownBoostTimeLeft == view->data->cooldownBoostTimeLeft)
+        if (!view->record->data ||
+            view->gnomesLogicData.cooldownBoostTimeLeft == view->record->data->cooldownBoostTimeLeft)
             continue;
-        const float left = view->data->cooldownBoostTimeLeft;
-        const float max = view->data->maxCooldownBoostTime;
+        const float left = view->record->data->cooldownBoostTimeLeft;
+        const float max = view->record->data->maxCooldownBoostTime;
         view->gnomesLogicData.cooldownBoostTimeLeft = left;
         SetActive(view->boostObj, max > 0.0f && left < max);
         if (view->boostFillImage && max > 0.0f)
@@ -121,7 +123,7 @@ void GnomesLogic::DrawSelectedGnomeTimer() {
     _timer.ShowOn(shown ? cell : nullptr);
     if (!shown)
         return;
-    const Data::ItemData& gnome = *cell->item->data;
+    const Data::ItemData& gnome = *cell->item->record->data;
     if (cell->timerLeft)
         cell->timerLeft->text = TimerText(gnome.cooldownBoostTimeLeft);
     if (cell->timerFillImage && gnome.maxCooldownBoostTime > 0.0f) {

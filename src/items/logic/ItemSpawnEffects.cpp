@@ -87,7 +87,8 @@ Refs::ItemRefs* ItemSpawnEffects::TakeViews(ItemsFeature& items, framework::Obje
     companion->CopyFields(*view);
     for (const auto& object : view->toSetActive)
         SetActive(object, false);
-    view->gameObjectIsActive = false;
+    // A new item on a reused view: nothing of the last one's state comes with it.
+    view->record = std::make_shared<Data::BoardItem>();
     ++view->spawnId;
     return view;
 }
@@ -115,7 +116,7 @@ void ItemSpawnEffects::Place(ItemsFeature& items, Refs::ItemRefs& view, const Da
         if (!target || target->spawnId != spawnId)
             return;
         if (flies) {
-            target->isReturning = true;
+            target->record->isReturning = true;
             const float duration = platform::Vector2::Distance(from, to) / speed;
             std::erase_if(_tweenList, [](const platform::tween::Tween& t) { return !t.IsActive(); });
             for (const auto& node : target->toMove) {
@@ -127,7 +128,7 @@ void ItemSpawnEffects::Place(ItemsFeature& items, Refs::ItemRefs& view, const Da
                 platform::tween::Tween move = Tweens::Move(*object, to, duration);
                 move.SetEase(curve).SetDelay(showDelay).SetUpdate(true).OnComplete([ref, spawnId] {
                     if (Refs::ItemRefs* moved = ref.Get(); moved && moved->spawnId == spawnId)
-                        moved->isReturning = false;
+                        moved->record->isReturning = false;
                 });
                 _tweenList.push_back(move);
             }
@@ -148,16 +149,17 @@ void ItemSpawnEffects::Show(Refs::ItemRefs& view, uint64_t spawnId, EnumItemSpaw
         return;
     for (const auto& object : view.toSetActive)
         SetActive(object, true);
-    view.gameObjectIsActive = true;
+    view.record->isShown = true;
     if (view.mergeEffectPs && reason == EnumItemSpawnReason::Match)
         view.mergeEffectPs->Play();
-    if (view.unlockPs && reason == EnumItemSpawnReason::AccessStateChanged && view.data &&
-        view.data->accessState == EnumItemAccessState::Locked)
+    if (view.unlockPs && reason == EnumItemSpawnReason::AccessStateChanged && view.record->data &&
+        view.record->data->accessState == EnumItemAccessState::Locked)
         view.unlockPs->Play();
     if (view.trailPs)
         view.trailPs->Play();
     if (Refs::MonthlyEventItemHighlighter* highlighter = view.monthlyEventItemHighlighter.Get()) {
-        const Data::ItemTypeAndLevel identity = view.data ? view.data->typeAndLevel : Data::ItemTypeAndLevel();
+        const Data::ItemTypeAndLevel identity =
+            view.record->data ? view.record->data->typeAndLevel : Data::ItemTypeAndLevel();
         const bool monthly = identity.type == EnumItemType::Clover || identity.type == EnumItemType::Maypole ||
                              identity.type == EnumItemType::Honey;
         if (monthly && identity.level == 4)
@@ -202,7 +204,7 @@ void ItemSpawnEffects::PrepareWidgets(Refs::ItemRefs& view) const {
     SetActive(view.readyYellowObj, false);
     SetActive(view.readyGreenObj, false);
 
-    const EnumItemType type = view.data->typeAndLevel.type;
+    const EnumItemType type = view.record->data->typeAndLevel.type;
     SetActive(view.expEffect, type == EnumItemType::Apple);
     SetActive(view.boosterEffect, type == EnumItemType::Booster);
     SetActive(view.xmasBoosterEffect, type == EnumItemType::XmasBooster);
@@ -224,9 +226,9 @@ void ItemSpawnEffects::PrepareWidgets(Refs::ItemRefs& view) const {
 
 void ItemSpawnEffects::Dress(ItemsFeature& items, Refs::ItemRefs& view, const Data::ItemSpawnData& request,
                              Audio::AudioFeature* audio, Dialogs::IDialogsState* dialogs) {
-    const Data::ItemTypeAndLevel identity = view.data->typeAndLevel;
+    const Data::ItemTypeAndLevel identity = view.record->data->typeAndLevel;
     const bool shines = identity.type == EnumItemType::MetalCoin || identity.type == EnumItemType::Emerald;
-    if (shines && view.settings && identity.level == view.settings->maxLevel)
+    if (shines && view.record->settings && identity.level == view.record->settings->maxLevel)
         StartShine(view);
     AttachEffects(view, request.spawnReason);
     if (IsEventDoor(identity.type) && request.spawnReason != EnumItemSpawnReason::GameStart)
@@ -235,7 +237,7 @@ void ItemSpawnEffects::Dress(ItemsFeature& items, Refs::ItemRefs& view, const Da
     Draw(items, view);
     PlayReasonEffect(items, view, request.spawnReason);
     if (audio)
-        PlayReasonSound(*view.data, request.spawnReason, *audio);
+        PlayReasonSound(*view.record->data, request.spawnReason, *audio);
 }
 
 void ItemSpawnEffects::AttachEffects(Refs::ItemRefs& view, EnumItemSpawnReason reason) const {
@@ -251,7 +253,7 @@ void ItemSpawnEffects::AttachEffects(Refs::ItemRefs& view, EnumItemSpawnReason r
             view.midasHandEffectObj = parent->Instantiate(view.midasHandEffectPrefab);
         }
     }
-    const Data::ItemTypeAndLevel identity = view.data->typeAndLevel;
+    const Data::ItemTypeAndLevel identity = view.record->data->typeAndLevel;
     if (identity == Data::ItemTypeAndLevel(EnumItemType::Metal, 4) && !view.buildEffect)
         if (GameObject* parent = view.buildEffectParent.Get(); parent && view.buildEffectPrefab.build) {
             GameObject* cloud = parent->Instantiate(view.buildEffectPrefab);
@@ -429,7 +431,7 @@ platform::Routine ItemSpawnEffects::GlowPulse(std::weak_ptr<platform::ui::Materi
 }
 
 void ItemSpawnEffects::Draw(ItemsFeature& items, Refs::ItemRefs& view) const {
-    const Data::ItemData& item = *view.data;
+    const Data::ItemData& item = *view.record->data;
     const bool locked = item.accessState == EnumItemAccessState::Locked;
     const bool closed = item.accessState == EnumItemAccessState::Closed;
     const bool onXmas = item.field == EnumField::Xmas;
@@ -449,9 +451,9 @@ void ItemSpawnEffects::Draw(ItemsFeature& items, Refs::ItemRefs& view) const {
             if (count == 0) {
                 platform::Log::Error(fmt::format("The board of {0} has no pictures for items in fog", item.ToString()));
             } else {
-                if (view.data->closedSpriteId == 0)
-                    view.data->closedSpriteId = 1 + Helpers::RandomHelper::Random(static_cast<int>(count));
-                const size_t index = static_cast<size_t>(std::clamp<int32_t>(view.data->closedSpriteId, 1,
+                if (view.record->data->closedSpriteId == 0)
+                    view.record->data->closedSpriteId = 1 + Helpers::RandomHelper::Random(static_cast<int>(count));
+                const size_t index = static_cast<size_t>(std::clamp<int32_t>(view.record->data->closedSpriteId, 1,
                                                                              static_cast<int32_t>(count))) -
                                      1;
                 fog->sprite = config->second.closedItemSprites[index];
@@ -472,10 +474,11 @@ void ItemSpawnEffects::Draw(ItemsFeature& items, Refs::ItemRefs& view) const {
 void ItemSpawnEffects::PlayReasonEffect(ItemsFeature& items, Refs::ItemRefs& view, EnumItemSpawnReason reason) const {
     if (reason != EnumItemSpawnReason::Booster)
         return;
-    const Refs::FieldLayersRefs* layers = view.data ? ItemLayers(items, view.data->field) : nullptr;
+    const Refs::FieldLayersRefs* layers = view.record->data ? ItemLayers(items, view.record->data->field) : nullptr;
     if (layers && items.settings.boosterEffect.build) {
         GameObject* burst = layers->layers[0]->Instantiate(items.settings.boosterEffect);
-        ui::RectTransform::SetWorldPosition(*burst, items.GetCellPosition(view.data->field, view.data->position));
+        ui::RectTransform::SetWorldPosition(
+            *burst, items.GetCellPosition(view.record->data->field, view.record->data->position));
         const platform::Ref<GameObject> made(burst);
         platform::Engine* engine = &_host.GetEngine();
         Common::DelayedCallUtil::DelayedCall(_host, BoosterEffectSeconds, [engine, made] {

@@ -84,10 +84,18 @@ Refs::ItemRefs* ItemsFeature::GetItem(EnumField onField, Common::Vec2Int positio
     return index.GetItem(onField, position);
 }
 
+std::shared_ptr<Data::BoardItem> ItemsFeature::GetRecord(const Data::ItemData* item) const {
+    return index.GetRecord(item);
+}
+
+std::shared_ptr<Data::BoardItem> ItemsFeature::GetRecord(EnumField onField, Common::Vec2Int position) const {
+    return index.GetRecord(onField, position);
+}
+
 Refs::ItemRefs* ItemsFeature::GetItem(EnumItemType type, int32_t level, EnumField onField) const {
     const ItemTypeAndLevel wanted(type, level);
     for (Refs::ItemRefs* item : GetItems(onField))
-        if (item->data && item->data->typeAndLevel == wanted)
+        if (item->record->data && item->record->data->typeAndLevel == wanted)
             return item;
     return nullptr;
 }
@@ -191,8 +199,8 @@ void ItemsFeature::HideCellFromOverlay(Refs::CellRefs* cell) {
 
 void ItemsFeature::PostDrop(Refs::ItemRefs* item, Refs::CellRefs* cell) {
     prevDraggingItem = item;
-    if (item && item->data)
-        dropRequests.push_back({item, item->data, cell});
+    if (item && item->record->data)
+        dropRequests.push_back({item, item->record->data, cell});
 }
 
 void ItemsFeature::PostChestBatch(Data::ItemsToChestTransaction batch) {
@@ -227,7 +235,7 @@ void ItemsFeature::DeleteAllItemByType(EnumItemType type) {
     // The array is replaced, not changed, by the destructions, so walking the one held here is safe.
     const ItemViewsArray all = items;
     for (Refs::ItemRefs* item : *all)
-        if (item->data && item->data->typeAndLevel.type == type)
+        if (item->record->data && item->record->data->typeAndLevel.type == type)
             DestroyItem(item, 0.0f);
 }
 

@@ -210,6 +210,9 @@ public:
                               Data::EnumItemAccessState accessState) const;
     // The item view in that cell, or none.
     Refs::ItemRefs* GetItem(Data::EnumField field, Common::Vec2Int position) const;
+    // The record of the live item with that saved data, or of the item in that cell; none when there is none.
+    std::shared_ptr<Data::BoardItem> GetRecord(const Data::ItemData* item) const;
+    std::shared_ptr<Data::BoardItem> GetRecord(Data::EnumField field, Common::Vec2Int position) const;
     // The first view of the board (order of arrival) with that identity, in any access state.
     Refs::ItemRefs* GetItem(Data::EnumItemType type, int32_t level, Data::EnumField field) const;
     // A new array of the board's cells in grid order.

@@ -50,6 +50,16 @@ Refs::ItemRefs* ItemsIndex::GetItem(EnumField field, Common::Vec2Int position) c
     return it == ItemsByPositions.end() ? nullptr : it->second;
 }
 
+std::shared_ptr<Data::BoardItem> ItemsIndex::GetRecord(const Data::ItemData* item) const {
+    auto it = RecordsByData.find(item);
+    return it == RecordsByData.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Data::BoardItem> ItemsIndex::GetRecord(EnumField field, Common::Vec2Int position) const {
+    const Refs::ItemRefs* view = GetItem(field, position);
+    return view ? view->record : nullptr;
+}
+
 ItemsIndex::Cells ItemsIndex::GetCells(EnumField field) const {
     auto it = CellsByField.find(field);
     return it == CellsByField.end() ? Cells() : it->second;
@@ -81,18 +91,19 @@ void ItemsIndex::IndexSettings(const Settings::ItemsSettings& settings) {
 }
 
 void ItemsIndex::Add(Refs::ItemRefs* view) {
-    const Data::ItemData& item = *view->data;
+    const Data::ItemData& item = *view->record->data;
     ItemsByField[item.field].push_back(view);
     ItemsAccessState[{item.field, item.accessState}].push_back(view);
     ItemsByTypeAndAccessState[{item.field, item.typeAndLevel.type, item.accessState}].push_back(view);
     ItemsByTypeAndLevelAndAccessState[{item.field, item.typeAndLevel, item.accessState}].push_back(view);
     ItemsByPositions.insert_or_assign(Data::FieldAndPosition(item.field, item.position), view);
+    RecordsByData.insert_or_assign(&item, view->record);
 }
 
 void ItemsIndex::Remove(Refs::ItemRefs* view) {
-    if (!view->data)
+    if (!view->record->data)
         return;
-    const Data::ItemData& item = *view->data;
+    const Data::ItemData& item = *view->record->data;
     auto drop = [view](auto& index, const auto& key) {
         auto it = index.find(key);
         if (it != index.end())
@@ -108,6 +119,9 @@ void ItemsIndex::Remove(Refs::ItemRefs* view) {
     auto cell = ItemsByPositions.find(Data::FieldAndPosition(item.field, item.position));
     if (cell != ItemsByPositions.end() && cell->second == view)
         ItemsByPositions.erase(cell);
+    auto record = RecordsByData.find(&item);
+    if (record != RecordsByData.end() && record->second == view->record)
+        RecordsByData.erase(record);
 }
 
 } // namespace Items::Logic

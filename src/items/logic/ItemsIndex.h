@@ -1,5 +1,6 @@
-// The board's indexes, owned by the facade: item views by board, cell, access state, type and level (kept by
-// the spawn logic through Add and Remove, and by the match logic when it moves items between cells), cells by
+// The board's indexes, owned by the facade: item views by board, cell, access state, type and level, and the
+// items' records by their saved data (kept by the spawn logic through Add and Remove, and by the match logic
+// when it moves items between cells), cells by
 // board and position (filled by the grid) and the item settings by type (filled when the query logic wakes),
 // with the lookups over them.
 //
@@ -8,12 +9,14 @@
 #pragma once
 
 #include "common/Vec2Int.h"
+#include "items/data/BoardItem.h"
 #include "items/data/EnumField.h"
 #include "items/data/EnumItemAccessState.h"
 #include "items/data/EnumItemType.h"
 #include "items/data/IndexKeys.h"
 #include "items/data/ItemTypeAndLevel.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +45,8 @@ public:
     std::unordered_map<Data::FieldAndTypeAndAccessState, ItemViews, Data::IndexKeyHash> ItemsByTypeAndAccessState;
     std::unordered_map<Data::FieldAndTypeAndLevelAndAccessState, ItemViews, Data::IndexKeyHash>
         ItemsByTypeAndLevelAndAccessState;
+    // The record of every item filed above, by its saved data.
+    std::unordered_map<const Data::ItemData*, std::shared_ptr<Data::BoardItem>> RecordsByData;
     std::unordered_map<Data::EnumField, Cells> CellsByField;
     std::unordered_map<Data::EnumField, std::unordered_map<Common::Vec2Int, Refs::CellRefs*>> CellsByPositions;
     std::unordered_map<Data::EnumItemType, const Settings::ItemSettings*> ItemsSettingsByTypes;
@@ -57,6 +62,9 @@ public:
     const ItemViews* GetItems(Data::EnumField field, Data::ItemTypeAndLevel typeAndLevel,
                               Data::EnumItemAccessState accessState) const;
     Refs::ItemRefs* GetItem(Data::EnumField field, Common::Vec2Int position) const;
+    // The record of the item with that saved data, or of the item in that cell; none when there is none.
+    std::shared_ptr<Data::BoardItem> GetRecord(const Data::ItemData* item) const;
+    std::shared_ptr<Data::BoardItem> GetRecord(Data::EnumField field, Common::Vec2Int position) const;
     // A new array of the board's cells in grid order.
     Cells GetCells(Data::EnumField field) const;
     Refs::CellRefs* GetCell(Data::EnumField field, Common::Vec2Int position) const;
@@ -66,9 +74,10 @@ public:
     // --- changes ---
     // One entry per authored item settings; two settings of one type are an authoring error (std::runtime_error).
     void IndexSettings(const Settings::ItemsSettings& settings);
-    // Files a view under its board, cell, access state and identity; it is the last of each list.
+    // Files a view under its board, cell, access state and identity (it is the last of each list), and its record.
     void Add(Refs::ItemRefs* view);
-    // Takes a view out of every list, and out of its cell when the cell still names it.
+    // Takes a view out of every list, and out of its cell and its record out of the records when they still name
+    // it.
     void Remove(Refs::ItemRefs* view);
 };
 

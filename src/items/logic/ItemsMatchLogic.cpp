@@ -49,14 +49,14 @@ bool IsBooster(EnumItemType type) {
 
 const Settings::ItemSettings& SettingsOf(const ItemRefs& view) {
     static const Settings::ItemSettings none;
-    return view.settings ? *view.settings : none;
+    return view.record->settings ? *view.record->settings : none;
 }
 
 // A generator that merges only while full has given some of its stock.
 bool IsUsedGenerator(const ItemRefs& view) {
-    if (!view.storedSettings || !SettingsOf(view).cannotBeMatchedIfOpened)
+    if (!view.record->storedSettings || !SettingsOf(view).cannotBeMatchedIfOpened)
         return false;
-    return view.storedSettings->TotalQuantity() > view.data->StoredItemsCountLeft();
+    return view.record->storedSettings->TotalQuantity() > view.record->data->StoredItemsCountLeft();
 }
 
 bool IsBoostingGnome(const ItemData& item) {
@@ -156,7 +156,7 @@ ItemRefs* ItemsMatchLogic::ViewOf(const ItemData* data) const {
     if (!data)
         return nullptr;
     for (ItemRefs* view : *_items->items)
-        if (view->data.get() == data)
+        if (view->record->data.get() == data)
             return view;
     return nullptr;
 }
@@ -178,7 +178,8 @@ CellRefs* ItemsMatchLogic::NearestCell(EnumField field, platform::Vector2 at) co
 
 ItemRefs* ItemsMatchLogic::ItemInCell(const CellRefs& cell, const ItemRefs* other) const {
     for (ItemRefs* view : *_items->items)
-        if (view != other && view->data && view->data->field == cell.field && view->data->position == cell.position)
+        if (view != other && view->record->data && view->record->data->field == cell.field &&
+            view->record->data->position == cell.position)
             return view;
     return nullptr;
 }
@@ -194,10 +195,11 @@ bool ItemsMatchLogic::RunProtectFromTwoItemInOneSheet(ItemRefs*& item1, ItemRefs
         view = nullptr;
     const ItemsFeature::ItemViewsArray all = _items->items;
     for (ItemRefs* view : *all) {
-        if (!view->data)
+        if (!view->record->data)
             continue;
-        auto earlier = itemsInPosition.find(view->data->position);
-        if (earlier != itemsInPosition.end() && earlier->second && earlier->second->data->field == view->data->field) {
+        auto earlier = itemsInPosition.find(view->record->data->position);
+        if (earlier != itemsInPosition.end() && earlier->second &&
+            earlier->second->record->data->field == view->record->data->field) {
             item1 = view;
             item2 = earlier->second;
             found = true;
@@ -206,7 +208,7 @@ bool ItemsMatchLogic::RunProtectFromTwoItemInOneSheet(ItemRefs*& item1, ItemRefs
         if (earlier != itemsInPosition.end())
             earlier->second = view;
         else
-            itemsInPosition.emplace(view->data->position, view);
+            itemsInPosition.emplace(view->record->data->position, view);
     }
     std::erase_if(itemsInPosition, [](const auto& entry) { return entry.second == nullptr; });
     return found;
@@ -220,13 +222,13 @@ ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::SetMatchedItems(const DropReque
     ItemsFeature& items = *_items;
     ItemRefs* dropped = drop.item;
     // Gone, or going, since the release (its view may already draw another item), or picked up again.
-    if (!dropped || dropped->IsDestroyed() || !drop.data || dropped->data != drop.data || dropped->needToDestroy ||
-        dropped == items.draggingItem)
+    if (!dropped || dropped->IsDestroyed() || !drop.data || dropped->record->data != drop.data ||
+        dropped->record->needToDestroy || dropped == items.draggingItem)
         return nullptr;
     if (IsClaimed(dropped))
         return nullptr;
 
-    const ItemData& item = *dropped->data;
+    const ItemData& item = *dropped->record->data;
     const platform::Vector2 at = ScreenPosition(*dropped);
     struct Candidate {
         ItemRefs* view;
@@ -235,15 +237,15 @@ ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::SetMatchedItems(const DropReque
     };
     std::vector<Candidate> candidates;
     for (ItemRefs* view : *items.items) {
-        if (view == dropped || !view->data || view->data->field != item.field ||
-            view->data->typeAndLevel != item.typeAndLevel)
+        if (view == dropped || !view->record->data || view->record->data->field != item.field ||
+            view->record->data->typeAndLevel != item.typeAndLevel)
             continue;
         const float distance = platform::Vector2::Distance(ScreenPosition(*view), at);
         // In single precision, as the ranking always was: near the Locked offset the float's step is 8, so
         // Locked twins a few units apart tie and keep board order.
         float key = distance;
-        key += view->data->accessState == EnumItemAccessState::Locked ? -100000000.0f : 0.0f;
-        key += view->data->accessState == EnumItemAccessState::Opened ? -100000.0f : 0.0f;
+        key += view->record->data->accessState == EnumItemAccessState::Locked ? -100000000.0f : 0.0f;
+        key += view->record->data->accessState == EnumItemAccessState::Opened ? -100000.0f : 0.0f;
         candidates.push_back({view, distance, key});
     }
     std::stable_sort(candidates.begin(), candidates.end(),
@@ -260,7 +262,7 @@ ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::SetMatchedItems(const DropReque
         return occupant == twin ? magnet : CheckIfItemsCanBeMatched(dropped, occupant);
     // Dropped where no item takes it: refused, with nothing to merge with.
     auto alone = std::make_shared<MatchResult>();
-    alone->item1 = dropped->data;
+    alone->item1 = dropped->record->data;
     return alone;
 }
 
@@ -282,12 +284,12 @@ ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::ItemsCanBeMatched(ItemRefs* ite
         result = _spareResult = std::make_shared<MatchResult>();
     }
     result->isShakeCheck = isShakeCheck;
-    if (!item1 || !item2 || !item1->data || !item2->data)
+    if (!item1 || !item2 || !item1->record->data || !item2->record->data)
         return result;
-    result->item1 = item1->data;
-    result->item2 = item2->data;
-    const ItemData& data1 = *item1->data;
-    const ItemData& data2 = *item2->data;
+    result->item1 = item1->record->data;
+    result->item2 = item2->record->data;
+    const ItemData& data1 = *item1->record->data;
+    const ItemData& data2 = *item2->record->data;
     const Settings::ItemSettings& settings1 = SettingsOf(*item1);
     const Settings::ItemSettings& settings2 = SettingsOf(*item2);
 
@@ -341,11 +343,11 @@ ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::ItemsCanBeMatched(ItemRefs* ite
     bool boosterUse = false;
     if (withBooster && booster && target) {
         const Settings::ItemSettings& targetSettings = SettingsOf(*target);
-        const int32_t level = target->data->typeAndLevel.level;
+        const int32_t level = target->record->data->typeAndLevel.level;
         const Common::Vec2Int disabled = targetSettings.disabledLevelsForBooster;
         boosterUse = (level < disabled.x || level > disabled.y) &&
-                     target->data->accessState == EnumItemAccessState::Opened && level < targetSettings.maxLevel &&
-                     !blocked;
+                     target->record->data->accessState == EnumItemAccessState::Opened &&
+                     level < targetSettings.maxLevel && !blocked;
     }
 
     const bool access =
@@ -383,26 +385,26 @@ bool ItemsMatchLogic::MatchItems() {
         platform::Log::Warning("A merge names an item that is no longer on the board; it is not carried out", this);
         return false;
     }
-    const ItemData& target = *source2->data;
+    const ItemData& target = *source2->record->data;
 
     const ItemsFeature::ItemViewsArray all = items.items;
     for (ItemRefs* view : *all) {
-        if (!view->data || view->needToDestroy || view->data->field != target.field ||
-            view->data->accessState != EnumItemAccessState::Closed)
+        if (!view->record->data || view->record->needToDestroy || view->record->data->field != target.field ||
+            view->record->data->accessState != EnumItemAccessState::Closed)
             continue;
-        const Common::Vec2Int offset = view->data->position - target.position;
+        const Common::Vec2Int offset = view->record->data->position - target.position;
         const bool neighbour = (offset.x == 0 && (offset.y == 1 || offset.y == -1)) ||
                                (offset.y == 0 && (offset.x == 1 || offset.x == -1));
         if (!neighbour)
             continue;
-        auto unlocked = std::make_shared<ItemData>(view->data->typeAndLevel, target.field, view->data->position,
-                                                   EnumItemAccessState::Locked);
+        auto unlocked = std::make_shared<ItemData>(view->record->data->typeAndLevel, target.field,
+                                                   view->record->data->position, EnumItemAccessState::Locked);
         items.AddItemInSpawnOrder(
             std::make_shared<ItemSpawnData>(unlocked, EnumItemSpawnReason::AccessStateChanged, 0.0f));
         items.DestroyItem(view, 0.0f);
     }
 
-    const ItemTypeAndLevel identity1 = source1->data->typeAndLevel;
+    const ItemTypeAndLevel identity1 = source1->record->data->typeAndLevel;
     const ItemTypeAndLevel identity2 = target.typeAndLevel;
     ItemTypeAndLevel resultIdentity(identity1.type, identity1.level + 1);
     if (auto recipe = _uniqueMatchResults.find(Data::ItemTypeAndLevelPair(identity1, identity2));
@@ -456,7 +458,7 @@ void ItemsMatchLogic::ReturnNotUsedItems() {
     ItemRefs* dragged = ViewOf(current->item1.get());
     if (!dragged)
         return;
-    const EnumField field = dragged->data->field;
+    const EnumField field = dragged->record->data->field;
     CellRefs* dropCell = NearestCell(field, ScreenPosition(*dragged));
     if (!dropCell)
         return;
@@ -473,8 +475,8 @@ void ItemsMatchLogic::ReturnNotUsedItems() {
         }
     }
     const bool coverShown = _views && _views->IsActive(::Views::Data::EnumView::FieldCover);
-    const bool occupantMoves =
-        !occupant || (occupant->data->accessState == EnumItemAccessState::Opened && !occupant->movingDisabled);
+    const bool occupantMoves = !occupant || (occupant->record->data->accessState == EnumItemAccessState::Opened &&
+                                             !occupant->record->movingDisabled);
     const bool allowed = !coverShown && StepType() == EnumTutorialStepType::None && !current->noNeedToSwap &&
                          occupantMoves && (!occupant || freeCell);
     if (allowed) {
@@ -483,16 +485,16 @@ void ItemsMatchLogic::ReturnNotUsedItems() {
             if (it != items.index.ItemsByPositions.end() && it->second == view)
                 items.index.ItemsByPositions.erase(it);
         };
-        forget(field, dragged->data->position, dragged);
+        forget(field, dragged->record->data->position, dragged);
         if (occupant) {
-            forget(field, occupant->data->position, occupant);
+            forget(field, occupant->record->data->position, occupant);
             items.index.ItemsByPositions.erase(Data::FieldAndPosition(field, freeCell->position));
             items.index.ItemsByPositions.insert_or_assign(Data::FieldAndPosition(field, freeCell->position), occupant);
-            occupant->data->position = freeCell->position;
+            occupant->record->data->position = freeCell->position;
             SyncItemAndCell(occupant, freeCell);
         }
         items.index.ItemsByPositions.insert_or_assign(Data::FieldAndPosition(field, dropCell->position), dragged);
-        dragged->data->position = dropCell->position;
+        dragged->record->data->position = dropCell->position;
         SyncItemAndCell(dragged, dropCell);
     }
     MoveToCell(*dragged);
@@ -502,10 +504,10 @@ void ItemsMatchLogic::ReturnNotUsedItems() {
 
 void ItemsMatchLogic::MoveToCell(ItemRefs& item) {
     ItemsFeature& items = *_items;
-    const platform::Vector2 target = items.GetCellPosition(item.data->field, item.data->position);
+    const platform::Vector2 target = items.GetCellPosition(item.record->data->field, item.record->data->position);
     const float speed = items.settings.itemsMovementSpeed > 0 ? items.settings.itemsMovementSpeed : 1.0f;
     const float duration = platform::Vector2::Distance(ScreenPosition(item), target) / speed;
-    item.isReturning = true;
+    item.record->isReturning = true;
     item.UpdateTrail(&item == items.draggingItem);
     const platform::Ref<ItemRefs> ref(&item);
     const uint64_t spawnId = item.spawnId;
@@ -516,7 +518,7 @@ void ItemsMatchLogic::MoveToCell(ItemRefs& item) {
         platform::tween::Tween move = platform::tween::Tweens::Move(*object, target, duration);
         move.OnComplete([ref, spawnId] {
             if (ItemRefs* moved = ref.Get(); moved && moved->spawnId == spawnId)
-                moved->isReturning = false;
+                moved->record->isReturning = false;
         });
         const uint64_t id = ++_lastMovementId;
         _tweens.push_back({id, move});

@@ -61,17 +61,18 @@ void ItemsMovementLogic::CellBeginDrag(Refs::CellRefs* cell) {
     if (!_items || !cell)
         return;
     ItemsFeature& items = *_items;
-    if (items.draggingItem && items.draggingItem->data &&
-        items.draggingItem->data->typeAndLevel.type != EnumItemType::None)
+    if (items.draggingItem && items.draggingItem->record->data &&
+        items.draggingItem->record->data->typeAndLevel.type != EnumItemType::None)
         return;
     Refs::ItemRefs* picked = nullptr;
     for (Refs::ItemRefs* view : *items.items)
-        if (view->data && view->data->field == cell->field && view->data->position == cell->position) {
+        if (view->record->data && view->record->data->field == cell->field &&
+            view->record->data->position == cell->position) {
             picked = view;
             break;
         }
-    if (!picked || picked->movingDisabled || picked->data->isRepairing ||
-        picked->data->accessState != EnumItemAccessState::Opened)
+    if (!picked || picked->record->movingDisabled || picked->record->data->isRepairing ||
+        picked->record->data->accessState != EnumItemAccessState::Opened)
         return;
     const EnumTutorialStepType step = _tutorial ? _tutorial->CurrentStepType() : EnumTutorialStepType::None;
     const bool usesStep = step == EnumTutorialStepType::Use || step == EnumTutorialStepType::ConsumeBean ||
@@ -116,17 +117,17 @@ void ItemsMovementLogic::PutItemOnOverlayCanvas() {
     ItemsFeature& items = *_items;
     const ItemsFeature::ItemViewsArray all = items.items;
     for (Refs::ItemRefs* view : *all) {
-        if (view->data && view->data->typeAndLevel.type == EnumItemType::MandrakeLeaf)
+        if (view->record->data && view->record->data->typeAndLevel.type == EnumItemType::MandrakeLeaf)
             continue;
         const bool dragged = view == items.draggingItem;
-        if (view->isOverCover && !view->isOverCoverPrev)
+        if (view->record->isOverCover && !view->record->isOverCoverPrev)
             items.ShowItemOnOverlay(view);
         else if (dragged)
             items.ShowItemOnOverlay(view);
-        else if (!view->isOverCover && view->isOverCoverPrev && !view->isReturning) {
+        else if (!view->record->isOverCover && view->record->isOverCoverPrev && !view->record->isReturning) {
             items.HideItemFromOverlay(view);
             _needRefreshSiblings = true;
-        } else if (view->isReturning)
+        } else if (view->record->isReturning)
             items.ShowItemOnOverlay(view);
     }
 }
@@ -144,15 +145,17 @@ void ItemsMovementLogic::SetItemsSiblingIndex() {
     _needRefreshSiblings = false;
     std::vector<Refs::ItemRefs*> ordered;
     for (Refs::ItemRefs* view : *items.items) {
-        if (!view->data)
+        if (!view->record->data)
             continue;
-        const Data::ItemTypeAndLevel identity = view->data->typeAndLevel;
+        const Data::ItemTypeAndLevel identity = view->record->data->typeAndLevel;
         if (identity.type == EnumItemType::MandrakeLeaf ||
             identity == Data::ItemTypeAndLevel(EnumItemType::Mandrake, 4))
             continue;
         ordered.push_back(view);
     }
-    auto key = [](const Refs::ItemRefs* view) { return view->data->position.x + 7 * view->data->position.y; };
+    auto key = [](const Refs::ItemRefs* view) {
+        return view->record->data->position.x + 7 * view->record->data->position.y;
+    };
     std::stable_sort(ordered.begin(), ordered.end(),
                      [&](const Refs::ItemRefs* a, const Refs::ItemRefs* b) { return key(a) < key(b); });
     for (Refs::ItemRefs* view : ordered)

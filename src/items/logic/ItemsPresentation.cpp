@@ -117,10 +117,11 @@ std::string ItemsPresentation::ItemToString(const Data::ItemData& data) const {
 }
 
 std::string ItemsPresentation::ItemToString(const Refs::ItemRefs& view) const {
-    const int32_t level = view.data ? view.data->typeAndLevel.level : 0;
-    if (!view.settings)
-        throw Common::Exceptions::ItemNotFoundException(view.data ? view.data->typeAndLevel.type : EnumItemType::None);
-    return fmt::format("{0}-{1}", level, view.settings->id);
+    const int32_t level = view.record->data ? view.record->data->typeAndLevel.level : 0;
+    if (!view.record->settings)
+        throw Common::Exceptions::ItemNotFoundException(view.record->data ? view.record->data->typeAndLevel.type
+                                                                          : EnumItemType::None);
+    return fmt::format("{0}-{1}", level, view.record->settings->id);
 }
 
 std::string ItemsPresentation::SecondsToString(float seconds, bool textFormat, bool shortTextFormat) {
@@ -190,7 +191,7 @@ const Settings::StoredItemsSettings* ItemsPresentation::GetStoredSettings(const 
 }
 
 const Settings::StoredItemsSettings* ItemsPresentation::GetStoredSettings(const Refs::ItemRefs& view) const {
-    return view.data ? GetStoredSettings(*view.data) : nullptr;
+    return view.record->data ? GetStoredSettings(*view.record->data) : nullptr;
 }
 
 int32_t ItemsPresentation::GetConsumeItemResultAmount(ItemTypeAndLevel typeAndLevel) const {
@@ -237,15 +238,16 @@ int32_t ItemsPresentation::GetItemMaxKnownLevel(EnumItemType type) const {
 }
 
 bool ItemsPresentation::IsItemCanBeTransformed(const Refs::ItemRefs* view) const {
-    if (!view || !view->data)
+    if (!view || !view->record->data)
         return false;
-    const EnumItemType type = view->data->typeAndLevel.type;
+    const EnumItemType type = view->record->data->typeAndLevel.type;
     const auto& excluded = _items.settings.itemsThatCannotBeTransformed;
     if (std::find(excluded.begin(), excluded.end(), type) != excluded.end())
         return false;
     const Settings::ItemSettings* item = FirstSettings(type);
     const bool generatorOrPowerUp = item && (!item->storedItems.empty() || item->isPowerUp);
-    return view->data->accessState == EnumItemAccessState::Opened && !view->canGenerate && !generatorOrPowerUp;
+    return view->record->data->accessState == EnumItemAccessState::Opened && !view->record->canGenerate &&
+           !generatorOrPowerUp;
 }
 
 bool ItemsPresentation::IsDragon(const Data::ItemData& data) {

@@ -42,8 +42,8 @@ void ItemsSaveAndLoadDataLogic::OnAwake() {
     // save (an item eaten, merged or sold at once would otherwise be kept as never placed and come back).
     if (_items)
         _onItemSpawned = _items->OnAfterItemSpawned.Subscribe([this](Refs::ItemRefs* view) {
-            if (view && view->data && !_neverPlaced.empty())
-                std::erase(_neverPlaced, view->data);
+            if (view && view->record->data && !_neverPlaced.empty())
+                std::erase(_neverPlaced, view->record->data);
         });
     _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool complete) {
         FixData(complete);
@@ -81,8 +81,8 @@ void ItemsSaveAndLoadDataLogic::RefreshItemsDataBuffer() {
     _itemsDataBuffer.clear();
     auto saved = [this](EnumField field) { return field == EnumField::Main || IsActiveEventField(field); };
     for (const Refs::ItemRefs* view : *items.items)
-        if (view && !view->IsDestroyed() && view->data && !view->needToDestroy && saved(view->data->field))
-            _itemsDataBuffer.push_back(view->data);
+        if (view && !view->IsDestroyed() && view->record->data && !view->record->needToDestroy && saved(view->record->data->field))
+            _itemsDataBuffer.push_back(view->record->data);
     for (const auto& request : items.itemsToSpawn)
         if (request && request->data && saved(request->data->field))
             _itemsDataBuffer.push_back(request->data);
@@ -126,7 +126,7 @@ void ItemsSaveAndLoadDataLogic::KeepItemsNeverPlaced() {
         _sortedItems.clear();
         for (const Refs::ItemRefs* view : *items.items)
             if (view)
-                _sortedItems.emplace_back(view->data.get(), 0);
+                _sortedItems.emplace_back(view->record->data.get(), 0);
         for (const auto& request : items.itemsToSpawn)
             if (request)
                 _sortedItems.emplace_back(request->data.get(), 0);

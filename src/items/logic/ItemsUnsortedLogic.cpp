@@ -118,7 +118,7 @@ platform::Vector2 ItemsUnsortedLogic::GetCellPosition(EnumField field, Common::V
 
 Refs::ItemRefs* ItemsUnsortedLogic::ToRefs(const Data::ItemData* data) const {
     for (Refs::ItemRefs* view : *_items->items)
-        if (view->data.get() == data)
+        if (view->record->data.get() == data)
             return view;
     return nullptr;
 }
@@ -180,9 +180,9 @@ void ItemsUnsortedLogic::ChangeField(EnumField newField) {
 }
 
 void ItemsUnsortedLogic::ReplaceItem(Refs::ItemRefs* item, ItemTypeAndLevel replaceTo) {
-    if (!item || !item->data)
+    if (!item || !item->record->data)
         return;
-    auto data = std::make_shared<Data::ItemData>(replaceTo, item->data->field, item->data->position,
+    auto data = std::make_shared<Data::ItemData>(replaceTo, item->record->data->field, item->record->data->position,
                                                  EnumItemAccessState::Opened);
     _items->DestroyItem(item, 0.0f);
     _items->AddItemInSpawnOrder(std::make_shared<Data::ItemSpawnData>(data, Data::EnumItemSpawnReason::Respawn, 0.0f));
@@ -250,11 +250,11 @@ void MovePictures(Refs::ItemRefs& item, const std::vector<platform::Ref<platform
 void ItemsUnsortedLogic::ShowItemOnOverlay(Refs::ItemRefs* item) {
     if (!item)
         return;
-    item->isOverCoverPrev = true;
-    if (!item->data)
+    item->record->isOverCoverPrev = true;
+    if (!item->record->data)
         return;
     // The item under the finger goes above every screen of the board, the others just above its cover.
-    if (const Refs::FieldLayersRefs* layers = LayersOf(_items->fieldItemsLayers, item->data->field))
+    if (const Refs::FieldLayersRefs* layers = LayersOf(_items->fieldItemsLayers, item->record->data->field))
         MovePictures(*item,
                      item == _items->draggingItem && !layers->carriedLayers.empty() ? layers->carriedLayers
                                                                                     : layers->overlayLayers,
@@ -264,11 +264,11 @@ void ItemsUnsortedLogic::ShowItemOnOverlay(Refs::ItemRefs* item) {
 void ItemsUnsortedLogic::HideItemFromOverlay(Refs::ItemRefs* item) {
     if (!item)
         return;
-    item->isOverCover = false;
-    item->isOverCoverPrev = false;
-    if (!item->data)
+    item->record->isOverCover = false;
+    item->record->isOverCoverPrev = false;
+    if (!item->record->data)
         return;
-    if (const Refs::FieldLayersRefs* layers = LayersOf(_items->fieldItemsLayers, item->data->field))
+    if (const Refs::FieldLayersRefs* layers = LayersOf(_items->fieldItemsLayers, item->record->data->field))
         MovePictures(*item, layers->layers, *layers);
 }
 
@@ -290,9 +290,9 @@ void ItemsUnsortedLogic::HideCellFromOverlay(Refs::CellRefs* cell) {
 void ItemsUnsortedLogic::DrawItems() {
     const ItemsFeature::ItemViewsArray all = _items->items;
     for (Refs::ItemRefs* view : *all) {
-        if (!view->data)
+        if (!view->record->data)
             continue;
-        const Data::ItemData& item = *view->data;
+        const Data::ItemData& item = *view->record->data;
         const bool changed = view->drawnNeedRepair != item.needRepair ||
                              view->drawnStoredItemsCountLeft != item.StoredItemsCountLeft() ||
                              (view->drawnCooldownTimeLeftInMinutes <= 0) != (item.cooldownTimeLeftInMinutes <= 0) ||
@@ -318,7 +318,7 @@ void ItemsUnsortedLogic::DeleteSelectedItemOnKey() {
         return;
     const Refs::CellRefs& cell = *_items->selectedCell;
     for (Refs::ItemRefs* view : _items->index.GetItems(_items->field))
-        if (view->data && view->data->position == cell.position) {
+        if (view->record->data && view->record->data->position == cell.position) {
             _items->DestroyItem(view, 0.0f);
             return;
         }

@@ -103,8 +103,9 @@ void SelectionLogic::OnCellClicked(CellRefs* cell) {
     if (quick && again)
         items.OnCellDoubleTapped.Invoke(cell);
     ItemRefs* item = ItemOn(*cell);
-    const bool settled = item && item->data &&
-                         SecondsBetween(item->data->spawnTimeTicks, now) >= items.settings.itemDoubleTapDelayFromSpawn;
+    const bool settled =
+        item && item->record->data &&
+        SecondsBetween(item->record->data->spawnTimeTicks, now) >= items.settings.itemDoubleTapDelayFromSpawn;
     if (quick && settled && again)
         items.OnItemDoubleTapped.Invoke(item);
     _lastSelectCellTime = now;
@@ -173,19 +174,19 @@ void SelectionLogic::OnItemDestroyed(ItemRefs* item) {
 
 ItemRefs* SelectionLogic::ItemOn(const CellRefs& cell) const {
     for (ItemRefs* view : *_items->items)
-        if (view && view->data && !view->needToDestroy && view->data->field == cell.field &&
-            view->data->position == cell.position)
+        if (view && view->record->data && !view->record->needToDestroy && view->record->data->field == cell.field &&
+            view->record->data->position == cell.position)
             return view;
     return nullptr;
 }
 
 bool SelectionLogic::IsAtMaxLevel(const ItemRefs* item) const {
-    if (!item || !item->data)
+    if (!item || !item->record->data)
         return false;
-    const Settings::ItemSettings* settings = item->settings;
+    const Settings::ItemSettings* settings = item->record->settings;
     if (!settings)
-        settings = _items->settings.GetSetting(item->data->typeAndLevel.type);
-    return settings && item->data->typeAndLevel.level == settings->maxLevel;
+        settings = _items->settings.GetSetting(item->record->data->typeAndLevel.type);
+    return settings && item->record->data->typeAndLevel.level == settings->maxLevel;
 }
 
 bool SelectionLogic::IsFieldCoverOpen() const {

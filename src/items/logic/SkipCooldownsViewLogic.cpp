@@ -95,7 +95,7 @@ SkipCooldownsViewRefs* SkipCooldownsViewLogic::View() const {
 }
 
 bool SkipCooldownsViewLogic::IsMortar(const ItemRefs& item) const {
-    return item.data && item.data->typeAndLevel.type == Data::EnumItemType::Mortar;
+    return item.record->data && item.record->data->typeAndLevel.type == Data::EnumItemType::Mortar;
 }
 
 float SkipCooldownsViewLogic::SecondsLeft(const SkipCooldownsViewRefs& view) const {
@@ -140,9 +140,9 @@ void SkipCooldownsViewLogic::OnSelectionChanged() {
 
 void SkipCooldownsViewLogic::FollowTheSelectedItem(SkipCooldownsViewRefs& view) const {
     view.item = _items->selectedItem;
-    if (view.item && view.item->data && view.item->data->typeAndLevel.type != Data::EnumItemType::None)
-        view.cooldownTimeLeftInMinutes = IsMortar(*view.item) ? view.item->cookRecipeSecondsLeft / 60.0f
-                                                              : view.item->data->cooldownTimeLeftInMinutes;
+    if (view.item && view.item->record->data && view.item->record->data->typeAndLevel.type != Data::EnumItemType::None)
+        view.cooldownTimeLeftInMinutes = IsMortar(*view.item) ? view.item->record->cookRecipeSecondsLeft / 60.0f
+                                                              : view.item->record->data->cooldownTimeLeftInMinutes;
 }
 
 void SkipCooldownsViewLogic::OpenWhenAsked(SkipCooldownsViewRefs& view) {
@@ -154,7 +154,7 @@ void SkipCooldownsViewLogic::OpenWhenAsked(SkipCooldownsViewRefs& view) {
 
 bool SkipCooldownsViewLogic::ShouldOpen(const SkipCooldownsViewRefs& view) const {
     const ItemRefs* item = view.item;
-    if (!item || !item->data)
+    if (!item || !item->record->data)
         return false;
     // Shorter waits were skipped for free by the tap itself.
     if (SecondsLeft(view) <= _items->settings.skipGeneratorCooldownForFreeSeconds)
@@ -162,7 +162,7 @@ bool SkipCooldownsViewLogic::ShouldOpen(const SkipCooldownsViewRefs& view) const
     if (IsMortar(*item) && !_items->recipeCompleteBtnClicked)
         return false;
     // The tap that empties a generator does not open it.
-    const int64_t sinceEmptied = ItemsClock::Now(_time.Get()) - item->data->lastEmptyfiedTicks;
+    const int64_t sinceEmptied = ItemsClock::Now(_time.Get()) - item->record->data->lastEmptyfiedTicks;
     return sinceEmptied >= platform::TicksPerSecond;
 }
 
@@ -172,8 +172,8 @@ void SkipCooldownsViewLogic::Fill(SkipCooldownsViewRefs& view) {
     const bool mortar = IsMortar(item);
     Show(view.itemImage, mortar);
     Show(view.timerObj, !mortar);
-    if (mortar && view.itemImage && item.data->cookingRecipe)
-        view.itemImage->sprite = items.GetItemSprite(item.data->cookingRecipe->result, false);
+    if (mortar && view.itemImage && item.record->data->cookingRecipe)
+        view.itemImage->sprite = items.GetItemSprite(item.record->data->cookingRecipe->result, false);
 
     const float seconds = SecondsLeft(view);
     const float minutes = view.cooldownTimeLeftInMinutes;
@@ -208,16 +208,16 @@ void SkipCooldownsViewLogic::Fill(SkipCooldownsViewRefs& view) {
 void SkipCooldownsViewLogic::MoveBack(ItemRefs& item, float minutes) {
     const auto ticks = static_cast<int64_t>(static_cast<double>(minutes) * TicksPerMinute);
     if (IsMortar(item))
-        item.data->startCookRecipeTicks -= ticks;
+        item.record->data->startCookRecipeTicks -= ticks;
     else
-        item.data->lastUseTicks -= ticks;
+        item.record->data->lastUseTicks -= ticks;
     if (_audio)
         _audio->soundsToPlay.push_back({Audio::Data::EnumSound::TimeSkip, 1.0f});
 }
 
 void SkipCooldownsViewLogic::SkipByEmeralds() {
     SkipCooldownsViewRefs* view = View();
-    if (!view || !view->item || !view->item->data || !_shop)
+    if (!view || !view->item || !view->item->record->data || !_shop)
         return;
     const int32_t price = SkipPriceInEmeralds(SecondsLeft(*view), _items->settings.generatorTimeLeftForSkipCooldownCost,
                                               _items->settings.generatorSkipCooldownCostInEmeralds);
@@ -234,7 +234,7 @@ void SkipCooldownsViewLogic::SkipByEmeralds() {
         if (shown)
             Open(*shown, false);
         // Only the wait that was paid for: a view reused for another item meanwhile is left alone.
-        if (ItemRefs* item = paidFor.Get(); item && item->data)
+        if (ItemRefs* item = paidFor.Get(); item && item->record->data)
             MoveBack(*item, minutes);
     };
     _shop->CreateTransaction(transaction);
@@ -248,10 +248,10 @@ void SkipCooldownsViewLogic::SkipByAd() {
 void SkipCooldownsViewLogic::OnAdWatched(bool watched) {
     SkipCooldownsViewRefs* view = View();
     if (!watched || !_ads || !_ads->IsLastAd(EnumAdType::Rewarded, EnumAdPlacementType::SkipGeneratorCooldown) ||
-        !view || !view->item || !view->item->data)
+        !view || !view->item || !view->item->record->data)
         return;
     ItemRefs& item = *view->item;
-    item.data->cooldownSkipped = true;
+    item.record->data->cooldownSkipped = true;
     const float left = view->cooldownTimeLeftInMinutes;
     const bool sub = _subscription && _subscription->IsActive();
     MoveBack(item, sub ? left : std::min(left, static_cast<float>(_items->settings.minutesSkippedOfCooldown)));
@@ -267,12 +267,12 @@ void SkipCooldownsViewLogic::SkipForFree() {
     SkipCooldownsViewRefs* view = View();
     if (!view)
         view = framework::StaticContainer::GetObjectOfType<SkipCooldownsViewRefs>();
-    if (!view || !view->item || !view->item->data)
+    if (!view || !view->item || !view->item->record->data)
         return;
     ItemRefs& item = *view->item;
     const float left = view->cooldownTimeLeftInMinutes;
     Open(*view, false);
-    item.data->cooldownSkipped = true;
+    item.record->data->cooldownSkipped = true;
     MoveBack(item, std::min(left, static_cast<float>(_items->settings.minutesSkippedOfCooldown)));
 }
 

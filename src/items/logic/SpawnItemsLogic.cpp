@@ -82,20 +82,21 @@ void SpawnItemsLogic::OnUpdate() {
 void SpawnItemsLogic::DestroyItem(ItemRefs* item, float delay) {
     if (!item)
         return;
-    if (item->needToDestroy) {
+    if (item->record->needToDestroy) {
         // A second request would put the view into its pool twice, which hands it out twice.
-        platform::Log::Warning(
-            fmt::format("The item {0} is already being removed", item->data ? item->data->ToString() : "?"), this);
+        platform::Log::Warning(fmt::format("The item {0} is already being removed",
+                                           item->record->data ? item->record->data->ToString() : "?"),
+                               this);
         return;
     }
-    item->needToDestroy = true;
+    item->record->needToDestroy = true;
     _items->index.Remove(item);
     _itemsToDestroy.push_back({item, delay});
 }
 
 void SpawnItemsLogic::DestroyItemByData(const std::shared_ptr<ItemData>& data, float delay) {
     for (ItemRefs* view : *_items->items)
-        if (view->data == data) {
+        if (view->record->data == data) {
             DestroyItem(view, delay);
             return;
         }
@@ -118,7 +119,8 @@ void SpawnItemsLogic::DestructionPass() {
         std::erase(*remaining, view);
         items.items = std::move(remaining);
         for (Refs::CellRefs* cell : items.cells)
-            if (view->data && cell->field == view->data->field && cell->position == view->data->position) {
+            if (view->record->data && cell->field == view->record->data->field &&
+                cell->position == view->record->data->position) {
                 // Only its own link: the cell may already hold the item that takes its place.
                 if (cell->item == view)
                     cell->item = nullptr;
@@ -209,14 +211,14 @@ Refs::CellRefs* SpawnItemsLogic::TargetCell(ItemSpawnData& request) const {
         platform::Log::Error(fmt::format("{0} is not put on the board {1}: its cell ({2}, {3}) holds {4} and no "
                                          "cell is free",
                                          item.ToString(), Data::EnumText(item.field), item.position.x, item.position.y,
-                                         occupant->data ? occupant->data->ToString() : "?"),
+                                         occupant->record->data ? occupant->record->data->ToString() : "?"),
                              this);
         return nullptr;
     }
     platform::Log::Error(fmt::format("{0} is moved from ({1}, {2}), which holds {3}, to the free cell ({4}, {5})",
                                      item.ToString(), item.position.x, item.position.y,
-                                     occupant->data ? occupant->data->ToString() : "?", free->position.x,
-                                     free->position.y),
+                                     occupant->record->data ? occupant->record->data->ToString() : "?",
+                                     free->position.x, free->position.y),
                          this);
     if (request.moveFromPosition == item.position)
         request.moveFromPosition = free->position;
@@ -242,23 +244,23 @@ ItemRefs* SpawnItemsLogic::Spawn(ItemSpawnData& request, int64_t now) {
     }
     _effects.Place(items, *view, request);
 
-    view->data = request.data;
-    ItemData& item = *view->data;
+    view->record->data = request.data;
+    ItemData& item = *view->record->data;
     if (item.spawnTimeTicks == 0)
         item.spawnTimeTicks = now;
     if (item.lastAutoGenerationTicks == 0 || item.lastAutoGenerationTicks > now)
         item.lastAutoGenerationTicks = now;
     item.spawnReason = request.spawnReason;
 
-    view->settings = nullptr;
+    view->record->settings = nullptr;
     for (const Settings::ItemSettings& setting : items.settings.items)
         if (setting.type == item.typeAndLevel.type) {
-            view->settings = &setting;
+            view->record->settings = &setting;
             break;
         }
-    view->storedSettings = items.GetStoredSettings(*view);
+    view->record->storedSettings = items.GetStoredSettings(*view);
     CountSpawn(*view, request.spawnReason);
-    if (view->storedSettings)
+    if (view->record->storedSettings)
         InitializeStock(*view, request.spawnReason, now);
     if (item.lastUseTicks > now)
         item.lastUseTicks = now;
@@ -270,13 +272,13 @@ ItemRefs* SpawnItemsLogic::Spawn(ItemSpawnData& request, int64_t now) {
 
     view->cell = cell;
     cell->item = view;
-    view->needToDestroy = false;
+    view->record->needToDestroy = false;
     return view;
 }
 
 void SpawnItemsLogic::CountSpawn(ItemRefs& view, EnumItemSpawnReason reason) const {
     ItemsFeature& items = *_items;
-    const Data::ItemTypeAndLevel identity = view.data->typeAndLevel;
+    const Data::ItemTypeAndLevel identity = view.record->data->typeAndLevel;
     std::shared_ptr<Data::ItemMetaData> meta;
     for (const auto& entry : items.itemsMetaDatas)
         if (entry && entry->type == identity.type) {
@@ -287,7 +289,7 @@ void SpawnItemsLogic::CountSpawn(ItemRefs& view, EnumItemSpawnReason reason) con
         meta = std::make_shared<Data::ItemMetaData>(identity.type);
         items.itemsMetaDatas.push_back(meta);
     }
-    view.metaData = meta;
+    view.record->metaData = meta;
     auto counter = std::find_if(meta->spawnedTimesByLevels.begin(), meta->spawnedTimesByLevels.end(),
                                 [&](const Data::ItemLevelSpawnedTimes& e) { return e.level == identity.level; });
     if (counter == meta->spawnedTimesByLevels.end())
@@ -297,8 +299,8 @@ void SpawnItemsLogic::CountSpawn(ItemRefs& view, EnumItemSpawnReason reason) con
 }
 
 void SpawnItemsLogic::InitializeStock(ItemRefs& view, EnumItemSpawnReason reason, int64_t now) const {
-    const Settings::StoredItemsSettings& table = *view.storedSettings;
-    ItemData& item = *view.data;
+    const Settings::StoredItemsSettings& table = *view.record->storedSettings;
+    ItemData& item = *view.record->data;
     const bool keepsStock = reason == EnumItemSpawnReason::GameStart || reason == EnumItemSpawnReason::Storage;
     const int64_t given = std::accumulate(item.givenItemsCount.begin(), item.givenItemsCount.end(), int64_t{0});
     if (item.StoredItemsCountLeft() == 0 && given == 0 && !keepsStock) {
@@ -318,14 +320,14 @@ void SpawnItemsLogic::InitializeStock(ItemRefs& view, EnumItemSpawnReason reason
 }
 
 void SpawnItemsLogic::UpdateKnownLevels(ItemRefs& view) {
-    Data::ItemMetaData& meta = *view.metaData;
+    Data::ItemMetaData& meta = *view.record->metaData;
     const int32_t old = meta.maxKnownLevel;
-    meta.maxSpawnedLevel = std::max(meta.maxSpawnedLevel, view.data->typeAndLevel.level);
+    meta.maxSpawnedLevel = std::max(meta.maxSpawnedLevel, view.record->data->typeAndLevel.level);
     meta.maxKnownLevel = std::max(meta.maxKnownLevel, meta.maxSpawnedLevel);
     if (meta.maxKnownLevel == old)
         return;
-    _items->OnMaxKnownLevelChanged.Invoke(view.metaData);
-    _items->OnItemKnownLevelUpdated.Invoke(view.data, old, meta.maxKnownLevel);
+    _items->OnMaxKnownLevelChanged.Invoke(view.record->metaData);
+    _items->OnItemKnownLevelUpdated.Invoke(view.record->data, old, meta.maxKnownLevel);
 }
 
 void SpawnItemsLogic::ReturnToPool(ItemRefs* view) {

@@ -63,7 +63,7 @@ public:
 
     private:
         void Skip() {
-            while (_at != _end && !(*_at && (*_at)->data && !(*_at)->needToDestroy))
+            while (_at != _end && !(*_at && (*_at)->record->data && !(*_at)->record->needToDestroy))
                 ++_at;
         }
         ItemsFeature::ItemViews::const_iterator _at, _end;
@@ -120,15 +120,15 @@ void StoredItemsLogic::OnUpdate() {
 void StoredItemsLogic::RefreshTablesOnLevelUp(int32_t) {
     // A generator that has given an item keeps the table of the level it was first used at.
     for (ItemRefs* item : LiveView(*_items))
-        if (item->data->openedAtPlayerLevel == 0)
-            item->storedSettings = _items->GetStoredSettings(*item);
+        if (item->record->data->openedAtPlayerLevel == 0)
+            item->record->storedSettings = _items->GetStoredSettings(*item);
 }
 
 void StoredItemsLogic::UpdateActiveGenerators(int32_t playerLevel) {
     for (ItemRefs* item : LiveView(*_items)) {
-        const int32_t minLevel = item->settings ? item->settings->minPlayerLevelToBecomeGenerator : 0;
-        item->canGenerate = item->data->StoredItemsCountLeft() >= 1 && playerLevel >= minLevel &&
-                            item->data->accessState == EnumItemAccessState::Opened;
+        const int32_t minLevel = item->record->settings ? item->record->settings->minPlayerLevelToBecomeGenerator : 0;
+        item->record->canGenerate = item->record->data->StoredItemsCountLeft() >= 1 && playerLevel >= minLevel &&
+                                    item->record->data->accessState == EnumItemAccessState::Opened;
     }
 }
 
@@ -140,7 +140,7 @@ void StoredItemsLogic::ServeTappedGenerator(const CellSelection& selection) {
     if (!selection.cell || selection.cell != selection.previousCell)
         return;
     ItemRefs* item = items.GetItem(selection.cell->field, selection.cell->position);
-    if (!item || !item->data || item->needToDestroy)
+    if (!item || !item->record->data || item->record->needToDestroy)
         return;
     if (!items.GenerateItemResultListeners.All([item](IGenerateVeto& veto) { return veto.AllowsGenerate(item); }))
         return;
@@ -149,28 +149,28 @@ void StoredItemsLogic::ServeTappedGenerator(const CellSelection& selection) {
 
 void StoredItemsLogic::ReleaseRefilled() {
     for (ItemRefs* item : LiveView(*_items))
-        if (item->canGenerate && item->storedSettings && item->storedSettings->generateAfterCooldown &&
-            item->data->refilled)
+        if (item->record->canGenerate && item->record->storedSettings &&
+            item->record->storedSettings->generateAfterCooldown && item->record->data->refilled)
             GenerateItem(*item);
 }
 
 void StoredItemsLogic::DestroyEmptyGenerators() {
     for (ItemRefs* item : LiveView(*_items)) {
-        const StoredItemsSettings* table = item->storedSettings;
-        if (!table || item->data->StoredItemsCountLeft() > 0 || table->noDestroyIfEmpty || table->refillIfEmpty ||
-            (HasCooldowns(*table) && !table->destroyIfEmpty))
+        const StoredItemsSettings* table = item->record->storedSettings;
+        if (!table || item->record->data->StoredItemsCountLeft() > 0 || table->noDestroyIfEmpty ||
+            table->refillIfEmpty || (HasCooldowns(*table) && !table->destroyIfEmpty))
             continue;
-        if (item->data->refilled || !table->spawnEmpty)
+        if (item->record->data->refilled || !table->spawnEmpty)
             _items->DestroyItem(item, 0.0f);
     }
 }
 
 void StoredItemsLogic::RefillWithCooldowns(int64_t now) {
     for (ItemRefs* item : LiveView(*_items)) {
-        const StoredItemsSettings* table = item->storedSettings;
+        const StoredItemsSettings* table = item->record->storedSettings;
         if (!table || !HasCooldowns(*table))
             continue;
-        Data::ItemData& data = *item->data;
+        Data::ItemData& data = *item->record->data;
         // A generator just put on the board is never idle.
         const double idle = std::min(MinutesSince(data.lastUseTicks, now), MinutesSince(data.spawnTimeTicks, now));
         const int32_t firstQuantity = table->quantities.empty() ? 0 : table->quantities[0];
@@ -194,12 +194,12 @@ void StoredItemsLogic::RefillWithCooldowns(int64_t now) {
 
 void StoredItemsLogic::RefillWithoutCooldowns() {
     for (ItemRefs* item : LiveView(*_items)) {
-        const StoredItemsSettings* table = item->storedSettings;
-        if (!table || !table->refillIfEmpty || item->data->StoredItemsCountLeft() != 0)
+        const StoredItemsSettings* table = item->record->storedSettings;
+        if (!table || !table->refillIfEmpty || item->record->data->StoredItemsCountLeft() != 0)
             continue;
-        item->data->SetStoredItemsCountLeft(table->TotalQuantity());
-        item->data->givenItemsCount = ZeroCounters(*table);
-        item->data->refilled = true;
+        item->record->data->SetStoredItemsCountLeft(table->TotalQuantity());
+        item->record->data->givenItemsCount = ZeroCounters(*table);
+        item->record->data->refilled = true;
     }
 }
 
@@ -211,10 +211,10 @@ void StoredItemsLogic::GenerateItem(ItemRefs& generator) {
     result->generator = &generator;
     items.itemGenerationResult = result;
 
-    const StoredItemsSettings* table = generator.storedSettings;
-    Data::ItemData& data = *generator.data;
+    const StoredItemsSettings* table = generator.record->storedSettings;
+    Data::ItemData& data = *generator.record->data;
     const int32_t count = data.StoredItemsCountLeft();
-    if (!table || count == 0 || !generator.canGenerate || data.cooldownTimeLeftInMinutes > 0)
+    if (!table || count == 0 || !generator.record->canGenerate || data.cooldownTimeLeftInMinutes > 0)
         return;
 
     // The last item goes to the generator's own cell when the generator is then destroyed (in this frame,
@@ -231,9 +231,9 @@ void StoredItemsLogic::GenerateItem(ItemRefs& generator) {
         return;
     }
 
-    const int32_t givenTimes = generator.metaData ? generator.metaData->storedItemGivenTimes : 0;
+    const int32_t givenTimes = generator.record->metaData ? generator.record->metaData->storedItemGivenTimes : 0;
     const std::vector<Data::ItemTypeAndLevel> noFirstItems;
-    const auto& firstItems = generator.settings ? generator.settings->firstStoredItems : noFirstItems;
+    const auto& firstItems = generator.record->settings ? generator.record->settings->firstStoredItems : noFirstItems;
     const GeneratorItemChoice choice =
         GeneratorItemChoice::Choose(*table, data.givenItemsCount, firstItems, givenTimes);
 
@@ -244,8 +244,8 @@ void StoredItemsLogic::GenerateItem(ItemRefs& generator) {
         data.cooldownSkipped = false;
     }
     if (data.StoredItemsCountLeft() == 0) {
-        if (generator.metaData)
-            ++generator.metaData->openedTimes;
+        if (generator.record->metaData)
+            ++generator.record->metaData->openedTimes;
         data.lastEmptyfiedTicks = now;
         items.OnItemEmptified.Invoke(&generator);
     }
@@ -259,8 +259,8 @@ void StoredItemsLogic::GenerateItem(ItemRefs& generator) {
         std::make_shared<Data::ItemSpawnData>(given, Data::EnumItemSpawnReason::Generator, data.position, 0.0f));
     if (choice.group >= 0 && static_cast<size_t>(choice.group) < data.givenItemsCount.size())
         ++data.givenItemsCount[static_cast<size_t>(choice.group)];
-    if (generator.metaData)
-        ++generator.metaData->storedItemGivenTimes;
+    if (generator.record->metaData)
+        ++generator.record->metaData->storedItemGivenTimes;
     result->success = true;
     result->item = given;
 
@@ -303,10 +303,10 @@ void StoredItemsLogic::GenerateGingerbreadHouses() {
     const std::vector<ItemRefs*> houses = _gingerbreadHouses;
     for (ItemRefs* house : houses) {
         // The list is from the last change of the board's items; a view may have left since.
-        if (!house || !house->data || house->needToDestroy || !house->storedSettings ||
-            house->data->typeAndLevel.type != EnumItemType::GingerbreadHouse)
+        if (!house || !house->record->data || house->record->needToDestroy || !house->record->storedSettings ||
+            house->record->data->typeAndLevel.type != EnumItemType::GingerbreadHouse)
             continue;
-        Data::ItemData& data = *house->data;
+        Data::ItemData& data = *house->record->data;
         if (MinutesSince(data.lastAutoGenerationTicks, now) < items.settings.gingerbreadHouseAutoGeneratorCooldown)
             continue;
         Refs::CellRefs* cell = items.GetClosestEmptyCell(data.field, data.position, data.position);
@@ -334,7 +334,7 @@ std::vector<ItemRefs*> StoredItemsLogic::LiveItems() const {
     std::vector<ItemRefs*> live;
     live.reserve(_items->items->size());
     for (ItemRefs* item : *_items->items)
-        if (item && item->data && !item->needToDestroy)
+        if (item && item->record->data && !item->record->needToDestroy)
             live.push_back(item);
     return live;
 }

@@ -64,9 +64,9 @@ void MandrakeLogic::FindMandrakesAndLeafs() {
 
 void MandrakeLogic::RefillMandrake() {
     for (ItemRefs* mandrake : _mandrakes)
-        if (mandrake->data && !mandrake->data->refilled) {
-            mandrake->data->SetStoredItemsCountLeft(LeavesCount);
-            mandrake->data->refilled = true;
+        if (mandrake->record->data && !mandrake->record->data->refilled) {
+            mandrake->record->data->SetStoredItemsCountLeft(LeavesCount);
+            mandrake->record->data->refilled = true;
         }
 }
 
@@ -103,9 +103,9 @@ void MandrakeLogic::SpawnLeafs() {
     const float cooldown = CooldownMinutes();
     const auto cooldownTicks = static_cast<int64_t>(static_cast<float>(TicksPerMinute) * cooldown);
     for (ItemRefs* mandrake : _mandrakes) {
-        if (mandrake == _items->draggingItem || !mandrake->data)
+        if (mandrake == _items->draggingItem || !mandrake->record->data)
             continue;
-        ItemData& plant = *mandrake->data;
+        ItemData& plant = *mandrake->record->data;
         if (plant.lastEmptyfiedTicks == 0)
             plant.lastEmptyfiedTicks = now;
         if (plant.lastUseTicks == 0 || plant.lastUseTicks > now)
@@ -132,8 +132,8 @@ void MandrakeLogic::SpawnLeafs() {
 
 bool MandrakeLogic::HasOwnLeaf(const ItemData& mandrake) const {
     return std::any_of(_mandrakeLeafs.begin(), _mandrakeLeafs.end(), [&mandrake](const ItemRefs* leaf) {
-        return leaf->data && leaf->data->field == mandrake.field &&
-               leaf->data->position - leaf->data->direction == mandrake.position;
+        return leaf->record->data && leaf->record->data->field == mandrake.field &&
+               leaf->record->data->position - leaf->record->data->direction == mandrake.position;
     });
 }
 
@@ -146,9 +146,9 @@ void MandrakeLogic::DestroyMandrakes() {
     const int32_t juiceLevel = recipes.empty() ? 0 : recipes.front().requiredPlayerLevel;
     const int32_t playerLevel = _experience ? _experience->playerLevel : 1;
     for (ItemRefs* mandrake : _mandrakes) {
-        const std::shared_ptr<ItemData> plant = mandrake->data;
+        const std::shared_ptr<ItemData> plant = mandrake->record->data;
         if (!plant || !plant->refilled || plant->StoredItemsCountLeft() > 0 || HasOwnLeaf(*plant) ||
-            mandrake->needToDestroy)
+            mandrake->record->needToDestroy)
             continue;
         _items->DestroyItem(mandrake, 0.0f);
         if (playerLevel >= juiceLevel - 1)
@@ -161,23 +161,23 @@ void MandrakeLogic::DestroyMandrakes() {
 
 void MandrakeLogic::CalculateMovingDisabled() {
     for (ItemRefs* leaf : _mandrakeLeafs)
-        leaf->movingDisabled = true;
+        leaf->record->movingDisabled = true;
     for (ItemRefs* mandrake : _mandrakes)
-        if (mandrake->data)
-            mandrake->movingDisabled = HasOwnLeaf(*mandrake->data);
+        if (mandrake->record->data)
+            mandrake->record->movingDisabled = HasOwnLeaf(*mandrake->record->data);
 }
 
 void MandrakeLogic::SpawnHerbOnMandrakeLeafTapped(const Refs::CellRefs* cell) {
     if (!IsSystemActiveAndEnabled() || !_items || !cell)
         return;
     ItemRefs* leaf = _items->GetItem(cell->field, cell->position);
-    if (!leaf || !leaf->data || leaf->data->typeAndLevel.type != Data::EnumItemType::MandrakeLeaf)
+    if (!leaf || !leaf->record->data || leaf->record->data->typeAndLevel.type != Data::EnumItemType::MandrakeLeaf)
         return;
     auto result = std::make_shared<Data::ItemGenerationResult>();
     result->generator = leaf;
     _items->itemGenerationResult = result;
     if (_energy && (_energy->energy > 0 || _energy->infiniteEnergyEnabled)) {
-        const std::shared_ptr<ItemData> harvested = leaf->data;
+        const std::shared_ptr<ItemData> harvested = leaf->record->data;
         _energy->PostTransaction(std::make_shared<Energy::Data::EnergyTransaction>(
             _items->ItemToString(*leaf), Energy::Data::EnumEnergyChangeCategory::ConsumeItem, -1, false));
         _items->DestroyItem(leaf, 0.0f);
@@ -202,10 +202,10 @@ void MandrakeLogic::DrawLeafs() {
     std::vector<Drawn> drawn;
     drawn.reserve(_mandrakeLeafs.size());
     for (ItemRefs* leaf : _mandrakeLeafs) {
-        if (!leaf || !leaf->data)
+        if (!leaf || !leaf->record->data)
             continue;
         const auto side = std::find_if(sides.begin(), sides.end(), [&](const Settings::MandrakeLeafSettings& s) {
-            return s.direction == leaf->data->direction;
+            return s.direction == leaf->record->data->direction;
         });
         drawn.push_back({leaf, side == sides.end() ? nullptr : &*side});
     }
@@ -230,9 +230,9 @@ void MandrakeLogic::DrawMandrakesTimeLeftTillNextLeaf() {
     const int64_t now = Logic::ItemsClock::Now(_time.Get());
     const float cooldown = CooldownMinutes();
     for (ItemRefs* mandrake : _mandrakes) {
-        if (!mandrake->data)
+        if (!mandrake->record->data)
             continue;
-        ItemData& plant = *mandrake->data;
+        ItemData& plant = *mandrake->record->data;
         const float elapsed = static_cast<float>(now - plant.lastUseTicks) / TicksPerMinute;
         const bool leavesLeft = plant.StoredItemsCountLeft() > 0;
         plant.cooldownTimeTotalInMinutes = cooldown;

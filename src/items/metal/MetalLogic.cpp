@@ -28,7 +28,7 @@ using Refs::ItemRefs;
 namespace {
 
 bool IsGenerator(const ItemRefs* item) {
-    return item && item->data && item->data->typeAndLevel == MetalLogic::Generator;
+    return item && item->record->data && item->record->data->typeAndLevel == MetalLogic::Generator;
 }
 
 void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
@@ -43,7 +43,7 @@ bool IsActive(const platform::Ref<platform::GameObject>& object) {
 } // namespace
 
 bool MetalLogic::NeedsRepairOffer(const ItemRefs* item) {
-    return IsGenerator(item) && item->data->StoredItemsCountLeft() == 0 && !item->data->isRepairing;
+    return IsGenerator(item) && item->record->data->StoredItemsCountLeft() == 0 && !item->record->data->isRepairing;
 }
 
 void MetalLogic::OnAwake() {
@@ -92,14 +92,14 @@ void MetalLogic::ShowHideView() {
         _item.reset();
         return;
     }
-    if (_item.lock() != selected->data)
+    if (_item.lock() != selected->record->data)
         SetActive(bubble->view, false);
     if (!IsActive(bubble->view)) {
         SetActive(bubble->view, true);
         if (platform::GameObject* toMove = bubble->toMove.Get())
             platform::ui::RectTransform::SetWorldPosition(
                 *toMove, _items->GetCellPosition(_items->selectedCell->field, _items->selectedCell->position));
-        _item = selected->data;
+        _item = selected->record->data;
     }
 }
 
@@ -168,7 +168,7 @@ void MetalLogic::HideConfirmation() {
 void MetalLogic::SetNeedRepairOnEmptified(ItemRefs* item) {
     if (!IsGenerator(item))
         return;
-    item->data->needRepair = true;
+    item->record->data->needRepair = true;
     if (_metal)
         _metal->OnNeedRepair.Invoke(item);
 }
@@ -177,7 +177,7 @@ void MetalLogic::RestoreMetal(ItemRefs* item) {
     if (!_items || !_shop || !NeedsRepairOffer(item))
         return;
     const int32_t price = _items->settings.metalRepairCostInEmeralds;
-    _restoring = item->data;
+    _restoring = item->record->data;
     _shop->CreateTransaction(std::make_shared<Shop::Data::CurrencyTransaction>(
         "restore_metal", Shop::Data::EnumCurrencyChangeCategory::RestoreMetal, Shop::Data::EnumCurrencyType::Emeralds,
         -price, _shop->emeralds >= price, false));
@@ -185,7 +185,7 @@ void MetalLogic::RestoreMetal(ItemRefs* item) {
 
 void MetalLogic::SellMetal(ItemRefs* item) {
     if (_itemInfo && IsGenerator(item))
-        _itemInfo->SellItem(item->data, ItemInfo::Data::EnumSource::Field);
+        _itemInfo->SellItem(item->record->data, ItemInfo::Data::EnumSource::Field);
 }
 
 void MetalLogic::OnTransactionComplete(const Shop::Logic::CurrencyWallet::TransactionPtr& transaction) {
@@ -219,7 +219,7 @@ platform::Routine MetalLogic::RepairLater(std::weak_ptr<Data::ItemData> item, fl
 }
 
 void MetalLogic::RepairMetal(ItemRefs* item, bool withEffect) {
-    if (!_items || !item || !item->data)
+    if (!_items || !item || !item->record->data)
         return;
     if (Room::Refs::RoomBuildEffectRefs* effect = item->buildEffect.Get(); effect && withEffect) {
         // The cloud gives way to the dust of the finished work.
@@ -231,7 +231,7 @@ void MetalLogic::RepairMetal(ItemRefs* item, bool withEffect) {
             dust->Play();
         }
     }
-    Data::ItemData& data = *item->data;
+    Data::ItemData& data = *item->record->data;
     const Settings::StoredItemsSettings* content = _items->GetStoredSettings(*item);
     data.SetStoredItemsCountLeft(content ? std::accumulate(content->quantities.begin(), content->quantities.end(), 0)
                                          : 0);
@@ -250,7 +250,7 @@ void MetalLogic::RestoreItemsOnGameStart() {
     _metalsRestoredAtGameStart = true;
     const Logic::ItemsFeature::ItemViewsArray views = _items->items;
     for (ItemRefs* view : *views)
-        if (IsGenerator(view) && view->data->isRepairing)
+        if (IsGenerator(view) && view->record->data->isRepairing)
             RepairMetal(view, true);
 }
 

@@ -46,8 +46,8 @@ void MidasLogic::InitMidasHandOnSpawn() {
         return;
     // Every new hand of the batch, wherever it stands in it.
     for (const ItemRefs* view : *batch)
-        if (view && IsMidas(view->data) && view->data->usagesLeft == 0)
-            view->data->usagesLeft = Usages;
+        if (view && IsMidas(view->record->data) && view->record->data->usagesLeft == 0)
+            view->record->data->usagesLeft = Usages;
 }
 
 void MidasLogic::UseMidasOnMatch() {
@@ -62,7 +62,8 @@ void MidasLogic::UseMidasOnMatch() {
         return;
     result->noNeedToSwap = true;
     const ItemRefs* target = _items->ToRefs(result->item2.get());
-    if (!target || target->needToDestroy || !_items->IsItemCanBeTransformed(target) || target->canGenerate)
+    if (!target || target->record->needToDestroy || !_items->IsItemCanBeTransformed(target) ||
+        target->record->canGenerate)
         return;
     const Settings::ItemSettings* settings = _items->GetSettings(result->item2->typeAndLevel.type);
     if (!settings || !settings->storedItems.empty() || settings->isPowerUp)
@@ -92,23 +93,23 @@ void MidasLogic::ShowHideUsagesView() {
         return;
     const ItemRefs* selected = _items->selectedItem;
     const Refs::CellRefs* cell = _items->selectedCell;
-    if (!selected || !cell || !IsMidas(selected->data) || selected->data->usagesLeft <= 0) {
+    if (!selected || !cell || !IsMidas(selected->record->data) || selected->record->data->usagesLeft <= 0) {
         if (bar->view->ActiveSelf())
             bar->view->SetActive(false);
         bar->item.reset();
         return;
     }
-    if (bar->item.lock() != selected->data && bar->view->ActiveSelf())
+    if (bar->item.lock() != selected->record->data && bar->view->ActiveSelf())
         bar->view->SetActive(false);
     if (bar->view->ActiveSelf())
         return;
     bar->view->SetActive(true);
     if (platform::GameObject* toMove = bar->toMove.Get())
         platform::ui::RectTransform::SetWorldPosition(*toMove, _items->GetCellPosition(cell->field, cell->position));
-    bar->item = selected->data;
+    bar->item = selected->record->data;
     if (bar->fillImage)
         bar->fillImage->fillAmount =
-            static_cast<float>(Usages - selected->data->usagesLeft) / static_cast<float>(Usages - 1);
+            static_cast<float>(Usages - selected->record->data->usagesLeft) / static_cast<float>(Usages - 1);
 }
 
 } // namespace Items::Midas

@@ -162,7 +162,7 @@ void MortarLogic::ConnectToItemsEvents() {
         ready->recipeReadyBtnConnected = true;
         // The pooled view collects for whatever mortar it shows at the time of the click.
         ready->btn->onClick.AddListener([this, shown = platform::Ref<ItemRefs>(view)] {
-            if (ItemRefs* mortar = shown.Get(); mortar && mortar->data && IsStation(mortar->data.get()))
+            if (ItemRefs* mortar = shown.Get(); mortar && mortar->record->data && IsStation(mortar->record->data.get()))
                 RecipeReadyClicked(mortar);
         });
     }
@@ -172,15 +172,15 @@ void MortarLogic::DrawMortarRecipeReady() {
     const Logic::ItemsFeature::ItemViewsArray views = _items->items;
     for (ItemRefs* view : *views) {
         Refs::CellRecipeReadyRefs* badge = view ? view->recipeReady.Get() : nullptr;
-        if (!badge || !view->data || !IsStation(view->data.get()))
+        if (!badge || !view->record->data || !IsStation(view->record->data.get()))
             continue;
         const bool ready = Ready(*view);
         if (badge->GetGameObject().ActiveSelf() != ready)
             badge->GetGameObject().SetActive(ready);
         if (ready && badge->itemImage)
-            badge->itemImage->sprite = _items->GetItemSprite(view->data->cookingRecipe->result, false);
+            badge->itemImage->sprite = _items->GetItemSprite(view->record->data->cookingRecipe->result, false);
         using Quests::Views::EnumQuestItemMark;
-        const ItemTypeAndLevel result = ready ? view->data->cookingRecipe->result : ItemTypeAndLevel{};
+        const ItemTypeAndLevel result = ready ? view->record->data->cookingRecipe->result : ItemTypeAndLevel{};
         const EnumQuestItemMark mark =
             ready && _quests ? _quests->QuestMarkOf(result) : EnumQuestItemMark::None;
         const bool green = mark == EnumQuestItemMark::Green;
@@ -223,19 +223,19 @@ void MortarLogic::CalculateCookTimeLeft() {
     const int64_t now = Logic::ItemsClock::Now(_time.Get());
     const Logic::ItemsFeature::ItemViewsArray views = _items->items;
     for (ItemRefs* view : *views) {
-        if (!view->data || !IsStation(view->data.get()))
+        if (!view->record->data || !IsStation(view->record->data.get()))
             continue;
-        ItemData& mortar = *view->data;
+        ItemData& mortar = *view->record->data;
         if (!HasRecipe(mortar) || mortar.startCookRecipeTicks == 0) {
-            view->cookRecipeSecondsLeft = 0.0f;
+            view->record->cookRecipeSecondsLeft = 0.0f;
             continue;
         }
         if (now < mortar.startCookRecipeTicks)
             mortar.startCookRecipeTicks = now;
         const float elapsed = static_cast<float>(now - mortar.startCookRecipeTicks) / TicksPerSecond;
-        view->cookRecipeSecondsLeft = mortar.cookingRecipe->cookTimeInSeconds - elapsed;
-        if (view->cookRecipeSecondsLeft <= 0.0f) {
-            view->cookRecipeSecondsLeft = 0.0f;
+        view->record->cookRecipeSecondsLeft = mortar.cookingRecipe->cookTimeInSeconds - elapsed;
+        if (view->record->cookRecipeSecondsLeft <= 0.0f) {
+            view->record->cookRecipeSecondsLeft = 0.0f;
             mortar.startCookRecipeTicks = 0;
         }
     }
@@ -245,7 +245,7 @@ void MortarLogic::DrawMortar() {
     const Logic::ItemsFeature::ItemViewsArray views = _items->items;
     for (ItemRefs* view : *views) {
         platform::animation::Animator* animator = view ? view->mortarAnimator.Get() : nullptr;
-        if (!animator || !view->data || !IsStation(view->data.get()))
+        if (!animator || !view->record->data || !IsStation(view->record->data.get()))
             continue;
         platform::GameObject& animated = animator->GetGameObject();
         platform::ui::Image* plain = view->itemImage.Get();
@@ -260,34 +260,34 @@ void MortarLogic::DrawMortar() {
                 image->sprite = plain->sprite;
                 image->color = plain->color;
             }
-        if (!view->mortarAnimatorIsCooking && view->cookRecipeSecondsLeft > 0.0f) {
-            view->mortarAnimatorIsCooking = true;
+        if (!view->record->mortarAnimatorIsCooking && view->record->cookRecipeSecondsLeft > 0.0f) {
+            view->record->mortarAnimatorIsCooking = true;
             const platform::Ref<ItemRefs> ref(view);
             const uint64_t spawnId = view->spawnId;
             Common::DelayedCallUtil::DelayedCall(*this, StartCookingDelaySeconds, [ref, spawnId] {
                 // Only while that mortar still cooks: a recipe done meanwhile has had its "EndCooking".
                 ItemRefs* cooking = ref.Get();
-                if (cooking && cooking->spawnId == spawnId && cooking->mortarAnimatorIsCooking &&
+                if (cooking && cooking->spawnId == spawnId && cooking->record->mortarAnimatorIsCooking &&
                     cooking->mortarAnimator)
                     cooking->mortarAnimator->SetTrigger("StartCooking");
             });
-        } else if (view->mortarAnimatorIsCooking && view->cookRecipeSecondsLeft <= 0.0f) {
-            view->mortarAnimatorIsCooking = false;
+        } else if (view->record->mortarAnimatorIsCooking && view->record->cookRecipeSecondsLeft <= 0.0f) {
+            view->record->mortarAnimatorIsCooking = false;
             animator->ResetTrigger("StartCooking");
             animator->SetTrigger("EndCooking");
-            if (view->data->lastRecipeCooked)
+            if (view->record->data->lastRecipeCooked)
                 PlayMortarEffect(*view);
         }
     }
 }
 
 void MortarLogic::PlayMortarEffect(const ItemRefs& mortar) {
-    const Refs::FieldLayersRefs* layers = Logic::ItemSpawnEffects::ItemLayers(*_items, mortar.data->field);
+    const Refs::FieldLayersRefs* layers = Logic::ItemSpawnEffects::ItemLayers(*_items, mortar.record->data->field);
     if (!layers || !_items->settings.mortarEffect.build)
         return;
     platform::GameObject* puff = layers->layers[0]->Instantiate(_items->settings.mortarEffect);
-    platform::ui::RectTransform::SetWorldPosition(*puff,
-                                                  _items->GetCellPosition(mortar.data->field, mortar.data->position));
+    platform::ui::RectTransform::SetWorldPosition(
+        *puff, _items->GetCellPosition(mortar.record->data->field, mortar.record->data->position));
     const platform::Ref<platform::GameObject> made(puff);
     Common::DelayedCallUtil::DelayedCall(*this, MortarEffectSeconds, [made] {
         if (platform::GameObject* gone = made.Get())
@@ -296,22 +296,22 @@ void MortarLogic::PlayMortarEffect(const ItemRefs& mortar) {
 }
 
 bool MortarLogic::Ready(const ItemRefs& mortar) const {
-    return mortar.data && mortar.data->startCookRecipeTicks == 0 && HasRecipe(*mortar.data) &&
-           !mortar.data->cookingRecipe->ingredients.empty();
+    return mortar.record->data && mortar.record->data->startCookRecipeTicks == 0 && HasRecipe(*mortar.record->data) &&
+           !mortar.record->data->cookingRecipe->ingredients.empty();
 }
 
 void MortarLogic::SpawnReadyRecipeWhenCellSelected(ItemRefs* selected) {
     if (!IsSystemActiveAndEnabled() || !_items || !_items->settings.mortar.enabled)
         return;
-    if (selected && selected->data && IsStation(selected->data.get()) && selected->cookRecipeSecondsLeft <= 0.0f &&
-        HasRecipe(*selected->data))
+    if (selected && selected->record->data && IsStation(selected->record->data.get()) &&
+        selected->record->cookRecipeSecondsLeft <= 0.0f && HasRecipe(*selected->record->data))
         RecipeReadyClicked(selected);
 }
 
 void MortarLogic::RecipeReadyClicked(ItemRefs* view) {
-    if (!_items || !view || !view->data || !Ready(*view))
+    if (!_items || !view || !view->record->data || !Ready(*view))
         return;
-    const std::shared_ptr<ItemData> held = view->data;
+    const std::shared_ptr<ItemData> held = view->record->data;
     ItemData& mortar = *held;
     const bool last = mortar.recipesCookedCount + 1 >= _items->settings.mortar.maxRecipesCookedCount;
     Common::Vec2Int target = mortar.position;
@@ -347,10 +347,10 @@ void MortarLogic::DiscardRecipe(ItemData& mortar) {
 void MortarLogic::DrawMortarInfoWhenSelected() {
     Refs::CellRefs* cell = _items->selectedCell;
     const ItemRefs* item = cell ? cell->item : nullptr;
-    const bool show = item && item->data && cell->field == Data::EnumField::Main &&
-                      item->data->typeAndLevel.type == EnumItemType::Mortar &&
-                      item->data->accessState == Data::EnumItemAccessState::Opened &&
-                      item->data->startCookRecipeTicks != 0 && HasRecipe(*item->data);
+    const bool show = item && item->record->data && cell->field == Data::EnumField::Main &&
+                      item->record->data->typeAndLevel.type == EnumItemType::Mortar &&
+                      item->record->data->accessState == Data::EnumItemAccessState::Opened &&
+                      item->record->data->startCookRecipeTicks != 0 && HasRecipe(*item->record->data);
     for (const auto& other : _cellsWithViews)
         if (Refs::CellRefs* live = other.Get(); live && (live != cell || !show))
             if (CellRecipeInfoRefs* bubble = live->recipeInfo.Get())
@@ -367,9 +367,9 @@ void MortarLogic::DrawMortarInfoWhenSelected() {
         SetActive(bubble->view, true);
     }
     if (bubble->itemImage)
-        bubble->itemImage->sprite = _items->GetItemSprite(item->data->cookingRecipe->result, false);
+        bubble->itemImage->sprite = _items->GetItemSprite(item->record->data->cookingRecipe->result, false);
     if (bubble->timeLeftText)
-        bubble->timeLeftText->SetTime(item->cookRecipeSecondsLeft);
+        bubble->timeLeftText->SetTime(item->record->cookRecipeSecondsLeft);
 }
 
 void MortarLogic::DrawMortarRecipeProgress() {
@@ -377,9 +377,9 @@ void MortarLogic::DrawMortarRecipeProgress() {
         return;
     const Logic::ItemsFeature::ItemViewsArray views = _items->items;
     for (ItemRefs* view : *views) {
-        if (!view->data || !IsStation(view->data.get()))
+        if (!view->record->data || !IsStation(view->record->data.get()))
             continue;
-        const ItemData& mortar = *view->data;
+        const ItemData& mortar = *view->record->data;
         const bool hidden = mortar.innerItemsForRecipe.empty() || mortar.startCookRecipeTicks != 0 ||
                             (HasRecipe(mortar) && !mortar.cookingRecipe->ingredients.empty());
         SetActive(view->recipeProgressObj, !hidden);
@@ -403,11 +403,12 @@ void MortarLogic::DrawMortarRecipeProgress() {
 }
 
 void MortarLogic::HideRecipeInfoAt(const ItemRefs* destroyed) {
-    if (!destroyed || !destroyed->data)
+    if (!destroyed || !destroyed->record->data)
         return;
     for (const auto& made : _cellsWithViews) {
         Refs::CellRefs* cell = made.Get();
-        if (!cell || cell->field != destroyed->data->field || cell->position != destroyed->data->position)
+        if (!cell || cell->field != destroyed->record->data->field ||
+            cell->position != destroyed->record->data->position)
             continue;
         if (CellRecipeInfoRefs* bubble = cell->recipeInfo.Get())
             SetActive(bubble->view, false);
@@ -419,7 +420,7 @@ void MortarLogic::HideRecipeInfoAt(const ItemRefs* destroyed) {
 void MortarLogic::DrawMortarRecipesStagesWhenSelected() {
     Refs::CellRefs* cell = _items->selectedCell;
     const ItemRefs* item = cell ? cell->item : nullptr;
-    const ItemData* mortar = item ? item->data.get() : nullptr;
+    const ItemData* mortar = item ? item->record->data.get() : nullptr;
     const bool bubbleShown =
         item && item->arrowWithIngredient && item->arrowWithIngredient->GetGameObject().ActiveSelf();
     const bool show = mortar && cell->field == Data::EnumField::Main &&
@@ -447,9 +448,9 @@ void MortarLogic::DrawMortarRecipesStagesWhenSelected() {
 
 void MortarLogic::DiscardBtnAtRecipeInfoBubbleClicked(const Refs::CellRefs& cell) {
     DiscardRecipeViewRefs* question = discardRecipeView.Get();
-    if (!question || !cell.item || !cell.item->data)
+    if (!question || !cell.item || !cell.item->record->data)
         return;
-    question->item = cell.item->data;
+    question->item = cell.item->record->data;
     SetActive(question->view, true);
 }
 

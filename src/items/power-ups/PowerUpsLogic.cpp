@@ -36,9 +36,9 @@ bool IsType(const std::shared_ptr<Data::ItemData>& item, EnumItemType type) {
 }
 
 bool IsInfiniteEnergy(const ItemRefs* item) {
-    return item && item->data &&
-           (item->data->typeAndLevel.type == EnumItemType::InfiniteEnergy ||
-            item->data->typeAndLevel.type == EnumItemType::InfiniteEnergy5Minutes);
+    return item && item->record->data &&
+           (item->record->data->typeAndLevel.type == EnumItemType::InfiniteEnergy ||
+            item->record->data->typeAndLevel.type == EnumItemType::InfiniteEnergy5Minutes);
 }
 
 void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
@@ -152,7 +152,7 @@ void PowerUpsLogic::UseSplitterOnMatch() {
         _audio->soundsToPlay.push_back({Audio::Data::EnumSound::BoosterSpliltter, 1.0f});
     if (!splitView)
         return;
-    splitView->needToDestroy = true;
+    splitView->record->needToDestroy = true;
     // The view is pooled: the delayed hiding acts only while it still shows the split item.
     const platform::Ref<ItemRefs> held(splitView);
     const uint64_t spawn = splitView->spawnId;
@@ -177,8 +177,8 @@ void PowerUpsLogic::UseSplitterOnMatch() {
 }
 
 void PowerUpsLogic::UseAcceleratorOnItemDoubleTapped(ItemRefs* item) {
-    if (item && IsType(item->data, EnumItemType::Accelerator))
-        ApplyAcceleratorEffect(item->data);
+    if (item && IsType(item->record->data, EnumItemType::Accelerator))
+        ApplyAcceleratorEffect(item->record->data);
 }
 
 void PowerUpsLogic::UseAcceleratorOnMatch() {
@@ -191,7 +191,8 @@ void PowerUpsLogic::UseAcceleratorOnMatch() {
     const auto& accelerator = IsType(result->item1, EnumItemType::Accelerator) ? result->item1 : result->item2;
     const auto& other = IsType(result->item2, EnumItemType::Accelerator) ? result->item1 : result->item2;
     const ItemRefs* otherView = _items->ToRefs(other.get());
-    const bool waiting = other->cooldownTimeLeftInMinutes > 0 || (otherView && otherView->cookRecipeSecondsLeft > 0);
+    const bool waiting =
+        other->cooldownTimeLeftInMinutes > 0 || (otherView && otherView->record->cookRecipeSecondsLeft > 0);
     if (!waiting)
         return;
     result->noNeedToSwap = true;
@@ -208,8 +209,8 @@ void PowerUpsLogic::UseInfiniteEnergyOnItemDoubleTapped(ItemRefs* item) {
         return;
     Energy::EnergyFeature& energy = *_energy;
     energy.infiniteEnergyEnabled = true;
-    const int32_t minutes =
-        std::max(0, _items->settings.infinityEnergyDurationHolder.GetDurationOfEnergy(item->data->typeAndLevel.type));
+    const int32_t minutes = std::max(
+        0, _items->settings.infinityEnergyDurationHolder.GetDurationOfEnergy(item->record->data->typeAndLevel.type));
     // The energy's own clock: the local game time.
     const int64_t now = Time::NowOr(_time.Get(), GetEngine().Clock().LocalNowTicks());
     const int64_t from = energy.InfinityEnergyEndTime > now ? energy.InfinityEnergyEndTime : now;
@@ -231,7 +232,7 @@ void PowerUpsLogic::ShowInfiniteEnergyTimeInfo() {
         return;
     if (platform::ui::Text* text = selected->boosterTimeText.Get()) {
         const int32_t minutes =
-            items.settings.infinityEnergyDurationHolder.GetDurationOfEnergy(item->data->typeAndLevel.type);
+            items.settings.infinityEnergyDurationHolder.GetDurationOfEnergy(item->record->data->typeAndLevel.type);
         text->text = items.SecondsToString(60.0f * static_cast<float>(minutes), true, true);
     }
 }

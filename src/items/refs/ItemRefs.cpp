@@ -1,6 +1,8 @@
 #include "items/refs/ItemRefs.h"
 #include "items/refs/SplitterEffectRefs.h"
 
+#include "items/logic/ItemRecordOf.h"
+
 #include "items/refs/ArrowWithIngredientsRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/views/ItemAnimations.h"
@@ -99,11 +101,24 @@ void ItemRefs::OnPut() {
         mortarAnimator->GetGameObject().SetActive(false);
         mortarAnimator->Play(ItemAnimations::MortarIdleState);
     }
-    mortarAnimatorIsCooking = false;
-    movingDisabled = false;
-    isOverCover = false;
-    isOverCoverPrev = false;
-    isReturning = false;
+    // The boost bar is drawn again for the next item.
+    gnomesLogicData = {};
+    // The item leaves the board with its view: it is carried, covered, cooking and flying no more. The record
+    // itself stays with whoever holds it; the view's next spawn gives it a new one.
+    Data::BoardItem& item = *record;
+    item.mortarAnimatorIsCooking = false;
+    item.movingDisabled = false;
+    item.isOverCover = false;
+    item.isOverCoverPrev = false;
+    item.isReturning = false;
 }
 
 } // namespace Items::Refs
+
+namespace Items {
+
+Data::BoardItem* RecordOf(const Refs::ItemRefs* view) {
+    return view->record.get();
+}
+
+} // namespace Items

@@ -1,12 +1,12 @@
 // The pooled view of one item on a board: the pictures of layer 0 (the item, its lock and fog covers, the
 // shine), the effect objects its type shows and those attached to it on demand (the Midas sparkle, the
 // build cloud), its trail, merge and unlock particles, the mill's and the mortar's animators, the widget
-// lists the spawn set-up fills, the widgets taken from its upper layer, the links to its record, settings and cell,
-// and the run-time state the board's logics share through it. Returning it to its pool undoes a spawn's set-up.
+// lists the spawn set-up fills, the widgets taken from its upper layer, what it last drew, and the links to the
+// item's record (Data::BoardItem: the saved data, settings and the logics' run-time state) and to its cell.
+// Returning it to its pool undoes a spawn's set-up.
 #pragma once
 
-#include "items/data/ItemData.h"
-#include "items/data/ItemMetaData.h"
+#include "items/data/BoardItem.h"
 #include "items/refs/CellRecipeReadyRefs.h"
 
 #include "framework/PoolObject.h"
@@ -24,11 +24,6 @@
 namespace Room::Refs {
 class RoomBuildEffectRefs;
 }
-
-namespace Items::Settings {
-struct ItemSettings;
-struct StoredItemsSettings;
-} // namespace Items::Settings
 
 namespace Items::Refs {
 
@@ -117,31 +112,18 @@ public:
 
     // --- links ---
     ItemLayer1Refs* layer1Refs = nullptr;
-    std::shared_ptr<Data::ItemData> data;
-    const Settings::ItemSettings* settings = nullptr;
-    const Settings::StoredItemsSettings* storedSettings = nullptr;
-    std::shared_ptr<Data::ItemMetaData> metaData;
+    // The item this view shows; never none (a view that never showed an item has an empty one). A spawn gives
+    // the view a new record, so a reused view starts from a clean state.
+    std::shared_ptr<Data::BoardItem> record = std::make_shared<Data::BoardItem>();
+    // The cell view the item sits in.
     CellRefs* cell = nullptr;
     // The ingredient arrow of a cooking item; built on first use.
     platform::Ref<ArrowWithIngredientsRefs> arrowWithIngredient;
-    GnomesLogicData gnomesLogicData;
-
-    // --- run-time state ---
-    bool gameObjectIsActive = false;
-    bool isOverCover = false;
-    bool isOverCoverPrev = false;
-    bool isReturning = false; // flying to its cell
-    bool canGenerate = false;
-    bool movingDisabled = false;
-    bool canBeTransformed = false;
-    bool isBakeryGeneratorActivated = false;
-    bool needToDestroy = false;
-    bool mortarAnimatorIsCooking = false;
-    float cookRecipeSecondsLeft = 0.0f;
     // Counts the spawns of this view, so an effect started for one spawn ends when the view is reused.
     uint64_t spawnId = 0;
 
     // --- what the picture was last drawn for ---
+    GnomesLogicData gnomesLogicData;
     int32_t drawnStoredItemsCountLeft = 0;
     float drawnCooldownTimeLeftInMinutes = 0.0f;
     bool drawnNeedRepair = false;
@@ -154,7 +136,7 @@ public:
 
     // The trail is seen only while the item is carried or flies to a cell: only then does it follow the
     // item; otherwise it rests (its sparks alive fade out where they are).
-    bool TrailFollows(bool carried) const { return carried || isReturning; }
+    bool TrailFollows(bool carried) const { return carried || record->isReturning; }
     // Wakes or rests the trail as TrailFollows says.
     void UpdateTrail(bool carried);
 

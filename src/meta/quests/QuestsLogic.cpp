@@ -9,8 +9,8 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "items/commands/ItemToChestTransactionCommand.h"
 #include "items/data/ItemsToChestTransaction.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
-#include "items/refs/ItemRefs.h"
 #include "meta/events/EventsFeature.h"
 #include "meta/events/EventsPackData.h"
 #include "resources/experience/ExperienceFeature.h"
@@ -186,14 +186,14 @@ void QuestsLogic::ConsumeBody(const Settings::QuestSettings& row) {
     for (const Items::Data::ItemTypeAndLevel& wanted : row.body) {
         Items::Refs::ItemRefs* best = nullptr;
         for (Items::Refs::ItemRefs* view : views) {
-            if (!view || !view->data || taken.count(view))
+            if (!view || !Items::RecordOf(view)->data || taken.count(view))
                 continue;
-            const Items::Data::ItemData& item = *view->data;
+            const Items::Data::ItemData& item = *Items::RecordOf(view)->data;
             if (!(item.typeAndLevel == wanted) || item.accessState != Items::Data::EnumItemAccessState::Opened ||
                 item.needRepair)
                 continue;
             // The longest remaining cooldown goes first; among equals the board's order holds.
-            if (!best || item.cooldownTimeLeftInMinutes > best->data->cooldownTimeLeftInMinutes)
+            if (!best || item.cooldownTimeLeftInMinutes > Items::RecordOf(best)->data->cooldownTimeLeftInMinutes)
                 best = view;
         }
         if (!best)

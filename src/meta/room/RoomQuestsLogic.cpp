@@ -31,8 +31,9 @@ void SetActive(const platform::Ref<platform::ui::Button>& button, bool active) {
 }
 
 bool Usable(const Items::Refs::ItemRefs* view, const Items::Data::ItemTypeAndLevel& identity) {
-    return view && view->data && view->data->typeAndLevel == identity &&
-           view->data->accessState == Items::Data::EnumItemAccessState::Opened && !view->data->needRepair;
+    return view && view->record->data && view->record->data->typeAndLevel == identity &&
+           view->record->data->accessState == Items::Data::EnumItemAccessState::Opened &&
+           !view->record->data->needRepair;
 }
 
 } // namespace

@@ -207,7 +207,8 @@ void EnergyLogic::ShowEnergyImage() {
     for (Items::Refs::ItemRefs* item : *_items->items) {
         if (!item || !item->energyImage)
             continue;
-        const bool shown = item->canGenerate && !(item->settings && item->settings->hideEnergyIcon);
+        const bool shown =
+            item->record->canGenerate && !(item->record->settings && item->record->settings->hideEnergyIcon);
         platform::GameObject& object = item->energyImage->GetGameObject();
         if (object.ActiveSelf() != shown)
             object.SetActive(shown);
@@ -216,9 +217,9 @@ void EnergyLogic::ShowEnergyImage() {
 
 void EnergyLogic::TryPickUpEnergy(Items::Refs::ItemRefs* item) {
     using Items::Data::EnumItemType;
-    if (!item || !item->data || !_energy || !_items)
+    if (!item || !item->record->data || !_energy || !_items)
         return;
-    const Items::Data::ItemTypeAndLevel typeAndLevel = item->data->typeAndLevel;
+    const Items::Data::ItemTypeAndLevel typeAndLevel = item->record->data->typeAndLevel;
     int32_t amount = 0;
     if (typeAndLevel.type == EnumItemType::Energy5) {
         amount = 5;
@@ -236,7 +237,7 @@ void EnergyLogic::TryPickUpEnergy(Items::Refs::ItemRefs* item) {
     } else {
         return;
     }
-    Items::Refs::CellRefs* cell = _items->GetCell(item->data->field, item->data->position);
+    Items::Refs::CellRefs* cell = _items->GetCell(item->record->data->field, item->record->data->position);
     _energy->PostTransaction(std::make_shared<const EnergyTransaction>(
                                  _items->ItemToString(*item), EnumEnergyChangeCategory::ConsumeItem, amount, false),
                              cell ? cell->collectablesSpawnZone : platform::Ref<platform::GameObject>());

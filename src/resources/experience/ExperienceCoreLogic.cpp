@@ -1,8 +1,8 @@
 #include "resources/experience/ExperienceCoreLogic.h"
 
 #include "items/data/ItemsToChestTransaction.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -67,9 +67,10 @@ void ExperienceCoreLogic::GiveRewardsForLevelUp() {
 }
 
 void ExperienceCoreLogic::TryAddExperienceOnAppleDoubleTapped(Items::Refs::ItemRefs* item) {
-    if (!item || !item->data || item->data->typeAndLevel.type != Items::Data::EnumItemType::Apple || !_items)
+    if (!item || !Items::RecordOf(item)->data ||
+        Items::RecordOf(item)->data->typeAndLevel.type != Items::Data::EnumItemType::Apple || !_items)
         return;
-    const Items::Data::ItemData& apple = *item->data;
+    const Items::Data::ItemData& apple = *Items::RecordOf(item)->data;
     const std::vector<int32_t>& amounts = _experience->settings.experienceForApplesDoubleTapped;
     const int32_t level = apple.typeAndLevel.level;
     if (level < 1 || static_cast<size_t>(level) > amounts.size()) {

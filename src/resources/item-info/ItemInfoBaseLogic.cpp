@@ -13,8 +13,8 @@
 #include "items/data/EnumItemAccessState.h"
 #include "items/inventory/StorageFeature.h"
 #include "items/inventory/views/StorageViewRefs.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 #include "wallet/golden-tools/ToolsAtStorageRefs.h"
 
 #include "core/localization/Loc.h"
@@ -260,9 +260,9 @@ void ItemInfoBaseLogic::ConnectToCellEvents() {
             if (!live || !_items)
                 return;
             Items::Refs::ItemRefs* item = _items->GetItem(live->field, live->position);
-            if (item && item->data)
-                ItemInfoClicked(item->data->typeAndLevel, EnumSource::Field, EnumItemInfoPage::None, item->data,
-                                live->collectablesSpawnZone.Get());
+            if (item && Items::RecordOf(item)->data)
+                ItemInfoClicked(Items::RecordOf(item)->data->typeAndLevel, EnumSource::Field, EnumItemInfoPage::None,
+                                Items::RecordOf(item)->data, live->collectablesSpawnZone.Get());
         });
         SetShown(cell->infoBtn.Get(), false);
     }
@@ -294,9 +294,10 @@ void ItemInfoBaseLogic::ShowInfoBtnOfItems() {
     if (!selected)
         return;
     bool shown = false;
-    if (Items::Refs::ItemRefs* item = _items->GetItem(selected->field, selected->position); item && item->data)
-        if (item->data->accessState != EnumItemAccessState::Closed)
-            if (const auto* settings = Settings(item->data->typeAndLevel.type))
+    if (Items::Refs::ItemRefs* item = _items->GetItem(selected->field, selected->position);
+        item && Items::RecordOf(item)->data)
+        if (Items::RecordOf(item)->data->accessState != EnumItemAccessState::Closed)
+            if (const auto* settings = Settings(Items::RecordOf(item)->data->typeAndLevel.type))
                 shown = !settings->dontShowInfoBtn;
     SetShown(selected->infoBtn.Get(), shown);
 }
@@ -316,9 +317,9 @@ ItemInfoBaseLogic::ItemDataPtr ItemInfoBaseLogic::ResolvedItem() const {
                 return item;
     } else if (panel->source == EnumSource::Field && _items && _items->items) {
         for (Items::Refs::ItemRefs* view : *_items->items)
-            if (view && view->data && view->data->typeAndLevel == wanted &&
-                view->data->accessState == EnumItemAccessState::Opened)
-                return view->data;
+            if (view && Items::RecordOf(view)->data && Items::RecordOf(view)->data->typeAndLevel == wanted &&
+                Items::RecordOf(view)->data->accessState == EnumItemAccessState::Opened)
+                return Items::RecordOf(view)->data;
     }
     return nullptr;
 }

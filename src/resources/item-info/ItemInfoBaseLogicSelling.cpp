@@ -10,8 +10,8 @@
 #include "shop/logic/ShopFeature.h"
 
 #include "items/inventory/StorageFeature.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 
 #include "core/audio/AudioFeature.h"
 #include "core/localization/Loc.h"
@@ -171,10 +171,10 @@ bool ItemInfoBaseLogic::DestroyItem(const ItemDataPtr& item, EnumSource source) 
         if (!_items)
             return false;
         Items::Refs::ItemRefs* view = _items->ToRefs(item.get());
-        if (!view || view->needToDestroy)
+        if (!view || Items::RecordOf(view)->needToDestroy)
             return false;
         _items->DestroyItem(view, 0.0f);
-        if (!view->needToDestroy)
+        if (!Items::RecordOf(view)->needToDestroy)
             return false;
         if (_items->selectedItem == view)
             _items->selectedItem = nullptr;

@@ -3,8 +3,8 @@
 #include "services/analytics/AnalyticsServiceLocator.h"
 
 #include "items/data/ItemData.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
-#include "items/refs/ItemRefs.h"
 #include "items/settings/ItemSettings.h"
 
 #include "framework/dev/DevFeature.h"
@@ -118,9 +118,9 @@ AnalyticsFeature::CountItemsValues(Items::Data::EnumField field) const {
     if (!_items)
         return values;
     for (const Items::Refs::ItemRefs* item : _items->GetItems(field, Items::Data::EnumItemAccessState::Opened)) {
-        if (!item || !item->data)
+        if (!item || !Items::RecordOf(item)->data)
             continue;
-        const auto& typeAndLevel = item->data->typeAndLevel;
+        const auto& typeAndLevel = Items::RecordOf(item)->data->typeAndLevel;
         auto found = std::find_if(values.begin(), values.end(),
                                   [&](const auto& entry) { return entry.first == typeAndLevel.type; });
         if (found == values.end())

@@ -3,14 +3,14 @@
 #include "core/cloud/PlayFabFeature.h"
 #include "items/data/ItemData.h"
 #include "items/inventory/StorageFeature.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
-#include "items/refs/ItemRefs.h"
 #include "items/settings/ItemSettings.h"
 #include "meta/quests/QuestsFeature.h"
-#include "wallet/energy/EnergyFeature.h"
 #include "resources/experience/ExperienceFeature.h"
 #include "shop/logic/ShopFeature.h"
 #include "shop/purchases/PurchasesFeature.h"
+#include "wallet/energy/EnergyFeature.h"
 
 #include "common/EnumNames.h"
 

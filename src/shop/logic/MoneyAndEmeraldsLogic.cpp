@@ -7,9 +7,9 @@
 #include "shop/views/MoneyViewRefs.h"
 
 #include "items/data/EnumItemType.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 
 #include "core/cloud/PlayFabFeature.h"
 #include "core/cloud/PlayFabUserDataFeature.h"
@@ -124,9 +124,9 @@ void MoneyAndEmeraldsLogic::OnUpdate() {
 
 void MoneyAndEmeraldsLogic::TryPickUpMoneyAndEmeralds(Items::Refs::ItemRefs* item) {
     using Items::Data::EnumItemType;
-    if (!item || !item->data || !_shop || !_items)
+    if (!item || !Items::RecordOf(item)->data || !_shop || !_items)
         return;
-    const Items::Data::ItemTypeAndLevel typeAndLevel = item->data->typeAndLevel;
+    const Items::Data::ItemTypeAndLevel typeAndLevel = Items::RecordOf(item)->data->typeAndLevel;
     const bool coins = typeAndLevel.type == EnumItemType::MetalCoin;
     if (!coins && typeAndLevel.type != EnumItemType::Emerald)
         return;
@@ -143,7 +143,8 @@ void MoneyAndEmeraldsLogic::TryPickUpMoneyAndEmeralds(Items::Refs::ItemRefs* ite
     auto transaction = std::make_shared<Data::CurrencyTransaction>(
         _items->ItemToString(*item), Data::EnumCurrencyChangeCategory::ConsumeItem,
         coins ? EnumCurrencyType::Coins : EnumCurrencyType::Emeralds, amounts[level - 1], true, false);
-    Items::Refs::CellRefs* cell = _items->GetCell(item->data->field, item->data->position);
+    Items::Refs::CellRefs* cell =
+        _items->GetCell(Items::RecordOf(item)->data->field, Items::RecordOf(item)->data->position);
     platform::Ref<platform::GameObject> zone =
         cell ? cell->collectablesSpawnZone : platform::Ref<platform::GameObject>();
     (coins ? _shop->moneySource : _shop->emeraldsSource) = zone;

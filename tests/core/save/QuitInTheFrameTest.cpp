@@ -122,7 +122,7 @@ std::vector<Producer> Producers() {
          [](GameRun& again) {
              Items::Refs::ItemRefs* item = again.Board().GetItem(EnumField::Main, before.freeCell);
              ASSERT_NE(item, nullptr) << "the spawned item is on its cell";
-             EXPECT_EQ(item->data->typeAndLevel, Apple);
+             EXPECT_EQ(item->record->data->typeAndLevel, Apple);
          }},
         {"an energy transaction", nullptr,
          [](GameRun& run) {

@@ -57,8 +57,8 @@ protected:
     int Doors() {
         int count = 0;
         for (Items::Refs::ItemRefs* view : Board().GetItems(EnumField::Main))
-            if (view && view->data && !view->needToDestroy &&
-                view->data->typeAndLevel.type == EnumItemType::AstronomyDoor)
+            if (view && view->record->data && !view->record->needToDestroy &&
+                view->record->data->typeAndLevel.type == EnumItemType::AstronomyDoor)
                 ++count;
         return count;
     }

@@ -78,15 +78,15 @@ protected:
     int OnBoard(ItemTypeAndLevel item) {
         int count = 0;
         for (Items::Refs::ItemRefs* view : Board().GetItems(EnumField::Astronomy))
-            if (view && view->data && !view->needToDestroy && view->data->typeAndLevel == item)
+            if (view && view->record->data && !view->record->needToDestroy && view->record->data->typeAndLevel == item)
                 ++count;
         return count;
     }
     int OnBoardOfType(EnumItemType type, int level) {
         int count = 0;
         for (Items::Refs::ItemRefs* view : Board().GetItems(EnumField::Astronomy))
-            if (view && view->data && !view->needToDestroy && view->data->typeAndLevel.type == type &&
-                view->data->typeAndLevel.level == level)
+            if (view && view->record->data && !view->record->needToDestroy &&
+                view->record->data->typeAndLevel.type == type && view->record->data->typeAndLevel.level == level)
                 ++count;
         return count;
     }

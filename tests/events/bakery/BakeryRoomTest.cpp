@@ -218,7 +218,7 @@ TEST_F(BakeryRoomTest, TheTickReplacesTheBubbleOnlyWhileTheBoardHoldsTheOrderedI
     EXPECT_TRUE(girl.greenCheckObj->ActiveSelf());
     // The item gone from the board: the bubble is back.
     for (Items::Refs::ItemRefs* item : std::vector<Items::Refs::ItemRefs*>(Board().GetItems(EnumField::Bakery)))
-        if (item->data && item->data->typeAndLevel == wanted)
+        if (item->record->data && item->record->data->typeAndLevel == wanted)
             Board().DestroyItem(item, 0.0f);
     Frames(3);
     EXPECT_TRUE(girl.taskObj->ActiveSelf());

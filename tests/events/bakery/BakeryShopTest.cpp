@@ -123,7 +123,7 @@ protected:
     int32_t OnBakery(EnumItemType type, int32_t level) {
         int32_t count = 0;
         for (Items::Refs::ItemRefs* view : Board().GetItems(EnumField::Bakery))
-            count += view->data && view->data->typeAndLevel == ItemTypeAndLevel{type, level} ? 1 : 0;
+            count += view->record->data && view->record->data->typeAndLevel == ItemTypeAndLevel{type, level} ? 1 : 0;
         return count;
     }
 };
@@ -244,11 +244,11 @@ TEST_F(BakeryShopTest, AWorkingElfRaisesGeneratedGoodsTwoLevelsAndIsUsedUp) {
     StartBakery();
     const int32_t buns = OnBakery(EnumItemType::Bun, 1);
     Items::Refs::ItemRefs* elf = PlaceOnBakery({EnumItemType::BakeryElf, 1}, Items::Data::EnumItemSpawnReason::Chest);
-    ASSERT_TRUE(elf && elf->data);
-    EXPECT_EQ(elf->data->usagesLeft, 2);
+    ASSERT_TRUE(elf && elf->record->data);
+    EXPECT_EQ(elf->record->data->usagesLeft, 2);
     PlaceOnBakery({EnumItemType::Bun, 1}, Items::Data::EnumItemSpawnReason::Generator);
     EXPECT_EQ(OnBakery(EnumItemType::Bun, 3), 1);
-    EXPECT_EQ(elf->data->usagesLeft, 1);
+    EXPECT_EQ(elf->record->data->usagesLeft, 1);
     // Dough and goods that come for another reason are left as they are.
     PlaceOnBakery({EnumItemType::Dough, 1}, Items::Data::EnumItemSpawnReason::Generator);
     PlaceOnBakery({EnumItemType::Bun, 1}, Items::Data::EnumItemSpawnReason::Chest);
@@ -270,12 +270,12 @@ TEST_F(BakeryShopTest, ADragonDroppedOnDoughMakesTheNextApplianceAndRestsByItsUs
         PlaceOnBakery({EnumItemType::DragonIce, 1}, Items::Data::EnumItemSpawnReason::Chest);
     Items::Refs::ItemRefs* dough = PlaceOnBakery({EnumItemType::Dough, 1}, Items::Data::EnumItemSpawnReason::Chest);
     ASSERT_TRUE(dragon && dough);
-    const Common::Vec2Int doughCell = dough->data->position;
+    const Common::Vec2Int doughCell = dough->record->data->position;
     const int32_t fridges = OnBakery(EnumItemType::Fridge, 2);
     auto drop = [&](Items::Refs::ItemRefs* dragged, Items::Refs::ItemRefs* target) {
         auto result = std::make_shared<Items::Data::MatchResult>();
-        result->item1 = dragged->data;
-        result->item2 = target->data;
+        result->item1 = dragged->record->data;
+        result->item2 = target->record->data;
         Board().matchResult = result;
         Frames(3);
     };
@@ -283,9 +283,9 @@ TEST_F(BakeryShopTest, ADragonDroppedOnDoughMakesTheNextApplianceAndRestsByItsUs
     EXPECT_EQ(OnBakery(EnumItemType::Fridge, 2), fridges + 1);
     EXPECT_EQ(OnBakery(EnumItemType::Dough, 1), 0);
     Items::Refs::ItemRefs* product = Board().GetItem(EnumField::Bakery, doughCell);
-    ASSERT_TRUE(product && product->data);
-    EXPECT_EQ(product->data->typeAndLevel, (ItemTypeAndLevel{EnumItemType::Fridge, 2}));
-    EXPECT_EQ(dragon->data->cooldownTimeTotalInMinutes, 2.0f);
+    ASSERT_TRUE(product && product->record->data);
+    EXPECT_EQ(product->record->data->typeAndLevel, (ItemTypeAndLevel{EnumItemType::Fridge, 2}));
+    EXPECT_EQ(dragon->record->data->cooldownTimeTotalInMinutes, 2.0f);
     // While it rests, dough stays dough.
     dough = PlaceOnBakery({EnumItemType::Dough, 1}, Items::Data::EnumItemSpawnReason::Chest);
     drop(dough, dragon);
@@ -294,11 +294,11 @@ TEST_F(BakeryShopTest, ADragonDroppedOnDoughMakesTheNextApplianceAndRestsByItsUs
     Advance(3 * 60);
     drop(dough, dragon);
     EXPECT_EQ(OnBakery(EnumItemType::Dough, 1), 0);
-    EXPECT_EQ(dragon->data->cooldownTimeTotalInMinutes, 5.0f);
+    EXPECT_EQ(dragon->record->data->cooldownTimeTotalInMinutes, 5.0f);
     Advance(12 * Hours);
     dough = PlaceOnBakery({EnumItemType::Dough, 1}, Items::Data::EnumItemSpawnReason::Chest);
     drop(dragon, dough);
-    EXPECT_EQ(dragon->data->cooldownTimeTotalInMinutes, 2.0f);
+    EXPECT_EQ(dragon->record->data->cooldownTimeTotalInMinutes, 2.0f);
 }
 
 TEST_F(BakeryShopTest, OnTheBakeryBoardGoodsMergeOnlyUpToWhatTheMenuOrders) {

@@ -59,7 +59,7 @@ protected:
     std::vector<Items::Refs::ItemRefs*> Doors() const {
         std::vector<Items::Refs::ItemRefs*> doors;
         for (Items::Refs::ItemRefs* item : *Board().items)
-            if (item->data && item->data->typeAndLevel.type == EnumItemType::BakeryDoor)
+            if (item->record->data && item->record->data->typeAndLevel.type == EnumItemType::BakeryDoor)
                 doors.push_back(item);
         return doors;
     }
@@ -89,8 +89,8 @@ TEST_F(BakeryStartFinishTest, TheDialogTheQuestAndTheDoorStartTheRunOnceAndTheCl
     // The door goes to the free Main cell with the smallest x - y, the first in board order among equals.
     std::vector<Common::Vec2Int> occupied;
     for (Items::Refs::ItemRefs* item : *Board().items)
-        if (item->data && item->data->field == EnumField::Main)
-            occupied.push_back(item->data->position);
+        if (item->record->data && item->record->data->field == EnumField::Main)
+            occupied.push_back(item->record->data->position);
     Items::Refs::CellRefs* expected = Bakery::BakeryStartFinishLogic::UpperLeftFreeCell(Board().cells, occupied);
     ASSERT_NE(expected, nullptr);
     for (Items::Refs::CellRefs* cell : Board().cells)
@@ -100,7 +100,7 @@ TEST_F(BakeryStartFinishTest, TheDialogTheQuestAndTheDoorStartTheRunOnceAndTheCl
     CompleteStartQuest();
     ASSERT_EQ(Bakery().state, EnumBakeryState::InProgress);
     ASSERT_EQ(Doors().size(), 1u);
-    EXPECT_EQ(Doors()[0]->data->position, expected->position);
+    EXPECT_EQ(Doors()[0]->record->data->position, expected->position);
     const int64_t started = Bakery().startTicks;
     EXPECT_GT(started, 0);
     EXPECT_GT(Bakery().EventTimeLeftInSeconds(), 6.9f * 24 * 3600);

@@ -73,7 +73,7 @@ protected:
     int32_t OnBakery(ItemTypeAndLevel item) {
         int32_t count = 0;
         for (Items::Refs::ItemRefs* view : Board().GetItems(EnumField::Bakery))
-            if (view->data && view->data->typeAndLevel == item)
+            if (view->record->data && view->record->data->typeAndLevel == item)
                 ++count;
         return count;
     }

@@ -29,7 +29,7 @@ protected:
     std::size_t CountOnBoard(EnumItemType type) const {
         const auto& items = Board().GetItems(Items::Data::EnumField::Main);
         return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), [type](const auto* item) {
-            return item && item->data && item->data->typeAndLevel.type == type;
+            return item && item->record->data && item->record->data->typeAndLevel.type == type;
         }));
     }
 };

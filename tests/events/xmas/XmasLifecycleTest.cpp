@@ -19,7 +19,7 @@ TEST_F(XmasTest, TheDoorLandsNearTheCornerAndStartsTheEventStampedOnce) {
     Frames(3);
     const auto doors = ItemsOf(EnumField::Main, EnumItemType::XmasDoor);
     ASSERT_EQ(doors.size(), 1u);
-    EXPECT_NE(doors[0]->data->position, Common::Vec2Int(0, 0));
+    EXPECT_NE(doors[0]->record->data->position, Common::Vec2Int(0, 0));
     EXPECT_EQ(Event().EventState(), EnumEventState::InProgress);
     const int64_t stamp = Event().EventStartTicks();
     EXPECT_GT(stamp, 0);

@@ -20,8 +20,8 @@ protected:
     std::shared_ptr<Items::Data::MatchResult> Drop(Items::Refs::ItemRefs* dragged, Items::Refs::ItemRefs* target) {
         Board().prevDraggingItem = dragged;
         auto result = std::make_shared<Items::Data::MatchResult>();
-        result->item1 = dragged->data;
-        result->item2 = target->data;
+        result->item1 = dragged->record->data;
+        result->item2 = target->record->data;
         Get<Xmas::XmasRecipesLogic>().MatchResultCheck(result);
         Frame();
         return result;
@@ -34,21 +34,21 @@ TEST_F(XmasRecipesTest, ARootCooksItsIngredientsIntoTheResultAcrossARestart) {
     Enter();
     Items::Refs::ItemRefs* sledge = Find(EnumField::Xmas, EnumItemType::Sledge);
     ASSERT_NE(sledge, nullptr);
-    const Common::Vec2Int cell = sledge->data->position;
+    const Common::Vec2Int cell = sledge->record->data->position;
     // A probe for possible merges changes nothing.
     auto probe = std::make_shared<Items::Data::MatchResult>();
     probe->isShakeCheck = true;
-    probe->item1 = Find(EnumField::Xmas, EnumItemType::Toy)->data;
-    probe->item2 = sledge->data;
+    probe->item1 = Find(EnumField::Xmas, EnumItemType::Toy)->record->data;
+    probe->item2 = sledge->record->data;
     Board().prevDraggingItem = Find(EnumField::Xmas, EnumItemType::Toy);
     Get<Xmas::XmasRecipesLogic>().MatchResultCheck(probe);
-    EXPECT_TRUE(sledge->data->innerItemsForRecipe.empty());
+    EXPECT_TRUE(sledge->record->data->innerItemsForRecipe.empty());
 
     EXPECT_TRUE(Drop(Find(EnumField::Xmas, EnumItemType::Toy), sledge)->noNeedToReturn);
     EXPECT_EQ(Find(EnumField::Xmas, EnumItemType::Toy), nullptr);
-    EXPECT_EQ(sledge->data->innerItemsForRecipe.size(), 1u);
+    EXPECT_EQ(sledge->record->data->innerItemsForRecipe.size(), 1u);
     Drop(Find(EnumField::Xmas, EnumItemType::Tree), sledge);
-    EXPECT_EQ(sledge->data->cooldownTimeTotalInMinutes, 60.0f);
+    EXPECT_EQ(sledge->record->data->cooldownTimeTotalInMinutes, 60.0f);
     EXPECT_EQ(Get<Xmas::XmasRecipesLogic>().CookingCount(), 1u);
 
     // Half-way through the game is closed; the cooking goes on from the saved start.
@@ -64,7 +64,7 @@ TEST_F(XmasRecipesTest, ARootCooksItsIngredientsIntoTheResultAcrossARestart) {
     Frames(3);
     Items::Refs::ItemRefs* packed = Find(EnumField::Xmas, EnumItemType::XSledge);
     ASSERT_NE(packed, nullptr);
-    EXPECT_EQ(packed->data->position, cell);
+    EXPECT_EQ(packed->record->data->position, cell);
     EXPECT_EQ(Find(EnumField::Xmas, EnumItemType::Sledge), nullptr);
 }
 
@@ -76,7 +76,7 @@ TEST_F(XmasRecipesTest, ARootOffTheChristmasBoardTakesNoIngredient) {
     ASSERT_TRUE(sledge && toy);
     const auto result = Drop(toy, sledge);
     EXPECT_FALSE(result->noNeedToReturn);
-    EXPECT_TRUE(sledge->data->innerItemsForRecipe.empty());
+    EXPECT_TRUE(sledge->record->data->innerItemsForRecipe.empty());
     EXPECT_NE(Find(EnumField::Main, EnumItemType::Toy), nullptr);
 }
 

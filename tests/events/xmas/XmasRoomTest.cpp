@@ -180,8 +180,8 @@ TEST_F(XmasRoomTest, TasksShowAtTheMarkersOfTheirCharactersWithACheckForAnItemOn
 
     // An item that needs repair counts for nothing.
     for (Items::Refs::ItemRefs* item : ItemsOf(EnumField::Xmas, EnumItemType::Flake))
-        if (item->data->typeAndLevel == pair)
-            item->data->needRepair = true;
+        if (item->record->data->typeAndLevel == pair)
+            item->record->data->needRepair = true;
     atRoom.DrawTasks();
     EXPECT_FALSE(Green(*Bubbles(Bridge1)[0]));
 
@@ -232,7 +232,7 @@ protected:
         Board().ReplaceItem(flakes.front(), {EnumItemType::Flake, level});
         Frames(2);
         for (Items::Refs::ItemRefs* item : ItemsOf(EnumField::Xmas, EnumItemType::Flake))
-            if (item->data->typeAndLevel.level == level)
+            if (item->record->data->typeAndLevel.level == level)
                 return item;
         throw std::runtime_error("the flake was not replaced");
     }
@@ -291,7 +291,7 @@ TEST_F(XmasTasksWindowTest, HandingInTakesTheBoardsItemClosesTheWindowAndPaysOnl
     EXPECT_TRUE(Tasks().IsTaskComplete("zero"));
     EXPECT_FALSE(Get<testsupport::FakeViews>().IsActive(Views::Data::EnumView::XmasTasks));
     for (Items::Refs::ItemRefs* flake : ItemsOf(EnumField::Xmas, EnumItemType::Flake))
-        EXPECT_NE(flake->data->typeAndLevel, pair) << "the flake was handed in";
+        EXPECT_NE(flake->record->data->typeAndLevel, pair) << "the flake was handed in";
 }
 
 TEST_F(XmasTasksWindowTest, TheScreensTasksButtonQueuesTheWindowWhoseFirstCardHandsTheTaskIn) {

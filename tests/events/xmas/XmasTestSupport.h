@@ -72,7 +72,8 @@ protected:
     std::vector<Items::Refs::ItemRefs*> ItemsOf(EnumField field, EnumItemType type) {
         std::vector<Items::Refs::ItemRefs*> found;
         for (Items::Refs::ItemRefs* item : Board().GetItems(field))
-            if (item && item->data && !item->needToDestroy && item->data->typeAndLevel.type == type)
+            if (item && item->record->data && !item->record->needToDestroy &&
+                item->record->data->typeAndLevel.type == type)
                 found.push_back(item);
         return found;
     }

@@ -43,9 +43,9 @@ protected:
         caldron = ViewAt({1, 1});
     }
     void Empty(double restStartedMinutesAgo) {
-        caldron->data->storedCreditItemsCountLeft = 0;
-        caldron->data->storedBalanceItemsCountLeft = 0;
-        caldron->data->lastUseTicks =
+        caldron->record->data->storedCreditItemsCountLeft = 0;
+        caldron->record->data->storedBalanceItemsCountLeft = 0;
+        caldron->record->data->lastUseTicks =
             engine.Clock().UtcNowTicks() - static_cast<int64_t>(restStartedMinutesAgo * platform::TicksPerMinute);
         Frame();
     }
@@ -67,25 +67,25 @@ TEST_F(Rests, TheTypesEmptyingsGiveTheFirstRestsThenTheRegularOneForGood) {
     };
     const Case cases[] = {{0, 0}, {1, 1}, {2, 5}, {3, 60}, {1, 60}};
     for (const Case& c : cases) {
-        caldron->metaData->openedTimes = c.openedTimes;
+        caldron->record->metaData->openedTimes = c.openedTimes;
         Frame();
-        EXPECT_EQ(caldron->data->cooldownTimeTotalInMinutes, c.total) << c.openedTimes;
+        EXPECT_EQ(caldron->record->data->cooldownTimeTotalInMinutes, c.total) << c.openedTimes;
     }
 }
 
 TEST_F(Rests, TheTimeLeftRunsOnlyWhileTheGeneratorIsEmpty) {
-    caldron->metaData->openedTimes = 3;
+    caldron->record->metaData->openedTimes = 3;
     Frame();
-    EXPECT_EQ(caldron->data->cooldownTimeLeftInMinutes, 0.0f) << "items left";
+    EXPECT_EQ(caldron->record->data->cooldownTimeLeftInMinutes, 0.0f) << "items left";
     Empty(20);
-    EXPECT_NEAR(caldron->data->cooldownTimeLeftInMinutes, 40.0f, 0.01f);
-    EXPECT_TRUE(caldron->data->cooldownReset);
+    EXPECT_NEAR(caldron->record->data->cooldownTimeLeftInMinutes, 40.0f, 0.01f);
+    EXPECT_TRUE(caldron->record->data->cooldownReset);
     Empty(75);
-    EXPECT_EQ(caldron->data->cooldownTimeLeftInMinutes, 0.0f) << "never below 0";
+    EXPECT_EQ(caldron->record->data->cooldownTimeLeftInMinutes, 0.0f) << "never below 0";
 }
 
 TEST_F(Rests, ATapOnAGeneratorWithAtMostTheFreeSecondsLeftEndsItsRest) {
-    caldron->metaData->openedTimes = 3;
+    caldron->record->metaData->openedTimes = 3;
     struct Case {
         double restStartedMinutesAgo;
         bool skipped;
@@ -97,7 +97,7 @@ TEST_F(Rests, ATapOnAGeneratorWithAtMostTheFreeSecondsLeftEndsItsRest) {
         Tap({1, 1});
         Frame();
         Frame();
-        EXPECT_EQ(caldron->data->cooldownTimeLeftInMinutes == 0.0f, c.skipped) << c.restStartedMinutesAgo;
+        EXPECT_EQ(caldron->record->data->cooldownTimeLeftInMinutes == 0.0f, c.skipped) << c.restStartedMinutesAgo;
         EXPECT_EQ(!Sounds().empty() && Sounds().front().type == Audio::Data::EnumSound::TimeSkip, c.skipped)
             << c.restStartedMinutesAgo;
         Tap({0, 0});
@@ -106,28 +106,29 @@ TEST_F(Rests, ATapOnAGeneratorWithAtMostTheFreeSecondsLeftEndsItsRest) {
 }
 
 TEST_F(Rests, AClockMovedBackMakesTheTimeLeftLongerThanTheRest) {
-    caldron->metaData->openedTimes = 3;
+    caldron->record->metaData->openedTimes = 3;
     // The rest began 10 minutes ago by a clock that has since gone back half an hour.
     Empty(10 - 30);
-    EXPECT_NEAR(caldron->data->cooldownTimeLeftInMinutes, 80.0f, 0.01f);
-    EXPECT_EQ(caldron->data->cooldownTimeTotalInMinutes, 60.0f);
+    EXPECT_NEAR(caldron->record->data->cooldownTimeLeftInMinutes, 80.0f, 0.01f);
+    EXPECT_EQ(caldron->record->data->cooldownTimeTotalInMinutes, 60.0f);
 }
 
 TEST_F(Rests, AGeneratorCreatedEmptyCountsTheSpawnsOfItsLevelInsteadOfTheEmptyings) {
     // Rebuilt as a generator created empty: its rests follow how often its level was spawned.
-    Items::Settings::StoredItemsSettings table = *caldron->storedSettings;
+    Items::Settings::StoredItemsSettings table = *caldron->record->storedSettings;
     table.spawnEmpty = true;
-    caldron->storedSettings = &table;
-    caldron->metaData->openedTimes = 3;
-    caldron->metaData->spawnedTimesByLevels = {{2, 5}, {1, 2}};
-    caldron->data->cooldownTimeTotalInMinutes = 0;
+    caldron->record->storedSettings = &table;
+    caldron->record->metaData->openedTimes = 3;
+    caldron->record->metaData->spawnedTimesByLevels = {{2, 5}, {1, 2}};
+    caldron->record->data->cooldownTimeTotalInMinutes = 0;
     Frame();
-    EXPECT_EQ(caldron->data->cooldownTimeTotalInMinutes, 5.0f) << "level 1 was spawned twice: the second first rest";
-    caldron->storedSettings = nullptr;
+    EXPECT_EQ(caldron->record->data->cooldownTimeTotalInMinutes, 5.0f)
+        << "level 1 was spawned twice: the second first rest";
+    caldron->record->storedSettings = nullptr;
 }
 
 TEST_F(Rests, TheBadgeOfAnEmptyGeneratorCountsDownAndSaysHowItsRestCanBeSkipped) {
-    caldron->metaData->openedTimes = 3;
+    caldron->record->metaData->openedTimes = 3;
     auto& subscription = *engine.FindObjectOfType<Subscription::SubscriptionFeature>(true);
     const struct {
         const char* name;
@@ -145,7 +146,7 @@ TEST_F(Rests, TheBadgeOfAnEmptyGeneratorCountsDownAndSaysHowItsRestCanBeSkipped)
         SCOPED_TRACE(c.name);
         subscription.isActive = c.subscribed;
         if (c.restStartedMinutesAgo < 0) {
-            caldron->data->storedCreditItemsCountLeft = 3;
+            caldron->record->data->storedCreditItemsCountLeft = 3;
             Frame();
         } else {
             Empty(c.restStartedMinutesAgo);
@@ -157,12 +158,12 @@ TEST_F(Rests, TheBadgeOfAnEmptyGeneratorCountsDownAndSaysHowItsRestCanBeSkipped)
         EXPECT_EQ(Shown(caldron->forSubscriptionObj), c.forSubscribers);
         if (c.badge)
             EXPECT_EQ(caldron->cooldownText->text,
-                      Items().SecondsToString(60.0f * caldron->data->cooldownTimeLeftInMinutes, false, false));
+                      Items().SecondsToString(60.0f * caldron->record->data->cooldownTimeLeftInMinutes, false, false));
     }
 }
 
 TEST_F(Rests, TheBadgeTextFollowsTheClockAtTheNextDrawingPass) {
-    caldron->metaData->openedTimes = 3;
+    caldron->record->metaData->openedTimes = 3;
     Empty(20);
     Drawn();
     const std::string first = caldron->cooldownText->text;
@@ -170,13 +171,13 @@ TEST_F(Rests, TheBadgeTextFollowsTheClockAtTheNextDrawingPass) {
     Frame();
     Drawn();
     EXPECT_NE(caldron->cooldownText->text, first);
-    EXPECT_NEAR(caldron->data->cooldownTimeLeftInMinutes, 35.0f, 0.01f);
+    EXPECT_NEAR(caldron->record->data->cooldownTimeLeftInMinutes, 35.0f, 0.01f);
     EXPECT_EQ(caldron->cooldownText->text,
-              Items().SecondsToString(60.0f * caldron->data->cooldownTimeLeftInMinutes, false, false));
+              Items().SecondsToString(60.0f * caldron->record->data->cooldownTimeLeftInMinutes, false, false));
 }
 
 TEST_F(Rests, TheEndOfARestShownOnTheBadgePlaysItsEffectOnce) {
-    caldron->metaData->openedTimes = 3;
+    caldron->record->metaData->openedTimes = 3;
     ASSERT_FALSE(caldron->cooldownPassedPss.empty());
     platform::particles::ParticleSystem& effect = *caldron->cooldownPassedPss.front();
     Empty(59.9);

@@ -51,9 +51,9 @@ TEST_F(ItemsDev, AddSpawnsAnOpenedItemOnTheFirstFreeCellOrSaysWhyNot) {
         ASSERT_EQ(Items().items->size(), before + (c.spawned ? 1 : 0));
         if (c.spawned) {
             const ItemRefs* view = Items().items->back();
-            EXPECT_EQ(view->data->ToString(), c.spawned);
-            EXPECT_EQ(view->data->accessState, EnumItemAccessState::Opened);
-            EXPECT_EQ(view->data->spawnReason, EnumItemSpawnReason::DebugConsole);
+            EXPECT_EQ(view->record->data->ToString(), c.spawned);
+            EXPECT_EQ(view->record->data->accessState, EnumItemAccessState::Opened);
+            EXPECT_EQ(view->record->data->spawnReason, EnumItemSpawnReason::DebugConsole);
         }
     }
 }
@@ -87,10 +87,10 @@ TEST_F(ItemsDev, CooldownsEndsEveryRestAndMortarSwitchesTheStationOnForThisRun) 
     Queue(EnumItemType::Apple, 1, {1, 0});
     Frame();
     for (const ItemRefs* view : *Items().items)
-        view->data->lastUseTicks = 123456789;
+        view->record->data->lastUseTicks = 123456789;
     EXPECT_EQ(Run("cooldowns"), "Cooldowns were skipped!");
     for (const ItemRefs* view : *Items().items)
-        EXPECT_EQ(view->data->lastUseTicks, 0);
+        EXPECT_EQ(view->record->data->lastUseTicks, 0);
     Items().settings.mortar.enabled = false;
     EXPECT_EQ(Run("mortar"), "Mortar was enabled!");
     EXPECT_TRUE(Items().settings.mortar.enabled);
@@ -100,14 +100,14 @@ TEST_F(ItemsDev, OutsideDeveloperModeEveryCommandOnlySaysSo) {
     StartDev(false);
     Queue(EnumItemType::Caldron, 1, {0, 0});
     Frame();
-    Items().items->front()->data->lastUseTicks = 5;
+    Items().items->front()->record->data->lastUseTicks = 5;
     Items().settings.mortar.enabled = false;
     const size_t sent = chesttest::SentChestBatches(Items()).size();
     for (const char* line : {"add caldron", "add 2 caldron", "chest 2 caldron", "cooldowns", "mortar"})
         EXPECT_EQ(Run(line), framework::DevFeature::OnlyInDeveloperMode) << line;
     EXPECT_EQ(Items().items->size(), 1u);
     EXPECT_EQ(chesttest::SentChestBatches(Items()).size(), sent);
-    EXPECT_EQ(Items().items->front()->data->lastUseTicks, 5);
+    EXPECT_EQ(Items().items->front()->record->data->lastUseTicks, 5);
     EXPECT_FALSE(Items().settings.mortar.enabled);
 }
 

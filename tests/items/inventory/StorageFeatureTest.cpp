@@ -167,12 +167,13 @@ private:
     void Judge(ItemsFeature& items, ItemRefs* dropped) {
         if (items.DropClaimListeners.Any([dropped](Items::Logic::IDropClaim& claim) { return claim.ClaimsDrop(dropped); }))
             return;
-        const Common::Vec2Int next{dropped->data->position.x + 1, dropped->data->position.y};
+        const Common::Vec2Int next{dropped->record->data->position.x + 1, dropped->record->data->position.y};
         ItemRefs* twin = items.GetItem(EnumField::Main, next);
-        if (!twin || twin->data->typeAndLevel != dropped->data->typeAndLevel)
+        if (!twin || twin->record->data->typeAndLevel != dropped->record->data->typeAndLevel)
             return;
         ++merges;
-        const ItemTypeAndLevel merged(dropped->data->typeAndLevel.type, dropped->data->typeAndLevel.level + 1);
+        const ItemTypeAndLevel merged(dropped->record->data->typeAndLevel.type,
+                                      dropped->record->data->typeAndLevel.level + 1);
         items.DestroyItem(dropped, 0.0f);
         items.DestroyItem(twin, 0.0f);
         items.AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(
@@ -200,7 +201,7 @@ TEST_F(StorageTest, ADropOverTheButtonBesideATwinIsStoredAndNotAlsoMerged) {
     EXPECT_EQ(engine.FindObjectOfType<FakeMatchStep>(true)->merges, 0);
     ASSERT_EQ(storage.storedItems.size(), 1u);
     EXPECT_EQ(Occupancy(), std::vector<std::string>{"1,0"}) << "the twin stays, nothing merged";
-    if (dropped->data == storage.storedItems.front()) {
+    if (dropped->record->data == storage.storedItems.front()) {
         EXPECT_TRUE(Items().DropClaimListeners.All(
             [dropped](Items::Logic::IDropClaim& claim) { return claim.ClaimsDrop(dropped); }))
             << "asked again about the same release";

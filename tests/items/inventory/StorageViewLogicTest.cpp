@@ -137,7 +137,7 @@ TEST_F(StorageViewLogicTest, AStoredItemGoesBackToAFreeCellOfItsBoardWithItsCloc
     Frames(2);
     ItemRefs* back = ViewAt({1, 0});
     ASSERT_NE(back, nullptr) << "the first free cell";
-    EXPECT_EQ(back->data, data);
+    EXPECT_EQ(back->record->data, data);
     EXPECT_EQ(data->spawnReason, EnumItemSpawnReason::Storage);
     EXPECT_EQ(data->lastUseTicks, lastUse + storedFor);
 }
@@ -183,7 +183,7 @@ TEST_F(StorageTest, AnItemStoredFromAnEventBoardGoesBackToThatBoardWhicheverBoar
     Frames(2);
     ItemRefs* back = ViewAt({1, 0}, EnumField::Bakery);
     ASSERT_NE(back, nullptr) << "the bakery's first free cell";
-    EXPECT_EQ(back->data, data);
+    EXPECT_EQ(back->record->data, data);
     EXPECT_EQ(data->field, EnumField::Bakery);
     EXPECT_EQ(Items().GetItems(EnumField::Main).size(), 3u) << "nothing lands on the board on screen";
 }

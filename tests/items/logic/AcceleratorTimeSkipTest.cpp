@@ -47,14 +47,14 @@ protected:
         Queue(EnumItemType::Apple, 2, {2, 2});
         Frame();
         caldron = ViewAt({1, 1});
-        caldron->metaData->openedTimes = 1; // its rest is the regular 60 minutes
+        caldron->record->metaData->openedTimes = 1; // its rest is the regular 60 minutes
     }
     int64_t Now() { return engine.Clock().UtcNowTicks(); }
     // The caldron empty, its rest begun ten minutes ago: 50 minutes left.
     void Resting() {
-        caldron->data->storedCreditItemsCountLeft = 0;
-        caldron->data->storedBalanceItemsCountLeft = 0;
-        caldron->data->lastUseTicks = Now() - 10 * platform::TicksPerMinute;
+        caldron->record->data->storedCreditItemsCountLeft = 0;
+        caldron->record->data->storedBalanceItemsCountLeft = 0;
+        caldron->record->data->lastUseTicks = Now() - 10 * platform::TicksPerMinute;
         Frame();
     }
     void DoubleTapAccelerator() {
@@ -98,23 +98,23 @@ TEST(AcceleratorStamps, NoStepsInTheSettingsIsLoggedAndSkipsTheTimeInOneStep) {
 
 TEST_F(Accelerator, ADoubleTapShortensAWaitStepByStepWhileTheWaitingItemIsLifted) {
     Resting();
-    ASSERT_NEAR(caldron->data->cooldownTimeLeftInMinutes, 50.0f, 0.01f);
+    ASSERT_NEAR(caldron->record->data->cooldownTimeLeftInMinutes, 50.0f, 0.01f);
     const int64_t energyStamp = Now();
     EnergyMeter().lastEnergyGainTicks = energyStamp;
-    const int64_t appleSpawned = ViewAt({2, 2})->data->spawnTimeTicks;
+    const int64_t appleSpawned = ViewAt({2, 2})->record->data->spawnTimeTicks;
     DoubleTapAccelerator();
 
     EXPECT_TRUE(Items().isUsingAccelerator);
     EXPECT_TRUE(Effect().view->isActive);
-    EXPECT_TRUE(caldron->isOverCover);
-    EXPECT_FALSE(ViewAt({2, 2})->isOverCover) << "only waiting items are lifted";
+    EXPECT_TRUE(caldron->record->isOverCover);
+    EXPECT_FALSE(ViewAt({2, 2})->record->isOverCover) << "only waiting items are lifted";
     ASSERT_FALSE(Sounds().empty());
     EXPECT_EQ(Sounds().back().type, Audio::Data::EnumSound::BoosterAccelerator);
 
-    std::vector<float> seen{caldron->data->cooldownTimeLeftInMinutes};
+    std::vector<float> seen{caldron->record->data->cooldownTimeLeftInMinutes};
     for (int i = 0; i < 90; ++i) {
         Frame();
-        const float left = caldron->data->cooldownTimeLeftInMinutes;
+        const float left = caldron->record->data->cooldownTimeLeftInMinutes;
         if (std::abs(left - seen.back()) > 0.5f)
             seen.push_back(left);
     }
@@ -125,13 +125,13 @@ TEST_F(Accelerator, ADoubleTapShortensAWaitStepByStepWhileTheWaitingItemIsLifted
 
     EXPECT_EQ(ViewAt({0, 0}), nullptr) << "the accelerator is used up";
     EXPECT_EQ(EnergyMeter().lastEnergyGainTicks, energyStamp - 60 * platform::TicksPerMinute);
-    EXPECT_EQ(ViewAt({2, 2})->data->spawnTimeTicks, appleSpawned - 60 * platform::TicksPerMinute)
+    EXPECT_EQ(ViewAt({2, 2})->record->data->spawnTimeTicks, appleSpawned - 60 * platform::TicksPerMinute)
         << "items that do not wait are shifted too";
     EXPECT_FALSE(Effect().view->isActive);
     Frame(0.2);
     Frame(0.2);
     EXPECT_FALSE(Items().isUsingAccelerator);
-    EXPECT_FALSE(caldron->isOverCover);
+    EXPECT_FALSE(caldron->record->isOverCover);
 }
 
 TEST_F(Accelerator, ARefusedDropOntoAWaitingItemUsesItWithoutASwapAndOntoAnyOtherItemDoesNothing) {
@@ -142,8 +142,8 @@ TEST_F(Accelerator, ARefusedDropOntoAWaitingItemUsesItWithoutASwapAndOntoAnyOthe
     };
     for (const Case& c : {Case{{2, 2}, false}, Case{{1, 1}, true}}) {
         auto result = std::make_shared<Items::Data::MatchResult>();
-        result->item1 = ViewAt({0, 0})->data;
-        result->item2 = ViewAt(c.target)->data;
+        result->item1 = ViewAt({0, 0})->record->data;
+        result->item2 = ViewAt(c.target)->record->data;
         Items().matchResult = result;
         Frame();
         EXPECT_EQ(result->noNeedToSwap, c.used) << c.target.x;

@@ -161,7 +161,7 @@ TEST_F(TapsAndDrops, ADropAndATapInTheSameFrameAreEachHandledOnce) {
     Frames(4);
     const ItemRefs* merged = Items().GetItem(EnumField::Main, {3, 3});
     ASSERT_NE(merged, nullptr);
-    EXPECT_EQ(merged->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 2)) << "the drop merged";
+    EXPECT_EQ(merged->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 2)) << "the drop merged";
     EXPECT_EQ(Items().GetItem(EnumField::Main, {0, 0}), nullptr);
     // The pick-up and the release each deselect, then the tap selects: three changes, each handed over once.
     ASSERT_EQ(seen.size(), 3u);

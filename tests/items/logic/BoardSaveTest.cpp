@@ -49,11 +49,11 @@ TEST_F(BoardSave, TheFirstSessionPlacesTheStartLayoutTopRowFirstOnTheBoardsUpper
     EXPECT_EQ(Save().data->sessionsCount, 1);
     EXPECT_TRUE(Items().isItemsSpawnedAtGameStart);
     ASSERT_EQ(Items().items->size(), 3u);
-    EXPECT_EQ(ViewAt({0, 1})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 1));
-    EXPECT_EQ(ViewAt({0, 0})->data->accessState, EnumItemAccessState::Closed);
-    EXPECT_EQ(ViewAt({6, 0})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Caldron, 1));
-    EXPECT_EQ(ViewAt({6, 0})->data->spawnReason, EnumItemSpawnReason::GameStart);
-    EXPECT_EQ(ViewAt({6, 0})->data->StoredItemsCountLeft(), 9) << "a generator of the layout starts full";
+    EXPECT_EQ(ViewAt({0, 1})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 1));
+    EXPECT_EQ(ViewAt({0, 0})->record->data->accessState, EnumItemAccessState::Closed);
+    EXPECT_EQ(ViewAt({6, 0})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Caldron, 1));
+    EXPECT_EQ(ViewAt({6, 0})->record->data->spawnReason, EnumItemSpawnReason::GameStart);
+    EXPECT_EQ(ViewAt({6, 0})->record->data->StoredItemsCountLeft(), 9) << "a generator of the layout starts full";
 }
 
 TEST_F(BoardSave, ALaterSessionPlacesTheSavedBoardWithTheSameRecordsAndFogPictures) {
@@ -70,7 +70,7 @@ TEST_F(BoardSave, ALaterSessionPlacesTheSavedBoardWithTheSameRecordsAndFogPictur
 
     EXPECT_EQ(Save().data->sessionsCount, 2);
     ASSERT_EQ(Items().items->size(), 3u) << "the saved board, not the start layout";
-    EXPECT_EQ(ViewAt({0, 0})->data, SavedItems()[0]) << "the board shares the saved records";
+    EXPECT_EQ(ViewAt({0, 0})->record->data, SavedItems()[0]) << "the board shares the saved records";
     ItemRefs* closed = ViewAt({2, 2});
     EXPECT_EQ(closed->closedImage->sprite, "item_fog_mist");
     EXPECT_FALSE(closed->itemImage->GetGameObject().ActiveSelf());
@@ -187,8 +187,8 @@ TEST_F(BoardSave, TwoSavedItemsOfOneCellAreBothPlacedTheSecondInTheNearestFreeCe
     StoreSave(root);
     StartWithSave(SmallSettings(3, 3));
     ASSERT_EQ(Items().items->size(), 2u);
-    EXPECT_EQ(ViewAt({1, 1})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 2));
-    EXPECT_EQ(ViewAt({1, 0})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 1));
+    EXPECT_EQ(ViewAt({1, 1})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 2));
+    EXPECT_EQ(ViewAt({1, 0})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 1));
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "1-Herb is moved from (1, 1)"));
 }
 
@@ -208,7 +208,7 @@ TEST_F(BoardSave, AFullBoardsSurplusIsSavedOnceEachInItsSavedOrderAfterThePlaced
 
     // The record of the item on (0, 0) queued again, as a spawn that has not yet run would hold it.
     ItemRefs* first = ViewAt({0, 0});
-    Items().AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(first->data, EnumItemSpawnReason::Match, 0.0f));
+    Items().AddItemInSpawnOrder(std::make_shared<Items::Data::ItemSpawnData>(first->record->data, EnumItemSpawnReason::Match, 0.0f));
     for (int save = 0; save < 2; ++save) {
         SCOPED_TRACE(save);
         Save().PrepareData();
@@ -219,7 +219,7 @@ TEST_F(BoardSave, AFullBoardsSurplusIsSavedOnceEachInItsSavedOrderAfterThePlaced
             seen.push_back(item.get());
         }
         for (size_t i = 0; i < Items().items->size(); ++i)
-            EXPECT_EQ(SavedItems()[i], (*Items().items)[i]->data) << "the placed items first, in the board's order";
+            EXPECT_EQ(SavedItems()[i], (*Items().items)[i]->record->data) << "the placed items first, in the board's order";
         std::vector<ItemTypeAndLevel> surplus;
         for (size_t i = 4; i < SavedItems().size(); ++i)
             surplus.push_back(SavedItems()[i]->typeAndLevel);

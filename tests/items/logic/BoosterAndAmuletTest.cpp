@@ -64,7 +64,7 @@ TEST_F(SpecialItemsTest, ConfirmingTheBoosterPublishesTheDropAsASuccess) {
     EXPECT_FALSE(BoosterViewOpen()) << "the confirmed drop does not ask again";
     EXPECT_EQ(Occupancy(), std::vector<std::string>{"1,0"}) << "the booster is used up";
     ASSERT_NE(ViewAt({1, 0}), nullptr);
-    EXPECT_EQ(ViewAt({1, 0})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 3));
+    EXPECT_EQ(ViewAt({1, 0})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 3));
 }
 
 TEST_F(SpecialItemsTest, OnlyTheHighestAmuletWearsTheFaceAndAReusedViewHidesIt) {

@@ -155,8 +155,8 @@ TEST_F(Chests, ATapReleasesTheOldestLandedRewardOfItsBoardIntoTheFirstFreeCell) 
 
     ItemRefs* released = ViewAt({1, 0});
     ASSERT_NE(released, nullptr);
-    EXPECT_EQ(released->data->ToString(), "2-Apple");
-    EXPECT_EQ(released->data->spawnReason, EnumItemSpawnReason::Chest);
+    EXPECT_EQ(released->record->data->ToString(), "2-Apple");
+    EXPECT_EQ(released->record->data->spawnReason, EnumItemSpawnReason::Chest);
     EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Herb@1", "1-Apple@2", "1-Apple@1"}));
     EXPECT_EQ(Lines(Items().itemsInChestsVisible), Lines(Items().itemsInChests));
     ASSERT_EQ(Sounds().size(), 1u);

@@ -30,7 +30,7 @@ protected:
         target->cooldownTimeLeftInMinutes = cooldownMinutes;
         target->lastUseTicks = Used;
         target->startCookRecipeTicks = cookSeconds > 0.0f ? Used : 0;
-        ViewAt({1, 0})->cookRecipeSecondsLeft = cookSeconds;
+        ViewAt({1, 0})->record->cookRecipeSecondsLeft = cookSeconds;
     }
 
     std::shared_ptr<ItemData> gnome;

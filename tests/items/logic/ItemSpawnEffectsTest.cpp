@@ -55,17 +55,17 @@ TEST_F(SpawnLook, AGeneratorsItemIsHiddenInItsSpawnFrameThenFliesFromTheGenerato
     ItemRefs* view = ViewAt({2, 2});
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(Shown(view));
-    EXPECT_FALSE(view->gameObjectIsActive);
+    EXPECT_FALSE(view->record->isShown);
 
     Frame();
     EXPECT_TRUE(Shown(view));
-    EXPECT_TRUE(view->isReturning);
+    EXPECT_TRUE(view->record->isReturning);
     const platform::Vector2 start = RectTransform::WorldPosition(view->GetGameObject());
     EXPECT_LT(platform::Vector2::Distance(start, CellCentre({2, 2})),
               platform::Vector2::Distance(CellCentre({0, 0}), CellCentre({2, 2})));
-    for (int i = 0; i < 60 && view->isReturning; ++i)
+    for (int i = 0; i < 60 && view->record->isReturning; ++i)
         Frame();
-    EXPECT_FALSE(view->isReturning);
+    EXPECT_FALSE(view->record->isReturning);
     EXPECT_EQ(RectTransform::WorldPosition(view->GetGameObject()), CellCentre({2, 2}));
     EXPECT_EQ(RectTransform::WorldPosition(view->layer1Refs->GetGameObject()), CellCentre({2, 2}))
         << "its upper layer moves with it";
@@ -80,8 +80,8 @@ TEST_F(SpawnLook, AnItemWithADelayIsPlacedAtOnceButShownOneFrameAndTheDelayLater
     EXPECT_FALSE(Shown(view));
     Frames(40);
     EXPECT_TRUE(Shown(view));
-    EXPECT_TRUE(view->gameObjectIsActive);
-    EXPECT_FALSE(view->isReturning) << "it did not fly";
+    EXPECT_TRUE(view->record->isShown);
+    EXPECT_FALSE(view->record->isReturning) << "it did not fly";
 }
 
 TEST_F(SpawnLook, EachAccessStateHasItsPicturesAndTheChristmasBoardItsIce) {
@@ -119,7 +119,7 @@ TEST_F(SpawnLook, EachAccessStateHasItsPicturesAndTheChristmasBoardItsIce) {
     EXPECT_EQ(ViewAt({0, 0})->itemImage->sprite, "item_apple");
     EXPECT_EQ(ViewAt({0, 0})->levelText->text, "1");
     EXPECT_TRUE(ViewAt({0, 0})->expEffect->ActiveSelf()) << "an apple shows its experience glow";
-    const int32_t fog = ViewAt({2, 0})->data->closedSpriteId;
+    const int32_t fog = ViewAt({2, 0})->record->data->closedSpriteId;
     EXPECT_TRUE(fog == 1 || fog == 2) << "drawn once from the board's fog pictures and kept in the item";
 }
 

@@ -78,7 +78,7 @@ TEST_F(Facade, RemovingEveryItemOfATypeRemovesItOnEveryBoard) {
     Items().DeleteAllItemByType(EnumItemType::Apple);
     Frame();
     ASSERT_EQ(Items().items->size(), 1u);
-    EXPECT_EQ(Items().items->front()->data->typeAndLevel.type, EnumItemType::Herb);
+    EXPECT_EQ(Items().items->front()->record->data->typeAndLevel.type, EnumItemType::Herb);
 }
 
 TEST_F(Facade, ReplacingAnItemPutsAnOpenedItemOfTheOtherKindInItsCell) {
@@ -88,9 +88,9 @@ TEST_F(Facade, ReplacingAnItemPutsAnOpenedItemOfTheOtherKindInItsCell) {
     Frame();
     const ItemRefs* view = ViewAt({1, 1});
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 2));
-    EXPECT_EQ(view->data->accessState, EnumItemAccessState::Opened);
-    EXPECT_EQ(view->data->spawnReason, EnumItemSpawnReason::Respawn);
+    EXPECT_EQ(view->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 2));
+    EXPECT_EQ(view->record->data->accessState, EnumItemAccessState::Opened);
+    EXPECT_EQ(view->record->data->spawnReason, EnumItemSpawnReason::Respawn);
     EXPECT_EQ(Items().items->size(), 1u);
 }
 

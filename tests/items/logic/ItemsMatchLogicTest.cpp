@@ -582,7 +582,7 @@ TEST_F(Merging, ARefusedDropSwapsWithAnOpenedMovableItemAndOtherwiseReturns) {
         auto dragged = Queue(EnumItemType::Apple, 1, {0, 0});
         auto occupant = Queue(EnumItemType::Herb, 1, {3, 3}, c.occupantState);
         Frame();
-        View(occupant)->movingDisabled = c.occupantMovingDisabled;
+        View(occupant)->record->movingDisabled = c.occupantMovingDisabled;
         TutorialSteps().currentStepType = c.step;
         views->SetActive(EnumView::FieldCover, c.coverShown);
         Drop(*View(dragged), CellCentre({3, 3}));
@@ -600,7 +600,7 @@ TEST_F(Merging, ARefusedDropSwapsWithAnOpenedMovableItemAndOtherwiseReturns) {
         EXPECT_EQ(View(dragged)->cell, Items().GetCell(EnumField::Main, dragged->position));
         EXPECT_EQ(Items().GetItem(EnumField::Main, dragged->position), View(dragged));
         Frames(30);
-        EXPECT_FALSE(View(dragged)->isReturning) << "the slide ends";
+        EXPECT_FALSE(View(dragged)->record->isReturning) << "the slide ends";
         ClearBoard();
     }
 }
@@ -670,7 +670,7 @@ TEST_F(Merging, WhileTheFieldCoverIsShownADropOnAnEmptyCellReturnsToo) {
     EXPECT_EQ(Items().GetItem(EnumField::Main, {0, 0}), View(dragged));
     EXPECT_EQ(Items().GetCell(EnumField::Main, {4, 6})->item, nullptr);
     Frames(120);
-    EXPECT_FALSE(View(dragged)->isReturning);
+    EXPECT_FALSE(View(dragged)->record->isReturning);
     EXPECT_LT(platform::Vector2::Distance(platform::ui::RectTransform::WorldPosition(View(dragged)->GetGameObject()),
                                           CellCentre({0, 0})),
               0.5f)

@@ -31,7 +31,7 @@ TEST_F(Dragging, OnlyAnOpenedMovableItemThatIsNotBeingRepairedIsPickedUp) {
     auto fixed = Queue(EnumItemType::Herb, 1, {4, 0});
     Frame();
     repairing->isRepairing = true;
-    View(fixed)->movingDisabled = true;
+    View(fixed)->record->movingDisabled = true;
     struct Case {
         Common::Vec2Int cell;
         bool picked;
@@ -127,7 +127,7 @@ TEST_F(Dragging, ATrailFollowsOnlyACarriedOrFlyingItemAndLeavesTheSparksAnAlways
     for (int i = 0; i < 120; ++i) {
         Frame();
         same("let go");
-        if (view->isReturning) {
+        if (view->record->isReturning) {
             ++flying;
             EXPECT_FALSE(trail.IsResting()) << "it follows while it flies";
         }

@@ -24,7 +24,9 @@ protected:
         views->Bind(cover);
         StartFeatures(SmallSettings(3, 3));
         Items::Logic::ItemsFeature& items = Items();
-        auto name = [](ItemRefs* view) { return view && view->data ? view->data->ToString() : std::string("none"); };
+        auto name = [](ItemRefs* view) {
+            return view && view->record->data ? view->record->data->ToString() : std::string("none");
+        };
         connections.push_back(items.OnCellDoubleTapped.Subscribe([this](Items::Refs::CellRefs* cell) {
             events.push_back(fmt::format("CellDoubleTapped({0},{1})", cell->position.x, cell->position.y));
         }));

@@ -56,15 +56,16 @@ protected:
         Queue(EnumItemType::Caldron, 1, {1, 1});
         Frame();
         caldron = ViewAt({1, 1});
-        caldron->metaData->openedTimes = 1; // its rest is the regular 60 minutes
+        caldron->record->metaData->openedTimes = 1; // its rest is the regular 60 minutes
     }
     // Empties the caldron as if its rest began `minutesAgo` ago and it gave its last item `emptiedSecondsAgo`.
     void Resting(double minutesAgo, double emptiedSecondsAgo = 600) {
         const int64_t now = engine.Clock().UtcNowTicks();
-        caldron->data->storedCreditItemsCountLeft = 0;
-        caldron->data->storedBalanceItemsCountLeft = 0;
-        caldron->data->lastUseTicks = now - static_cast<int64_t>(minutesAgo * platform::TicksPerMinute);
-        caldron->data->lastEmptyfiedTicks = now - static_cast<int64_t>(emptiedSecondsAgo * platform::TicksPerSecond);
+        caldron->record->data->storedCreditItemsCountLeft = 0;
+        caldron->record->data->storedBalanceItemsCountLeft = 0;
+        caldron->record->data->lastUseTicks = now - static_cast<int64_t>(minutesAgo * platform::TicksPerMinute);
+        caldron->record->data->lastEmptyfiedTicks =
+            now - static_cast<int64_t>(emptiedSecondsAgo * platform::TicksPerSecond);
         Frame();
     }
     SkipCooldownsViewRefs& Popup() const { return *Items().skipCooldownsView; }
@@ -95,7 +96,7 @@ protected:
         auto* text = countdown ? countdown->GetGameObject().GetComponent<platform::ui::Text>() : nullptr;
         return text ? text->text : "no countdown";
     }
-    float Left() const { return caldron->data->cooldownTimeLeftInMinutes; }
+    float Left() const { return caldron->record->data->cooldownTimeLeftInMinutes; }
     void Select() {
         Tap({1, 1});
         Frame();
@@ -169,7 +170,7 @@ TEST_F(SkipCooldowns, AnAdvertTakesOffItsMinutesAndTheWholeWaitWhenLittleIsLeft)
     Popup().skipPartByAdBtn->onClick.Invoke();
     Frames(4);
     EXPECT_NEAR(Left(), 10.0f, 0.1f);
-    EXPECT_TRUE(caldron->data->cooldownSkipped);
+    EXPECT_TRUE(caldron->record->data->cooldownSkipped);
     Frames(10);
     EXPECT_TRUE(Open()) << "ten minutes are still left";
     EXPECT_TRUE(Shown(Popup().skipFullByAdBtn));
@@ -235,7 +236,7 @@ TEST_F(SkipCooldowns, EmeraldsEndTheWaitOnlyWhenTheWalletTakesThem) {
     EXPECT_EQ(shop.emeralds, 0);
     EXPECT_EQ(Left(), 0.0f);
     EXPECT_FALSE(Open());
-    EXPECT_FALSE(caldron->data->cooldownSkipped) << "a paid skip is not marked";
+    EXPECT_FALSE(caldron->record->data->cooldownSkipped) << "a paid skip is not marked";
 }
 
 TEST_F(SkipCooldowns, OnceLittleIsLeftOnlyTheFreeButtonShowsAndItEndsTheWait) {
@@ -251,20 +252,20 @@ TEST_F(SkipCooldowns, OnceLittleIsLeftOnlyTheFreeButtonShowsAndItEndsTheWait) {
     EXPECT_NEAR(Left() * 60, 25, 0.5);
     EXPECT_EQ(ShownButtons(), std::vector<std::string>{"free"}) << "even with an advert ready";
 
-    const int64_t startBefore = caldron->data->lastUseTicks;
+    const int64_t startBefore = caldron->record->data->lastUseTicks;
     const float left = Popup().cooldownTimeLeftInMinutes;
     Sounds().clear();
     Popup().skipForFreeBtn->onClick.Invoke();
     EXPECT_FALSE(Open());
-    EXPECT_TRUE(caldron->data->cooldownSkipped);
-    EXPECT_NEAR(static_cast<double>(startBefore - caldron->data->lastUseTicks) / platform::TicksPerSecond, left * 60,
-                0.01)
+    EXPECT_TRUE(caldron->record->data->cooldownSkipped);
+    EXPECT_NEAR(static_cast<double>(startBefore - caldron->record->data->lastUseTicks) / platform::TicksPerSecond,
+                left * 60, 0.01)
         << "the start moves back by what was left";
     ASSERT_EQ(Sounds().size(), 1u);
     EXPECT_EQ(Sounds()[0].type, Audio::Data::EnumSound::TimeSkip);
     Frames(2);
     EXPECT_EQ(Left(), 0.0f);
-    EXPECT_TRUE(caldron->data->refilled) << "the wait is over";
+    EXPECT_TRUE(caldron->record->data->refilled) << "the wait is over";
     EXPECT_FALSE(Open());
 }
 
@@ -342,7 +343,7 @@ TEST_F(SkipCooldowns, AMortarsRecipeIsFinishedFromItsBubbleAndPaidAsTheRecipesCo
     mortar->cookingRecipe = std::make_shared<Items::Settings::RecipeSettings>();
     mortar->cookingRecipe->result = {EnumItemType::Apple, 3};
     ItemRefs* view = ViewAt({2, 2});
-    view->cookRecipeSecondsLeft = 120; // set every frame by the mortar's own logic
+    view->record->cookRecipeSecondsLeft = 120; // set every frame by the mortar's own logic
     Tap({2, 2});
     Frame();
     EXPECT_FALSE(Open()) << "for a mortar only its bubble's finish button opens the pop-up";

@@ -113,8 +113,8 @@ TEST_F(SpawnQueue, ANewGeneratorGetsItsFirstCooldownGroupAsCreditWhileOneFromThe
     EXPECT_EQ(merged->givenItemsCount, (std::vector<int32_t>{0, 0, 0}));
     EXPECT_EQ(stored->StoredItemsCountLeft(), 2);
     EXPECT_EQ(stored->givenItemsCount, (std::vector<int32_t>{1, 0, 0}));
-    EXPECT_NE(ViewAt({0, 0})->storedSettings, nullptr);
-    EXPECT_EQ(ViewAt({0, 0})->settings->id, "caldron");
+    EXPECT_NE(ViewAt({0, 0})->record->storedSettings, nullptr);
+    EXPECT_EQ(ViewAt({0, 0})->record->settings->id, "caldron");
 }
 
 TEST_F(SpawnQueue, ADelayedRemovalLeavesTheArrayAtTheNextPassAndIsReportedAfterTheDelay) {
@@ -139,7 +139,7 @@ TEST_F(SpawnQueue, ARequestForATakenCellGoesToTheNearestFreeCellAndOneForAFullBo
     const auto moved = Queue(EnumItemType::Herb, 1, {1, 1});
     Frame();
     EXPECT_EQ(moved->position, Common::Vec2Int(1, 0)) << "the nearest free cell of (1, 1)";
-    EXPECT_EQ(ViewAt({1, 1})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 1));
+    EXPECT_EQ(ViewAt({1, 1})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 1));
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "1-Herb is moved from (1, 1), which holds 1-Apple"));
 
     for (int x = 0; x < 3; ++x)
@@ -159,7 +159,7 @@ TEST_F(SpawnQueue, ARequestForATakenCellGoesToTheNearestFreeCellAndOneForAFullBo
 
 TEST_F(SpawnQueue, RequestsAddedWhileAPassRunsWaitForTheNextPass) {
     auto connection = Items().OnAfterItemSpawned.Subscribe([this](ItemRefs* view) {
-        if (view->data->typeAndLevel.type == EnumItemType::Apple)
+        if (view->record->data->typeAndLevel.type == EnumItemType::Apple)
             Queue(EnumItemType::Herb, 1, {2, 2});
     });
     Queue(EnumItemType::Apple, 1, {0, 0});

@@ -74,7 +74,7 @@ protected:
     }
     void Minutes(double minutes) { Frame(minutes * 60.0); }
     int32_t Given(const ItemRefs& generator) const {
-        const auto& counts = generator.data->givenItemsCount;
+        const auto& counts = generator.record->data->givenItemsCount;
         return std::accumulate(counts.begin(), counts.end(), 0);
     }
     // The player's level, kept in the scene that outlives the board's so every feature finds it; call before
@@ -107,7 +107,7 @@ protected:
 TEST_F(Generators, TheSecondSelectionGivesIntoTheNearestFreeCellDrawingOnTheBalanceBeforeTheCredit) {
     StartFeatures(SmallSettings(3, 3));
     ItemRefs* caldron = Place(EnumItemType::Caldron, {1, 1});
-    ASSERT_EQ(caldron->data->storedCreditItemsCountLeft, 5) << "the first cooldown group's quantities, 3 and 2";
+    ASSERT_EQ(caldron->record->data->storedCreditItemsCountLeft, 5) << "the first cooldown group's quantities, 3 and 2";
 
     Tap({1, 1});
     Frame();
@@ -128,14 +128,14 @@ TEST_F(Generators, TheSecondSelectionGivesIntoTheNearestFreeCellDrawingOnTheBala
         ASSERT_TRUE(result && result->success);
         EXPECT_EQ(result->generator, caldron);
         ASSERT_NE(ViewAt(step.landed), nullptr);
-        EXPECT_EQ(ViewAt(step.landed)->data, result->item);
+        EXPECT_EQ(ViewAt(step.landed)->record->data, result->item);
         EXPECT_EQ(result->item->spawnReason, EnumItemSpawnReason::Generator);
-        EXPECT_EQ(caldron->data->storedCreditItemsCountLeft, step.credit);
-        EXPECT_EQ(caldron->data->storedBalanceItemsCountLeft, step.balance);
+        EXPECT_EQ(caldron->record->data->storedCreditItemsCountLeft, step.credit);
+        EXPECT_EQ(caldron->record->data->storedBalanceItemsCountLeft, step.balance);
     }
     EXPECT_EQ(Given(*caldron), 3);
-    EXPECT_EQ(caldron->metaData->storedItemGivenTimes, 3);
-    EXPECT_EQ(caldron->data->openedAtPlayerLevel, 1);
+    EXPECT_EQ(caldron->record->metaData->storedItemGivenTimes, 3);
+    EXPECT_EQ(caldron->record->data->openedAtPlayerLevel, 1);
 }
 
 TEST_F(Generators, EnergyIsChargedPerItemAndShortEnergyGivesNothingUnlessItIsInfinite) {
@@ -160,7 +160,7 @@ TEST_F(Generators, EnergyIsChargedPerItemAndShortEnergyGivesNothingUnlessItIsInf
         EXPECT_EQ(result->success, c.gives) << c.energy;
         EXPECT_EQ(result->notEnoughtEnergy, !c.gives) << c.energy;
         EXPECT_EQ(Occupancy().size(), c.gives ? 2u : 1u) << c.energy;
-        EXPECT_EQ(hut->data->StoredItemsCountLeft(), c.gives ? 4 : 5) << c.energy;
+        EXPECT_EQ(hut->record->data->StoredItemsCountLeft(), c.gives ? 4 : 5) << c.energy;
         const auto posted = EnergyMeter().TakePendingTransactions();
         ASSERT_EQ(posted.size(), c.charged ? 1u : 0u) << c.energy;
         if (c.charged) {
@@ -187,24 +187,24 @@ TEST_F(Generators, AVetoStopsTheTapBeforeAnyResult) {
 
     EXPECT_EQ(asked, std::vector<ItemRefs*>{hut});
     EXPECT_EQ(Items().itemGenerationResult, nullptr);
-    EXPECT_EQ(hut->data->StoredItemsCountLeft(), 5);
+    EXPECT_EQ(hut->record->data->StoredItemsCountLeft(), 5);
 }
 
 TEST_F(Generators, TheCooldownRunsFromTheFirstItemOfTheWindowNotFromTheEmptying) {
     StartFeatures(WithHut(Table({60}, {2})));
     ItemRefs* hut = Place(EnumItemType::Hut, {1, 1});
-    hut->metaData->openedTimes = 1; // emptied before: the rest is the regular 60 minutes
+    hut->record->metaData->openedTimes = 1; // emptied before: the rest is the regular 60 minutes
     Frame();
-    ASSERT_EQ(hut->data->cooldownTimeTotalInMinutes, 60.0f);
+    ASSERT_EQ(hut->record->data->cooldownTimeTotalInMinutes, 60.0f);
 
     TapTwice({1, 1});
     Minutes(10);
     Tap({1, 1});
     Frame();
     Frame();
-    ASSERT_EQ(hut->data->StoredItemsCountLeft(), 0);
-    EXPECT_NEAR(hut->data->cooldownTimeLeftInMinutes, 50.0f, 0.1f);
-    EXPECT_EQ(hut->metaData->openedTimes, 2);
+    ASSERT_EQ(hut->record->data->StoredItemsCountLeft(), 0);
+    EXPECT_NEAR(hut->record->data->cooldownTimeLeftInMinutes, 50.0f, 0.1f);
+    EXPECT_EQ(hut->record->metaData->openedTimes, 2);
 
     Tap({1, 1});
     Frame();
@@ -213,29 +213,29 @@ TEST_F(Generators, TheCooldownRunsFromTheFirstItemOfTheWindowNotFromTheEmptying)
 
     Minutes(49.8);
     Frame();
-    EXPECT_EQ(hut->data->StoredItemsCountLeft(), 0);
+    EXPECT_EQ(hut->record->data->StoredItemsCountLeft(), 0);
     Minutes(0.3);
     Frame();
-    EXPECT_EQ(hut->data->StoredItemsCountLeft(), 2) << "refilled at minute 60, not 70";
-    EXPECT_TRUE(hut->data->refilled);
+    EXPECT_EQ(hut->record->data->StoredItemsCountLeft(), 2) << "refilled at minute 60, not 70";
+    EXPECT_TRUE(hut->record->data->refilled);
     EXPECT_EQ(ViewAt({1, 1}), hut) << "a generator with cooldowns stays";
 }
 
 TEST_F(Generators, AnIdleGeneratorWhoseCreditWasDrawnOnGainsAFreshCreditOnTopOfItsItems) {
     StartFeatures(SmallSettings(3, 3));
     ItemRefs* caldron = Place(EnumItemType::Caldron, {1, 1});
-    caldron->metaData->openedTimes = 1;
+    caldron->record->metaData->openedTimes = 1;
     TapTwice({1, 1});
-    ASSERT_EQ(caldron->data->storedCreditItemsCountLeft, 0);
-    ASSERT_EQ(caldron->data->StoredItemsCountLeft(), 4);
+    ASSERT_EQ(caldron->record->data->storedCreditItemsCountLeft, 0);
+    ASSERT_EQ(caldron->record->data->StoredItemsCountLeft(), 4);
 
     Minutes(59);
     Frame();
-    EXPECT_EQ(caldron->data->StoredItemsCountLeft(), 4);
+    EXPECT_EQ(caldron->record->data->StoredItemsCountLeft(), 4);
     Minutes(2);
     Frame();
-    EXPECT_EQ(caldron->data->storedCreditItemsCountLeft, 5);
-    EXPECT_EQ(caldron->data->StoredItemsCountLeft(), 9);
+    EXPECT_EQ(caldron->record->data->storedCreditItemsCountLeft, 5);
+    EXPECT_EQ(caldron->record->data->StoredItemsCountLeft(), 9);
 }
 
 TEST_F(Generators, AGeneratorWithoutCooldownsPutsItsLastItemIntoItsOwnCellAndIsGone) {
@@ -243,17 +243,17 @@ TEST_F(Generators, AGeneratorWithoutCooldownsPutsItsLastItemIntoItsOwnCellAndIsG
     ItemRefs* hut = Place(EnumItemType::Hut, {1, 1});
     Tap({1, 1});
     Frame();
-    const auto hutData = hut->data;
+    const auto hutData = hut->record->data;
     Tap({1, 1});
     Frame();
     // The view may already be back in its pool: the board no longer holds the hut as a live item.
     EXPECT_TRUE(std::none_of(Items().items->begin(), Items().items->end(), [&](const ItemRefs* view) {
-        return view && view->data == hutData && !view->needToDestroy;
+        return view && view->record->data == hutData && !view->record->needToDestroy;
     })) << "queued in the frame of the tap";
     Frame();
     Frame();
     ASSERT_NE(ViewAt({1, 1}), nullptr);
-    EXPECT_EQ(ViewAt({1, 1})->data->typeAndLevel, Apple1);
+    EXPECT_EQ(ViewAt({1, 1})->record->data->typeAndLevel, Apple1);
     EXPECT_EQ(Occupancy().size(), 1u);
 }
 
@@ -266,11 +266,11 @@ TEST_F(Generators, ARefillIfEmptyGeneratorIsFullAgainOneFrameAfterItsLastItemAnd
     Frame();
     Tap({1, 1});
     Frame();
-    EXPECT_EQ(hut->data->StoredItemsCountLeft(), 1);
-    EXPECT_TRUE(hut->data->refilled);
+    EXPECT_EQ(hut->record->data->StoredItemsCountLeft(), 1);
+    EXPECT_TRUE(hut->record->data->refilled);
     Frame();
     EXPECT_EQ(ViewAt({1, 1}), hut);
-    EXPECT_EQ(ViewAt({1, 0})->data->typeAndLevel, Apple1) << "its item went to the nearest free cell";
+    EXPECT_EQ(ViewAt({1, 0})->record->data->typeAndLevel, Apple1) << "its item went to the nearest free cell";
 }
 
 TEST_F(Generators, TheTypesFirstOutputsFollowItsFixedListAcrossGenerators) {
@@ -305,18 +305,18 @@ TEST_F(Generators, OnALevelUpAnUnusedGeneratorTakesTheNewLevelsTableAndAUsedOneK
     ItemRefs* unused = Place(EnumItemType::Hut, {2, 2});
     TapTwice({0, 0});
     ASSERT_EQ(Items().itemGenerationResult->item->typeAndLevel, Apple1);
-    ASSERT_EQ(used->data->openedAtPlayerLevel, 4);
+    ASSERT_EQ(used->record->data->openedAtPlayerLevel, 4);
 
     player.playerLevel = 5;
     Frame();
-    ASSERT_NE(unused->storedSettings, nullptr);
-    EXPECT_EQ(unused->storedSettings->playerLevelsRange.x, 5) << "never used: the table of the new level";
-    ASSERT_NE(used->storedSettings, nullptr);
-    EXPECT_EQ(used->storedSettings->playerLevelsRange.x, 0) << "first used at level 4";
+    ASSERT_NE(unused->record->storedSettings, nullptr);
+    EXPECT_EQ(unused->record->storedSettings->playerLevelsRange.x, 5) << "never used: the table of the new level";
+    ASSERT_NE(used->record->storedSettings, nullptr);
+    EXPECT_EQ(used->record->storedSettings->playerLevelsRange.x, 0) << "first used at level 4";
 
     TapTwice({2, 2});
     EXPECT_EQ(Items().itemGenerationResult->item->typeAndLevel, Herb1);
-    EXPECT_EQ(unused->data->openedAtPlayerLevel, 5);
+    EXPECT_EQ(unused->record->data->openedAtPlayerLevel, 5);
     TapTwice({0, 0});
     EXPECT_EQ(Items().itemGenerationResult->item->typeAndLevel, Apple1);
 }
@@ -345,14 +345,14 @@ TEST_F(Generators, OnlyAnOpenedGeneratorWithItemsAtItsTypesPlayerLevelGives) {
         ItemRefs* hut = ViewAt({1, 1});
         ASSERT_NE(hut, nullptr) << c.what;
         Frame();
-        EXPECT_EQ(hut->canGenerate, c.gives) << c.what;
+        EXPECT_EQ(hut->record->canGenerate, c.gives) << c.what;
 
         TapTwice({1, 1});
         const auto result = Items().itemGenerationResult;
         ASSERT_TRUE(result) << c.what;
         EXPECT_EQ(result->generator, hut) << c.what;
         EXPECT_EQ(result->success, c.gives) << c.what;
-        EXPECT_EQ(hut->data->StoredItemsCountLeft(), c.gives ? 4 : 5) << c.what;
+        EXPECT_EQ(hut->record->data->StoredItemsCountLeft(), c.gives ? 4 : 5) << c.what;
         EXPECT_EQ(Occupancy().size(), c.gives ? 2u : 1u) << c.what;
         Clear();
     }
@@ -363,32 +363,32 @@ TEST_F(Generators, AGeneratorThatGivesAfterItsCooldownReleasesEachRefillOneItemA
     table.generateAfterCooldown = true;
     StartFeatures(WithHut(table));
     ItemRefs* hut = Place(EnumItemType::Hut, {1, 1});
-    hut->metaData->openedTimes = 1; // emptied before: the rest is the regular 60 minutes
+    hut->record->metaData->openedTimes = 1; // emptied before: the rest is the regular 60 minutes
     Frames(3);
-    EXPECT_EQ(hut->data->StoredItemsCountLeft(), 3) << "the stock it came with waits for taps";
+    EXPECT_EQ(hut->record->data->StoredItemsCountLeft(), 3) << "the stock it came with waits for taps";
 
     TapTwice({1, 1});
     for (int i = 0; i < 2; ++i) {
         Tap({1, 1});
         Frames(2);
     }
-    ASSERT_EQ(hut->data->StoredItemsCountLeft(), 0);
+    ASSERT_EQ(hut->record->data->StoredItemsCountLeft(), 0);
     ASSERT_EQ(Occupancy().size(), 4u);
     const int64_t selections = Items().cellSelectionsCount;
 
     Minutes(59);
     Frame();
-    EXPECT_EQ(hut->data->StoredItemsCountLeft(), 0);
+    EXPECT_EQ(hut->record->data->StoredItemsCountLeft(), 0);
     Minutes(1.5);
-    for (int i = 0; i < 2 && !hut->data->refilled; ++i)
+    for (int i = 0; i < 2 && !hut->record->data->refilled; ++i)
         Frame();
-    ASSERT_TRUE(hut->data->refilled);
-    int32_t left = hut->data->StoredItemsCountLeft();
+    ASSERT_TRUE(hut->record->data->refilled);
+    int32_t left = hut->record->data->StoredItemsCountLeft();
     ASSERT_GT(left, 0);
     while (left > 0) {
         Frame();
-        EXPECT_EQ(hut->data->StoredItemsCountLeft(), left - 1) << "one item a frame";
-        left = hut->data->StoredItemsCountLeft();
+        EXPECT_EQ(hut->record->data->StoredItemsCountLeft(), left - 1) << "one item a frame";
+        left = hut->record->data->StoredItemsCountLeft();
         if (HasFailure())
             break;
     }
@@ -412,18 +412,19 @@ TEST_F(Generators, AfterTheSecondRestTheCreditIsTheSecondQuantityAlone) {
     const Case cases[] = {{59, 0}, {61, 2}, {119, 2}, {121, 5}};
     for (const Case& c : cases) {
         ItemRefs* hut = Place(EnumItemType::Hut, {1, 1});
-        hut->metaData->openedTimes = 1;
+        hut->record->metaData->openedTimes = 1;
         TapTwice({1, 1});
-        ASSERT_EQ(hut->data->storedCreditItemsCountLeft, 0) << c.idleMinutes;
-        ASSERT_EQ(hut->data->storedBalanceItemsCountLeft, 1) << c.idleMinutes;
+        ASSERT_EQ(hut->record->data->storedCreditItemsCountLeft, 0) << c.idleMinutes;
+        ASSERT_EQ(hut->record->data->storedBalanceItemsCountLeft, 1) << c.idleMinutes;
         ASSERT_EQ(Given(*hut), 1) << c.idleMinutes;
-        hut->data->refilled = false;
+        hut->record->data->refilled = false;
 
         Minutes(c.idleMinutes);
         Frame();
-        EXPECT_EQ(hut->data->storedCreditItemsCountLeft, c.credit) << c.idleMinutes;
-        EXPECT_EQ(hut->data->StoredItemsCountLeft(), 1 + c.credit) << c.idleMinutes << ": on top of the balance";
-        EXPECT_EQ(hut->data->refilled, c.credit > 0) << c.idleMinutes;
+        EXPECT_EQ(hut->record->data->storedCreditItemsCountLeft, c.credit) << c.idleMinutes;
+        EXPECT_EQ(hut->record->data->StoredItemsCountLeft(), 1 + c.credit)
+            << c.idleMinutes << ": on top of the balance";
+        EXPECT_EQ(hut->record->data->refilled, c.credit > 0) << c.idleMinutes;
         EXPECT_EQ(Given(*hut), c.credit > 0 ? 0 : 1) << c.idleMinutes << ": the counters start over";
         Clear();
     }
@@ -441,13 +442,13 @@ TEST_F(Generators, OnAFullBoardOnlyALastItemThatTakesTheGeneratorsOwnCellIsGiven
     const Case cases[] = {{"items left", 5, false}, {"its last item, after which it vanishes", 1, true}};
     for (const Case& c : cases) {
         ItemRefs* hut = Place(EnumItemType::Hut, {1, 1});
-        hut->data->SetStoredItemsCountLeft(c.stock);
+        hut->record->data->SetStoredItemsCountLeft(c.stock);
         FillBoard();
         EnergyMeter().energy = 10;
         EnergyMeter().TakePendingTransactions();
-        const int64_t lastUse = hut->data->lastUseTicks;
+        const int64_t lastUse = hut->record->data->lastUseTicks;
         // Kept here: the hut's view is gone once it has given its last item.
-        const auto hutMeta = hut->metaData;
+        const auto hutMeta = hut->record->metaData;
         TapTwice({1, 1});
 
         const auto result = Items().itemGenerationResult;
@@ -458,13 +459,13 @@ TEST_F(Generators, OnAFullBoardOnlyALastItemThatTakesTheGeneratorsOwnCellIsGiven
         EXPECT_EQ(hutMeta->storedItemGivenTimes, c.gives ? 1 : 0) << c.what;
         if (c.gives) {
             ASSERT_NE(ViewAt({1, 1}), nullptr) << c.what;
-            EXPECT_EQ(ViewAt({1, 1})->data, result->item) << c.what;
+            EXPECT_EQ(ViewAt({1, 1})->record->data, result->item) << c.what;
         } else {
             EXPECT_EQ(ViewAt({1, 1}), hut) << c.what;
-            EXPECT_EQ(hut->data->StoredItemsCountLeft(), 5) << c.what;
+            EXPECT_EQ(hut->record->data->StoredItemsCountLeft(), 5) << c.what;
             EXPECT_EQ(Given(*hut), 0) << c.what;
-            EXPECT_EQ(hut->data->openedAtPlayerLevel, 0) << c.what;
-            EXPECT_EQ(hut->data->lastUseTicks, lastUse) << c.what;
+            EXPECT_EQ(hut->record->data->openedAtPlayerLevel, 0) << c.what;
+            EXPECT_EQ(hut->record->data->lastUseTicks, lastUse) << c.what;
         }
         EXPECT_EQ(Occupancy().size(), 9u) << c.what;
         EXPECT_FALSE(log.Has(platform::LogLevel::Error, "no cell is free")) << c.what;
@@ -497,13 +498,13 @@ TEST_F(Generators, AGeneratorThatStaysWhenEmptyGivesItsLastItemIntoAFreeCellNotI
         Frame();
         ItemRefs* hut = ViewAt({1, 1});
         ASSERT_NE(hut, nullptr) << c.what;
-        ASSERT_EQ(hut->data->StoredItemsCountLeft(), 1) << c.what;
+        ASSERT_EQ(hut->record->data->StoredItemsCountLeft(), 1) << c.what;
 
         TapTwice({1, 1});
         const auto result = Items().itemGenerationResult;
         ASSERT_TRUE(result && result->success) << c.what;
         ASSERT_NE(ViewAt(c.landed), nullptr) << c.what;
-        EXPECT_EQ(ViewAt(c.landed)->data, result->item) << c.what;
+        EXPECT_EQ(ViewAt(c.landed)->record->data, result->item) << c.what;
         EXPECT_EQ(result->item->position, c.landed) << c.what;
         Frames(2);
         EXPECT_EQ(ViewAt({1, 1}) == hut, c.stays) << c.what;
@@ -549,11 +550,12 @@ TEST_F(Generators, AnOpenedGingerbreadHouseBuildsANewOneNearItOnItsIntervalFreeO
     ASSERT_EQ(Occupancy().size(), 3u) << "only the opened house builds";
     ItemRefs* first = ViewAt({1, 0});
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->data->typeAndLevel, (ItemTypeAndLevel{EnumItemType::GingerbreadHouse, 1}));
-    EXPECT_EQ(first->data->accessState, EnumItemAccessState::Opened);
-    EXPECT_EQ(first->data->spawnReason, EnumItemSpawnReason::Generator);
-    EXPECT_NEAR(static_cast<double>(house->data->lastAutoGenerationTicks - built) / platform::TicksPerSecond, 0.0, 0.1);
-    EXPECT_EQ(house->data->StoredItemsCountLeft(), 1);
+    EXPECT_EQ(first->record->data->typeAndLevel, (ItemTypeAndLevel{EnumItemType::GingerbreadHouse, 1}));
+    EXPECT_EQ(first->record->data->accessState, EnumItemAccessState::Opened);
+    EXPECT_EQ(first->record->data->spawnReason, EnumItemSpawnReason::Generator);
+    EXPECT_NEAR(static_cast<double>(house->record->data->lastAutoGenerationTicks - built) / platform::TicksPerSecond,
+                0.0, 0.1);
+    EXPECT_EQ(house->record->data->StoredItemsCountLeft(), 1);
     EXPECT_EQ(Given(*house), 0);
     EXPECT_TRUE(EnergyMeter().TakePendingTransactions().empty());
 

@@ -63,8 +63,9 @@ protected:
     std::vector<std::string> Leaves() {
         std::vector<std::string> cells;
         for (ItemRefs* view : *Items().items)
-            if (view->data->typeAndLevel == Leaf)
-                cells.push_back(std::to_string(view->data->position.x) + "," + std::to_string(view->data->position.y));
+            if (view->record->data->typeAndLevel == Leaf)
+                cells.push_back(std::to_string(view->record->data->position.x) + "," +
+                                std::to_string(view->record->data->position.y));
         std::sort(cells.begin(), cells.end());
         return cells;
     }
@@ -88,12 +89,12 @@ TEST_F(MandrakeLogicTest, TimeAwayGrowsSeveralLeavesAtOnceInNeighbourOrder) {
     EXPECT_EQ(Leaves(), (std::vector<std::string>{"1,1", "2,0", "3,1"})) << "left, right, then up";
     EXPECT_EQ(plant->StoredItemsCountLeft(), 5);
     for (ItemRefs* view : *Items().items) {
-        if (view->data->typeAndLevel == Leaf) {
-            EXPECT_EQ(view->data->position - view->data->direction, plant->position);
+        if (view->record->data->typeAndLevel == Leaf) {
+            EXPECT_EQ(view->record->data->position - view->record->data->direction, plant->position);
         }
     }
-    EXPECT_TRUE(ViewAt({2, 1})->movingDisabled) << "a plant with leaves around it stays put";
-    EXPECT_TRUE(ViewAt({1, 1})->movingDisabled);
+    EXPECT_TRUE(ViewAt({2, 1})->record->movingDisabled) << "a plant with leaves around it stays put";
+    EXPECT_TRUE(ViewAt({1, 1})->record->movingDisabled);
     EXPECT_NEAR(plant->cooldownTimeLeftInMinutes, 5.0f, 0.05f);
     Advance(4.9);
     EXPECT_EQ(Leaves().size(), 3u);
@@ -138,7 +139,7 @@ TEST_F(MandrakeLogicTest, ATappedLeafCostsOneEnergyAndBecomesAHerb) {
     EXPECT_TRUE(Items().itemGenerationResult->success);
     EXPECT_TRUE(Leaves().empty());
     ASSERT_NE(ViewAt({1, 1}), nullptr);
-    EXPECT_EQ(ViewAt({1, 1})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 1));
+    EXPECT_EQ(ViewAt({1, 1})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 1));
     auto pending = EnergyMeter().TakePendingTransactions();
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].transaction->delta, -1);
@@ -153,13 +154,13 @@ TEST_P(SpentMandrakeTest, ASpentPlantBecomesJuiceOnlyNearTheJuiceLevel) {
     auto plant = Plant(10, 1);
     Frames(3);
     ASSERT_EQ(Leaves(), std::vector<std::string>{"1,1"});
-    EXPECT_EQ(ViewAt({2, 1})->data, plant) << "a spent plant waits for its last leaf";
+    EXPECT_EQ(ViewAt({2, 1})->record->data, plant) << "a spent plant waits for its last leaf";
     Tap({1, 1});
     Frames(2);
     ItemRefs* left = ViewAt({2, 1});
     if (juice) {
         ASSERT_NE(left, nullptr);
-        EXPECT_EQ(left->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Juice, 1));
+        EXPECT_EQ(left->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Juice, 1));
     } else {
         EXPECT_EQ(left, nullptr) << "the player is two levels below the juice";
     }
@@ -210,7 +211,7 @@ TEST_F(MandrakeLogicTest, LeavesWearTheirSidesPictureOverThePlantInTheAuthoredOr
     EXPECT_TRUE(plant->forFreeObj->ActiveSelf()) << "within the free skip's minute";
     Items().DestroyItem(ViewAt({1, 1}), 0.0f);
     Advance(1.0);
-    plant->data->SetStoredItemsCountLeft(0);
+    plant->record->data->SetStoredItemsCountLeft(0);
     Frames(2);
     EXPECT_FALSE(plant->cooldownObj->ActiveSelf()) << "no leaves left to wait for";
     EXPECT_FALSE(plant->forFreeObj->ActiveSelf()) << "the mark goes with the badge";

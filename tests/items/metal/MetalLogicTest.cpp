@@ -55,7 +55,7 @@ protected:
                   },
                   {.withPools = true});
         onRestored = engine.FindObjectOfType<Items::Metal::MetalFeature>(true)->OnRestored.Subscribe(
-            [this](ItemRefs* item) { restored.push_back(item->data); });
+            [this](ItemRefs* item) { restored.push_back(item->record->data); });
     }
 
     MetalLogic& Metal() { return *engine.FindObjectOfType<MetalLogic>(true); }

@@ -38,7 +38,7 @@ protected:
 
     ItemTypeAndLevel At(Common::Vec2Int cell) {
         ItemRefs* view = ViewAt(cell);
-        return view ? view->data->typeAndLevel : ItemTypeAndLevel{};
+        return view ? view->record->data->typeAndLevel : ItemTypeAndLevel{};
     }
 };
 

@@ -113,7 +113,7 @@ TEST_F(MortarLogicTest, IngredientsStartTheRecipeAndTheResultLandsInTheNearestFr
     EXPECT_EQ(mortar->cookingRecipe->result, ItemTypeAndLevel(EnumItemType::Apple, 4));
     EXPECT_EQ(mortar->innerItemsForRecipe, (std::vector<ItemTypeAndLevel>{Apple1, Herb1}));
     EXPECT_EQ(Occupancy(), std::vector<std::string>{"4,3"}) << "the ingredients went into the mortar";
-    EXPECT_NEAR(ViewAt({4, 3})->cookRecipeSecondsLeft, 60.0f, 0.5f);
+    EXPECT_NEAR(ViewAt({4, 3})->record->cookRecipeSecondsLeft, 60.0f, 0.5f);
 
     Tap({4, 3});
     EXPECT_EQ(Occupancy(), std::vector<std::string>{"4,3"}) << "nothing to collect while it cooks";
@@ -123,7 +123,7 @@ TEST_F(MortarLogicTest, IngredientsStartTheRecipeAndTheResultLandsInTheNearestFr
     Tap({4, 3});
     EXPECT_EQ(Occupancy(), (std::vector<std::string>{"4,3", "4,2"})) << "a neighbour of the mortar";
     ASSERT_NE(ViewAt({4, 2}), nullptr);
-    EXPECT_EQ(ViewAt({4, 2})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 4));
+    EXPECT_EQ(ViewAt({4, 2})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 4));
     EXPECT_EQ(mortar->recipesCookedCount, 1);
     EXPECT_TRUE(mortar->lastRecipeCooked);
     EXPECT_EQ(mortar->cookingRecipe, nullptr);
@@ -160,13 +160,13 @@ TEST_F(MortarLogicTest, AClockMovedBackNeverMakesTheMortarWaitLongerThanItsRecip
     StartMortar();
     auto mortar = CookingMortar();
     Advance(20);
-    EXPECT_NEAR(ViewAt({4, 3})->cookRecipeSecondsLeft, 40.0f, 0.5f);
+    EXPECT_NEAR(ViewAt({4, 3})->record->cookRecipeSecondsLeft, 40.0f, 0.5f);
     Advance(-3600);
-    EXPECT_NEAR(ViewAt({4, 3})->cookRecipeSecondsLeft, 60.0f, 0.5f) << "the wait restarts from the present";
+    EXPECT_NEAR(ViewAt({4, 3})->record->cookRecipeSecondsLeft, 60.0f, 0.5f) << "the wait restarts from the present";
     Advance(59);
-    EXPECT_GT(ViewAt({4, 3})->cookRecipeSecondsLeft, 0.0f);
+    EXPECT_GT(ViewAt({4, 3})->record->cookRecipeSecondsLeft, 0.0f);
     Advance(2);
-    EXPECT_EQ(ViewAt({4, 3})->cookRecipeSecondsLeft, 0.0f);
+    EXPECT_EQ(ViewAt({4, 3})->record->cookRecipeSecondsLeft, 0.0f);
     EXPECT_EQ(mortar->startCookRecipeTicks, 0);
 }
 
@@ -182,7 +182,7 @@ TEST_F(MortarLogicTest, TheResultMayLandOnTheFirstCellAndTheLastRecipeReplacesTh
     Advance(61);
     Tap({4, 3});
     ASSERT_NE(ViewAt({0, 0}), nullptr) << "the only free cell takes the result";
-    EXPECT_EQ(ViewAt({0, 0})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 4));
+    EXPECT_EQ(ViewAt({0, 0})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Apple, 4));
 
     auto ready = [&mortar] {
         mortar->innerItemsForRecipe = {Herb1, Herb1};
@@ -198,7 +198,7 @@ TEST_F(MortarLogicTest, TheResultMayLandOnTheFirstCellAndTheLastRecipeReplacesTh
     mortar->recipesCookedCount = 2;
     Tap({4, 3});
     ASSERT_NE(ViewAt({4, 3}), nullptr);
-    EXPECT_EQ(ViewAt({4, 3})->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 4))
+    EXPECT_EQ(ViewAt({4, 3})->record->data->typeAndLevel, ItemTypeAndLevel(EnumItemType::Herb, 4))
         << "the last result takes the mortar's own cell";
     EXPECT_EQ(Occupancy().size(), 20u);
 }
@@ -222,7 +222,7 @@ TEST_F(MortarLogicTest, TheBubbleOfACookingMortarShowsItsTimeAndAsksBeforeThrowi
     Tap({4, 3});
     ASSERT_TRUE(bubble.view->ActiveSelf());
     EXPECT_EQ(bubble.itemImage->sprite, Items().GetItemSprite(ItemTypeAndLevel(EnumItemType::Apple, 4), false));
-    const float left = ViewAt({4, 3})->cookRecipeSecondsLeft;
+    const float left = ViewAt({4, 3})->record->cookRecipeSecondsLeft;
     EXPECT_GT(left, 39.0f);
     EXPECT_LE(left, 40.0f);
     EXPECT_EQ(bubble.timeLeftText->GetGameObject().GetComponent<platform::ui::Text>()->text,
@@ -397,14 +397,14 @@ TEST_F(MortarLogicTest, TheMortarCooksOnItsOwnAnimatorAndPuffsOnlyForARecipeAfte
     platform::GameObject* bowl = animator->GetGameObject().Find(Items::ItemAnimations::MortarBowlPath);
     ASSERT_NE(bowl, nullptr);
     EXPECT_EQ(bowl->GetComponent<platform::ui::Image>()->sprite, view->itemImage->sprite);
-    EXPECT_TRUE(view->mortarAnimatorIsCooking);
+    EXPECT_TRUE(view->record->mortarAnimatorIsCooking);
     EXPECT_NE(animator->CurrentState(), "Cooking") << "the cooking starts a moment later";
     Frames(16);
     EXPECT_EQ(animator->CurrentState(), "Cooking");
 
     Advance(61);
     Frame();
-    EXPECT_FALSE(view->mortarAnimatorIsCooking);
+    EXPECT_FALSE(view->record->mortarAnimatorIsCooking);
     EXPECT_EQ(animator->CurrentState(), "Done");
     EXPECT_EQ(puffs(), 0) << "no recipe was collected from it before";
     Frames(30);
@@ -440,7 +440,7 @@ TEST_F(MortarLogicTest, AMortarsViewComesBackFromItsPoolWithThePlainPicture) {
     Items().DestroyItem(mortar, 0.0f);
     Frames(2);
     EXPECT_FALSE(view->mortarAnimator->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(view->mortarAnimatorIsCooking);
+    EXPECT_FALSE(view->record->mortarAnimatorIsCooking);
     Queue(EnumItemType::Apple, 1, {0, 0});
     Frames(2);
     ASSERT_EQ(ViewAt({0, 0}), view) << "the pool hands the view out again";

@@ -48,15 +48,15 @@ protected:
     // A refused drop of the item at `from` onto the item at `to`, as the merge logic publishes it.
     std::shared_ptr<Items::Data::MatchResult> RefusedDrop(Common::Vec2Int from, Common::Vec2Int to) {
         auto result = std::make_shared<Items::Data::MatchResult>();
-        result->item1 = ViewAt(from)->data;
-        result->item2 = ViewAt(to)->data;
+        result->item1 = ViewAt(from)->record->data;
+        result->item2 = ViewAt(to)->record->data;
         Items().matchResult = result;
         Frame();
         return result;
     }
     std::string At(Common::Vec2Int cell) const {
         const ItemRefs* view = ViewAt(cell);
-        return view && !view->needToDestroy ? view->data->ToString() : "";
+        return view && !view->record->needToDestroy ? view->record->data->ToString() : "";
     }
     // The energy's clock: the local game time.
     int64_t Now() { return engine.Clock().LocalNowTicks(); }
@@ -96,8 +96,8 @@ TEST_F(PowerUps, ASplitterAndASplittableItemLeaveTwoHalvesInTheTargetCellAndTheN
         EXPECT_EQ(At(second), "2-Apple");
         EXPECT_EQ(std::count_if(Items().items->begin(), Items().items->end(),
                                 [](const ItemRefs* v) {
-                                    return v->data->typeAndLevel.type == EnumItemType::Splitter ||
-                                           v->data->typeAndLevel == ItemTypeAndLevel(EnumItemType::Apple, 3);
+                                    return v->record->data->typeAndLevel.type == EnumItemType::Splitter ||
+                                           v->record->data->typeAndLevel == ItemTypeAndLevel(EnumItemType::Apple, 3);
                                 }),
                   0)
             << "the splitter and the split item are gone";
@@ -148,15 +148,15 @@ TEST_F(PowerUps, ASplitterLeavesItemsItCannotSplitToTheUsualRefusedDrop) {
         Queue(c.type, c.level, {2, 2}, c.state);
         Frame();
         auto result = std::make_shared<Items::Data::MatchResult>();
-        result->item1 = ViewAt({0, 0})->data;
-        result->item2 = ViewAt({2, 2})->data;
+        result->item1 = ViewAt({0, 0})->record->data;
+        result->item2 = ViewAt({2, 2})->record->data;
         result->success = c.success;
         Items().matchResult = result;
         Frame(0.5);
         Frames(2);
         EXPECT_FALSE(result->noNeedToReturn);
         EXPECT_EQ(At({0, 0}), "1-Splitter");
-        EXPECT_EQ(ViewAt({2, 2})->data->typeAndLevel.level, c.level);
+        EXPECT_EQ(ViewAt({2, 2})->record->data->typeAndLevel.level, c.level);
         EXPECT_EQ(Items().items->size(), 2u);
     }
 }

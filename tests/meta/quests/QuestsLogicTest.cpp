@@ -160,7 +160,7 @@ TEST_F(QuestsLogicTest, CompletionPaysOnceAndConsumesTheLongestCooldownFirstFrom
     PlaceOn(EnumField::Main, Apple3, 4.0f);
     PlaceOn(EnumField::Main, Apple3, 30.0f, EnumItemAccessState::Locked);
     Items::Refs::ItemRefs* broken = PlaceOn(EnumField::Main, Herb2, 50.0f);
-    broken->data->needRepair = true;
+    broken->record->data->needRepair = true;
     Request("q", EnumQuestState::InProgress);
     Frame();
     Request("q", EnumQuestState::Complete);

@@ -189,9 +189,9 @@ protected:
     std::vector<std::string> Left(ItemTypeAndLevel kind) const {
         std::vector<std::string> out;
         for (Items::Refs::ItemRefs* view : *Board().items)
-            if (view && view->data && view->data->typeAndLevel == kind)
-                out.push_back(std::to_string(static_cast<int>(view->data->field)) + ":" +
-                              std::to_string(static_cast<int>(view->data->cooldownTimeLeftInMinutes)));
+            if (view && view->record->data && view->record->data->typeAndLevel == kind)
+                out.push_back(std::to_string(static_cast<int>(view->record->data->field)) + ":" +
+                              std::to_string(static_cast<int>(view->record->data->cooldownTimeLeftInMinutes)));
         return out;
     }
     // Every item sent to the main board's chest so far.

@@ -29,7 +29,7 @@ TEST(RoomScreenOverBoard, TheRoomScreenCoversTheBoardsLiftedItems) {
     // Lift an item as a tutorial step does.
     Items::Refs::ItemRefs* lifted = game.Board()->GetItems(Items::Data::EnumField::Main).front();
     ASSERT_TRUE(lifted && lifted->cell);
-    lifted->isOverCover = true;
+    lifted->record->isOverCover = true;
     game.Board()->ShowCellOnOverlay(lifted->cell);
     game.Frames(5);
 

@@ -202,7 +202,7 @@ TEST_F(EnergyMeterTest, TurnsDoubleTappedEnergyItemsIntoEnergyEvenAboveTheMaximu
         const int32_t before = EnergyMeter().energy;
         Items::Refs::ItemRefs* item = Place(c.type, c.level);
         ASSERT_NE(item, nullptr);
-        const Common::Vec2Int cell = item->data->position;
+        const Common::Vec2Int cell = item->record->data->position;
         Board().OnItemDoubleTapped.Invoke(item);
         Frames(2);
         EXPECT_EQ(EnergyMeter().energy, before + c.gain) << static_cast<int>(c.type);

@@ -174,7 +174,7 @@ TEST_F(ExperienceTest, ADoubleTappedAppleBecomesItsExperienceAndLeavesTheBoard) 
     EXPECT_TRUE(told->source.has_value()) << "it flies from the apple's cell";
     EXPECT_EQ(Exp().experience, 7);
     ASSERT_EQ(Items().items->size(), 1u) << "the herb is no apple";
-    EXPECT_EQ((*Items().items)[0]->data, herb);
+    EXPECT_EQ((*Items().items)[0]->record->data, herb);
 }
 
 TEST_F(ExperienceTest, TheDeveloperCommandsAnswerOnlyInDeveloperMode) {

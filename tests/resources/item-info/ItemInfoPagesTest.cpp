@@ -290,7 +290,7 @@ TEST_F(ItemInfoPages, RecipesPutTheFittingRecipesFirstAndFadeTheIngredientsNotIn
         Scene(scene);
     });
     Items::Refs::ItemRefs* mortar = Place(E::Mortar, 6);
-    mortar->data->innerItemsForRecipe = {{E::Herb, 1}};
+    mortar->record->data->innerItemsForRecipe = {{E::Herb, 1}};
     Open(mortar);
     ASSERT_EQ(Panel().page, P::Recipes);
     const auto& rows = Panel().recipePage->recipes;

@@ -209,7 +209,7 @@ TEST_F(ItemInfoPanel, AQuestCardsItemSlotOpensThePanelForTheItemItShowsOnceTheWi
 TEST_F(ItemInfoPanel, SelectedCellShowsItsInfoButtonWhichOpensThePanelForItsItem) {
     StartGame();
     Items::Refs::ItemRefs* elixir = Place(E::Elixir, 2);
-    Items::Refs::CellRefs* cell = Board().GetCell(Items::Data::EnumField::Main, elixir->data->position);
+    Items::Refs::CellRefs* cell = Board().GetCell(Items::Data::EnumField::Main, elixir->record->data->position);
     EXPECT_FALSE(Shown(cell->infoBtn.Get()));
     Board().selectedCell = cell;
     Frames(2);
@@ -217,14 +217,14 @@ TEST_F(ItemInfoPanel, SelectedCellShowsItsInfoButtonWhichOpensThePanelForItsItem
     cell->infoBtn->GetComponent<platform::ui::Button>()->onClick.Invoke();
     Frames(3);
     EXPECT_TRUE(IsOpen());
-    EXPECT_EQ(Panel().itemData, elixir->data);
+    EXPECT_EQ(Panel().itemData, elixir->record->data);
     EXPECT_EQ(Panel().source, EnumSource::Field);
     EXPECT_EQ(Panel().itemNameText->text, Board().GetItemName({E::Elixir, 2}, false));
     EXPECT_EQ(Panel().itemLevelText->text, "level");
     EXPECT_TRUE(Shown(Panel().sellObj.Get()));
     EXPECT_FALSE(Shown(Panel().getObj.Get()));
     // A closed item's cell shows no info button.
-    elixir->data->accessState = Items::Data::EnumItemAccessState::Closed;
+    elixir->record->data->accessState = Items::Data::EnumItemAccessState::Closed;
     Board().selectedCell = nullptr;
     Frames(2);
     Board().selectedCell = cell;
@@ -285,7 +285,7 @@ TEST_F(ItemInfoPanel, SellsAPlainItemAtOnceAndAGeneratorOrAHighLevelItemAfterThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         Items::Refs::ItemRefs* item = Place(c.type, c.level);
-        const auto data = item->data;
+        const auto data = item->record->data;
         const int32_t price = board.GetItemSellCost(*data);
         const int32_t coins = Coins();
         Open(item);
@@ -326,7 +326,7 @@ TEST_F(ItemInfoPanel, RefusesASaleAndLogsItWhenTheItemCannotBeTakenFromItsPlace)
     }
     // An item already on its way off the board is not sold a second time.
     Items::Refs::ItemRefs* item = Place(E::Elixir, 1);
-    const auto data = item->data;
+    const auto data = item->record->data;
     Board().DestroyItem(item, 5.0f);
     log.Clear();
     Info().SellItem(data, EnumSource::Field);
@@ -364,13 +364,14 @@ TEST_F(ItemInfoPanel, GetButtonTurnsResourceItemsIntoTheirResourceAndEveryEnergy
     Items::Refs::ItemRefs* coin = Place(E::MetalCoin, 1);
     const int32_t beanAmount = Board().GetConsumeItemResultAmount({E::Bean, 2});
     const int32_t coinAmount = Board().GetConsumeItemResultAmount({E::MetalCoin, 1});
-    const std::vector<std::shared_ptr<Items::Data::ItemData>> records = {bean->data, five->data, coin->data};
+    const std::vector<std::shared_ptr<Items::Data::ItemData>> records = {bean->record->data, five->record->data,
+                                                                         coin->record->data};
     Open(bean);
     EXPECT_TRUE(Shown(Panel().getObj.Get()));
     EXPECT_TRUE(Shown(Panel().getBtn->energyObj.Get()));
     EXPECT_EQ(Panel().getBtn->amountText->text, std::to_string(beanAmount));
     Frame_().GetBtnClicked();
-    Info().ShowItemInfo(five->data, EnumSource::Field, P::None, nullptr);
+    Info().ShowItemInfo(five->record->data, EnumSource::Field, P::None, nullptr);
     Frame_().GetBtnClicked();
     Frames(3);
     EXPECT_EQ(meter.energy, 10 + beanAmount + 5);

@@ -47,7 +47,7 @@ protected:
     }
     // Opens the panel for a board item, as its cell's info button does.
     void Open(Items::Refs::ItemRefs* item) {
-        Info().ShowItemInfo(item->data, EnumSource::Field, EnumItemInfoPage::None, nullptr);
+        Info().ShowItemInfo(item->record->data, EnumSource::Field, EnumItemInfoPage::None, nullptr);
         Frames(3);
     }
     void Close() {

@@ -1,6 +1,6 @@
 #include "events/astronomy/views/AstronomyCollectionsLogic.h"
 
-#include "items/refs/ItemRefs.h"
+#include "items/logic/ItemRecordOf.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -22,7 +22,7 @@ void AstronomyCollectionsLogic::OnAwake() {
     }
     if (_items) {
         _connections.push_back(_items->OnAfterItemSpawned.Subscribe([this](Items::Refs::ItemRefs* item) {
-            if (item && item->data && item->data->field == EnumField::Astronomy)
+            if (item && Items::RecordOf(item)->data && Items::RecordOf(item)->data->field == EnumField::Astronomy)
                 RefreshHints();
         }));
         _connections.push_back(_items->OnFieldChanged.Subscribe([this](EnumField, EnumField current) {

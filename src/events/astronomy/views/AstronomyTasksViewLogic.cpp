@@ -27,7 +27,7 @@ void AstronomyTasksViewLogic::OnAwake() {
     }
     if (_items) {
         const auto onBoard = [this](Items::Refs::ItemRefs* item) {
-            if (item && item->data && item->data->field == EnumField::Astronomy)
+            if (item && item->record->data && item->record->data->field == EnumField::Astronomy)
                 _needToDraw = true;
         };
         _connections.push_back(_items->OnAfterItemSpawned.Subscribe(onBoard));
@@ -96,7 +96,7 @@ void AstronomyTasksViewLogic::BindButtons() {
 
 bool AstronomyTasksViewLogic::HasOpenedItem(Items::Data::ItemTypeAndLevel item) const {
     const auto* items = _items ? _items->GetItems(EnumField::Astronomy, item, EnumItemAccessState::Opened) : nullptr;
-    return items && std::any_of(items->begin(), items->end(), [](auto* i) { return i && !i->needToDestroy; });
+    return items && std::any_of(items->begin(), items->end(), [](auto* i) { return i && !i->record->needToDestroy; });
 }
 
 void AstronomyTasksViewLogic::ShowView() {
@@ -153,11 +153,11 @@ void AstronomyTasksViewLogic::OnUpdate() {
 void AstronomyTasksViewLogic::DrawBoardMarks() {
     bool anyMarked = false;
     for (Items::Refs::ItemRefs* item : _items->GetItems(EnumField::Astronomy, EnumItemAccessState::Opened)) {
-        if (!item || !item->data)
+        if (!item || !item->record->data)
             continue;
         const bool wanted =
             std::any_of(_astronomy->tasksInProgress.begin(), _astronomy->tasksInProgress.end(),
-                        [&](const auto& task) { return task && task->task == item->data->typeAndLevel; });
+                        [&](const auto& task) { return task && task->task == item->record->data->typeAndLevel; });
         if (platform::GameObject* mark = item->readyGreenObj.Get())
             mark->SetActive(wanted);
         anyMarked = anyMarked || wanted;

@@ -38,7 +38,7 @@ void AstronomyUpgradesViewLogic::OnAwake() {
         }));
     if (_items) {
         const auto onBoard = [this](Items::Refs::ItemRefs* item) {
-            if (item && item->data && item->data->field == EnumField::Astronomy && IsShown())
+            if (item && item->record->data && item->record->data->field == EnumField::Astronomy && IsShown())
                 Refresh();
         };
         _connections.push_back(_items->OnAfterItemSpawned.Subscribe(onBoard));
@@ -121,8 +121,8 @@ void AstronomyUpgradesViewLogic::Refresh() {
 
 int32_t AstronomyUpgradesViewLogic::GetItemsAmount(ItemTypeAndLevel item) const {
     const auto* items = _items ? _items->GetItems(EnumField::Astronomy, item, EnumItemAccessState::Opened) : nullptr;
-    return items ? static_cast<int32_t>(
-                       std::count_if(items->begin(), items->end(), [](auto* i) { return i && !i->needToDestroy; }))
+    return items ? static_cast<int32_t>(std::count_if(items->begin(), items->end(),
+                                                      [](auto* i) { return i && !i->record->needToDestroy; }))
                  : 0;
 }
 

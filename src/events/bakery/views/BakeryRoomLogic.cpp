@@ -79,10 +79,10 @@ void BakeryRoomLogic::OnUpdate() {
         if (Refs::CharacterAtBakeryRoomRefs* character = ref.Get())
             DrawCharacter(*character, RoomRules::FirstOrderOf(open, character->character));
     for (Items::Refs::ItemRefs* item : _items->GetItems(EnumField::Bakery, EnumItemAccessState::Opened)) {
-        if (!item || !item->data || !item->readyGreenObj)
+        if (!item || !item->record->data || !item->readyGreenObj)
             continue;
         const bool asked = std::any_of(open.begin(), open.end(), [item](const BakeryFeature::TaskPtr& task) {
-            return task->task == item->data->typeAndLevel;
+            return task->task == item->record->data->typeAndLevel;
         });
         item->readyGreenObj->SetActive(asked);
     }

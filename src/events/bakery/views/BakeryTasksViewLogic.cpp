@@ -66,8 +66,9 @@ bool BakeryTasksViewLogic::IsTaskCanBeComplete(const Data::MenuTaskData& task) c
     if (!_bakery || !_bakery->items)
         return false;
     return std::any_of(_bakery->items->begin(), _bakery->items->end(), [&](const Items::Refs::ItemRefs* item) {
-        return item && item->data && item->data->accessState == Items::Data::EnumItemAccessState::Opened &&
-               item->data->typeAndLevel == task.task;
+        return item && item->record->data &&
+               item->record->data->accessState == Items::Data::EnumItemAccessState::Opened &&
+               item->record->data->typeAndLevel == task.task;
     });
 }
 

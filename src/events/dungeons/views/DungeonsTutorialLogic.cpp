@@ -2,7 +2,7 @@
 
 #include "events/dungeons/refs/DungeonViewRefs.h"
 
-#include "items/refs/ItemRefs.h"
+#include "items/logic/ItemRecordOf.h"
 #include "views/View.h"
 #include "views/ViewRefs.h"
 
@@ -62,8 +62,9 @@ bool DungeonsTutorialLogic::OnAnyBoard(Items::Data::ItemTypeAndLevel item) const
     if (!_items || !_items->items)
         return false;
     for (const Items::Refs::ItemRefs* view : *_items->items)
-        if (view && view->data && view->data->accessState == Items::Data::EnumItemAccessState::Opened &&
-            view->data->typeAndLevel == item)
+        if (view && Items::RecordOf(view)->data &&
+            Items::RecordOf(view)->data->accessState == Items::Data::EnumItemAccessState::Opened &&
+            Items::RecordOf(view)->data->typeAndLevel == item)
             return true;
     return false;
 }

@@ -181,8 +181,8 @@ bool DungeonsViewLogic::OnAnyBoard(Items::Data::ItemTypeAndLevel item) const {
     if (!_items || !_items->items)
         return false;
     for (const Items::Refs::ItemRefs* view : *_items->items)
-        if (view && view->data && view->data->accessState == EnumItemAccessState::Opened &&
-            view->data->typeAndLevel == item)
+        if (view && view->record->data && view->record->data->accessState == EnumItemAccessState::Opened &&
+            view->record->data->typeAndLevel == item)
             return true;
     return false;
 }

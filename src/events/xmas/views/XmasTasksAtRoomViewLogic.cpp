@@ -39,7 +39,7 @@ void XmasTasksAtRoomViewLogic::OnAwake() {
         [this](const XmasTasksCaretaker::TaskPtr&, const XmasTasksCaretaker::Sources*) { DrawTasks(); }));
     if (_items) {
         auto onBoard = [this](Items::Refs::ItemRefs* item) {
-            if (item && item->data && item->data->field == EnumField::Xmas)
+            if (item && item->record->data && item->record->data->field == EnumField::Xmas)
                 DrawTasks();
         };
         _connections.push_back(_items->OnAfterItemSpawned.Subscribe(onBoard));
@@ -135,8 +135,8 @@ void XmasTasksAtRoomViewLogic::DrawTasks() {
                 if (_items)
                     for (Items::Refs::ItemRefs* item :
                          _items->GetItems(EnumField::Xmas, Items::Data::EnumItemAccessState::Opened)) {
-                        if (!item || !item->data || item->needToDestroy || item->data->typeAndLevel != task->item ||
-                            item->data->needRepair)
+                        if (!item || !item->record->data || item->record->needToDestroy ||
+                            item->record->data->typeAndLevel != task->item || item->record->data->needRepair)
                             continue;
                         if (std::find(_used.begin(), _used.end(), item) != _used.end())
                             continue;

@@ -161,7 +161,8 @@ void XmasTaskView::Rebuild() {
     bool onField = false;
     if (_itemsFeature)
         for (Items::Refs::ItemRefs* item : _itemsFeature->GetItems(EnumField::Xmas, EnumItemAccessState::Opened))
-            if (item && item->data && !item->needToDestroy && item->data->typeAndLevel == _task->item) {
+            if (item && item->record->data && !item->record->needToDestroy &&
+                item->record->data->typeAndLevel == _task->item) {
                 onField = true;
                 break;
             }
@@ -192,11 +193,12 @@ Items::Refs::ItemRefs* XmasTaskView::PriorityItemToDestroy() const {
     std::vector<Items::Refs::ItemRefs*> items;
     std::vector<TaskCards::HandInCandidate> candidates;
     for (Items::Refs::ItemRefs* item : _itemsFeature->GetItems(EnumField::Xmas, EnumItemAccessState::Opened)) {
-        if (!item || !item->data || item->needToDestroy || item->isReturning ||
-            item->data->typeAndLevel != _task->item)
+        if (!item || !item->record->data || item->record->needToDestroy || item->record->isReturning ||
+            item->record->data->typeAndLevel != _task->item)
             continue;
         items.push_back(item);
-        candidates.push_back({item->data->innerItemsForRecipe.size(), item->data->cooldownTimeLeftInMinutes});
+        candidates.push_back(
+            {item->record->data->innerItemsForRecipe.size(), item->record->data->cooldownTimeLeftInMinutes});
     }
     const std::optional<size_t> chosen = TaskCards::PriorityItemToHandIn(candidates);
     return chosen ? items[*chosen] : nullptr;
@@ -305,12 +307,12 @@ void XmasTasksView::Rebuild(bool force) {
     bool anyMarked = false;
     if (items)
         for (Items::Refs::ItemRefs* item : items->GetItems(EnumField::Xmas, EnumItemAccessState::Opened)) {
-            if (!item || !item->data)
+            if (!item || !item->record->data)
                 continue;
             Show(item->readyGreenObj.Get(), false);
-            _itemsOnField.push_back(item->data->typeAndLevel);
+            _itemsOnField.push_back(item->record->data->typeAndLevel);
             const bool asked = std::any_of(active.begin(), active.end(), [item](const auto& task) {
-                return task && task->item == item->data->typeAndLevel;
+                return task && task->item == item->record->data->typeAndLevel;
             });
             if (asked) {
                 Show(item->readyGreenObj.Get(), true);

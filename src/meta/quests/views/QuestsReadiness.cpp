@@ -1,7 +1,7 @@
 #include "meta/quests/views/QuestsReadiness.h"
 
+#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
-#include "items/refs/ItemRefs.h"
 #include "meta/quests/QuestsFeature.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ using Settings::QuestSettings;
 namespace {
 
 bool Usable(const Items::Refs::ItemRefs* view) {
-    return view && view->data && !view->data->needRepair;
+    return view && Items::RecordOf(view)->data && !Items::RecordOf(view)->data->needRepair;
 }
 
 } // namespace
@@ -64,10 +64,10 @@ std::vector<QuestItemProgress> QuestsReadiness::CountItems(const QuestSettings& 
     }
     if (items.items)
         for (const Items::Refs::ItemRefs* view : *items.items) {
-            if (!Usable(view) || view->data->accessState != EnumItemAccessState::Opened)
+            if (!Usable(view) || Items::RecordOf(view)->data->accessState != EnumItemAccessState::Opened)
                 continue;
             for (QuestItemProgress& p : progress)
-                if (p.identity == view->data->typeAndLevel)
+                if (p.identity == Items::RecordOf(view)->data->typeAndLevel)
                     ++p.have;
         }
     return progress;

@@ -1,13 +1,13 @@
 #include "meta/quests/views/QuestsView.h"
 
 #include "core/localization/LocalizationFeature.h"
-#include "items/refs/ItemRefs.h"
+#include "items/logic/ItemRecordOf.h"
 #include "meta/quests/QuestsViewRefs.h"
 #include "meta/quests/views/OpenQuestsBtnRefs.h"
 #include "meta/quests/views/QuestPreviewViewRefs.h"
 #include "meta/quests/views/QuestsReadiness.h"
-#include "wallet/currency/CurrencyTransaction.h"
 #include "views/ViewRefs.h"
+#include "wallet/currency/CurrencyTransaction.h"
 
 #include "common/TimeHelper.h"
 #include "platform/core/Clock.h"
@@ -257,8 +257,8 @@ void QuestsView::ShowViewWithCorrectPage() {
     std::vector<Items::Data::ItemTypeAndLevel> onBoard;
     if (_items && _items->items)
         for (const Items::Refs::ItemRefs* view : *_items->items)
-            if (view && view->data)
-                onBoard.push_back(view->data->typeAndLevel);
+            if (view && Items::RecordOf(view)->data)
+                onBoard.push_back(Items::RecordOf(view)->data->typeAndLevel);
     std::vector<QuestSettings> inProgress;
     for (const QuestData& quest : quests.GetQuestDatas(EnumQuestState::InProgress)) {
         const QuestSettings* row = quests.GetQuestSettings(quest.id);

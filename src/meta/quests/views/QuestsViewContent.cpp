@@ -432,9 +432,10 @@ void QuestsView::DrawBoardMarkers(const std::vector<QuestSettings>& rows) {
     if (rows.empty())
         return;
     for (Items::Refs::ItemRefs* item : board) {
-        if (!item || !item->data || item->data->accessState != EnumItemAccessState::Opened || item->data->needRepair)
+        if (!item || !item->record->data || item->record->data->accessState != EnumItemAccessState::Opened ||
+            item->record->data->needRepair)
             continue;
-        const EnumQuestItemMark mark = QuestsReadiness::GetMark(*_quests, item->data->typeAndLevel);
+        const EnumQuestItemMark mark = QuestsReadiness::GetMark(*_quests, item->record->data->typeAndLevel);
         SetActive(item->readyGreenObj, mark == EnumQuestItemMark::Green);
         SetActive(item->readyBlueObj, mark == EnumQuestItemMark::Blue);
     }

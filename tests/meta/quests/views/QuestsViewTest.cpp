@@ -162,7 +162,7 @@ TEST_F(QuestsViewTest, TheCompletableRuleWantsDistinctItemsOnTheMainBoardWhileTh
         for (const Placed& p : c.placed) {
             Items::Refs::ItemRefs* view = PlaceOn(p.field, p.kind, 0.0f, p.access);
             ASSERT_NE(view, nullptr);
-            view->data->needRepair = p.needRepair;
+            view->record->data->needRepair = p.needRepair;
         }
         QuestSettings row = Task("t", c.body);
         EXPECT_EQ(QuestsReadiness::GetCompleteQuests({row}, Board()).size(), c.completable ? 1u : 0u);
@@ -184,11 +184,11 @@ TEST_F(QuestsViewTest, AGeneratorThatComesToNeedRepairOrIsRestoredRedrawsTheCard
     Frame();
     ASSERT_EQ(MainCards(), (std::vector<std::string>{"small", "big"}));
     auto& metal = Get<Items::Metal::MetalFeature>();
-    broken->data->needRepair = true;
+    broken->record->data->needRepair = true;
     metal.OnNeedRepair.Invoke(broken);
     Frame();
     EXPECT_EQ(MainCards(), (std::vector<std::string>{"big", "small"})) << "waiting for repair, it counts for none";
-    broken->data->needRepair = false;
+    broken->record->data->needRepair = false;
     Frame();
     EXPECT_EQ(MainCards(), (std::vector<std::string>{"big", "small"})) << "nothing told the window yet";
     metal.OnRestored.Invoke(broken);
@@ -237,7 +237,7 @@ TEST_F(QuestsViewTest, BoardMarkersAndTheInventoryFollowOneRuleGreenWinsOverBlue
         SCOPED_TRACE(e.name);
         EXPECT_EQ(Shown(e.view->readyGreenObj), e.green);
         EXPECT_EQ(Shown(e.view->readyBlueObj), e.blue);
-        const EnumQuestItemMark mark = QuestsReadiness::GetMark(QuestsFacade(), e.view->data->typeAndLevel);
+        const EnumQuestItemMark mark = QuestsReadiness::GetMark(QuestsFacade(), e.view->record->data->typeAndLevel);
         if (e.view != lockedOwl)
             EXPECT_EQ(mark, e.green ? EnumQuestItemMark::Green
                                     : (e.blue ? EnumQuestItemMark::Blue : EnumQuestItemMark::None));
