@@ -6,6 +6,7 @@
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace Tutorial::Logic {
 
@@ -16,9 +17,19 @@ using platform::tween::Tweens;
 
 namespace {
 
-bool Excluded(const std::vector<ItemsShakeHintLogic::Shaken>& excluded, const ItemRefs* item) {
-    return std::find(excluded.begin(), excluded.end(), item) != excluded.end();
-}
+// The items shaken before that are still on the board, looked up once per search instead of once per pair.
+class ExcludedItems {
+public:
+    explicit ExcludedItems(const std::vector<ItemsShakeHintLogic::Shaken>& shaken) {
+        for (const ItemsShakeHintLogic::Shaken& s : shaken)
+            if (s.Exists())
+                _items.insert(s.item);
+    }
+    bool Has(const ItemRefs* item) const { return _items.contains(item); }
+
+private:
+    std::unordered_set<const ItemRefs*> _items;
+};
 
 } // namespace
 
@@ -48,27 +59,35 @@ ItemsShakeHintLogic::FindOpenedAndClosedItemsToShake(const ItemViews& opened, co
                                                      const std::vector<Shaken>& prevShakedItems) const {
     if (opened.empty() || locked.empty())
         return std::nullopt;
-    for (ItemRefs* first : opened)
+    const ExcludedItems excluded(prevShakedItems);
+    for (ItemRefs* first : opened) {
+        if (excluded.Has(first))
+            continue;
         for (ItemRefs* second : locked) {
-            if (Excluded(prevShakedItems, first) || Excluded(prevShakedItems, second))
+            if (excluded.Has(second))
                 continue;
             if (const auto result = _items->ItemsCanBeMatchedWithoutBooster(true, first, second);
                 result && result->success)
                 return Pair{first, second};
         }
+    }
     return std::nullopt;
 }
 
 std::optional<ItemsShakeHintLogic::Pair>
 ItemsShakeHintLogic::FindOpenedItemsToShake(const ItemViews& opened, const std::vector<Shaken>& prevShakedItems) const {
-    for (size_t i = 0; i < opened.size(); ++i)
+    const ExcludedItems excluded(prevShakedItems);
+    for (size_t i = 0; i < opened.size(); ++i) {
+        if (excluded.Has(opened[i]))
+            continue;
         for (size_t j = i + 1; j < opened.size(); ++j) {
-            if (Excluded(prevShakedItems, opened[i]) || Excluded(prevShakedItems, opened[j]))
+            if (excluded.Has(opened[j]))
                 continue;
             if (const auto result = _items->ItemsCanBeMatchedWithoutBooster(true, opened[i], opened[j]);
                 result && result->success)
                 return Pair{opened[i], opened[j]};
         }
+    }
     return std::nullopt;
 }
 
