@@ -109,6 +109,9 @@ std::unique_ptr<GameScene> SettledGame(benchmark::State& state) {
         state.SkipWithError("no late-game save could be made");
         return nullptr;
     }
+    // What the game keeps of it: the bytes it writes back, and what it logged loading the added records (0).
+    // Checked before the measured game boots: the check runs games of its own, and one engine lives at a time.
+    const benchgame::LateGameCheck& kept = benchgame::CheckLateGameSave();
     auto game = std::make_unique<GameScene>(save);
     if (!game->RunUntilBoard()) {
         state.SkipWithError("the board never showed");
@@ -118,8 +121,6 @@ std::unique_ptr<GameScene> SettledGame(benchmark::State& state) {
     if (game->MainItems() < benchgame::BoardCells)
         state.SkipWithError("the main board is not full");
     state.counters["save_bytes"] = static_cast<double>(save.size());
-    // What the game keeps of it: the bytes it writes back, and what it logged loading the added records (0).
-    const benchgame::LateGameCheck& kept = benchgame::CheckLateGameSave();
     state.counters["kept_bytes"] = static_cast<double>(kept.keptBytes);
     state.counters["load_problems"] = static_cast<double>(kept.problems.size());
     // Cells whose item is under fog or locked: none on a full board.
