@@ -81,6 +81,11 @@ bool CopySoftwareSurface(SDL_Surface* target, const SDL_Surface* picture, const 
     if (std::fabs(m.a * m.d - m.b * m.c) < 1e-9f)
         return true; // no area: nothing shows
     const ui::Matrix2D inverse = m.Inverse();
+    // The fixed point below holds a picture up to 32,767 pixels a side, stepped by less than half of that.
+    constexpr float Largest = 16384;
+    if (picture->w >= 32768 || picture->h >= 32768 || std::fabs(inverse.a) >= Largest ||
+        std::fabs(inverse.b) >= Largest)
+        return false;
     const Rect reach = m.Bounds(Rect{static_cast<float>(src.x), static_cast<float>(src.y), static_cast<float>(src.w),
                                      static_cast<float>(src.h)});
     SDL_Rect area{};

@@ -19,7 +19,8 @@ namespace platform::render {
 
 // Lays the part `source` of `picture` over `target`, the picture's pixel coordinates carried to the target's by
 // `toTarget`, cut to `clip` (when given) and to the target. False, with nothing drawn, when a surface is not one
-// this loop knows; the caller then leaves the copy to SDL.
+// this loop knows (or the picture is shrunk past what its fixed point holds); the caller then leaves the copy to
+// SDL.
 bool CopySoftwareSurface(SDL_Surface* target, const SDL_Surface* picture, const SDL_Rect& source,
                          const ui::Matrix2D& toTarget, const SDL_Rect* clip, uint8_t alpha, SoftwareBlend mode);
 
