@@ -34,6 +34,8 @@ constexpr int64_t EvictEveryFrames = 60;
 constexpr int64_t KeepUnusedFrames = 180;
 // A picture whose size changed twice within this many frames is taken to be animating.
 constexpr int64_t ResizeQuietFrames = 3;
+// How many frames the same elements hold still before the cache holds those above a change too.
+constexpr int64_t SettleFrames = 30;
 constexpr Color Placeholder{1, 0, 1, 1};
 
 Uint8 Byte(float v) {
@@ -417,10 +419,12 @@ void UiRenderer::FindStillSet(std::vector<uint8_t>& set) const {
         const ui::UiElement& e = elements[i];
         const Rect box = Reach(i);
         bool keep = _signatures[i] == _lastSignatures[i];
+        // A margin round what changes, so that it may move or pulse a little and the cache stay valid.
+        constexpr float Guard = 12;
         if (keep && !DrawsNothing(e))
             for (const Rect& below : leftOut)
-                if (box.width < 0 || (box.x < below.x + below.width && below.x < box.x + box.width &&
-                                      box.y < below.y + below.height && below.y < box.y + box.height)) {
+                if (box.width < 0 || (box.x < below.x + below.width + Guard && below.x - Guard < box.x + box.width &&
+                                      box.y < below.y + below.height + Guard && below.y - Guard < box.y + box.height)) {
                     keep = false;
                     break;
                 }
@@ -467,9 +471,16 @@ size_t UiRenderer::PrepareStillLayers() {
     const std::vector<ui::UiElement>& elements = _drawList.Elements();
     // What of the picture is the same as in the last frame and could be cached.
     FindStillSet(_stillSet);
-    const size_t same = static_cast<size_t>(std::count(_stillSet.begin(), _stillSet.end(), 1));
+    size_t same = static_cast<size_t>(std::count(_stillSet.begin(), _stillSet.end(), 1));
     _stillFrames = same > 0 && _stillSet == _lastStillSet ? _stillFrames + 1 : 0;
     _lastStillSet.assign(_stillSet.begin(), _stillSet.end());
+    // Until the same elements have held still for a while, the cache holds only the unchanged bottom, as what
+    // changes may keep reaching into other elements (an item dragged over its neighbours, the tutorial's hand):
+    // a cache of the elements apart from it would be made again every few frames.
+    if (static_cast<int64_t>(_stillFrames) < SettleFrames) {
+        std::fill(std::find(_stillSet.begin(), _stillSet.end(), 0), _stillSet.end(), 0);
+        same = static_cast<size_t>(std::count(_stillSet.begin(), _stillSet.end(), 1));
+    }
     // Copied, not swapped: drawing what one Collect found twice compares it with itself.
     _lastSignatures.assign(_signatures.begin(), _signatures.end());
     if (!CanCacheStillLayers()) {
@@ -492,6 +503,7 @@ size_t UiRenderer::PrepareStillLayers() {
     // Where an element the cache held changed (the board's hint pulsing again under the tutorial's shade), the
     // rest, which the cache held, is cached again at once: the frames in between would otherwise be drawn whole.
     const bool shrank = _still && _cachedCount > 0 && sameSize && !valid;
+
     if (valid && !grows)
         return FirstDrawn();
     const bool rebuild = sized && (valid || shrank || _stillFrames >= 2);
@@ -499,17 +511,6 @@ size_t UiRenderer::PrepareStillLayers() {
     _inCache.clear();
     if (!rebuild)
         return 0;
-    // Made again a frame or two ago: what changes keeps reaching into other elements (an item dragged over its
-    // neighbours), so the cache holds only the unchanged bottom, which stays valid while the change stays above.
-    size_t held = same;
-    if (_frame - _lastRebuild <= 2) {
-        const auto firstOut = std::find(_stillSet.begin(), _stillSet.end(), 0);
-        std::fill(firstOut, _stillSet.end(), 0);
-        held = static_cast<size_t>(firstOut - _stillSet.begin());
-        if (held < 2)
-            return 0;
-    }
-    _lastRebuild = _frame;
     if (!_still || width != _stillWidth || height != _stillHeight) {
         if (_still)
             SDL_DestroyTexture(_still);
@@ -538,7 +539,7 @@ size_t UiRenderer::PrepareStillLayers() {
     SDL_SetTextureBlendMode(_still, SDL_BLENDMODE_NONE);
     _inCache.assign(_stillSet.begin(), _stillSet.end());
     _cachedSignatures.assign(_signatures.begin(), _signatures.end());
-    _cachedCount = held;
+    _cachedCount = same;
     return FirstDrawn();
 }
 

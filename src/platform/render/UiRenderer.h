@@ -57,7 +57,8 @@ public:
 
     Color background{40 / 255.0f, 44 / 255.0f, 52 / 255.0f, 1};
     // Keeps what of the picture stayed the same (the background, the board's frame and its empty cells, and
-    // above them every unchanged element that nothing drawn over the cache below it reaches into) in one texture
+    // above them, once the same elements held still for a while, every unchanged element that nothing drawn over
+    // the cache below it reaches into) in one texture
     // of the target's size, made once that part held still for two frames and drawn as one copy while it does
     // not change; the other elements are drawn over it. Needs a renderer that draws into textures; the headless
     // renderer and the window turn it on where it can.
@@ -275,7 +276,6 @@ private:
     size_t _cachedCount = 0;
     std::vector<uint8_t> _inCache;           // which elements, by their place in the draw list
     std::vector<uint64_t> _cachedSignatures; // and their signatures when it was drawn
-    int64_t _lastRebuild = -100;             // the frame it was last drawn in
     // Where the last frame drew over the cache, in the target's pixels, and whether that is all it changed.
     std::vector<SDL_Rect> _drawnOver;
     bool _restorable = false;

@@ -134,7 +134,8 @@ TEST(StillLayers, WhatHoldsStillAboveALayerThatKeepsChangingIsCachedUnlessItReac
         render::HeadlessRenderer cached;
         std::string error;
         size_t cachedAtEnd = 0;
-        for (int frame = 0; frame < 12; ++frame) {
+        // Long enough for the same elements to hold still a while, and the cache to hold those above the change.
+        for (int frame = 0; frame < 40; ++frame) {
             c.change(scene, frame);
             test::Frames(scene.engine);
             ASSERT_TRUE(cached.Draw(scene.engine, error)) << error;
