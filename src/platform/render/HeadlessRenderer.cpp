@@ -40,6 +40,7 @@ bool HeadlessRenderer::Prepare(int width, int height, std::string& error) {
     }
     _ui = std::make_unique<UiRenderer>(_renderer);
     _ui->cacheStillLayers = true;
+    _ui->targetKeepsPicture = true;
     _ui->SetSoftwareTarget(_surface);
     return true;
 }

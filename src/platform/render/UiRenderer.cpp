@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/SoftwareCopy.h"
 #include "platform/render/SoftwareFill.h"
 #include "platform/render/SpritePictures.h"
 #include "platform/render/SpriteTable.h"
@@ -33,6 +34,8 @@ constexpr int64_t EvictEveryFrames = 60;
 constexpr int64_t KeepUnusedFrames = 180;
 // A picture whose size changed twice within this many frames is taken to be animating.
 constexpr int64_t ResizeQuietFrames = 3;
+// How many frames the same elements hold still before the cache holds those above a change too.
+constexpr int64_t SettleFrames = 30;
 constexpr Color Placeholder{1, 0, 1, 1};
 
 Uint8 Byte(float v) {
@@ -103,13 +106,18 @@ UiRenderer::UiRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
 }
 
 UiRenderer::~UiRenderer() {
-    for (auto& [key, t] : _textures)
+    for (auto& [key, t] : _textures) {
         if (t.texture)
             SDL_DestroyTexture(t.texture);
+        if (t.pixels)
+            SDL_FreeSurface(t.pixels);
+    }
     if (_still)
         SDL_DestroyTexture(_still);
     if (_aside)
         SDL_DestroyTexture(_aside);
+    if (_stillPixels)
+        SDL_FreeSurface(_stillPixels);
 }
 
 void UiRenderer::Clear() {
@@ -123,19 +131,25 @@ void UiRenderer::Clear() {
 void UiRenderer::ForgetStillLayers() {
     if (_still)
         SDL_DestroyTexture(_still);
+    if (_stillPixels)
+        SDL_FreeSurface(_stillPixels);
     _still = nullptr;
     if (_aside)
         SDL_DestroyTexture(_aside);
     _aside = nullptr;
+    _stillPixels = nullptr;
     _cachedCount = 0;
     _stillFrames = 0;
-    _stillCount = 0;
+    _restorable = false;
+    _inCache.clear();
+    _lastStillSet.clear();
     _lastSignatures.clear();
     _shownSignatures.clear();
 }
 
 void UiRenderer::ClearNow() {
     _clearPending = false;
+    _restorable = false;
     FillBackground();
 }
 
@@ -208,7 +222,7 @@ void UiRenderer::Collect(Engine& engine) {
     for (const ui::UiElement& e : _drawList.Elements())
         _signatures.push_back(Signature(e));
     _bounds.clear();
-    if (findChangedAreas)
+    if (findChangedAreas || cacheStillLayers)
         for (const ui::UiElement& e : _drawList.Elements())
             _bounds.push_back(Bounds(e));
 }
@@ -376,47 +390,143 @@ void UiRenderer::DrawElementsFrom(size_t from) {
     if (from > 0) {
         // The cache holds the whole target, the cleared background and the bars beside the picture included.
         _clearPending = false;
-        CopyStillLayers(nullptr);
+        if (targetKeepsPicture && _restorable) {
+            // The target holds the last frame, drawn over this same cache: the cache is copied back only where
+            // that frame drew over it.
+            for (const SDL_Rect& box : _drawnOver)
+                CopyStillLayers(&box);
+        } else {
+            CopyStillLayers(nullptr);
+        }
     } else if (_clearPending) {
         ClearNow();
     }
-    for (size_t i = from; i < elements.size(); ++i)
+    _drawnOver.clear();
+    _restorable = from > 0;
+    for (size_t i = from; i < elements.size(); ++i) {
+        if (from > 0 && InCache(i))
+            continue;
         DrawElement(elements[i]);
+        if (!_restorable || DrawsNothing(elements[i]))
+            continue;
+        const Rect reach = Reach(i);
+        if (reach.width < 0)
+            _restorable = false;
+        else if (const SDL_Rect box = ToPixels(reach); box.w > 0 && box.h > 0)
+            _drawnOver.push_back(box);
+    }
+}
+
+void UiRenderer::FindStillSet(std::vector<uint8_t>& set) const {
+    const std::vector<ui::UiElement>& elements = _drawList.Elements();
+    const size_t count = _signatures.size();
+    set.assign(count, 0);
+    if (_lastSignatures.size() != count || _bounds.size() != count) {
+        // Elements came or went: only the unchanged bottom lines up with the last frame's.
+        for (size_t i = 0; i < count && i < _lastSignatures.size() && _signatures[i] == _lastSignatures[i]; ++i)
+            set[i] = 1;
+        return;
+    }
+    // An unchanged element may be cached unless an element drawn over the cache below it reaches into it: that
+    // one would then land above it. Past a few such elements (a board whose every item moves), or one whose reach
+    // is not known (particles, wire shapes), the rest is drawn.
+    constexpr size_t MostLeftOut = 64;
+    std::vector<Rect>& leftOut = _leftOutBoxes;
+    leftOut.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const ui::UiElement& e = elements[i];
+        const Rect box = Reach(i);
+        bool keep = _signatures[i] == _lastSignatures[i];
+        // A margin round what changes, so that it may move or pulse a little and the cache stay valid.
+        constexpr float Guard = 12;
+        if (keep && !DrawsNothing(e))
+            for (const Rect& below : leftOut)
+                if (box.width < 0 || (box.x < below.x + below.width + Guard && below.x - Guard < box.x + box.width &&
+                                      box.y < below.y + below.height + Guard && below.y - Guard < box.y + box.height)) {
+                    keep = false;
+                    break;
+                }
+        if (keep) {
+            set[i] = 1;
+            continue;
+        }
+        if (DrawsNothing(e))
+            continue; // over nothing
+        if (box.width < 0 || leftOut.size() == MostLeftOut)
+            return;
+        leftOut.push_back(box);
+    }
+}
+
+bool UiRenderer::CacheStillHolds(const std::vector<uint8_t>& set) const {
+    if (_inCache.size() != _signatures.size() || _bounds.size() != _signatures.size())
+        return false;
+    for (size_t i = 0; i < set.size(); ++i)
+        if (_inCache[i] && (!set[i] || _signatures[i] != _cachedSignatures[i]))
+            return false;
+    // What is drawn over the cache now must not reach into an element the cache holds above it.
+    const std::vector<ui::UiElement>& elements = _drawList.Elements();
+    std::vector<Rect>& drawn = _leftOutBoxes;
+    drawn.clear();
+    for (size_t i = 0; i < _inCache.size(); ++i) {
+        const Rect box = Reach(i);
+        if (DrawsNothing(elements[i]))
+            continue;
+        if (!_inCache[i]) {
+            drawn.push_back(box);
+            continue;
+        }
+        for (const Rect& below : drawn)
+            if (below.width < 0 || box.width < 0 ||
+                (box.x < below.x + below.width && below.x < box.x + box.width && box.y < below.y + below.height &&
+                 below.y < box.y + box.height))
+                return false;
+    }
+    return true;
 }
 
 size_t UiRenderer::PrepareStillLayers() {
     const std::vector<ui::UiElement>& elements = _drawList.Elements();
-    // How far the picture is the same as in the last frame, from the bottom up.
-    size_t same = 0;
-    while (same < _signatures.size() && same < _lastSignatures.size() && _signatures[same] == _lastSignatures[same])
-        ++same;
-    _stillFrames = same > 0 && same == _stillCount ? _stillFrames + 1 : 0;
-    _stillCount = same;
+    // What of the picture is the same as in the last frame and could be cached.
+    FindStillSet(_stillSet);
+    size_t same = static_cast<size_t>(std::count(_stillSet.begin(), _stillSet.end(), 1));
+    _stillFrames = same > 0 && _stillSet == _lastStillSet ? _stillFrames + 1 : 0;
+    _lastStillSet.assign(_stillSet.begin(), _stillSet.end());
+    // Until the same elements have held still for a while, the cache holds only the unchanged bottom, as what
+    // changes may keep reaching into other elements (an item dragged over its neighbours, the tutorial's hand):
+    // a cache of the elements apart from it would be made again every few frames.
+    if (static_cast<int64_t>(_stillFrames) < SettleFrames) {
+        std::fill(std::find(_stillSet.begin(), _stillSet.end(), 0), _stillSet.end(), 0);
+        same = static_cast<size_t>(std::count(_stillSet.begin(), _stillSet.end(), 1));
+    }
     // Copied, not swapped: drawing what one Collect found twice compares it with itself.
     _lastSignatures.assign(_signatures.begin(), _signatures.end());
     if (!CanCacheStillLayers()) {
         _cachedCount = 0;
+        _inCache.clear();
         return 0;
     }
     // The cache holds the target's own pixels, drawn at the fit the target is drawn at, so a copy of it, whole
     // or in part, lands pixel for pixel where drawing the layers would.
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
-    const bool valid =
-        _still && _cachedCount > 0 && _cachedCount <= same && width == _stillWidth && height == _stillHeight;
-    const bool sized = same >= 2 && width > 0 && height > 0;
-    // The bottom held still for two frames: draw it once into the cache. Where more of it came to hold still
-    // (what changes now lies higher: the tutorial's hand over its shade, once the board under it settled), it
+    const bool sameSize = width == _stillWidth && height == _stillHeight;
+    const bool valid = _still && _cachedCount > 0 && sameSize && CacheStillHolds(_stillSet);
+    // The cache is used only with the bottom element in it (the picture is drawn over it from there).
+    const bool sized = same >= 2 && !_stillSet.empty() && _stillSet[0] && width > 0 && height > 0;
+    // The still part held for two frames: draw it once into the cache. Where more of it came to hold still
+    // (what changes now is less: the tutorial's hand over its shade, once the board under it settled), it
     // is drawn again once a picture that stopped changing size has its own texture back.
     const bool grows = valid && same > _cachedCount && static_cast<int64_t>(_stillFrames) > ResizeQuietFrames + 1;
-    // Where a change came lower than the cache reaches (the board's hint pulsing again under the tutorial's
-    // shade), the part below it, which the cache held, is cached again at once: the frames in between would
-    // otherwise be drawn whole.
-    const bool shrank = _still && _cachedCount > same && width == _stillWidth && height == _stillHeight;
+    // Where an element the cache held changed (the board's hint pulsing again under the tutorial's shade), the
+    // rest, which the cache held, is cached again at once: the frames in between would otherwise be drawn whole.
+    const bool shrank = _still && _cachedCount > 0 && sameSize && !valid;
+
     if (valid && !grows)
-        return _cachedCount;
+        return FirstDrawn();
     const bool rebuild = sized && (valid || shrank || _stillFrames >= 2);
     _cachedCount = 0;
+    _inCache.clear();
     if (!rebuild)
         return 0;
     if (!_still || width != _stillWidth || height != _stillHeight) {
@@ -431,19 +541,77 @@ size_t UiRenderer::PrepareStillLayers() {
             SDL_SetRenderTarget(_renderer, nullptr);
         return 0;
     }
+    _restorable = false; // a new cache: copied whole
     ApplyFit();
     FillBackground();
-    for (size_t i = 0; i < same; ++i)
-        DrawElement(elements[i]);
+    for (size_t i = 0; i < elements.size(); ++i)
+        if (_stillSet[i])
+            DrawElement(elements[i]);
     if (_clipOn) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         _clipOn = false;
     }
+    KeepStillPixels(width, height);
     // Back to the target, with its viewport, scale and clip as they were.
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_SetTextureBlendMode(_still, SDL_BLENDMODE_NONE);
+    _inCache.assign(_stillSet.begin(), _stillSet.end());
+    _cachedSignatures.assign(_signatures.begin(), _signatures.end());
     _cachedCount = same;
-    return same;
+    return FirstDrawn();
+}
+
+Rect UiRenderer::Reach(size_t i) const {
+    const ui::UiElement& e = _drawList.Elements()[i];
+    if (e.AsText())
+        if (const auto it = _textReach.find(e.component);
+            it != _textReach.end() && it->second.signature == _signatures[i])
+            return it->second.box;
+    return _bounds[i];
+}
+
+bool UiRenderer::DrawsNothing(const ui::UiElement& e) {
+    constexpr float Unseen = 0.5f / 255;
+    if (!e.drawn || e.alpha < Unseen)
+        return true;
+    if (const particles::ParticleSystem* system = e.AsParticles())
+        return system->ParticleCount() == 0;
+    if (const ui::Text* text = e.AsText())
+        return text->text.empty() || text->DrawColor().a * e.alpha < Unseen;
+    if (const ui::Image* image = e.AsImage())
+        return image->DrawColor().a * e.alpha < Unseen;
+    return false;
+}
+
+size_t UiRenderer::FirstDrawn() const {
+    size_t first = 0;
+    while (first < _inCache.size() && _inCache[first])
+        ++first;
+    return first;
+}
+
+bool UiRenderer::InCache(size_t i) const {
+    return i < _inCache.size() && _inCache[i] && _cachedCount > 0;
+}
+
+void UiRenderer::KeepStillPixels(int width, int height) {
+    if (!_softwareTarget) {
+        return;
+    }
+    if (_stillPixels && (_stillPixels->w != width || _stillPixels->h != height)) {
+        SDL_FreeSurface(_stillPixels);
+        _stillPixels = nullptr;
+    }
+    if (!_stillPixels)
+        _stillPixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_RenderSetScale(_renderer, 1, 1);
+    SDL_RenderSetViewport(_renderer, nullptr);
+    if (_stillPixels && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _stillPixels->pixels,
+                                             _stillPixels->pitch) != 0) {
+        SDL_FreeSurface(_stillPixels);
+        _stillPixels = nullptr;
+    }
+    ApplyFit();
 }
 
 void UiRenderer::CopyStillLayers(const SDL_Rect* pixels) {
@@ -455,7 +623,22 @@ void UiRenderer::CopyStillLayers(const SDL_Rect* pixels) {
     SDL_RenderSetViewport(_renderer, nullptr);
     const SDL_Rect whole{0, 0, _stillWidth, _stillHeight};
     const SDL_Rect* box = pixels ? pixels : &whole;
-    SDL_RenderCopy(_renderer, _still, box, box);
+    SDL_Surface* target = _stillPixels ? SoftwareTargetNow() : nullptr;
+    SDL_Rect rows{};
+    if (target && target->w == _stillPixels->w && target->h == _stillPixels->h &&
+        target->format->format == _stillPixels->format->format) {
+        // Row by row, in plain stores: SDL's copy streams a large one past the processor's caches, and the
+        // drawing over it then reads every line back from memory.
+        if (SDL_IntersectRect(box, &whole, &rows))
+            for (int y = rows.y; y < rows.y + rows.h; ++y)
+                std::memcpy(static_cast<uint8_t*>(target->pixels) + static_cast<ptrdiff_t>(y) * target->pitch +
+                                static_cast<ptrdiff_t>(rows.x) * 4,
+                            static_cast<const uint8_t*>(_stillPixels->pixels) +
+                                static_cast<ptrdiff_t>(y) * _stillPixels->pitch + static_cast<ptrdiff_t>(rows.x) * 4,
+                            static_cast<size_t>(rows.w) * 4);
+    } else {
+        SDL_RenderCopy(_renderer, _still, box, box);
+    }
     ApplyFit();
 }
 
@@ -482,7 +665,7 @@ bool UiRenderer::DrawInside(const std::vector<SDL_Rect>& areas) {
     for (size_t i = from; i < elements.size() && exact; ++i) {
         const ui::UiElement& e = elements[i];
         const Rect& box = _bounds[i];
-        if (!e.drawn || (e.AsParticles() && e.AsParticles()->ParticleCount() == 0)) {
+        if (!e.drawn || InCache(i) || (e.AsParticles() && e.AsParticles()->ParticleCount() == 0)) {
             _pixelBoxes[i] = {};
             continue;
         }
@@ -511,6 +694,7 @@ bool UiRenderer::DrawInside(const std::vector<SDL_Rect>& areas) {
         DrawElementsFrom(from);
         return false;
     }
+    _restorable = false;
     for (size_t j = 0; j < areas.size(); ++j) {
         const SDL_Rect& area = areas[j];
         const SDL_Rect& reach = _reaches[j];
@@ -803,6 +987,12 @@ void UiRenderer::DrawParticles(const ui::UiElement& e, const particles::Particle
     }();
     _particleVertices.clear();
     _particleIndices.clear();
+    // On the software target each is filled by our own loop, the pixels inside its shape: one geometry call of
+    // SDL's blends each of its triangles through a surface of its own.
+    SDL_Surface* target = SoftwareTargetNow();
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(_renderer, &clip);
+    const SDL_Rect* cut = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE ? &clip : nullptr;
     for (const particles::Particle& p : system.Particles()) {
         const Color color = system.ColorOf(p);
         const Uint8 a = Byte(color.a * e.alpha);
@@ -811,6 +1001,11 @@ void UiRenderer::DrawParticles(const ui::UiElement& e, const particles::Particle
             continue;
         const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), a};
         const Vector2 centre = toWorld.Apply(p.position);
+        if (target) {
+            (disc ? FillSoftwareOctagon : FillSoftwareSquare)(target, centre.x, centre.y, half, cut, c.r, c.g, c.b, a,
+                                                              SoftwareBlend::Blend);
+            continue;
+        }
         const int first = static_cast<int>(_particleVertices.size());
         if (disc) {
             _particleVertices.push_back({{centre.x, centre.y}, c, {0, 0}});
@@ -916,7 +1111,10 @@ template <class Make> UiRenderer::CachedTexture* UiRenderer::Texture(const std::
             entry.width = surface->w;
             entry.height = surface->h;
             entry.cover = FindCover(surface);
-            SDL_FreeSurface(surface);
+            if (_softwareTarget && entry.texture)
+                entry.pixels = surface;
+            else
+                SDL_FreeSurface(surface);
             if (entry.texture)
                 SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         }
@@ -935,7 +1133,10 @@ void UiRenderer::Evict() {
         if (_frame - it->second.lastUsed > KeepUnusedFrames) {
             if (it->second.texture)
                 SDL_DestroyTexture(it->second.texture);
+            if (it->second.pixels)
+                SDL_FreeSurface(it->second.pixels);
             it->second.texture = nullptr;
+            it->second.pixels = nullptr;
             const auto next = std::next(it);
             if (_spareTextures.size() < SpareTextureEntries)
                 _spareTextures.push_back(_textures.extract(it));
@@ -948,6 +1149,8 @@ void UiRenderer::Evict() {
     }
     std::erase_if(_layouts, [this](const auto& entry) { return _frame - entry.second.lastUsed > KeepUnusedFrames; });
     std::erase_if(_drawnSizes,
+                  [this](const auto& entry) { return _frame - entry.second.lastDrawn > KeepUnusedFrames; });
+    std::erase_if(_textReach,
                   [this](const auto& entry) { return _frame - entry.second.lastDrawn > KeepUnusedFrames; });
 }
 
@@ -977,15 +1180,50 @@ void UiRenderer::DrawSolid(const ui::Matrix2D& world, const Rect& local, Color c
     SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
 }
 
-bool UiRenderer::FillOnSoftwareTarget(const SDL_FRect& box, Color color, Uint8 alpha) {
+SDL_Surface* UiRenderer::SoftwareTargetNow() {
     if (!_softwareTarget || SDL_GetRenderTarget(_renderer))
-        return false;
+        return nullptr;
     // Only where the renderer's units are the surface's pixels, as they are in the headless renderer.
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
     SDL_Rect view{};
     SDL_RenderGetViewport(_renderer, &view);
     if (scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0)
+        return nullptr;
+    // What SDL has queued lands first.
+    SDL_RenderFlush(_renderer);
+    return _softwareTarget;
+}
+
+bool UiRenderer::CopyOnSoftwareTarget(const CachedTexture& t, const SDL_Rect& src, const ui::Matrix2D& world,
+                                      const Rect& local, Uint8 alpha) {
+    if (!t.pixels || src.w <= 0 || src.h <= 0)
+        return false;
+    // A texture sampled smoothly (the window's hint) is left to SDL, which filters it.
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(t.texture, &mode) != 0 || mode != SDL_ScaleModeNearest)
+        return false;
+    SDL_Surface* target = SoftwareTargetNow();
+    if (!target)
+        return false;
+    // The texture's pixels onto the local rectangle, then through the world matrix.
+    ui::Matrix2D toLocal;
+    toLocal.a = local.width / static_cast<float>(src.w);
+    toLocal.d = local.height / static_cast<float>(src.h);
+    toLocal.tx = local.x - static_cast<float>(src.x) * toLocal.a;
+    toLocal.ty = local.y - static_cast<float>(src.y) * toLocal.d;
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&src, &t.cover.visible, &shown))
+        return true;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(_renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
+    return CopySoftwareSurface(target, t.pixels, shown, world * toLocal, clipped ? &clip : nullptr, alpha,
+                               t.additive ? SoftwareBlend::Add : SoftwareBlend::Blend);
+}
+
+bool UiRenderer::FillOnSoftwareTarget(const SDL_FRect& box, Color color, Uint8 alpha) {
+    if (!SoftwareTargetNow())
         return false;
     // The whole pixels SDL's software renderer fills for this box: its corner and size cut toward zero, at
     // least one pixel each way.
@@ -994,8 +1232,6 @@ bool UiRenderer::FillOnSoftwareTarget(const SDL_FRect& box, Color color, Uint8 a
     SDL_Rect clip{};
     SDL_RenderGetClipRect(_renderer, &clip);
     const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
-    // What SDL has queued lands first.
-    SDL_RenderFlush(_renderer);
     return FillSoftwareSurface(_softwareTarget, pixels, clipped ? &clip : nullptr, Byte(color.r), Byte(color.g),
                                Byte(color.b), alpha, _additive ? SoftwareBlend::Add : SoftwareBlend::Blend);
 }
@@ -1113,7 +1349,7 @@ void UiRenderer::DrawSprite(const std::string& name, const ui::Matrix2D& world, 
         const SDL_Rect dst{static_cast<int>(std::lround(q.box.x)), static_cast<int>(std::lround(q.box.y)), src.w,
                            src.h};
         CopyCovered(_renderer, t->texture, t->cover, src, dst, a == 255 && !_additive);
-    } else {
+    } else if (!CopyOnSoftwareTarget(*t, src, world, fill ? part : fit, a)) {
         SDL_RenderCopyExF(_renderer, t->texture, &src, &q.box, q.angle, nullptr, q.flip);
     }
 }
@@ -1199,6 +1435,11 @@ void UiRenderer::DrawText(const ui::UiElement& e, const ui::Text& text) {
     const Vector2 align = ui::AnchorFraction(text.alignment);
     const float top = (box.height * unit - layout.Height()) * align.y;
     const Uint8 a = Byte(alpha);
+    // Where its runs land, for the still layers' cache: a box tighter than a line of reach round the text's.
+    TextReach& reach = _textReach[e.component];
+    reach.signature = Signature(e);
+    reach.lastDrawn = _frame;
+    bool reached = false;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLine& line = layout.lines[i];
         const float left = (boxWidth - line.width) * align.x;
@@ -1206,6 +1447,21 @@ void UiRenderer::DrawText(const ui::UiElement& e, const ui::Text& text) {
         for (const TextRun& run : line.runs) {
             const Rect runLocal{box.x + (left + run.x) / unit, box.y + y / unit, run.width / unit,
                                 layout.lineHeight / unit};
+            {
+                // A glyph may reach a little past its run's box; the box is clipped as the element is.
+                constexpr float Margin = 4;
+                const Rect at = e.world.Bounds(runLocal);
+                const Rect grown{at.x - Margin, at.y - Margin, at.width + 2 * Margin, at.height + 2 * Margin};
+                if (!reached) {
+                    reach.box = grown;
+                    reached = true;
+                } else {
+                    const float x0 = std::min(reach.box.x, grown.x), y0 = std::min(reach.box.y, grown.y);
+                    const float x1 = std::max(reach.box.x + reach.box.width, grown.x + grown.width);
+                    const float y1 = std::max(reach.box.y + reach.box.height, grown.y + grown.height);
+                    reach.box = {x0, y0, x1 - x0, y1 - y0};
+                }
+            }
             if (run.sprite) {
                 DrawSprite(run.text, e.world, runLocal, {1, 1, 1, run.color.a}, e.alpha * color.a, nullptr, nullptr);
                 continue;
@@ -1232,7 +1488,7 @@ void UiRenderer::DrawText(const ui::UiElement& e, const ui::Text& text) {
                 const SDL_Rect dst{static_cast<int>(std::lround(p.box.x)), static_cast<int>(std::lround(p.box.y)),
                                    t->width, t->height};
                 CopyCovered(_renderer, t->texture, t->cover, {0, 0, t->width, t->height}, dst, a == 255 && !_additive);
-            } else {
+            } else if (!CopyOnSoftwareTarget(*t, {0, 0, t->width, t->height}, e.world, runLocal, a)) {
                 SDL_RenderCopyExF(_renderer, t->texture, nullptr, &p.box, p.angle, nullptr, p.flip);
             }
         }

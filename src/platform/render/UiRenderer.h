@@ -56,11 +56,17 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     Color background{40 / 255.0f, 44 / 255.0f, 52 / 255.0f, 1};
-    // Keeps the bottom of the picture that stayed the same (the background, the board's frame and its empty
-    // cells, anything drawn before the first element that changes) in one texture of the target's size, made
-    // once that part held still for two frames and drawn as one copy while it does not change. Needs a
-    // renderer that draws into textures; the headless renderer and the window turn it on where it can.
+    // Keeps what of the picture stayed the same (the background, the board's frame and its empty cells, and
+    // above them, once the same elements held still for a while, every unchanged element that nothing drawn over
+    // the cache below it reaches into) in one texture
+    // of the target's size, made once that part held still for two frames and drawn as one copy while it does
+    // not change; the other elements are drawn over it. Needs a renderer that draws into textures; the headless
+    // renderer and the window turn it on where it can.
     bool cacheStillLayers = false;
+    // The target keeps what was drawn into it until the next frame, nothing else drawing there (the headless
+    // renderer's surface): a frame drawn over the cached still layers then copies them back only where the last
+    // frame drew over them.
+    bool targetKeepsPicture = false;
     // Drops the cached still layers (the renderer lost its target textures): the next frame draws whole.
     void ForgetStillLayers();
     // Where the picture lies in the target, as a window fits it: its box in our units at that scale (given
@@ -108,6 +114,9 @@ private:
         int64_t lastUsed = 0;
         bool additive = false; // the blend mode it was last set to
         TextureCover cover;    // where its picture shows, and where it is opaque
+        // Its picture, kept while there is a software target: scaled and turned copies are then made from it by
+        // our own loop.
+        SDL_Surface* pixels = nullptr;
     };
     // The size an element's picture was last drawn at, its changes (how many came close after each other,
     // the frame of the last), and the size of the texture it is drawn from.
@@ -118,6 +127,12 @@ private:
         int64_t lastResize = -100;
         int64_t lastDrawn = 0;
         int textureWidth = 0, textureHeight = 0;
+    };
+    // Where a text's runs landed when it was last drawn (the world box round them), and its signature then.
+    struct TextReach {
+        uint64_t signature = 0;
+        Rect box{};
+        int64_t lastDrawn = 0;
     };
     struct CachedLayout {
         TextLayoutResult layout;
@@ -153,6 +168,14 @@ private:
     void DrawSolid(const ui::Matrix2D& world, const Rect& local, Color color, float alpha);
     // An unturned box blended by our own loop into the software target; false when SDL is to draw it.
     bool FillOnSoftwareTarget(const SDL_FRect& box, Color color, uint8_t alpha);
+    // The software target where the renderer draws into it now in its own pixels (no texture its target, scale
+    // 1, the viewport at its corner), what SDL has queued drawn first; nullptr: SDL is to draw.
+    SDL_Surface* SoftwareTargetNow();
+    // The part `src` of a cached texture shown over `local` through the world matrix (scaled, turned, mirrored),
+    // copied by our own loop onto the software target at the texture's alpha and blend mode; false, having drawn
+    // nothing, when SDL is to copy it (no software target, a texture without its picture or one sampled smoothly).
+    bool CopyOnSoftwareTarget(const CachedTexture& t, const SDL_Rect& src, const ui::Matrix2D& world,
+                              const Rect& local, uint8_t alpha);
     void DrawRadial(SDL_Texture* texture, const ui::Matrix2D& world, const Rect& local, const ui::Image& image,
                     float alpha);
     // The cached texture of the key, made by `make` (returning an SDL_Surface*) on a miss (nullptr: nothing
@@ -169,8 +192,25 @@ private:
     // Draws the elements of the draw list, through the still-layer cache when it is on.
     void DrawElements();
     // Makes the cached still layers ready for this frame's draw list (made again when they changed) and
-    // tells how many elements at the bottom they hold (0: none, all are drawn).
+    // tells the first element they do not hold (0: no cache, all are drawn). Above it, the elements the cache
+    // holds are left out of the drawing (InCache).
     size_t PrepareStillLayers();
+    // The elements unchanged since the last frame that a cache may hold: the unchanged bottom, and above it every
+    // unchanged element that nothing drawn over the cache below it reaches into.
+    void FindStillSet(std::vector<uint8_t>& set) const;
+    // Whether the cache still holds a part of this frame's picture: its elements unchanged and among `set`, and
+    // nothing drawn over it reaching into one it holds above that.
+    bool CacheStillHolds(const std::vector<uint8_t>& set) const;
+    size_t FirstDrawn() const;
+    // The box an element's pixels stay inside: a text's runs as last drawn while it is unchanged, else Bounds.
+    Rect Reach(size_t i) const;
+    // Hidden, or particles with none alive: its signature tells when that ends.
+    static bool DrawsNothing(const ui::UiElement& e);
+    // Whether the cache holds the element of this frame's draw list.
+    bool InCache(size_t i) const;
+    // Keeps the cached still layers' pixels, read back from the texture just drawn, where our own loop can copy
+    // them onto the software target.
+    void KeepStillPixels(int width, int height);
     // Copies the cached still layers to the target, whole or inside a box of its pixels.
     void CopyStillLayers(const SDL_Rect* pixels);
     // SDL's viewport and scale for the picture: the fit, where one was given.
@@ -222,6 +262,7 @@ private:
     std::unordered_map<std::string, CachedLayout> _layouts;
     std::unordered_set<std::string> _missingLogged;
     std::unordered_map<const void*, DrawnSize> _drawnSizes;
+    std::unordered_map<const void*, TextReach> _textReach;
     std::string _key; // the cache key being built, kept so a steady frame allocates none
     int64_t _frame = 0;
     std::vector<SDL_Vertex> _particleVertices; // kept so a steady frame allocates none
@@ -238,10 +279,18 @@ private:
     std::vector<Rect> _bounds;      // this frame's, one per element, when changed areas are found
     std::vector<Rect> _shownBounds; // those of the picture DrawIfChanged drew last
     std::vector<SDL_Rect> _drawnAreas;
-    size_t _stillFrames = 0; // frames in a row the first _stillCount elements stayed the same
-    size_t _stillCount = 0;
-    SDL_Texture* _still = nullptr; // the cached layers: the background and the first _cachedCount elements
+    size_t _stillFrames = 0;            // frames in a row the same elements stayed the same
+    std::vector<uint8_t> _stillSet;     // this frame's elements that stayed the same and could be cached
+    std::vector<uint8_t> _lastStillSet; // the last frame's
+    mutable std::vector<Rect> _leftOutBoxes;
+    SDL_Texture* _still = nullptr; // the cached layers: the background and the _cachedCount elements of _inCache
+    SDL_Surface* _stillPixels = nullptr; // their pixels, where there is a software target
     size_t _cachedCount = 0;
+    std::vector<uint8_t> _inCache;           // which elements, by their place in the draw list
+    std::vector<uint64_t> _cachedSignatures; // and their signatures when it was drawn
+    // Where the last frame drew over the cache, in the target's pixels, and whether that is all it changed.
+    std::vector<SDL_Rect> _drawnOver;
+    bool _restorable = false;
     int _stillWidth = 0, _stillHeight = 0; // the cache's size: the target's, in its pixels
     bool _fitSet = false;
     SDL_Rect _fitPicture{};

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,61 @@ TEST(StillLayers, FramesDrawnThroughTheCacheMatchAFreshDrawingOfTheSameState) {
             render::HeadlessRenderer fresh;
             ASSERT_TRUE(fresh.Draw(scene.engine, error)) << error;
             ExpectSamePicture(cached, fresh, std::string(c.what) + ", frame " + std::to_string(frame));
+        }
+    }
+}
+
+TEST(StillLayers, WhatHoldsStillAboveALayerThatKeepsChangingIsCachedUnlessItReachesIntoIt) {
+    // The cell under the glass changes every frame. The glass over it is drawn every frame with it; the piece and
+    // the label above, apart from both, come from the cache (the label by where its letters land, not by the line
+    // of reach round its box); every frame looks as a fresh drawing of the same state, the changing parts drawn
+    // over the cache copied back only where the last frame drew over it.
+    struct Case {
+        const char* what;
+        std::function<void(Picture&, int)> change; // each frame
+        std::optional<size_t> cachedElements;      // at the end: the floor, and the piece and label where apart
+    };
+    const Case cases[] = {
+        {"the cell changes colour",
+         [](Picture& s, int frame) { s.cell->color = {0.1f * static_cast<float>(frame % 8), 0.9f, 0.9f, 1}; }, 3},
+        {"the cell moves",
+         [](Picture& s, int frame) {
+             s.cell->GetTransform().localPosition = {100.0f + 7.0f * static_cast<float>(frame % 5), 100};
+         },
+         3},
+        {"the cell grows over the label and the piece",
+         [](Picture& s, int frame) {
+             const float scale = 1.0f + 0.2f * static_cast<float>(frame);
+             s.cell->GetTransform().localScale = {scale, scale};
+         },
+         0}, // the floor alone is not worth a cache
+        {"the cell is dragged over the label and the piece and back",
+         [](Picture& s, int frame) {
+             s.cell->GetTransform().localPosition = {100.0f + 90.0f * static_cast<float>(frame % 7),
+                                                     100.0f + 80.0f * static_cast<float>(frame % 7)};
+         },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Picture scene;
+        auto* label = test::MakeBox(scene.canvas, "Label", {90, 430, 500, 60})->AddComponent<Text>();
+        label->text = "12";
+        label->fontSize = 40;
+        render::HeadlessRenderer cached;
+        std::string error;
+        size_t cachedAtEnd = 0;
+        // Long enough for the same elements to hold still a while, and the cache to hold those above the change.
+        for (int frame = 0; frame < 40; ++frame) {
+            c.change(scene, frame);
+            test::Frames(scene.engine);
+            ASSERT_TRUE(cached.Draw(scene.engine, error)) << error;
+            render::HeadlessRenderer fresh;
+            ASSERT_TRUE(fresh.Draw(scene.engine, error)) << error;
+            ExpectSamePicture(cached, fresh, std::string(c.what) + ", frame " + std::to_string(frame));
+            cachedAtEnd = cached.Renderer()->CachedStillElements();
+        }
+        if (c.cachedElements) {
+            EXPECT_EQ(cachedAtEnd, *c.cachedElements) << c.what;
         }
     }
 }
