@@ -25,7 +25,7 @@ std::mutex& LibrariesMutex() {
 }
 
 std::array<Library, 4>& Libraries() {
-    // Searched in order: "SDL_" last, so the add-on libraries' prefixes are tried first.
+    // Told apart by their functions' prefixes, which no two share.
     static std::array<Library, 4> libraries{{
         {"TTF_", "libSDL2_ttf-2.0.so.0"},
         {"IMG_", "libSDL2_image-2.0.so.0"},

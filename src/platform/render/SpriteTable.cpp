@@ -57,7 +57,6 @@ using platform::json::detail::Tape;
 // longer than the rest of the items' settings.
 struct Reader {
     const Tape& tape;
-    std::string scratch;
 
     const Tape::Token& At(uint32_t i) const { return tape.At(i); }
     bool Has(uint32_t object, std::string_view name) const { return tape.FindMember(object, name) != Tape::None; }
@@ -281,7 +280,7 @@ SpriteTable SpriteTable::Parse(std::string_view json, const std::string& sourceN
         entries.emplace_back(std::move(name), entry);
         key = tape.At(entry).next;
     }
-    Reader reader{tape, {}};
+    Reader reader{tape};
     for (const auto& [name, entry] : entries) {
         if (last[name] != entry)
             continue;

@@ -60,31 +60,38 @@ WebJsonResponse Failure(WebErrorCode code, std::string message) {
 
 } // namespace
 
+namespace {
+
+// Opens the module beside the running program only: never a name the library search path or the working
+// folder could answer with another file. Null, with `failure` set, when it cannot.
+HttpFetchFunction OpenHttpFetch(std::string& failure) {
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        failure = "The web module cannot be found: " + ec.message();
+        return nullptr;
+    }
+    const std::string path = (program.parent_path() / HttpFetchModuleName).string();
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        const char* why = dlerror();
+        failure = "The web module " + path + " cannot be opened: " + (why ? why : "unknown error");
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<HttpFetchFunction>(dlsym(module, HttpFetchEntryName));
+    if (!entry)
+        failure = "The web module " + path + " has no entry point";
+    return entry;
+}
+
+} // namespace
+
 HttpFetchFunction LoadHttpFetch(std::string& error) {
     static std::once_flag once;
     static HttpFetchFunction entry = nullptr;
     static std::string failure;
     std::call_once(once, [] {
-        // Beside the running program only: never a name the library search path or the working folder
-        // could answer with another file.
-        std::error_code ec;
-        const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
-        if (ec) {
-            failure = "The web module cannot be found: " + ec.message();
-            Log::Error(failure + "; every web request fails");
-            return;
-        }
-        const std::string path = (program.parent_path() / HttpFetchModuleName).string();
-        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            const char* why = dlerror();
-            failure = "The web module " + path + " cannot be opened: " + (why ? why : "unknown error");
-            Log::Error(failure + "; every web request fails");
-            return;
-        }
-        entry = reinterpret_cast<HttpFetchFunction>(dlsym(module, HttpFetchEntryName));
-        if (!entry)
-            failure = "The web module " + path + " has no entry point";
+        entry = OpenHttpFetch(failure);
         if (!entry)
             Log::Error(failure + "; every web request fails");
     });
