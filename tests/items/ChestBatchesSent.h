@@ -11,7 +11,7 @@ namespace chesttest {
 
 inline std::vector<Items::Data::ItemsToChestTransaction> SentChestBatches(const Items::Logic::ItemsFeature& items) {
     std::vector<Items::Data::ItemsToChestTransaction> sent;
-    for (const auto& batch : items.itemsToChestTransactions)
+    for (const auto& batch : items.ItemsToChestTransactions())
         if (batch)
             sent.push_back(*batch);
     const auto& queued = items.QueuedChestBatches();

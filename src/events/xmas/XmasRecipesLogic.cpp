@@ -23,15 +23,17 @@ XmasRecipesLogic::~XmasRecipesLogic() = default;
 void XmasRecipesLogic::OnAwake() {
     if (!_items)
         return;
-    _onMatchResultCheck = _items->OnMatchResultCheck.Subscribe(
-        [this](const Items::Logic::ItemsFeature::MatchResultPtr& result) { MatchResultCheck(result); });
+    _onDropJudged = _items->OnDropJudged.Subscribe(
+        [this](const Items::Logic::DropRequest& drop, const Items::Logic::ItemsFeature::MatchResultPtr& result) {
+            DropJudged(drop, result);
+        });
     _onFieldChanged =
         _items->OnFieldChanged.Subscribe([this](EnumField, EnumField to) { StartRoutine(RebuildAtEndOfFrame(to)); });
     _onItemDestroyed = _items->OnItemDestroyed.Subscribe([this](ItemRefs* item) { ItemDestroyed(item); });
 }
 
 void XmasRecipesLogic::OnDestroyed() {
-    _onMatchResultCheck.Disconnect();
+    _onDropJudged.Disconnect();
     _onFieldChanged.Disconnect();
     _onItemDestroyed.Disconnect();
 }
@@ -63,16 +65,17 @@ bool XmasRecipesLogic::IsRecipeCanBeCompleted(const ItemData& item) const {
     return false;
 }
 
-void XmasRecipesLogic::MatchResultCheck(const Items::Logic::ItemsFeature::MatchResultPtr& result) {
+void XmasRecipesLogic::DropJudged(const Items::Logic::DropRequest& drop,
+                                  const Items::Logic::ItemsFeature::MatchResultPtr& result) {
     if (!result || result->isShakeCheck || !result->item1 || !result->item2 || !_items)
         return;
     ItemData& root = *result->item2;
     // Only a root on the Christmas board cooks: one elsewhere would swallow ingredients and never give anything.
     if (root.field != EnumField::Xmas)
         return;
-    // Only the drop of the item the player carried, and only once per drop.
-    ItemRefs* dragged = _items->prevDraggingItem;
-    if (!dragged || Items::RecordOf(dragged)->data != result->item1 || Items::RecordOf(dragged)->needToDestroy)
+    // Only the released item itself, while it is still on the board.
+    if (!drop.item || !drop.data || result->item1 != drop.data || Items::RecordOf(drop.item)->data != drop.data ||
+        Items::RecordOf(drop.item)->needToDestroy)
         return;
     const Data::XmasRecipe* recipe = FirstRecipeWithRoot(root.typeAndLevel);
     if (!recipe || !recipe->ValidateRecipe(root, *result->item1))

@@ -82,7 +82,7 @@ bool ChestsLogic::RegisterTransactions() {
     std::vector<Data::ItemsToChestTransaction> batches = items.TakeQueuedChestBatches();
     for (size_t i = 0; i < batches.size(); ++i) {
         auto applied = std::make_shared<Data::ItemsToChestTransaction>(std::move(batches[i]));
-        items.itemsToChestTransactions.push_back(applied);
+        items.RecordChestBatch(applied, {});
         if (!applied->items.empty()) {
             auto all = std::make_shared<std::vector<ItemInChestData>>(*items.itemsInChests);
             all->insert(all->end(), applied->items.begin(), applied->items.end());

@@ -198,7 +198,6 @@ void ItemsFeature::HideCellFromOverlay(Refs::CellRefs* cell) {
 // ---- spawn queue ------------------------------------------------------------------------------------
 
 void ItemsFeature::PostDrop(Refs::ItemRefs* item, Refs::CellRefs* cell) {
-    prevDraggingItem = item;
     if (item && item->record->data)
         dropRequests.push_back({item, item->record->data, cell});
 }

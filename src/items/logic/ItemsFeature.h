@@ -55,6 +55,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace platform::ui {
@@ -74,6 +75,8 @@ class UseBoosterViewRefs;
 } // namespace Items::Refs
 
 namespace Items::Logic {
+
+class ChestsLogic;
 
 class ItemsFeature : public framework::SingleBehaviour, public SaveAndLoadData::IBoardPlacement {
 public:
@@ -123,12 +126,9 @@ public:
     Refs::CellRefs* prevSelectedCell = nullptr;
     Refs::CellRefs* selectedCell = nullptr;
     Refs::ItemRefs* selectedItem = nullptr;
-    // Grows by one at every selection and deselection (each also raises OnCellSelectionChanged).
-    int32_t cellSelectionsCount = 0;
     Refs::ItemRefs* draggingItem = nullptr;
-    // The item released last (none again once a new drag begins); the drop itself is a request in dropRequests.
-    Refs::ItemRefs* prevDraggingItem = nullptr;
-    // Released drops not judged yet, oldest first: PostDrop queues, the match logic's update drains.
+    // Released drops not judged yet, oldest first: PostDrop queues, the match logic's update drains (each is
+    // told with OnDropJudged).
     std::vector<DropRequest> dropRequests;
     // What is known per item type, at most one entry per type; shared with the save.
     std::vector<std::shared_ptr<Data::ItemMetaData>> itemsMetaDatas;
@@ -136,10 +136,6 @@ public:
     std::shared_ptr<Data::ItemGenerationResult> itemGenerationResult;
     bool isUsingAccelerator = false;
     bool recipeCompleteBtnClicked = false;
-    // Every batch the chests have taken in since the game started, in the order posted: the record of what
-    // was applied, written only by the chests' drain (ChestsLogic); nothing removes. Send a batch with
-    // PostChestBatch.
-    std::vector<std::shared_ptr<Data::ItemsToChestTransaction>> itemsToChestTransactions;
     // The recipes cooked on the event boards by the type of their root (the ingredients after the root), which
     // the item info lists beside the mortar's; each event fills its own when it wakes. Never changed after.
     std::map<Data::EnumItemType, std::vector<Settings::RecipeSettings>> eventBoardsRecipes;
@@ -167,6 +163,11 @@ public:
     // While a merge result is computed; an event board's rules may change it.
     framework::Event<const MatchResultPtr&> OnMatchResultCheck;
     framework::Event<const MatchResultPtr&> OnMatchResultChecked;
+    // Once per released drop the match logic judges, in the order released: the drop (its view, record and
+    // the cell that reported the release) and its result, after the merge rule answered and before the result
+    // is published, so a listener may still change it (a special item that uses the drop sets noNeedToReturn).
+    // A drop a claimer took, or whose item went away before the drain, is not judged and not told.
+    framework::Event<const DropRequest&, const MatchResultPtr&> OnDropJudged;
     // (previous board, new board)
     framework::Event<Data::EnumField, Data::EnumField> OnFieldChanged;
     framework::Event<Refs::ItemRefs*> OnBeforeItemDestroyed;
@@ -185,11 +186,11 @@ public:
     // With the selected view, or none.
     framework::Event<Refs::ItemRefs*> OnItemSelected;
     framework::Event<Refs::ItemRefs*> OnItemDeselected;
-    // Every selection and deselection, once, as it happens (the count above grows with it).
+    // Every selection and deselection, once, as it happens.
     framework::Event<const CellSelection&> OnCellSelectionChanged;
     framework::Event<const Data::ItemInChestData&> OnItemPlacedToChest;
     // Raised by the chests' drain once per batch it takes in, in the order posted, after the batch joined
-    // itemsToChestTransactions and its items itemsInChests (and OnItemPlacedToChest was raised for each). A
+    // ItemsToChestTransactions() and its items itemsInChests (and OnItemPlacedToChest was raised for each). A
     // reader that subscribes late is told only of the batches applied after it subscribed.
     framework::Event<const Data::ItemsToChestTransaction&> OnChestBatchApplied;
     // (item, from cell, to cell)
@@ -230,8 +231,8 @@ public:
     Refs::CellRefs* GetClosestEmptyCell(Data::EnumField field, Common::Vec2Int position,
                                         Common::Vec2Int positionToIgnore) const;
     void AddItemInSpawnOrder(std::shared_ptr<Data::ItemSpawnData> request);
-    // The player let go of the item: it becomes prevDraggingItem and its drop is queued for the match logic.
-    // A view without an item record is not queued.
+    // The player let go of the item (over the cell whose catcher reported it, or none): its drop is queued
+    // for the match logic. A view without an item record is not queued.
     void PostDrop(Refs::ItemRefs* item, Refs::CellRefs* cell = nullptr);
     // Sends a batch of rewards to the chest of its board: queued, oldest first, for the chests' next drain
     // (their update, or a save's apply step before anything is written).
@@ -243,6 +244,19 @@ public:
     std::vector<Data::ItemsToChestTransaction> TakeQueuedChestBatches();
     // Puts taken batches a drain could not finish back at the head of the queue, in their order.
     void ReturnChestBatches(std::vector<Data::ItemsToChestTransaction> batches);
+    // Every batch the chests have taken in since the game started, in the order posted: the record of what
+    // was applied; nothing removes.
+    const std::vector<std::shared_ptr<Data::ItemsToChestTransaction>>& ItemsToChestTransactions() const {
+        return _itemsToChestTransactions;
+    }
+    // What lets the chests' drain, and only it, add to that record.
+    class ChestsDrainKey {
+        friend class ChestsLogic;
+        ChestsDrainKey() = default;
+    };
+    void RecordChestBatch(std::shared_ptr<Data::ItemsToChestTransaction> applied, ChestsDrainKey) {
+        _itemsToChestTransactions.push_back(std::move(applied));
+    }
     void DestroyItem(Refs::ItemRefs* item, float delay);
     // Destroys the view of this very record; nothing when there is none.
     void DestroyItem(const ItemDataPtr& item, float delay);
@@ -311,6 +325,7 @@ private:
     framework::Inject<IMergeRule> _mergeRule{this};
     framework::Inject<IRecipeSearch> _recipes{this};
     std::vector<Data::ItemsToChestTransaction> _chestBatches;
+    std::vector<std::shared_ptr<Data::ItemsToChestTransaction>> _itemsToChestTransactions;
     // The operations already reported as missing their implementation.
     mutable std::unordered_set<std::string> _reportedMissing;
 };

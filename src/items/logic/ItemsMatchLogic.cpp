@@ -101,6 +101,7 @@ void ItemsMatchLogic::OnUpdate() {
     bool judgedADrop = false;
     for (const DropRequest& drop : TakeDrops())
         if (MatchResultPtr result = SetMatchedItems(drop)) {
+            items.OnDropJudged.Invoke(drop, result);
             PublishChecked(std::move(result));
             CarryOutPublished();
             judgedADrop = true;

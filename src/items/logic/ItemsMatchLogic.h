@@ -2,8 +2,9 @@
 // (`ItemsFeature::dropRequests`, queued by the movement logic) once per update, oldest first, and for each
 // released item finds the item the player meant (a twin within the magnet range, Locked before Opened before
 // Closed, else the item in the nearest cell when the release was close enough to it), asks
-// the merge rule once, publishes the answer, whole, as a new MatchResult in `ItemsFeature.matchResult` and
-// raises OnMatchResultChecked. A successful result is merged through the board's spawn and destroy queues: the
+// the merge rule once, tells the drop and its answer with OnDropJudged (a special item may still use the drop
+// there), publishes the answer, whole, as a new MatchResult in `ItemsFeature.matchResult` and raises
+// OnMatchResultChecked. A successful result is merged through the board's spawn and destroy queues: the
 // next level in the target's cell, the target's closed neighbours unlocked to Locked, maybe a monthly-event
 // item, both sources gone. A refused one waits a frame, in which power-ups and confirmation views may claim
 // it, and then moves the item into the cell it was dropped on (pushing an Opened item there aside) or slides

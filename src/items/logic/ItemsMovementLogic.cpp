@@ -79,7 +79,6 @@ void ItemsMovementLogic::CellBeginDrag(Refs::CellRefs* cell) {
                           step == EnumTutorialStepType::ConsumeApple;
     if (usesStep && _views && _views->IsActive(::Views::Data::EnumView::FieldCover))
         return;
-    items.prevDraggingItem = items.draggingItem;
     items.draggingItem = picked;
     items.OnBeginDrag.Invoke(picked);
     picked->UpdateTrail(true);

@@ -117,7 +117,6 @@ void SelectionLogic::SelectCell(CellRefs* cell) {
     ItemRefs* previousItem = items.selectedItem;
     items.prevSelectedCell = items.selectedCell;
     items.selectedCell = cell;
-    ++items.cellSelectionsCount;
     items.selectedItem = cell ? items.GetItem(cell->field, cell->position) : nullptr;
     items.OnItemSelected.Invoke(items.selectedItem);
     items.OnCellSelectionChanged.Invoke(CellSelection{cell, items.prevSelectedCell, items.selectedItem, previousItem});
@@ -128,7 +127,6 @@ void SelectionLogic::Deselect() {
     ItemRefs* previousItem = items.selectedItem;
     items.prevSelectedCell = items.selectedCell;
     items.selectedCell = nullptr;
-    ++items.cellSelectionsCount;
     items.OnItemDeselected.Invoke(items.selectedItem);
     items.selectedItem = nullptr;
     items.OnCellSelectionChanged.Invoke(CellSelection{nullptr, items.prevSelectedCell, nullptr, previousItem});

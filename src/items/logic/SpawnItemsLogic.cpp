@@ -128,8 +128,6 @@ void SpawnItemsLogic::DestructionPass() {
             }
         if (items.draggingItem == view)
             items.draggingItem = nullptr;
-        if (items.prevDraggingItem == view)
-            items.prevDraggingItem = nullptr;
         // Its drop, not judged yet, goes with it: the view may come back drawing another item.
         std::erase_if(items.dropRequests, [view](const DropRequest& drop) { return drop.item == view; });
         _itemsToDestroy.erase(_itemsToDestroy.begin());

@@ -1,7 +1,7 @@
 // The quests' facade: the one object through which every feature reads quest state and asks for quest
 // changes. No feature changes a quest directly: it posts (quest id, wanted state) with PostQuestChange (or
 // ChangeQuests), and the quest logic drains the queue once per frame (and before every save), raises
-// OnQuestChanged per applied change, publishes the applied batch as `lastChangedQuests` (a new array per
+// OnQuestChanged per applied change, publishes the applied batch as `LastChangedQuests()` (a new array per
 // non-empty drain, the same array in frames without requests, null before the first batch) and raises
 // OnQuestChangesApplied with it, once per batch: a reader subscribes and handles each batch it is handed,
 // two batches of one frame included. The lookups are derived from the settings and `quests` once the save is
@@ -36,6 +36,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform::ui {
@@ -45,6 +46,9 @@ class Canvas;
 
 namespace Quests::Refs {
 class OpenQuestsBtnRefs;
+}
+namespace Quests::Logic {
+class QuestsLogic;
 }
 
 namespace Quests {
@@ -64,7 +68,7 @@ public:
 
     // Raised once per applied change, with the quest id and its new state.
     framework::Event<const Data::QuestData&> OnQuestChanged;
-    // Raised by the quest logic's drain once per drained batch, right after it became lastChangedQuests (a
+    // Raised by the quest logic's drain once per drained batch, right after it became LastChangedQuests() (a
     // batch whose requests were all no-ops included, empty). A reader that subscribes late is told only of
     // the batches applied after it subscribed.
     framework::Event<const QuestDatasArray&> OnQuestChangesApplied;
@@ -81,9 +85,14 @@ public:
     platform::Ref<platform::ui::Button> skipQuestBtn;
     // Every quest the player has received, in order of arrival; saved.
     QuestDatas quests;
-    // The changes applied by the last non-empty drain; null until the first batch. Written only by the
-    // quest logic's drain.
-    QuestDatasArray lastChangedQuests;
+    // The changes applied by the last drain; null until the first batch.
+    const QuestDatasArray& LastChangedQuests() const { return _lastChangedQuests; }
+    // What lets the quest logic's drain, and only it, publish the batch it applied.
+    class DrainKey {
+        friend class Logic::QuestsLogic;
+        DrainKey() = default;
+    };
+    void PublishAppliedBatch(QuestDatasArray batch, DrainKey) { _lastChangedQuests = std::move(batch); }
     // UTC ticks of the last refresh of the daily orders.
     int64_t lastRefreshDailyQuestsTicks = 0;
     // Daily pack ids already used: recorded on completion and on refresh.
@@ -175,6 +184,7 @@ public:
 private:
     // The change queue, oldest first.
     QuestDatas _questsToChange;
+    QuestDatasArray _lastChangedQuests;
     framework::Inject<IQuestsList> _list{this};
     framework::MissingImplementation _missing{"QuestsFeature"};
 };

@@ -123,7 +123,7 @@ QuestsFeature::QuestDatasArray QuestsLogic::ChangeQuests() {
         quests.OnQuestChanged.Invoke(changed);
     }
     const QuestsFeature::QuestDatasArray batch = std::move(applied);
-    quests.lastChangedQuests = batch;
+    quests.PublishAppliedBatch(batch, {});
     quests.OnQuestChangesApplied.Invoke(batch);
     return batch;
 }

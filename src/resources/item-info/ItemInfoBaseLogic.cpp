@@ -72,8 +72,11 @@ void ItemInfoBaseLogic::Listen(platform::ui::Button* button, std::function<void(
 // ---- wake and destruction ---------------------------------------------------------------------------
 
 void ItemInfoBaseLogic::OnAwake() {
-    if (_items)
+    if (_items) {
         _onItemsChanged = _items->OnItemsListChanged.Subscribe([this] { _itemsChanged = true; });
+        _onSelection = _items->OnCellSelectionChanged.Subscribe(
+            [this](const Items::Logic::CellSelection& change) { SelectionChanged(change); });
+    }
     if (_quests)
         _onQuestViewSpawned = _quests->SubscribeQuestViewSpawned([this] { _questViewSpawned = true; });
     if (_views)
@@ -155,6 +158,7 @@ void ItemInfoBaseLogic::ConnectToShopButtons() {
 
 void ItemInfoBaseLogic::OnDestroyed() {
     _onItemsChanged.Disconnect();
+    _onSelection.Disconnect();
     _onViewSetActive.Disconnect();
     _onSellItem.Disconnect();
     _onQuestViewSpawned.Disconnect();
@@ -243,7 +247,7 @@ void ItemInfoBaseLogic::OnUpdate() {
         _pages = panel->pages;
     }
     _language = ItemInfoPagesHelper::CurrentLanguage();
-    _selectedCell = _items ? _items->selectedCell : nullptr;
+    _selectionChanged = false;
     _itemsChanged = false;
 }
 
@@ -283,14 +287,18 @@ void ItemInfoBaseLogic::ConnectToBtnEvents() {
         });
 }
 
+void ItemInfoBaseLogic::SelectionChanged(const Items::Logic::CellSelection& change) {
+    // Every change hides the button of the cell it leaves, so two changes in one frame (a pick-up and a
+    // release) leave none behind.
+    if (change.previousCell && change.previousCell != change.cell)
+        SetShown(change.previousCell->infoBtn.Get(), false);
+    _selectionChanged = true;
+}
+
 void ItemInfoBaseLogic::ShowInfoBtnOfItems() {
-    if (!_items)
+    if (!_items || (!_selectionChanged && !_itemsChanged))
         return;
     Items::Refs::CellRefs* selected = _items->selectedCell;
-    if (selected == _selectedCell && !_itemsChanged)
-        return;
-    if (Items::Refs::CellRefs* previous = _items->prevSelectedCell)
-        SetShown(previous->infoBtn.Get(), false);
     if (!selected)
         return;
     bool shown = false;

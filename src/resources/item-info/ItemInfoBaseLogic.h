@@ -1,5 +1,6 @@
 // The item info panel's frame: opening the panel (from the facade's two slots and the board cells' info
-// buttons), the selected cell's info button, the header (name, level, picture, sell price, the sell and get
+// buttons), the selected cell's info button (told by the board's selection changes: the cell left hides its
+// button at once, the cell selected shows it, or again once the items changed), the header (name, level, picture, sell price, the sell and get
 // groups), the tab bars and the page shown, selling (with its confirmation) and consuming a resource item.
 // A sale or a consumption grants only once the item has really left its board or the inventory; otherwise
 // it is refused and logged. Energy goes through the energy feature's queue.
@@ -78,6 +79,7 @@ protected:
 private:
     void ConnectToCellEvents();
     void ConnectToBtnEvents();
+    void SelectionChanged(const Items::Logic::CellSelection& change);
     void ShowInfoBtnOfItems();
     void RefreshHeaderView();
     void RefreshTabsViews();
@@ -110,14 +112,14 @@ private:
     Data::EnumSource _source = Data::EnumSource::None;
     PagesList _pages;
     std::string _language;
-    const void* _selectedCell = nullptr;
-    bool _selectedCellSeen = false;
+    bool _selectionChanged = false;
     bool _itemsChanged = false;
     bool _connectedToCellsEvents = false;
     bool _questViewSpawned = false;
     bool _connectedToQuestsPreviewsEvents = false;
 
     framework::Connection _onItemsChanged;
+    framework::Connection _onSelection;
     framework::Connection _onViewSetActive;
     framework::Connection _onSellItem;
     framework::Connection _onQuestViewSpawned;

@@ -4,6 +4,11 @@
 #include "events/xmas/XmasTestSupport.h"
 
 #include "items/data/MatchResult.h"
+#include "items/logic/IBoardVetoes.h"
+#include "items/refs/CellRefs.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +21,25 @@ protected:
         const auto found = ItemsOf(field, type);
         return found.empty() ? nullptr : found.front();
     }
-    // The player drops `dragged` on `target`: the board's drop check with the carried item.
+    // The player carries `dragged` onto `target`'s cell and lets go there; the frame judges the drop.
     std::shared_ptr<Items::Data::MatchResult> Drop(Items::Refs::ItemRefs* dragged, Items::Refs::ItemRefs* target) {
-        Board().prevDraggingItem = dragged;
-        auto result = std::make_shared<Items::Data::MatchResult>();
-        result->item1 = dragged->record->data;
-        result->item2 = target->record->data;
-        Get<Xmas::XmasRecipesLogic>().MatchResultCheck(result);
+        const Items::Data::ItemData& onto = *target->record->data;
+        const platform::Vector2 at = Board().GetCellPosition(onto.field, onto.position);
+        for (const auto& node : dragged->toMove)
+            if (platform::GameObject* object = node.Get())
+                platform::ui::RectTransform::SetWorldPosition(*object, at);
+        Board().draggingItem = nullptr;
+        Board().PostDrop(dragged, Board().GetCell(onto.field, onto.position));
         Frame();
-        return result;
+        return Board().matchResult;
     }
+};
+
+// Takes every drop of one item, as the inventory takes a drop over its button.
+struct ClaimOf : Items::Logic::IDropClaim {
+    explicit ClaimOf(Items::Refs::ItemRefs* item) : item(item) {}
+    bool ClaimsDrop(Items::Refs::ItemRefs* released) override { return released == item; }
+    Items::Refs::ItemRefs* item;
 };
 
 TEST_F(XmasRecipesTest, ARootCooksItsIngredientsIntoTheResultAcrossARestart) {
@@ -35,14 +49,21 @@ TEST_F(XmasRecipesTest, ARootCooksItsIngredientsIntoTheResultAcrossARestart) {
     Items::Refs::ItemRefs* sledge = Find(EnumField::Xmas, EnumItemType::Sledge);
     ASSERT_NE(sledge, nullptr);
     const Common::Vec2Int cell = sledge->record->data->position;
-    // A probe for possible merges changes nothing.
-    auto probe = std::make_shared<Items::Data::MatchResult>();
-    probe->isShakeCheck = true;
-    probe->item1 = Find(EnumField::Xmas, EnumItemType::Toy)->record->data;
-    probe->item2 = sledge->record->data;
-    Board().prevDraggingItem = Find(EnumField::Xmas, EnumItemType::Toy);
-    Get<Xmas::XmasRecipesLogic>().MatchResultCheck(probe);
+    // Asking whether the pair could merge, with or without a hint, is no drop and changes nothing.
+    for (const bool isShakeCheck : {true, false})
+        Board().ItemsCanBeMatched(isShakeCheck, Find(EnumField::Xmas, EnumItemType::Toy), sledge);
+    Frame();
     EXPECT_TRUE(sledge->record->data->innerItemsForRecipe.empty());
+    EXPECT_NE(Find(EnumField::Xmas, EnumItemType::Toy), nullptr);
+
+    // A drop the inventory took is not the recipe's.
+    {
+        ClaimOf claim(Find(EnumField::Xmas, EnumItemType::Toy));
+        const framework::Connection claimed = Board().AddDropClaimListener(claim);
+        Drop(claim.item, sledge);
+        EXPECT_TRUE(sledge->record->data->innerItemsForRecipe.empty());
+        EXPECT_NE(Find(EnumField::Xmas, EnumItemType::Toy), nullptr);
+    }
 
     EXPECT_TRUE(Drop(Find(EnumField::Xmas, EnumItemType::Toy), sledge)->noNeedToReturn);
     EXPECT_EQ(Find(EnumField::Xmas, EnumItemType::Toy), nullptr);

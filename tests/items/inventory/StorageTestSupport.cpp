@@ -80,7 +80,6 @@ Tutorial::TutorialFeature& StorageTest::Tutorial() const {
 
 void StorageTest::DragAndRelease(ItemRefs* view, bool overButton) {
     ItemsFeature& items = Items();
-    items.prevDraggingItem = items.draggingItem;
     items.draggingItem = view;
     Frame();
     const platform::Rect zone = platform::ui::RectTransform::WorldRect(*Storage().openBtn->zone);

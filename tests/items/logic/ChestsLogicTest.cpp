@@ -78,7 +78,7 @@ TEST_F(Chests, BatchesPostedInOneFrameAreTakenInAndToldInOrderOnce) {
     EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1", "1-Herb@1", "2-Apple@1"}));
     EXPECT_EQ(placedLines, (std::vector<std::string>{"1-Apple@1", "1-Herb@1", "2-Apple@1"}));
     EXPECT_EQ(told, (std::vector<std::string>{"1-Apple@1 1-Herb@1", "2-Apple@1"}));
-    EXPECT_EQ(Items().itemsToChestTransactions.size(), 2u) << "the record holds what was taken in";
+    EXPECT_EQ(Items().ItemsToChestTransactions().size(), 2u) << "the record holds what was taken in";
     EXPECT_TRUE(Items().QueuedChestBatches().empty());
     EXPECT_TRUE(Lines(Items().itemsInChestsVisible).empty()) << "nothing has landed yet";
 }
@@ -87,7 +87,7 @@ TEST_F(Chests, ABatchPostedWhileTheChestsTakeOneInWaitsForTheirNextDrain) {
     std::vector<std::string> told;
     framework::Connection reader = Read(told);
     framework::Connection poster = Items().OnChestBatchApplied.Subscribe([this](const ItemsToChestTransaction&) {
-        if (Items().itemsToChestTransactions.size() == 1)
+        if (Items().ItemsToChestTransactions().size() == 1)
             Send({Herb1});
     });
     Send({Apple1});
@@ -121,7 +121,7 @@ TEST_F(Chests, AReaderThatThrowsLosesNoBatchTheBatchesAfterItsWaitForTheNextDrai
     Frame();
     EXPECT_EQ(told, (std::vector<std::string>{"1-Apple@1", "1-Herb@1", "2-Apple@1"}));
     EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1", "1-Herb@1", "2-Apple@1"}));
-    EXPECT_EQ(Items().itemsToChestTransactions.size(), 3u);
+    EXPECT_EQ(Items().ItemsToChestTransactions().size(), 3u);
 }
 
 TEST_F(Chests, AReaderThatSubscribesLateIsToldOnlyOfTheBatchesTakenInAfterwards) {
@@ -212,7 +212,7 @@ TEST_F(Chests, TheChestCommandSendsItsBatchAndItsUndoTakesOneEntryPerIdentityOld
     command->UndoCommand();
     EXPECT_EQ(Lines(Items().itemsInChests), (std::vector<std::string>{"1-Apple@1", "1-Herb@1"}));
     EXPECT_EQ(Lines(Items().itemsInChestsVisible), (std::vector<std::string>{"1-Apple@1", "1-Herb@1"}));
-    EXPECT_EQ(Items().itemsToChestTransactions.size(), 3u) << "the batch list is never shortened";
+    EXPECT_EQ(Items().ItemsToChestTransactions().size(), 3u) << "the batch list is never shortened";
 }
 
 TEST_F(Chests, TheCommandLogKeepsTheBatchButNotItsScreenZones) {

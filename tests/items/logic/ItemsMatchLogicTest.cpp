@@ -612,8 +612,6 @@ TEST_F(Merging, ADropOnAnEmptyCellMovesTheItemThereAndOneOnItsOwnCellLeavesIt) {
     Drop(*View(dragged), CellCentre({4, 6}));
     Frame();
     EXPECT_EQ(dragged->position, Common::Vec2Int(4, 6));
-    // As the next pick-up does, so the second release is a drop of its own.
-    Items().prevDraggingItem = nullptr;
     Frames(30);
     int reports = 0;
     auto report = Items().OnMatchResultChecked.Subscribe([&](const auto&) { ++reports; });
@@ -677,8 +675,6 @@ TEST_F(Merging, WhileTheFieldCoverIsShownADropOnAnEmptyCellReturnsToo) {
         << "slid back to its own cell";
 
     views->SetActive(EnumView::FieldCover, false);
-    // As the next pick-up does.
-    Items().prevDraggingItem = nullptr;
     Frame();
     Drop(*View(dragged), CellCentre({4, 6}));
     Frame();

@@ -50,7 +50,7 @@ TEST_F(Dragging, OnlyAnOpenedMovableItemThatIsNotBeingRepairedIsPickedUp) {
     EXPECT_EQ(Items().draggingItem, View(opened)) << "a second drag start while carrying is ignored";
 }
 
-TEST_F(Dragging, AReleaseRecordsTheItemAndTheNextPickUpClearsTheRecordFirst) {
+TEST_F(Dragging, AReleasePostsOneDropWithItsCellAndTheSameItemReleasedAgainIsAnotherDrop) {
     StartMerge();
     auto apple = Queue(EnumItemType::Apple, 1, {0, 0});
     Frame();
@@ -64,11 +64,15 @@ TEST_F(Dragging, AReleaseRecordsTheItemAndTheNextPickUpClearsTheRecordFirst) {
         << "carried above every screen of the board";
     EXPECT_GT(View(apple)->GetGameObject().GetTransform().localScale.x, 1.0f) << "and lifted";
     Movement().CellEndDrag(Cell({6, 8}));
-    EXPECT_EQ(Items().prevDraggingItem, View(apple));
+    ASSERT_EQ(Items().dropRequests.size(), 1u);
+    EXPECT_EQ(Items().dropRequests[0].item, View(apple));
+    EXPECT_EQ(Items().dropRequests[0].data, apple);
+    EXPECT_EQ(Items().dropRequests[0].cell, Cell({6, 8})) << "the cell that reported the release";
     EXPECT_EQ(Items().draggingItem, nullptr);
     Movement().CellBeginDrag(Cell({0, 0}));
-    EXPECT_EQ(Items().prevDraggingItem, nullptr) << "so the same item released again is a new drop";
     Movement().CellEndDrag(nullptr);
+    ASSERT_EQ(Items().dropRequests.size(), 2u) << "the same item released again is a new drop";
+    EXPECT_EQ(Items().dropRequests[1].cell, nullptr);
     EXPECT_EQ(begun.size(), 2u);
     EXPECT_EQ(ended.size(), 2u);
     Frames(40);

@@ -36,6 +36,8 @@ protected:
             [this, name](ItemRefs* view) { events.push_back("Selected(" + name(view) + ")"); }));
         connections.push_back(items.OnItemDeselected.Subscribe(
             [this, name](ItemRefs* view) { events.push_back("Deselected(" + name(view) + ")"); }));
+        connections.push_back(items.OnCellSelectionChanged.Subscribe(
+            [this](const Items::Logic::CellSelection& change) { changes.push_back(change); }));
     }
     bool FrameShown(Common::Vec2Int position, bool gray) const {
         const auto* cell = Cell(position);
@@ -44,6 +46,8 @@ protected:
     }
 
     std::vector<std::string> events;
+    // Every selection change told since the board started its first update.
+    std::vector<Items::Logic::CellSelection> changes;
     std::vector<framework::Connection> connections;
     void TearDown() override { views->Unbind(cover); }
 
@@ -70,14 +74,17 @@ protected:
 } // namespace
 
 TEST_F(Selection, TheFirstUpdateDeselectsOnceAndATapOnAnotherCellIsNoDoubleTap) {
-    EXPECT_EQ(Items().cellSelectionsCount, 1) << "the shown board was not seen yet";
+    Frame();
+    EXPECT_TRUE(changes.empty()) << "the first update's deselection of the board not seen yet is not repeated";
     Tap({0, 0});
     Frame();
     Tap({1, 0});
 
     EXPECT_EQ(Items().prevSelectedCell, Cell({0, 0}));
     EXPECT_EQ(Items().selectedCell, Cell({1, 0}));
-    EXPECT_EQ(Items().cellSelectionsCount, 3);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[1].cell, Cell({1, 0}));
+    EXPECT_EQ(changes[1].previousCell, Cell({0, 0}));
     EXPECT_EQ(events, (std::vector<std::string>{"Selected(none)", "Selected(none)"}));
 }
 
@@ -100,13 +107,16 @@ TEST_F(Selection, ASecondTapOnTheSelectedCellSelectsItAgainAndWithinTheTimeIsADo
         Tap({1, 1});
         Frame(c.gap);
         events.clear();
-        const int32_t count = Items().cellSelectionsCount;
+        const size_t count = changes.size();
         Tap({1, 1});
 
         std::vector<std::string> expected = c.doubleTaps;
         expected.push_back("Selected(1-Apple)");
         EXPECT_EQ(events, expected) << "age " << c.itemAge << ", gap " << c.gap;
-        EXPECT_EQ(Items().cellSelectionsCount, count + 1);
+        ASSERT_EQ(changes.size(), count + 1);
+        EXPECT_EQ(changes.back().cell, Cell({1, 1})) << "the second tap is told as a change to the same cell";
+        EXPECT_EQ(changes.back().previousCell, Cell({1, 1}));
+        EXPECT_EQ(changes.back().item, ViewAt({1, 1}));
         EXPECT_EQ(Items().prevSelectedCell, Items().selectedCell);
 
         Items().DestroyItem(ViewAt({1, 1}), 0.0f);
@@ -151,10 +161,11 @@ TEST_F(Selection, StartingADragDeselectsTheDropDeselectsAgainAndSoDoesABoardSwit
     EXPECT_EQ(Items().selectedCell, nullptr);
     EXPECT_EQ(Items().selectedItem, nullptr);
     Items().draggingItem = nullptr;
-    const int32_t count = Items().cellSelectionsCount;
+    const size_t count = changes.size();
     Items().OnEndDrag.Invoke(ViewAt({1, 1}));
     Frame();
-    EXPECT_EQ(Items().cellSelectionsCount, count + 1);
+    ASSERT_EQ(changes.size(), count + 1);
+    EXPECT_EQ(changes.back().cell, nullptr) << "a deselection";
     EXPECT_EQ(events, (std::vector<std::string>{"Deselected(1-Apple)", "Deselected(none)"}));
 
     Tap({1, 1});
@@ -170,9 +181,9 @@ TEST_F(Selection, ATapWhileAnItemIsDraggedIsIgnored) {
     Frame();
     Items().draggingItem = ViewAt({1, 1});
     Frame();
-    const int32_t count = Items().cellSelectionsCount;
+    const size_t count = changes.size();
     Tap({0, 0});
-    EXPECT_EQ(Items().cellSelectionsCount, count);
+    EXPECT_EQ(changes.size(), count);
     EXPECT_EQ(Items().selectedCell, nullptr);
 }
 
@@ -218,21 +229,21 @@ TEST_F(Selection, TheFieldCoverDeselectsOnceWhenItOpensAndTapsStillSelectUnderIt
     Tap({1, 1});
     Frame();
     events.clear();
-    const int32_t count = Items().cellSelectionsCount;
+    const size_t count = changes.size();
 
     coverOpen = true;
     Frame();
     EXPECT_EQ(Items().selectedCell, nullptr);
     EXPECT_EQ(Items().selectedItem, nullptr);
     EXPECT_EQ(Items().prevSelectedCell, Cell({1, 1}));
-    EXPECT_EQ(Items().cellSelectionsCount, count + 1);
+    EXPECT_EQ(changes.size(), count + 1);
     EXPECT_EQ(events, (std::vector<std::string>{"Deselected(1-Herb)"}));
 
     Frame();
     Tap({1, 1});
     Frames(2);
     EXPECT_EQ(Items().selectedCell, Cell({1, 1})) << "the cover stays open: no further deselection";
-    EXPECT_EQ(Items().cellSelectionsCount, count + 2);
+    EXPECT_EQ(changes.size(), count + 2);
 
     coverOpen = false;
     Frame();
@@ -240,7 +251,7 @@ TEST_F(Selection, TheFieldCoverDeselectsOnceWhenItOpensAndTapsStillSelectUnderIt
     coverOpen = true;
     Frame();
     EXPECT_EQ(Items().selectedCell, nullptr) << "opening it again does";
-    EXPECT_EQ(Items().cellSelectionsCount, count + 3);
+    EXPECT_EQ(changes.size(), count + 3);
 }
 
 TEST_F(Selection, TappingTheSelectedCellAgainLeavesItsFrameAsItWasDrawn) {

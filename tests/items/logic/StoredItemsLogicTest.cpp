@@ -374,7 +374,9 @@ TEST_F(Generators, AGeneratorThatGivesAfterItsCooldownReleasesEachRefillOneItemA
     }
     ASSERT_EQ(hut->record->data->StoredItemsCountLeft(), 0);
     ASSERT_EQ(Occupancy().size(), 4u);
-    const int64_t selections = Items().cellSelectionsCount;
+    int selections = 0;
+    auto selectionChanged =
+        Items().OnCellSelectionChanged.Subscribe([&selections](const Items::Logic::CellSelection&) { ++selections; });
 
     Minutes(59);
     Frame();
@@ -394,7 +396,7 @@ TEST_F(Generators, AGeneratorThatGivesAfterItsCooldownReleasesEachRefillOneItemA
     }
     Frames(3);
     EXPECT_EQ(Occupancy().size(), 7u) << "the three items of the refill, each in a cell of its own";
-    EXPECT_EQ(Items().cellSelectionsCount, selections) << "without a tap";
+    EXPECT_EQ(selections, 0) << "without a tap";
     EXPECT_EQ(ViewAt({1, 1}), hut);
 }
 

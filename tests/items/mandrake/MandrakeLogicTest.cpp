@@ -76,7 +76,6 @@ protected:
         Items().prevSelectedCell = tap.previousCell;
         Items().selectedCell = tap.cell;
         Items().selectedItem = tap.item;
-        Items().cellSelectionsCount += 1;
         Items().OnCellSelectionChanged.Invoke(tap);
         Frames(2);
     }

@@ -80,7 +80,6 @@ protected:
         items.prevSelectedCell = tap.previousCell;
         items.selectedCell = tap.cell;
         items.selectedItem = tap.item;
-        items.cellSelectionsCount += 1;
         items.OnCellSelectionChanged.Invoke(tap);
         Frames(2);
     }

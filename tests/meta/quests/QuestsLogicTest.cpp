@@ -53,20 +53,20 @@ TEST_F(QuestsLogicTest, TheQueueIsAppliedInOrderOnceAFrameAndPublishedAsOneBatch
     EXPECT_TRUE(Events().empty()) << "nothing changes before the next frame";
     Frame();
     EXPECT_EQ(Events(), (std::vector<std::string>{"a:1", "a:2", "b:1"})) << "a repeated state raises nothing";
-    const auto batch = QuestsFacade().lastChangedQuests;
+    const auto batch = QuestsFacade().LastChangedQuests();
     ASSERT_TRUE(batch);
     EXPECT_EQ(batch->size(), 3u);
     EXPECT_EQ(QuestsFacade().completeQuestTypesAmounts[EnumQuestType::Task], 1) << "the second request completed a";
     EXPECT_EQ(State("a"), EnumQuestState::Complete);
 
     Frame();
-    EXPECT_EQ(QuestsFacade().lastChangedQuests, batch) << "a frame without requests keeps the very same array";
+    EXPECT_EQ(QuestsFacade().LastChangedQuests(), batch) << "a frame without requests keeps the very same array";
 
     Request("b", EnumQuestState::InProgress);
     Request("", EnumQuestState::InProgress);
     Frame();
-    ASSERT_NE(QuestsFacade().lastChangedQuests, batch) << "a drained batch of no-ops is still a new array";
-    EXPECT_TRUE(QuestsFacade().lastChangedQuests->empty()) << "a request without an id is no quest";
+    ASSERT_NE(QuestsFacade().LastChangedQuests(), batch) << "a drained batch of no-ops is still a new array";
+    EXPECT_TRUE(QuestsFacade().LastChangedQuests()->empty()) << "a request without an id is no quest";
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "without a quest id"));
 }
 
@@ -78,7 +78,7 @@ TEST_F(QuestsLogicTest, EveryDrainedBatchIsToldOnceWithWhatWasPublishedTwoBefore
     Quests::QuestsFeature::QuestDatasArray seen;
     framework::Connection publication =
         QuestsFacade().OnQuestChangesApplied.Subscribe([&](const Quests::QuestsFeature::QuestDatasArray& batch) {
-            EXPECT_EQ(batch, QuestsFacade().lastChangedQuests) << "told after it was published";
+            EXPECT_EQ(batch, QuestsFacade().LastChangedQuests()) << "told after it was published";
             seen = batch;
         });
     Request("a", EnumQuestState::InProgress);
@@ -87,7 +87,7 @@ TEST_F(QuestsLogicTest, EveryDrainedBatchIsToldOnceWithWhatWasPublishedTwoBefore
     Frame();
     Frame();
     EXPECT_EQ(told, (std::vector<std::string>{"a:1", "b:1"})) << "a save's batch and the frame's, each once";
-    EXPECT_EQ(QuestsFacade().lastChangedQuests, seen);
+    EXPECT_EQ(QuestsFacade().LastChangedQuests(), seen);
 
     Request("b", EnumQuestState::InProgress);
     Frame();

@@ -211,7 +211,8 @@ TEST_F(ItemInfoPanel, SelectedCellShowsItsInfoButtonWhichOpensThePanelForItsItem
     Items::Refs::ItemRefs* elixir = Place(E::Elixir, 2);
     Items::Refs::CellRefs* cell = Board().GetCell(Items::Data::EnumField::Main, elixir->record->data->position);
     EXPECT_FALSE(Shown(cell->infoBtn.Get()));
-    Board().selectedCell = cell;
+    Items::Logic::SelectionLogic& selection = Get<Items::Logic::SelectionLogic>();
+    selection.SelectCell(cell);
     Frames(2);
     ASSERT_TRUE(Shown(cell->infoBtn.Get()));
     cell->infoBtn->GetComponent<platform::ui::Button>()->onClick.Invoke();
@@ -223,11 +224,21 @@ TEST_F(ItemInfoPanel, SelectedCellShowsItsInfoButtonWhichOpensThePanelForItsItem
     EXPECT_EQ(Panel().itemLevelText->text, "level");
     EXPECT_TRUE(Shown(Panel().sellObj.Get()));
     EXPECT_FALSE(Shown(Panel().getObj.Get()));
+    Close();
+
+    // Picked up and let go within one frame: two deselections, and the cell they left shows no button.
+    selection.SelectCell(cell);
+    Frames(2);
+    ASSERT_TRUE(Shown(cell->infoBtn.Get()));
+    Board().OnBeginDrag.Invoke(elixir);
+    Board().OnEndDrag.Invoke(elixir);
+    Frames(2);
+    EXPECT_EQ(Board().selectedCell, nullptr);
+    EXPECT_FALSE(Shown(cell->infoBtn.Get()));
+
     // A closed item's cell shows no info button.
     elixir->record->data->accessState = Items::Data::EnumItemAccessState::Closed;
-    Board().selectedCell = nullptr;
-    Frames(2);
-    Board().selectedCell = cell;
+    selection.SelectCell(cell);
     Frames(2);
     EXPECT_FALSE(Shown(cell->infoBtn.Get()));
 }

@@ -10,6 +10,7 @@
 #include "resources/item-info/ItemInfoViewRefs.h"
 
 #include "items/inventory/StorageBuilder.h"
+#include "items/logic/SelectionLogic.h"
 #include "views/ViewRefs.h"
 #include "views/ViewsBuilder.h"
 
@@ -31,6 +32,8 @@ protected:
         Views::BuildViews(scene);
         Storage::BuildStorage(scene);
         ItemInfo::BuildItemInfo(scene);
+        // The board's selection, which shows a selected cell's info button.
+        scene.Find("Items")->AddComponent<Items::Logic::SelectionLogic>();
     }
     void StartGame() { Start(Scene); }
 

@@ -361,8 +361,7 @@ TEST_F(QuestsViewPagesTest, TheLastEntryOfABatchWithARowDecidesWhetherTheWindowC
         Window().view->isActive = true;
         // As the quests' drain tells each batch.
         for (const std::vector<QuestData>& batch : c.batches) {
-            QuestsFacade().lastChangedQuests = std::make_shared<const std::vector<QuestData>>(batch);
-            QuestsFacade().OnQuestChangesApplied.Invoke(QuestsFacade().lastChangedQuests);
+            QuestsFacade().OnQuestChangesApplied.Invoke(std::make_shared<const std::vector<QuestData>>(batch));
         }
         Frame();
         EXPECT_EQ(Window().view->isActive, c.open);
