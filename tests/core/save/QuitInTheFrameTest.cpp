@@ -5,6 +5,7 @@
 #include "items/data/ItemSpawnData.h"
 #include "items/data/ItemsToChestTransaction.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/logic/SelectionLogic.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
 #include "meta/events/EventsFeature.h"
@@ -59,6 +60,22 @@ public:
                Find<Shop::Logic::ShopFeature>() && Find<Events::EventsFeature>();
     }
 
+    // The live items of the main board, in order of arrival.
+    std::vector<Items::Refs::ItemRefs*> MainItems() const {
+        std::vector<Items::Refs::ItemRefs*> found;
+        for (Items::Refs::ItemRefs* view : Board().GetItems(EnumField::Main))
+            if (view && view->record->data && !view->record->needToDestroy)
+                found.push_back(view);
+        return found;
+    }
+    // The first item of the main board the test matches, or none.
+    Items::Refs::ItemRefs* FirstMain(const std::function<bool(const Items::Refs::ItemRefs&)>& wanted) const {
+        for (Items::Refs::ItemRefs* view : MainItems())
+            if (wanted(*view))
+                return view;
+        return nullptr;
+    }
+
     size_t ChestCount(ItemTypeAndLevel item) const {
         size_t count = 0;
         for (const auto& entry : *Board().itemsInChests)
@@ -86,6 +103,10 @@ struct Before {
     int32_t money = 0;
     size_t apples = 0;
     Common::Vec2Int freeCell;
+    size_t mainItems = 0;
+    // The item the player carried or tapped, and its cell.
+    ItemTypeAndLevel item;
+    Common::Vec2Int cell;
 };
 Before before;
 
@@ -143,6 +164,48 @@ std::vector<Producer> Producers() {
                  "quit-test", Experience::Data::EnumExperienceChangeCategory::None, 2, std::nullopt));
          },
          [](GameRun& again) { EXPECT_EQ(again.Experience().experience, before.experience + 2); }},
+        {"a generator tapped", nullptr,
+         [](GameRun& run) {
+             Items::Refs::ItemRefs* generator = run.FirstMain([](const Items::Refs::ItemRefs& view) {
+                 // One that gives an item for energy now, with no rest to wait for.
+                 return view.record->canGenerate && view.record->storedSettings &&
+                        view.record->storedSettings->energyForReleasing > 0 &&
+                        view.record->data->cooldownTimeLeftInMinutes <= 0;
+             });
+             ASSERT_NE(generator, nullptr) << "the first board has a generator";
+             before.mainItems = run.MainItems().size();
+             Items::Refs::CellRefs* cell = run.Board().GetCell(EnumField::Main, generator->record->data->position);
+             // The first tap selects it, the second gives an item and takes its energy.
+             auto* selection = run.Find<Items::Logic::SelectionLogic>();
+             ASSERT_NE(selection, nullptr);
+             selection->SelectCell(cell);
+             selection->SelectCell(cell);
+         },
+         [](GameRun& again) {
+             EXPECT_EQ(again.MainItems().size(), before.mainItems + 1) << "the item it gave is on the board";
+             EXPECT_LT(again.Energy().energy, before.energy) << "and was paid for";
+         }},
+        {"a drop released", nullptr,
+         [](GameRun& run) {
+             Items::Refs::ItemRefs* carried = run.FirstMain([](const Items::Refs::ItemRefs& view) {
+                 return !view.record->storedSettings && !view.record->movingDisabled &&
+                        view.record->data->accessState == Items::Data::EnumItemAccessState::Opened;
+             });
+             ASSERT_NE(carried, nullptr);
+             Items::Refs::CellRefs* free = run.Board().GetFreeCell(EnumField::Main);
+             ASSERT_NE(free, nullptr);
+             before.mainItems = run.MainItems().size();
+             before.item = carried->record->data->typeAndLevel;
+             before.cell = carried->record->data->position;
+             run.Board().PostDrop(carried, free);
+         },
+         [](GameRun& again) {
+             // Not judged before the save: the item is where it lay, once, and nothing else went.
+             Items::Refs::ItemRefs* item = again.Board().GetItem(EnumField::Main, before.cell);
+             ASSERT_NE(item, nullptr);
+             EXPECT_EQ(item->record->data->typeAndLevel, before.item);
+             EXPECT_EQ(again.MainItems().size(), before.mainItems);
+         }},
         {"a chest batch", nullptr,
          [](GameRun& run) {
              run.Board().PostChestBatch(Items::Data::ItemsToChestTransaction(
