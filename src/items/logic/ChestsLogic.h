@@ -1,11 +1,11 @@
 // The reward chests. Items earned outside the board (quests, level-ups, purchases, event prizes) wait in
 // the chest of their board: every batch posted with ItemsFeature::PostChestBatch is taken in once, by the
-// drain below: it joins the record ItemsToChestTransactions() (only this drain may add to it), its items join itemsInChests, and
-// OnChestBatchApplied tells the readers (the fly-in effect). Once the items have landed (itemsInChestsVisible,
-// filled by the fly-in effect) a tap on the board's chest button releases the oldest into the board's first
-// free cell. The chest buttons show whether their chest holds a landed reward, and the picture of the next
-// one. A save drains the queue first, so a reward (a purchase's items) is in the same save as what paid for
-// it.
+// drain below: it joins the record ItemsToChestTransactions() (only this drain may add to it), its items join
+// itemsInChests, and OnChestBatchApplied tells the readers (the fly-in effect). Once the items have landed
+// (itemsInChestsVisible, filled by the fly-in effect) a tap on the board's chest button releases the oldest
+// into the board's first free cell. The chest buttons show whether their chest holds a landed reward, and the
+// picture of the next one. A save drains the queue first, so a reward (a purchase's items) is in the same save
+// as what paid for it.
 #pragma once
 
 #include "items/data/EnumField.h"

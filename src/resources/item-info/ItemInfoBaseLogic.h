@@ -1,9 +1,10 @@
 // The item info panel's frame: opening the panel (from the facade's two slots and the board cells' info
 // buttons), the selected cell's info button (told by the board's selection changes: the cell left hides its
-// button at once, the cell selected shows it, or again once the items changed), the header (name, level, picture, sell price, the sell and get
-// groups), the tab bars and the page shown, selling (with its confirmation) and consuming a resource item.
-// A sale or a consumption grants only once the item has really left its board or the inventory; otherwise
-// it is refused and logged. Energy goes through the energy feature's queue.
+// button at once, the cell selected shows it, or again once the items changed), the header (name, level,
+// picture, sell price, the sell and get groups), the tab bars and the page shown, selling (with its
+// confirmation) and consuming a resource item. A sale or a consumption grants only once the item has really
+// left its board or the inventory; otherwise it is refused and logged. Energy goes through the energy
+// feature's queue.
 //
 // It runs after the pages in a frame (priority Low), so the tab step sees the page list the pages decided.
 #pragma once

@@ -332,7 +332,8 @@ TEST_F(StorageViewLogicTest, CheckMarksTellWhetherAQuestOrAnOrderWantsAStoredIte
         Quests::Logic::QuestsSearchDictionaries::Fill(quests);
         stored->needRepair = c.needRepair;
         // As the quests' drain tells a batch.
-        quests.OnQuestChangesApplied.Invoke(std::make_shared<const std::vector<Quests::Data::QuestData>>(quests.quests));
+        quests.OnQuestChangesApplied.Invoke(
+            std::make_shared<const std::vector<Quests::Data::QuestData>>(quests.quests));
         Frame();
         EXPECT_EQ(button.greenCheckMark->ActiveSelf(), c.green);
         EXPECT_EQ(button.blueCheckMark->ActiveSelf(), c.blue);
