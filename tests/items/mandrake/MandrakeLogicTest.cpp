@@ -1,6 +1,7 @@
 #include "items/SpecialsTestSupport.h"
 
 #include "items/logic/SpecialItemsBuilder.h"
+#include "items/logic/SelectionLogic.h"
 #include "items/mandrake/MandrakeLogic.h"
 #include "wallet/energy/EnergyFeature.h"
 #include "views/ViewsBuilder.h"
@@ -39,6 +40,8 @@ protected:
                   [](platform::Scene& scene) {
                       Views::BuildViews(scene);
                       Items::BuildSpecialItems(scene);
+                      // Taps select through the board's own selection.
+                      scene.Find("Items")->AddComponent<Items::Logic::SelectionLogic>();
                       scene.CreateRoot("Energy")->AddComponent<Energy::EnergyFeature>();
                   },
                   {.withPools = true});
@@ -71,12 +74,7 @@ protected:
     }
 
     void Tap(Common::Vec2Int cell) {
-        Items::Logic::CellSelection tap{Items().GetCell(EnumField::Main, cell), Items().selectedCell, ViewAt(cell),
-                                        Items().selectedItem};
-        Items().prevSelectedCell = tap.previousCell;
-        Items().selectedCell = tap.cell;
-        Items().selectedItem = tap.item;
-        Items().OnCellSelectionChanged.Invoke(tap);
+        engine.FindObjectOfType<Items::Logic::SelectionLogic>(true)->SelectCell(Items().GetCell(EnumField::Main, cell));
         Frames(2);
     }
 };

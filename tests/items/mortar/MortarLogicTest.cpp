@@ -1,6 +1,7 @@
 #include "items/SpecialsTestSupport.h"
 
 #include "items/logic/ItemSpawnEffects.h"
+#include "items/logic/SelectionLogic.h"
 #include "items/logic/SpecialItemsBuilder.h"
 #include "items/mortar/IDungeonRoadsTaskItems.h"
 #include "items/mortar/MortarLogic.h"
@@ -65,6 +66,8 @@ protected:
                           scene.CreateRoot("Dungeon")->AddComponent<FakeDungeon>();
                       Views::BuildViews(scene);
                       Items::BuildSpecialItems(scene);
+                      // Taps select through the board's own selection.
+                      scene.Find("Items")->AddComponent<Items::Logic::SelectionLogic>();
                   },
                   {.withPools = true});
     }
@@ -72,15 +75,9 @@ protected:
     Items::Mortar::MortarLogic& Logic() { return *engine.FindObjectOfType<Items::Mortar::MortarLogic>(true); }
     Items::Refs::CellRefs& Cell(Common::Vec2Int cell) { return *Items().GetCell(EnumField::Main, cell); }
 
-    // Taps the cell, as the selection logic records a tap.
+    // Taps the cell: the board's selection selects it.
     void Tap(Common::Vec2Int cell) {
-        ItemsFeature& items = Items();
-        Items::Logic::CellSelection tap{items.GetCell(EnumField::Main, cell), items.selectedCell, ViewAt(cell),
-                                        items.selectedItem};
-        items.prevSelectedCell = tap.previousCell;
-        items.selectedCell = tap.cell;
-        items.selectedItem = tap.item;
-        items.OnCellSelectionChanged.Invoke(tap);
+        engine.FindObjectOfType<Items::Logic::SelectionLogic>(true)->SelectCell(&Cell(cell));
         Frames(2);
     }
 
