@@ -384,28 +384,35 @@ TEST_F(PurchasesFlow, TheSavesCopyHoldsEveryPurchaseChangeAsAFullCopyOfTheFacade
         ids.push_back(fmt::format("GPA.3312-{0:04}-7781-{1:05}", i, i * 37));
     Purchases().SetGrantedTransactions(ids);
 
+    // Whether the save's values of the purchases are the same as at the last copy, which it then shares.
     struct Case {
         const char* what;
         std::function<void()> change;
+        bool same;
     };
     const Case cases[] = {
-        {"nothing changed", [] {}},
-        {"a purchase bought through the store", [&] { Buy(EnumProduct::EmeraldsPack5); }},
-        {"nothing changed after it", [] {}},
+        {"nothing changed", [] {}, true},
+        {"a purchase bought through the store", [&] { Buy(EnumProduct::EmeraldsPack5); }, false},
+        {"nothing changed after it", [] {}, true},
         {"the oldest grant leaves as a new one comes",
-         [&] { Purchases().AddGrantedTransaction("GPA.9999-0001", Purchases().GrantedTransactions().size()); }},
-        {"the list set again with the same ids", [&] { Purchases().SetGrantedTransactions(ids); }},
+         [&] { Purchases().AddGrantedTransaction("GPA.9999-0001", Purchases().GrantedTransactions().size()); },
+         false},
+        {"the list set again with the same ids",
+         [&] { Purchases().SetGrantedTransactions(std::vector<std::string>(Purchases().GrantedTransactions())); },
+         true},
         {"one id of the list changed in place",
          [&] {
              std::vector<std::string> changed = Purchases().GrantedTransactions();
-             changed[150].back() = 'x';
+             changed[changed.size() / 2].back() = 'x';
              Purchases().SetGrantedTransactions(changed);
-         }},
-        {"the list emptied", [&] { Purchases().SetGrantedTransactions({}); }},
-        {"a product marked bought", [&] { Purchases().products.push_back({true, EnumProduct::NoAds, nullptr}); }},
-        {"the paid total's zero signed", [&] { Purchases().paidTotal = -0.0f; }},
-        {"the purchase count", [&] { Purchases().purchasesCount += 2; }},
-        {"the last purchase's time", [&] { Purchases().lastPurchaseTicks += 1; }},
+         },
+         false},
+        {"the list emptied", [&] { Purchases().SetGrantedTransactions({}); }, false},
+        {"a product marked bought", [&] { Purchases().products.push_back({true, EnumProduct::NoAds, nullptr}); },
+         false},
+        {"the paid total's zero signed", [&] { Purchases().paidTotal = -0.0f; }, false},
+        {"the purchase count", [&] { Purchases().purchasesCount += 2; }, false},
+        {"the last purchase's time", [&] { Purchases().lastPurchaseTicks += 1; }, false},
         {"the list back and the root's record replaced by one read elsewhere",
          [&] {
              Purchases().SetGrantedTransactions(ids);
@@ -413,18 +420,24 @@ TEST_F(PurchasesFlow, TheSavesCopyHoldsEveryPurchaseChangeAsAFullCopyOfTheFacade
              auto read = std::make_shared<Purchases::Data::PurchasesStoredData>();
              read->grantedTransactions = {"GPA.0000-other-device"};
              save.data->purchases = read;
-         }},
+         },
+         false},
         {"the record's values changed by another hand, its stamp forgotten",
          [&] {
              save.data->purchases->grantedTransactions.clear();
              save.data->purchases->changeStamp.Forget();
-         }},
-        {"a second purchase", [&] { Buy(EnumProduct::EmeraldsPack1); }},
+         },
+         true},
+        {"a second purchase", [&] { Buy(EnumProduct::EmeraldsPack1); }, false},
     };
+    save.PrepareData();
+    SaveAndLoadData::Data::StoredData before = form.Copy(*save.data);
     for (const Case& c : cases) {
         c.change();
         save.PrepareData();
         const SaveAndLoadData::Data::StoredData copy = form.Copy(*save.data);
+        EXPECT_EQ(copy.purchases == before.purchases, c.same) << c.what;
+        before = copy;
         EXPECT_EQ(form.ToSaveJson(copy), fullCopy()) << c.what;
         EXPECT_EQ(form.ToSaveJson(copy), form.ToSaveJson(*save.data)) << c.what;
         ASSERT_TRUE(copy.purchases) << c.what;
