@@ -60,6 +60,7 @@
 //    the field's value and is reported (error text, or the log), naming the field; the rest is still read.
 #pragma once
 
+#include "platform/json/ChangeStamp.h"
 #include "platform/json/FieldTraits.h"
 #include "platform/json/JsonText.h"
 #include "platform/json/TapeLease.h"
@@ -159,6 +160,10 @@ template <class T> bool Equal(const T& a, const T& b) {
     if constexpr (Record<T>) {
         if (&a == &b)
             return true;
+        // Records that carry one stamp hold the same values (ChangeStamp.h): nothing to compare.
+        if constexpr (Stamped<T>)
+            if (a.changeStamp.SameAs(b.changeStamp))
+                return true;
         InStepEqualVisitor<T> inStep{a, b};
         Mutable(a).Fields(inStep);
         if (!inStep.outside)
@@ -472,6 +477,11 @@ template <class T> void ToPlainJson(const T& record, std::string& text) {
 // Fills record from a tree of either form. A null tree (empty text) changes nothing and succeeds; any other
 // top level than an object fails. Complaints go to error, or to the log when error is null; the fields
 // that could be read are filled either way. Tell "no record" apart first with HasMembers.
+// The two values would give the same save and plain texts (floats by their bits).
+template <class T> bool SameSavedValues(const T& a, const T& b) {
+    return detail::Equal<T>(a, b);
+}
+
 template <class T> bool FromTree(const Tree& tree, T& record, std::string* error = nullptr) {
     static_assert(detail::Record<T>, "a record needs a Fields visitor");
     detail::ReadErrors errors;

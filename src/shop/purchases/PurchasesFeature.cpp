@@ -3,6 +3,8 @@
 #include "platform/store/IStoreService.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace Purchases {
 
@@ -21,6 +23,19 @@ bool PurchasesFeature::IsPayer() const {
 bool PurchasesFeature::IsProductBought(Data::EnumProduct type) const {
     return std::any_of(products.begin(), products.end(),
                        [type](const Data::ProductLocalData& p) { return p.type == type && p.bought; });
+}
+
+void PurchasesFeature::AddGrantedTransaction(std::string transactionId, size_t kept) {
+    _grantedTransactions.push_back(std::move(transactionId));
+    if (_grantedTransactions.size() > kept)
+        _grantedTransactions.erase(_grantedTransactions.begin(),
+                                   _grantedTransactions.end() - static_cast<std::ptrdiff_t>(kept));
+    ++_grantedTransactionsChanges;
+}
+
+void PurchasesFeature::SetGrantedTransactions(std::vector<std::string> transactions) {
+    _grantedTransactions = std::move(transactions);
+    ++_grantedTransactionsChanges;
 }
 
 void PurchasesFeature::AddGrant(IProductGrant* grant) {

@@ -51,8 +51,15 @@ public:
     float paidTotal = 0.0f;
     float paidMax = 0.0f;
     int64_t lastPurchaseTicks = 0;
-    // Store transactions already granted (saved), newest last.
-    std::vector<std::string> grantedTransactions;
+    // Store transactions already granted (saved), newest last. Changed only through the two calls below, which
+    // count each change, so the save knows an unchanged list (thousands of ids in a paying player's game)
+    // without comparing it.
+    const std::vector<std::string>& GrantedTransactions() const { return _grantedTransactions; }
+    // Adds one, keeping the newest `kept` (the oldest leave first).
+    void AddGrantedTransaction(std::string transactionId, size_t kept);
+    void SetGrantedTransactions(std::vector<std::string> transactions);
+    // Moves on at every change of the granted list; never repeats within a run.
+    uint64_t GrantedTransactionsChanges() const { return _grantedTransactionsChanges; }
     // The store's controller once initialised.
     platform::IStoreController* StoreController = nullptr;
     // The product of the purchase asked of the store and not answered yet (None when there is none): one
@@ -106,6 +113,8 @@ private:
     const IPurchasesStore* Store(const char* operation) const;
 
     std::vector<IProductGrant*> _grants;
+    std::vector<std::string> _grantedTransactions;
+    uint64_t _grantedTransactionsChanges = 0;
     framework::Inject<IPurchasesStore> _store{this};
     framework::MissingImplementation _missing{"PurchasesFeature"};
 };

@@ -327,7 +327,7 @@ void PurchasesLogic::OnPurchaseCompleted(const platform::StorePurchase& purchase
         Fail(type, "SignatureInvalid");
         return;
     }
-    std::vector<std::string>& granted = _purchases->grantedTransactions;
+    const std::vector<std::string>& granted = _purchases->GrantedTransactions();
     if (std::find(granted.begin(), granted.end(), purchase.transactionId) != granted.end()) {
         platform::Log::Info(
             fmt::format("Purchase {0} was granted before; it is only confirmed to the store", purchase.transactionId),
@@ -351,9 +351,7 @@ void PurchasesLogic::OnPurchaseCompleted(const platform::StorePurchase& purchase
         }
         return;
     }
-    granted.push_back(purchase.transactionId);
-    if (granted.size() > GrantedTransactionsKept)
-        granted.erase(granted.begin(), granted.end() - GrantedTransactionsKept);
+    _purchases->AddGrantedTransaction(purchase.transactionId, GrantedTransactionsKept);
     Data::Product product{purchase.productId, 0, {}, purchase.transactionId};
     if (_purchases->StoreController)
         if (const auto listed = _purchases->StoreController->WithId(purchase.productId)) {

@@ -5,12 +5,15 @@
 #include "core/save/StoredData.h"
 #include "shop/purchases/PurchasesStoredData.h"
 
+#include "platform/json/Fields.h"
+
 #include <memory>
 
 namespace Purchases::Logic {
 
 namespace {
 
+// The fields copied as they are both ways; the granted list goes apart (see SaveData).
 struct PurchasesFieldPairs {
     template <class Pair, class Facade, class Record> void operator()(Pair& pair, Facade& p, Record& r) const {
         pair(p.products, r.products);
@@ -18,7 +21,6 @@ struct PurchasesFieldPairs {
         pair(p.paidTotal, r.paidTotal);
         pair(p.paidMax, r.paidMax);
         pair(p.lastPurchaseTicks, r.lastPurchaseTicks);
-        pair(p.grantedTransactions, r.grantedTransactions);
     }
 };
 
@@ -43,7 +45,29 @@ void PurchasesSaveAndLoadDataLogic::SaveData() {
     auto& record = _saveAndLoad->data->purchases;
     if (!record)
         record = std::make_shared<Data::PurchasesStoredData>();
-    SaveAndLoadData::SaveFields(PurchasesFieldPairs{}, *_purchases, *record);
+    Data::PurchasesStoredData& r = *record;
+    const PurchasesFeature& p = *_purchases;
+    // The granted list (thousands of ids in a paying player's game) is copied only when the facade changed it
+    // since this very record last got it, still under the stamp given then; a record replaced or restamped
+    // by anyone else gets the whole list again.
+    const bool listKept = _written.lock() == record && r.changeStamp.SameAs(_writtenStamp) &&
+                          p.GrantedTransactionsChanges() == _writtenChanges;
+    bool changed = !listKept;
+    if (!listKept)
+        r.grantedTransactions = p.GrantedTransactions();
+    // The other fields are few and small: copied every time (the products' store data with them), and
+    // compared first for the stamp.
+    auto pair = [&changed](const auto& from, auto& to) {
+        if (!platform::json::SameSavedValues(from, to))
+            changed = true;
+        to = from;
+    };
+    PurchasesFieldPairs{}(pair, p, r);
+    if (changed)
+        r.changeStamp = platform::json::ChangeStamp::Fresh();
+    _written = record;
+    _writtenStamp = r.changeStamp;
+    _writtenChanges = p.GrantedTransactionsChanges();
 }
 
 void PurchasesSaveAndLoadDataLogic::LoadData(bool complete) {
@@ -51,6 +75,7 @@ void PurchasesSaveAndLoadDataLogic::LoadData(bool complete) {
     if (!complete || !record)
         return;
     SaveAndLoadData::LoadFields(PurchasesFieldPairs{}, *_purchases, *record);
+    _purchases->SetGrantedTransactions(record->grantedTransactions);
     SaveAndLoadData::ClampSavedValue(_purchases->purchasesCount, 0, SaveAndLoadData::MaxSavedCount,
                                      "purchases.purchasesCount", this);
 }

@@ -10,6 +10,14 @@
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
+#include "platform/json/ChangeStamp.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Purchases::Data {
+struct PurchasesStoredData;
+}
 
 namespace Purchases::Logic {
 
@@ -30,6 +38,10 @@ private:
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Connection _onSave;
     framework::Connection _onLoad;
+    // The record this logic wrote last, the stamp it gave it and the granted list's change count then.
+    std::weak_ptr<const Data::PurchasesStoredData> _written;
+    platform::json::ChangeStamp _writtenStamp;
+    uint64_t _writtenChanges = 0;
 };
 
 } // namespace Purchases::Logic

@@ -224,3 +224,107 @@ TEST(RecordCopy, RecordsAreEqualExactlyWhenEveryListedFieldIs) {
         EXPECT_EQ(detail::Equal(a, b), c.equal) << c.name;
     }
 }
+
+namespace {
+
+// A member record that its owner stamps at every change, as the purchases' record is.
+struct Granted {
+    std::vector<std::string> ids;
+    int count = 0;
+    ChangeStamp changeStamp;
+    template <class V> void Fields(V& v) {
+        v("ids", ids);
+        v("count", count);
+    }
+};
+
+struct StampedRoot {
+    std::shared_ptr<Granted> granted;
+    std::shared_ptr<Piece> piece;
+    template <class V> void Fields(V& v) {
+        v("granted", granted);
+        v("piece", piece);
+    }
+};
+
+} // namespace
+
+// A stamped member record is shared with the last copy while it carries the stamp that copy has, and copied
+// whenever its owner stamped a change; a record without a stamp (read, or newly made) is compared as any
+// other. The copies' texts are the original's throughout.
+TEST(RecordCopy, AStampedRecordIsSharedWhileItsStampIsTheLastCopysAndCopiedOnceItsOwnerStampsAChange) {
+    StampedRoot root;
+    root.granted = std::make_shared<Granted>();
+    root.granted->ids = {"t-1", "t-2"};
+    root.granted->changeStamp = ChangeStamp::Fresh();
+    root.piece = std::make_shared<Piece>(Piece{1, {}});
+    StampedRoot last;
+    StampedRoot before = CopyRecordReusing(root, last);
+    EXPECT_NE(before.granted, root.granted);
+
+    struct Change {
+        const char* what;
+        std::function<void(StampedRoot&)> change;
+        bool grantedShared;
+    };
+    const Change changes[] = {
+        {"nothing changed", [](StampedRoot&) {}, true},
+        {"another member changed", [](StampedRoot& r) { r.piece->level = 3; }, true},
+        {"an id added and stamped",
+         [](StampedRoot& r) {
+             r.granted->ids.push_back("t-3");
+             r.granted->changeStamp = ChangeStamp::Fresh();
+         },
+         false},
+        {"the count changed and stamped",
+         [](StampedRoot& r) {
+             r.granted->count = 1;
+             r.granted->changeStamp = ChangeStamp::Fresh();
+         },
+         false},
+        {"stamped anew with the same values", [](StampedRoot& r) { r.granted->changeStamp = ChangeStamp::Fresh(); },
+         true},
+        {"replaced by an unstamped record of other values",
+         [](StampedRoot& r) {
+             auto read = std::make_shared<Granted>();
+             read->ids = {"t-9"};
+             r.granted = read;
+         },
+         false},
+        {"an id changed, the stamp forgotten",
+         [](StampedRoot& r) {
+             r.granted->ids[0] = "t-8";
+             r.granted->changeStamp.Forget();
+         },
+         false},
+        {"the same values again, unstamped", [](StampedRoot&) {}, true},
+    };
+    for (const Change& c : changes) {
+        c.change(root);
+        const StampedRoot copy = CopyRecordReusing(root, last);
+        EXPECT_EQ(ToSaveJson(copy), ToSaveJson(root)) << c.what;
+        EXPECT_EQ(copy.granted == before.granted, c.grantedShared) << c.what;
+        EXPECT_NE(copy.granted, root.granted) << c.what;
+        before = copy;
+    }
+}
+
+TEST(RecordCopy, ChangeStampsAreNewEachTimeKeptByCopiesAndLeaveAMovedRecord) {
+    const ChangeStamp a = ChangeStamp::Fresh();
+    const ChangeStamp b = ChangeStamp::Fresh();
+    EXPECT_TRUE(a.Known());
+    EXPECT_FALSE(a.SameAs(b));
+    EXPECT_FALSE(ChangeStamp().SameAs(ChangeStamp())) << "no stamp tells nothing";
+
+    Granted stamped;
+    stamped.ids = {"t-1"};
+    stamped.changeStamp = a;
+    const Granted copy = stamped;
+    EXPECT_TRUE(copy.changeStamp.SameAs(stamped.changeStamp));
+    EXPECT_TRUE(detail::Equal(copy, stamped));
+
+    Granted moved = std::move(stamped);
+    EXPECT_TRUE(moved.changeStamp.SameAs(a));
+    EXPECT_FALSE(stamped.changeStamp.Known()) << "the moved-from values are gone";
+    EXPECT_FALSE(detail::Equal(stamped, copy));
+}

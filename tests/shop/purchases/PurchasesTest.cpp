@@ -11,19 +11,28 @@
 #include "shop/views/ShopOfferRefs.h"
 #include "shop/views/ShopViewRefs.h"
 
+#include "core/save/SaveAndLoadDataFeature.h"
+#include "core/save/StoredData.h"
 #include "core/time/TimeFeature.h"
+#include "game/save/StoredDataForm.h"
+#include "game/save/StoredDataRecords.h"
+#include "shop/purchases/PurchasesStoredData.h"
 
 #include "platform/core/Log.h"
+#include "platform/json/RecordCopy.h"
 #include "platform/storage/KeyValueStore.h"
 
 #include "platform/ui/Button.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "support/FullDisk.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -348,6 +357,99 @@ TEST_F(PurchasesFlow, ARunningSubscriptionIsNotSoldAgain) {
     EXPECT_EQ(heard.failures, std::vector<std::string>{"not_grantable"});
     EXPECT_EQ(Purchases().purchasesCount, 1);
     EXPECT_EQ(Store().ConfirmedCount(), 1);
+}
+
+// The save copies the purchases' record only when something in it changed (the granted list is thousands of
+// ids in a paying player's game). Whatever changed, the save's copy writes the text a full copy of the
+// facade's values writes, and a grant is never left out of it.
+TEST_F(PurchasesFlow, TheSavesCopyHoldsEveryPurchaseChangeAsAFullCopyOfTheFacadeWould) {
+    StartShop();
+    auto& save = Get<SaveAndLoadData::SaveAndLoadDataFeature>();
+    const SaveAndLoadData::IStoredDataForm& form = SaveAndLoadData::StoredDataForm();
+    const auto fullCopy = [&] {
+        const Purchases::PurchasesFeature& p = Purchases();
+        SaveAndLoadData::Data::StoredData root = platform::json::CopyRecord(*save.data);
+        auto record = std::make_shared<Purchases::Data::PurchasesStoredData>();
+        record->products = p.products;
+        record->purchasesCount = p.purchasesCount;
+        record->paidTotal = p.paidTotal;
+        record->paidMax = p.paidMax;
+        record->lastPurchaseTicks = p.lastPurchaseTicks;
+        record->grantedTransactions = p.GrantedTransactions();
+        root.purchases = record;
+        return form.ToSaveJson(root);
+    };
+    std::vector<std::string> ids;
+    for (int i = 0; i < 300; ++i)
+        ids.push_back(fmt::format("GPA.3312-{0:04}-7781-{1:05}", i, i * 37));
+    Purchases().SetGrantedTransactions(ids);
+
+    // Whether the save's values of the purchases are the same as at the last copy, which it then shares.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, true},
+        {"a purchase bought through the store", [&] { Buy(EnumProduct::EmeraldsPack5); }, false},
+        {"nothing changed after it", [] {}, true},
+        {"the oldest grant leaves as a new one comes",
+         [&] { Purchases().AddGrantedTransaction("GPA.9999-0001", Purchases().GrantedTransactions().size()); },
+         false},
+        {"the list set again with the same ids",
+         [&] { Purchases().SetGrantedTransactions(std::vector<std::string>(Purchases().GrantedTransactions())); },
+         true},
+        {"one id of the list changed in place",
+         [&] {
+             std::vector<std::string> changed = Purchases().GrantedTransactions();
+             changed[changed.size() / 2].back() = 'x';
+             Purchases().SetGrantedTransactions(changed);
+         },
+         false},
+        {"the list emptied", [&] { Purchases().SetGrantedTransactions({}); }, false},
+        {"a product marked bought", [&] { Purchases().products.push_back({true, EnumProduct::NoAds, nullptr}); },
+         false},
+        {"the paid total's zero signed", [&] { Purchases().paidTotal = -0.0f; }, false},
+        {"the purchase count", [&] { Purchases().purchasesCount += 2; }, false},
+        {"the last purchase's time", [&] { Purchases().lastPurchaseTicks += 1; }, false},
+        {"the list back and the root's record replaced by one read elsewhere",
+         [&] {
+             Purchases().SetGrantedTransactions(ids);
+             save.PrepareData();
+             auto read = std::make_shared<Purchases::Data::PurchasesStoredData>();
+             read->grantedTransactions = {"GPA.0000-other-device"};
+             save.data->purchases = read;
+         },
+         false},
+        {"the record's values changed by another hand, its stamp forgotten",
+         [&] {
+             save.data->purchases->grantedTransactions.clear();
+             save.data->purchases->changeStamp.Forget();
+         },
+         true},
+        {"a second purchase", [&] { Buy(EnumProduct::EmeraldsPack1); }, false},
+    };
+    save.PrepareData();
+    SaveAndLoadData::Data::StoredData before = form.Copy(*save.data);
+    for (const Case& c : cases) {
+        c.change();
+        save.PrepareData();
+        const SaveAndLoadData::Data::StoredData copy = form.Copy(*save.data);
+        EXPECT_EQ(copy.purchases == before.purchases, c.same) << c.what;
+        before = copy;
+        EXPECT_EQ(form.ToSaveJson(copy), fullCopy()) << c.what;
+        EXPECT_EQ(form.ToSaveJson(copy), form.ToSaveJson(*save.data)) << c.what;
+        ASSERT_TRUE(copy.purchases) << c.what;
+        EXPECT_EQ(copy.purchases->grantedTransactions, Purchases().GrantedTransactions()) << c.what;
+    }
+    EXPECT_EQ(Purchases().purchasesCount, 4);
+
+    // A save of it is what the next run reads.
+    save.OnInternalSave.Invoke(true);
+    const std::vector<std::string> granted = Purchases().GrantedTransactions();
+    RestartShop(10);
+    EXPECT_EQ(Purchases().GrantedTransactions(), granted);
 }
 
 } // namespace
