@@ -9,6 +9,8 @@
 #include "core/consent/GdprBuilder.h"
 #include "core/loading/LoaderBuilder.h"
 #include "core/localization/LocalizationBuilder.h"
+#include "core/save/FixSaveDataFeature.h"
+#include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/SaveScriptCommands.h"
 #include "core/time/TimeBuilder.h"
 #include "events/alchemy/AlchemyEventBuilder.h"
@@ -38,6 +40,7 @@
 #include "meta/dialogs/DialogsBuilder.h"
 #include "meta/events/EventsBuilder.h"
 #include "meta/quests/QuestsBuilder.h"
+#include "meta/quests/QuestsFeature.h"
 #include "meta/quests/QuestsScriptCommands.h"
 #include "meta/quests/views/QuestsViewBuilder.h"
 #include "meta/room/RoomBuilder.h"
@@ -69,6 +72,7 @@
 
 #include "framework/GameFrameworkHandler.h"
 #include "framework/ObjectPoolLogic.h"
+#include "framework/StaticContainer.h"
 #include "framework/dev/DevToolsBuilder.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/Engine.h"
@@ -77,6 +81,13 @@
 namespace game {
 
 namespace {
+
+// The one place outside the framework that reaches a component through the service locator: the boot wires
+// the headless runner's commands, which outlive every scene, to the facades of the scene running when each
+// command is run.
+template <class T> T* Live() {
+    return framework::StaticContainer::GetObjectOfType<T>();
+}
 
 // Creation order is wake order within a priority, newest first: the entry point's load handler (and the
 // command replay in it) runs after the load handlers of the features built behind it.
@@ -174,9 +185,13 @@ void Boot(platform::Engine& engine, const platform::LaunchOptions& options) {
     Views::RegisterComponentsShowcase(engine);
 }
 
+SaveAndLoadData::SaveSystem RunningSaveSystem() {
+    return {Live<SaveAndLoadData::SaveAndLoadDataFeature>(), Live<FixSaveData::FixSaveDataFeature>()};
+}
+
 void RegisterScriptCommands(platform::Engine&, platform::ScriptRunner& runner) {
-    SaveAndLoadData::RegisterSaveScriptCommands(runner);
-    Quests::RegisterQuestsScriptCommands(runner);
+    SaveAndLoadData::RegisterSaveScriptCommands(runner, RunningSaveSystem);
+    Quests::RegisterQuestsScriptCommands(runner, Live<Quests::QuestsFeature>);
 }
 
 // The loading scene loads "Game" behind the loading screen once the player has answered the consent window.

@@ -30,7 +30,8 @@ private:
 // The groups (one file each under parsers/).
 void RegisterBaseTableParsers(ParserRegistry& registry);     // levels, global parameters, localisation
 void RegisterItemTableParsers(ParserRegistry& registry);     // generators, board start, selling, quests, shop tables
-void RegisterStoryTableParsers(ParserRegistry& registry);    // dialogs, story packs, bakery, astronomy, Christmas, ladders
+// dialogs, story packs, bakery, astronomy, Christmas, ladders
+void RegisterStoryTableParsers(ParserRegistry& registry);
 void RegisterMiniGameTableParsers(ParserRegistry& registry); // dungeons, golden rewards, alchemy, solitaire, monthly
 
 ParserRegistry AllTableParsers();

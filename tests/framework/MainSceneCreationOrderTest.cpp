@@ -7,6 +7,8 @@
 
 #include "common/RandomHelper.h"
 
+#include "core/save/FixSaveDataFeature.h"
+#include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/SaveScriptCommands.h"
 #include "framework/BehavioursHandler.h"
 #include "framework/GameFrameworkHandler.h"
@@ -95,7 +97,9 @@ Played Play(const std::string& script, bool oldestFirst) {
         std::string error;
         EXPECT_TRUE(runner.RunText(script, "order-script", error)) << error;
         std::string save;
-        EXPECT_TRUE(SaveAndLoadData::CurrentSaveText(save, error)) << error;
+        const SaveAndLoadData::SaveSystem running{engine.FindObjectOfType<SaveAndLoadData::SaveAndLoadDataFeature>(true),
+                                                  engine.FindObjectOfType<FixSaveData::FixSaveDataFeature>(true)};
+        EXPECT_TRUE(SaveAndLoadData::CurrentSaveText(running, save, error)) << error;
         // The install's id comes from the device's entropy (it names the cloud account), never from the game's
         // draws, so it differs on every fresh start.
         nlohmann::json root = nlohmann::json::parse(save, nullptr, false);

@@ -1,6 +1,6 @@
-// Answers PlayFabTransactionsFeature (as IPlayFabTransactions) over the cloud service's inventory and currency calls. Requests made
-// before the account is Initialized fail at once; a request the cloud refuses fails one second later, with
-// the cloud's error in the log.
+// Answers PlayFabTransactionsFeature (as IPlayFabTransactions) over the cloud service's inventory and
+// currency calls. Requests made before the account is Initialized fail at once; a request the cloud refuses
+// fails one second later, with the cloud's error in the log.
 #pragma once
 
 #include "core/cloud/IPlayFabInitializable.h"

@@ -5,7 +5,6 @@
 #include "core/commands/CommandsLogger.h"
 
 #include "common/EnumNames.h"
-#include "framework/StaticContainer.h"
 #include "framework/TypeNames.h"
 
 #include <fmt/format.h>
@@ -19,20 +18,16 @@ CommandInjectedField::CommandInjectedField(Command* owner) {
     owner->_services.push_back(this);
 }
 
-Command::Command() {
-    GetCommandsHandler();
+template <> void CommandInject<CommandsFeature>::Fill() {
+    _held = FindService<CommandsFeature>();
 }
+
+Command::Command() = default;
 
 Command::~Command() = default;
 
 std::string Command::TypeName() const {
     return framework::FullTypeName(typeid(*this));
-}
-
-CommandsFeature* Command::GetCommandsHandler() {
-    if (!_commandsHandler)
-        _commandsHandler = framework::StaticContainer::GetObjectOfType<CommandsFeature>();
-    return _commandsHandler.Get();
 }
 
 void Command::InjectServices() {

@@ -34,6 +34,7 @@
 #pragma once
 
 #include "core/commands/CommandCallback.h"
+#include "core/commands/CommandInject.h"
 #include "core/commands/EnumCommandResult.h"
 #include "core/commands/ListenerRegistry.h"
 
@@ -48,9 +49,11 @@
 
 namespace Commands {
 
-class CommandInjectedField;
 class CommandLogFile;
 class CommandsFeature;
+
+// Defined beside the command system, so that this header needs only its declaration.
+template <> void CommandInject<CommandsFeature>::Fill();
 
 class Command : public std::enable_shared_from_this<Command> {
 public:
@@ -86,8 +89,9 @@ public:
     // but is not bound again after a restart (asserted in debug builds, warned otherwise).
     template <class T, class D> void AddCompleteListener(D* target, void (T::*method)(EnumCommandResult, Command&));
 
-    // The command system's facade; looked up again when missing or destroyed.
-    CommandsFeature* GetCommandsHandler();
+    // The command system's facade, injected with the command's other services before every execution;
+    // none before the first execution, and once the facade is destroyed.
+    CommandsFeature* GetCommandsHandler() const { return _commandsHandler.Get(); }
 
     // A command that makes an older one of the same kind pointless (a newer text for the same cloud key)
     // names what it replaces here; empty for most. A pending, cancelable command is dropped from the log
@@ -115,9 +119,10 @@ private:
     bool _isCancelable = true;
     std::vector<CompleteListener> _onComplete;
     std::vector<UndoListener> _onUndo;
-    platform::Ref<CommandsFeature> _commandsHandler;
     std::vector<CommandCallback> _callbacks;
+    // Before the fields that register in it.
     std::vector<CommandInjectedField*> _services;
+    CommandInject<CommandsFeature> _commandsHandler{this};
 };
 
 template <class T, class D>

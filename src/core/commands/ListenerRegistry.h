@@ -12,6 +12,9 @@
 // A completion listener takes (EnumCommandResult, Command&), an undo listener (Command&). Registering the same
 // id with the same method again changes nothing; an id or a method already taken otherwise is refused with
 // an error. Main thread only.
+//
+// Binding is this registry's one lookup in the service locator (`live` in MakeEntry): a logged listener id
+// names a class, not an object, so the object is the class's live component when the log is read.
 #pragma once
 
 #include "core/commands/CommandCallback.h"

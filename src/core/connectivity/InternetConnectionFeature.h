@@ -24,7 +24,7 @@ class ConnectingViewRefs;
 
 class InternetConnectionFeature : public framework::SingleBehaviour {
 public:
-    // The pop-up and the indicator; looked up through the service locator while empty.
+    // The pop-up and the indicator, set by the scene's builder; without them (said once) nothing is shown.
     platform::Ref<NoInternetConnectionViewRefs> view;
     platform::Ref<ConnectingViewRefs> connectingRefs;
     // The device's reachability is anything but not reachable.

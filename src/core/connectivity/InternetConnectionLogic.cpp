@@ -9,7 +9,6 @@
 #include "views/components/SpriteTapCatcher.h"
 
 #include "common/Yield.h"
-#include "framework/StaticContainer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -169,9 +168,9 @@ std::string InternetConnectionLogic::PlayerId(const std::string&) {
 NoInternetConnectionViewRefs* InternetConnectionLogic::Popup() {
     if (!_feature)
         return nullptr;
-    if (!_feature->view)
-        _feature->view = framework::StaticContainer::GetObjectOfType<NoInternetConnectionViewRefs>();
     NoInternetConnectionViewRefs* popup = _feature->view.Get();
+    if (!popup)
+        _missing.Report("Popup", "NoInternetConnectionViewRefs", this);
     if (popup && _connectedPopup.Get() != popup)
         ConnectPopupButtons(*popup);
     return popup;
@@ -180,9 +179,10 @@ NoInternetConnectionViewRefs* InternetConnectionLogic::Popup() {
 ConnectingViewRefs* InternetConnectionLogic::Connecting() {
     if (!_feature)
         return nullptr;
-    if (!_feature->connectingRefs)
-        _feature->connectingRefs = framework::StaticContainer::GetObjectOfType<ConnectingViewRefs>();
-    return _feature->connectingRefs.Get();
+    ConnectingViewRefs* connecting = _feature->connectingRefs.Get();
+    if (!connecting)
+        _missing.Report("Connecting", "ConnectingViewRefs", this);
+    return connecting;
 }
 
 void InternetConnectionLogic::DisconnectPopupButtons() {

@@ -14,6 +14,7 @@
 #include "core/cloud/PlayFabFeature.h"
 #include "framework/Event.h"
 #include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/UpdateSystem.h"
 #include "framework/dev/DevFeature.h"
 #include "platform/core/Device.h"
@@ -60,6 +61,7 @@ private:
     framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     framework::Inject<framework::DevFeature> _dev{this};
     framework::Inject<IPayerState> _store{this};
+    framework::MissingImplementation _missing{"InternetConnectionLogic"};
     std::vector<std::function<void()>> _reconnectCallbacksStack;
     platform::NetworkReachability _reachability = platform::NetworkReachability::NotReachable;
     platform::Ref<NoInternetConnectionViewRefs> _connectedPopup;

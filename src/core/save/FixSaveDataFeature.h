@@ -1,9 +1,9 @@
 // The save JSON layer as the loaders and the saver call it: reading a save text into a root, writing a root
 // into its save text, and the notice that a written text is ready to be stored. The work is done by
 // FixSaveDataLogic, which implements ISaveJsonLayer below (found by injection), and by the save fixers that
-// hook into it; asked with no such logic on the scene, an operation logs once and answers none or nothing. A written text
-// is handed to the savers in the layer's next update, so a save request never writes in the same call;
-// HandOverPreparedJson is for the moments after which no update may come (the app paused or quitting).
+// hook into it; asked with no such logic on the scene, an operation logs once and answers none or nothing. A
+// written text is handed to the savers in the layer's next update, so a save request never writes in the same
+// call; HandOverPreparedJson is for the moments after which no update may come (the app paused or quitting).
 #pragma once
 
 #include "framework/Event.h"

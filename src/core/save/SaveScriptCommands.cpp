@@ -4,7 +4,6 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/StoredData.h"
 
-#include "framework/StaticContainer.h"
 #include "platform/core/Engine.h"
 #include "platform/runner/ScriptRunner.h"
 
@@ -12,9 +11,9 @@
 
 namespace SaveAndLoadData {
 
-bool CurrentSaveText(std::string& text, std::string& error) {
-    auto* facade = framework::StaticContainer::GetObjectOfType<SaveAndLoadDataFeature>();
-    auto* layer = framework::StaticContainer::GetObjectOfType<FixSaveData::FixSaveDataFeature>();
+bool CurrentSaveText(const SaveSystem& save, std::string& text, std::string& error) {
+    SaveAndLoadDataFeature* facade = save.facade;
+    FixSaveData::FixSaveDataFeature* layer = save.layer;
     if (!facade || !layer || !facade->data) {
         error = "the save system is not running";
         return false;
@@ -27,14 +26,15 @@ bool CurrentSaveText(std::string& text, std::string& error) {
     return true;
 }
 
-void RegisterSaveScriptCommands(platform::ScriptRunner& runner) {
-    runner.RegisterCommand("dump-save", [](const std::vector<std::string>& args, std::string& error) {
+void RegisterSaveScriptCommands(platform::ScriptRunner& runner, std::function<SaveSystem()> save) {
+    runner.RegisterCommand("dump-save", [save = std::move(save)](const std::vector<std::string>& args,
+                                                                 std::string& error) {
         if (args.size() != 1) {
             error = "usage: dump-save FILE.json";
             return false;
         }
         std::string text;
-        if (!CurrentSaveText(text, error))
+        if (!CurrentSaveText(save ? save() : SaveSystem{}, text, error))
             return false;
         std::ofstream file(args[0], std::ios::binary | std::ios::trunc);
         if (!(file << text)) {

@@ -3,16 +3,31 @@
 // without storing it anywhere.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
 class ScriptRunner;
 }
 
+namespace FixSaveData {
+class FixSaveDataFeature;
+}
+
 namespace SaveAndLoadData {
 
-void RegisterSaveScriptCommands(platform::ScriptRunner& runner);
+class SaveAndLoadDataFeature;
+
+// The running scene's save facade and its fixing layer, as the boot reaches them; either none: the save
+// system is not running.
+struct SaveSystem {
+    SaveAndLoadDataFeature* facade = nullptr;
+    FixSaveData::FixSaveDataFeature* layer = nullptr;
+};
+
+// The runner outlives scenes: `save` is asked at every command.
+void RegisterSaveScriptCommands(platform::ScriptRunner& runner, std::function<SaveSystem()> save);
 // The text dump-save writes; false with a reason when the save system is not running.
-bool CurrentSaveText(std::string& text, std::string& error);
+bool CurrentSaveText(const SaveSystem& save, std::string& text, std::string& error);
 
 } // namespace SaveAndLoadData

@@ -17,6 +17,7 @@ using Items::Data::EnumField;
 
 XmasFeature::XmasFeature() {
     tasksCaretaker.SetConfig(&tasksConfig);
+    tasksCaretaker.rewardsCaretaker = Tasks::TasksRewardsCaretaker::Default(&_rewardPayers);
 }
 
 XmasFeature::~XmasFeature() = default;

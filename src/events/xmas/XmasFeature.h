@@ -23,8 +23,12 @@
 
 #include "core/time/TimeFeature.h"
 #include "items/logic/ItemsFeature.h"
+#include "items/logic/IGameEventsState.h"
 #include "resources/collectables/CollectablesFeature.h"
+#include "resources/experience/ExperienceFeature.h"
+#include "shop/logic/ShopFeature.h"
 #include "meta/quests/IFeatureWithTutorialQuest.h"
+#include "meta/tasks/IRewardPayers.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
@@ -152,7 +156,24 @@ protected:
     Collectables::CollectablesFeature* StarsCollectables() const override { return _collectables.Get(); }
 
 private:
+    // The tasks' rewards are paid through the features this facade is injected with.
+    class TaskRewardPayers final : public Tasks::IRewardPayers {
+    public:
+        explicit TaskRewardPayers(const XmasFeature& owner) : _owner(owner) {}
+        Shop::Logic::ShopFeature* RewardShop() const override { return _owner._shop.Get(); }
+        Items::Logic::ItemsFeature* RewardBoard() const override { return _owner._itemsFeature.Get(); }
+        GameEvents::IGameEventsState* RewardGameEvents() const override { return _owner._gameEvents.Get(); }
+        Experience::ExperienceFeature* RewardExperience() const override { return _owner._experience.Get(); }
+
+    private:
+        const XmasFeature& _owner;
+    };
+
     framework::Inject<Items::Logic::ItemsFeature> _itemsFeature{this};
+    framework::Inject<Shop::Logic::ShopFeature> _shop{this};
+    framework::Inject<GameEvents::IGameEventsState> _gameEvents{this};
+    framework::Inject<Experience::ExperienceFeature> _experience{this};
+    TaskRewardPayers _rewardPayers{*this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<Collectables::CollectablesFeature> _collectables{this};
     framework::Inject<GameEvents::GameEventsRewardsLogic> _rewardBarsLogic{this};

@@ -32,7 +32,8 @@ public:
     // The authored table; it must outlive this object.
     void SetConfig(const Data::XmasTasksConfig* config) { _config = config; }
     const Data::XmasTasksConfig* Config() const { return _config; }
-    Tasks::TasksRewardsCaretaker rewardsCaretaker = Tasks::TasksRewardsCaretaker::Default();
+    // Pays through the owner's payers (XmasFeature hands over its own); none until then: nothing is paid.
+    Tasks::TasksRewardsCaretaker rewardsCaretaker = Tasks::TasksRewardsCaretaker::Default(nullptr);
 
     framework::Event<const TaskPtr&> OnTaskAdded;
     framework::Event<const TaskPtr&, const Sources*> OnTaskCompleted;

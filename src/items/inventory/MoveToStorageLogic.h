@@ -1,10 +1,10 @@
 // Stores an item the player drags from a board and lets go of over the inventory button. When the board
-// judges a drop request it first asks who takes the drop (ItemsFeature::DropClaimListeners, where it is added while it lives), and this logic
-// takes the released item when the inventory is unlocked, no tutorial step other than the one teaching it
-// runs, the item may be stored, the finger was lifted inside the button's drop zone and a cell is free: the
-// record joins the inventory, its view leaves the board at once and the sound plays. A view whose record the
-// inventory holds answers "taken" again and is not stored twice, so a dropped item is never both stored and
-// merged.
+// judges a drop request it first asks who takes the drop (ItemsFeature::DropClaimListeners, where it is added
+// while it lives), and this logic takes the released item when the inventory is unlocked, no tutorial step
+// other than the one teaching it runs, the item may be stored, the finger was lifted inside the button's drop
+// zone and a cell is free: the record joins the inventory, its view leaves the board at once and the sound
+// plays. A view whose record the inventory holds answers "taken" again and is not stored twice, so a dropped
+// item is never both stored and merged.
 #pragma once
 
 #include "core/audio/AudioFeature.h"

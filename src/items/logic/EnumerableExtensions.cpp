@@ -2,16 +2,15 @@
 
 #include "items/logic/ItemsFeature.h"
 
-#include "framework/StaticContainer.h"
 #include "platform/core/Log.h"
 
 namespace Items::EnumerableExtensions {
 
-std::string ItemsEnumerableLocalizeSting(std::span<const Data::ItemTypeAndLevel> items) {
+std::string ItemsEnumerableLocalizeSting(const Logic::ItemsFeature* board,
+                                         std::span<const Data::ItemTypeAndLevel> items) {
     std::string text;
     if (items.empty())
         return text;
-    const auto* board = framework::StaticContainer::GetObjectOfType<Logic::ItemsFeature>();
     if (!board) {
         platform::Log::Error("ItemsEnumerableLocalizeSting: there is no board to name the items");
         return text;

@@ -1,6 +1,7 @@
 // What the board, the inventory and the shop ask of the quests (implemented by QuestsFeature, found by
 // injection): how an item is marked for them, which items the tasks in progress ask for, a quest's state, the
-// balloons the quests in progress offer, the daily quests' refresh prices, and when the quests change. Without the quests on the scene no quest runs.
+// balloons the quests in progress offer, the daily quests' refresh prices, and when the quests change.
+// Without the quests on the scene no quest runs.
 #pragma once
 
 #include "items/data/EnumQuestItemMark.h"

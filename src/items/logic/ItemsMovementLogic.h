@@ -1,8 +1,9 @@
 // Picking an item up from its cell, carrying it under the finger and putting it down. On release it only
 // posts the drop (`ItemsFeature::PostDrop`: a DropRequest with the item and the cell is queued);
-// the match logic drains the requests in its update, asking the inventory first whether it takes the drop. It also keeps the items' drawing order: the carried item and items sliding
-// back to their cells are drawn above the board's cover, and the board's items overlap in a fixed order.
-// It wakes an item's trail when it is picked up and rests it once the item neither is carried nor flies.
+// the match logic drains the requests in its update, asking the inventory first whether it takes the drop. It
+// also keeps the items' drawing order: the carried item and items sliding back to their cells are drawn above
+// the board's cover, and the board's items overlap in a fixed order. It wakes an item's trail when it is
+// picked up and rests it once the item neither is carried nor flies.
 #pragma once
 
 #include "items/logic/ItemsFeature.h"

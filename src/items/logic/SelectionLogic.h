@@ -1,9 +1,9 @@
 // Cell selection and double taps. A tap on a board cell selects it: the cell is framed, the item in it
-// becomes the board's selectedItem and OnCellSelectionChanged is raised (the
-// generators, the cooldown skip and the mortar answer it). A second tap on the selected cell within the double-tap time is a double tap of the cell, and
-// of its item once that has lain on the board long enough; consumable items answer it. Starting or ending a
-// drag, the field cover opening and a switch of the shown board deselect. A selected cell that holds no
-// item shows no frame: the frame drawn for it comes back once an item lies there again.
+// becomes the board's selectedItem and OnCellSelectionChanged is raised (the generators, the cooldown skip
+// and the mortar answer it). A second tap on the selected cell within the double-tap time is a double tap of
+// the cell, and of its item once that has lain on the board long enough; consumable items answer it. Starting
+// or ending a drag, the field cover opening and a switch of the shown board deselect. A selected cell that
+// holds no item shows no frame: the frame drawn for it comes back once an item lies there again.
 //
 // It writes only the selection fields of the board facade and raises its selection and double-tap events;
 // a selection's fields are set before its events are raised.

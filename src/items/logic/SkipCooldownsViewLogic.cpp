@@ -8,7 +8,6 @@
 #include "common/DelayedCallUtil.h"
 #include "core/audio/SoundData.h"
 #include "core/localization/Loc.h"
-#include "framework/StaticContainer.h"
 #include "wallet/currency/CurrencyTransaction.h"
 #include "views/TimeText.h"
 
@@ -262,11 +261,10 @@ void SkipCooldownsViewLogic::OnAdWatched(bool watched) {
 }
 
 void SkipCooldownsViewLogic::SkipForFree() {
-    if (!_items)
-        _items = framework::StaticContainer::GetObjectOfType<ItemsFeature>();
+    // The pop-up is the board's; without a board there is nothing to skip.
+    if (!_missing.Find(_items, "SkipForFree", "ItemsFeature", this))
+        return;
     SkipCooldownsViewRefs* view = View();
-    if (!view)
-        view = framework::StaticContainer::GetObjectOfType<SkipCooldownsViewRefs>();
     if (!view || !view->item || !view->item->record->data)
         return;
     ItemRefs& item = *view->item;

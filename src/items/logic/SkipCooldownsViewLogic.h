@@ -11,6 +11,7 @@
 #include "core/audio/AudioFeature.h"
 #include "core/time/TimeFeature.h"
 #include "framework/Inject.h"
+#include "framework/MissingImplementation.h"
 #include "framework/UpdateSystem.h"
 #include "wallet/ads/IAdverts.h"
 #include "wallet/currency/CurrencyWallet.h"
@@ -68,6 +69,7 @@ private:
     framework::Inject<Ads::IAdverts> _ads{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
     framework::Inject<Subscription::ISubscriptionStatus> _subscription{this};
+    framework::MissingImplementation _missing{"SkipCooldownsViewLogic"};
 
     framework::Connection _onWatched;
     framework::Connection _onSelection;

@@ -1,12 +1,13 @@
-// The generators. A board item whose type and level have a generator table holds a stock of items; each
-// time the player selects its already selected cell it gives one into the nearest empty cell, at the
-// table's energy cost. When it is empty it is destroyed, refills at once, waits for a refill after its
-// cooldown (the board's cooldown logic computes the time left) or stays empty, as the table says. Once a
-// frame it also keeps the generators' tables and active flags current, releases the items of generators
-// that give by themselves once refilled, and lets gingerbread houses build new ones on their interval.
+// The generators. A board item whose type and level have a generator table holds a stock of items; each time
+// the player selects its already selected cell it gives one into the nearest empty cell, at the table's
+// energy cost. When it is empty it is destroyed, refills at once, waits for a refill after its cooldown (the
+// board's cooldown logic computes the time left) or stays empty, as the table says. Once a frame it also
+// keeps the generators' tables and active flags current, releases the items of generators that give by
+// themselves once refilled, and lets gingerbread houses build new ones on their interval.
 //
-// It works through the board facade only: the selection changes it is handed (answered at once), the vetoes it asks before a tap is
-// served, the spawn and destroy requests it makes, and itemGenerationResult, a new object per attempt.
+// It works through the board facade only: the selection changes it is handed (answered at once), the vetoes
+// it asks before a tap is served, the spawn and destroy requests it makes, and itemGenerationResult, a new
+// object per attempt.
 #pragma once
 
 #include "items/data/EnumItemType.h"

@@ -1,7 +1,7 @@
 // The board's top bar: the player level badge (the level and a bar filled with the experience gathered
 // towards the next level, as much as has landed) from the experience feature and, until the energy's and the
-// wallet's views take their texts over, a dash for energy, coins and emeralds. Refreshed once a frame; a text is written only when its value changed, the badge only when
-// the level or the shown experience changed.
+// wallet's views take their texts over, a dash for energy, coins and emeralds. Refreshed once a frame; a text
+// is written only when its value changed, the badge only when the level or the shown experience changed.
 #pragma once
 
 #include "framework/Inject.h"

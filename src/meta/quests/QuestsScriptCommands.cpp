@@ -2,7 +2,6 @@
 
 #include "meta/quests/QuestsFeature.h"
 
-#include "framework/StaticContainer.h"
 #include "platform/runner/ScriptRunner.h"
 
 #include <optional>
@@ -23,19 +22,20 @@ std::optional<Data::EnumQuestState> StateFromName(const std::string& name) {
 
 } // namespace
 
-void RegisterQuestsScriptCommands(platform::ScriptRunner& runner) {
-    runner.RegisterCommand("request-quest", [](const std::vector<std::string>& args, std::string& error) {
+void RegisterQuestsScriptCommands(platform::ScriptRunner& runner, std::function<QuestsFeature*()> quests) {
+    runner.RegisterCommand("request-quest", [quests = std::move(quests)](const std::vector<std::string>& args,
+                                                                         std::string& error) {
         const std::optional<Data::EnumQuestState> state = args.size() == 2 ? StateFromName(args[1]) : std::nullopt;
         if (!state) {
             error = "usage: request-quest ID InProgress|Complete|Stopped";
             return false;
         }
-        auto* quests = framework::StaticContainer::GetObjectOfType<QuestsFeature>();
-        if (!quests) {
+        QuestsFeature* running = quests ? quests() : nullptr;
+        if (!running) {
             error = "the quests are not running";
             return false;
         }
-        quests->PostQuestChange({args[0], *state});
+        running->PostQuestChange({args[0], *state});
         return true;
     });
 }

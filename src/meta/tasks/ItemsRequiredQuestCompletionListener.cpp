@@ -1,11 +1,13 @@
 #include "meta/tasks/ItemsRequiredQuestCompletionListener.h"
 
-#include "framework/StaticContainer.h"
 #include "items/logic/ItemsFeature.h"
 
 #include <algorithm>
 
 namespace Tasks {
+
+ItemsRequiredQuestCompletionListener::ItemsRequiredQuestCompletionListener(Items::Logic::ItemsFeature* board)
+    : _board(framework::HeldReference<Items::Logic::ItemsFeature>::Of(board)) {}
 
 const std::vector<std::pair<Items::Data::ItemTypeAndLevel, int>>&
 ItemsRequiredQuestCompletionListener::GetItemsCount(const QuestItemsRequiredData& data) {
@@ -23,9 +25,11 @@ ItemsRequiredQuestCompletionListener::GetItemsCount(const QuestItemsRequiredData
 
 int ItemsRequiredQuestCompletionListener::GetItemsOnFieldCount(Items::Data::EnumField onField,
                                                                Items::Data::ItemTypeAndLevel item) const {
-    auto* items = framework::StaticContainer::GetObjectOfType<Items::Logic::ItemsFeature>();
-    if (!items)
+    const Items::Logic::ItemsFeature* items = _board.Get();
+    if (!items) {
+        _missing.Report("GetItemsOnFieldCount", "ItemsFeature");
         return 0;
+    }
     const auto* found = items->GetItems(onField, item, Items::Data::EnumItemAccessState::Opened);
     return found ? static_cast<int>(found->size()) : 0;
 }

@@ -1,6 +1,8 @@
 // Judges a quest by the items it asks for: it can be completed when the listener's board holds, opened,
 // at least as many items of each asked type and level as the quest lists (locked and closed items, and
 // items on other boards, do not count). A quest that asks for no items is never completed by it.
+// The board's facade is handed over when the listener is made; without it (none, or gone) the board counts
+// no items, which is said once.
 #pragma once
 
 #include "meta/tasks/Quest.h"
@@ -9,13 +11,22 @@
 #include "items/data/EnumField.h"
 #include "items/data/ItemTypeAndLevel.h"
 
+#include "framework/InjectedField.h"
+#include "framework/MissingImplementation.h"
+
 #include <utility>
 #include <vector>
+
+namespace Items::Logic {
+class ItemsFeature;
+}
 
 namespace Tasks {
 
 class ItemsRequiredQuestCompletionListener final : public QuestCompletionListener {
 public:
+    explicit ItemsRequiredQuestCompletionListener(Items::Logic::ItemsFeature* board);
+
     Items::Data::EnumField field = Items::Data::EnumField::Main;
 
     bool CanBeCompleted(const Quest& quest) override;
@@ -25,6 +36,8 @@ public:
     int GetItemsOnFieldCount(Items::Data::EnumField onField, Items::Data::ItemTypeAndLevel item) const;
 
 private:
+    framework::HeldReference<Items::Logic::ItemsFeature> _board;
+    framework::MissingImplementation _missing{"ItemsRequiredQuestCompletionListener"};
     std::vector<std::pair<Items::Data::ItemTypeAndLevel, int>> _itemsCountBuffer;
 };
 

@@ -1,7 +1,6 @@
 #include "meta/tasks/TaskRewardListeners.h"
 
 #include "items/logic/IGameEventsState.h"
-#include "framework/StaticContainer.h"
 #include "items/data/ItemsToChestTransaction.h"
 #include "items/logic/ItemsFeature.h"
 #include "platform/core/Log.h"
@@ -22,11 +21,9 @@ bool CurrencyRewardListener::GetReward(const ICurrencyRewardableTaskData& task, 
     const EnumCurrencyType currency = task.CurrencyType();
     if (currency == EnumCurrencyType::None)
         return false;
-    auto* shop = framework::StaticContainer::GetObjectOfType<Shop::Logic::ShopFeature>();
-    if (!shop) {
-        platform::Log::Error("A task's currency reward finds no shop; it is not paid");
+    Shop::Logic::ShopFeature* shop = Payer(&IRewardPayers::RewardShop, "ShopFeature");
+    if (!shop)
         return false;
-    }
     if (currency != EnumCurrencyType::Coins && currency != EnumCurrencyType::Emeralds) {
         // A task paying anything but coins or emeralds is an authoring fault; it costs this reward only.
         platform::Log::Error(fmt::format("A task pays in currency {0}, which a task cannot pay; the reward is skipped",
@@ -46,11 +43,9 @@ bool ItemRewardableRewardListener::GetReward(const IItemRewardableTaskData& task
     const Items::Data::ItemTypeAndLevel item = task.RewardableItem();
     if (item.type == Items::Data::EnumItemType::None)
         return false;
-    auto* items = framework::StaticContainer::GetObjectOfType<Items::Logic::ItemsFeature>();
-    if (!items) {
-        platform::Log::Error("A task's item reward finds no board; it is not paid");
+    Items::Logic::ItemsFeature* items = Payer(&IRewardPayers::RewardBoard, "ItemsFeature");
+    if (!items)
         return false;
-    }
     Items::Data::EnumField field = Items::Data::EnumField::Main;
     for (const Items::Settings::ItemSettings& settings : items->settings.items)
         if (settings.type == item.type) {
@@ -63,19 +58,17 @@ bool ItemRewardableRewardListener::GetReward(const IItemRewardableTaskData& task
 }
 
 bool PointsRewardListener::GetReward(const IPointsRewardableTaskData& task, const Source& source) {
-    auto* items = framework::StaticContainer::GetObjectOfType<Items::Logic::ItemsFeature>();
-    auto* gameEvents = framework::StaticContainer::GetObjectOfType<GameEvents::IGameEventsState>();
+    Items::Logic::ItemsFeature* items = Payer(&IRewardPayers::RewardBoard, "ItemsFeature");
+    GameEvents::IGameEventsState* gameEvents = Payer(&IRewardPayers::RewardGameEvents, "IGameEventsState");
     if (!items || !gameEvents)
         return false;
     return gameEvents->AddPointsToEventOnField(items->field, task.Points(), source);
 }
 
 bool XpRewardListener::GetReward(const IXpRewardableTaskData& task, const Source& source) {
-    auto* experience = framework::StaticContainer::GetObjectOfType<Experience::ExperienceFeature>();
-    if (!experience) {
-        platform::Log::Error("A task's experience reward finds no experience; it is not paid");
+    Experience::ExperienceFeature* experience = Payer(&IRewardPayers::RewardExperience, "ExperienceFeature");
+    if (!experience)
         return false;
-    }
     experience->AddExperience(Experience::Data::ExperienceTransaction(
         "", Experience::Data::EnumExperienceChangeCategory::None, task.Xp(), source));
     return true;

@@ -6,10 +6,11 @@
 
 namespace Tasks {
 
-TasksRewardsCaretaker TasksRewardsCaretaker::Default() {
+TasksRewardsCaretaker TasksRewardsCaretaker::Default(const IRewardPayers* payers) {
     TasksRewardsCaretaker caretaker;
-    caretaker.listeners = {std::make_shared<XpRewardListener>(), std::make_shared<PointsRewardListener>(),
-                           std::make_shared<CurrencyRewardListener>(), std::make_shared<ItemRewardableRewardListener>()};
+    caretaker.listeners = {std::make_shared<XpRewardListener>(payers), std::make_shared<PointsRewardListener>(payers),
+                           std::make_shared<CurrencyRewardListener>(payers),
+                           std::make_shared<ItemRewardableRewardListener>(payers)};
     return caretaker;
 }
 

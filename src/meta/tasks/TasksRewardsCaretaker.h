@@ -18,9 +18,9 @@ public:
     std::vector<std::shared_ptr<TaskRewardListener>> listeners;
 
     // The listeners of every kind in the order a task card shows its rewards: experience, points, currency,
-    // item. The card hands over the rectangles of the rewards it shows in that order, so each reward paid
-    // flies from its own picture.
-    static TasksRewardsCaretaker Default();
+    // item, each paying through `payers` (which must outlive them; none: nothing is paid). The card hands
+    // over the rectangles of the rewards it shows in that order, so each reward paid flies from its own picture.
+    static TasksRewardsCaretaker Default(const IRewardPayers* payers);
 
     void TryGetReward(const ITaskData* task, const std::vector<platform::Rect>* sources);
     // Remembers which listeners' parts a task type has.

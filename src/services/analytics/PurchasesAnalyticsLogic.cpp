@@ -108,6 +108,7 @@ void PurchasesAnalyticsLogic::ReportPurchase(Purchases::Data::EnumProduct type,
             price = product.localizedPrice;
             currency = product.isoCurrencyCode;
         } else if (local) {
+            local->ValidateProduct(*_purchases);
             price = local->GetLocalizedPrice();
             currency = local->GetCurrencyCode();
         }

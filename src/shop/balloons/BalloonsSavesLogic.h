@@ -1,5 +1,6 @@
-// Keeps the balloons in the quests' record of the save (reached through IBalloonsSavedPart): the balloon of every pool slot in pool order (null
-// for a free slot), when an energy balloon was last shown and the item balloons already offered per quest.
+// Keeps the balloons in the quests' record of the save (reached through IBalloonsSavedPart): the balloon of
+// every pool slot in pool order (null for a free slot), when an energy balloon was last shown and the item
+// balloons already offered per quest.
 //
 // A saved balloon that cannot be one of ours is left out at load with a log line, and its slot stays free: an
 // entry beyond the pool (a save from a scene with more slots), a kind we do not know, an item balloon without

@@ -9,8 +9,6 @@
 #include "common/EnumNames.h"
 #include "items/logic/ItemsFeature.h"
 
-#include "framework/StaticContainer.h"
-
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -24,8 +22,7 @@ ShopFeature::ShopFeature() = default;
 ShopFeature::~ShopFeature() = default;
 
 bool ShopFeature::OpenShop(Data::EnumShopPart part) {
-    // The board's facade includes this one, so it is looked up rather than injected.
-    const auto* items = framework::StaticContainer::GetObjectOfType<Items::Logic::ItemsFeature>();
+    const Items::Logic::ItemsFeature* items = _board.Get();
     if (items && items->field == Items::Data::EnumField::Bakery && !IsBoardShopOpen(items->field))
         return false;
     OnShopPartOpened.Invoke(part);

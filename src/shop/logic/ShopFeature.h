@@ -16,6 +16,7 @@
 #include "shop/data/SpecialOfferSettings.h"
 #include "shop/logic/IBoardShopGate.h"
 #include "shop/logic/IStartOffer.h"
+#include "items/logic/ItemsFeature.h"
 #include "shop/settings/ShopSettings.h"
 
 #include "wallet/currency/CurrencyWallet.h"
@@ -35,9 +36,6 @@
 
 namespace platform {
 class GameObject;
-}
-namespace Items::Logic {
-class ItemsFeature;
 }
 namespace Shop::Views {
 class ConvertCoinsToEmeraldsViewRefs;
@@ -157,6 +155,8 @@ private:
     std::atomic<std::shared_ptr<const OffersConfig>> _specialOffersConfig{std::make_shared<const OffersConfig>()};
     framework::Inject<IBoardShopGate> _boardShopGate{this};
     framework::Inject<IStartOffer> _startOffer{this};
+    // The board on screen, for the Bakery's shop lock.
+    framework::Inject<Items::Logic::ItemsFeature> _board{this};
     framework::MissingImplementation _missing{"ShopFeature"};
 };
 

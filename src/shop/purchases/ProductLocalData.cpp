@@ -2,34 +2,25 @@
 
 #include "shop/purchases/PurchasesFeature.h"
 
-#include "framework/StaticContainer.h"
-
 #include <fmt/format.h>
 
 namespace Purchases::Data {
 
-void ProductLocalData::ValidateProduct() const {
-    if (type == EnumProduct::None || product)
+void ProductLocalData::ValidateProduct(const PurchasesFeature& purchases) const {
+    if (type == EnumProduct::None || product || !purchases.StoreController)
         return;
-    // Looked up on every use that needs it, so a facade of an earlier scene is never kept.
-    const auto* purchases = framework::StaticContainer::GetObjectOfType<PurchasesFeature>();
-    if (!purchases || !purchases->StoreController)
-        return;
-    product = purchases->StoreController->WithId(purchases->ProductTypeToId(type));
+    product = purchases.StoreController->WithId(purchases.ProductTypeToId(type));
 }
 
 std::string ProductLocalData::GetCurrencyCode() const {
-    ValidateProduct();
     return product ? product->isoCurrencyCode : std::string();
 }
 
 double ProductLocalData::GetLocalizedPrice() const {
-    ValidateProduct();
     return product ? product->localizedPrice : 0.0;
 }
 
 std::string ProductLocalData::GetLocalizedPriceString() const {
-    ValidateProduct();
     return product ? product->localizedPriceString : std::string();
 }
 

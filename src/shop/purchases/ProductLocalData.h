@@ -1,7 +1,7 @@
-// The local record of one store product: whether it was bought, and the store's live product (price data)
-// that is looked up on first use through the purchases facade and never saved, so only the first two fields
-// are listed. Two records are equal when their bought flags, currency codes, prices (as invariant text),
-// price texts and types are.
+// The local record of one store product: whether it was bought, and the store's live product (price data) that its
+// reader takes from the purchases facade (ValidateProduct) and that is never saved, so only the first two fields are
+// listed. The price getters read what was taken; none taken yet: no price. Two records are equal when their bought
+// flags, currency codes, prices (as invariant text), price texts and types are.
 #pragma once
 
 #include "shop/purchases/EnumProduct.h"
@@ -10,6 +10,10 @@
 
 #include <memory>
 #include <string>
+
+namespace Purchases {
+class PurchasesFeature;
+}
 
 namespace Purchases::Data {
 
@@ -22,8 +26,8 @@ struct ProductLocalData {
     // Not bought, None, no store product.
     static ProductLocalData Default() { return {}; }
 
-    // Takes the store product of the record's type once the store has it.
-    void ValidateProduct() const;
+    // Takes the store product of the record's type from the facade's store once the store has it.
+    void ValidateProduct(const PurchasesFeature& purchases) const;
     std::string GetCurrencyCode() const;
     double GetLocalizedPrice() const;
     std::string GetLocalizedPriceString() const;

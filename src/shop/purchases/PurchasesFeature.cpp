@@ -96,9 +96,13 @@ ProductPrice PurchasesFeature::GetProductPrice(Data::EnumProduct type) const {
         if (const auto product = StoreController->WithId(entry->key))
             if (product->localizedPrice > 0 && !product->isoCurrencyCode.empty())
                 return {product->localizedPrice, product->isoCurrencyCode};
-    for (const Data::ProductLocalData& record : products)
-        if (record.type == type && record.GetLocalizedPrice() > 0 && !record.GetCurrencyCode().empty())
+    for (const Data::ProductLocalData& record : products) {
+        if (record.type != type)
+            continue;
+        record.ValidateProduct(*this);
+        if (record.GetLocalizedPrice() > 0 && !record.GetCurrencyCode().empty())
             return {record.GetLocalizedPrice(), record.GetCurrencyCode()};
+    }
     return {entry ? static_cast<double>(entry->costUSD) : 0.0, "USD"};
 }
 

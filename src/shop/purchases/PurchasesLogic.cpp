@@ -509,6 +509,7 @@ std::string PurchasesLogic::GetProductCost(EnumProduct type, bool asSymbol) cons
             record = candidate;
             break;
         }
+    record.ValidateProduct(purchases);
     const std::string code = record.GetCurrencyCode();
     if (!code.empty())
         label = Label(code, asSymbol);

@@ -239,6 +239,26 @@ TEST_F(InternetConnectionLogicTest, FailedConnectionShowsThePopUpThatTheBackKeyH
     EXPECT_FALSE(At("Popups/NoInternetConnection").ActiveSelf());
 }
 
+TEST_F(InternetConnectionLogicTest, WithoutItsPopUpAndIndicatorTheLogicSaysSoOnceEachAndShowsNothing) {
+    Start(NetworkReachability::NotReachable);
+    // A scene whose builder linked neither view: the views on the canvas are not the feature's.
+    Connection().view = nullptr;
+    Connection().connectingRefs = nullptr;
+    for (int twice = 0; twice < 2; ++twice) {
+        Connection().ShowConnectionView();
+        Connection().HandleConnectionFailed();
+        Run(0.3);
+    }
+    EXPECT_FALSE(At("Popups/Connecting").ActiveSelf());
+    EXPECT_FALSE(At("Popups/NoInternetConnection").ActiveSelf());
+    EXPECT_EQ(log.Count(platform::LogLevel::Error,
+                        "InternetConnectionLogic.Popup: nothing on the scene implements NoInternetConnectionViewRefs"),
+              1);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error,
+                        "InternetConnectionLogic.Connecting: nothing on the scene implements ConnectingViewRefs"),
+              1);
+}
+
 TEST_F(InternetConnectionLogicTest, TapBesideThePopUpOrItsCloseButtonHidesIt) {
     Start(NetworkReachability::NotReachable);
     Connection().HandleConnectionFailed();

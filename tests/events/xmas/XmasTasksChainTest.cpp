@@ -116,6 +116,27 @@ TEST_F(XmasTasksTest, CompletingATaskThatIsNotOnOfferChangesNothing) {
     EXPECT_TRUE(Tasks().CompleteTasksIds().empty());
 }
 
+TEST_F(XmasTasksTest, ACompletedTaskIsPaidThroughTheFeaturesTheEventWasInjectedWith) {
+    CompleteDialog("xmas-02");
+    ASSERT_TRUE(Active("1"));
+    Xmas::Data::XmasTaskPtr task = Tasks().ActiveTasks().front();
+    auto paid = std::make_shared<Xmas::Data::XmasTaskData>(*task);
+    paid->xp = 7;
+    paid->currencyReward = Xmas::Data::XmasCurrencyReward(Shop::Data::EnumCurrencyType::Coins, 11);
+    Tasks().Initialize({paid}, {}, {paid->packId}, {});
+    auto& shop = Get<Shop::Logic::ShopFeature>();
+    auto& experience = Get<Experience::ExperienceFeature>();
+    const int32_t money = shop.money;
+    const int32_t xp = experience.experience;
+
+    Tasks().CompleteTask(paid, nullptr);
+    Frame();
+
+    EXPECT_EQ(shop.money, money + 11);
+    EXPECT_EQ(experience.experience, xp + 7);
+    EXPECT_FALSE(log.Has(platform::LogLevel::Error, "nothing on the scene implements"));
+}
+
 TEST_F(XmasTasksTest, TheSaveKeepsTasksAndPacksAndTheLoadListsPacksInTableOrder) {
     Board().OnItemPlacedToChest.Invoke({{EnumItemType::Sledge, 1}, EnumField::Xmas});
     CompleteDialog("xmas-02");

@@ -60,9 +60,11 @@ TEST_F(Presentation, ASequenceOfItemsReadsAsTheirLongNamesJoinedWithCommas) {
     StartMerge();
     Texts(R"({"apple": "Apple", "apple_2": "Green Apple", "herb": "Herb"})");
     const std::vector<ItemTypeAndLevel> two = {{EnumItemType::Apple, 2}, {EnumItemType::Herb, 1}};
-    EXPECT_EQ(ItemsEnumerableLocalizeSting(two), "Green Apple, Herb");
-    EXPECT_EQ(ItemsEnumerableLocalizeSting(std::span(two).first(1)), "Green Apple");
-    EXPECT_EQ(ItemsEnumerableLocalizeSting({}), "");
+    EXPECT_EQ(ItemsEnumerableLocalizeSting(&Items(), two), "Green Apple, Herb");
+    EXPECT_EQ(ItemsEnumerableLocalizeSting(&Items(), std::span(two).first(1)), "Green Apple");
+    EXPECT_EQ(ItemsEnumerableLocalizeSting(&Items(), {}), "");
+    EXPECT_EQ(ItemsEnumerableLocalizeSting(nullptr, two), "");
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "there is no board to name the items"));
 }
 
 TEST_F(Presentation, SellPricesUseTheLastEntryPastTheTableAndEmptiedGeneratorsTheirOwn) {

@@ -355,7 +355,7 @@ TEST_F(QuestsLogicTest, AHandedOutQuestBringsItsCharacterUnlessTheRoomTimeForbid
 
 TEST_F(QuestsLogicTest, TheLibrarysItemsListenerCountsOpenedItemsOfOneBoardAsOftenAsAsked) {
     StartQuests();
-    Tasks::ItemsRequiredQuestCompletionListener listener;
+    Tasks::ItemsRequiredQuestCompletionListener listener(&Board());
     listener.field = EnumField::Main;
     const Tasks::Quest twoApples(
         "q", {std::make_shared<Tasks::QuestItemsRequiredData>(std::vector<ItemTypeAndLevel>{Apple3, Apple3})});

@@ -42,7 +42,30 @@ public:
     ItemTypeAndLevel item{EnumItemType::Apple, 2};
 };
 
-class TaskRewardsTest : public resourcestest::ResourcesTest {};
+// Payers set by the test; a payer left none is missing.
+struct Payers final : Tasks::IRewardPayers {
+    Shop::Logic::ShopFeature* shop = nullptr;
+    Items::Logic::ItemsFeature* board = nullptr;
+    GameEvents::IGameEventsState* gameEvents = nullptr;
+    Experience::ExperienceFeature* experience = nullptr;
+    Shop::Logic::ShopFeature* RewardShop() const override { return shop; }
+    Items::Logic::ItemsFeature* RewardBoard() const override { return board; }
+    GameEvents::IGameEventsState* RewardGameEvents() const override { return gameEvents; }
+    Experience::ExperienceFeature* RewardExperience() const override { return experience; }
+};
+
+class TaskRewardsTest : public resourcestest::ResourcesTest {
+protected:
+    // The scene's features (no game event runs on this board).
+    Payers ScenePayers() const {
+        Payers payers;
+        payers.shop = &Shop();
+        payers.board = &Board();
+        payers.gameEvents = engine->FindObjectOfType<GameEvents::GameEventsFeature>(true);
+        payers.experience = &Get<Experience::ExperienceFeature>();
+        return payers;
+    }
+};
 
 } // namespace
 
@@ -60,7 +83,8 @@ TEST_F(TaskRewardsTest, EveryRewardIsPaidInTheCardsOrderAndTheNthPaidRewardTakes
             pieces = refs->parent.Get();
     ASSERT_NE(pieces, nullptr);
     const int piecesBefore = pieces->ChildCount();
-    Tasks::TasksRewardsCaretaker caretaker = Tasks::TasksRewardsCaretaker::Default();
+    const Payers payers = ScenePayers();
+    Tasks::TasksRewardsCaretaker caretaker = Tasks::TasksRewardsCaretaker::Default(&payers);
     caretaker.TryGetReward(&task, &sources);
     EXPECT_EQ(Get<Experience::ExperienceFeature>().experience, experience + 40);
     EXPECT_EQ(Shop().money, money + 25);
@@ -88,7 +112,8 @@ TEST_F(TaskRewardsTest, ABadRewardIsSkippedAndTheRemainingRewardsAreStillPaid) {
     task.currency = EnumCurrencyType::Energy;
     task.item = ItemTypeAndLevel(EnumItemType::None, 1);
     const int32_t experience = Get<Experience::ExperienceFeature>().experience;
-    Tasks::TasksRewardsCaretaker caretaker = Tasks::TasksRewardsCaretaker::Default();
+    const Payers payers = ScenePayers();
+    Tasks::TasksRewardsCaretaker caretaker = Tasks::TasksRewardsCaretaker::Default(&payers);
     caretaker.TryGetReward(&task, nullptr);
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "the reward is skipped"));
     EXPECT_TRUE(chesttest::SentChestBatches(Board()).empty()) << "an item of type None pays nothing";
@@ -97,7 +122,7 @@ TEST_F(TaskRewardsTest, ABadRewardIsSkippedAndTheRemainingRewardsAreStillPaid) {
 
 TEST_F(TaskRewardsTest, AQuestIsCompletableOnlyWithEnoughOpenedItemsOnTheBoard) {
     Start();
-    Tasks::ItemsRequiredQuestCompletionListener judge;
+    Tasks::ItemsRequiredQuestCompletionListener judge(&Board());
     Tasks::Quest quest("q", {});
     EXPECT_FALSE(judge.CanBeCompleted(quest)) << "a quest that asks for no items";
     const ItemTypeAndLevel apple(EnumItemType::Apple, 1);
@@ -115,4 +140,66 @@ TEST_F(TaskRewardsTest, AQuestIsCompletableOnlyWithEnoughOpenedItemsOnTheBoard) 
     Place(EnumItemType::Apple, 1);
     EXPECT_EQ(judge.GetItemsOnFieldCount(Items::Data::EnumField::Main, apple), before + 2);
     EXPECT_TRUE(judge.CanBeCompleted(quest));
+}
+
+TEST_F(TaskRewardsTest, AListenerWithoutItsPayerSaysSoOnceAndPaysNothingWhileTheOthersStillPay) {
+    Start();
+    FullTask task;
+    struct Case {
+        const char* missing;
+        const char* line;
+        bool coinsPaid, itemSent, experiencePaid;
+    };
+    const std::vector<Case> cases = {
+        {"shop", "CurrencyRewardListener.GetReward: nothing on the scene implements ShopFeature", false, true, true},
+        {"board", "ItemRewardableRewardListener.GetReward: nothing on the scene implements ItemsFeature", true,
+         false, true},
+        {"experience", "XpRewardListener.GetReward: nothing on the scene implements ExperienceFeature", true, true,
+         false},
+        {"every payer", "CurrencyRewardListener.GetReward: nothing on the scene implements ShopFeature", false,
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        Payers payers = ScenePayers();
+        const std::string missing = c.missing;
+        if (missing == "shop" || missing == "every payer")
+            payers.shop = nullptr;
+        if (missing == "board" || missing == "every payer")
+            payers.board = nullptr;
+        if (missing == "experience" || missing == "every payer")
+            payers.experience = nullptr;
+        Tasks::TasksRewardsCaretaker caretaker = Tasks::TasksRewardsCaretaker::Default(&payers);
+        const size_t batchesBefore = chesttest::SentChestBatches(Board()).size();
+        const int32_t money = Shop().money;
+        const int32_t experience = Get<Experience::ExperienceFeature>().experience;
+        const int linesBefore = log.Count(platform::LogLevel::Error, c.line);
+        caretaker.TryGetReward(&task, nullptr);
+        caretaker.TryGetReward(&task, nullptr);
+        EXPECT_EQ(log.Count(platform::LogLevel::Error, c.line), linesBefore + 1) << "said once, not per reward";
+        EXPECT_EQ(Shop().money, money + (c.coinsPaid ? 50 : 0));
+        EXPECT_EQ(chesttest::SentChestBatches(Board()).size(), batchesBefore + (c.itemSent ? 2u : 0u));
+        EXPECT_EQ(Get<Experience::ExperienceFeature>().experience, experience + (c.experiencePaid ? 80 : 0));
+    }
+
+    // A caretaker made without payers pays nothing at all.
+    Tasks::TasksRewardsCaretaker alone = Tasks::TasksRewardsCaretaker::Default(nullptr);
+    const int32_t money = Shop().money;
+    alone.TryGetReward(&task, nullptr);
+    EXPECT_EQ(Shop().money, money);
+    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "XpRewardListener.GetReward: nothing on the scene implements"));
+}
+
+TEST_F(TaskRewardsTest, TheItemsJudgeWithoutABoardCountsNothingAndSaysSoOnce) {
+    Start();
+    Tasks::ItemsRequiredQuestCompletionListener judge(nullptr);
+    const ItemTypeAndLevel apple(EnumItemType::Apple, 1);
+    Place(EnumItemType::Apple, 1);
+    const Tasks::Quest quest("q", {std::make_shared<Tasks::QuestItemsRequiredData>(std::vector<ItemTypeAndLevel>{apple})});
+    EXPECT_EQ(judge.GetItemsOnFieldCount(Items::Data::EnumField::Main, apple), 0);
+    EXPECT_FALSE(judge.CanBeCompleted(quest));
+    EXPECT_EQ(log.Count(platform::LogLevel::Error,
+                        "ItemsRequiredQuestCompletionListener.GetItemsOnFieldCount: nothing on the scene implements "
+                        "ItemsFeature"),
+              1);
 }

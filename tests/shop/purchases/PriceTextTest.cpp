@@ -74,6 +74,26 @@ TEST_F(PriceText, UsesTheStorePriceOnlyWhenItIsUsableElseTheCataloguePrice) {
     }
 }
 
+TEST_F(PriceText, AProductRecordReadsThePriceItTookFromTheFacadesStoreAndNoneBefore) {
+    StartWithPrice(Purchases::Settings::LocalStorePriceSettings{"emeralds_pack_5", 4.99, "EUR"}, false);
+    Purchases::Data::ProductLocalData record;
+    record.type = EnumProduct::EmeraldsPack5;
+    record.ValidateProduct(Purchases());
+    EXPECT_EQ(record.GetLocalizedPrice(), 0.0) << "no store yet: nothing taken";
+    EXPECT_EQ(record.GetCurrencyCode(), "");
+
+    StartWithPrice(Purchases::Settings::LocalStorePriceSettings{"emeralds_pack_5", 4.99, "EUR"});
+    Purchases::Data::ProductLocalData fresh;
+    fresh.type = EnumProduct::EmeraldsPack5;
+    EXPECT_EQ(fresh.GetLocalizedPrice(), 0.0) << "not taken yet";
+    fresh.ValidateProduct(Purchases());
+    EXPECT_EQ(fresh.GetLocalizedPrice(), 4.99);
+    EXPECT_EQ(fresh.GetCurrencyCode(), "EUR");
+    Purchases::Data::ProductLocalData none = Purchases::Data::ProductLocalData::Default();
+    none.ValidateProduct(Purchases());
+    EXPECT_EQ(none.GetCurrencyCode(), "") << "a record of no product takes nothing";
+}
+
 TEST_F(PriceText, AStoreKeyFindsItsProductsPrice) {
     StartWithPrice(Purchases::Settings::LocalStorePriceSettings{"emeralds_pack_5", 4.99, "EUR"});
     // With the symbol, as the shop's tiles show it.

@@ -6,8 +6,6 @@
 #include "core/commands/CommandsLogger.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
-#include "framework/StaticContainer.h"
-
 #include <exception>
 
 namespace SaveAndLoadData::Commands {
@@ -15,9 +13,13 @@ namespace SaveAndLoadData::Commands {
 using ::Commands::EnumCommandResult;
 using PlayFab::EnumPlayFabRequestResult;
 
+ModifyServerSaveDataCommand::ModifyServerSaveDataCommand() = default;
+ModifyServerSaveDataCommand::~ModifyServerSaveDataCommand() = default;
+
 ModifyServerSaveDataCommand::ModifyServerSaveDataCommand(std::string key, std::string value)
     : _key(std::move(key)), _value(std::move(value)) {
-    auto* playFab = framework::StaticContainer::GetObjectOfType<PlayFab::PlayFabFeature>();
+    _playFab.Fill();
+    PlayFab::PlayFabFeature* playFab = _playFab.Get();
     if (!playFab || !playFab->UserData)
         return;
     if (const PlayFab::UserDataMap* cache = playFab->UserData->GetUserDataFromServer())
@@ -26,8 +28,8 @@ ModifyServerSaveDataCommand::ModifyServerSaveDataCommand(std::string key, std::s
 }
 
 void ModifyServerSaveDataCommand::OnExecute() {
-    auto* facade = framework::StaticContainer::GetObjectOfType<SaveAndLoadDataFeature>();
-    auto* playFab = framework::StaticContainer::GetObjectOfType<PlayFab::PlayFabFeature>();
+    SaveAndLoadDataFeature* facade = _save.Get();
+    PlayFab::PlayFabFeature* playFab = _playFab.Get();
     if (!facade || !playFab) {
         // Without the save or the cloud account nothing can be written; that is not a success.
         ::Commands::CommandsLogger::LogWarning("The cloud save has no save system or cloud account to write with");
@@ -69,7 +71,7 @@ void ModifyServerSaveDataCommand::OnConflictSettled(Data::ConflictResolveResult 
 }
 
 void ModifyServerSaveDataCommand::Write() {
-    auto* playFab = framework::StaticContainer::GetObjectOfType<PlayFab::PlayFabFeature>();
+    PlayFab::PlayFabFeature* playFab = _playFab.Get();
     if (!playFab || !playFab->UserData) {
         OnModifyData(EnumPlayFabRequestResult::Failed);
         return;
@@ -106,7 +108,7 @@ void ModifyServerSaveDataCommand::OnModifyData(EnumPlayFabRequestResult result) 
 }
 
 void ModifyServerSaveDataCommand::OnUndo() {
-    auto* playFab = framework::StaticContainer::GetObjectOfType<PlayFab::PlayFabFeature>();
+    PlayFab::PlayFabFeature* playFab = _playFab.Get();
     if (playFab && playFab->UserData)
         playFab->UserData->ModifyUserDataOnServer(_key, _oldValue.value_or(std::string()));
 }

@@ -13,8 +13,11 @@
 #pragma once
 
 #include "core/cloud/EnumPlayFabRequestResult.h"
+#include "core/cloud/PlayFabFeature.h"
 #include "core/commands/Command.h"
+#include "core/commands/CommandInject.h"
 #include "core/save/ConflictResolveResult.h"
+#include "core/save/SaveAndLoadDataFeature.h"
 #include "framework/Event.h"
 
 #include <optional>
@@ -27,8 +30,9 @@ public:
     // The command log's kind id; never changes.
     static constexpr const char* KindId = "ModifyServerSaveData";
 
-    ModifyServerSaveDataCommand() = default;
+    ModifyServerSaveDataCommand();
     ModifyServerSaveDataCommand(std::string key, std::string value);
+    ~ModifyServerSaveDataCommand() override;
 
     const std::string& Key() const { return _key; }
     const std::string& Value() const { return _value; }
@@ -58,6 +62,10 @@ private:
     std::optional<std::string> _oldValue;
     // Held while the write waits for the conflict check; never saved.
     framework::Connection _waitForConflictCheck;
+    // The services, filled by the command system before every execution (the cloud account also when the
+    // command is made, to read the value it replaces); never saved.
+    ::Commands::CommandInject<SaveAndLoadDataFeature> _save{this};
+    ::Commands::CommandInject<PlayFab::PlayFabFeature> _playFab{this};
 };
 
 } // namespace SaveAndLoadData::Commands

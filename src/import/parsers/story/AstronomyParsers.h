@@ -14,7 +14,8 @@ namespace Tools::Import::Story {
 // emeralds, or "currency" to name another currency); the row "all" is the bonus for completing them all.
 class AstronomyCollectionsParser final : public ConcreteDataParser<Astronomy::Settings::AstronomyCollectionsSettings> {
 public:
-    AstronomyCollectionsParser() : ConcreteDataParser(Astronomy::Settings::AstronomyCollectionsSettings::PackagedPath) {}
+    AstronomyCollectionsParser()
+        : ConcreteDataParser(Astronomy::Settings::AstronomyCollectionsSettings::PackagedPath) {}
 
 protected:
     void Parse(const Table& table, const ColumnMap& dataMap, const std::string& json) override;
