@@ -31,9 +31,11 @@ const char* StoreFailed = "The cloud store could not be read or written";
 } // namespace
 
 LocalCloudService::LocalCloudService(Engine& engine, LocalCloudOptions options)
-    : _engine(engine), _options(std::move(options)), _store(std::make_unique<CloudStore>(_options.cloudDir)),
-      _replies(engine.MainThread(), engine.Clock()) {
+    : _engine(engine), _options(std::move(options)), _replies(engine.MainThread(), engine.Clock()) {
     SetCallRunner(nullptr);
+    // The store is opened as the first call's work: a new cloud folder's tables are made (and synced) on the
+    // worker while the game starts, not on the calling thread. Every call's work comes after it.
+    Queue([this] { _store = std::make_unique<CloudStore>(_options.cloudDir); });
 }
 
 LocalCloudService::~LocalCloudService() {
@@ -45,6 +47,9 @@ LocalCloudService::~LocalCloudService() {
 // --- the calls' work -----------------------------------------------------------------------------
 
 void LocalCloudService::SetCallRunner(CallRunner runner) {
+    // The work queued before stays with the runner it was given to: it is done first.
+    if (_runner)
+        WaitForCalls();
     if (!runner)
         runner = [&engine = _engine](std::function<void()> job) { engine.Pool().Queue(std::move(job)); };
     _runner = std::move(runner);
@@ -114,8 +119,6 @@ std::optional<CloudError> LocalCloudService::Refusal() {
         --_failuresLeft;
         return _failure;
     }
-    if (!_store->IsOpen())
-        return CloudError{CloudErrorCode::ServiceUnavailable, "The cloud service is unavailable"};
     return std::nullopt;
 }
 
@@ -131,6 +134,9 @@ template <class T, class Work> void LocalCloudService::Answer(CloudCallback<T> d
     const ReplyScheduler::Reservation due = _replies.Reserve();
     Queue([this, refusal = std::move(refusal), work = std::move(work), done = std::move(done), due]() mutable {
         CloudResult<T> result;
+        // The store is known to be open or not once its opening (the first work) has run.
+        if (!refusal && !_store->IsOpen())
+            refusal = CloudError{CloudErrorCode::ServiceUnavailable, "The cloud service is unavailable"};
         if (refusal) {
             result.error = std::move(refusal);
         } else {

@@ -8,9 +8,10 @@
 // players to a new player, and a second device joins an existing player through the back office
 // (CloudBackOffice::LinkDevice). Every later login of that custom id must bring the same secret.
 //
-// A call returns at once, as a real cloud SDK's does. Whether it is refused (offline, a failure asked for, a
-// store that could not be opened) is decided in the call; its work (the login checks and the store's reads
-// and writes) runs off the main thread, one call after another in the order they were made, and its answer
+// A call returns at once, as a real cloud SDK's does. Whether it is refused (offline, a failure asked for) is
+// decided in the call, a store that could not be opened in its work; the store is opened (a new folder's
+// tables made) as the service's first work, so the constructor does no disk work either. The work (the
+// login checks and the store's reads and writes) runs off the main thread, one call after another in the order they were made, and its answer
 // goes out through a ReplyScheduler, so it arrives on the main thread at the first frame after the work, at
 // the earliest. WaitForCalls finishes the work handed over so far (tests, and the app's pause and quit, so
 // that a write asked for before them is in the store). For tests and the launch options the service can be
@@ -63,7 +64,8 @@ public:
     const std::string& PlayerId() const { return _playerId; }
 
     // Where the calls' work runs: the engine's thread pool unless a test sets another runner, which gets one
-    // job at a time to run wherever it likes (or never: WaitForCalls then runs it).
+    // job at a time to run wherever it likes (or never: WaitForCalls then runs it). The work queued before
+    // (the store's opening at least) is finished first.
     using CallRunner = std::function<void(std::function<void()>)>;
     void SetCallRunner(CallRunner runner);
     // Returns once the work of every call made so far is done, running here what no worker has taken; their
@@ -106,7 +108,7 @@ private:
 
     Engine& _engine;
     LocalCloudOptions _options;
-    std::unique_ptr<CloudStore> _store; // the calls' work only, after the constructor
+    std::unique_ptr<CloudStore> _store; // the calls' work only; opened by the first of them
     ReplyScheduler _replies;
     std::shared_ptr<Calls> _calls = std::make_shared<Calls>();
     CallRunner _runner;

@@ -49,8 +49,17 @@ bool PackagedData::ReadText(std::string_view relativePath, std::string& out) con
     if (!fs::is_regular_file(path, ec))
         return false;
     std::ifstream in(path, std::ios::binary);
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad() || !in.is_open()) {
+    // One read of the whole file into a text of its size (read a character at a time, the settings took about
+    // a millisecond of every start); a file that grows meanwhile is read on to its end.
+    const auto size = fs::file_size(path, ec);
+    if (!ec && in.is_open()) {
+        out.resize(static_cast<size_t>(size));
+        in.read(out.data(), static_cast<std::streamsize>(out.size()));
+        out.resize(static_cast<size_t>(in.gcount()));
+        if (!in.eof() && in.peek() != std::ifstream::traits_type::eof())
+            out.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (ec || in.bad() || !in.is_open()) {
         Log::Error(fmt::format("Packaged data \"{}\" could not be read.", path.string()));
         out.clear();
         return false;

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -348,7 +349,36 @@ TEST_F(LocalCloudServiceTest, AnUnreadableCloudFileIsLoggedLeftAloneAndEveryCall
 
     LogCapture log;
     auto& cloud = NewService();
+    cloud.WaitForCalls(); // the store is opened as the service's first work
     EXPECT_TRUE(log.Has(LogLevel::Error, "not a usable cloud store"));
     EXPECT_EQ(CodeOf(Login(cloud, "install-1", "s").error), CloudErrorCode::ServiceUnavailable);
     EXPECT_EQ(ReadAll(folder / CloudStore::FileName), garbage);
+}
+
+TEST_F(LocalCloudServiceTest, TheStoreOpensInTheFirstWorkAndAFreshAndAUsedFolderAnswerAlike) {
+    // Every worker of the engine's pool waits here, so no call's work runs until the test lets it.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    for (int i = 0; i < platform::EngineOptions{}.workerThreads; ++i)
+        engine.Pool().Queue([released] { released.wait(); });
+
+    auto& fresh = NewService();
+    EXPECT_FALSE(std::filesystem::exists(folder / CloudStore::FileName)) << "the constructor made the store";
+    release.set_value();
+    const auto first = Login(fresh, "install-1", "secret-1");
+    ASSERT_TRUE(first.Ok());
+    EXPECT_TRUE(first.value.newlyCreated);
+    ASSERT_TRUE(Update(fresh, {{"UserData", "progress"}}).Ok());
+    services.clear();
+    ASSERT_TRUE(std::filesystem::exists(folder / CloudStore::FileName));
+
+    auto& used = NewService();
+    const auto again = Login(used, "install-1", "secret-1");
+    ASSERT_TRUE(again.Ok());
+    EXPECT_FALSE(again.value.newlyCreated);
+    EXPECT_EQ(again.value.playerId, first.value.playerId);
+    const auto data = Read(used);
+    ASSERT_TRUE(data.Ok());
+    ASSERT_EQ(data.value.count("UserData"), 1u);
+    EXPECT_EQ(data.value.at("UserData").value, "progress");
 }

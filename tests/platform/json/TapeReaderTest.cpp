@@ -164,6 +164,10 @@ TEST(JsonTapeReader, ReadsOddTextsAsTheTreeReaderDoes) {
         "{\"title\":\"a  b\"}",
         "{\"title\":\"a\\\n\"}",
         "{\"title\":\"a\\\n \" , \"count\":2}",
+        // spread out as the settings files are: only JSON's blanks, between tokens
+        "{\r\n\t\"count\" :\t1 ,\n \"title\" : \" a\\tb \"\r\n}\n",
+        "{\n  \"middle\": {\n    \"flags\": [ true , false ],\n    \"grid\": [ [ 1 ] , [ ] ]\n  }\n}",
+        "\n\n{ \"list\" : [ { \"id\" : 1 } , { } ] }  ",
         "\"open  {\"count\":1}",
         // truncated and malformed
         "{",

@@ -47,3 +47,24 @@ TEST(PackagedData, FallsBackToTheSourceTreeDataFolderWhenNoneIsBesideTheExecutab
     EXPECT_EQ(PackagedData().Root(), fs::path(MERGE_SOURCE_DATA_DIR));
     EXPECT_EQ(PackagedData("/elsewhere").Root(), fs::path("/elsewhere"));
 }
+
+// A file is read whole and byte for byte whatever its size and bytes: empty, one byte, every byte value with
+// NULs and line ends among them, and larger than any buffer on the way.
+TEST(PackagedData, ReadsEveryFileWholeAndByteForByte) {
+    TempFolder folder;
+    std::string everyByte;
+    for (int i = 0; i < 256; ++i)
+        everyByte.push_back(static_cast<char>(i));
+    std::string large;
+    for (uint32_t i = 0; i < 300000; ++i)
+        large.push_back(static_cast<char>(i * 7919u % 251u));
+    const std::string texts[] = {"", "x", "\r\n", everyByte, large};
+    PackagedData data;
+    data.SetRoot(folder.Path());
+    for (const std::string& written : texts) {
+        std::ofstream(folder.Path() / "file.bin", std::ios::binary | std::ios::trunc) << written;
+        std::string text = "left from before";
+        ASSERT_TRUE(data.ReadText("file.bin", text)) << written.size();
+        EXPECT_EQ(text, written) << written.size();
+    }
+}
