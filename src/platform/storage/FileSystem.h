@@ -44,6 +44,8 @@ public:
     static bool CreatePrivateFolder(const std::filesystem::path& folder, std::string_view kind);
     // True for a non-empty relative path with no ".." part (the shared rule of data folder and package).
     static bool IsSafeRelativePath(std::string_view name);
+    // True when nothing is at `path` or the file there is empty: a store opened there starts new.
+    static bool IsMissingOrEmpty(const std::filesystem::path& path);
 
 private:
     // Full path of a name, or false (logged) when the name is not a safe relative path.

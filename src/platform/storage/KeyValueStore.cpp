@@ -8,11 +8,6 @@
 // synced before the transaction that points at it commits. A crash before the commit leaves the row on the
 // other, untouched file; after it, on the new one. The file names come from the key's hash, never from the
 // key's text.
-//
-// Closing the store does not checkpoint the journal into the table: every commit is already durable in the
-// journal (synced in full), so the close's checkpoint only cost two more syncs at every exit, and the next
-// session's first commit a third for a new journal's header. The journal stays beside the table and is read
-// at the next open; a close moves it into the table once it has grown past a thousand pages.
 #include "platform/storage/KeyValueStore.h"
 
 #include "platform/core/Log.h"
@@ -36,9 +31,6 @@
 namespace platform {
 
 namespace {
-
-// The journal's size past which a close moves it into the table (a thousand pages of 4 KB).
-constexpr std::uintmax_t JournalCheckpointBytes = 1000u * 4096u;
 
 bool IsCorruption(int rc) {
     const int primary = rc & 0xff;
@@ -255,7 +247,6 @@ int KeyValueStore::Open() {
         sqlite3_extended_result_codes(_db, 1);
         // A second process on the same file (another copy of the game) waits briefly instead of failing.
         sqlite3_busy_timeout(_db, 2000);
-        sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         rc = sqlite3_exec(_db,
                           "PRAGMA journal_mode=WAL;"
                           "PRAGMA synchronous=FULL;"
@@ -303,15 +294,8 @@ int KeyValueStore::Load() {
 }
 
 void KeyValueStore::Close() {
-    if (_db) {
-        // A journal grown past a thousand pages is moved into the table at this close (SQLite's own threshold,
-        // which its checkpoints in a commit did not keep here), so it never grows with every session.
-        std::error_code ec;
-        const auto journalBytes = std::filesystem::file_size(_path + "-wal", ec);
-        if (!ec && journalBytes > JournalCheckpointBytes)
-            sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (_db)
         sqlite3_close_v2(_db);
-    }
     _db = nullptr;
 }
 

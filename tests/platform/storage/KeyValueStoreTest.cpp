@@ -12,8 +12,6 @@
 #include "support/FullDisk.h"
 #include "support/KilledChild.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -47,15 +45,6 @@ std::vector<std::string> ValueFiles(const TempFolder& folder, const std::string&
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// Moves every page of the store's journal into its table file, as SQLite does once the journal has grown (the
-// store's close leaves it beside the table), so that damage done to the table file reaches every value.
-void Checkpoint(const std::string& path) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
 }
 
 std::string LargeText(char fill, size_t extra = 0) {
@@ -135,65 +124,6 @@ TEST(KeyValueStore, ChangesReachTheFileOnSaveAndOnDestruction) {
 }
 
 // What a purchase's confirmation waits for: the value in the file, not the one in memory.
-// The close leaves the journal beside the table instead of moving it in (each commit in it is already synced):
-// what a session saved just before its close is in the files on the disk, so a copy of the folder's files
-// without the journal's shared-memory index reads it back, and so does the folder after a checkpoint.
-TEST(KeyValueStore, WhatASessionSavedJustBeforeItsCloseIsInItsFilesAndReadsBackAlike) {
-    TempFolder folder;
-    TempFolder copy;
-    const std::string path = folder.File("prefs.sqlite");
-    {
-        KeyValueStore store(path);
-        store.SetString("language", "fr");
-        store.SetString("StoredData", LargeText('s'));
-        store.SetInt("sessionsCount", 1);
-    }
-    {
-        KeyValueStore store(path);
-        store.SetInt("sessionsCount", 2); // saved by the close alone
-        store.SetString("StoredData", LargeText('t'));
-    }
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-        if (entry.path().filename().string().find("-shm") == std::string::npos)
-            std::filesystem::copy_file(entry.path(), copy.Path() / entry.path().filename());
-
-    struct Case {
-        const char* what;
-        std::string path;
-        bool checkpointFirst;
-    };
-    const Case cases[] = {{"the folder as the session left it", path, false},
-                          {"a copy of its files", copy.File("prefs.sqlite"), false},
-                          {"the folder after a checkpoint", path, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.checkpointFirst)
-            Checkpoint(c.path);
-        KeyValueStore store(c.path);
-        EXPECT_EQ(store.GetString("language"), "fr");
-        EXPECT_EQ(store.GetInt("sessionsCount"), 2);
-        EXPECT_EQ(store.GetString("StoredData"), LargeText('t'));
-    }
-}
-
-// The journal each close leaves behind is moved into the table once it has grown, so over many sessions it
-// stays within a thousand pages and a session's writes instead of growing with every session.
-TEST(KeyValueStore, TheJournalLeftByEachCloseStaysBoundedOverManySessions) {
-    TempFolder folder;
-    const std::string path = folder.File("prefs.sqlite");
-    constexpr int Sessions = 200; // about nine pages a session: 1,800 pages without a checkpoint
-    for (int i = 1; i <= Sessions; ++i) {
-        KeyValueStore store(path);
-        ASSERT_EQ(store.GetInt("session", 0), i - 1);
-        store.SetInt("session", i);
-        store.SetString("notes", std::string(30000, static_cast<char>('a' + i % 26)));
-    }
-    EXPECT_LT(std::filesystem::file_size(path + "-wal"), 1100u * 4096u);
-    KeyValueStore store(path);
-    EXPECT_EQ(store.GetInt("session"), Sessions);
-    EXPECT_EQ(store.GetString("notes"), std::string(30000, static_cast<char>('a' + Sessions % 26)));
-}
-
 TEST(KeyValueStore, AKeyIsSavedOnlyOnceAWriteOfItsValueReachedTheFile) {
     TempFolder folder;
     KeyValueStore store(folder.File("prefs.sqlite"));
@@ -394,7 +324,6 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         for (int i = 0; i < 200; ++i)
             store.SetString("key" + std::to_string(i), std::string(500, 'a' + i % 26));
     }
-    Checkpoint(path);
     const std::string healthy = ReadFile(path);
     ASSERT_GT(healthy.size(), 8192u);
     std::string damagedPages = healthy;
@@ -403,7 +332,6 @@ TEST(KeyValueStore, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
 
     const std::string cases[] = {"this is not a database, just text", healthy.substr(0, 100), damagedPages};
     for (const std::string& bytes : cases) {
-        Checkpoint(path);
         WriteFile(path, bytes);
         LogCapture log;
         {
@@ -431,7 +359,6 @@ TEST(KeyValueStore, ADamagedStoreKeepsItsValueFilesAside) {
     }
     const std::vector<std::string> files = ValueFiles(folder);
     ASSERT_EQ(files.size(), 1u);
-    Checkpoint(path);
     WriteFile(path, "this is not a database");
     {
         LogCapture log;
