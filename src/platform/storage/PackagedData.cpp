@@ -48,9 +48,20 @@ bool PackagedData::ReadText(std::string_view relativePath, std::string& out) con
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
         return false;
-    std::ifstream in(path, std::ios::binary);
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad() || !in.is_open()) {
+    // Read in one go: every table of the start passes here, and a character at a time was a tenth of the
+    // scene's build.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.is_open() ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0) {
+        out.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(out.data(), size);
+        out.resize(static_cast<size_t>(in.gcount()));
+        // A file that grew since its size was taken is read to its end.
+        if (in.good())
+            out.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (in.bad() || !in.is_open() || size < 0) {
         Log::Error(fmt::format("Packaged data \"{}\" could not be read.", path.string()));
         out.clear();
         return false;
