@@ -165,6 +165,11 @@ TEST(JsonTapeReader, ReadsOddTextsAsTheTreeReaderDoes) {
         "{\"title\":\"a\\\n\"}",
         "{\"title\":\"a\\\n \" , \"count\":2}",
         "\"open  {\"count\":1}",
+        // spread out with JSON's own blanks only, as the packaged tables are
+        "{\n  \"count\" : 1,\r\n\t\"title\" : \" a \\\" b \"\n}\n",
+        "\xEF\xBB\xBF {\n \"count\": 2 }",
+        "{ \"count\" : 1 ,\n}",
+        "{ \"count\" : 1 }  {}",
         // truncated and malformed
         "{",
         "{\"count\"",
