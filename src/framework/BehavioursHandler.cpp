@@ -360,7 +360,8 @@ void BehavioursHandler::TryInvokeMethod(const MethodData& data, ExecuteType type
     const InternalMethodMetadata metadata{type, data.context, std::string(data.method->Name())};
     OnBeforeMethodInvoked.Raise(metadata);
     {
-        platform::ProfilerScope sample("Invoke " + data.context->TypeName() + "." + metadata.methodName);
+        platform::ProfilerScope sample(
+            [&] { return "Invoke " + data.context->TypeName() + "." + metadata.methodName; });
         // Caught like the component hooks, so one failing method neither stops the batch nor runs it twice.
         try {
             data.method->Invoke(_methodParametersBuffer.data());

@@ -55,7 +55,7 @@ void DefaultBehaviour::OnDestroy() {
         registry->RemoveListener(*this);
     else
         _life->alive.store(false, std::memory_order_release);
-    platform::ProfilerScope sample("Destroy " + ShortTypeName());
+    platform::ProfilerScope sample([this] { return "Destroy " + ShortTypeName(); });
     try {
         OnDestroyed();
     } catch (const std::exception& e) {
@@ -66,7 +66,7 @@ void DefaultBehaviour::OnDestroy() {
 }
 
 void DefaultBehaviour::OnAwakeInternal() {
-    platform::ProfilerScope sample("Awake " + ShortTypeName());
+    platform::ProfilerScope sample([this] { return "Awake " + ShortTypeName(); });
     try {
         OnAwake();
     } catch (const std::exception& e) {
@@ -77,7 +77,7 @@ void DefaultBehaviour::OnAwakeInternal() {
 }
 
 void DefaultBehaviour::OnStartInternal() {
-    platform::ProfilerScope sample("Start " + ShortTypeName());
+    platform::ProfilerScope sample([this] { return "Start " + ShortTypeName(); });
     try {
         OnStart();
     } catch (const std::exception& e) {

@@ -164,6 +164,25 @@ void BuildBoard(platform::Scene& scene) {
     BuildBoard(scene, Settings::ItemsSettings::FromPackage(scene.GetEngine().Packaged()));
 }
 
+std::vector<Refs::CellRefs*> BoardCells(platform::Scene& scene) {
+    std::vector<Refs::CellRefs*> cells;
+    GameObject* root = scene.Find("Items");
+    const auto* items = root ? root->GetComponent<Logic::ItemsFeature>() : nullptr;
+    if (!items || items->fieldCellsLayers.empty()) {
+        for (const auto& sceneRoot : scene.Roots())
+            for (Refs::CellRefs* cell : sceneRoot->GetComponentsInChildren<Refs::CellRefs>(true))
+                cells.push_back(cell);
+        return cells;
+    }
+    for (const auto& board : items->fieldCellsLayers) {
+        GameObject* layer = board && !board->layers.empty() ? board->layers[0].Get() : nullptr;
+        for (int i = 0; layer && i < layer->ChildCount(); ++i)
+            if (auto* cell = layer->Child(i)->GetComponent<Refs::CellRefs>())
+                cells.push_back(cell);
+    }
+    return cells;
+}
+
 void BuildBoard(platform::Scene& scene, Settings::ItemsSettings settings) {
     // The pools' templates: inactive, so they never act themselves.
     GameObject* templates = scene.CreateRoot("ItemTemplates", false);

@@ -1,6 +1,7 @@
 #include "items/logic/SpecialItemsBuilder.h"
 
 #include "core/localization/LocalizedText.h"
+#include "items/BoardBuilder.h"
 #include "items/logic/AmuletLogic.h"
 #include "items/logic/ArrowsOnJuiceLogic.h"
 #include "items/logic/ArrowsOnMortarsLogic.h"
@@ -131,9 +132,8 @@ void BuildSpecialItems(platform::Scene& scene) {
                                       t.size = {70, 70};
                                       AddImage(face, "amulet_face")->raycastTarget = false;
                                   }};
-    for (const auto& sceneRoot : scene.Roots())
-        for (Refs::CellRefs* cell : sceneRoot->GetComponentsInChildren<Refs::CellRefs>(true))
-            AddGnomeTimer(*cell);
+    for (Refs::CellRefs* cell : BoardCells(scene))
+        AddGnomeTimer(*cell);
     items->useBoosterView = BuildBoosterWindow(Views::PopupsCanvas(scene));
 
     root->AddComponent<Logic::AmuletLogic>();

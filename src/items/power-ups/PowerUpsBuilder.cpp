@@ -1,5 +1,7 @@
 #include "items/power-ups/PowerUpsBuilder.h"
 
+#include "items/BoardBuilder.h"
+
 #include "items/refs/CellRefs.h"
 #include "views/ScreenWidgets.h"
 
@@ -11,16 +13,15 @@ namespace Items::PowerUps {
 using namespace Views::ScreenWidgets;
 
 void BuildBoosterTimers(platform::Scene& scene) {
-    for (const auto& root : scene.Roots())
-        for (Refs::CellRefs* cell : root->GetComponentsInChildren<Refs::CellRefs>(true)) {
-            platform::GameObject* timer = Centered(cell->GetGameObject(), "BoosterTime", {150, 34}, {0, 56});
-            timer->SetActive(false);
-            AddImage(*timer, "panel")->raycastTarget = false;
-            platform::ui::Text* text = AddText(*Stretched(*timer, "Text"), 24, {0.24f, 0.18f, 0.12f, 1});
-            text->raycastTarget = false;
-            cell->boosterTimeObj = timer;
-            cell->boosterTimeText = text;
-        }
+    for (Refs::CellRefs* cell : BoardCells(scene)) {
+        platform::GameObject* timer = Centered(cell->GetGameObject(), "BoosterTime", {150, 34}, {0, 56});
+        timer->SetActive(false);
+        AddImage(*timer, "panel")->raycastTarget = false;
+        platform::ui::Text* text = AddText(*Stretched(*timer, "Text"), 24, {0.24f, 0.18f, 0.12f, 1});
+        text->raycastTarget = false;
+        cell->boosterTimeObj = timer;
+        cell->boosterTimeText = text;
+    }
 }
 
 } // namespace Items::PowerUps

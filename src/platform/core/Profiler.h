@@ -4,6 +4,7 @@
 #include <atomic>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 namespace platform {
 
@@ -22,6 +23,8 @@ public:
         if (_active.load(std::memory_order_relaxed))
             End();
     }
+    // Whether a listener is attached (a sample whose name has to be made asks first).
+    static bool Listening() { return _active.load(std::memory_order_relaxed); }
     // One listener at a time (the framework's profiling dump); pass nullptr-like empty to detach.
     static void SetListener(Listener listener);
     static void ClearListener();
@@ -35,6 +38,13 @@ private:
 class ProfilerScope {
 public:
     explicit ProfilerScope(std::string_view name) { Profiler::BeginSample(name); }
+    // A sample whose name is made only while a listener is attached: every component's awake and start is
+    // one, and making a type's name cost more than the sample.
+    template <class MakeName, class = std::enable_if_t<std::is_invocable_v<MakeName&>>>
+    explicit ProfilerScope(MakeName&& makeName) {
+        if (Profiler::Listening())
+            Profiler::BeginSample(makeName());
+    }
     ~ProfilerScope() { Profiler::EndSample(); }
     ProfilerScope(const ProfilerScope&) = delete;
     ProfilerScope& operator=(const ProfilerScope&) = delete;

@@ -501,16 +501,16 @@ template <class T> bool FromTree(const Tree& tree, T& record, std::string* error
 
 // Strips whitespace outside strings, parses and fills record as FromTree does, with the same result and
 // complaints, but without building the tree (TapeReader.h). Compact text, as the writers make it, is read
-// as it is, and so is spread-out text whose blanks are JSON's; other spread-out text is stripped first;
-// malformed text is left to Parse for its complaint, and the record is not touched.
+// as it is; spread-out text is read with its blanks, or stripped first where it holds blanks JSON does not
+// allow; malformed text is left to Parse for its complaint, and the record is not touched.
 template <class T> bool FromJson(std::string_view text, T& record, std::string* error = nullptr) {
     static_assert(detail::Record<T>, "a record needs a Fields visitor");
     detail::TapeLease lease;
     detail::Tape& tape = *lease;
     if (tape.Build(text))
         return detail::FromTape(tape, record, error);
-    // Spread-out text with only JSON's blanks between its tokens (the settings files) cuts to the tokens of its
-    // stripped copy: it is cut once, as it is, instead of stripped and cut again.
+    // Spread-out text whose blanks are all JSON's own gives the tokens its stripped copy would: read it as
+    // it is (the packaged tables are written so); only other text pays for the copy.
     if (tape.Build(text, true))
         return detail::FromTape(tape, record, error);
     const std::string stripped = StripWhitespace(text);

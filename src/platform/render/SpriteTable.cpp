@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <fmt/format.h>
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 namespace platform::render {
@@ -36,10 +35,14 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 }
 
 // "U+1F34E" or several separated by spaces ("U+2764 U+FE0F").
-bool ParseCodepoints(const std::string& text, std::string& utf8) {
-    std::istringstream in(text);
-    std::string word;
-    while (in >> word) {
+bool ParseCodepoints(std::string_view text, std::string& utf8) {
+    // Words split at the blanks a stream's >> splits at (every sprite of the table passes here).
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    for (size_t at = text.find_first_not_of(blanks); at != std::string_view::npos;
+         at = text.find_first_not_of(blanks, at)) {
+        const size_t end = std::min(text.find_first_of(blanks, at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        at = end;
         if (word.size() < 3 || (word[0] != 'U' && word[0] != 'u') || word[1] != '+')
             return false;
         uint32_t cp = 0;

@@ -48,18 +48,20 @@ bool PackagedData::ReadText(std::string_view relativePath, std::string& out) con
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
         return false;
-    std::ifstream in(path, std::ios::binary);
-    // One read of the whole file into a text of its size (read a character at a time, the settings took about
-    // a millisecond of every start); a file that grows meanwhile is read on to its end.
-    const auto size = fs::file_size(path, ec);
-    if (!ec && in.is_open()) {
+    // Read in one go: every table of the start passes here, and a character at a time was a tenth of the
+    // scene's build.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.is_open() ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0) {
         out.resize(static_cast<size_t>(size));
-        in.read(out.data(), static_cast<std::streamsize>(out.size()));
+        in.seekg(0);
+        in.read(out.data(), size);
         out.resize(static_cast<size_t>(in.gcount()));
-        if (!in.eof() && in.peek() != std::ifstream::traits_type::eof())
+        // A file that grew since its size was taken is read to its end.
+        if (in.good())
             out.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    if (ec || in.bad() || !in.is_open()) {
+    if (in.bad() || !in.is_open() || size < 0) {
         Log::Error(fmt::format("Packaged data \"{}\" could not be read.", path.string()));
         out.clear();
         return false;

@@ -64,6 +64,36 @@ TEST_F(LocTest, BrokenTablesAreRefusedAndTermsThatAreNoTextAreLeftOut) {
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "\"accept\" of \"Italian.json\""));
 }
 
+// Each table text beside what the JSON library's tree makes of it: the terms read are the same.
+TEST(LanguageSourceTable, ReadsTermsAsTheJsonLibraryReadsThem) {
+    const char* texts[] = {
+        R"({"a": "A", "b": "B"})",
+        "{\n  \"a\" : \"A  a\",\r\n\t\"b\":\"\"\n}\n",
+        R"({"a": "caf\u00e9 \"x\"\n\/", "b": "\ud83c\udf3b"})",
+        R"({"a": "first", "b": "B", "a": "last"})",
+        R"({"a": "text", "a": 5, "b": "B"})",
+        R"({"a": 5, "a": "text"})",
+        R"({"a": null, "b": ["B"], "c": {"d": "D"}, "d": "D"})",
+        "\xEF\xBB\xBF{\"a\": \"A\"}",
+        "{}",
+    };
+    for (const char* text : texts) {
+        platform::LogCapture log;
+        Localization::LanguageSource source;
+        ASSERT_TRUE(source.AddTable("English", text, "English.json")) << text;
+        const nlohmann::json tree = nlohmann::json::parse(text);
+        size_t notTexts = 0;
+        for (const char* key : {"a", "b", "c", "d"}) {
+            std::optional<std::string> expected;
+            if (tree.contains(key) && tree[key].is_string() && !tree[key].get<std::string>().empty())
+                expected = tree[key].get<std::string>();
+            notTexts += tree.contains(key) && !tree[key].is_string();
+            EXPECT_EQ(source.Translate(key), expected) << text << " key " << key;
+        }
+        EXPECT_EQ(log.Count(platform::LogLevel::Error, "is not a text"), static_cast<int>(notTexts)) << text;
+    }
+}
+
 TEST(LocWithoutTables, EveryKeyShowsItself) {
     EXPECT_EQ(Loc::Localize("accept"), "accept");
 }

@@ -4,6 +4,9 @@
 
 #include "items/refs/CellRefs.h"
 
+#include "items/BoardBuilder.h"
+#include "platform/core/Scene.h"
+
 using namespace boardtest;
 
 namespace {
@@ -48,4 +51,21 @@ TEST_F(Grid, ListsTheFirstActiveBoardsCellsFirstAndTakesTapCatchersFromTheCompan
         << "taps land on the upper layer, above the items";
     ASSERT_EQ(cell->layers.size(), 2u);
     EXPECT_EQ(cell->originalSprite, "cell");
+}
+
+// The builders that dress every cell (gnome and booster timers) take the board's cells from its layers: the
+// same cells in the same order as a walk over the whole scene finds, hidden boards' too.
+TEST_F(Grid, BoardCellsAreTheCellsAWalkOfTheSceneFinds) {
+    auto settings = SmallSettings(3, 3);
+    settings.activeFields = {EnumField::Main, EnumField::Bakery};
+    settings.fields[EnumField::Bakery].field = EnumField::Bakery;
+    Start(settings);
+    platform::Scene& scene = Items().GetGameObject().GetScene();
+    std::vector<Items::Refs::CellRefs*> walked;
+    for (const auto& root : scene.Roots())
+        for (Items::Refs::CellRefs* cell : root->GetComponentsInChildren<Items::Refs::CellRefs>(true))
+            walked.push_back(cell);
+    ASSERT_EQ(walked.size(), 18u);
+    EXPECT_FALSE(walked.back()->GetGameObject().ActiveInHierarchy()) << "the hidden board's cells count";
+    EXPECT_EQ(Items::BoardCells(scene), walked);
 }

@@ -169,6 +169,11 @@ TEST(JsonTapeReader, ReadsOddTextsAsTheTreeReaderDoes) {
         "{\n  \"middle\": {\n    \"flags\": [ true , false ],\n    \"grid\": [ [ 1 ] , [ ] ]\n  }\n}",
         "\n\n{ \"list\" : [ { \"id\" : 1 } , { } ] }  ",
         "\"open  {\"count\":1}",
+        // spread out with JSON's own blanks only, as the packaged tables are
+        "{\n  \"count\" : 1,\r\n\t\"title\" : \" a \\\" b \"\n}\n",
+        "\xEF\xBB\xBF {\n \"count\": 2 }",
+        "{ \"count\" : 1 ,\n}",
+        "{ \"count\" : 1 }  {}",
         // truncated and malformed
         "{",
         "{\"count\"",

@@ -156,6 +156,38 @@ TEST_F(HeadlessRendererTest, AScreenshotIsAPngOfTheScreen) {
     EXPECT_NE(error.find("cannot write '/no/such/folder/shot.png'"), std::string::npos) << error;
 }
 
+TEST(SpriteTable, ReadsEmojiCodepointsSplitAtAnyBlanks) {
+    const struct {
+        const char* emoji; // as written in the JSON text
+        const char* utf8;  // none: the sprite is left out
+    } cases[] = {
+        {"U+1F34E", "\xF0\x9F\x8D\x8E"},
+        {"u+41", "A"},
+        {"  U+2764\\t\\nU+FE0F  ", "\xE2\x9D\xA4\xEF\xB8\x8F"},
+        {"U+41   U+42\\r\\n", "AB"},
+        {"", nullptr},
+        {"   ", nullptr},
+        {"U+", nullptr},
+        {"U+0", nullptr},
+        {"U+110000", nullptr},
+        {"U+41 B", nullptr},
+        {"U+41x", nullptr},
+        {"X+41", nullptr},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        const auto table = render::SpriteTable::Parse(
+            std::string(R"({"sprites": {"s": {"emoji": ")") + c.emoji + R"("}}})", "test.json");
+        const render::SpriteDefinition* sprite = table.Find("s");
+        if (!c.utf8) {
+            EXPECT_EQ(sprite, nullptr) << c.emoji;
+            continue;
+        }
+        ASSERT_NE(sprite, nullptr) << c.emoji;
+        EXPECT_EQ(sprite->utf8, c.utf8) << c.emoji;
+    }
+}
+
 TEST(SpriteTable, ReadsEmojiAndShapesAndLeavesOutBrokenEntries) {
     LogCapture log;
     const auto table = render::SpriteTable::Parse(R"({"sprites": {

@@ -40,6 +40,26 @@ TEST(PackagedData, ReadsAndListsFilesByPathInsideTheDataFolder) {
     EXPECT_EQ(log.Count(LogLevel::Error, "refused"), 4);
 }
 
+TEST(PackagedData, ReadsEveryByteOfAFileWhateverItsSize) {
+    TempFolder folder;
+    std::string large;
+    for (int i = 0; large.size() < 300'000; ++i)
+        large += "{\"term" + std::to_string(i) + "\": \"text\"},\n";
+    const std::string withZeros("a\0b\r\n\0", 7);
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {{"empty.json", ""}, {"one.json", "1"}, {"zeros.bin", withZeros}, {"large.json", large}};
+    PackagedData data;
+    data.SetRoot(folder.Path());
+    for (const auto& c : cases) {
+        std::ofstream(folder.Path() / c.name, std::ios::binary) << c.text;
+        std::string text = "left over";
+        ASSERT_TRUE(data.ReadText(c.name, text)) << c.name;
+        EXPECT_EQ(text, c.text) << c.name;
+    }
+}
+
 TEST(PackagedData, FallsBackToTheSourceTreeDataFolderWhenNoneIsBesideTheExecutable) {
     const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path() / "data";
     if (fs::exists(beside))

@@ -291,7 +291,9 @@ void XmasTasksView::Rebuild(bool force) {
     if (!feature)
         return;
     platform::Engine& engine = GetEngine();
-    auto* items = engine.FindObjectOfType<Items::Logic::ItemsFeature>(true);
+    Items::Logic::ItemsFeature* items = this->items.Get();
+    if (!items)
+        items = engine.FindObjectOfType<Items::Logic::ItemsFeature>(true);
     const bool open = views && views->IsActiveOrWaiting(EnumView::XmasTasks);
     if (open) {
         for (const auto& ref : _spawnedViews)
@@ -372,6 +374,7 @@ void XmasTasksViewLogic::OnAwake() {
         return;
     tasksView->feature = _feature.Get();
     tasksView->views = _views.Get();
+    tasksView->items = _items.Get();
     if (_views)
         _connections.push_back(_views->OnSetActive.Subscribe([this](EnumView view, bool active) {
             if (view == EnumView::XmasTasks && active)

@@ -125,6 +125,9 @@ public:
     // Set by XmasTasksViewLogic when it wakes.
     XmasFeature* feature = nullptr;
     ::Views::IViews* views = nullptr;
+    // The board whose Christmas field the cards mark (every spawned item rebuilds the marks, so it is not
+    // searched for among the scene's components each time); without it the scene is searched.
+    platform::Ref<Items::Logic::ItemsFeature> items;
     platform::ObjectTemplate cardTemplate;
     platform::Ref<platform::GameObject> viewsRoot;
     GameEvents::Views::EventRewardsBarRefs* rewardBar = nullptr;
