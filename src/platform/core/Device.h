@@ -10,7 +10,11 @@
 
 namespace platform {
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2,
+};
 enum class RuntimePlatform { LinuxPlayer = 0, Android = 1, Editor = 2 };
 
 class Device {
