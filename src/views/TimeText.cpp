@@ -40,19 +40,32 @@ void TimeText::SetTime(float seconds, const std::string& textString) {
     platform::ui::Text* text = _text.Get();
     if (!text)
         return;
-    const std::string countdown = Format(seconds, shortVariant);
-    if (textString.empty()) {
-        text->text = countdown;
-    } else {
-        try {
-            text->text = fmt::format(fmt::runtime(textString), countdown);
-        } catch (const fmt::format_error& e) {
-            platform::Log::Error(fmt::format("Countdown format \"{0}\" is not valid: {1}", textString, e.what()), this);
+    const Parts t = Split(seconds);
+    // Owners call this every frame; the text is made again only when what it shows changed (the shown parts,
+    // the variant, the wrapping text) or someone else wrote the label since.
+    const bool same = _shownKnown && t.days == _shown.days && t.hours == _shown.hours && t.minutes == _shown.minutes &&
+                      t.secs == _shown.secs && shortVariant == _shownShort && textString == _shownWrap &&
+                      text->text == _shownText;
+    if (!same) {
+        const std::string countdown = Format(seconds, shortVariant);
+        if (textString.empty()) {
             text->text = countdown;
+        } else {
+            try {
+                text->text = fmt::format(fmt::runtime(textString), countdown);
+            } catch (const fmt::format_error& e) {
+                platform::Log::Error(fmt::format("Countdown format \"{0}\" is not valid: {1}", textString, e.what()),
+                                     this);
+                text->text = countdown;
+            }
         }
+        _shown = t;
+        _shownShort = shortVariant;
+        _shownWrap = textString;
+        _shownText = text->text;
+        _shownKnown = true;
     }
 
-    const Parts t = Split(seconds);
     float fontSize = fontSizeWith0Hours;
     float leftMargin = leftMarginWith0Hours;
     if (t.days > 9) {

@@ -56,6 +56,12 @@ private:
     static Parts Split(float seconds);
 
     platform::Ref<platform::ui::Text> _text;
+    // What the text was last made from, and the text made.
+    Parts _shown{};
+    bool _shownShort = false;
+    bool _shownKnown = false;
+    std::string _shownWrap;
+    std::string _shownText;
 };
 
 } // namespace Common

@@ -402,7 +402,27 @@ void ViewsBaseLogic::MoveViewsFromWaitingToActive() {
     }
 }
 
+// Whether the reconciliation has anything to do for this record: its flag asks for what its first panel does
+// not show, or its flag is cleared while the manager still holds the screen open or on its way.
+inline bool ViewsBaseLogic::NeedsReconciling(const ViewRefs& record) const {
+    const View* first = record.FirstPanel();
+    if (record.isActive)
+        return first && !IsShowingOrVisible(*first);
+    if (first && IsShowingOrVisible(*first))
+        return true;
+    const ViewsFeature& feature = *_viewsFeature;
+    return (!feature.activeViewsSet.empty() && IsActive(record.type)) ||
+           (!feature._loadingOnSceneView.empty() && IsLoading(record.type));
+}
+
 void ViewsBaseLogic::ShowHideViewsOnIsActiveSet() {
+    // Nearly every frame every record is in step; looked through in place first, so such a frame copies
+    // nothing and changes nothing.
+    if (std::none_of(_viewsFeature->views.begin(), _viewsFeature->views.end(), [this](const auto& ref) {
+            const ViewRefs* record = ref.Get();
+            return record && NeedsReconciling(*record);
+        }))
+        return;
     std::vector<View*> toShow;
     std::vector<View*> toHide;
     auto contains = [](const std::vector<View*>& list, View* panel) {

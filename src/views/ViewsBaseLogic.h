@@ -92,6 +92,7 @@ private:
     void HandleBackKey();
     void MoveViewsFromWaitingToActive();
     void ShowHideViewsOnIsActiveSet();
+    bool NeedsReconciling(const ViewRefs& record) const;
     bool IsTutorialStepRunning() const;
 
     void BindButtons(ViewRefs& record, bool directClose);

@@ -1,5 +1,7 @@
 #include "views/ViewsCustomLogic.h"
 
+#include <algorithm>
+
 namespace Views::Logic {
 
 void ViewsCustomLogic::Bind(Data::EnumView view, StateReader isActive) {
@@ -10,11 +12,23 @@ void ViewsCustomLogic::OnUpdate() {
     ViewsFeature* feature = _viewsFeature.Get();
     if (!feature)
         return;
-    // Repeating an unchanged state is harmless: opening an open screen and closing a closed one do nothing.
-    for (const Binding& binding : _bindings)
-        if (binding.isActive)
-            if (const std::optional<bool> isActive = binding.isActive())
-                feature->SetActive(binding.view, *isActive);
+    // Indices: a screen opened or closed here may bind another one.
+    for (size_t i = 0; i < _bindings.size(); ++i) {
+        if (!_bindings[i].isActive)
+            continue;
+        const std::optional<bool> isActive = _bindings[i].isActive();
+        if (!isActive)
+            continue;
+        const Data::EnumView view = _bindings[i].view;
+        // Asked again only while the manager holds another state or makes the screen: repeating the state it
+        // holds does nothing (opening an open screen, closing a closed one), and most frames nothing changed.
+        if (_bindings[i].applied == *isActive && feature->IsActive(view) == *isActive &&
+            std::find(feature->LoadingOnSceneView().begin(), feature->LoadingOnSceneView().end(), view) ==
+                feature->LoadingOnSceneView().end())
+            continue;
+        feature->SetActive(view, *isActive);
+        _bindings[i].applied = *isActive;
+    }
 }
 
 } // namespace Views::Logic

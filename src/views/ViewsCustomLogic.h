@@ -1,4 +1,5 @@
-// Mirrors state kept outside the screen manager into screen ids every frame, so that those ids take part in
+// Mirrors state kept outside the screen manager into screen ids (read every frame, asked of the manager when
+// it differs from what the manager holds or was last asked), so that those ids take part in
 // the active list and in OnSetActive like any other screen: the tutorial's four pop-ups and the collecting
 // of collectables. Each owner binds its screen with a reader of its state; a reader that answers nothing
 // (its pop-up is not in the scene) leaves the screen id alone.
@@ -32,6 +33,7 @@ private:
     struct Binding {
         Data::EnumView view;
         StateReader isActive;
+        std::optional<bool> applied; // the state last asked of the manager
     };
 
     framework::Inject<ViewsFeature> _viewsFeature{this};

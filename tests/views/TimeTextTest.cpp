@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 using Common::TimeText;
@@ -97,6 +100,36 @@ TEST_F(TimeTextTest, SizeOfZeroOrLessKeepsTheFontSizeButTheMarginIsAlwaysSet) {
 TEST_F(TimeTextTest, TimeSpanCountsItsWholeSeconds) {
     countdown->SetTime(TimeText::TickSpan(90061LL * 10'000'000 + 9'000'000));
     EXPECT_EQ(text->text, "1d 01:01:01");
+}
+
+TEST_F(TimeTextTest, ACountdownSetAgainShowsEachChangeOfWhatItIsMadeFrom) {
+    // Set every frame by its owner; each change below comes after the same time was set again and must show.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float seconds;
+        std::string wrap;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 125, "", "02:05"},
+        {"a fraction of a second", [] {}, 125.6f, "", "02:05"},
+        {"a second", [] {}, 124.9f, "", "02:04"},
+        {"the wrapping text", [] {}, 124.9f, "Ends in {0}", "Ends in 02:04"},
+        {"another wrapping text", [] {}, 124.9f, "Left: {0}", "Left: 02:04"},
+        {"the label written by someone else", [&] { text->text = "?"; }, 124.9f, "Left: {0}", "Left: 02:04"},
+        {"the short variant of a day", [&] { countdown->shortVariant = true; }, 90061, "", "1d 01:01"},
+        {"the long variant again", [&] { countdown->shortVariant = false; }, 90061, "", "1d 01:01:01"},
+        {"the size class's font size set aside", [&] { text->fontSize = 50; }, 90061, "", "1d 01:01:01"},
+    };
+    countdown->SetTime(125);
+    for (const Case& c : cases) {
+        countdown->SetTime(c.seconds, c.wrap);
+        c.change();
+        countdown->SetTime(c.seconds, c.wrap);
+        EXPECT_EQ(text->text, c.shown) << c.what;
+        EXPECT_EQ(text->fontSize, c.seconds >= 86400 ? 32 : 38) << c.what;
+    }
 }
 
 TEST(TimeTextWithoutText, DoesNothingAndSaysSoOnce) {

@@ -279,6 +279,45 @@ TEST_F(ScreensTest, OpenButtonTogglesTheFlagAndTheNextReconciliationFollowsIt) {
     EXPECT_EQ(Events(), (std::vector<std::string>{"Storage+", "Storage-"}));
 }
 
+TEST_F(ScreensTest, AfterQuietFramesTheReconciliationSeesEachChangeOfAFlagOrAPanel) {
+    // Frames in which every record is in step change nothing; each change below, made after such frames, is
+    // followed at the next frame.
+    Views::ViewRefs* record = nullptr;
+    Start([&](platform::Scene& scene) { record = &AddScreen(scene, EnumView::Storage, 1); });
+    Views::View& panel = *record->FirstPanel();
+    const auto shown = [&] { return panel.IsShowing() || panel.IsVisible(); };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool active; // in the manager's list and the panel shown
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false, {}},
+        {"the flag set", [&] { record->isActive = true; }, true, {"Storage+"}},
+        {"the open panel hidden from outside", [&] { panel.Hide(); }, true, {"Storage+"}},
+        {"the flag cleared", [&] { record->isActive = false; }, false, {"Storage+", "Storage-"}},
+        {"the closed panel shown from outside", [&] { panel.Show(); }, false, {"Storage+", "Storage-"}},
+        {"opened through the manager",
+         [&] { Feature().SetActive(EnumView::Storage, true); },
+         true,
+         {"Storage+", "Storage-", "Storage+"}},
+        {"the flag cleared again",
+         [&] { record->isActive = false; },
+         false,
+         {"Storage+", "Storage-", "Storage+", "Storage-"}},
+    };
+    for (const Case& c : cases) {
+        Frames(3);
+        c.change();
+        Frame();
+        EXPECT_EQ(Feature().IsActive(EnumView::Storage), c.active) << c.what;
+        EXPECT_EQ(shown(), c.active) << c.what;
+        EXPECT_EQ(record->isActive, c.active) << c.what;
+        EXPECT_EQ(Events(), c.events) << c.what;
+    }
+}
+
 TEST_F(ScreensTest, RecordWithoutPanelsOpensOnlyByRequestAndClosesWhenItsFlagIsCleared) {
     Views::ViewRefs* record = nullptr;
     Start([&](platform::Scene& scene) { record = &AddScreen(scene, EnumView::FieldCover, 1, {}, false); });

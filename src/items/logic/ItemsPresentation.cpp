@@ -131,6 +131,19 @@ std::string ItemsPresentation::SecondsToString(float seconds, bool textFormat, b
     const int32_t secs =
         static_cast<int32_t>(seconds - static_cast<float>(minutes) * 60.0f - static_cast<float>(hours) * 3600.0f);
     if (!textFormat) {
+        // Written by hand where every part is a plain count (countdowns shown each frame); fmt otherwise, which
+        // writes the signs of a negative time as it always did.
+        if (hours >= 0 && minutes >= 0 && minutes < 100 && secs >= 0 && secs < 100) {
+            std::string text = hours < 1 ? std::string() : std::to_string(hours) + ':';
+            const auto twoDigits = [&text](int32_t value) {
+                text += static_cast<char>('0' + value / 10);
+                text += static_cast<char>('0' + value % 10);
+            };
+            twoDigits(minutes);
+            text += ':';
+            twoDigits(secs);
+            return text;
+        }
         if (hours < 1)
             return fmt::format("{0:02}:{1:02}", minutes, secs);
         return fmt::format("{0}:{1:02}:{2:02}", hours, minutes, secs);

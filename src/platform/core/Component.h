@@ -48,8 +48,14 @@ public:
 
     template <class T> T* GetComponent() const;
 
+    // Whether this is a ui::CanvasGroup: the widgets look for groups among every component up their tree each
+    // frame, and a flag is read without a cast.
+    bool IsCanvasGroup() const { return _isCanvasGroup; }
+
 protected:
     Component() = default;
+    // Only ui::CanvasGroup's constructor.
+    explicit Component(bool isCanvasGroup) : _isCanvasGroup(isCanvasGroup) {}
 
     // Engine hooks, empty by default.
     virtual void Awake() {}
@@ -76,6 +82,7 @@ private:
     bool _updateIsEmpty = false; // its Update is the base's: nothing to call once started
     bool _inUpdateList = false;  // in the engine's list of components its frame visits
     bool _hostedRoutine = false; // a routine was ever started on it: only then has StopAll anything to look for
+    bool _isCanvasGroup = false;
     uint64_t _serial = 0;        // creation order
 };
 

@@ -21,8 +21,10 @@ void ParticleSimulation::Add(ParticleSystem& system) {
 void ParticleSimulation::Remove(ParticleSystem& system) {
     // Cleared in place: a step may be walking the list.
     for (auto& entry : _systems)
-        if (entry == &system)
+        if (entry == &system) {
             entry = nullptr;
+            _cleared = true;
+        }
 }
 
 uint64_t ParticleSimulation::NextSeed() {
@@ -37,15 +39,22 @@ int ParticleSimulation::Count() const {
     return static_cast<int>(std::count_if(_systems.begin(), _systems.end(), [](auto* s) { return s != nullptr; }));
 }
 
-void ParticleSimulation::OnFrame() {
+void ParticleSimulation::DropCleared() {
+    if (!_cleared)
+        return;
     std::erase(_systems, nullptr);
+    _cleared = false;
+}
+
+void ParticleSimulation::OnFrame() {
+    DropCleared();
     const float seconds = static_cast<float>(_engine.GetTime().deltaTime);
     // Emitters enabled by a step join from the next frame; one removed during it is skipped.
     const size_t count = _systems.size();
     for (size_t i = 0; i < count; ++i)
         if (ParticleSystem* system = _systems[i]; system && system->IsAlive())
             system->Simulate(seconds);
-    std::erase(_systems, nullptr);
+    DropCleared();
 }
 
 } // namespace platform::particles

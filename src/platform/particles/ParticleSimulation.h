@@ -29,7 +29,11 @@ public:
 
 private:
     Engine& _engine;
+    // Drops the entries Remove cleared, when there are any.
+    void DropCleared();
+
     std::vector<ParticleSystem*> _systems; // nullptr: removed during a step, dropped after it
+    bool _cleared = false;                 // some entry is nullptr
     uint64_t _seeds = 0;
 };
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace platform::particles {
 
@@ -84,7 +83,7 @@ void ParticleSystem::Play() {
     _rateDebt = 0;
     _distanceDebt = 0;
     _lastPosition = EmitterPosition();
-    _placeLengths.clear(); // the next step compares with this position's inputs, not older ones
+    _place.Forget(); // the next step compares with this position's inputs, not older ones
     // Bursts at the cycle's very start come out at once, so a merge shows its particles in its first frame.
     for (const Burst& burst : bursts)
         if (burst.time <= 0)
@@ -96,7 +95,7 @@ void ParticleSystem::Wake() {
         return;
     _resting = false;
     _lastPosition = EmitterPosition();
-    _placeLengths.clear(); // the next step compares with this position's inputs
+    _place.Forget(); // the next step compares with this position's inputs
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -114,6 +113,21 @@ void ParticleSystem::Clear() {
 void ParticleSystem::Simulate(float seconds) {
     if (seconds < 0)
         seconds = 0;
+    // Nothing alive and nothing to be born (no rate over time, no bursts, a trail at rest or none): the
+    // step only moves the cycle's clock on, as the whole step below would (a board of resting trails).
+    if (_particles.empty() && _playing && rateOverTime == 0 && bursts.empty() && (_resting || rateOverDistance <= 0)) {
+        const float to = _time + seconds;
+        const float cycle = std::max(duration, 1e-4f);
+        if (to < cycle) {
+            _time = to;
+        } else if (!looping) {
+            _time = cycle;
+            _playing = false;
+        } else {
+            _time = std::fmod(to - cycle, cycle);
+        }
+        return;
+    }
     if (!_particles.empty()) {
         ++_version;
         for (Particle& p : _particles) {
@@ -177,49 +191,12 @@ Vector2 ParticleSystem::EmitterPosition() const {
     return SimulationToWorld().Inverse().Apply(world);
 }
 
-// Compared byte for byte: equal bytes give the very same position.
-static_assert(sizeof(Transform) == 13 * sizeof(float), "a transform is its floats, with no padding to compare");
-
 bool ParticleSystem::PlaceChanged() {
     if (simulationSpace == SimulationSpace::Local)
         return false; // the position is the space's origin
-    bool changed = false;
-    size_t at = 0, chain = 0;
-    const auto take = [&](const GameObject* start) {
-        const size_t first = at;
-        for (const GameObject* object = start; object; object = object->Parent(), ++at) {
-            const Transform& t = object->GetTransform();
-            if (at == _placeChains.size()) {
-                _placeChains.push_back(t);
-                changed = true;
-            } else if (std::memcmp(&_placeChains[at], &t, sizeof(Transform)) != 0) {
-                _placeChains[at] = t;
-                changed = true;
-            }
-        }
-        const size_t length = at - first;
-        if (chain == _placeLengths.size()) {
-            _placeLengths.push_back(length);
-            changed = true;
-        } else if (_placeLengths[chain] != length) {
-            _placeLengths[chain] = length;
-            changed = true;
-        }
-        ++chain;
-    };
-    take(&GetGameObject());
-    take(simulationSpace == SimulationSpace::Custom ? customSimulationSpace.Get() : nullptr);
-    if (at != _placeChains.size() || chain != _placeLengths.size()) {
-        _placeChains.resize(at);
-        _placeLengths.resize(chain);
-        changed = true;
-    }
-    const Vector2 screen = ui::Screen::Of(GetEngine()).Size();
-    if (screen.x != _placeScreen.x || screen.y != _placeScreen.y) {
-        _placeScreen = screen;
-        changed = true;
-    }
-    return changed;
+    return _place.Changed(
+        {&GetGameObject(), simulationSpace == SimulationSpace::Custom ? customSimulationSpace.Get() : nullptr},
+        ui::Screen::Of(GetEngine()).Size());
 }
 
 void ParticleSystem::Emit(int count) {

@@ -16,6 +16,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Matrix2D.h"
+#include "platform/ui/TransformChainWatch.h"
 
 #include <cstdint>
 #include <vector>
@@ -152,10 +153,8 @@ private:
     float _rateDebt = 0;     // the part of a particle the rate owes since the last birth
     float _distanceDebt = 0; // the same for the distance rate
     Vector2 _lastPosition;   // the emitter's, at the last step
-    // What _lastPosition was worked out from: the chains' transforms, each chain ended by its length.
-    std::vector<Transform> _placeChains;
-    std::vector<size_t> _placeLengths;
-    Vector2 _placeScreen{-1, -1};
+    // What _lastPosition was worked out from: the emitter's chain and its space's, and the screen.
+    ui::TransformChainWatch _place;
     uint64_t _version = 0;
 };
 

@@ -21,11 +21,12 @@ float Canvas::ScaleFactor() const {
     for (const GameObject* go = GetGameObject().Parent(); go; go = go->Parent())
         if (const Canvas* c = go->GetComponent<Canvas>())
             root = c;
-    const auto* scaler = root->GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = root->_scaler.Get();
     return scaler && scaler->IsEnabled() ? scaler->ScaleFactor() : 1.0f;
 }
 
 void Canvas::Awake() {
+    _scaler = GetComponent<CanvasScaler>();
     input::PointerRouter::Of(GetEngine());
     CanvasUpdater::Of(GetEngine());
     CanvasRegistry::Of(GetEngine()).Add(this);

@@ -6,12 +6,15 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace platform {
 class Engine;
 }
 
 namespace platform::ui {
+
+class CanvasScaler;
 
 class Canvas : public Component {
 public:
@@ -32,7 +35,11 @@ protected:
 
 private:
     friend class CanvasRegistry;
+    friend class CanvasScaler;
     void FitScreen();
+
+    // The scaler on the same object (set here on waking, and by a scaler that wakes later or goes).
+    Ref<CanvasScaler> _scaler;
 };
 
 } // namespace platform::ui

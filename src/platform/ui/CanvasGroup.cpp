@@ -2,21 +2,13 @@
 
 #include "platform/core/GameObject.h"
 
-#include <typeinfo>
-#include <unordered_map>
-
 namespace platform::ui {
 
 namespace {
-// Whether a component is a group depends only on its class: found by a cast the first time a class is met,
-// then looked up, since this runs for every component up the tree of every selectable each frame.
+// The components' own flag, not a cast: this runs for every component up the tree of every selectable each
+// frame.
 const CanvasGroup* AsGroup(const Component& component) {
-    thread_local std::unordered_map<const std::type_info*, bool> known;
-    const std::type_info* type = &typeid(component);
-    auto it = known.find(type);
-    if (it == known.end())
-        it = known.emplace(type, dynamic_cast<const CanvasGroup*>(&component) != nullptr).first;
-    return it->second ? static_cast<const CanvasGroup*>(&component) : nullptr;
+    return component.IsCanvasGroup() ? static_cast<const CanvasGroup*>(&component) : nullptr;
 }
 
 template <class F> bool AllGroups(const GameObject& object, F&& allows) {

@@ -9,6 +9,8 @@ namespace platform::ui {
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() : Component(true) {}
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

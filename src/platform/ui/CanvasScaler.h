@@ -14,6 +14,17 @@ public:
     float matchWidthOrHeight = 0;
 
     float ScaleFactor() const;
+
+protected:
+    // Its canvas on the same object keeps it at hand, whichever of the two woke first.
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // The last factor and what it was worked out from.
+    mutable Vector2 _screen, _reference;
+    mutable float _match = 0, _factor = 1;
+    mutable bool _known = false;
 };
 
 } // namespace platform::ui

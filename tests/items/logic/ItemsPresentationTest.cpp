@@ -44,6 +44,20 @@ TEST_F(Presentation, SecondsReadAsAClockOrInLocalisedUnits) {
             << c.seconds << " " << c.textFormat << c.shortTextFormat;
 }
 
+TEST_F(Presentation, AClockShowsEveryPartAtItsWidthAndANegativeTimeWithItsSigns) {
+    StartMerge();
+    const struct {
+        float seconds;
+        const char* text;
+    } cases[] = {
+        {0, "00:00"},       {0.99f, "00:00"},  {9, "00:09"},        {60, "01:00"},       {599, "09:59"},
+        {3599.9f, "59:59"}, {3600, "1:00:00"}, {36000, "10:00:00"}, {86399, "23:59:59"}, {360000, "100:00:00"},
+        {-5, "00:-5"},      {-65, "-1:-5"},    {-3725, "-2:-5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Items().SecondsToString(c.seconds, false, false), c.text) << c.seconds;
+}
+
 TEST_F(Presentation, ANameIsTheShortTextThenTheLevelsTextThenTheChainsText) {
     StartMerge();
     Texts(R"({"apple": "Apple", "apple_2": "Green Apple", "herb": "Herb", "herb_short": "Leaf"})");

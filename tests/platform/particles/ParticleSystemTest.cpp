@@ -250,6 +250,61 @@ TEST_F(ParticleSystemTest, ARestingTrailIgnoresMovesAndWakesWhereItStandsKeeping
     EXPECT_FALSE(ps->IsResting());
 }
 
+TEST_F(ParticleSystemTest, AQuietEmitterOnlyMovesItsClockAndSeesWhatGivesItWorkAgain) {
+    // Playing with nothing alive and nothing to be born, a step only moves the cycle's clock on; each case
+    // then changes one thing between two steps of 0.3 s and expects what a full step makes of it.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int particles;
+        bool playing;
+        float time; // seconds into the cycle after the last step
+    };
+    const Case cases[] = {
+        {"nothing: the looping clock goes round", [] {}, 0, true, 0.2f},
+        {"a rate set", [&] { ps->rateOverTime = 10; }, 3, true, 0.2f},
+        {"a burst added that falls in the step",
+         [&] {
+             ps->bursts = {{0.1f, 2}};
+         },
+         2, true, 0.2f},
+        {"a burst at the cycle's start, met as the cycle comes round",
+         [&] {
+             ps->bursts = {{0, 4}};
+         },
+         4, true, 0.2f},
+        {"the loop turned off: it stops at the cycle's end", [&] { ps->looping = false; }, 0, false, 1.0f},
+        {"the resting trail woken and moved",
+         [&] {
+             ps->Wake();
+             emitterObject->GetTransform().localPosition.x += 50;
+         },
+         5, true, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emitterObject->GetTransform().localPosition = {540, 940};
+        ps->Stop(true);
+        ps->simulationSpace = SimulationSpace::World;
+        ps->rateOverTime = 0;
+        ps->rateOverDistance = 0.1f;
+        ps->bursts.clear();
+        ps->looping = true;
+        ps->Play();
+        ps->Rest();
+        emitterObject->GetTransform().localPosition.x += 100; // ignored while resting
+        for (int i = 0; i < 3; ++i)
+            ps->Simulate(0.3f);
+        ASSERT_EQ(ps->ParticleCount(), 0);
+        EXPECT_NEAR(ps->Time(), 0.9f, 1e-5);
+        c.change();
+        ps->Simulate(0.3f);
+        EXPECT_EQ(ps->ParticleCount(), c.particles);
+        EXPECT_EQ(ps->IsPlaying(), c.playing);
+        EXPECT_NEAR(ps->Time(), c.time, 1e-5);
+    }
+}
+
 TEST_F(ParticleSystemTest, ATrailFollowsWhateverMovesItsEmitterInItsSpace) {
     // In the world, or in a layer beside the emitter under the same parent; each case moves one thing between
     // two steps.
@@ -324,10 +379,32 @@ TEST_F(ParticleSystemTest, TheEngineStepsEnabledEmittersEachFrameAndLeavesInacti
     engine.Tick(0.25);
     EXPECT_EQ(ps->ParticleCount(), 30);
 
+    // An emitter disabled by another one's step is skipped in that step and the rest are still stepped.
+    GameObject* second = test::MakeBox(canvas, "Second", {0, 0, 80, 80});
+    auto* other = second->AddComponent<ParticleSystem>();
+    other->Seed(3);
+    other->startLifetime = 10;
+    other->rateOverTime = 60;
+    other->looping = true;
+    other->Play();
+    EXPECT_EQ(ParticleSimulation::Of(engine).Count(), 2);
+    engine.Tick(0.25);
+    EXPECT_EQ(ps->ParticleCount(), 45);
+    EXPECT_EQ(other->ParticleCount(), 15);
+    emitterObject->SetActive(false);
+    engine.Tick(0.25);
+    EXPECT_EQ(ps->ParticleCount(), 45);
+    EXPECT_EQ(other->ParticleCount(), 30);
+    emitterObject->SetActive(true);
+    engine.Tick(0.25);
+    EXPECT_EQ(ps->ParticleCount(), 60);
+    EXPECT_EQ(other->ParticleCount(), 45);
+
     // A destroyed emitter leaves the step.
     engine.Destroy(emitterObject);
     engine.Tick(0.25);
-    EXPECT_EQ(ParticleSimulation::Of(engine).Count(), 0);
+    EXPECT_EQ(ParticleSimulation::Of(engine).Count(), 1);
+    EXPECT_EQ(other->ParticleCount(), 60);
 }
 
 TEST_F(ParticleSystemTest, TheRendererDrawsLiveParticlesAsDiscsAndQuadsOfTheirColour) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 using namespace platform;
 using namespace platform::ui;
 
@@ -122,5 +125,70 @@ TEST_F(RectTransformTest, RootCanvasCoversTheScreenScaledByItsScaler) {
         EXPECT_NEAR(size.x, c.canvasSize.x, 0.01);
         EXPECT_NEAR(size.y, c.canvasSize.y, 0.01);
         ExpectRect(RectTransform::WorldRect(*canvas), {0, 0, c.screen.x, c.screen.y}, "canvas on screen");
+    }
+}
+
+TEST_F(RectTransformTest, TheRootCanvasSeesEveryChangeOfItsScaler) {
+    // The factor is kept between frames and the canvas keeps its scaler at hand: each change below must show in
+    // the next layout pass, on the root and on a canvas nested in it.
+    Screen::Of(engine).SetSize({540, 960});
+    GameObject* nested = test::MakeBox(canvas, "Nested", {0, 0, 100, 100});
+    nested->AddComponent<Canvas>();
+    CanvasScaler* scaler = canvas->AddComponent<CanvasScaler>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float scale;
+    };
+    const Case cases[] = {
+        {"the scaler added after the canvas woke", [] {}, 0.5f},
+        {"the reference resolution",
+         [&] {
+             scaler->referenceResolution = {540, 960};
+         },
+         1},
+        {"the match",
+         [&] {
+             scaler->referenceResolution = {1080, 960};
+             scaler->matchWidthOrHeight = 1;
+         },
+         1},
+        {"the screen",
+         [&] {
+             Screen::Of(engine).SetSize({1080, 1920});
+         },
+         2},
+        {"the scaler disabled", [&] { scaler->SetEnabled(false); }, 1},
+        {"the scaler enabled", [&] { scaler->SetEnabled(true); }, 2},
+        {"the scaler destroyed",
+         [&] {
+             engine.DestroyImmediate(scaler);
+             scaler = nullptr;
+         },
+         1},
+        {"a new scaler",
+         [&] {
+             scaler = canvas->AddComponent<CanvasScaler>();
+             scaler->referenceResolution = {540, 960};
+         },
+         2},
+        {"the canvas woken again on an object that held its scaler while asleep",
+         [&] {
+             engine.DestroyImmediate(canvas->GetComponent<Canvas>());
+             canvas->SetActive(false);
+             canvas->AddComponent<Canvas>();
+             scaler->referenceResolution = {1080, 960};
+             scaler->matchWidthOrHeight = 0.5f;
+             canvas->SetActive(true);
+         },
+         std::sqrt(2.0f)},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        Canvas::ForceUpdateCanvases(engine);
+        EXPECT_NEAR(canvas->GetComponent<Canvas>()->ScaleFactor(), c.scale, 1e-4) << c.what;
+        EXPECT_NEAR(nested->GetComponent<Canvas>()->ScaleFactor(), c.scale, 1e-4) << c.what;
+        EXPECT_NEAR(canvas->GetTransform().localScale.x, c.scale, 1e-4) << c.what;
+        EXPECT_NEAR(RectTransform::RectSize(*canvas).x, Screen::Of(engine).Size().x / c.scale, 0.01) << c.what;
     }
 }
