@@ -72,7 +72,9 @@ void MatchTutorialLogic::TryShowTutorial(EnumTutorialStepType type) {
         return;
     ItemRefs* source = hint[0];
     ItemRefs* destination = hint[1];
-    if (!source->cell || !destination->cell) {
+    Items::Refs::CellRefs* sourceCell = _items->GetCell(*source->record);
+    Items::Refs::CellRefs* destinationCell = _items->GetCell(*destination->record);
+    if (!sourceCell || !destinationCell) {
         platform::Log::Error("Tutorial: the match hint's items have no cells; the hint is not shown", this);
         return;
     }
@@ -80,16 +82,16 @@ void MatchTutorialLogic::TryShowTutorial(EnumTutorialStepType type) {
         _views->SetActive(EnumView::MatchItemsOnFieldHint, true);
     ClearPreviousCells();
     if (_tutorial->handMatchView && _tutorial->handMatchView->hand)
-        _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*source->cell),
-                                          CellCentre(*destination->cell));
+        _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*sourceCell),
+                                          CellCentre(*destinationCell));
     source->record->isOverCover = true;
-    _items->ShowCellOnOverlay(source->cell);
+    _items->ShowCellOnOverlay(sourceCell);
     destination->record->isOverCover = true;
     const Settings::TutorialStepSettings* record = _tutorial->ToSettings(_tutorial->currentStep);
     if (!record || !record->disableDestinationItemDragging)
-        _items->ShowCellOnOverlay(destination->cell);
-    _prevSourceCell = source->cell;
-    _prevDestinationCell = destination->cell;
+        _items->ShowCellOnOverlay(destinationCell);
+    _prevSourceCell = sourceCell;
+    _prevDestinationCell = destinationCell;
 }
 
 void MatchTutorialLogic::TryHideTutorial() {

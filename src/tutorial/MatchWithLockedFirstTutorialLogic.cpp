@@ -44,7 +44,9 @@ void MatchWithLockedFirstTutorialLogic::Show(const Items::Logic::ItemsFeature::M
     if (source && source->record->data != result->item1)
         source = nullptr;
     ItemRefs* destination = FindDestination(*result);
-    if (!source || !destination || !source->cell || !destination->cell) {
+    Items::Refs::CellRefs* sourceCell = source ? _items->GetCell(*source->record) : nullptr;
+    Items::Refs::CellRefs* destinationCell = destination ? _items->GetCell(*destination->record) : nullptr;
+    if (!sourceCell || !destinationCell) {
         platform::Log::Error(source ? "Tutorial: a merge was refused for a locked twin, but no locked twin is on the "
                                       "board; the hint is not shown"
                                     : "Tutorial: a merge was refused for a locked twin, but the dragged item is not "
@@ -59,14 +61,14 @@ void MatchWithLockedFirstTutorialLogic::Show(const Items::Logic::ItemsFeature::M
     if (_views)
         _views->SetActive(EnumView::MatchItemsOnFieldHint, true);
     if (_tutorial->handMatchView && _tutorial->handMatchView->hand)
-        _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*source->cell),
-                                          CellCentre(*destination->cell));
+        _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*sourceCell),
+                                          CellCentre(*destinationCell));
     _sourceItem = {source, source->record->data};
     _destinationItem = {destination, destination->record->data};
     Lift(source);
     Lift(destination);
-    _prevSourceCell = source->cell;
-    _prevDestinationCell = destination->cell;
+    _prevSourceCell = sourceCell;
+    _prevDestinationCell = destinationCell;
 }
 
 ItemRefs* MatchWithLockedFirstTutorialLogic::FindDestination(const Items::Data::MatchResult& result) const {
@@ -94,10 +96,11 @@ ItemRefs* MatchWithLockedFirstTutorialLogic::FindDestination(const Items::Data::
 }
 
 void MatchWithLockedFirstTutorialLogic::Lift(ItemRefs* item) {
-    if (!item || !item->cell)
+    Items::Refs::CellRefs* cell = item ? _items->GetCell(*item->record) : nullptr;
+    if (!cell)
         return;
     item->record->isOverCover = true;
-    _items->ShowCellOnOverlay(item->cell);
+    _items->ShowCellOnOverlay(cell);
 }
 
 void MatchWithLockedFirstTutorialLogic::Hide() {

@@ -72,7 +72,7 @@ ItemRefs* UseTutorialLogic::PrevItem() const {
 
 void UseTutorialLogic::PutBackPrevItem() {
     if (ItemRefs* prev = PrevItem()) {
-        _items->HideCellFromOverlay(prev->cell);
+        _items->HideCellFromOverlay(_items->GetCell(*prev->record));
         prev->record->isOverCover = false;
     }
     _prevItemToUse = nullptr;
@@ -89,9 +89,10 @@ void UseTutorialLogic::ShowTutorial(EnumTutorialStepType type) {
     if (PrevItem() && PrevItem() != item)
         PutBackPrevItem();
     item->record->isOverCover = true;
-    _items->ShowCellOnOverlay(item->cell);
-    if (_tutorial->handUseView && item->cell)
-        SetHandPosTo(*_tutorial->handUseView, CellCentre(*item->cell));
+    Items::Refs::CellRefs* cell = _items->GetCell(*item->record);
+    _items->ShowCellOnOverlay(cell);
+    if (_tutorial->handUseView && cell)
+        SetHandPosTo(*_tutorial->handUseView, CellCentre(*cell));
     _prevItemToUse = item;
     _prevItemData = item->record->data;
 }

@@ -81,8 +81,8 @@ void MonthlyEventLogic::OnUpdate() {
         const Items::Settings::ItemSettings* item = event && _items ? _items->GetSettings(event->Item.type) : nullptr;
         if (item && _tutorial && !_tutorial->IsCollectHintCompleted())
             if (Items::Refs::ItemRefs* found = _items->GetItem(event->Item.type, item->maxLevel, _items->field))
-                if (found->cell)
-                    ShowTutorial(found->cell->position);
+                if (const auto& place = found->record->place)
+                    ShowTutorial(place->Position());
     }
     if (_tutorialAt) {
         _tutorialDelay -= static_cast<float>(GetEngine().GetTime().deltaTime);

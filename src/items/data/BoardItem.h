@@ -6,10 +6,13 @@
 // and a holder of the old record still reads the old item.
 #pragma once
 
+#include "items/data/IndexKeys.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemMetaData.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Items::Settings {
 struct ItemSettings;
@@ -27,6 +30,14 @@ struct BoardItem {
     const Settings::StoredItemsSettings* storedSettings = nullptr;
     // What is known of its type, shared by every item of the type and the save.
     std::shared_ptr<ItemMetaData> metaData;
+
+    // The board and cell the item sits in: set when its spawn puts it in a cell, moved with it, none once its
+    // destruction takes it off the board (its saved data still says where it was). The cell's view is the
+    // board's (ItemsFeature::GetCell).
+    std::optional<FieldAndPosition> place;
+    // The how-manieth item its view shows: one more than the record the view showed before. An effect started
+    // for this item checks it on its view, and ends when the view has been given to another item.
+    uint64_t spawnId = 0;
 
     // Set once the item has appeared on the board (after its spawn's delay and flight).
     bool isShown = false;

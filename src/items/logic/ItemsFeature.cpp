@@ -108,6 +108,10 @@ Refs::CellRefs* ItemsFeature::GetCell(EnumField onField, Common::Vec2Int positio
     return index.GetCell(onField, position);
 }
 
+Refs::CellRefs* ItemsFeature::GetCell(const Data::BoardItem& item) const {
+    return item.place ? index.GetCell(item.place->Field(), item.place->Position()) : nullptr;
+}
+
 const Settings::ItemSettings* ItemsFeature::GetSettings(EnumItemType type) const {
     if (type == EnumItemType::None)
         return nullptr;
@@ -255,8 +259,7 @@ ItemsFeature::MatchResultPtr ItemsFeature::ItemsCanBeMatchedWithoutBooster(bool 
 
 bool ItemsFeature::AdditionalMatchValidate(const ItemDataPtr& item1, const ItemDataPtr& item2,
                                            bool isShakeCheck) const {
-    return MatchResultListeners.All(
-        [&](IMatchVeto& veto) { return veto.AllowsMatch(item1, item2, isShakeCheck); });
+    return MatchResultListeners.All([&](IMatchVeto& veto) { return veto.AllowsMatch(item1, item2, isShakeCheck); });
 }
 
 framework::Connection ItemsFeature::AddMatchResultListener(IMatchVeto& veto) {

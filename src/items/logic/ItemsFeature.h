@@ -218,6 +218,8 @@ public:
     // A new array of the board's cells in grid order.
     Cells GetCells(Data::EnumField field) const;
     Refs::CellRefs* GetCell(Data::EnumField field, Common::Vec2Int position) const;
+    // The cell the item sits in; none while it sits in none.
+    Refs::CellRefs* GetCell(const Data::BoardItem& item) const;
     // None for None and before the settings are indexed; a type without settings is not found
     // (ItemNotFoundException).
     const Settings::ItemSettings* GetSettings(Data::EnumItemType type) const;

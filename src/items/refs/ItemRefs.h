@@ -2,7 +2,7 @@
 // shine), the effect objects its type shows and those attached to it on demand (the Midas sparkle, the
 // build cloud), its trail, merge and unlock particles, the mill's and the mortar's animators, the widget
 // lists the spawn set-up fills, the widgets taken from its upper layer, what it last drew, and the links to the
-// item's record (Data::BoardItem: the saved data, settings and the logics' run-time state) and to its cell.
+// item's record (Data::BoardItem: the saved data, settings, its place and the logics' run-time state).
 // Returning it to its pool undoes a spawn's set-up.
 #pragma once
 
@@ -28,7 +28,6 @@ class RoomBuildEffectRefs;
 namespace Items::Refs {
 
 class ArrowWithIngredientsRefs;
-class CellRefs;
 class MonthlyEventItemHighlighter;
 class SplitterEffectRefs;
 class ItemLayer1Refs;
@@ -115,12 +114,8 @@ public:
     // The item this view shows; never none (a view that never showed an item has an empty one). A spawn gives
     // the view a new record, so a reused view starts from a clean state.
     std::shared_ptr<Data::BoardItem> record = std::make_shared<Data::BoardItem>();
-    // The cell view the item sits in.
-    CellRefs* cell = nullptr;
     // The ingredient arrow of a cooking item; built on first use.
     platform::Ref<ArrowWithIngredientsRefs> arrowWithIngredient;
-    // Counts the spawns of this view, so an effect started for one spawn ends when the view is reused.
-    uint64_t spawnId = 0;
 
     // --- what the picture was last drawn for ---
     GnomesLogicData gnomesLogicData;

@@ -98,3 +98,27 @@ TEST_F(ItemRecords, TheIndexFindsTheRecordOfEveryLiveItemByItsDataAndForgetsADes
     EXPECT_EQ(held->data, apple) << "the record outlives its view";
     EXPECT_EQ(Items().GetRecord(herb.get()), herbView->record) << "the other item is untouched";
 }
+
+TEST_F(ItemRecords, AViewReusedForAnotherItemSitsWhereTheNewItemIsAndCountsOneSpawnMore) {
+    Queue(EnumItemType::Apple, 1, {0, 0});
+    Frames(2);
+    ItemRefs* first = ViewAt({0, 0});
+    ASSERT_NE(first, nullptr);
+    const std::shared_ptr<BoardItem> old = first->record;
+    Items().DestroyItem(first, 0.0f);
+    Frame();
+    Queue(EnumItemType::Herb, 1, {2, 1});
+    Frames(2);
+    ItemRefs* second = ViewAt({2, 1});
+    ASSERT_EQ(second, first) << "the idle view is used again";
+
+    ASSERT_TRUE(second->record->place);
+    EXPECT_EQ(second->record->place->Position(), Common::Vec2Int(2, 1));
+    EXPECT_EQ(Items().GetCell(*second->record), Items().GetCell(EnumField::Main, {2, 1}));
+    EXPECT_EQ(Items().GetCell(EnumField::Main, {2, 1})->item, second);
+    EXPECT_EQ(Items().GetCell(EnumField::Main, {0, 0})->item, nullptr) << "the old cell lets the view go";
+    EXPECT_FALSE(old->place) << "the old item is off the board";
+    EXPECT_EQ(Items().GetCell(*old), nullptr);
+    EXPECT_EQ(second->record->spawnId, old->spawnId + 1)
+        << "an effect started for the apple sees that its view shows another item";
+}
