@@ -90,7 +90,7 @@ Refs::ItemRefs* ItemSpawnEffects::TakeViews(ItemsFeature& items, framework::Obje
     // A new item on a reused view: nothing of the last one's state comes with it.
     auto next = std::make_shared<Data::BoardItem>();
     next->spawnId = view->record->spawnId + 1;
-    view->record = std::move(next);
+    view->Follow(std::move(next));
     return view;
 }
 
@@ -117,7 +117,6 @@ void ItemSpawnEffects::Place(ItemsFeature& items, Refs::ItemRefs& view, const Da
         if (!target || target->record->spawnId != spawnId)
             return;
         if (flies) {
-            target->record->isReturning = true;
             const float duration = platform::Vector2::Distance(from, to) / speed;
             std::erase_if(_tweenList, [](const platform::tween::Tween& t) { return !t.IsActive(); });
             for (const auto& node : target->toMove) {
@@ -129,11 +128,11 @@ void ItemSpawnEffects::Place(ItemsFeature& items, Refs::ItemRefs& view, const Da
                 platform::tween::Tween move = Tweens::Move(*object, to, duration);
                 move.SetEase(curve).SetDelay(showDelay).SetUpdate(true).OnComplete([ref, spawnId] {
                     if (Refs::ItemRefs* moved = ref.Get(); moved && moved->record->spawnId == spawnId)
-                        moved->record->isReturning = false;
+                        moved->record->SetReturning(false);
                 });
                 _tweenList.push_back(move);
             }
-            target->UpdateTrail(false); // it follows from where the flight starts
+            target->record->SetReturning(true); // its trail follows from where the flight starts
         }
         if (showDelay > 0)
             Common::DelayedCallUtil::DelayedCall(_host, showDelay, [this, ref, spawnId, reason] {
@@ -148,9 +147,7 @@ void ItemSpawnEffects::Place(ItemsFeature& items, Refs::ItemRefs& view, const Da
 void ItemSpawnEffects::Show(Refs::ItemRefs& view, uint64_t spawnId, EnumItemSpawnReason reason) const {
     if (view.record->spawnId != spawnId)
         return;
-    for (const auto& object : view.toSetActive)
-        SetActive(object, true);
-    view.record->isShown = true;
+    view.record->SetShown(true);
     if (view.mergeEffectPs && reason == EnumItemSpawnReason::Match)
         view.mergeEffectPs->Play();
     if (view.unlockPs && reason == EnumItemSpawnReason::AccessStateChanged && view.record->data &&

@@ -507,8 +507,7 @@ void ItemsMatchLogic::MoveToCell(ItemRefs& item) {
     const platform::Vector2 target = items.GetCellPosition(item.record->data->field, item.record->data->position);
     const float speed = items.settings.itemsMovementSpeed > 0 ? items.settings.itemsMovementSpeed : 1.0f;
     const float duration = platform::Vector2::Distance(ScreenPosition(item), target) / speed;
-    item.record->isReturning = true;
-    item.UpdateTrail(&item == items.draggingItem);
+    item.record->SetReturning(true);
     const platform::Ref<ItemRefs> ref(&item);
     const uint64_t spawnId = item.record->spawnId;
     for (const auto& node : item.toMove) {
@@ -518,7 +517,7 @@ void ItemsMatchLogic::MoveToCell(ItemRefs& item) {
         platform::tween::Tween move = platform::tween::Tweens::Move(*object, target, duration);
         move.OnComplete([ref, spawnId] {
             if (ItemRefs* moved = ref.Get(); moved && moved->record->spawnId == spawnId)
-                moved->record->isReturning = false;
+                moved->record->SetReturning(false);
         });
         const uint64_t id = ++_lastMovementId;
         _tweens.push_back({id, move});

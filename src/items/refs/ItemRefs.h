@@ -37,8 +37,10 @@ struct GnomesLogicData {
     float cooldownBoostTimeLeft = -1.0f;
 };
 
-class ItemRefs : public framework::PoolObject {
+class ItemRefs : public framework::PoolObject, private Data::IBoardItemWatcher {
 public:
+    ~ItemRefs() override;
+
     // --- pictures of layer 0 ---
     platform::Ref<platform::GameObject> toScaleLayer0;
     platform::Ref<platform::ui::Image> itemImage;
@@ -112,7 +114,7 @@ public:
     // --- links ---
     ItemLayer1Refs* layer1Refs = nullptr;
     // The item this view shows; never none (a view that never showed an item has an empty one). A spawn gives
-    // the view a new record, so a reused view starts from a clean state.
+    // the view a new record (Follow), so a reused view starts from a clean state.
     std::shared_ptr<Data::BoardItem> record = std::make_shared<Data::BoardItem>();
     // The ingredient arrow of a cooking item; built on first use.
     platform::Ref<ArrowWithIngredientsRefs> arrowWithIngredient;
@@ -129,9 +131,14 @@ public:
     // shining item's picture gets its own). Kept the first time this is called.
     void RememberDefaultMaterial();
 
+    // Shows that item from now on: it becomes the view's record, and the view draws the record's flags as they
+    // change (shown: its pictures appear; returning: its trail follows; cooking ended: the mortar's animation
+    // ends) until the view goes back to its pool.
+    void Follow(std::shared_ptr<Data::BoardItem> item);
+
     // The trail is seen only while the item is carried or flies to a cell: only then does it follow the
     // item; otherwise it rests (its sparks alive fade out where they are).
-    bool TrailFollows(bool carried) const { return carried || record->isReturning; }
+    bool TrailFollows(bool carried) const { return carried || record->IsReturning(); }
     // Wakes or rests the trail as TrailFollows says.
     void UpdateTrail(bool carried);
 
@@ -140,6 +147,10 @@ protected:
     void OnPut() override;
 
 private:
+    void OnRecordChanged(const Data::BoardItem& item, Data::BoardItemFlag flag) override;
+
+    // Whether the item was carried when the trail was last drawn.
+    bool _trailCarried = false;
     std::shared_ptr<platform::ui::Material> _defaultMaterial;
     bool _defaultMaterialKnown = false;
     // The item picture's built place and size; a mandrake leaf draws its own, the next item gets these back.
