@@ -80,6 +80,24 @@ const ItemsFeature::ItemViews* ItemsFeature::GetItems(EnumField onField, ItemTyp
     return index.GetItems(onField, typeAndLevel, accessState);
 }
 
+BoardRecords ItemsFeature::GetRecords(EnumField onField) const {
+    return BoardRecords(index.GetItems(onField));
+}
+
+BoardRecords ItemsFeature::GetRecords(EnumField onField, EnumItemAccessState accessState) const {
+    return BoardRecords(index.GetItems(onField, accessState));
+}
+
+BoardRecords ItemsFeature::GetRecords(EnumField onField, EnumItemType type, EnumItemAccessState accessState) const {
+    return BoardRecords(index.GetItems(onField, type, accessState));
+}
+
+BoardRecords ItemsFeature::GetRecords(EnumField onField, ItemTypeAndLevel typeAndLevel,
+                                      EnumItemAccessState accessState) const {
+    const ItemViews* views = index.GetItems(onField, typeAndLevel, accessState);
+    return BoardRecords(views ? *views : ItemsIndex::NoItems());
+}
+
 Refs::ItemRefs* ItemsFeature::GetItem(EnumField onField, Common::Vec2Int position) const {
     return index.GetItem(onField, position);
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace boardtest;
 using Items::Data::BoardItem;
@@ -223,4 +224,44 @@ TEST_F(ItemRecords, AViewDrawsWhatALogicSetsOnItsRecordAndNothingOfARecordItNoLo
     EXPECT_TRUE(first->trailPs->IsResting());
     first->record->SetReturning(true);
     EXPECT_FALSE(first->trailPs->IsResting()) << "it draws its new record";
+}
+
+TEST_F(ItemRecords, TheRecordLookupsWalkTheSameLiveListsAsTheViewLookups) {
+    const auto apple = Queue(EnumItemType::Apple, 1, {0, 0});
+    const auto lockedApple = Queue(EnumItemType::Apple, 1, {1, 0}, EnumItemAccessState::Locked);
+    const auto herb = Queue(EnumItemType::Herb, 2, {2, 0});
+    Frames(2);
+    using Datas = std::vector<const ItemData*>;
+    auto datas = [](const Items::Logic::BoardRecords& records) {
+        Datas out;
+        for (const BoardItem& record : records)
+            out.push_back(record.data.get());
+        return out;
+    };
+    struct LookupCase {
+        const char* name;
+        Items::Logic::BoardRecords records;
+        Datas expected;
+    };
+    const EnumItemAccessState opened = EnumItemAccessState::Opened;
+    const LookupCase cases[] = {
+        {"the board", Items().GetRecords(EnumField::Main), {apple.get(), lockedApple.get(), herb.get()}},
+        {"opened", Items().GetRecords(EnumField::Main, opened), {apple.get(), herb.get()}},
+        {"opened apples", Items().GetRecords(EnumField::Main, EnumItemType::Apple, opened), {apple.get()}},
+        {"locked apples of level 1",
+         Items().GetRecords(EnumField::Main, {EnumItemType::Apple, 1}, EnumItemAccessState::Locked),
+         {lockedApple.get()}},
+        {"a level that never was", Items().GetRecords(EnumField::Main, {EnumItemType::Herb, 7}, opened), {}},
+        {"another board", Items().GetRecords(EnumField::Xmas), {}},
+    };
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(datas(c.records), c.expected);
+        EXPECT_EQ(c.records.size(), c.expected.size());
+    }
+
+    // A range follows its list: the destroyed apple is out of it at once.
+    const Items::Logic::BoardRecords board = Items().GetRecords(EnumField::Main);
+    Items().DestroyItem(ViewAt({0, 0}), 0.0f);
+    EXPECT_EQ(datas(board), (Datas{lockedApple.get(), herb.get()}));
 }
