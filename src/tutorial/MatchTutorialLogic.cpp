@@ -1,7 +1,7 @@
 #include "tutorial/MatchTutorialLogic.h"
 
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 #include "tutorial/TutorialItemsRule.h"
 
 #include "platform/core/Log.h"
@@ -49,14 +49,14 @@ void MatchTutorialLogic::FindItemsToMatch(const Settings::TutorialStepSettings& 
     }
     const std::vector<ItemRefs*> candidates = SortedCandidates(*_items, _items->field);
     const auto source = std::find_if(candidates.begin(), candidates.end(), [&](const ItemRefs* item) {
-        return item->record->data->accessState == EnumItemAccessState::Opened &&
-               item->record->data->typeAndLevel == record.itemsToMatch[0];
+        return Items::RecordOf(item)->data->accessState == EnumItemAccessState::Opened &&
+               Items::RecordOf(item)->data->typeAndLevel == record.itemsToMatch[0];
     });
     const auto destination =
         source == candidates.end()
             ? candidates.end()
             : std::find_if(candidates.begin(), candidates.end(), [&](const ItemRefs* item) {
-                  return item != *source && item->record->data->typeAndLevel == record.itemsToMatch[1];
+                  return item != *source && Items::RecordOf(item)->data->typeAndLevel == record.itemsToMatch[1];
               });
     if (source == candidates.end() || destination == candidates.end()) {
         result.itemsFound = false;
@@ -72,7 +72,9 @@ void MatchTutorialLogic::TryShowTutorial(EnumTutorialStepType type) {
         return;
     ItemRefs* source = hint[0];
     ItemRefs* destination = hint[1];
-    if (!source->cell || !destination->cell) {
+    Items::Refs::CellRefs* sourceCell = _items->GetCell(*Items::RecordOf(source));
+    Items::Refs::CellRefs* destinationCell = _items->GetCell(*Items::RecordOf(destination));
+    if (!sourceCell || !destinationCell) {
         platform::Log::Error("Tutorial: the match hint's items have no cells; the hint is not shown", this);
         return;
     }
@@ -80,16 +82,16 @@ void MatchTutorialLogic::TryShowTutorial(EnumTutorialStepType type) {
         _views->SetActive(EnumView::MatchItemsOnFieldHint, true);
     ClearPreviousCells();
     if (_tutorial->handMatchView && _tutorial->handMatchView->hand)
-        _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*source->cell),
-                                          CellCentre(*destination->cell));
-    source->record->isOverCover = true;
-    _items->ShowCellOnOverlay(source->cell);
-    destination->record->isOverCover = true;
+        _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*sourceCell),
+                                          CellCentre(*destinationCell));
+    Items::RecordOf(source)->isOverCover = true;
+    _items->ShowCellOnOverlay(sourceCell);
+    Items::RecordOf(destination)->isOverCover = true;
     const Settings::TutorialStepSettings* record = _tutorial->ToSettings(_tutorial->currentStep);
     if (!record || !record->disableDestinationItemDragging)
-        _items->ShowCellOnOverlay(destination->cell);
-    _prevSourceCell = source->cell;
-    _prevDestinationCell = destination->cell;
+        _items->ShowCellOnOverlay(destinationCell);
+    _prevSourceCell = sourceCell;
+    _prevDestinationCell = destinationCell;
 }
 
 void MatchTutorialLogic::TryHideTutorial() {
@@ -108,13 +110,13 @@ void MatchTutorialLogic::ClearPreviousCells() {
         if (!cell)
             continue;
         const bool pointedAtAgain = std::any_of(hint.begin(), hint.end(), [cell](const ItemRefs* item) {
-            return item && item->record->data && item->record->data->field == cell->field &&
-                   item->record->data->position == cell->position;
+            return item && Items::RecordOf(item)->data && Items::RecordOf(item)->data->field == cell->field &&
+                   Items::RecordOf(item)->data->position == cell->position;
         });
         if (pointedAtAgain)
             continue;
         if (cell->item)
-            cell->item->record->isOverCover = false;
+            Items::RecordOf(cell->item)->isOverCover = false;
         _items->HideCellFromOverlay(cell);
         *remembered = nullptr;
     }

@@ -1,8 +1,8 @@
 #include "tutorial/MatchWithLockedFirstTutorialLogic.h"
 
 #include "items/data/EnumItemsTypeHelper.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 #include "tutorial/TutorialItemsRule.h"
 #include "views/ViewRefs.h"
 
@@ -41,10 +41,12 @@ void MatchWithLockedFirstTutorialLogic::OnUpdate() {
 void MatchWithLockedFirstTutorialLogic::Show(const Items::Logic::ItemsFeature::MatchResultPtr& result) {
     _matchResultToShowMatchWithLocked = result;
     ItemRefs* source = result->item1 ? _items->GetItem(result->item1->field, result->item1->position) : nullptr;
-    if (source && source->record->data != result->item1)
+    if (source && Items::RecordOf(source)->data != result->item1)
         source = nullptr;
     ItemRefs* destination = FindDestination(*result);
-    if (!source || !destination || !source->cell || !destination->cell) {
+    Items::Refs::CellRefs* sourceCell = source ? _items->GetCell(*Items::RecordOf(source)) : nullptr;
+    Items::Refs::CellRefs* destinationCell = destination ? _items->GetCell(*Items::RecordOf(destination)) : nullptr;
+    if (!sourceCell || !destinationCell) {
         platform::Log::Error(source ? "Tutorial: a merge was refused for a locked twin, but no locked twin is on the "
                                       "board; the hint is not shown"
                                     : "Tutorial: a merge was refused for a locked twin, but the dragged item is not "
@@ -59,14 +61,14 @@ void MatchWithLockedFirstTutorialLogic::Show(const Items::Logic::ItemsFeature::M
     if (_views)
         _views->SetActive(EnumView::MatchItemsOnFieldHint, true);
     if (_tutorial->handMatchView && _tutorial->handMatchView->hand)
-        _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*source->cell),
-                                          CellCentre(*destination->cell));
-    _sourceItem = {source, source->record->data};
-    _destinationItem = {destination, destination->record->data};
+        _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*sourceCell),
+                                          CellCentre(*destinationCell));
+    _sourceItem = {source, Items::RecordOf(source)->data};
+    _destinationItem = {destination, Items::RecordOf(destination)->data};
     Lift(source);
     Lift(destination);
-    _prevSourceCell = source->cell;
-    _prevDestinationCell = destination->cell;
+    _prevSourceCell = sourceCell;
+    _prevDestinationCell = destinationCell;
 }
 
 ItemRefs* MatchWithLockedFirstTutorialLogic::FindDestination(const Items::Data::MatchResult& result) const {
@@ -76,8 +78,9 @@ ItemRefs* MatchWithLockedFirstTutorialLogic::FindDestination(const Items::Data::
     const bool booster = EnumItemsTypeHelper::IsBooster(target.typeAndLevel.type);
     auto firstLocked = [this](Items::Data::EnumField field, auto matches) -> ItemRefs* {
         for (ItemRefs* item : _items->GetItems(field))
-            if (item && item->record->data && item->record->data->accessState == EnumItemAccessState::Locked &&
-                matches(*item->record->data))
+            if (item && Items::RecordOf(item)->data &&
+                Items::RecordOf(item)->data->accessState == EnumItemAccessState::Locked &&
+                matches(*Items::RecordOf(item)->data))
                 return item;
         return nullptr;
     };
@@ -94,10 +97,11 @@ ItemRefs* MatchWithLockedFirstTutorialLogic::FindDestination(const Items::Data::
 }
 
 void MatchWithLockedFirstTutorialLogic::Lift(ItemRefs* item) {
-    if (!item || !item->cell)
+    Items::Refs::CellRefs* cell = item ? _items->GetCell(*Items::RecordOf(item)) : nullptr;
+    if (!cell)
         return;
-    item->record->isOverCover = true;
-    _items->ShowCellOnOverlay(item->cell);
+    Items::RecordOf(item)->isOverCover = true;
+    _items->ShowCellOnOverlay(cell);
 }
 
 void MatchWithLockedFirstTutorialLogic::Hide() {
@@ -111,7 +115,7 @@ void MatchWithLockedFirstTutorialLogic::Hide() {
         if (!*cell)
             continue;
         if ((*cell)->item)
-            (*cell)->item->record->isOverCover = false;
+            Items::RecordOf((*cell)->item)->isOverCover = false;
         _items->HideCellFromOverlay(*cell);
         *cell = nullptr;
     }

@@ -230,9 +230,11 @@ void MortarTutorialLogic::ViewSetActive(EnumView view, bool isActive) {
     ItemRefs* mortar = _tutorial->mortar;
     _tutorial->SetStep(EnumTutorialStep::DragItemToMortar, EnumTutorialStepType::DragItemToMortar);
     _views->SetActive(EnumView::MatchItemsOnFieldHint, true);
-    if (_tutorial->handMatchView && _tutorial->handMatchView->hand && ingredient->cell && mortar->cell)
-        _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*ingredient->cell),
-                                          CellCentre(*mortar->cell));
+    Items::Refs::CellRefs* ingredientCell = _items->GetCell(*ingredient->record);
+    Items::Refs::CellRefs* mortarCell = _items->GetCell(*mortar->record);
+    if (_tutorial->handMatchView && _tutorial->handMatchView->hand && ingredientCell && mortarCell)
+        _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*ingredientCell),
+                                          CellCentre(*mortarCell));
     for (ItemRefs* item : {ingredient, mortar}) {
         item->record->isOverCover = true;
         if (item->record->data->typeAndLevel.type == EnumItemType::Mortar)
@@ -241,8 +243,8 @@ void MortarTutorialLogic::ViewSetActive(EnumView view, bool isActive) {
         tracked.Set(item, _items.Get());
         _overlayItems.push_back(tracked);
     }
-    _items->ShowCellOnOverlay(ingredient->cell);
-    _overlayCells.push_back(ingredient->cell);
+    _items->ShowCellOnOverlay(ingredientCell);
+    _overlayCells.push_back(ingredientCell);
 }
 
 void MortarTutorialLogic::HideTutorial() {

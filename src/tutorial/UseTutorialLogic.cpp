@@ -1,7 +1,7 @@
 #include "tutorial/UseTutorialLogic.h"
 
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 #include "tutorial/TutorialItemsRule.h"
 
 #include "platform/core/GameObject.h"
@@ -40,9 +40,9 @@ void UseTutorialLogic::FindItemToUse(const Settings::TutorialStepSettings& setti
         return;
     const Items::Data::ItemTypeAndLevel wanted = settings.itemToUse;
     for (ItemRefs* item : *_items->items) {
-        if (!item || !item->record->data)
+        if (!item || !Items::RecordOf(item)->data)
             continue;
-        const Items::Data::ItemData& data = *item->record->data;
+        const Items::Data::ItemData& data = *Items::RecordOf(item)->data;
         if (data.typeAndLevel.type == wanted.type && (wanted.level == 0 || data.typeAndLevel.level == wanted.level) &&
             data.field == settings.field && data.accessState == EnumItemAccessState::Opened &&
             data.cooldownTimeLeftInMinutes <= 0) {
@@ -67,13 +67,13 @@ void UseTutorialLogic::FindFreeCellsForStep(const Settings::TutorialStepSettings
 }
 
 ItemRefs* UseTutorialLogic::PrevItem() const {
-    return _prevItemToUse && _prevItemToUse->record->data == _prevItemData ? _prevItemToUse : nullptr;
+    return _prevItemToUse && Items::RecordOf(_prevItemToUse)->data == _prevItemData ? _prevItemToUse : nullptr;
 }
 
 void UseTutorialLogic::PutBackPrevItem() {
     if (ItemRefs* prev = PrevItem()) {
-        _items->HideCellFromOverlay(prev->cell);
-        prev->record->isOverCover = false;
+        _items->HideCellFromOverlay(_items->GetCell(*Items::RecordOf(prev)));
+        Items::RecordOf(prev)->isOverCover = false;
     }
     _prevItemToUse = nullptr;
     _prevItemData = nullptr;
@@ -88,18 +88,19 @@ void UseTutorialLogic::ShowTutorial(EnumTutorialStepType type) {
         _views->SetActive(EnumView::UseItemOnFieldHint, true);
     if (PrevItem() && PrevItem() != item)
         PutBackPrevItem();
-    item->record->isOverCover = true;
-    _items->ShowCellOnOverlay(item->cell);
-    if (_tutorial->handUseView && item->cell)
-        SetHandPosTo(*_tutorial->handUseView, CellCentre(*item->cell));
+    Items::RecordOf(item)->isOverCover = true;
+    Items::Refs::CellRefs* cell = _items->GetCell(*Items::RecordOf(item));
+    _items->ShowCellOnOverlay(cell);
+    if (_tutorial->handUseView && cell)
+        SetHandPosTo(*_tutorial->handUseView, CellCentre(*cell));
     _prevItemToUse = item;
-    _prevItemData = item->record->data;
+    _prevItemData = Items::RecordOf(item)->data;
 }
 
 void UseTutorialLogic::HideTutorial(EnumTutorialStepType type) {
     const auto& hint = _tutorial->itemsForHint;
-    if (!hint.empty() && hint[0] && hint[0]->record->data && type == EnumTutorialStepType::Use &&
-        hint[0]->record->data->cooldownTimeLeftInMinutes == 0)
+    if (!hint.empty() && hint[0] && Items::RecordOf(hint[0])->data && type == EnumTutorialStepType::Use &&
+        Items::RecordOf(hint[0])->data->cooldownTimeLeftInMinutes == 0)
         return;
     if (_tutorial->currentStepType == EnumTutorialStepType::Use)
         _tutorial->CancelStep();

@@ -72,10 +72,10 @@ TEST_F(BoardCover, WhileTheFirstMergeRunsOnlyTheTwoHintedCellsTakeTouches) {
     ASSERT_EQ(Tutorial().currentStep, EnumTutorialStep::MatchCaldron1);
     platform::input::PointerRouter& router = platform::input::PointerRouter::Of(engine);
     for (Common::Vec2Int hinted : {Common::Vec2Int{1, 3}, Common::Vec2Int{1, 4}}) {
-        Items::Refs::CellRefs* cell = At(hinted)->cell;
+        Items::Refs::CellRefs* cell = Items().GetCell(*At(hinted)->record);
         EXPECT_EQ(router.Raycast(Tutorial::Logic::CellCentre(*cell)), cell->tapCatcher.Get());
     }
-    Items::Refs::CellRefs* other = At({3, 3})->cell;
+    Items::Refs::CellRefs* other = Items().GetCell(*At({3, 3})->record);
     platform::GameObject* hit = router.Raycast(Tutorial::Logic::CellCentre(*other));
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->Name(), "Shade");

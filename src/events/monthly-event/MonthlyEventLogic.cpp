@@ -5,8 +5,8 @@
 
 #include "core/save/StoredData.h"
 #include "items/data/ItemsStoredData.h"
+#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
-#include "items/refs/ItemRefs.h"
 #include "items/settings/ItemSettings.h"
 
 #include "platform/core/Engine.h"
@@ -81,8 +81,8 @@ void MonthlyEventLogic::OnUpdate() {
         const Items::Settings::ItemSettings* item = event && _items ? _items->GetSettings(event->Item.type) : nullptr;
         if (item && _tutorial && !_tutorial->IsCollectHintCompleted())
             if (Items::Refs::ItemRefs* found = _items->GetItem(event->Item.type, item->maxLevel, _items->field))
-                if (found->cell)
-                    ShowTutorial(found->cell->position);
+                if (const auto& place = Items::RecordOf(found)->place)
+                    ShowTutorial(place->Position());
     }
     if (_tutorialAt) {
         _tutorialDelay -= static_cast<float>(GetEngine().GetTime().deltaTime);

@@ -6,10 +6,13 @@
 // and a holder of the old record still reads the old item.
 #pragma once
 
+#include "items/data/IndexKeys.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemMetaData.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Items::Settings {
 struct ItemSettings;
@@ -18,7 +21,32 @@ struct StoredItemsSettings;
 
 namespace Items::Data {
 
+struct BoardItem;
+
+// The flags of a record its item's view draws from.
+enum class BoardItemFlag : uint8_t {
+    Shown,
+    Returning,
+    Cooking,
+};
+
+// Told by a record, at once, when one of the flags its view draws from changes through its setter (never when
+// a setter leaves the flag as it was). The item's view watches its record from the spawn that gives it the
+// record until the view goes back to its pool; logics set the record and leave the drawing to the view.
+class IBoardItemWatcher {
+public:
+    virtual void OnRecordChanged(const BoardItem& item, BoardItemFlag flag) = 0;
+
+protected:
+    ~IBoardItemWatcher() = default;
+};
+
 struct BoardItem {
+    BoardItem() = default;
+    // One record per item: a copy would tell the same view twice.
+    BoardItem(const BoardItem&) = delete;
+    BoardItem& operator=(const BoardItem&) = delete;
+
     // The saved record; none only for a view that never showed an item.
     std::shared_ptr<ItemData> data;
     // The settings of the item's type; none when the type has none.
@@ -28,21 +56,55 @@ struct BoardItem {
     // What is known of its type, shared by every item of the type and the save.
     std::shared_ptr<ItemMetaData> metaData;
 
-    // Set once the item has appeared on the board (after its spawn's delay and flight).
-    bool isShown = false;
+    // The board and cell the item sits in: set when its spawn puts it in a cell, moved with it, none once its
+    // destruction takes it off the board (its saved data still says where it was). The cell's view is the
+    // board's (ItemsFeature::GetCell).
+    std::optional<FieldAndPosition> place;
+    // The how-manieth item its view shows: one more than the record the view showed before. An effect started
+    // for this item checks it on its view, and ends when the view has been given to another item.
+    uint64_t spawnId = 0;
+
+    // Set once the item has appeared on the board (after its spawn's delay and flight): its view is shown.
+    bool IsShown() const { return _isShown; }
+    void SetShown(bool value) { Change(_isShown, value, BoardItemFlag::Shown); }
+    // Flying to its cell: its view's trail follows it.
+    bool IsReturning() const { return _isReturning; }
+    void SetReturning(bool value) { Change(_isReturning, value, BoardItemFlag::Returning); }
+    // The mortar cooks: set when its cooking shows, cleared when the recipe is done (its view then plays the
+    // end of the cooking).
+    bool IsCooking() const { return _isCooking; }
+    void SetCooking(bool value) { Change(_isCooking, value, BoardItemFlag::Cooking); }
+
+    // The one told of the changes above; none stops the telling. Unwatch stops it only for that watcher.
+    void Watch(IBoardItemWatcher* watcher) { _watcher = watcher; }
+    void Unwatch(const IBoardItemWatcher* watcher) {
+        if (_watcher == watcher)
+            _watcher = nullptr;
+    }
+
     // Carried over the board's cover, now and in the previous frame.
     bool isOverCover = false;
     bool isOverCoverPrev = false;
-    // Flying back to its cell.
-    bool isReturning = false;
     // An active generator that may give an item now.
     bool canGenerate = false;
     bool movingDisabled = false;
     // Taken out of the index and queued for destruction.
     bool needToDestroy = false;
-    // The mortar shows its cooking animation.
-    bool mortarAnimatorIsCooking = false;
     float cookRecipeSecondsLeft = 0.0f;
+
+private:
+    void Change(bool& flag, bool value, BoardItemFlag which) {
+        if (flag == value)
+            return;
+        flag = value;
+        if (_watcher)
+            _watcher->OnRecordChanged(*this, which);
+    }
+
+    bool _isShown = false;
+    bool _isReturning = false;
+    bool _isCooking = false;
+    IBoardItemWatcher* _watcher = nullptr;
 };
 
 } // namespace Items::Data

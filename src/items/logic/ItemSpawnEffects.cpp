@@ -4,15 +4,15 @@
 #include "common/RandomHelper.h"
 #include "core/audio/AudioFeature.h"
 #include "items/data/EnumItemsTypeHelper.h"
+#include "items/logic/IDialogsState.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/ArrowTipRefs.h"
+#include "items/refs/BuildEffectRefs.h"
 #include "items/refs/FieldLayersRefs.h"
 #include "items/refs/ItemLayer1Refs.h"
 #include "items/refs/ItemRefs.h"
 #include "items/refs/MonthlyEventItemHighlighter.h"
 #include "items/views/ItemViewBuilder.h"
-#include "items/logic/IDialogsState.h"
-#include "items/refs/BuildEffectRefs.h"
 
 #include "framework/ObjectPoolFeature.h"
 #include "platform/core/Engine.h"
@@ -88,8 +88,9 @@ Refs::ItemRefs* ItemSpawnEffects::TakeViews(ItemsFeature& items, framework::Obje
     for (const auto& object : view->toSetActive)
         SetActive(object, false);
     // A new item on a reused view: nothing of the last one's state comes with it.
-    view->record = std::make_shared<Data::BoardItem>();
-    ++view->spawnId;
+    auto next = std::make_shared<Data::BoardItem>();
+    next->spawnId = view->record->spawnId + 1;
+    view->Follow(std::move(next));
     return view;
 }
 
@@ -105,7 +106,7 @@ void ItemSpawnEffects::Place(ItemsFeature& items, Refs::ItemRefs& view, const Da
     SetUpTrail(items, view, item);
 
     const platform::Ref<Refs::ItemRefs> ref(&view);
-    const uint64_t spawnId = view.spawnId;
+    const uint64_t spawnId = view.record->spawnId;
     const EnumItemSpawnReason reason = request.spawnReason;
     const float showDelay = request.showDelay;
     const platform::Vector2 from = flies ? items.GetCellPosition(item.field, request.moveFromPosition) : to;
@@ -113,10 +114,9 @@ void ItemSpawnEffects::Place(ItemsFeature& items, Refs::ItemRefs& view, const Da
     const platform::tween::AnimationCurve curve = items.settings.itemFromGeneratorMovementCurve;
     Common::DelayedCallUtil::SkipFrame(_host, [this, ref, spawnId, reason, flies, from, to, speed, curve, showDelay] {
         Refs::ItemRefs* target = ref.Get();
-        if (!target || target->spawnId != spawnId)
+        if (!target || target->record->spawnId != spawnId)
             return;
         if (flies) {
-            target->record->isReturning = true;
             const float duration = platform::Vector2::Distance(from, to) / speed;
             std::erase_if(_tweenList, [](const platform::tween::Tween& t) { return !t.IsActive(); });
             for (const auto& node : target->toMove) {
@@ -127,12 +127,12 @@ void ItemSpawnEffects::Place(ItemsFeature& items, Refs::ItemRefs& view, const Da
                 Tweens::Kill(*object);
                 platform::tween::Tween move = Tweens::Move(*object, to, duration);
                 move.SetEase(curve).SetDelay(showDelay).SetUpdate(true).OnComplete([ref, spawnId] {
-                    if (Refs::ItemRefs* moved = ref.Get(); moved && moved->spawnId == spawnId)
-                        moved->record->isReturning = false;
+                    if (Refs::ItemRefs* moved = ref.Get(); moved && moved->record->spawnId == spawnId)
+                        moved->record->SetReturning(false);
                 });
                 _tweenList.push_back(move);
             }
-            target->UpdateTrail(false); // it follows from where the flight starts
+            target->record->SetReturning(true); // its trail follows from where the flight starts
         }
         if (showDelay > 0)
             Common::DelayedCallUtil::DelayedCall(_host, showDelay, [this, ref, spawnId, reason] {
@@ -145,11 +145,9 @@ void ItemSpawnEffects::Place(ItemsFeature& items, Refs::ItemRefs& view, const Da
 }
 
 void ItemSpawnEffects::Show(Refs::ItemRefs& view, uint64_t spawnId, EnumItemSpawnReason reason) const {
-    if (view.spawnId != spawnId)
+    if (view.record->spawnId != spawnId)
         return;
-    for (const auto& object : view.toSetActive)
-        SetActive(object, true);
-    view.record->isShown = true;
+    view.record->SetShown(true);
     if (view.mergeEffectPs && reason == EnumItemSpawnReason::Match)
         view.mergeEffectPs->Play();
     if (view.unlockPs && reason == EnumItemSpawnReason::AccessStateChanged && view.record->data &&
@@ -233,7 +231,8 @@ void ItemSpawnEffects::Dress(ItemsFeature& items, Refs::ItemRefs& view, const Da
     AttachEffects(view, request.spawnReason);
     if (IsEventDoor(identity.type) && request.spawnReason != EnumItemSpawnReason::GameStart)
         _host.StartRoutine(DoorPointer(platform::Ref<ItemsFeature>(&items), platform::Ref<Refs::ItemRefs>(&view),
-                                       view.spawnId, framework::HeldReference<Dialogs::IDialogsState>::Of(dialogs)));
+                                       view.record->spawnId,
+                                       framework::HeldReference<Dialogs::IDialogsState>::Of(dialogs)));
     Draw(items, view);
     PlayReasonEffect(items, view, request.spawnReason);
     if (audio)
@@ -268,7 +267,8 @@ bool ItemSpawnEffects::IsEventDoor(EnumItemType type) {
 }
 
 platform::Routine ItemSpawnEffects::DoorPointer(platform::Ref<ItemsFeature> items, platform::Ref<Refs::ItemRefs> door,
-                                                uint64_t spawnId, framework::HeldReference<Dialogs::IDialogsState> dialogs) {
+                                                uint64_t spawnId,
+                                                framework::HeldReference<Dialogs::IDialogsState> dialogs) {
     co_yield platform::WaitForSeconds(PointerDelaySeconds);
     for (;;) {
         const Dialogs::IDialogsState* shown = dialogs.Get();
@@ -281,7 +281,7 @@ platform::Routine ItemSpawnEffects::DoorPointer(platform::Ref<ItemsFeature> item
     ::Views::ViewRefs* record = tip ? tip->view.Get() : nullptr;
     platform::ui::Image* arrowImage = tip ? tip->arrow.Get() : nullptr;
     // The door may have left the board meanwhile, or its view serve another item.
-    if (!target || target->spawnId != spawnId || !record || !arrowImage)
+    if (!target || target->record->spawnId != spawnId || !record || !arrowImage)
         co_return;
     record->isActive = true;
 
@@ -301,7 +301,7 @@ platform::Routine ItemSpawnEffects::DoorPointer(platform::Ref<ItemsFeature> item
     const auto follow = [door, spawnId, pointer] {
         const Refs::ItemRefs* over = door.Get();
         GameObject* placed = pointer.Get();
-        if (over && placed && over->spawnId == spawnId)
+        if (over && placed && over->record->spawnId == spawnId)
             ui::RectTransform::SetWorldPosition(*placed, ui::RectTransform::WorldPosition(over->GetGameObject()));
     };
     // A door that comes while the pointer still shows another takes it over.
@@ -360,11 +360,11 @@ void ItemSpawnEffects::StartShine(Refs::ItemRefs& view) {
     GameObject& light = view.light->GetGameObject();
     light.SetActive(true);
     light.GetTransform().localScale = {1, 1};
-    _host.StartRoutine(ScalePulse(&view, view.spawnId, scaled, 0.8f, 1.0f, 0.7f));
-    _host.StartRoutine(ScalePulse(&view, view.spawnId, {&light}, 1.0f, 3.0f, 0.7f));
+    _host.StartRoutine(ScalePulse(&view, view.record->spawnId, scaled, 0.8f, 1.0f, 0.7f));
+    _host.StartRoutine(ScalePulse(&view, view.record->spawnId, {&light}, 1.0f, 3.0f, 0.7f));
 
     const platform::Ref<Refs::ItemRefs> ref(&view);
-    const uint64_t spawnId = view.spawnId;
+    const uint64_t spawnId = view.record->spawnId;
     const platform::Ref<GameObject> lightRef(&light);
     platform::tween::Tween spin = Tweens::To(
         _host.GetEngine(), [lightRef] { return lightRef ? lightRef->GetTransform().localRotation : 0.0f; },
@@ -376,7 +376,7 @@ void ItemSpawnEffects::StartShine(Refs::ItemRefs& view) {
     spin.SetEase(platform::tween::Ease::Linear).SetLoops(-1, platform::tween::LoopType::Restart).SetTarget(&light);
     spin.OnUpdate([spin, ref, spawnId]() mutable {
         const Refs::ItemRefs* shining = ref.Get();
-        if (!shining || shining->spawnId != spawnId)
+        if (!shining || shining->record->spawnId != spawnId)
             spin.Kill();
     });
 }
@@ -389,7 +389,7 @@ platform::Routine ItemSpawnEffects::ScalePulse(Refs::ItemRefs* view, uint64_t sp
     bool rising = true;
     for (;;) {
         const Refs::ItemRefs* pulsing = ref.Get();
-        if (!pulsing || pulsing->spawnId != spawnId || pulsing->toScale.empty() || nodes.empty())
+        if (!pulsing || pulsing->record->spawnId != spawnId || pulsing->toScale.empty() || nodes.empty())
             co_return;
         const float value = from + (to - from) * t;
         for (const auto& node : nodes) {

@@ -80,6 +80,24 @@ const ItemsFeature::ItemViews* ItemsFeature::GetItems(EnumField onField, ItemTyp
     return index.GetItems(onField, typeAndLevel, accessState);
 }
 
+BoardRecords ItemsFeature::GetRecords(EnumField onField) const {
+    return BoardRecords(index.GetItems(onField));
+}
+
+BoardRecords ItemsFeature::GetRecords(EnumField onField, EnumItemAccessState accessState) const {
+    return BoardRecords(index.GetItems(onField, accessState));
+}
+
+BoardRecords ItemsFeature::GetRecords(EnumField onField, EnumItemType type, EnumItemAccessState accessState) const {
+    return BoardRecords(index.GetItems(onField, type, accessState));
+}
+
+BoardRecords ItemsFeature::GetRecords(EnumField onField, ItemTypeAndLevel typeAndLevel,
+                                      EnumItemAccessState accessState) const {
+    const ItemViews* views = index.GetItems(onField, typeAndLevel, accessState);
+    return BoardRecords(views ? *views : ItemsIndex::NoItems());
+}
+
 Refs::ItemRefs* ItemsFeature::GetItem(EnumField onField, Common::Vec2Int position) const {
     return index.GetItem(onField, position);
 }
@@ -106,6 +124,10 @@ ItemsFeature::Cells ItemsFeature::GetCells(EnumField onField) const {
 
 Refs::CellRefs* ItemsFeature::GetCell(EnumField onField, Common::Vec2Int position) const {
     return index.GetCell(onField, position);
+}
+
+Refs::CellRefs* ItemsFeature::GetCell(const Data::BoardItem& item) const {
+    return item.place ? index.GetCell(item.place->Field(), item.place->Position()) : nullptr;
 }
 
 const Settings::ItemSettings* ItemsFeature::GetSettings(EnumItemType type) const {
@@ -254,8 +276,7 @@ ItemsFeature::MatchResultPtr ItemsFeature::ItemsCanBeMatchedWithoutBooster(bool 
 
 bool ItemsFeature::AdditionalMatchValidate(const ItemDataPtr& item1, const ItemDataPtr& item2,
                                            bool isShakeCheck) const {
-    return MatchResultListeners.All(
-        [&](IMatchVeto& veto) { return veto.AllowsMatch(item1, item2, isShakeCheck); });
+    return MatchResultListeners.All([&](IMatchVeto& veto) { return veto.AllowsMatch(item1, item2, isShakeCheck); });
 }
 
 framework::Connection ItemsFeature::AddMatchResultListener(IMatchVeto& veto) {

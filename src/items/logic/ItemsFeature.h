@@ -33,6 +33,7 @@
 #include "items/data/ItemSpawnData.h"
 #include "items/data/ItemsToChestTransaction.h"
 #include "items/data/MatchResult.h"
+#include "items/logic/BoardRecords.h"
 #include "items/logic/DropRequest.h"
 #include "items/logic/IBoardQueries.h"
 #include "items/logic/IBoardVetoes.h"
@@ -209,6 +210,14 @@ public:
     // None when that identity never had items on the board in that state.
     const ItemViews* GetItems(Data::EnumField field, Data::ItemTypeAndLevel typeAndLevel,
                               Data::EnumItemAccessState accessState) const;
+    // The records of the same lists, for rules that read the items and draw nothing; a key that never had
+    // items gives an empty range.
+    BoardRecords GetRecords(Data::EnumField field) const;
+    BoardRecords GetRecords(Data::EnumField field, Data::EnumItemAccessState accessState) const;
+    BoardRecords GetRecords(Data::EnumField field, Data::EnumItemType type,
+                            Data::EnumItemAccessState accessState) const;
+    BoardRecords GetRecords(Data::EnumField field, Data::ItemTypeAndLevel typeAndLevel,
+                            Data::EnumItemAccessState accessState) const;
     // The item view in that cell, or none.
     Refs::ItemRefs* GetItem(Data::EnumField field, Common::Vec2Int position) const;
     // The record of the live item with that saved data, or of the item in that cell; none when there is none.
@@ -219,6 +228,8 @@ public:
     // A new array of the board's cells in grid order.
     Cells GetCells(Data::EnumField field) const;
     Refs::CellRefs* GetCell(Data::EnumField field, Common::Vec2Int position) const;
+    // The cell the item sits in; none while it sits in none.
+    Refs::CellRefs* GetCell(const Data::BoardItem& item) const;
     // None for None and before the settings are indexed; a type without settings is not found
     // (ItemNotFoundException).
     const Settings::ItemSettings* GetSettings(Data::EnumItemType type) const;

@@ -508,18 +508,17 @@ void ItemsMatchLogic::MoveToCell(ItemRefs& item) {
     const platform::Vector2 target = items.GetCellPosition(item.record->data->field, item.record->data->position);
     const float speed = items.settings.itemsMovementSpeed > 0 ? items.settings.itemsMovementSpeed : 1.0f;
     const float duration = platform::Vector2::Distance(ScreenPosition(item), target) / speed;
-    item.record->isReturning = true;
-    item.UpdateTrail(&item == items.draggingItem);
+    item.record->SetReturning(true);
     const platform::Ref<ItemRefs> ref(&item);
-    const uint64_t spawnId = item.spawnId;
+    const uint64_t spawnId = item.record->spawnId;
     for (const auto& node : item.toMove) {
         platform::GameObject* object = node.Get();
         if (!object)
             continue;
         platform::tween::Tween move = platform::tween::Tweens::Move(*object, target, duration);
         move.OnComplete([ref, spawnId] {
-            if (ItemRefs* moved = ref.Get(); moved && moved->spawnId == spawnId)
-                moved->record->isReturning = false;
+            if (ItemRefs* moved = ref.Get(); moved && moved->record->spawnId == spawnId)
+                moved->record->SetReturning(false);
         });
         const uint64_t id = ++_lastMovementId;
         _tweens.push_back({id, move});
@@ -532,10 +531,10 @@ void ItemsMatchLogic::MoveToCell(ItemRefs& item) {
 void ItemsMatchLogic::SyncItemAndCell(ItemRefs* item, CellRefs* cell) {
     if (!item || !cell)
         return;
-    CellRefs* old = item->cell;
+    CellRefs* old = _items->GetCell(*item->record);
     if (old && old->item == item)
         old->item = nullptr;
-    item->cell = cell;
+    item->record->place = Data::FieldAndPosition(cell->field, cell->position);
     cell->item = item;
     if (old != cell)
         _items->OnItemCellChanged.Invoke(item, old, cell);

@@ -123,10 +123,10 @@ void ItemsMovementLogic::PutItemOnOverlayCanvas() {
             items.ShowItemOnOverlay(view);
         else if (dragged)
             items.ShowItemOnOverlay(view);
-        else if (!view->record->isOverCover && view->record->isOverCoverPrev && !view->record->isReturning) {
+        else if (!view->record->isOverCover && view->record->isOverCoverPrev && !view->record->IsReturning()) {
             items.HideItemFromOverlay(view);
             _needRefreshSiblings = true;
-        } else if (view->record->isReturning)
+        } else if (view->record->IsReturning())
             items.ShowItemOnOverlay(view);
     }
 }

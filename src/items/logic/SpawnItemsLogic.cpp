@@ -126,6 +126,7 @@ void SpawnItemsLogic::DestructionPass() {
                     cell->item = nullptr;
                 break;
             }
+        view->record->place.reset();
         if (items.draggingItem == view)
             items.draggingItem = nullptr;
         // Its drop, not judged yet, goes with it: the view may come back drawing another item.
@@ -268,7 +269,7 @@ ItemRefs* SpawnItemsLogic::Spawn(ItemSpawnData& request, int64_t now) {
         UpdateKnownLevels(*view);
     _effects.Dress(items, *view, request, _audio.Get(), _dialogs.Get());
 
-    view->cell = cell;
+    view->record->place = Data::FieldAndPosition(cell->field, cell->position);
     cell->item = view;
     view->record->needToDestroy = false;
     return view;

@@ -181,8 +181,7 @@ void MortarLogic::DrawMortarRecipeReady() {
             badge->itemImage->sprite = _items->GetItemSprite(view->record->data->cookingRecipe->result, false);
         using Quests::Views::EnumQuestItemMark;
         const ItemTypeAndLevel result = ready ? view->record->data->cookingRecipe->result : ItemTypeAndLevel{};
-        const EnumQuestItemMark mark =
-            ready && _quests ? _quests->QuestMarkOf(result) : EnumQuestItemMark::None;
+        const EnumQuestItemMark mark = ready && _quests ? _quests->QuestMarkOf(result) : EnumQuestItemMark::None;
         const bool green = mark == EnumQuestItemMark::Green;
         // A road's wish comes before a daily order's, never before a story quest's.
         const bool yellow = ready && !green && _dungeon && _dungeon->IsRoadTaskItem(result);
@@ -260,21 +259,19 @@ void MortarLogic::DrawMortar() {
                 image->sprite = plain->sprite;
                 image->color = plain->color;
             }
-        if (!view->record->mortarAnimatorIsCooking && view->record->cookRecipeSecondsLeft > 0.0f) {
-            view->record->mortarAnimatorIsCooking = true;
+        if (!view->record->IsCooking() && view->record->cookRecipeSecondsLeft > 0.0f) {
+            view->record->SetCooking(true);
             const platform::Ref<ItemRefs> ref(view);
-            const uint64_t spawnId = view->spawnId;
+            const uint64_t spawnId = view->record->spawnId;
             Common::DelayedCallUtil::DelayedCall(*this, StartCookingDelaySeconds, [ref, spawnId] {
                 // Only while that mortar still cooks: a recipe done meanwhile has had its "EndCooking".
                 ItemRefs* cooking = ref.Get();
-                if (cooking && cooking->spawnId == spawnId && cooking->record->mortarAnimatorIsCooking &&
+                if (cooking && cooking->record->spawnId == spawnId && cooking->record->IsCooking() &&
                     cooking->mortarAnimator)
-                    cooking->mortarAnimator->SetTrigger("StartCooking");
+                    cooking->mortarAnimator->SetTrigger(ItemAnimations::StartCookingTrigger);
             });
-        } else if (view->record->mortarAnimatorIsCooking && view->record->cookRecipeSecondsLeft <= 0.0f) {
-            view->record->mortarAnimatorIsCooking = false;
-            animator->ResetTrigger("StartCooking");
-            animator->SetTrigger("EndCooking");
+        } else if (view->record->IsCooking() && view->record->cookRecipeSecondsLeft <= 0.0f) {
+            view->record->SetCooking(false); // its view ends the cooking animation
             if (view->record->data->lastRecipeCooked)
                 PlayMortarEffect(*view);
         }

@@ -155,10 +155,10 @@ void PowerUpsLogic::UseSplitterOnMatch() {
     splitView->record->needToDestroy = true;
     // The view is pooled: the delayed hiding acts only while it still shows the split item.
     const platform::Ref<ItemRefs> held(splitView);
-    const uint64_t spawn = splitView->spawnId;
+    const uint64_t spawn = splitView->record->spawnId;
     Common::DelayedCallUtil::DelayedCall(*this, showDelay, [held, spawn] {
         ItemRefs* view = held.Get();
-        if (!view || view->spawnId != spawn)
+        if (!view || view->record->spawnId != spawn)
             return;
         for (const auto& part : view->toScale)
             SetActive(part, false);

@@ -31,7 +31,38 @@ void ItemRefs::RememberDefaultMaterial() {
     }
 }
 
+ItemRefs::~ItemRefs() {
+    record->Unwatch(this);
+}
+
+void ItemRefs::Follow(std::shared_ptr<Data::BoardItem> item) {
+    record->Unwatch(this);
+    record = item ? std::move(item) : std::make_shared<Data::BoardItem>();
+    record->Watch(this);
+}
+
+void ItemRefs::OnRecordChanged(const Data::BoardItem& item, Data::BoardItemFlag flag) {
+    switch (flag) {
+    case Data::BoardItemFlag::Shown:
+        for (const auto& node : toSetActive)
+            if (platform::GameObject* object = node.Get())
+                object->SetActive(item.IsShown());
+        break;
+    case Data::BoardItemFlag::Returning:
+        UpdateTrail(_trailCarried);
+        break;
+    case Data::BoardItemFlag::Cooking:
+        // The start is the mortar's to time; the end shows at once.
+        if (platform::animation::Animator* animator = mortarAnimator.Get(); animator && !item.IsCooking()) {
+            animator->ResetTrigger(ItemAnimations::StartCookingTrigger);
+            animator->SetTrigger(ItemAnimations::EndCookingTrigger);
+        }
+        break;
+    }
+}
+
 void ItemRefs::UpdateTrail(bool carried) {
+    _trailCarried = carried;
     platform::particles::ParticleSystem* trail = trailPs.Get();
     if (!trail || TrailFollows(carried) != trail->IsResting())
         return;
@@ -105,12 +136,15 @@ void ItemRefs::OnPut() {
     gnomesLogicData = {};
     // The item leaves the board with its view: it is carried, covered, cooking and flying no more. The record
     // itself stays with whoever holds it; the view's next spawn gives it a new one.
+    // The view no longer draws it.
     Data::BoardItem& item = *record;
-    item.mortarAnimatorIsCooking = false;
+    item.Unwatch(this);
+    item.SetCooking(false);
     item.movingDisabled = false;
     item.isOverCover = false;
     item.isOverCoverPrev = false;
-    item.isReturning = false;
+    item.SetReturning(false);
+    _trailCarried = false;
 }
 
 } // namespace Items::Refs

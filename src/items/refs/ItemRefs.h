@@ -2,7 +2,7 @@
 // shine), the effect objects its type shows and those attached to it on demand (the Midas sparkle, the
 // build cloud), its trail, merge and unlock particles, the mill's and the mortar's animators, the widget
 // lists the spawn set-up fills, the widgets taken from its upper layer, what it last drew, and the links to the
-// item's record (Data::BoardItem: the saved data, settings and the logics' run-time state) and to its cell.
+// item's record (Data::BoardItem: the saved data, settings, its place and the logics' run-time state).
 // Returning it to its pool undoes a spawn's set-up.
 #pragma once
 
@@ -28,7 +28,6 @@ class RoomBuildEffectRefs;
 namespace Items::Refs {
 
 class ArrowWithIngredientsRefs;
-class CellRefs;
 class MonthlyEventItemHighlighter;
 class SplitterEffectRefs;
 class ItemLayer1Refs;
@@ -38,8 +37,10 @@ struct GnomesLogicData {
     float cooldownBoostTimeLeft = -1.0f;
 };
 
-class ItemRefs : public framework::PoolObject {
+class ItemRefs : public framework::PoolObject, private Data::IBoardItemWatcher {
 public:
+    ~ItemRefs() override;
+
     // --- pictures of layer 0 ---
     platform::Ref<platform::GameObject> toScaleLayer0;
     platform::Ref<platform::ui::Image> itemImage;
@@ -113,14 +114,10 @@ public:
     // --- links ---
     ItemLayer1Refs* layer1Refs = nullptr;
     // The item this view shows; never none (a view that never showed an item has an empty one). A spawn gives
-    // the view a new record, so a reused view starts from a clean state.
+    // the view a new record (Follow), so a reused view starts from a clean state.
     std::shared_ptr<Data::BoardItem> record = std::make_shared<Data::BoardItem>();
-    // The cell view the item sits in.
-    CellRefs* cell = nullptr;
     // The ingredient arrow of a cooking item; built on first use.
     platform::Ref<ArrowWithIngredientsRefs> arrowWithIngredient;
-    // Counts the spawns of this view, so an effect started for one spawn ends when the view is reused.
-    uint64_t spawnId = 0;
 
     // --- what the picture was last drawn for ---
     GnomesLogicData gnomesLogicData;
@@ -134,9 +131,14 @@ public:
     // shining item's picture gets its own). Kept the first time this is called.
     void RememberDefaultMaterial();
 
+    // Shows that item from now on: it becomes the view's record, and the view draws the record's flags as they
+    // change (shown: its pictures appear; returning: its trail follows; cooking ended: the mortar's animation
+    // ends) until the view goes back to its pool.
+    void Follow(std::shared_ptr<Data::BoardItem> item);
+
     // The trail is seen only while the item is carried or flies to a cell: only then does it follow the
     // item; otherwise it rests (its sparks alive fade out where they are).
-    bool TrailFollows(bool carried) const { return carried || record->isReturning; }
+    bool TrailFollows(bool carried) const { return carried || record->IsReturning(); }
     // Wakes or rests the trail as TrailFollows says.
     void UpdateTrail(bool carried);
 
@@ -145,6 +147,10 @@ protected:
     void OnPut() override;
 
 private:
+    void OnRecordChanged(const Data::BoardItem& item, Data::BoardItemFlag flag) override;
+
+    // Whether the item was carried when the trail was last drawn.
+    bool _trailCarried = false;
     std::shared_ptr<platform::ui::Material> _defaultMaterial;
     bool _defaultMaterialKnown = false;
     // The item picture's built place and size; a mandrake leaf draws its own, the next item gets these back.

@@ -80,8 +80,8 @@ std::shared_ptr<const anim::AnimatorController> ItemAnimations::Mortar() {
         };
         c->defaultState = MortarIdleState;
         c->transitions = {
-            {"", "Cooking", {{anim::Condition::Kind::Trigger, "StartCooking"}}},
-            {"", "Done", {{anim::Condition::Kind::Trigger, "EndCooking"}}},
+            {"", "Cooking", {{anim::Condition::Kind::Trigger, StartCookingTrigger}}},
+            {"", "Done", {{anim::Condition::Kind::Trigger, EndCookingTrigger}}},
             {"Done", MortarIdleState, {}, true, 1.0f},
         };
         return c;

@@ -21,6 +21,8 @@ public:
     static constexpr const char* MortarBowlPath = "Bowl";
     static constexpr const char* MortarSteamPath = "Steam";
     static constexpr const char* MortarIdleState = "Idle";
+    static constexpr const char* StartCookingTrigger = "StartCooking";
+    static constexpr const char* EndCookingTrigger = "EndCooking";
 
     // States "Idle" (the sails hidden) and "Mill" (turning); the boolean "Mill" moves between them.
     static std::shared_ptr<const platform::animation::AnimatorController> Mill();

@@ -117,10 +117,10 @@ AnalyticsFeature::CountItemsValues(Items::Data::EnumField field) const {
     std::vector<std::pair<Items::Data::EnumItemType, int32_t>> values;
     if (!_items)
         return values;
-    for (const Items::Refs::ItemRefs* item : _items->GetItems(field, Items::Data::EnumItemAccessState::Opened)) {
-        if (!item || !Items::RecordOf(item)->data)
+    for (const Items::Data::BoardItem& item : _items->GetRecords(field, Items::Data::EnumItemAccessState::Opened)) {
+        if (!item.data)
             continue;
-        const auto& typeAndLevel = Items::RecordOf(item)->data->typeAndLevel;
+        const auto& typeAndLevel = item.data->typeAndLevel;
         auto found = std::find_if(values.begin(), values.end(),
                                   [&](const auto& entry) { return entry.first == typeAndLevel.type; });
         if (found == values.end())

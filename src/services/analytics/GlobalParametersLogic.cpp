@@ -82,13 +82,13 @@ void GlobalParametersLogic::AddGlobalParameters(platform::AnalyticsParameters& p
         const auto& fields = _items->AllFields();
         for (const auto field : fields) {
             const auto cells = static_cast<int64_t>(_items->GetCells(field).size());
-            const auto items = static_cast<int64_t>(_items->GetItems(field).size());
+            const auto items = static_cast<int64_t>(_items->GetRecords(field).size());
             parameters.Add("free_cells_" + Lower(std::string(Extensions::EnumName(field))),
                            std::to_string(cells - items));
         }
         for (const auto field : fields)
             parameters.Add("web_cells_" + Lower(std::string(Extensions::EnumName(field))),
-                           std::to_string(_items->GetItems(field, Items::Data::EnumItemAccessState::Locked).size()));
+                           std::to_string(_items->GetRecords(field, Items::Data::EnumItemAccessState::Locked).size()));
         for (const auto field : fields) {
             std::vector<std::string> ids;
             std::vector<std::string> values;

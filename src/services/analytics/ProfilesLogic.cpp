@@ -123,9 +123,9 @@ platform::AnalyticsTextParameters ProfilesLogic::BuildProfile() const {
         for (const auto field : _items->AllFields())
             profile.emplace_back(
                 "locked_closed_items_" + std::string(Extensions::EnumName(field)),
-                std::to_string(_items->GetItems(field, Items::Data::EnumItemAccessState::Locked).size()) + "/" +
-                    std::to_string(_items->GetItems(field, Items::Data::EnumItemAccessState::Closed).size()) + "/" +
-                    std::to_string(_items->GetItems(field).size()));
+                std::to_string(_items->GetRecords(field, Items::Data::EnumItemAccessState::Locked).size()) + "/" +
+                    std::to_string(_items->GetRecords(field, Items::Data::EnumItemAccessState::Closed).size()) + "/" +
+                    std::to_string(_items->GetRecords(field).size()));
     }
     add("interstitial_number", std::to_string(interstitials));
     add("rewarded_number", std::to_string(rewardedShows));

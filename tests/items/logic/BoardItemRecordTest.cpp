@@ -4,8 +4,13 @@
 #include "items/BoardTestSupport.h"
 
 #include "items/data/BoardItem.h"
+#include "items/views/ItemAnimations.h"
+
+#include "platform/core/GameObject.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace boardtest;
 using Items::Data::BoardItem;
@@ -21,17 +26,22 @@ protected:
 // leaving the board ends some of it on the old record itself (the drag, the cover, the flight, the cooking).
 struct FlagCase {
     const char* name;
-    bool BoardItem::*flag;
+    bool (*get)(const BoardItem&);
+    void (*set)(BoardItem&);
     bool endsWhenTheItemLeaves;
 };
 const FlagCase RunTimeFlags[] = {
-    {"isOverCover", &BoardItem::isOverCover, true},
-    {"isOverCoverPrev", &BoardItem::isOverCoverPrev, true},
-    {"isReturning", &BoardItem::isReturning, true},
-    {"canGenerate", &BoardItem::canGenerate, false},
-    {"movingDisabled", &BoardItem::movingDisabled, true},
-    {"needToDestroy", &BoardItem::needToDestroy, false},
-    {"mortarAnimatorIsCooking", &BoardItem::mortarAnimatorIsCooking, true},
+    {"isOverCover", [](const BoardItem& i) { return i.isOverCover; }, [](BoardItem& i) { i.isOverCover = true; }, true},
+    {"isOverCoverPrev", [](const BoardItem& i) { return i.isOverCoverPrev; },
+     [](BoardItem& i) { i.isOverCoverPrev = true; }, true},
+    {"returning", [](const BoardItem& i) { return i.IsReturning(); }, [](BoardItem& i) { i.SetReturning(true); }, true},
+    {"canGenerate", [](const BoardItem& i) { return i.canGenerate; }, [](BoardItem& i) { i.canGenerate = true; },
+     false},
+    {"movingDisabled", [](const BoardItem& i) { return i.movingDisabled; },
+     [](BoardItem& i) { i.movingDisabled = true; }, true},
+    {"needToDestroy", [](const BoardItem& i) { return i.needToDestroy; }, [](BoardItem& i) { i.needToDestroy = true; },
+     false},
+    {"cooking", [](const BoardItem& i) { return i.IsCooking(); }, [](BoardItem& i) { i.SetCooking(true); }, true},
 };
 
 } // namespace
@@ -45,8 +55,8 @@ TEST_F(ItemRecords, AViewReusedForAnotherItemCarriesNoneOfTheOldItemsStateAndThe
     ASSERT_EQ(old->data, caldron);
     ASSERT_NE(old->storedSettings, nullptr) << "the caldron is a generator";
     for (const FlagCase& c : RunTimeFlags)
-        if (c.flag != &BoardItem::needToDestroy) // the destruction below sets it (a marked item is not destroyed twice)
-            old.get()->*c.flag = true;
+        if (std::string(c.name) != "needToDestroy") // the destruction below sets it (an item is not destroyed twice)
+            c.set(*old);
     old->cookRecipeSecondsLeft = 30.0f;
     first->gnomesLogicData.cooldownBoostTimeLeft = 12.0f; // what the gnomes drew of the caldron's boost bar
 
@@ -63,9 +73,9 @@ TEST_F(ItemRecords, AViewReusedForAnotherItemCarriesNoneOfTheOldItemsStateAndThe
     ASSERT_NE(now.settings, nullptr);
     EXPECT_EQ(now.settings->type, EnumItemType::Herb);
     EXPECT_EQ(now.storedSettings, nullptr) << "the caldron's generator table stays with the caldron";
-    EXPECT_TRUE(now.isShown);
+    EXPECT_TRUE(now.IsShown());
     for (const FlagCase& c : RunTimeFlags)
-        EXPECT_FALSE(now.*c.flag) << c.name;
+        EXPECT_FALSE(c.get(now)) << c.name;
     EXPECT_EQ(now.cookRecipeSecondsLeft, 0.0f);
     EXPECT_EQ(second->gnomesLogicData.cooldownBoostTimeLeft, -1.0f) << "the new item's boost bar is drawn afresh";
 
@@ -73,7 +83,7 @@ TEST_F(ItemRecords, AViewReusedForAnotherItemCarriesNoneOfTheOldItemsStateAndThe
     EXPECT_NE(old->storedSettings, nullptr);
     EXPECT_EQ(old->cookRecipeSecondsLeft, 30.0f);
     for (const FlagCase& c : RunTimeFlags)
-        EXPECT_EQ(old.get()->*c.flag, !c.endsWhenTheItemLeaves) << c.name;
+        EXPECT_EQ(c.get(*old), !c.endsWhenTheItemLeaves) << c.name;
 }
 
 TEST_F(ItemRecords, TheIndexFindsTheRecordOfEveryLiveItemByItsDataAndForgetsADestroyedOne) {
@@ -97,4 +107,161 @@ TEST_F(ItemRecords, TheIndexFindsTheRecordOfEveryLiveItemByItsDataAndForgetsADes
     Frame();
     EXPECT_EQ(held->data, apple) << "the record outlives its view";
     EXPECT_EQ(Items().GetRecord(herb.get()), herbView->record) << "the other item is untouched";
+}
+
+TEST_F(ItemRecords, AViewReusedForAnotherItemSitsWhereTheNewItemIsAndCountsOneSpawnMore) {
+    Queue(EnumItemType::Apple, 1, {0, 0});
+    Frames(2);
+    ItemRefs* first = ViewAt({0, 0});
+    ASSERT_NE(first, nullptr);
+    const std::shared_ptr<BoardItem> old = first->record;
+    Items().DestroyItem(first, 0.0f);
+    Frame();
+    Queue(EnumItemType::Herb, 1, {2, 1});
+    Frames(2);
+    ItemRefs* second = ViewAt({2, 1});
+    ASSERT_EQ(second, first) << "the idle view is used again";
+
+    ASSERT_TRUE(second->record->place);
+    EXPECT_EQ(second->record->place->Position(), Common::Vec2Int(2, 1));
+    EXPECT_EQ(Items().GetCell(*second->record), Items().GetCell(EnumField::Main, {2, 1}));
+    EXPECT_EQ(Items().GetCell(EnumField::Main, {2, 1})->item, second);
+    EXPECT_EQ(Items().GetCell(EnumField::Main, {0, 0})->item, nullptr) << "the old cell lets the view go";
+    EXPECT_FALSE(old->place) << "the old item is off the board";
+    EXPECT_EQ(Items().GetCell(*old), nullptr);
+    EXPECT_EQ(second->record->spawnId, old->spawnId + 1)
+        << "an effect started for the apple sees that its view shows another item";
+}
+
+namespace {
+
+// A logic sets the record of an apple standing on the board; its view draws the change at once.
+struct ViewCase {
+    const char* name;
+    void (*change)(BoardItem&);
+    bool picturesShown;
+    bool trailFollows;
+    bool cookingEnds;
+};
+const ViewCase RecordChanges[] = {
+    {"hidden", [](BoardItem& i) { i.SetShown(false); }, false, false, false},
+    {"hidden and shown again",
+     [](BoardItem& i) {
+         i.SetShown(false);
+         i.SetShown(true);
+     },
+     true, false, false},
+    {"flies to its cell", [](BoardItem& i) { i.SetReturning(true); }, true, true, false},
+    {"lands",
+     [](BoardItem& i) {
+         i.SetReturning(true);
+         i.SetReturning(false);
+     },
+     true, false, false},
+    {"starts cooking: the mortar times the start", [](BoardItem& i) { i.SetCooking(true); }, true, false, false},
+    {"ends cooking",
+     [](BoardItem& i) {
+         i.SetCooking(true);
+         i.SetCooking(false);
+     },
+     true, false, true},
+};
+
+bool PicturesShown(const ItemRefs& view) {
+    bool shown = !view.toSetActive.empty();
+    for (const auto& node : view.toSetActive)
+        shown = shown && node.Get() && node.Get()->ActiveSelf();
+    return shown;
+}
+
+} // namespace
+
+TEST_F(ItemRecords, AViewDrawsWhatALogicSetsOnItsRecordAndNothingOfARecordItNoLongerShows) {
+    for (const ViewCase& c : RecordChanges) {
+        SCOPED_TRACE(c.name);
+        Queue(EnumItemType::Apple, 1, {0, 0});
+        Frames(2);
+        ItemRefs* view = ViewAt({0, 0});
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->trailPs && view->mortarAnimator);
+        ASSERT_TRUE(view->record->IsShown());
+        ASSERT_TRUE(PicturesShown(*view));
+        view->UpdateTrail(false); // as the board draws it each frame: not carried
+        ASSERT_TRUE(view->trailPs->IsResting()) << "an item standing still";
+        ASSERT_FALSE(view->mortarAnimator->IsTriggerSet(Items::ItemAnimations::EndCookingTrigger));
+
+        c.change(*view->record);
+        EXPECT_EQ(PicturesShown(*view), c.picturesShown);
+        EXPECT_EQ(!view->trailPs->IsResting(), c.trailFollows);
+        EXPECT_EQ(view->mortarAnimator->IsTriggerSet(Items::ItemAnimations::EndCookingTrigger), c.cookingEnds);
+        EXPECT_FALSE(view->mortarAnimator->IsTriggerSet(Items::ItemAnimations::StartCookingTrigger));
+        Items().DestroyItem(view, 0.0f);
+        Frame();
+    }
+
+    // A setter that leaves the flag as it was draws nothing.
+    Queue(EnumItemType::Apple, 1, {0, 0});
+    Frames(2);
+    ItemRefs* first = ViewAt({0, 0});
+    ASSERT_NE(first, nullptr);
+    first->GetGameObject().SetActive(false);
+    first->record->SetShown(true);
+    EXPECT_FALSE(first->GetGameObject().ActiveSelf());
+    first->GetGameObject().SetActive(true);
+
+    // The view given to another item no longer draws the old one's record.
+    const std::shared_ptr<BoardItem> old = first->record;
+    Items().DestroyItem(first, 0.0f);
+    Frame();
+    Queue(EnumItemType::Herb, 1, {1, 1});
+    Frames(60); // it lands
+    ASSERT_EQ(ViewAt({1, 1}), first) << "the idle view is used again";
+    first->UpdateTrail(false);
+    ASSERT_TRUE(first->trailPs->IsResting());
+    old->SetShown(false);
+    old->SetReturning(true);
+    EXPECT_TRUE(PicturesShown(*first));
+    EXPECT_TRUE(first->trailPs->IsResting());
+    first->record->SetReturning(true);
+    EXPECT_FALSE(first->trailPs->IsResting()) << "it draws its new record";
+}
+
+TEST_F(ItemRecords, TheRecordLookupsWalkTheSameLiveListsAsTheViewLookups) {
+    const auto apple = Queue(EnumItemType::Apple, 1, {0, 0});
+    const auto lockedApple = Queue(EnumItemType::Apple, 1, {1, 0}, EnumItemAccessState::Locked);
+    const auto herb = Queue(EnumItemType::Herb, 2, {2, 0});
+    Frames(2);
+    using Datas = std::vector<const ItemData*>;
+    auto datas = [](const Items::Logic::BoardRecords& records) {
+        Datas out;
+        for (const BoardItem& record : records)
+            out.push_back(record.data.get());
+        return out;
+    };
+    struct LookupCase {
+        const char* name;
+        Items::Logic::BoardRecords records;
+        Datas expected;
+    };
+    const EnumItemAccessState opened = EnumItemAccessState::Opened;
+    const LookupCase cases[] = {
+        {"the board", Items().GetRecords(EnumField::Main), {apple.get(), lockedApple.get(), herb.get()}},
+        {"opened", Items().GetRecords(EnumField::Main, opened), {apple.get(), herb.get()}},
+        {"opened apples", Items().GetRecords(EnumField::Main, EnumItemType::Apple, opened), {apple.get()}},
+        {"locked apples of level 1",
+         Items().GetRecords(EnumField::Main, {EnumItemType::Apple, 1}, EnumItemAccessState::Locked),
+         {lockedApple.get()}},
+        {"a level that never was", Items().GetRecords(EnumField::Main, {EnumItemType::Herb, 7}, opened), {}},
+        {"another board", Items().GetRecords(EnumField::Xmas), {}},
+    };
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(datas(c.records), c.expected);
+        EXPECT_EQ(c.records.size(), c.expected.size());
+    }
+
+    // A range follows its list: the destroyed apple is out of it at once.
+    const Items::Logic::BoardRecords board = Items().GetRecords(EnumField::Main);
+    Items().DestroyItem(ViewAt({0, 0}), 0.0f);
+    EXPECT_EQ(datas(board), (Datas{lockedApple.get(), herb.get()}));
 }

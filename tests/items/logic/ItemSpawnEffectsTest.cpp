@@ -55,17 +55,17 @@ TEST_F(SpawnLook, AGeneratorsItemIsHiddenInItsSpawnFrameThenFliesFromTheGenerato
     ItemRefs* view = ViewAt({2, 2});
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(Shown(view));
-    EXPECT_FALSE(view->record->isShown);
+    EXPECT_FALSE(view->record->IsShown());
 
     Frame();
     EXPECT_TRUE(Shown(view));
-    EXPECT_TRUE(view->record->isReturning);
+    EXPECT_TRUE(view->record->IsReturning());
     const platform::Vector2 start = RectTransform::WorldPosition(view->GetGameObject());
     EXPECT_LT(platform::Vector2::Distance(start, CellCentre({2, 2})),
               platform::Vector2::Distance(CellCentre({0, 0}), CellCentre({2, 2})));
-    for (int i = 0; i < 60 && view->record->isReturning; ++i)
+    for (int i = 0; i < 60 && view->record->IsReturning(); ++i)
         Frame();
-    EXPECT_FALSE(view->record->isReturning);
+    EXPECT_FALSE(view->record->IsReturning());
     EXPECT_EQ(RectTransform::WorldPosition(view->GetGameObject()), CellCentre({2, 2}));
     EXPECT_EQ(RectTransform::WorldPosition(view->layer1Refs->GetGameObject()), CellCentre({2, 2}))
         << "its upper layer moves with it";
@@ -80,8 +80,8 @@ TEST_F(SpawnLook, AnItemWithADelayIsPlacedAtOnceButShownOneFrameAndTheDelayLater
     EXPECT_FALSE(Shown(view));
     Frames(40);
     EXPECT_TRUE(Shown(view));
-    EXPECT_TRUE(view->record->isShown);
-    EXPECT_FALSE(view->record->isReturning) << "it did not fly";
+    EXPECT_TRUE(view->record->IsShown());
+    EXPECT_FALSE(view->record->IsReturning()) << "it did not fly";
 }
 
 TEST_F(SpawnLook, EachAccessStateHasItsPicturesAndTheChristmasBoardItsIce) {

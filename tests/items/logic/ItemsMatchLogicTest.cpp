@@ -597,10 +597,10 @@ TEST_F(Merging, ARefusedDropSwapsWithAnOpenedMovableItemAndOtherwiseReturns) {
             // The Caldron holds (2, 3): the free cell nearest (3, 3) in the order of cells is (3, 2).
             expected = {"3,2:Herb-1:1", "3,3:Apple-1:1"};
         EXPECT_EQ(board, expected);
-        EXPECT_EQ(View(dragged)->cell, Items().GetCell(EnumField::Main, dragged->position));
+        EXPECT_EQ(Items().GetCell(*View(dragged)->record), Items().GetCell(EnumField::Main, dragged->position));
         EXPECT_EQ(Items().GetItem(EnumField::Main, dragged->position), View(dragged));
         Frames(30);
-        EXPECT_FALSE(View(dragged)->record->isReturning) << "the slide ends";
+        EXPECT_FALSE(View(dragged)->record->IsReturning()) << "the slide ends";
         ClearBoard();
     }
 }
@@ -668,7 +668,7 @@ TEST_F(Merging, WhileTheFieldCoverIsShownADropOnAnEmptyCellReturnsToo) {
     EXPECT_EQ(Items().GetItem(EnumField::Main, {0, 0}), View(dragged));
     EXPECT_EQ(Items().GetCell(EnumField::Main, {4, 6})->item, nullptr);
     Frames(120);
-    EXPECT_FALSE(View(dragged)->record->isReturning);
+    EXPECT_FALSE(View(dragged)->record->IsReturning());
     EXPECT_LT(platform::Vector2::Distance(platform::ui::RectTransform::WorldPosition(View(dragged)->GetGameObject()),
                                           CellCentre({0, 0})),
               0.5f)

@@ -131,7 +131,7 @@ TEST_F(Dragging, ATrailFollowsOnlyACarriedOrFlyingItemAndLeavesTheSparksAnAlways
     for (int i = 0; i < 120; ++i) {
         Frame();
         same("let go");
-        if (view->record->isReturning) {
+        if (view->record->IsReturning()) {
             ++flying;
             EXPECT_FALSE(trail.IsResting()) << "it follows while it flies";
         }

@@ -393,14 +393,14 @@ TEST_F(MortarLogicTest, TheMortarCooksOnItsOwnAnimatorAndPuffsOnlyForARecipeAfte
     platform::GameObject* bowl = animator->GetGameObject().Find(Items::ItemAnimations::MortarBowlPath);
     ASSERT_NE(bowl, nullptr);
     EXPECT_EQ(bowl->GetComponent<platform::ui::Image>()->sprite, view->itemImage->sprite);
-    EXPECT_TRUE(view->record->mortarAnimatorIsCooking);
+    EXPECT_TRUE(view->record->IsCooking());
     EXPECT_NE(animator->CurrentState(), "Cooking") << "the cooking starts a moment later";
     Frames(16);
     EXPECT_EQ(animator->CurrentState(), "Cooking");
 
     Advance(61);
     Frame();
-    EXPECT_FALSE(view->record->mortarAnimatorIsCooking);
+    EXPECT_FALSE(view->record->IsCooking());
     EXPECT_EQ(animator->CurrentState(), "Done");
     EXPECT_EQ(puffs(), 0) << "no recipe was collected from it before";
     Frames(30);
@@ -436,7 +436,7 @@ TEST_F(MortarLogicTest, AMortarsViewComesBackFromItsPoolWithThePlainPicture) {
     Items().DestroyItem(mortar, 0.0f);
     Frames(2);
     EXPECT_FALSE(view->mortarAnimator->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(view->record->mortarAnimatorIsCooking);
+    EXPECT_FALSE(view->record->IsCooking());
     Queue(EnumItemType::Apple, 1, {0, 0});
     Frames(2);
     ASSERT_EQ(ViewAt({0, 0}), view) << "the pool hands the view out again";

@@ -28,9 +28,11 @@ TEST(RoomScreenOverBoard, TheRoomScreenCoversTheBoardsLiftedItems) {
 
     // Lift an item as a tutorial step does.
     Items::Refs::ItemRefs* lifted = game.Board()->GetItems(Items::Data::EnumField::Main).front();
-    ASSERT_TRUE(lifted && lifted->cell);
+    ASSERT_TRUE(lifted);
+    Items::Refs::CellRefs* cell = game.Board()->GetCell(*lifted->record);
+    ASSERT_TRUE(cell);
     lifted->record->isOverCover = true;
-    game.Board()->ShowCellOnOverlay(lifted->cell);
+    game.Board()->ShowCellOnOverlay(cell);
     game.Frames(5);
 
     room->SetScreenShown(true);

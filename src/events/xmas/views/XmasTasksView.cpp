@@ -193,7 +193,7 @@ Items::Refs::ItemRefs* XmasTaskView::PriorityItemToDestroy() const {
     std::vector<Items::Refs::ItemRefs*> items;
     std::vector<TaskCards::HandInCandidate> candidates;
     for (Items::Refs::ItemRefs* item : _itemsFeature->GetItems(EnumField::Xmas, EnumItemAccessState::Opened)) {
-        if (!item || !item->record->data || item->record->needToDestroy || item->record->isReturning ||
+        if (!item || !item->record->data || item->record->needToDestroy || item->record->IsReturning() ||
             item->record->data->typeAndLevel != _task->item)
             continue;
         items.push_back(item);
@@ -389,7 +389,8 @@ void XmasTasksViewLogic::OnAwake() {
     _connections.push_back(tasks.OnTaskCompleted.Subscribe(
         [this](const XmasTasksCaretaker::TaskPtr&, const XmasTasksCaretaker::Sources*) { tasksView->Rebuild(false); }));
     if (_items) {
-        _connections.push_back(_items->OnItemDestroyed.Subscribe([this](Items::Refs::ItemRefs*) { tasksView->Rebuild(false); }));
+        _connections.push_back(
+            _items->OnItemDestroyed.Subscribe([this](Items::Refs::ItemRefs*) { tasksView->Rebuild(false); }));
         _connections.push_back(
             _items->OnAfterItemSpawned.Subscribe([this](Items::Refs::ItemRefs*) { tasksView->Rebuild(false); }));
     }
