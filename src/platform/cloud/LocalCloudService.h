@@ -13,10 +13,11 @@
 // tables made) as the service's first work, so the constructor does no disk work either. The work (the
 // login checks and the store's reads and writes) runs off the main thread, one call after another in the
 // order they were made, and its answer goes out through a ReplyScheduler, so it arrives on the main thread at
-// the first frame after the work, at the earliest. WaitForCalls finishes the work handed over so far (tests, and the app's pause and quit, so
-// that a write asked for before them is in the store). For tests and the launch options the service can be
-// switched offline (it is also offline while the device reports no network), told to fail the next N calls
-// with a given error, and told to delay every answer by frames or seconds.
+// the first frame after the work, at the earliest. WaitForCalls finishes the work handed over so far (tests,
+// and the app's pause and quit, so that a write asked for before them is in the store). For tests and the
+// launch options the service can be switched offline (it is also offline while the device reports no
+// network), told to fail the next N calls with a given error, and told to delay every answer by frames or
+// seconds.
 #pragma once
 
 #include "platform/cloud/ICloudService.h"
