@@ -25,7 +25,7 @@ public:
     struct Shaken {
         Items::Refs::ItemRefs* item = nullptr;
         std::shared_ptr<Items::Data::ItemData> data;
-        bool Exists() const { return item && Items::RecordOf(item)->data && Items::RecordOf(item)->data == data; }
+        bool Exists() const { return data && Items::DataOf(item) == data.get(); }
         bool operator==(const Items::Refs::ItemRefs* other) const { return Exists() && item == other; }
     };
     using Pair = std::array<Items::Refs::ItemRefs*, 2>;

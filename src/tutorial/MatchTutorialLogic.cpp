@@ -110,8 +110,8 @@ void MatchTutorialLogic::ClearPreviousCells() {
         if (!cell)
             continue;
         const bool pointedAtAgain = std::any_of(hint.begin(), hint.end(), [cell](const ItemRefs* item) {
-            return item && Items::RecordOf(item)->data && Items::RecordOf(item)->data->field == cell->field &&
-                   Items::RecordOf(item)->data->position == cell->position;
+            const Items::Data::ItemData* data = Items::DataOf(item);
+            return data && data->field == cell->field && data->position == cell->position;
         });
         if (pointedAtAgain)
             continue;

@@ -88,7 +88,7 @@ void AstronomyStartAndFinishEventLogic::SpawnDoor() {
 void AstronomyStartAndFinishEventLogic::TryStartEvent(Items::Refs::ItemRefs* item) {
     // Only the door queued here starts the event, and only from idle: a door released from the inventory or
     // spawned again neither restarts nor revives it.
-    if (!item || !Items::RecordOf(item)->data || !_queuedDoor || Items::RecordOf(item)->data != _queuedDoor)
+    if (!_queuedDoor || Items::DataOf(item) != _queuedDoor.get())
         return;
     _queuedDoor.reset();
     if (!_astronomy || _astronomy->eventState != EnumEventState::None)
@@ -115,8 +115,8 @@ void AstronomyStartAndFinishEventLogic::ClearEventEntities() {
     // the board's list.
     const Items::Logic::ItemsFeature::ItemViews main = items.GetItems(EnumField::Main);
     for (Items::Refs::ItemRefs* item : main)
-        if (item && Items::RecordOf(item)->data && !Items::RecordOf(item)->needToDestroy &&
-            Items::RecordOf(item)->data->typeAndLevel.type == EnumItemType::AstronomyDoor)
+        if (Items::DataOf(item) && !Items::RecordOf(item)->needToDestroy &&
+            Items::DataOf(item)->typeAndLevel.type == EnumItemType::AstronomyDoor)
             items.DestroyItem(item, 0.0f);
     // A door kept in the inventory would lead nowhere.
     if (_storage) {

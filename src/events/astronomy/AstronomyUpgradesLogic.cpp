@@ -147,8 +147,8 @@ void AstronomyUpgradesLogic::UpgradeGenerators(const Data::AstronomyUpgradeData&
     const Items::Logic::ItemsFeature::ItemViews generators =
         _items->GetItems(EnumField::Astronomy, upgradeData.current.type, EnumItemAccessState::Opened);
     for (Items::Refs::ItemRefs* item : generators)
-        if (item && Items::RecordOf(item)->data && !Items::RecordOf(item)->needToDestroy &&
-            Items::RecordOf(item)->data->typeAndLevel != upgradeData.current)
+        if (Items::DataOf(item) && !Items::RecordOf(item)->needToDestroy &&
+            Items::DataOf(item)->typeAndLevel != upgradeData.current)
             _items->ReplaceItem(item, upgradeData.current);
 }
 

@@ -224,8 +224,8 @@ CellRefs* BakeryStartFinishLogic::UpperLeftFreeCell(const std::vector<CellRefs*>
 CellRefs* BakeryStartFinishLogic::FindDoorCell() const {
     std::vector<Common::Vec2Int> occupied;
     for (const ItemRefs* item : *_items->items)
-        if (item && Items::RecordOf(item)->data && Items::RecordOf(item)->data->field == EnumField::Main)
-            occupied.push_back(Items::RecordOf(item)->data->position);
+        if (const Items::Data::ItemData* data = Items::DataOf(item); data && data->field == EnumField::Main)
+            occupied.push_back(data->position);
     for (const auto& queued : _items->itemsToSpawn)
         if (queued && queued->data)
             occupied.push_back(queued->data->position);

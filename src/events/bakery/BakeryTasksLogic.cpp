@@ -74,8 +74,8 @@ ItemRefs* BakeryTasksLogic::ClaimItem(const MenuTaskData& task) {
     if (!_bakery->items)
         return nullptr;
     for (ItemRefs* item : *_bakery->items) {
-        if (!item || !Items::RecordOf(item)->data || Items::RecordOf(item)->data->typeAndLevel != task.task ||
-            Items::RecordOf(item)->data->accessState != Items::Data::EnumItemAccessState::Opened)
+        const Items::Data::ItemData* data = Items::DataOf(item);
+        if (!data || data->typeAndLevel != task.task || data->accessState != Items::Data::EnumItemAccessState::Opened)
             continue;
         const bool taken =
             std::any_of(_claimed.begin(), _claimed.end(), [item](const auto& entry) { return entry.second == item; });

@@ -24,7 +24,7 @@ void BakeryUnsortedLogic::OnUpdate() {
         _allItems = _items->items;
         auto onBakery = std::make_shared<std::vector<Items::Refs::ItemRefs*>>();
         for (Items::Refs::ItemRefs* item : *_allItems)
-            if (item && Items::RecordOf(item)->data && Items::RecordOf(item)->data->field == EnumField::Bakery)
+            if (const Items::Data::ItemData* data = Items::DataOf(item); data && data->field == EnumField::Bakery)
                 onBakery->push_back(item);
         _bakery->items = std::move(onBakery);
     }

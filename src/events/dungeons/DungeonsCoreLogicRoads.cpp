@@ -111,8 +111,8 @@ void DungeonsCoreLogic::DestroyItemForTask(const Refs::TaskRefs& task) {
     // The live list: pick from a copy. The one with the longest cooldown left goes first.
     std::vector<Items::Refs::ItemRefs*> items(found->begin(), found->end());
     std::stable_sort(items.begin(), items.end(), [](const Items::Refs::ItemRefs* a, const Items::Refs::ItemRefs* b) {
-        const float left = a && Items::RecordOf(a)->data ? Items::RecordOf(a)->data->cooldownTimeLeftInMinutes : 0.0f;
-        const float right = b && Items::RecordOf(b)->data ? Items::RecordOf(b)->data->cooldownTimeLeftInMinutes : 0.0f;
+        const float left = Items::DataOf(a) ? Items::DataOf(a)->cooldownTimeLeftInMinutes : 0.0f;
+        const float right = Items::DataOf(b) ? Items::DataOf(b)->cooldownTimeLeftInMinutes : 0.0f;
         return left > right;
     });
     _items->DestroyItem(items.front(), 0.0f);

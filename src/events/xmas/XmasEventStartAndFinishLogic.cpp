@@ -90,8 +90,8 @@ void XmasEventStartAndFinishLogic::TrySpawnXmasDoor() {
     // A door already on the board with the event idle came from a save written between its queueing and its
     // landing: that door starts the event instead of a second one.
     for (Items::Refs::ItemRefs* item : _items->GetItems(EnumField::Main))
-        if (item && Items::RecordOf(item)->data && !Items::RecordOf(item)->needToDestroy &&
-            Items::RecordOf(item)->data->typeAndLevel.type == EnumItemType::XmasDoor) {
+        if (Items::DataOf(item) && !Items::RecordOf(item)->needToDestroy &&
+            Items::DataOf(item)->typeAndLevel.type == EnumItemType::XmasDoor) {
             StartEvent();
             return;
         }
@@ -105,7 +105,7 @@ void XmasEventStartAndFinishLogic::TrySpawnXmasDoor() {
 }
 
 void XmasEventStartAndFinishLogic::TryStartEvent(Items::Refs::ItemRefs* item) {
-    if (!item || !Items::RecordOf(item)->data || !_queuedDoor || Items::RecordOf(item)->data != _queuedDoor)
+    if (!_queuedDoor || Items::DataOf(item) != _queuedDoor.get())
         return;
     _queuedDoor.reset();
     if (_xmas && _xmas->EventState() == EnumEventState::None)
@@ -143,8 +143,8 @@ void XmasEventStartAndFinishLogic::ClearEventEntities() {
         return;
     Items::Logic::ItemsFeature& items = *_items;
     for (Items::Refs::ItemRefs* item : items.GetItems(EnumField::Main))
-        if (item && Items::RecordOf(item)->data && !Items::RecordOf(item)->needToDestroy &&
-            Items::RecordOf(item)->data->typeAndLevel.type == EnumItemType::XmasDoor) {
+        if (Items::DataOf(item) && !Items::RecordOf(item)->needToDestroy &&
+            Items::DataOf(item)->typeAndLevel.type == EnumItemType::XmasDoor) {
             items.DestroyItem(item, 0.0f);
             break;
         }

@@ -147,10 +147,11 @@ platform::Routine XmasRecipesLogic::RebuildAtEndOfFrame(EnumField to) {
     // A copy: the index list may change while walking.
     const Items::Logic::ItemsFeature::ItemViews opened = _items->GetItems(EnumField::Xmas, EnumItemAccessState::Opened);
     for (ItemRefs* item : opened)
-        if (item && Items::RecordOf(item)->data && IsRecipeCanBeCompleted(*Items::RecordOf(item)->data) &&
+        if (const Items::Data::ItemData* data = Items::DataOf(item);
+            data && IsRecipeCanBeCompleted(*data) &&
             std::none_of(_itemsBakingBuffer.begin(), _itemsBakingBuffer.end(),
                          [item](const auto& entry) { return entry.second == item; }))
-            _itemsBakingBuffer.emplace_back(GetRecipeForItem(*Items::RecordOf(item)->data), item);
+            _itemsBakingBuffer.emplace_back(GetRecipeForItem(*data), item);
     _isInitialized = true;
 }
 

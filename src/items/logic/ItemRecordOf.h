@@ -12,5 +12,7 @@ namespace Items {
 
 // Never none for a view (one that never showed an item has an empty record); the view must not be none.
 Data::BoardItem* RecordOf(const Refs::ItemRefs* view);
+// The saved record of the item a view shows; none for no view and for a view that shows no item.
+Data::ItemData* DataOf(const Refs::ItemRefs* view);
 
 } // namespace Items

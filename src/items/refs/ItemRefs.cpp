@@ -155,4 +155,8 @@ Data::BoardItem* RecordOf(const Refs::ItemRefs* view) {
     return view->record.get();
 }
 
+Data::ItemData* DataOf(const Refs::ItemRefs* view) {
+    return view ? view->record->data.get() : nullptr;
+}
+
 } // namespace Items

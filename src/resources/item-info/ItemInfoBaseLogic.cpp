@@ -325,8 +325,8 @@ ItemInfoBaseLogic::ItemDataPtr ItemInfoBaseLogic::ResolvedItem() const {
                 return item;
     } else if (panel->source == EnumSource::Field && _items && _items->items) {
         for (Items::Refs::ItemRefs* view : *_items->items)
-            if (view && Items::RecordOf(view)->data && Items::RecordOf(view)->data->typeAndLevel == wanted &&
-                Items::RecordOf(view)->data->accessState == EnumItemAccessState::Opened)
+            if (const Items::Data::ItemData* data = Items::DataOf(view);
+                data && data->typeAndLevel == wanted && data->accessState == EnumItemAccessState::Opened)
                 return Items::RecordOf(view)->data;
     }
     return nullptr;

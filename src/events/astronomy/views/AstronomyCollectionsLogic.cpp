@@ -22,7 +22,7 @@ void AstronomyCollectionsLogic::OnAwake() {
     }
     if (_items) {
         _connections.push_back(_items->OnAfterItemSpawned.Subscribe([this](Items::Refs::ItemRefs* item) {
-            if (item && Items::RecordOf(item)->data && Items::RecordOf(item)->data->field == EnumField::Astronomy)
+            if (const Items::Data::ItemData* data = Items::DataOf(item); data && data->field == EnumField::Astronomy)
                 RefreshHints();
         }));
         _connections.push_back(_items->OnFieldChanged.Subscribe([this](EnumField, EnumField current) {

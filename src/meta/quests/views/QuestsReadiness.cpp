@@ -16,7 +16,8 @@ using Settings::QuestSettings;
 namespace {
 
 bool Usable(const Items::Refs::ItemRefs* view) {
-    return view && Items::RecordOf(view)->data && !Items::RecordOf(view)->data->needRepair;
+    const Items::Data::ItemData* data = Items::DataOf(view);
+    return data && !data->needRepair;
 }
 
 } // namespace
