@@ -22,10 +22,10 @@ constexpr float CoverReleaseDelay = 0.3f;
 ItemRefs* ConsumeItemHintLogic::FindOpened(Items::Data::ItemTypeAndLevel kind) const {
     if (!_items)
         return nullptr;
-    for (ItemRefs* item : _items->GetItems(EnumField::Main, Items::Data::EnumItemAccessState::Opened))
-        if (item && item->record->data && item->record->data->typeAndLevel == kind)
-            return item;
-    return nullptr;
+    // The hint lifts the item's view: the first record of that kind gives it.
+    const Items::Logic::BoardRecords found =
+        _items->GetRecords(EnumField::Main, kind, Items::Data::EnumItemAccessState::Opened);
+    return found.empty() ? nullptr : _items->ToRefs(found.begin()->data.get());
 }
 
 void ConsumeItemHintLogic::Show(const Cover& cover, ItemRefs* item, Data::EnumTutorialStep step,

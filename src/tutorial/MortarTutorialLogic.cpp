@@ -205,12 +205,10 @@ void MortarTutorialLogic::ShowTutorial() {
         return;
     const Items::Data::EnumField field = _tutorial->mortar->record->data->field;
     for (const ItemTypeAndLevel& kind : MissingIngredients(*_tutorial->mortar->record->data)) {
-        ItemRefs* found = nullptr;
-        for (ItemRefs* item : _items->GetItems(field, Items::Data::EnumItemAccessState::Opened))
-            if (item && item->record->data && item->record->data->typeAndLevel == kind) {
-                found = item;
-                break;
-            }
+        const Items::Logic::BoardRecords opened =
+            _items->GetRecords(field, kind, Items::Data::EnumItemAccessState::Opened);
+        // The hint lifts the ingredient's view: the first record of the kind gives it.
+        ItemRefs* found = opened.empty() ? nullptr : _items->ToRefs(opened.begin()->data.get());
         if (!found)
             continue;
         if (found == _ingredientOnField.Get() && _views->IsActiveOrWaiting(EnumView::MortarTutorial))

@@ -1,5 +1,6 @@
 #include "events/bakery/BakeryStartFinishLogic.h"
 
+#include "events/game-events/BoardSweep.h"
 #include "events/bakery/BakeryStartGate.h"
 #include "events/bakery/views/BakeryViewRefs.h"
 #include "items/data/ItemSpawnData.h"
@@ -199,8 +200,9 @@ void BakeryStartFinishLogic::FieldChanged(EnumField previous, EnumField) {
         return;
     bakery.ResetDisposables();
     // A fixed list first: each destroy request takes its item out of the board's index at once.
-    const std::vector<ItemRefs*> onBakery = _items->GetItems(EnumField::Bakery);
-    for (ItemRefs* item : onBakery)
+    const auto onBakery =
+        GameEvents::ItemsToSweep(_items->GetRecords(EnumField::Bakery));
+    for (const auto& item : onBakery)
         _items->DestroyItem(item, 0.0f);
     if (_saveAndLoad)
         _saveAndLoad->SaveData(false);
