@@ -92,7 +92,7 @@ void StorageTutorialLogic::TryToShowDragToStorageStepView() {
     _cell = _items->GetCell(EnumField::Main, ranked.front()->data->position);
     _items->ShowCellOnOverlay(_cell);
     ranked.front()->isOverCover = true;
-    _item.Set(item, _items.Get());
+    _item.Set(ranked.front(), _items.Get());
     _tutorial->itemForDragToStorage = item;
     if (cover->hand && _cell && _storage->openBtn)
         _tutorial->ShowMatchHandAnimation(
@@ -121,8 +121,8 @@ void StorageTutorialLogic::TryHideDragToStorageStepView(EnumTutorialStep) {
     if ((_tutorial->currentStep == EnumTutorialStep::DragToStorage && _views && _views->IsFieldVisible()) ||
         !DragCoverVisible())
         return;
-    if (ItemRefs* item = _item.Get())
-        item->record->isOverCover = false;
+    if (Items::Data::BoardItem* item = _item.Get())
+        item->isOverCover = false;
     _item.Set(nullptr, nullptr);
     _tutorial->itemForDragToStorage = nullptr;
     _items->HideCellFromOverlay(_cell);
@@ -155,7 +155,7 @@ void StorageTutorialLogic::CompleteOpenStorageStep() {
         _storage->openBtn->canvas->overrideSorting = false;
     if (_items && _items->items)
         for (ItemRefs* item : *_items->items)
-            if (item && item->record->isOverCoverPrev)
+            if (item && Items::RecordOf(item)->isOverCoverPrev)
                 _items->HideItemFromOverlay(item);
 }
 
