@@ -1,7 +1,6 @@
 #include "events/bakery/views/BakeryTasksViewLogic.h"
 
 #include "events/bakery/views/BakeryViewRefs.h"
-#include "items/refs/ItemRefs.h"
 #include "views/TimeText.h"
 #include "views/ViewRefs.h"
 
@@ -63,13 +62,7 @@ void BakeryTasksViewLogic::InfoBtnClicked(size_t index) {
 }
 
 bool BakeryTasksViewLogic::IsTaskCanBeComplete(const Data::MenuTaskData& task) const {
-    if (!_bakery || !_bakery->items)
-        return false;
-    return std::any_of(_bakery->items->begin(), _bakery->items->end(), [&](const Items::Refs::ItemRefs* item) {
-        return item && item->record->data &&
-               item->record->data->accessState == Items::Data::EnumItemAccessState::Opened &&
-               item->record->data->typeAndLevel == task.task;
-    });
+    return _items && !_items->GetRecords(Items::Data::EnumField::Bakery, task.task, Items::Data::EnumItemAccessState::Opened).empty();
 }
 
 BakeryFeature::Tasks BakeryTasksViewLogic::SortedOpenTasks() const {
