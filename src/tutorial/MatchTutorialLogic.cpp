@@ -60,8 +60,7 @@ void MatchTutorialLogic::FindItemsToMatch(const Settings::TutorialStepSettings& 
               });
     // The hint draws on the two items' views.
     ItemRefs* sourceView = source == candidates.end() ? nullptr : _items->ToRefs((*source)->data.get());
-    ItemRefs* destinationView =
-        destination == candidates.end() ? nullptr : _items->ToRefs((*destination)->data.get());
+    ItemRefs* destinationView = destination == candidates.end() ? nullptr : _items->ToRefs((*destination)->data.get());
     if (!sourceView || !destinationView) {
         result.itemsFound = false;
         return;

@@ -48,14 +48,16 @@ bool StorageTutorialLogic::IsItemCanBeStored(const Items::Data::BoardItem& item)
     return false;
 }
 
-std::vector<Items::Data::BoardItem*> StorageTutorialLogic::RankedStorable(const Items::Logic::BoardRecords& items) const {
+std::vector<Items::Data::BoardItem*>
+StorageTutorialLogic::RankedStorable(const Items::Logic::BoardRecords& items) const {
     std::vector<Items::Data::BoardItem*> ranked;
     for (Items::Data::BoardItem& item : items)
         if (IsItemCanBeStored(item))
             ranked.push_back(&item);
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Items::Data::BoardItem* a, const Items::Data::BoardItem* b) {
-        return a->data->StoredItemsCountLeft() < b->data->StoredItemsCountLeft();
-    });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Items::Data::BoardItem* a, const Items::Data::BoardItem* b) {
+                         return a->data->StoredItemsCountLeft() < b->data->StoredItemsCountLeft();
+                     });
     return ranked;
 }
 

@@ -10,8 +10,8 @@
 
 namespace Tutorial::Logic {
 
-using Items::Data::EnumItemAccessState;
 using Items::Data::BoardItem;
+using Items::Data::EnumItemAccessState;
 
 std::vector<BoardItem*> SortedCandidates(const Items::Logic::ItemsFeature& items, Items::Data::EnumField field) {
     std::vector<BoardItem*> candidates;

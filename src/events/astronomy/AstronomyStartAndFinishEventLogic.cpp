@@ -1,7 +1,7 @@
 #include "events/astronomy/AstronomyStartAndFinishEventLogic.h"
 
-#include "events/game-events/BoardSweep.h"
 #include "events/astronomy/AstronomyStartGate.h"
+#include "events/game-events/BoardSweep.h"
 #include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
 
@@ -34,7 +34,9 @@ void AstronomyStartAndFinishEventLogic::OnStart() {
     if (!_items || !_astronomy || _astronomy->eventState == EnumEventState::Completed)
         return;
     // A door on the board from the save: the event runs (its start stays as saved).
-    if (!_items->GetRecords(EnumField::Main, AstronomyFeature::Door(), Items::Data::EnumItemAccessState::Opened).empty())
+    const Items::Logic::BoardRecords doors =
+        _items->GetRecords(EnumField::Main, AstronomyFeature::Door(), Items::Data::EnumItemAccessState::Opened);
+    if (!doors.empty())
         _astronomy->ChangeEventState(EnumEventState::InProgress);
 }
 
@@ -112,9 +114,10 @@ void AstronomyStartAndFinishEventLogic::ClearEventEntities() {
     Items::Logic::ItemsFeature& items = *_items;
     // Every door: one that came back from the inventory would lead nowhere too. A copy, as destroying changes
     // the board's list.
-    const auto doors = GameEvents::ItemsToSweep(items.GetRecords(EnumField::Main), [](const Items::Data::ItemData& item) {
-        return item.typeAndLevel.type == EnumItemType::AstronomyDoor;
-    });
+    const auto doors =
+        GameEvents::ItemsToSweep(items.GetRecords(EnumField::Main), [](const Items::Data::ItemData& item) {
+            return item.typeAndLevel.type == EnumItemType::AstronomyDoor;
+        });
     for (const auto& door : doors)
         items.DestroyItem(door, 0.0f);
     // A door kept in the inventory would lead nowhere.
@@ -125,8 +128,7 @@ void AstronomyStartAndFinishEventLogic::ClearEventEntities() {
                 _storage->RemoveItem(data);
     }
     // A copy, walked from its end: a destroyed item leaves the board's list at once.
-    const auto board =
-        GameEvents::ItemsToSweep(items.GetRecords(EnumField::Astronomy));
+    const auto board = GameEvents::ItemsToSweep(items.GetRecords(EnumField::Astronomy));
     for (auto it = board.rbegin(); it != board.rend(); ++it)
         items.DestroyItem(*it, 0.0f);
     if (_collections)

@@ -1,7 +1,7 @@
 #include "events/astronomy/AstronomyTasksLogic.h"
 
-#include "events/game-events/BoardSweep.h"
 #include "events/astronomy/AstronomyTaskDraw.h"
+#include "events/game-events/BoardSweep.h"
 #include "items/logic/ItemRecordOf.h"
 #include "wallet/currency/CurrencyTransaction.h"
 #include "wallet/experience/ExperienceTransaction.h"

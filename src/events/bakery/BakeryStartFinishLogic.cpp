@@ -1,8 +1,8 @@
 #include "events/bakery/BakeryStartFinishLogic.h"
 
-#include "events/game-events/BoardSweep.h"
 #include "events/bakery/BakeryStartGate.h"
 #include "events/bakery/views/BakeryViewRefs.h"
+#include "events/game-events/BoardSweep.h"
 #include "items/data/ItemSpawnData.h"
 #include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
@@ -200,8 +200,7 @@ void BakeryStartFinishLogic::FieldChanged(EnumField previous, EnumField) {
         return;
     bakery.ResetDisposables();
     // A fixed list first: each destroy request takes its item out of the board's index at once.
-    const auto onBakery =
-        GameEvents::ItemsToSweep(_items->GetRecords(EnumField::Bakery));
+    const auto onBakery = GameEvents::ItemsToSweep(_items->GetRecords(EnumField::Bakery));
     for (const auto& item : onBakery)
         _items->DestroyItem(item, 0.0f);
     if (_saveAndLoad)

@@ -104,7 +104,8 @@ void DungeonsCoreLogic::DestroyItemForTask(const Refs::TaskRefs& task) {
         return;
     // The one with the longest cooldown left goes first (the first of equals in the board's order).
     Items::Logic::ItemsFeature::ItemDataPtr chosen;
-    for (const Items::Data::BoardItem& item : _items->GetRecords(EnumField::Main, task.item, EnumItemAccessState::Opened))
+    for (const Items::Data::BoardItem& item :
+         _items->GetRecords(EnumField::Main, task.item, EnumItemAccessState::Opened))
         if (item.data && (!chosen || item.data->cooldownTimeLeftInMinutes > chosen->cooldownTimeLeftInMinutes))
             chosen = item.data;
     if (chosen)

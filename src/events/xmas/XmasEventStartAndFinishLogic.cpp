@@ -142,9 +142,10 @@ void XmasEventStartAndFinishLogic::ClearEventEntities() {
     if (!_xmas || _xmas->EventState() != EnumEventState::Completed || !_items)
         return;
     Items::Logic::ItemsFeature& items = *_items;
-    const auto doors = GameEvents::ItemsToSweep(items.GetRecords(EnumField::Main), [](const Items::Data::ItemData& item) {
-        return item.typeAndLevel.type == EnumItemType::XmasDoor;
-    });
+    const auto doors =
+        GameEvents::ItemsToSweep(items.GetRecords(EnumField::Main), [](const Items::Data::ItemData& item) {
+            return item.typeAndLevel.type == EnumItemType::XmasDoor;
+        });
     if (!doors.empty())
         items.DestroyItem(doors.front(), 0.0f);
     if (_storage) {

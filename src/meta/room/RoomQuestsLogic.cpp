@@ -156,8 +156,8 @@ void RoomQuestsLogic::DrawQuest(Refs::RoomQuestRefs& marker) {
                 slot->itemImage->sprite = _items->GetItemSprite(identity, false);
             const Items::Data::BoardItem* taken = nullptr;
             if (_items)
-                for (const Items::Data::BoardItem& item :
-                     _items->GetRecords(Items::Data::EnumField::Main, identity, Items::Data::EnumItemAccessState::Opened))
+                for (const Items::Data::BoardItem& item : _items->GetRecords(Items::Data::EnumField::Main, identity,
+                                                                             Items::Data::EnumItemAccessState::Opened))
                     if (Usable(item, identity) && !used.count(&item)) {
                         taken = &item;
                         break;
@@ -187,14 +187,16 @@ void RoomQuestsLogic::DrawChimneyQuests() {
     bool green = false;
     const Items::Logic::ItemsFeature* board = _items.Get();
     for (const QuestSettings& quest : _chimneyQuests) {
-        const bool onBoards = board && std::all_of(quest.body.begin(), quest.body.end(), [&](const auto& identity) {
-            return std::any_of(board->AllFields().begin(), board->AllFields().end(), [&](Items::Data::EnumField field) {
-                const Items::Logic::BoardRecords found =
-                    board->GetRecords(field, identity, Items::Data::EnumItemAccessState::Opened);
-                return std::any_of(found.begin(), found.end(),
-                                   [&](const Items::Data::BoardItem& item) { return Usable(item, identity); });
+        const bool onBoards =
+            board && std::all_of(quest.body.begin(), quest.body.end(), [&](const auto& identity) {
+                return std::any_of(
+                    board->AllFields().begin(), board->AllFields().end(), [&](Items::Data::EnumField field) {
+                        const Items::Logic::BoardRecords found =
+                            board->GetRecords(field, identity, Items::Data::EnumItemAccessState::Opened);
+                        return std::any_of(found.begin(), found.end(),
+                                           [&](const Items::Data::BoardItem& item) { return Usable(item, identity); });
+                    });
             });
-        });
         if (onBoards) {
             blue = quest.isDaily;
             green = !quest.isDaily;

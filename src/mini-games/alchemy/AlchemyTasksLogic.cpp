@@ -44,7 +44,8 @@ void AlchemyTasksLogic::OnTaskComplete(const Settings::AlchemyTaskSettings& task
     GiveTaskReward(task);
     if (_items)
         for (const Items::Data::ItemTypeAndLevel& item : task.taskItems) {
-            const Items::Logic::BoardRecords found = _items->GetRecords(EnumField::Main, item, EnumItemAccessState::Opened);
+            const Items::Logic::BoardRecords found =
+                _items->GetRecords(EnumField::Main, item, EnumItemAccessState::Opened);
             if (!found.empty())
                 _items->DestroyItem(Items::Logic::ItemsFeature::ItemDataPtr(found.begin()->data), 0);
         }

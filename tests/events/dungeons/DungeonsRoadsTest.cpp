@@ -151,22 +151,22 @@ TEST_P(RoadPriceTest, ARoadIsPaidWithAnOpenedItemOfItsPriceOnTheMainBoardTheLong
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, RoadPriceTest,
-    ::testing::Values(
-        PricedBoard{"Nothing", {}, true, false, {}},
-        PricedBoard{"OneOpened", {{Items::Data::EnumItemAccessState::Opened, 0.0f}}, false, true, {}},
-        PricedBoard{"OnlyLocked", {{Items::Data::EnumItemAccessState::Locked, 0.0f}}, false, false, {0}},
-        PricedBoard{"TheLongestCooldownGoes",
-                    {{Items::Data::EnumItemAccessState::Opened, 5.0f},
-                     {Items::Data::EnumItemAccessState::Opened, 30.0f},
-                     {Items::Data::EnumItemAccessState::Opened, 12.0f}},
-                    true,
-                    true,
-                    {5, 12}},
-        PricedBoard{"ALockedOneIsNeverTaken",
-                    {{Items::Data::EnumItemAccessState::Locked, 60.0f}, {Items::Data::EnumItemAccessState::Opened, 1.0f}},
-                    false,
-                    true,
-                    {60}}),
+    ::testing::Values(PricedBoard{"Nothing", {}, true, false, {}},
+                      PricedBoard{"OneOpened", {{Items::Data::EnumItemAccessState::Opened, 0.0f}}, false, true, {}},
+                      PricedBoard{"OnlyLocked", {{Items::Data::EnumItemAccessState::Locked, 0.0f}}, false, false, {0}},
+                      PricedBoard{"TheLongestCooldownGoes",
+                                  {{Items::Data::EnumItemAccessState::Opened, 5.0f},
+                                   {Items::Data::EnumItemAccessState::Opened, 30.0f},
+                                   {Items::Data::EnumItemAccessState::Opened, 12.0f}},
+                                  true,
+                                  true,
+                                  {5, 12}},
+                      PricedBoard{"ALockedOneIsNeverTaken",
+                                  {{Items::Data::EnumItemAccessState::Locked, 60.0f},
+                                   {Items::Data::EnumItemAccessState::Opened, 1.0f}},
+                                  false,
+                                  true,
+                                  {60}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DungeonsRoadsTest, EasyRoadsStepThroughTheirCandidatesAndKeepOneOnOffer) {

@@ -97,7 +97,8 @@ void AstronomyTasksViewLogic::BindButtons() {
 bool AstronomyTasksViewLogic::HasOpenedItem(Items::Data::ItemTypeAndLevel item) const {
     if (!_items)
         return false;
-    const Items::Logic::BoardRecords items = _items->GetRecords(EnumField::Astronomy, item, EnumItemAccessState::Opened);
+    const Items::Logic::BoardRecords items =
+        _items->GetRecords(EnumField::Astronomy, item, EnumItemAccessState::Opened);
     return std::any_of(items.begin(), items.end(), [](const Items::Data::BoardItem& i) { return !i.needToDestroy; });
 }
 

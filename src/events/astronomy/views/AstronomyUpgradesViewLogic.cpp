@@ -122,7 +122,8 @@ void AstronomyUpgradesViewLogic::Refresh() {
 int32_t AstronomyUpgradesViewLogic::GetItemsAmount(ItemTypeAndLevel item) const {
     if (!_items)
         return 0;
-    const Items::Logic::BoardRecords items = _items->GetRecords(EnumField::Astronomy, item, EnumItemAccessState::Opened);
+    const Items::Logic::BoardRecords items =
+        _items->GetRecords(EnumField::Astronomy, item, EnumItemAccessState::Opened);
     return static_cast<int32_t>(
         std::count_if(items.begin(), items.end(), [](const Items::Data::BoardItem& i) { return !i.needToDestroy; }));
 }

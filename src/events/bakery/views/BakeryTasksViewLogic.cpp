@@ -62,7 +62,8 @@ void BakeryTasksViewLogic::InfoBtnClicked(size_t index) {
 }
 
 bool BakeryTasksViewLogic::IsTaskCanBeComplete(const Data::MenuTaskData& task) const {
-    return _items && !_items->GetRecords(Items::Data::EnumField::Bakery, task.task, Items::Data::EnumItemAccessState::Opened).empty();
+    using Items::Data::EnumItemAccessState;
+    return _items && !_items->GetRecords(Items::Data::EnumField::Bakery, task.task, EnumItemAccessState::Opened).empty();
 }
 
 BakeryFeature::Tasks BakeryTasksViewLogic::SortedOpenTasks() const {

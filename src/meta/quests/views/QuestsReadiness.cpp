@@ -30,7 +30,8 @@ std::vector<QuestSettings> QuestsReadiness::GetCompleteQuests(const std::vector<
         bool complete = true;
         for (const ItemTypeAndLevel& entry : row.body) {
             const Items::Data::BoardItem* found = nullptr;
-            for (const Items::Data::BoardItem& item : items.GetRecords(EnumField::Main, entry, EnumItemAccessState::Opened))
+            for (const Items::Data::BoardItem& item :
+                 items.GetRecords(EnumField::Main, entry, EnumItemAccessState::Opened))
                 if (Usable(item) && std::find(picked.begin(), picked.end(), &item) == picked.end()) {
                     found = &item;
                     break;
