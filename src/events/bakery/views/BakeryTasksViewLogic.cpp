@@ -63,7 +63,9 @@ void BakeryTasksViewLogic::InfoBtnClicked(size_t index) {
 
 bool BakeryTasksViewLogic::IsTaskCanBeComplete(const Data::MenuTaskData& task) const {
     using Items::Data::EnumItemAccessState;
-    return _items && !_items->GetRecords(Items::Data::EnumField::Bakery, task.task, EnumItemAccessState::Opened).empty();
+    if (!_items)
+        return false;
+    return !_items->GetRecords(Items::Data::EnumField::Bakery, task.task, EnumItemAccessState::Opened).empty();
 }
 
 BakeryFeature::Tasks BakeryTasksViewLogic::SortedOpenTasks() const {
