@@ -40,10 +40,10 @@ void ApplesTutorialLogic::OnUpdate() {
         (tutorial.currentStep == EnumTutorialStep::None ||
          (tutorial.currentStep == EnumTutorialStep::ConsumeApple && !refs.isActive))) {
         const Items::Settings::ItemSettings* settings = _items->GetSettings(Items::Data::EnumItemType::Apple);
-        if (Items::Refs::ItemRefs* apple =
+        if (const Items::Data::BoardItem* apple =
                 settings ? FindOpened({Items::Data::EnumItemType::Apple, settings->maxLevel}) : nullptr) {
-            tutorial.apple = apple;
-            Show(cover, apple, EnumTutorialStep::ConsumeApple, EnumTutorialStepType::ConsumeApple);
+            tutorial.apple = _items->ToRefs(apple->data.get());
+            Show(cover, *apple, EnumTutorialStep::ConsumeApple, EnumTutorialStepType::ConsumeApple);
             return;
         }
     }

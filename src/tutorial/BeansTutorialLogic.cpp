@@ -36,9 +36,10 @@ void BeansTutorialLogic::OnUpdate() {
     const Cover cover{refs.view.Get(), refs.hand.Get(), &refs.isActive};
     if (!tutorial.IsComplete(EnumTutorialStep::ConsumeBean) && !_views->IsActive(::Views::Data::EnumView::Storage) &&
         !refs.isActive) {
-        tutorial.bean = FindOpened({Items::Data::EnumItemType::Bean, BeanLevel});
-        if (tutorial.bean) {
-            Show(cover, tutorial.bean, EnumTutorialStep::ConsumeBean, EnumTutorialStepType::ConsumeBean);
+        const Items::Data::BoardItem* bean = FindOpened({Items::Data::EnumItemType::Bean, BeanLevel});
+        tutorial.bean = bean ? _items->ToRefs(bean->data.get()) : nullptr;
+        if (bean) {
+            Show(cover, *bean, EnumTutorialStep::ConsumeBean, EnumTutorialStepType::ConsumeBean);
             return;
         }
     }

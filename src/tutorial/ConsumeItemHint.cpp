@@ -19,21 +19,20 @@ namespace {
 constexpr float CoverReleaseDelay = 0.3f;
 } // namespace
 
-ItemRefs* ConsumeItemHintLogic::FindOpened(Items::Data::ItemTypeAndLevel kind) const {
+Items::Data::BoardItem* ConsumeItemHintLogic::FindOpened(Items::Data::ItemTypeAndLevel kind) const {
     if (!_items)
         return nullptr;
-    for (ItemRefs* item : _items->GetItems(EnumField::Main, Items::Data::EnumItemAccessState::Opened))
-        if (item && item->record->data && item->record->data->typeAndLevel == kind)
-            return item;
-    return nullptr;
+    const Items::Logic::BoardRecords found =
+        _items->GetRecords(EnumField::Main, kind, Items::Data::EnumItemAccessState::Opened);
+    return found.empty() ? nullptr : &*found.begin();
 }
 
-void ConsumeItemHintLogic::Show(const Cover& cover, ItemRefs* item, Data::EnumTutorialStep step,
+void ConsumeItemHintLogic::Show(const Cover& cover, const Items::Data::BoardItem& item, Data::EnumTutorialStep step,
                                 Data::EnumTutorialStepType type) {
-    _item.Set(item, _items.Get());
+    _item.Set(&item, _items.Get());
     _tutorial->SetStep(step, type);
-    _cell = _items->GetCell(item->record->data->field, item->record->data->position);
-    ItemRefs* facadeItem = item;
+    _cell = _items->GetCell(item.data->field, item.data->position);
+    ItemRefs* facadeItem = nullptr;
     KeepUp(cover, facadeItem);
     if (!_cell)
         return;
@@ -47,9 +46,9 @@ void ConsumeItemHintLogic::Hide(const Cover& cover) {
     if (cover.view)
         cover.view->Hide();
     _items->HideCellFromOverlay(_cell);
-    if (ItemRefs* item = _item.Get()) {
-        item->record->isOverCover = false;
-        item->record->movingDisabled = false;
+    if (Items::Data::BoardItem* item = _item.Get()) {
+        item->isOverCover = false;
+        item->movingDisabled = false;
     }
     bool* isActive = cover.isActive;
     Common::DelayedCallUtil::DelayedCall(*this, CoverReleaseDelay, [isActive] { *isActive = false; });
@@ -58,7 +57,7 @@ void ConsumeItemHintLogic::Hide(const Cover& cover) {
 }
 
 void ConsumeItemHintLogic::KeepUp(const Cover& cover, ItemRefs*& facadeItem) {
-    ItemRefs* item = _item.Get();
+    Items::Data::BoardItem* item = _item.Get();
     if (!item) {
         facadeItem = nullptr;
         platform::Log::Info("Tutorial: the item of the running consume hint left the board; the step ends", this);
@@ -66,8 +65,8 @@ void ConsumeItemHintLogic::KeepUp(const Cover& cover, ItemRefs*& facadeItem) {
         return;
     }
     _items->ShowCellOnOverlay(_cell);
-    item->record->isOverCover = true;
-    item->record->movingDisabled = true;
+    item->isOverCover = true;
+    item->movingDisabled = true;
     *cover.isActive = true;
 }
 

@@ -4,9 +4,7 @@
 // item lifted and held in place while its step runs, and puts it back when the step ends.
 #pragma once
 
-#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
-#include "items/refs/ItemRefs.h"
 #include "tutorial/TutorialFeature.h"
 #include "views/IViews.h"
 
@@ -17,24 +15,18 @@
 
 namespace Tutorial::Logic {
 
-// An item view and the record it showed when the hint took it: it exists while the board still shows that
-// record with that view (a view that went back to its pool, or shows another item, does not).
+// The record of an item a hint took: it exists while the board still files that record (an item destroyed, or
+// whose view went back to its pool, does not). What the hint draws on the item is reached from the board.
 struct TrackedItem {
-    // A reference, so a view destroyed meanwhile (not pooled) reads as gone.
-    platform::Ref<Items::Refs::ItemRefs> item;
-    std::shared_ptr<Items::Data::ItemData> data;
+    std::shared_ptr<Items::Data::BoardItem> record;
     const Items::Logic::ItemsFeature* board = nullptr;
 
-    void Set(Items::Refs::ItemRefs* view, const Items::Logic::ItemsFeature* onBoard) {
-        item = view;
-        data = view ? Items::RecordOf(view)->data : nullptr;
+    void Set(const Items::Data::BoardItem* item, const Items::Logic::ItemsFeature* onBoard) {
         board = onBoard;
+        record = item && item->data && onBoard ? onBoard->GetRecord(item->data.get()) : nullptr;
     }
-    bool Exists() const {
-        Items::Refs::ItemRefs* view = item.Get();
-        return view && data && Items::RecordOf(view)->data == data && (!board || board->ToRefs(data.get()) == view);
-    }
-    Items::Refs::ItemRefs* Get() const { return Exists() ? item.Get() : nullptr; }
+    bool Exists() const { return record && board && board->GetRecord(record->data.get()) == record; }
+    Items::Data::BoardItem* Get() const { return Exists() ? record.get() : nullptr; }
 };
 
 class ConsumeItemHintLogic : public framework::UpdateSystem {
@@ -50,14 +42,14 @@ protected:
     };
 
     // The first opened item of `kind` on the main board, or none.
-    Items::Refs::ItemRefs* FindOpened(Items::Data::ItemTypeAndLevel kind) const;
+    Items::Data::BoardItem* FindOpened(Items::Data::ItemTypeAndLevel kind) const;
     // Takes the item: sets the step, lifts the cell, shows the cover with the hand on the cell.
-    void Show(const Cover& cover, Items::Refs::ItemRefs* item, Data::EnumTutorialStep step,
+    void Show(const Cover& cover, const Items::Data::BoardItem& item, Data::EnumTutorialStep step,
               Data::EnumTutorialStepType type);
     // Puts the cell back and hides the cover; the cover counts as active 0.3 s longer.
     void Hide(const Cover& cover);
     // While the step runs: the cell stays lifted and the item over the cover, held in place. An item that
-    // left the board ends the step (nothing is left to tap).
+    // left the board ends the step (nothing is left to tap) and clears the facade's view of it.
     void KeepUp(const Cover& cover, Items::Refs::ItemRefs*& facadeItem);
 
     framework::Inject<TutorialFeature> _tutorial{this};

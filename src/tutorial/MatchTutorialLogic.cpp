@@ -47,23 +47,26 @@ void MatchTutorialLogic::FindItemsToMatch(const Settings::TutorialStepSettings& 
         result.itemsFound = false;
         return;
     }
-    const std::vector<ItemRefs*> candidates = SortedCandidates(*_items, _items->field);
-    const auto source = std::find_if(candidates.begin(), candidates.end(), [&](const ItemRefs* item) {
-        return Items::RecordOf(item)->data->accessState == EnumItemAccessState::Opened &&
-               Items::RecordOf(item)->data->typeAndLevel == record.itemsToMatch[0];
+    const std::vector<Items::Data::BoardItem*> candidates = SortedCandidates(*_items, _items->field);
+    const auto source = std::find_if(candidates.begin(), candidates.end(), [&](const Items::Data::BoardItem* item) {
+        return item->data->accessState == EnumItemAccessState::Opened &&
+               item->data->typeAndLevel == record.itemsToMatch[0];
     });
     const auto destination =
         source == candidates.end()
             ? candidates.end()
-            : std::find_if(candidates.begin(), candidates.end(), [&](const ItemRefs* item) {
-                  return item != *source && Items::RecordOf(item)->data->typeAndLevel == record.itemsToMatch[1];
+            : std::find_if(candidates.begin(), candidates.end(), [&](const Items::Data::BoardItem* item) {
+                  return item != *source && item->data->typeAndLevel == record.itemsToMatch[1];
               });
-    if (source == candidates.end() || destination == candidates.end()) {
+    // The hint draws on the two items' views.
+    ItemRefs* sourceView = source == candidates.end() ? nullptr : _items->ToRefs((*source)->data.get());
+    ItemRefs* destinationView = destination == candidates.end() ? nullptr : _items->ToRefs((*destination)->data.get());
+    if (!sourceView || !destinationView) {
         result.itemsFound = false;
         return;
     }
     result.itemsFound = true;
-    result.items = {*source, *destination};
+    result.items = {sourceView, destinationView};
 }
 
 void MatchTutorialLogic::TryShowTutorial(EnumTutorialStepType type) {

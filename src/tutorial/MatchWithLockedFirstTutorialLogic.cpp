@@ -14,7 +14,6 @@ using Data::EnumTutorialStep;
 using Data::EnumTutorialStepType;
 using Helpers::EnumItemsTypeHelper;
 using Items::Data::EnumItemAccessState;
-using Items::Refs::ItemRefs;
 using Views::Data::EnumView;
 
 void MatchWithLockedFirstTutorialLogic::OnUpdate() {
@@ -33,19 +32,19 @@ void MatchWithLockedFirstTutorialLogic::OnUpdate() {
             Hide();
     }
     if (_tutorial->currentStepType == EnumTutorialStepType::MatchWithLockedFirst) {
-        Lift(_sourceItem.Get());
-        Lift(_destinationItem.Get());
+        Lift(_sourceItem.get());
+        Lift(_destinationItem.get());
     }
 }
 
 void MatchWithLockedFirstTutorialLogic::Show(const Items::Logic::ItemsFeature::MatchResultPtr& result) {
     _matchResultToShowMatchWithLocked = result;
-    ItemRefs* source = result->item1 ? _items->GetItem(result->item1->field, result->item1->position) : nullptr;
-    if (source && Items::RecordOf(source)->data != result->item1)
+    Remembered source = result->item1 ? _items->GetRecord(result->item1->field, result->item1->position) : nullptr;
+    if (source && source->data != result->item1)
         source = nullptr;
-    ItemRefs* destination = FindDestination(*result);
-    Items::Refs::CellRefs* sourceCell = source ? _items->GetCell(*Items::RecordOf(source)) : nullptr;
-    Items::Refs::CellRefs* destinationCell = destination ? _items->GetCell(*Items::RecordOf(destination)) : nullptr;
+    Remembered destination = FindDestination(*result);
+    Items::Refs::CellRefs* sourceCell = source ? _items->GetCell(*source) : nullptr;
+    Items::Refs::CellRefs* destinationCell = destination ? _items->GetCell(*destination) : nullptr;
     if (!sourceCell || !destinationCell) {
         platform::Log::Error(source ? "Tutorial: a merge was refused for a locked twin, but no locked twin is on the "
                                       "board; the hint is not shown"
@@ -63,28 +62,27 @@ void MatchWithLockedFirstTutorialLogic::Show(const Items::Logic::ItemsFeature::M
     if (_tutorial->handMatchView && _tutorial->handMatchView->hand)
         _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*sourceCell),
                                           CellCentre(*destinationCell));
-    _sourceItem = {source, Items::RecordOf(source)->data};
-    _destinationItem = {destination, Items::RecordOf(destination)->data};
-    Lift(source);
-    Lift(destination);
+    _sourceItem = source;
+    _destinationItem = destination;
+    Lift(source.get());
+    Lift(destination.get());
     _prevSourceCell = sourceCell;
     _prevDestinationCell = destinationCell;
 }
 
-ItemRefs* MatchWithLockedFirstTutorialLogic::FindDestination(const Items::Data::MatchResult& result) const {
+MatchWithLockedFirstTutorialLogic::Remembered
+MatchWithLockedFirstTutorialLogic::FindDestination(const Items::Data::MatchResult& result) const {
     if (!result.item1 || !result.item2)
         return nullptr;
     const Items::Data::ItemData& target = *result.item2;
     const bool booster = EnumItemsTypeHelper::IsBooster(target.typeAndLevel.type);
-    auto firstLocked = [this](Items::Data::EnumField field, auto matches) -> ItemRefs* {
-        for (ItemRefs* item : _items->GetItems(field))
-            if (item && Items::RecordOf(item)->data &&
-                Items::RecordOf(item)->data->accessState == EnumItemAccessState::Locked &&
-                matches(*Items::RecordOf(item)->data))
-                return item;
+    auto firstLocked = [this](Items::Data::EnumField field, auto matches) -> Remembered {
+        for (const Items::Data::BoardItem& item : _items->GetRecords(field, EnumItemAccessState::Locked))
+            if (item.data && matches(*item.data))
+                return _items->GetRecord(item.data.get());
         return nullptr;
     };
-    ItemRefs* destination = firstLocked(target.field, [&](const Items::Data::ItemData& data) {
+    Remembered destination = firstLocked(target.field, [&](const Items::Data::ItemData& data) {
         return booster || data.typeAndLevel == target.typeAndLevel;
     });
     if (destination && booster) {
@@ -96,11 +94,11 @@ ItemRefs* MatchWithLockedFirstTutorialLogic::FindDestination(const Items::Data::
     return destination;
 }
 
-void MatchWithLockedFirstTutorialLogic::Lift(ItemRefs* item) {
-    Items::Refs::CellRefs* cell = item ? _items->GetCell(*Items::RecordOf(item)) : nullptr;
+void MatchWithLockedFirstTutorialLogic::Lift(Items::Data::BoardItem* item) {
+    Items::Refs::CellRefs* cell = item ? _items->GetCell(*item) : nullptr;
     if (!cell)
         return;
-    Items::RecordOf(item)->isOverCover = true;
+    item->isOverCover = true;
     _items->ShowCellOnOverlay(cell);
 }
 

@@ -4,7 +4,6 @@
 // completing the step, so the hint can come again.
 #pragma once
 
-#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
 #include "tutorial/TutorialFeature.h"
 #include "views/IViews.h"
@@ -21,17 +20,13 @@ protected:
     void OnUpdate() override;
 
 private:
-    struct Remembered {
-        Items::Refs::ItemRefs* item = nullptr;
-        // The record the view showed when it was remembered: a pooled view reused for another item is not it.
-        std::shared_ptr<Items::Data::ItemData> data;
-        Items::Refs::ItemRefs* Get() const { return item && Items::RecordOf(item)->data == data ? item : nullptr; }
-    };
+    // The record of an item the hint lifts: once the item leaves the board it has no cell, and nothing is lifted.
+    using Remembered = std::shared_ptr<Items::Data::BoardItem>;
 
     void Show(const Items::Logic::ItemsFeature::MatchResultPtr& result);
     void Hide();
-    Items::Refs::ItemRefs* FindDestination(const Items::Data::MatchResult& result) const;
-    void Lift(Items::Refs::ItemRefs* item);
+    Remembered FindDestination(const Items::Data::MatchResult& result) const;
+    void Lift(Items::Data::BoardItem* item);
 
     framework::Inject<TutorialFeature> _tutorial{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};

@@ -26,8 +26,8 @@ using Views::Data::EnumView;
 namespace {
 const ItemTypeAndLevel HintMortar{EnumItemType::Mortar, 6};
 
-bool IsHintMortar(const ItemRefs* item) {
-    return item && item->record->data && item->record->data->typeAndLevel == HintMortar;
+bool IsHintMortar(const Items::Data::BoardItem& item) {
+    return item.data && item.data->typeAndLevel == HintMortar;
 }
 } // namespace
 
@@ -55,7 +55,7 @@ void MortarTutorialLogic::OnSelectionChanged(ItemRefs* selected) {
     if (const Items::Settings::RecipeSettings* recipe = FirstRecipe()) {
         FindMortar(*recipe);
         if (FindQuestWithJam(*recipe))
-            ShowDragItemsToMortarPopup(selected);
+            ShowDragItemsToMortarPopup(*Items::RecordOf(selected));
     }
 }
 
@@ -82,7 +82,7 @@ const Items::Settings::RecipeSettings* MortarTutorialLogic::FirstRecipe() {
 }
 
 bool MortarTutorialLogic::MortarExists() const {
-    return _tutorial->mortar && _tutorial->mortar->record->data;
+    return _tutorial->mortar && Items::RecordOf(_tutorial->mortar)->data;
 }
 
 std::vector<ItemTypeAndLevel> MortarTutorialLogic::MissingIngredients(const Items::Data::ItemData& mortar) const {
@@ -129,7 +129,7 @@ void MortarTutorialLogic::FindMortar(const Items::Settings::RecipeSettings& reci
         return;
     if (_items->items)
         for (ItemRefs* item : *_items->items)
-            if (IsHintMortar(item)) {
+            if (IsHintMortar(*Items::RecordOf(item))) {
                 _tutorial->mortar = item;
                 return;
             }
@@ -146,19 +146,19 @@ bool MortarTutorialLogic::FindQuestWithJam(const Items::Settings::RecipeSettings
     return false;
 }
 
-void MortarTutorialLogic::ShowDragItemsToMortarPopup(ItemRefs* selected) {
+void MortarTutorialLogic::ShowDragItemsToMortarPopup(Items::Data::BoardItem& selected) {
     Refs::DragItemsToMortarPopupRefs* popup = _tutorial->dragItemsToMortarPopup.Get();
     if (!IsHintMortar(selected) || !_tutorial->mortar || !popup)
         return;
-    const std::vector<ItemTypeAndLevel> missing = MissingIngredients(*selected->record->data);
+    const std::vector<ItemTypeAndLevel> missing = MissingIngredients(*selected.data);
     if (missing.empty())
         return;
     popup->isActive = true;
     if (popup->view)
         popup->view->Show();
     _items->ShowCellOnOverlay(_items->selectedCell);
-    selected->record->isOverCover = true;
-    selected->record->movingDisabled = true;
+    selected.isOverCover = true;
+    selected.movingDisabled = true;
     if (popup->ingredient1)
         popup->ingredient1->sprite = _items->GetItemSprite(missing[0], false);
     const bool two = missing.size() > 1;
@@ -179,16 +179,16 @@ void MortarTutorialLogic::HideDragItemsToMortarPopup() {
     if (popup->view)
         popup->view->Hide();
     _items->HideCellFromOverlay(_items->selectedCell);
-    if (ItemRefs* selected = _items->selectedItem) {
-        selected->record->isOverCover = false;
-        selected->record->movingDisabled = false;
+    if (_items->selectedItem) {
+        Items::RecordOf(_items->selectedItem)->isOverCover = false;
+        Items::RecordOf(_items->selectedItem)->movingDisabled = false;
     }
 }
 
 void MortarTutorialLogic::CompleteTutorial(const Items::Settings::RecipeSettings& recipe) {
     if (!MortarExists())
         return;
-    const Items::Data::ItemData& mortar = *_tutorial->mortar->record->data;
+    const Items::Data::ItemData& mortar = *Items::RecordOf(_tutorial->mortar)->data;
     const Quests::Data::QuestData done{*_questWithJam, Quests::Data::EnumQuestState::Complete};
     const auto& quests = _quests->quests;
     const bool questDone = std::find(quests.begin(), quests.end(), done) != quests.end();
@@ -203,16 +203,13 @@ void MortarTutorialLogic::ShowTutorial() {
         return;
     if (_quests->GetQuestData(*_questWithJam).state != Quests::Data::EnumQuestState::InProgress)
         return;
-    const Items::Data::EnumField field = _tutorial->mortar->record->data->field;
-    for (const ItemTypeAndLevel& kind : MissingIngredients(*_tutorial->mortar->record->data)) {
-        ItemRefs* found = nullptr;
-        for (ItemRefs* item : _items->GetItems(field, Items::Data::EnumItemAccessState::Opened))
-            if (item && item->record->data && item->record->data->typeAndLevel == kind) {
-                found = item;
-                break;
-            }
-        if (!found)
+    const Items::Data::EnumField field = Items::RecordOf(_tutorial->mortar)->data->field;
+    for (const ItemTypeAndLevel& kind : MissingIngredients(*Items::RecordOf(_tutorial->mortar)->data)) {
+        const Items::Logic::BoardRecords opened =
+            _items->GetRecords(field, kind, Items::Data::EnumItemAccessState::Opened);
+        if (opened.empty())
             continue;
+        const Items::Data::BoardItem* found = &*opened.begin();
         if (found == _ingredientOnField.Get() && _views->IsActiveOrWaiting(EnumView::MortarTutorial))
             continue;
         _ingredientOnField.Set(found, _items.Get());
@@ -224,21 +221,21 @@ void MortarTutorialLogic::ShowTutorial() {
 void MortarTutorialLogic::ViewSetActive(EnumView view, bool isActive) {
     if (view != EnumView::MortarTutorial || !isActive || !_tutorial || !_items || !MortarExists())
         return;
-    ItemRefs* ingredient = _ingredientOnField.Get();
+    Items::Data::BoardItem* ingredient = _ingredientOnField.Get();
     if (!ingredient)
         return;
-    ItemRefs* mortar = _tutorial->mortar;
+    Items::Data::BoardItem* mortar = Items::RecordOf(_tutorial->mortar);
     _tutorial->SetStep(EnumTutorialStep::DragItemToMortar, EnumTutorialStepType::DragItemToMortar);
     _views->SetActive(EnumView::MatchItemsOnFieldHint, true);
-    Items::Refs::CellRefs* ingredientCell = _items->GetCell(*ingredient->record);
-    Items::Refs::CellRefs* mortarCell = _items->GetCell(*mortar->record);
+    Items::Refs::CellRefs* ingredientCell = _items->GetCell(*ingredient);
+    Items::Refs::CellRefs* mortarCell = _items->GetCell(*mortar);
     if (_tutorial->handMatchView && _tutorial->handMatchView->hand && ingredientCell && mortarCell)
         _tutorial->ShowMatchHandAnimation(*_tutorial->handMatchView->hand, CellCentre(*ingredientCell),
                                           CellCentre(*mortarCell));
-    for (ItemRefs* item : {ingredient, mortar}) {
-        item->record->isOverCover = true;
-        if (item->record->data->typeAndLevel.type == EnumItemType::Mortar)
-            mortar->record->movingDisabled = true;
+    for (Items::Data::BoardItem* item : {ingredient, mortar}) {
+        item->isOverCover = true;
+        if (item->data->typeAndLevel.type == EnumItemType::Mortar)
+            mortar->movingDisabled = true;
         TrackedItem tracked;
         tracked.Set(item, _items.Get());
         _overlayItems.push_back(tracked);
@@ -262,10 +259,10 @@ void MortarTutorialLogic::HideTutorial() {
         _items->HideCellFromOverlay(cell);
     _overlayCells.clear();
     for (const TrackedItem& tracked : _overlayItems)
-        if (ItemRefs* item = tracked.Get()) {
-            item->record->isOverCover = false;
-            if (item->record->data->typeAndLevel.type == EnumItemType::Mortar && _tutorial->mortar)
-                _tutorial->mortar->record->movingDisabled = false;
+        if (Items::Data::BoardItem* item = tracked.Get()) {
+            item->isOverCover = false;
+            if (item->data->typeAndLevel.type == EnumItemType::Mortar && _tutorial->mortar)
+                Items::RecordOf(_tutorial->mortar)->movingDisabled = false;
         }
     _overlayItems.clear();
     _views->SetActive(EnumView::MatchItemsOnFieldHint, false);

@@ -39,7 +39,7 @@ private:
     bool FindQuestWithJam(const Items::Settings::RecipeSettings& recipe);
     // A tap on the hint's mortar while it lacks ingredients shows what to drag into it.
     void OnSelectionChanged(Items::Refs::ItemRefs* selected);
-    void ShowDragItemsToMortarPopup(Items::Refs::ItemRefs* selected);
+    void ShowDragItemsToMortarPopup(Items::Data::BoardItem& selected);
     void HideDragItemsToMortarPopup();
     void CompleteTutorial(const Items::Settings::RecipeSettings& recipe);
     void ShowTutorial();

@@ -160,7 +160,7 @@ void StartAndCompleteTutorialStepLogic::RunPass(bool onlyIdleTimeChanged) {
         for (ItemRefs* item : *_items->lastSpawnedItems)
             if (item && Items::RecordOf(item)->data &&
                 Items::RecordOf(item)->data->spawnReason != EnumItemSpawnReason::GameStart)
-                _newItemsOnField.push_back(item);
+                _newItemsOnField.push_back(Items::RecordOf(item)->data);
 
     TutorialFeature& tutorial = *_tutorial;
     for (const StepSettings& record : tutorial.settings.steps) {
@@ -274,8 +274,8 @@ void StartAndCompleteTutorialStepLogic::CheckComplete(const StepSettings& record
             return;
         if (complete.newItemSpawned.enabled) {
             const Settings::ConditionNewItemSpawned& c = complete.newItemSpawned;
-            const bool any = std::any_of(_newItemsOnField.begin(), _newItemsOnField.end(), [&](ItemRefs* item) {
-                const Items::Data::ItemData& data = *Items::RecordOf(item)->data;
+            const bool any = std::any_of(_newItemsOnField.begin(), _newItemsOnField.end(), [&](const auto& item) {
+                const Items::Data::ItemData& data = *item;
                 return data.field == record.field && data.typeAndLevel.type == c.item.type &&
                        (c.item.level == 0 || data.typeAndLevel.level == c.item.level) &&
                        (c.access == EnumItemAccessState::None || data.accessState == c.access);
@@ -284,9 +284,9 @@ void StartAndCompleteTutorialStepLogic::CheckComplete(const StepSettings& record
                 return;
         }
         if (complete.dropFromChest.enabled) {
-            const bool any = std::any_of(_newItemsOnField.begin(), _newItemsOnField.end(), [&](ItemRefs* item) {
-                return Items::RecordOf(item)->data->typeAndLevel == complete.dropFromChest.item &&
-                       Items::RecordOf(item)->data->spawnReason == EnumItemSpawnReason::Chest;
+            const bool any = std::any_of(_newItemsOnField.begin(), _newItemsOnField.end(), [&](const auto& item) {
+                return item->typeAndLevel == complete.dropFromChest.item &&
+                       item->spawnReason == EnumItemSpawnReason::Chest;
             });
             if (!any)
                 return;

@@ -21,6 +21,7 @@
 #include "framework/UpdateSystem.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Tutorial::Logic {
@@ -80,7 +81,7 @@ private:
     int32_t _questsCount = 0;
     GameEvents::Data::EnumGameEventType _eventWithChangedCompleteTasksCount = GameEvents::Data::EnumGameEventType::None;
     bool _activeViewsChanged = false;
-    std::vector<Items::Refs::ItemRefs*> _newItemsOnField;
+    std::vector<std::shared_ptr<const Items::Data::ItemData>> _newItemsOnField;
     // The board's first spawn pass, which places the saved (or the start) items: none of them is new.
     Items::Logic::ItemsFeature::ItemViewsArray _gameStartSpawnedItems;
     bool _gameStartSpawnSeen = false;

@@ -38,24 +38,26 @@ void StorageTutorialLogic::OnDestroyed() {
     _onStepComplete.Disconnect();
 }
 
-bool StorageTutorialLogic::IsItemCanBeStored(const ItemRefs& item) const {
-    if (!item.record->data || item.record->data->accessState != Items::Data::EnumItemAccessState::Opened ||
-        item.record->data->field != EnumField::Main)
+bool StorageTutorialLogic::IsItemCanBeStored(const Items::Data::BoardItem& item) const {
+    if (!item.data || item.data->accessState != Items::Data::EnumItemAccessState::Opened ||
+        item.data->field != EnumField::Main)
         return false;
     for (const Items::Settings::ItemSettings& settings : _items->settings.items)
-        if (settings.type == item.record->data->typeAndLevel.type)
+        if (settings.type == item.data->typeAndLevel.type)
             return !settings.cannotBeStoredAtTutorial && !settings.moveToStorageDisabled;
     return false;
 }
 
-std::vector<ItemRefs*> StorageTutorialLogic::RankedStorable(const Items::Logic::ItemsFeature::ItemViews& items) const {
-    std::vector<ItemRefs*> ranked;
-    for (ItemRefs* item : items)
-        if (item && IsItemCanBeStored(*item))
-            ranked.push_back(item);
-    std::stable_sort(ranked.begin(), ranked.end(), [](const ItemRefs* a, const ItemRefs* b) {
-        return a->record->data->StoredItemsCountLeft() < b->record->data->StoredItemsCountLeft();
-    });
+std::vector<Items::Data::BoardItem*>
+StorageTutorialLogic::RankedStorable(const Items::Logic::BoardRecords& items) const {
+    std::vector<Items::Data::BoardItem*> ranked;
+    for (Items::Data::BoardItem& item : items)
+        if (IsItemCanBeStored(item))
+            ranked.push_back(&item);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Items::Data::BoardItem* a, const Items::Data::BoardItem* b) {
+                         return a->data->StoredItemsCountLeft() < b->data->StoredItemsCountLeft();
+                     });
     return ranked;
 }
 
@@ -82,16 +84,17 @@ void StorageTutorialLogic::TryToShowDragToStorageStepView() {
     if (!cover || _tutorial->currentStep != EnumTutorialStep::DragToStorage || !_views->IsFieldVisible() ||
         DragCoverVisible())
         return;
-    const std::vector<ItemRefs*> ranked = RankedStorable(_items->GetItems(EnumField::Main));
-    if (ranked.empty())
+    const std::vector<Items::Data::BoardItem*> ranked = RankedStorable(_items->GetRecords(EnumField::Main));
+    // The cover lifts the item's view: the first record ranked gives it.
+    ItemRefs* item = ranked.empty() ? nullptr : _items->ToRefs(ranked.front()->data.get());
+    if (!item)
         return;
-    ItemRefs* item = ranked.front();
     if (cover->view)
         cover->view->Show();
-    _cell = _items->GetCell(EnumField::Main, item->record->data->position);
+    _cell = _items->GetCell(EnumField::Main, ranked.front()->data->position);
     _items->ShowCellOnOverlay(_cell);
-    item->record->isOverCover = true;
-    _item.Set(item, _items.Get());
+    ranked.front()->isOverCover = true;
+    _item.Set(ranked.front(), _items.Get());
     _tutorial->itemForDragToStorage = item;
     if (cover->hand && _cell && _storage->openBtn)
         _tutorial->ShowMatchHandAnimation(
@@ -103,10 +106,10 @@ void StorageTutorialLogic::StartDragToStorageStep() {
     if (_items->items == _itemsRefs || _tutorial->currentStep != EnumTutorialStep::None || !_storage->isUnlocked ||
         _tutorial->IsComplete(EnumTutorialStep::DragToStorage))
         return;
-    const auto& onMain = _items->GetItems(EnumField::Main);
-    if (static_cast<int64_t>(onMain.size()) < static_cast<int64_t>(_items->GetCells(EnumField::Main).size()))
+    if (static_cast<int64_t>(_items->GetRecords(EnumField::Main).size()) <
+        static_cast<int64_t>(_items->GetCells(EnumField::Main).size()))
         return;
-    if (RankedStorable(_items->GetItems(EnumField::Main, Items::Data::EnumItemAccessState::Opened)).empty())
+    if (RankedStorable(_items->GetRecords(EnumField::Main, Items::Data::EnumItemAccessState::Opened)).empty())
         return;
     _tutorial->SetStep(EnumTutorialStep::DragToStorage, EnumTutorialStepType::DragToStorage);
 }
@@ -120,8 +123,8 @@ void StorageTutorialLogic::TryHideDragToStorageStepView(EnumTutorialStep) {
     if ((_tutorial->currentStep == EnumTutorialStep::DragToStorage && _views && _views->IsFieldVisible()) ||
         !DragCoverVisible())
         return;
-    if (ItemRefs* item = _item.Get())
-        item->record->isOverCover = false;
+    if (Items::Data::BoardItem* item = _item.Get())
+        item->isOverCover = false;
     _item.Set(nullptr, nullptr);
     _tutorial->itemForDragToStorage = nullptr;
     _items->HideCellFromOverlay(_cell);
@@ -154,7 +157,7 @@ void StorageTutorialLogic::CompleteOpenStorageStep() {
         _storage->openBtn->canvas->overrideSorting = false;
     if (_items && _items->items)
         for (ItemRefs* item : *_items->items)
-            if (item && item->record->isOverCoverPrev)
+            if (item && Items::RecordOf(item)->isOverCoverPrev)
                 _items->HideItemFromOverlay(item);
 }
 

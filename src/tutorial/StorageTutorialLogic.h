@@ -18,9 +18,9 @@ namespace Tutorial::Logic {
 class StorageTutorialLogic : public framework::UpdateSystem {
 public:
     // Opened, on the main board, of a type whose settings allow storing it during the tutorial.
-    bool IsItemCanBeStored(const Items::Refs::ItemRefs& item) const;
+    bool IsItemCanBeStored(const Items::Data::BoardItem& item) const;
     // The storable items among `items`, those that hold the fewest stored items first (board order kept).
-    std::vector<Items::Refs::ItemRefs*> RankedStorable(const Items::Logic::ItemsFeature::ItemViews& items) const;
+    std::vector<Items::Data::BoardItem*> RankedStorable(const Items::Logic::BoardRecords& items) const;
 
 protected:
     void OnAwake() override;

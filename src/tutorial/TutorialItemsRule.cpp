@@ -1,6 +1,5 @@
 #include "tutorial/TutorialItemsRule.h"
 
-#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/CellRefs.h"
 
@@ -11,33 +10,31 @@
 
 namespace Tutorial::Logic {
 
+using Items::Data::BoardItem;
 using Items::Data::EnumItemAccessState;
-using Items::Refs::ItemRefs;
 
-std::vector<ItemRefs*> SortedCandidates(const Items::Logic::ItemsFeature& items, Items::Data::EnumField field) {
-    std::vector<ItemRefs*> candidates;
-    for (ItemRefs* item : items.GetItems(field))
-        if (item && Items::RecordOf(item)->data &&
-            Items::RecordOf(item)->data->accessState != EnumItemAccessState::Closed)
-            candidates.push_back(item);
-    auto key = [](const ItemRefs* item) {
-        return Items::RecordOf(item)->data->position.x +
-               (Items::RecordOf(item)->data->accessState == EnumItemAccessState::Opened ? 1000 : 0);
+std::vector<BoardItem*> SortedCandidates(const Items::Logic::ItemsFeature& items, Items::Data::EnumField field) {
+    std::vector<BoardItem*> candidates;
+    for (BoardItem& item : items.GetRecords(field))
+        if (item.data && item.data->accessState != EnumItemAccessState::Closed)
+            candidates.push_back(&item);
+    auto key = [](const BoardItem* item) {
+        return item->data->position.x + (item->data->accessState == EnumItemAccessState::Opened ? 1000 : 0);
     };
     std::stable_sort(candidates.begin(), candidates.end(),
-                     [&key](const ItemRefs* a, const ItemRefs* b) { return key(a) < key(b); });
+                     [&key](const BoardItem* a, const BoardItem* b) { return key(a) < key(b); });
     return candidates;
 }
 
 bool BoardHoldsItems(const Items::Logic::ItemsFeature& items, Items::Data::EnumField field,
                      const Settings::ConditionItems& condition) {
-    std::vector<ItemRefs*> candidates = SortedCandidates(items, field);
+    std::vector<BoardItem*> candidates = SortedCandidates(items, field);
     for (size_t k = 0; k < condition.items.size(); ++k) {
         const EnumItemAccessState required =
             k < condition.accessStates.size() ? condition.accessStates[k] : EnumItemAccessState::None;
-        const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const ItemRefs* item) {
-            return Items::RecordOf(item)->data->typeAndLevel == condition.items[k] &&
-                   (required == EnumItemAccessState::None || Items::RecordOf(item)->data->accessState == required);
+        const auto found = std::find_if(candidates.begin(), candidates.end(), [&](const BoardItem* item) {
+            return item->data->typeAndLevel == condition.items[k] &&
+                   (required == EnumItemAccessState::None || item->data->accessState == required);
         });
         if (found == candidates.end())
             return false;

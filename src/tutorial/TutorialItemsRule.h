@@ -10,19 +10,21 @@
 
 #include <vector>
 
+namespace Items::Data {
+struct BoardItem;
+}
 namespace Items::Logic {
 class ItemsFeature;
 }
 namespace Items::Refs {
 class CellRefs;
-class ItemRefs;
-} // namespace Items::Refs
+}
 
 namespace Tutorial::Logic {
 
 // The board's items that are not Closed, sorted by x + 1000 for Opened ones.
-std::vector<Items::Refs::ItemRefs*> SortedCandidates(const Items::Logic::ItemsFeature& items,
-                                                     Items::Data::EnumField field);
+std::vector<Items::Data::BoardItem*> SortedCandidates(const Items::Logic::ItemsFeature& items,
+                                                      Items::Data::EnumField field);
 
 bool BoardHoldsItems(const Items::Logic::ItemsFeature& items, Items::Data::EnumField field,
                      const Settings::ConditionItems& condition);

@@ -135,15 +135,20 @@ TEST_F(ConsumeHints, AnythingEatenForEnergyCompletesTheBeanStepEvenBeforeItRan) 
     EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::None);
 }
 
-TEST_F(ConsumeHints, ABeanThatLeavesTheBoardEndsItsStepInsteadOfHoldingIt) {
+// The delay of the bean's destruction: at once, or with its view still going for a second.
+class BeanLeaves : public ConsumeHints, public ::testing::WithParamInterface<float> {};
+
+TEST_P(BeanLeaves, ABeanThatLeavesTheBoardEndsItsStepInsteadOfHoldingIt) {
     Arrange({"", {{EnumItemType::Bean, 5, {2, 2}}}}, EnumTutorialStep::ConsumeBean);
     ASSERT_EQ(Tutorial().currentStep, EnumTutorialStep::ConsumeBean);
-    Items().DestroyItem(At({2, 2}), 0);
+    Items().DestroyItem(At({2, 2}), GetParam());
     Frames(3);
     EXPECT_EQ(Tutorial().currentStep, EnumTutorialStep::None);
     EXPECT_EQ(Tutorial().bean, nullptr);
     EXPECT_FALSE(Tutorial().IsComplete(EnumTutorialStep::ConsumeBean));
 }
+
+INSTANTIATE_TEST_SUITE_P(Delays, BeanLeaves, ::testing::Values(0.0f, 1.0f));
 
 // --- the energy lottery ---
 

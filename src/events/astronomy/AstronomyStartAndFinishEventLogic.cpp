@@ -1,6 +1,7 @@
 #include "events/astronomy/AstronomyStartAndFinishEventLogic.h"
 
 #include "events/astronomy/AstronomyStartGate.h"
+#include "events/game-events/BoardSweep.h"
 #include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
 
@@ -33,9 +34,9 @@ void AstronomyStartAndFinishEventLogic::OnStart() {
     if (!_items || !_astronomy || _astronomy->eventState == EnumEventState::Completed)
         return;
     // A door on the board from the save: the event runs (its start stays as saved).
-    const auto* doors =
-        _items->GetItems(EnumField::Main, AstronomyFeature::Door(), Items::Data::EnumItemAccessState::Opened);
-    if (doors && !doors->empty())
+    const Items::Logic::BoardRecords doors =
+        _items->GetRecords(EnumField::Main, AstronomyFeature::Door(), Items::Data::EnumItemAccessState::Opened);
+    if (!doors.empty())
         _astronomy->ChangeEventState(EnumEventState::InProgress);
 }
 
@@ -113,11 +114,12 @@ void AstronomyStartAndFinishEventLogic::ClearEventEntities() {
     Items::Logic::ItemsFeature& items = *_items;
     // Every door: one that came back from the inventory would lead nowhere too. A copy, as destroying changes
     // the board's list.
-    const Items::Logic::ItemsFeature::ItemViews main = items.GetItems(EnumField::Main);
-    for (Items::Refs::ItemRefs* item : main)
-        if (Items::DataOf(item) && !Items::RecordOf(item)->needToDestroy &&
-            Items::DataOf(item)->typeAndLevel.type == EnumItemType::AstronomyDoor)
-            items.DestroyItem(item, 0.0f);
+    const auto doors =
+        GameEvents::ItemsToSweep(items.GetRecords(EnumField::Main), [](const Items::Data::ItemData& item) {
+            return item.typeAndLevel.type == EnumItemType::AstronomyDoor;
+        });
+    for (const auto& door : doors)
+        items.DestroyItem(door, 0.0f);
     // A door kept in the inventory would lead nowhere.
     if (_storage) {
         const Storage::StorageFeature::ItemList stored = _storage->Items();
@@ -126,10 +128,9 @@ void AstronomyStartAndFinishEventLogic::ClearEventEntities() {
                 _storage->RemoveItem(data);
     }
     // A copy, walked from its end: a destroyed item leaves the board's list at once.
-    const Items::Logic::ItemsFeature::ItemViews board = items.GetItems(EnumField::Astronomy);
+    const auto board = GameEvents::ItemsToSweep(items.GetRecords(EnumField::Astronomy));
     for (auto it = board.rbegin(); it != board.rend(); ++it)
-        if (*it && !Items::RecordOf(*it)->needToDestroy)
-            items.DestroyItem(*it, 0.0f);
+        items.DestroyItem(*it, 0.0f);
     if (_collections)
         _collections->ResetFieldCollections(EnumField::Astronomy);
     _astronomy->ResetDisposables();

@@ -1,6 +1,7 @@
 #include "events/astronomy/AstronomyTasksLogic.h"
 
 #include "events/astronomy/AstronomyTaskDraw.h"
+#include "events/game-events/BoardSweep.h"
 #include "items/logic/ItemRecordOf.h"
 #include "wallet/currency/CurrencyTransaction.h"
 #include "wallet/experience/ExperienceTransaction.h"
@@ -80,9 +81,7 @@ void AstronomyTasksLogic::CalculateIfAnyTaskCanBeComplete() {
         return;
     bool any = false;
     for (const auto& task : _astronomy->tasksInProgress) {
-        const auto* items =
-            task ? _items->GetItems(EnumField::Astronomy, task->task, EnumItemAccessState::Opened) : nullptr;
-        if (items && !items->empty()) {
+        if (task && !_items->GetRecords(EnumField::Astronomy, task->task, EnumItemAccessState::Opened).empty()) {
             any = true;
             break;
         }
@@ -120,22 +119,17 @@ bool AstronomyTasksLogic::CompleteTask(const AstronomyFeature::TaskPtr& handedIn
     const auto offered = std::find(offer.begin(), offer.end(), task);
     if (offered == offer.end() || task->state != Bakery::Data::EnumTaskState::InProgress)
         return false;
-    Items::Refs::ItemRefs* item = nullptr;
-    if (const auto* items = _items->GetItems(EnumField::Astronomy, task->task, EnumItemAccessState::Opened))
-        for (Items::Refs::ItemRefs* candidate : *items)
-            if (candidate && !Items::RecordOf(candidate)->needToDestroy) {
-                item = candidate;
-                break;
-            }
+    const auto items =
+        GameEvents::ItemsToSweep(_items->GetRecords(EnumField::Astronomy, task->task, EnumItemAccessState::Opened));
     // Paid only for an item handed in.
-    if (!item) {
+    if (items.empty()) {
         platform::Log::Warning("The astronomy task " + TransactionId(*task) + " has no item on the board to hand in");
         return false;
     }
     task->state = Bakery::Data::EnumTaskState::Complete;
     ++astronomy.completeTasksCount;
     offer.erase(offered);
-    _items->DestroyItem(item, 0.0f);
+    _items->DestroyItem(items.front(), 0.0f);
     PayRewards(*task);
     SetTasksToInProgress();
     astronomy.OnTaskStateSet.Invoke(task);

@@ -1,5 +1,6 @@
 #include "events/astronomy/AstronomyUpgradesLogic.h"
 
+#include "events/game-events/BoardSweep.h"
 #include "items/data/ItemSpawnData.h"
 #include "items/logic/ItemRecordOf.h"
 #include "wallet/currency/CurrencyTransaction.h"
@@ -122,16 +123,9 @@ void AstronomyUpgradesLogic::AdvanceUpgradeGoal(int goalGroupId, Data::Astronomy
 uint16_t AstronomyUpgradesLogic::DestroyResourcesOfType(ItemTypeAndLevel resource, uint16_t amount) {
     if (!_items || amount == 0)
         return 0;
-    const auto* found = _items->GetItems(EnumField::Astronomy, resource, EnumItemAccessState::Opened);
-    if (!found) {
-        platform::Log::Error(fmt::format("Resource not found in search dictionary: {0}", resource.ToString()));
-        return 0;
-    }
-    // A copy: destroying changes the board's list.
-    std::vector<Items::Refs::ItemRefs*> pieces;
-    for (Items::Refs::ItemRefs* item : *found)
-        if (item && !Items::RecordOf(item)->needToDestroy)
-            pieces.push_back(item);
+    // Taken first: destroying changes the board's list.
+    const auto pieces =
+        GameEvents::ItemsToSweep(_items->GetRecords(EnumField::Astronomy, resource, EnumItemAccessState::Opened));
     if (pieces.size() < amount)
         platform::Log::Warning(fmt::format("Only {0} of {1} pieces of {2} lie on the board; those are handed in",
                                            pieces.size(), amount, resource.ToString()));

@@ -2,6 +2,7 @@
 
 #include "events/bakery/BakeryStartGate.h"
 #include "events/bakery/views/BakeryViewRefs.h"
+#include "events/game-events/BoardSweep.h"
 #include "items/data/ItemSpawnData.h"
 #include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
@@ -199,8 +200,8 @@ void BakeryStartFinishLogic::FieldChanged(EnumField previous, EnumField) {
         return;
     bakery.ResetDisposables();
     // A fixed list first: each destroy request takes its item out of the board's index at once.
-    const std::vector<ItemRefs*> onBakery = _items->GetItems(EnumField::Bakery);
-    for (ItemRefs* item : onBakery)
+    const auto onBakery = GameEvents::ItemsToSweep(_items->GetRecords(EnumField::Bakery));
+    for (const auto& item : onBakery)
         _items->DestroyItem(item, 0.0f);
     if (_saveAndLoad)
         _saveAndLoad->SaveData(false);

@@ -17,7 +17,6 @@ namespace Bakery {
 using Data::EnumTaskState;
 using Data::MenuTaskData;
 using Items::Data::EnumField;
-using Items::Refs::ItemRefs;
 
 namespace {
 
@@ -70,17 +69,15 @@ void BakeryTasksLogic::RefreshLogicData() {
     _lastTasksWithChangedState = _bakery->lastTasksWithChangedState;
 }
 
-ItemRefs* BakeryTasksLogic::ClaimItem(const MenuTaskData& task) {
-    if (!_bakery->items)
+std::shared_ptr<Items::Data::ItemData> BakeryTasksLogic::ClaimItem(const MenuTaskData& task) {
+    if (!_items)
         return nullptr;
-    for (ItemRefs* item : *_bakery->items) {
-        const Items::Data::ItemData* data = Items::DataOf(item);
-        if (!data || data->typeAndLevel != task.task || data->accessState != Items::Data::EnumItemAccessState::Opened)
-            continue;
-        const bool taken =
-            std::any_of(_claimed.begin(), _claimed.end(), [item](const auto& entry) { return entry.second == item; });
-        if (!taken)
-            return item;
+    for (const Items::Data::BoardItem& item :
+         _items->GetRecords(Items::Data::EnumField::Bakery, task.task, Items::Data::EnumItemAccessState::Opened)) {
+        const bool taken = std::any_of(_claimed.begin(), _claimed.end(),
+                                       [&item](const auto& entry) { return entry.second == item.data; });
+        if (item.data && !taken)
+            return item.data;
     }
     return nullptr;
 }
@@ -98,7 +95,7 @@ void BakeryTasksLogic::CalculateLastTasksWithChangedState() {
         if (task->state == EnumTaskState::Complete &&
             (copy == _tasks.end() || copy->state != EnumTaskState::Complete)) {
             // Handed in: it takes its item now, or goes back to open.
-            ItemRefs* item = ClaimItem(*task);
+            std::shared_ptr<Items::Data::ItemData> item = ClaimItem(*task);
             if (item)
                 _claimed[task->id] = item;
             else if (!bakery.IsHandedInByDeveloper(task->id)) {
@@ -138,7 +135,7 @@ void BakeryTasksLogic::MakeResultsWhenTaskComplete() {
     BakeryFeature& bakery = *_bakery;
     if (bakery.lastTasksWithChangedState == _lastTasksWithChangedState)
         return;
-    std::vector<ItemRefs*> toDestroy;
+    std::vector<std::shared_ptr<Items::Data::ItemData>> toDestroy;
     for (const BakeryFeature::TaskPtr& task : *bakery.lastTasksWithChangedState) {
         if (!task || task->state != EnumTaskState::Complete)
             continue;
@@ -177,7 +174,7 @@ void BakeryTasksLogic::MakeResultsWhenTaskComplete() {
         if (task->stars > 0)
             bakery.AddPoints(task->stars, card ? ZoneOf(card->starsSpawnZone) : std::nullopt);
     }
-    for (ItemRefs* item : toDestroy)
+    for (const std::shared_ptr<Items::Data::ItemData>& item : toDestroy)
         _items->DestroyItem(item, 0.0f);
     _claimed.clear();
 }

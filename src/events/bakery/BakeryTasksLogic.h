@@ -44,7 +44,7 @@ private:
     void GenerateNewTasks();
     void MakeResultsWhenTaskComplete();
     void RefreshLogicData();
-    Items::Refs::ItemRefs* ClaimItem(const Data::MenuTaskData& task);
+    std::shared_ptr<Items::Data::ItemData> ClaimItem(const Data::MenuTaskData& task);
 
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<BakeryFeature> _bakery{this};
@@ -56,7 +56,7 @@ private:
     BakeryFeature::TasksArray _lastTasksWithChangedState;
     BakeryOrderMaker _maker;
     // The items taken by the orders handed in this update, by order id.
-    std::map<int32_t, Items::Refs::ItemRefs*> _claimed;
+    std::map<int32_t, std::shared_ptr<Items::Data::ItemData>> _claimed;
     framework::Connection _onEnergyChanged;
 };
 

@@ -65,9 +65,7 @@ bool DungeonsCoreLogic::CanPayTask(const Refs::TaskRefs& task) const {
     if (!task.item.IsEmpty()) {
         if (pass)
             return true;
-        const Items::Logic::ItemsFeature::ItemViews* items =
-            _items ? _items->GetItems(EnumField::Main, task.item, EnumItemAccessState::Opened) : nullptr;
-        return items && !items->empty();
+        return _items && !_items->GetRecords(EnumField::Main, task.item, EnumItemAccessState::Opened).empty();
     }
     if (task.tools.tool != EnumTool::None) {
         if (pass)
@@ -104,18 +102,14 @@ void DungeonsCoreLogic::TaskBtnClicked(Refs::TaskRefs& task) {
 void DungeonsCoreLogic::DestroyItemForTask(const Refs::TaskRefs& task) {
     if (DeveloperPass() || task.item.IsEmpty() || !_items)
         return;
-    const Items::Logic::ItemsFeature::ItemViews* found =
-        _items->GetItems(EnumField::Main, task.item, EnumItemAccessState::Opened);
-    if (!found || found->empty())
-        return;
-    // The live list: pick from a copy. The one with the longest cooldown left goes first.
-    std::vector<Items::Refs::ItemRefs*> items(found->begin(), found->end());
-    std::stable_sort(items.begin(), items.end(), [](const Items::Refs::ItemRefs* a, const Items::Refs::ItemRefs* b) {
-        const float left = Items::DataOf(a) ? Items::DataOf(a)->cooldownTimeLeftInMinutes : 0.0f;
-        const float right = Items::DataOf(b) ? Items::DataOf(b)->cooldownTimeLeftInMinutes : 0.0f;
-        return left > right;
-    });
-    _items->DestroyItem(items.front(), 0.0f);
+    // The one with the longest cooldown left goes first (the first of equals in the board's order).
+    Items::Logic::ItemsFeature::ItemDataPtr chosen;
+    for (const Items::Data::BoardItem& item :
+         _items->GetRecords(EnumField::Main, task.item, EnumItemAccessState::Opened))
+        if (item.data && (!chosen || item.data->cooldownTimeLeftInMinutes > chosen->cooldownTimeLeftInMinutes))
+            chosen = item.data;
+    if (chosen)
+        _items->DestroyItem(chosen, 0.0f);
 }
 
 void DungeonsCoreLogic::RemoveGoldenToolsForTask(const Refs::TaskRefs& task) {

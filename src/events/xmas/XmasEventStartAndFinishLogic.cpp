@@ -1,5 +1,6 @@
 #include "events/xmas/XmasEventStartAndFinishLogic.h"
 
+#include "events/game-events/BoardSweep.h"
 #include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
 
@@ -89,9 +90,8 @@ void XmasEventStartAndFinishLogic::TrySpawnXmasDoor() {
         return;
     // A door already on the board with the event idle came from a save written between its queueing and its
     // landing: that door starts the event instead of a second one.
-    for (Items::Refs::ItemRefs* item : _items->GetItems(EnumField::Main))
-        if (Items::DataOf(item) && !Items::RecordOf(item)->needToDestroy &&
-            Items::DataOf(item)->typeAndLevel.type == EnumItemType::XmasDoor) {
+    for (const Items::Data::BoardItem& item : _items->GetRecords(EnumField::Main))
+        if (item.data && !item.needToDestroy && item.data->typeAndLevel.type == EnumItemType::XmasDoor) {
             StartEvent();
             return;
         }
@@ -142,12 +142,12 @@ void XmasEventStartAndFinishLogic::ClearEventEntities() {
     if (!_xmas || _xmas->EventState() != EnumEventState::Completed || !_items)
         return;
     Items::Logic::ItemsFeature& items = *_items;
-    for (Items::Refs::ItemRefs* item : items.GetItems(EnumField::Main))
-        if (Items::DataOf(item) && !Items::RecordOf(item)->needToDestroy &&
-            Items::DataOf(item)->typeAndLevel.type == EnumItemType::XmasDoor) {
-            items.DestroyItem(item, 0.0f);
-            break;
-        }
+    const auto doors =
+        GameEvents::ItemsToSweep(items.GetRecords(EnumField::Main), [](const Items::Data::ItemData& item) {
+            return item.typeAndLevel.type == EnumItemType::XmasDoor;
+        });
+    if (!doors.empty())
+        items.DestroyItem(doors.front(), 0.0f);
     if (_storage) {
         // A copy: removing changes the list.
         const Storage::StorageFeature::ItemList stored = _storage->Items();
@@ -157,10 +157,9 @@ void XmasEventStartAndFinishLogic::ClearEventEntities() {
     }
     const std::vector<EnumField>& fields = items.AllFields();
     if (std::find(fields.begin(), fields.end(), EnumField::Xmas) != fields.end()) {
-        const Items::Logic::ItemsFeature::ItemViews board = items.GetItems(EnumField::Xmas);
+        const auto board = GameEvents::ItemsToSweep(items.GetRecords(EnumField::Xmas));
         for (auto it = board.rbegin(); it != board.rend(); ++it)
-            if (*it && !Items::RecordOf(*it)->needToDestroy)
-                items.DestroyItem(*it, 0.0f);
+            items.DestroyItem(*it, 0.0f);
     }
     if (_saveAndLoadData)
         _saveAndLoadData->SaveData(false);

@@ -4,7 +4,6 @@
 
 #include "core/worlds/World.h"
 #include "core/worlds/WorldsCaretaker.h"
-#include "items/refs/ItemRefs.h"
 #include "items/data/EnumQuestState.h"
 #include "meta/quests/EnumQuestType.h"
 #include "platform/ui/Button.h"
@@ -30,10 +29,9 @@ void SetActive(const platform::Ref<platform::ui::Button>& button, bool active) {
         button->GetGameObject().SetActive(active);
 }
 
-bool Usable(const Items::Refs::ItemRefs* view, const Items::Data::ItemTypeAndLevel& identity) {
-    return view && view->record->data && view->record->data->typeAndLevel == identity &&
-           view->record->data->accessState == Items::Data::EnumItemAccessState::Opened &&
-           !view->record->data->needRepair;
+bool Usable(const Items::Data::BoardItem& item, const Items::Data::ItemTypeAndLevel& identity) {
+    return item.data && item.data->typeAndLevel == identity &&
+           item.data->accessState == Items::Data::EnumItemAccessState::Opened && !item.data->needRepair;
 }
 
 } // namespace
@@ -147,7 +145,7 @@ void RoomQuestsLogic::DrawQuest(Refs::RoomQuestRefs& marker) {
             arrowUsed = true;
         bubble->GetGameObject().SetActive(true);
         bubble->quest = quest;
-        std::set<const Items::Refs::ItemRefs*> used;
+        std::set<const Items::Data::BoardItem*> used;
         bool ready = true;
         for (size_t i = 0; i < bubble->items.size() && i < quest.body.size(); ++i) {
             Refs::ItemAtQuestAtRoomRefs* slot = bubble->items[i].Get();
@@ -156,15 +154,14 @@ void RoomQuestsLogic::DrawQuest(Refs::RoomQuestRefs& marker) {
             const Items::Data::ItemTypeAndLevel& identity = quest.body[i];
             if (slot->itemImage && _items)
                 slot->itemImage->sprite = _items->GetItemSprite(identity, false);
-            const Items::Refs::ItemRefs* taken = nullptr;
+            const Items::Data::BoardItem* taken = nullptr;
             if (_items)
-                if (const auto* candidates = _items->GetItems(Items::Data::EnumField::Main, identity,
-                                                              Items::Data::EnumItemAccessState::Opened))
-                    for (const Items::Refs::ItemRefs* view : *candidates)
-                        if (Usable(view, identity) && !used.count(view)) {
-                            taken = view;
-                            break;
-                        }
+                for (const Items::Data::BoardItem& item : _items->GetRecords(Items::Data::EnumField::Main, identity,
+                                                                             Items::Data::EnumItemAccessState::Opened))
+                    if (Usable(item, identity) && !used.count(&item)) {
+                        taken = &item;
+                        break;
+                    }
             if (taken)
                 used.insert(taken);
             SetActive(slot->blueCheckMark, taken && quest.isDaily);
@@ -188,12 +185,18 @@ void RoomQuestsLogic::DrawChimneyQuests() {
     const bool manyOrders = _chimneyQuests.size() > 3;
     bool blue = false;
     bool green = false;
-    const Items::Logic::ItemsFeature::ItemViewsArray items = _items ? _items->items : nullptr;
+    const Items::Logic::ItemsFeature* board = _items.Get();
     for (const QuestSettings& quest : _chimneyQuests) {
-        const bool onBoards = std::all_of(quest.body.begin(), quest.body.end(), [&](const auto& identity) {
-            return items && std::any_of(items->begin(), items->end(),
-                                        [&](const Items::Refs::ItemRefs* view) { return Usable(view, identity); });
-        });
+        const bool onBoards =
+            board && std::all_of(quest.body.begin(), quest.body.end(), [&](const auto& identity) {
+                return std::any_of(
+                    board->AllFields().begin(), board->AllFields().end(), [&](Items::Data::EnumField field) {
+                        const Items::Logic::BoardRecords found =
+                            board->GetRecords(field, identity, Items::Data::EnumItemAccessState::Opened);
+                        return std::any_of(found.begin(), found.end(),
+                                           [&](const Items::Data::BoardItem& item) { return Usable(item, identity); });
+                    });
+            });
         if (onBoards) {
             blue = quest.isDaily;
             green = !quest.isDaily;

@@ -30,8 +30,7 @@ int ItemsRequiredQuestCompletionListener::GetItemsOnFieldCount(Items::Data::Enum
         _missing.Report("GetItemsOnFieldCount", "ItemsFeature");
         return 0;
     }
-    const auto* found = items->GetItems(onField, item, Items::Data::EnumItemAccessState::Opened);
-    return found ? static_cast<int>(found->size()) : 0;
+    return static_cast<int>(items->GetRecords(onField, item, Items::Data::EnumItemAccessState::Opened).size());
 }
 
 bool ItemsRequiredQuestCompletionListener::CanBeCompleted(const Quest& quest) {

@@ -64,7 +64,7 @@ void AlchemyTasksDataLogic::SetTask(const Settings::AlchemyTaskSettings& task, s
     list.clear();
     bool craftable = true;
     for (const Items::Data::ItemTypeAndLevel& item : task.taskItems) {
-        Items::Refs::ItemRefs* found = GetUniqueOpenedItemOfType(item);
+        const Items::Data::BoardItem* found = GetUniqueOpenedItemOfType(item);
         list.emplace_back(item, found != nullptr);
         if (!found)
             craftable = craftable && _alchemy->settings.completeTasksAnyway;
@@ -75,15 +75,13 @@ void AlchemyTasksDataLogic::SetTask(const Settings::AlchemyTaskSettings& task, s
         _availableTasks.push_back(&task);
 }
 
-Items::Refs::ItemRefs* AlchemyTasksDataLogic::GetUniqueOpenedItemOfType(Items::Data::ItemTypeAndLevel item) const {
+const Items::Data::BoardItem*
+AlchemyTasksDataLogic::GetUniqueOpenedItemOfType(Items::Data::ItemTypeAndLevel item) const {
     if (!_items)
         return nullptr;
-    const auto* views = _items->GetItems(EnumField::Main, item, EnumItemAccessState::Opened);
-    if (!views)
-        return nullptr;
-    for (Items::Refs::ItemRefs* view : *views)
-        if (view && !_itemsDuplicatesBuffer.contains(view))
-            return view;
+    for (const Items::Data::BoardItem& record : _items->GetRecords(EnumField::Main, item, EnumItemAccessState::Opened))
+        if (!_itemsDuplicatesBuffer.contains(&record))
+            return &record;
     return nullptr;
 }
 

@@ -32,7 +32,7 @@ protected:
 private:
     void Initialize();
     void SetTask(const Settings::AlchemyTaskSettings& task, size_t road);
-    Items::Refs::ItemRefs* GetUniqueOpenedItemOfType(Items::Data::ItemTypeAndLevel item) const;
+    const Items::Data::BoardItem* GetUniqueOpenedItemOfType(Items::Data::ItemTypeAndLevel item) const;
 
     framework::Inject<AlchemyInternalFeature> _alchemy{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
@@ -41,7 +41,7 @@ private:
     TaskItemsLists _alchemyTaskItems;
     AvailableTasksList _availableTasks;
     CurrentTasks _tasks{};
-    std::unordered_set<const Items::Refs::ItemRefs*> _itemsDuplicatesBuffer;
+    std::unordered_set<const Items::Data::BoardItem*> _itemsDuplicatesBuffer;
     bool _initialized = false;
     framework::Connection _onLoaded;
     framework::Connection _onSetActive;

@@ -44,9 +44,10 @@ void AlchemyTasksLogic::OnTaskComplete(const Settings::AlchemyTaskSettings& task
     GiveTaskReward(task);
     if (_items)
         for (const Items::Data::ItemTypeAndLevel& item : task.taskItems) {
-            const auto* views = _items->GetItems(EnumField::Main, item, EnumItemAccessState::Opened);
-            if (views && !views->empty())
-                _items->DestroyItem(views->front(), 0);
+            const Items::Logic::BoardRecords found =
+                _items->GetRecords(EnumField::Main, item, EnumItemAccessState::Opened);
+            if (!found.empty())
+                _items->DestroyItem(Items::Logic::ItemsFeature::ItemDataPtr(found.begin()->data), 0);
         }
     const size_t taskCount = a.currentAlchemyEventPart->alchemyTaskSettings.size();
     a.currentAlchemyStagePart += 1;

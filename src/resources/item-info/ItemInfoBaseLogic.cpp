@@ -339,8 +339,7 @@ bool ItemInfoBaseLogic::IsSellable(const ItemDataPtr& resolved, const Items::Set
         return false;
     const ItemTypeAndLevel typeAndLevel = Panel()->itemTypeAndLevel;
     if (_items && settings.topLevelItemSellDisabled) {
-        const auto* sameOpened = _items->GetItems(_items->field, typeAndLevel, EnumItemAccessState::Opened);
-        const size_t count = sameOpened ? sameOpened->size() : 0;
+        const size_t count = _items->GetRecords(_items->field, typeAndLevel, EnumItemAccessState::Opened).size();
         int32_t maxSpawned = 0;
         for (const auto& meta : _items->itemsMetaDatas)
             if (meta && meta->type == typeAndLevel.type)

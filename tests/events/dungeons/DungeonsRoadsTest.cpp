@@ -1,9 +1,15 @@
 #include "events/dungeons/DungeonsTestSupport.h"
 #include "items/ChestBatchesSent.h"
 
+#include "items/data/ItemSpawnData.h"
+#include "items/refs/CellRefs.h"
 #include "resources/golden-tools/GoldenToolsFeature.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,6 +94,80 @@ TEST_F(DungeonsRoadsTest, ARoadWhosePriceIsGoneIsRefused) {
     EXPECT_EQ(Shop().money, money);
     EXPECT_FALSE(Feature().isFirstTutorialEnd);
 }
+
+struct PricedBoard {
+    const char* name;
+    // The price's items on the main board: each with its state and the minutes of cooldown left.
+    std::vector<std::pair<Items::Data::EnumItemAccessState, float>> price;
+    // Another kind lies next to them.
+    bool otherKind;
+    bool payable;
+    // The cooldowns of the test's items of the price left on the main board once the road was chosen, in the
+    // board's order.
+    std::vector<int> left;
+};
+
+class RoadPriceTest : public DungeonsRoadsTest, public ::testing::WithParamInterface<PricedBoard> {
+protected:
+    void PutOnMain(ItemTypeAndLevel kind, Items::Data::EnumItemAccessState access, float cooldown) {
+        Items::Refs::CellRefs* cell = Board().GetFreeCell(Items::Data::EnumField::Main);
+        ASSERT_NE(cell, nullptr);
+        auto data = std::make_shared<Items::Data::ItemData>(kind, Items::Data::EnumField::Main, cell->position, access);
+        data->cooldownTimeLeftInMinutes = cooldown;
+        Board().AddItemInSpawnOrder(
+            std::make_shared<Items::Data::ItemSpawnData>(data, Items::Data::EnumItemSpawnReason::Generator, 0.0f));
+        Frames(2);
+    }
+    std::vector<int> Cooldowns(ItemTypeAndLevel kind) const {
+        std::vector<int> out;
+        for (const Items::Data::BoardItem& item : Board().GetRecords(Items::Data::EnumField::Main))
+            if (item.data->typeAndLevel == kind)
+                out.push_back(static_cast<int>(item.data->cooldownTimeLeftInMinutes));
+        return out;
+    }
+};
+
+TEST_P(RoadPriceTest, ARoadIsPaidWithAnOpenedItemOfItsPriceOnTheMainBoardTheLongestCooldownFirst) {
+    const PricedBoard& c = GetParam();
+    const int card = CardOf(EnumRoadType::Medium);
+    ASSERT_GE(card, 0);
+    const ItemTypeAndLevel price = Record().roads[static_cast<std::size_t>(card)]->taskItem;
+    ASSERT_FALSE(price.IsEmpty());
+    // What the board already holds of the price (the starting board's) stays where it is, before the test's.
+    std::vector<int> left = Cooldowns(price);
+    left.insert(left.end(), c.left.begin(), c.left.end());
+    if (c.otherKind)
+        PutOnMain({price.type, price.level + 1}, Items::Data::EnumItemAccessState::Opened, 0.0f);
+    for (const auto& [access, cooldown] : c.price)
+        PutOnMain(price, access, cooldown);
+    DrawCards();
+    EXPECT_EQ(Feature().CanPayTask(Card(card)), c.payable);
+    const int32_t steps = Record().dungeonStepsPassed;
+    Feature().TaskBtnClicked(Card(card));
+    Frames(2);
+    EXPECT_EQ(Record().dungeonStepsPassed > steps, c.payable);
+    EXPECT_EQ(Cooldowns(price), left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, RoadPriceTest,
+    ::testing::Values(PricedBoard{"Nothing", {}, true, false, {}},
+                      PricedBoard{"OneOpened", {{Items::Data::EnumItemAccessState::Opened, 0.0f}}, false, true, {}},
+                      PricedBoard{"OnlyLocked", {{Items::Data::EnumItemAccessState::Locked, 0.0f}}, false, false, {0}},
+                      PricedBoard{"TheLongestCooldownGoes",
+                                  {{Items::Data::EnumItemAccessState::Opened, 5.0f},
+                                   {Items::Data::EnumItemAccessState::Opened, 30.0f},
+                                   {Items::Data::EnumItemAccessState::Opened, 12.0f}},
+                                  true,
+                                  true,
+                                  {5, 12}},
+                      PricedBoard{"ALockedOneIsNeverTaken",
+                                  {{Items::Data::EnumItemAccessState::Locked, 60.0f},
+                                   {Items::Data::EnumItemAccessState::Opened, 1.0f}},
+                                  false,
+                                  true,
+                                  {60}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DungeonsRoadsTest, EasyRoadsStepThroughTheirCandidatesAndKeepOneOnOffer) {
     EXPECT_EQ(Record().roads[static_cast<std::size_t>(CardOf(EnumRoadType::Easy))]->roadId, 1);

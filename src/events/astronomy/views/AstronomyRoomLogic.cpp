@@ -103,9 +103,8 @@ void AstronomyRoomLogic::DrawSphere(AstronomySphereAtRoom& sphere, const Astrono
         sphere.generatorImage->sprite = sprite;
     }
     if (sphere.greenCheckMarkObj) {
-        const auto* items =
-            _items->GetItems(EnumField::Astronomy, task->task, Items::Data::EnumItemAccessState::Opened);
-        sphere.greenCheckMarkObj->SetActive(items && !items->empty());
+        sphere.greenCheckMarkObj->SetActive(
+            !_items->GetRecords(EnumField::Astronomy, task->task, Items::Data::EnumItemAccessState::Opened).empty());
     }
 }
 

@@ -95,8 +95,11 @@ void AstronomyTasksViewLogic::BindButtons() {
 }
 
 bool AstronomyTasksViewLogic::HasOpenedItem(Items::Data::ItemTypeAndLevel item) const {
-    const auto* items = _items ? _items->GetItems(EnumField::Astronomy, item, EnumItemAccessState::Opened) : nullptr;
-    return items && std::any_of(items->begin(), items->end(), [](auto* i) { return i && !i->record->needToDestroy; });
+    if (!_items)
+        return false;
+    const Items::Logic::BoardRecords items =
+        _items->GetRecords(EnumField::Astronomy, item, EnumItemAccessState::Opened);
+    return std::any_of(items.begin(), items.end(), [](const Items::Data::BoardItem& i) { return !i.needToDestroy; });
 }
 
 void AstronomyTasksViewLogic::ShowView() {

@@ -120,10 +120,12 @@ void AstronomyUpgradesViewLogic::Refresh() {
 }
 
 int32_t AstronomyUpgradesViewLogic::GetItemsAmount(ItemTypeAndLevel item) const {
-    const auto* items = _items ? _items->GetItems(EnumField::Astronomy, item, EnumItemAccessState::Opened) : nullptr;
-    return items ? static_cast<int32_t>(std::count_if(items->begin(), items->end(),
-                                                      [](auto* i) { return i && !i->record->needToDestroy; }))
-                 : 0;
+    if (!_items)
+        return 0;
+    const Items::Logic::BoardRecords items =
+        _items->GetRecords(EnumField::Astronomy, item, EnumItemAccessState::Opened);
+    return static_cast<int32_t>(
+        std::count_if(items.begin(), items.end(), [](const Items::Data::BoardItem& i) { return !i.needToDestroy; }));
 }
 
 void AstronomyUpgradesViewLogic::ValidateView(const AstronomyFeature::UpgradePtr& record,

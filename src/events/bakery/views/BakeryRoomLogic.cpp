@@ -65,8 +65,7 @@ void BakeryRoomLogic::OpenTasksWindow() {
 }
 
 bool BakeryRoomLogic::OpenedOnBakery(Items::Data::ItemTypeAndLevel item) const {
-    const auto* found = _items->GetItems(EnumField::Bakery, item, EnumItemAccessState::Opened);
-    return found && !found->empty();
+    return !_items->GetRecords(EnumField::Bakery, item, EnumItemAccessState::Opened).empty();
 }
 
 void BakeryRoomLogic::OnUpdate() {

@@ -1,7 +1,6 @@
 #include "events/bakery/views/BakeryTasksViewLogic.h"
 
 #include "events/bakery/views/BakeryViewRefs.h"
-#include "items/refs/ItemRefs.h"
 #include "views/TimeText.h"
 #include "views/ViewRefs.h"
 
@@ -63,13 +62,10 @@ void BakeryTasksViewLogic::InfoBtnClicked(size_t index) {
 }
 
 bool BakeryTasksViewLogic::IsTaskCanBeComplete(const Data::MenuTaskData& task) const {
-    if (!_bakery || !_bakery->items)
+    using Items::Data::EnumItemAccessState;
+    if (!_items)
         return false;
-    return std::any_of(_bakery->items->begin(), _bakery->items->end(), [&](const Items::Refs::ItemRefs* item) {
-        return item && item->record->data &&
-               item->record->data->accessState == Items::Data::EnumItemAccessState::Opened &&
-               item->record->data->typeAndLevel == task.task;
-    });
+    return !_items->GetRecords(Items::Data::EnumField::Bakery, task.task, EnumItemAccessState::Opened).empty();
 }
 
 BakeryFeature::Tasks BakeryTasksViewLogic::SortedOpenTasks() const {

@@ -5,7 +5,6 @@
 
 #include "common/DelayedCallUtil.h"
 #include "core/localization/Loc.h"
-#include "items/refs/ItemRefs.h"
 #include "meta/quests/views/CheckMarkRefs.h"
 #include "views/TimeText.h"
 #include "views/View.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -172,19 +172,16 @@ bool DungeonsViewLogic::EffectRunning() const {
 bool DungeonsViewLogic::OnMainBoard(Items::Data::ItemTypeAndLevel item) const {
     if (!_items)
         return false;
-    const Items::Logic::ItemsFeature::ItemViews* found =
-        _items->GetItems(EnumField::Main, item, EnumItemAccessState::Opened);
-    return found && !found->empty();
+    return !_items->GetRecords(EnumField::Main, item, EnumItemAccessState::Opened).empty();
 }
 
 bool DungeonsViewLogic::OnAnyBoard(Items::Data::ItemTypeAndLevel item) const {
-    if (!_items || !_items->items)
+    if (!_items)
         return false;
-    for (const Items::Refs::ItemRefs* view : *_items->items)
-        if (view && view->record->data && view->record->data->accessState == EnumItemAccessState::Opened &&
-            view->record->data->typeAndLevel == item)
-            return true;
-    return false;
+    const std::vector<EnumField>& fields = _items->AllFields();
+    return std::any_of(fields.begin(), fields.end(), [&](EnumField field) {
+        return !_items->GetRecords(field, item, EnumItemAccessState::Opened).empty();
+    });
 }
 
 bool DungeonsViewLogic::RoadPayable(const Data::DungeonRoadData& road) const {

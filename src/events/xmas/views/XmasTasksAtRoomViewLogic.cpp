@@ -131,16 +131,15 @@ void XmasTasksAtRoomViewLogic::DrawTasks() {
                     continue;
                 if (platform::ui::Image* image = slot->itemImage.Get(); image && _items)
                     image->sprite = _items->GetItemSprite(task->item, false);
-                Items::Refs::ItemRefs* found = nullptr;
+                const Items::Data::BoardItem* found = nullptr;
                 if (_items)
-                    for (Items::Refs::ItemRefs* item :
-                         _items->GetItems(EnumField::Xmas, Items::Data::EnumItemAccessState::Opened)) {
-                        if (!item || !item->record->data || item->record->needToDestroy ||
-                            item->record->data->typeAndLevel != task->item || item->record->data->needRepair)
+                    for (const Items::Data::BoardItem& item :
+                         _items->GetRecords(EnumField::Xmas, task->item, Items::Data::EnumItemAccessState::Opened)) {
+                        if (!item.data || item.needToDestroy || item.data->needRepair)
                             continue;
-                        if (std::find(_used.begin(), _used.end(), item) != _used.end())
+                        if (std::find(_used.begin(), _used.end(), &item) != _used.end())
                             continue;
-                        found = item;
+                        found = &item;
                         break;
                     }
                 if (found)

@@ -42,7 +42,7 @@ private:
     framework::Inject<::Views::IViews> _views{this};
 
     std::vector<framework::Connection> _connections;
-    std::vector<Items::Refs::ItemRefs*> _used;
+    std::vector<const Items::Data::BoardItem*> _used;
 };
 
 } // namespace Xmas::Views

@@ -160,9 +160,9 @@ void XmasTaskView::Rebuild() {
         image->sprite = _itemsFeature->GetItemSprite(_task->item, false);
     bool onField = false;
     if (_itemsFeature)
-        for (Items::Refs::ItemRefs* item : _itemsFeature->GetItems(EnumField::Xmas, EnumItemAccessState::Opened))
-            if (item && item->record->data && !item->record->needToDestroy &&
-                item->record->data->typeAndLevel == _task->item) {
+        for (const Items::Data::BoardItem& item :
+             _itemsFeature->GetRecords(EnumField::Xmas, _task->item, EnumItemAccessState::Opened))
+            if (item.data && !item.needToDestroy) {
                 onField = true;
                 break;
             }
@@ -187,18 +187,17 @@ void XmasTaskView::Rebuild() {
         add(1, _itemsFeature ? _itemsFeature->GetItemSprite(_task->itemReward, false) : "", "");
 }
 
-Items::Refs::ItemRefs* XmasTaskView::PriorityItemToDestroy() const {
+std::shared_ptr<Items::Data::ItemData> XmasTaskView::PriorityItemToDestroy() const {
     if (!_task || !_itemsFeature)
         return nullptr;
-    std::vector<Items::Refs::ItemRefs*> items;
+    std::vector<std::shared_ptr<Items::Data::ItemData>> items;
     std::vector<TaskCards::HandInCandidate> candidates;
-    for (Items::Refs::ItemRefs* item : _itemsFeature->GetItems(EnumField::Xmas, EnumItemAccessState::Opened)) {
-        if (!item || !item->record->data || item->record->needToDestroy || item->record->IsReturning() ||
-            item->record->data->typeAndLevel != _task->item)
+    for (const Items::Data::BoardItem& item :
+         _itemsFeature->GetRecords(EnumField::Xmas, _task->item, EnumItemAccessState::Opened)) {
+        if (!item.data || item.needToDestroy || item.IsReturning())
             continue;
-        items.push_back(item);
-        candidates.push_back(
-            {item->record->data->innerItemsForRecipe.size(), item->record->data->cooldownTimeLeftInMinutes});
+        items.push_back(item.data);
+        candidates.push_back({item.data->innerItemsForRecipe.size(), item.data->cooldownTimeLeftInMinutes});
     }
     const std::optional<size_t> chosen = TaskCards::PriorityItemToHandIn(candidates);
     return chosen ? items[*chosen] : nullptr;
@@ -207,7 +206,7 @@ Items::Refs::ItemRefs* XmasTaskView::PriorityItemToDestroy() const {
 void XmasTaskView::OnCompleteButtonClicked(bool closeWindow) {
     if (!_task)
         return;
-    Items::Refs::ItemRefs* item = PriorityItemToDestroy();
+    const std::shared_ptr<Items::Data::ItemData> item = PriorityItemToDestroy();
     // A task is paid only for an item really handed in; only the developer's button completes without one.
     if (!item && closeWindow) {
         platform::Log::Warning("The Christmas task " + _task->id + " has no item on the board to hand in");

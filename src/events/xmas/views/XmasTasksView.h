@@ -108,7 +108,7 @@ private:
     XmasTasksView* Window() const;
     XmasTaskRewardItemView* GetIcon(const std::string& type, platform::GameObject& group);
     void ReturnIcons(platform::GameObject* group);
-    Items::Refs::ItemRefs* PriorityItemToDestroy() const;
+    std::shared_ptr<Items::Data::ItemData> PriorityItemToDestroy() const;
 
     XmasTasksCaretaker::TaskPtr _task;
     Items::Logic::ItemsFeature* _itemsFeature = nullptr;

@@ -1,6 +1,5 @@
 #include "meta/quests/views/QuestsReadiness.h"
 
-#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
 #include "meta/quests/QuestsFeature.h"
 
@@ -15,9 +14,8 @@ using Settings::QuestSettings;
 
 namespace {
 
-bool Usable(const Items::Refs::ItemRefs* view) {
-    const Items::Data::ItemData* data = Items::DataOf(view);
-    return data && !data->needRepair;
+bool Usable(const Items::Data::BoardItem& item) {
+    return item.data && !item.data->needRepair;
 }
 
 } // namespace
@@ -28,18 +26,16 @@ std::vector<QuestSettings> QuestsReadiness::GetCompleteQuests(const std::vector<
     for (const QuestSettings& row : rows) {
         if (row.body.empty())
             continue;
-        std::vector<const Items::Refs::ItemRefs*> picked;
+        std::vector<const Items::Data::BoardItem*> picked;
         bool complete = true;
         for (const ItemTypeAndLevel& entry : row.body) {
-            const Items::Logic::ItemsFeature::ItemViews* candidates =
-                items.GetItems(EnumField::Main, entry, EnumItemAccessState::Opened);
-            const Items::Refs::ItemRefs* found = nullptr;
-            if (candidates)
-                for (const Items::Refs::ItemRefs* view : *candidates)
-                    if (Usable(view) && std::find(picked.begin(), picked.end(), view) == picked.end()) {
-                        found = view;
-                        break;
-                    }
+            const Items::Data::BoardItem* found = nullptr;
+            for (const Items::Data::BoardItem& item :
+                 items.GetRecords(EnumField::Main, entry, EnumItemAccessState::Opened))
+                if (Usable(item) && std::find(picked.begin(), picked.end(), &item) == picked.end()) {
+                    found = &item;
+                    break;
+                }
             if (!found) {
                 complete = false;
                 break;
@@ -63,12 +59,12 @@ std::vector<QuestItemProgress> QuestsReadiness::CountItems(const QuestSettings& 
         else
             ++found->need;
     }
-    if (items.items)
-        for (const Items::Refs::ItemRefs* view : *items.items) {
-            if (!Usable(view) || Items::RecordOf(view)->data->accessState != EnumItemAccessState::Opened)
+    for (const EnumField field : items.AllFields())
+        for (const Items::Data::BoardItem& item : items.GetRecords(field, EnumItemAccessState::Opened)) {
+            if (!Usable(item))
                 continue;
             for (QuestItemProgress& p : progress)
-                if (p.identity == Items::RecordOf(view)->data->typeAndLevel)
+                if (p.identity == item.data->typeAndLevel)
                     ++p.have;
         }
     return progress;

@@ -113,6 +113,8 @@ TEST_F(QuestsViewTest, TheCompletableRuleWantsDistinctItemsOnTheMainBoardWhileTh
         ItemTypeAndLevel kind;
         EnumItemAccessState access = EnumItemAccessState::Opened;
         bool needRepair = false;
+        // Taken off the board, its view still flying out (destroyed with a delay).
+        bool leaving = false;
     };
     struct Case {
         const char* name;
@@ -151,6 +153,13 @@ TEST_F(QuestsViewTest, TheCompletableRuleWantsDistinctItemsOnTheMainBoardWhileTh
          "0/1"},
         {"two kinds", {Herb1, Owl3}, {{EnumField::Main, Owl3}, {EnumField::Main, Herb1}}, true, true, "1/1"},
         {"no body is never ready", {}, {{EnumField::Main, Herb1}}, false, false, ""},
+        // Last: its view is still going when the next case clears the board.
+        {"one of two leaving the board counts for neither",
+         {Apple2, Apple2},
+         {{EnumField::Main, Apple2}, {EnumField::Bakery, Apple2, EnumItemAccessState::Opened, false, true}},
+         false,
+         false,
+         "1/2"},
     };
     settings.quests = {Task("t")};
     StartWindow();
@@ -163,6 +172,8 @@ TEST_F(QuestsViewTest, TheCompletableRuleWantsDistinctItemsOnTheMainBoardWhileTh
             Items::Refs::ItemRefs* view = PlaceOn(p.field, p.kind, 0.0f, p.access);
             ASSERT_NE(view, nullptr);
             view->record->data->needRepair = p.needRepair;
+            if (p.leaving)
+                Board().DestroyItem(view, 1.0f);
         }
         QuestSettings row = Task("t", c.body);
         EXPECT_EQ(QuestsReadiness::GetCompleteQuests({row}, Board()).size(), c.completable ? 1u : 0u);
