@@ -27,17 +27,16 @@ protected:
         auto name = [](ItemRefs* view) {
             return view && view->record->data ? view->record->data->ToString() : std::string("none");
         };
-        connections.push_back(items.OnCellDoubleTapped.Subscribe([this](Items::Refs::CellRefs* cell) {
-            events.push_back(fmt::format("CellDoubleTapped({0},{1})", cell->position.x, cell->position.y));
+        connections.push_back(items.OnItemDoubleTapped.Subscribe([this](Items::Data::BoardItem& item) {
+            events.push_back("ItemDoubleTapped(" + (item.data ? item.data->ToString() : std::string("none")) + ")");
         }));
-        connections.push_back(items.OnItemDoubleTapped.Subscribe(
-            [this, name](ItemRefs* view) { events.push_back("ItemDoubleTapped(" + name(view) + ")"); }));
-        connections.push_back(items.OnItemSelected.Subscribe(
-            [this, name](ItemRefs* view) { events.push_back("Selected(" + name(view) + ")"); }));
-        connections.push_back(items.OnItemDeselected.Subscribe(
-            [this, name](ItemRefs* view) { events.push_back("Deselected(" + name(view) + ")"); }));
-        connections.push_back(items.OnCellSelectionChanged.Subscribe(
-            [this](const Items::Logic::CellSelection& change) { changes.push_back(change); }));
+        // A selection is told with the item selected now, a deselection with the item selected before.
+        connections.push_back(
+            items.OnCellSelectionChanged.Subscribe([this, name](const Items::Logic::CellSelection& change) {
+                changes.push_back(change);
+                events.push_back(change.cell ? "Selected(" + name(change.item) + ")"
+                                             : "Deselected(" + name(change.previousItem) + ")");
+            }));
     }
     bool FrameShown(Common::Vec2Int position, bool gray) const {
         const auto* cell = Cell(position);
@@ -96,9 +95,10 @@ TEST_F(Selection, ASecondTapOnTheSelectedCellSelectsItAgainAndWithinTheTimeIsADo
         std::vector<std::string> doubleTaps;
     };
     const Case cases[] = {
-        {1.0, 0.1, {"CellDoubleTapped(1,1)", "ItemDoubleTapped(1-Apple)"}},
+        {1.0, 0.1, {"ItemDoubleTapped(1-Apple)"}},
         {1.0, 1.0, {}},
-        {0.1, 0.1, {"CellDoubleTapped(1,1)"}},
+        // An item put on the board too lately cannot be double tapped: the tap is told to nobody.
+        {0.1, 0.1, {}},
     };
     for (const Case& c : cases) {
         Queue(EnumItemType::Apple, 1, {1, 1});
@@ -125,13 +125,18 @@ TEST_F(Selection, ASecondTapOnTheSelectedCellSelectsItAgainAndWithinTheTimeIsADo
     }
 }
 
-TEST_F(Selection, EveryFurtherQuickTapIsAnotherDoubleTap) {
+TEST_F(Selection, EveryFurtherQuickTapIsAnotherDoubleTapToldOnce) {
+    Queue(EnumItemType::Apple, 2, {0, 1});
+    Frame();
+    Frame(1.0);
     Tap({0, 1});
     for (int i = 0; i < 3; ++i) {
         Frame(0.1);
         Tap({0, 1});
     }
-    EXPECT_EQ(std::count(events.begin(), events.end(), "CellDoubleTapped(0,1)"), 3);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "ItemDoubleTapped(2-Apple)"), 3);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Selected(2-Apple)"), 4);
+    EXPECT_EQ(events.size(), 7u) << "each tap is one selection, each quick one a single double tap";
 }
 
 TEST_F(Selection, TheSelectedCellIsFramedGrayForAnItemAtTheEndOfItsChain) {
@@ -156,13 +161,13 @@ TEST_F(Selection, StartingADragDeselectsTheDropDeselectsAgainAndSoDoesABoardSwit
     Tap({1, 1});
     events.clear();
     Items().draggingItem = ViewAt({1, 1});
-    Items().OnBeginDrag.Invoke(Items().draggingItem);
+    Items().OnBeginDrag.Invoke(*Items().draggingItem->record);
     Frame();
     EXPECT_EQ(Items().selectedCell, nullptr);
     EXPECT_EQ(Items().selectedItem, nullptr);
     Items().draggingItem = nullptr;
     const size_t count = changes.size();
-    Items().OnEndDrag.Invoke(ViewAt({1, 1}));
+    Items().OnEndDrag.Invoke(*ViewAt({1, 1})->record);
     Frame();
     ASSERT_EQ(changes.size(), count + 1);
     EXPECT_EQ(changes.back().cell, nullptr) << "a deselection";
@@ -196,7 +201,7 @@ TEST_F(Selection, DestroyingTheSelectedItemKeepsItsCellSelectedButEmptiesTheSele
     Items().DestroyItem(Items().selectedItem, 0.0f);
     Frame();
 
-    EXPECT_EQ(events, (std::vector<std::string>{"Deselected(2-Herb)"}));
+    EXPECT_TRUE(events.empty()) << "the cell stays selected: no selection change is told";
     EXPECT_EQ(Items().selectedItem, nullptr);
     EXPECT_EQ(Items().selectedCell, Cell({0, 2}));
     EXPECT_FALSE(FrameShown({0, 2}, false)) << "an emptied cell shows no frame";

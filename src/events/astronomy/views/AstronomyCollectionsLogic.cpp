@@ -21,8 +21,8 @@ void AstronomyCollectionsLogic::OnAwake() {
         }));
     }
     if (_items) {
-        _connections.push_back(_items->OnAfterItemSpawned.Subscribe([this](Items::Refs::ItemRefs* item) {
-            if (const Items::Data::ItemData* data = Items::DataOf(item); data && data->field == EnumField::Astronomy)
+        _connections.push_back(_items->OnAfterItemSpawned.Subscribe([this](const Items::Data::BoardItem& item) {
+            if (item.data && item.data->field == EnumField::Astronomy)
                 RefreshHints();
         }));
         _connections.push_back(_items->OnFieldChanged.Subscribe([this](EnumField, EnumField current) {
