@@ -1,6 +1,5 @@
 #include "events/astronomy/AstronomyViewLogic.h"
 
-#include "items/logic/ItemRecordOf.h"
 #include "items/refs/MainViewRefs.h"
 
 #include "platform/core/Engine.h"

@@ -1,6 +1,5 @@
 #include "events/xmas/XmasDialogsLogic.h"
 
-#include "items/logic/ItemRecordOf.h"
 
 #include <algorithm>
 

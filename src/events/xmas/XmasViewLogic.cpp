@@ -1,6 +1,5 @@
 #include "events/xmas/XmasViewLogic.h"
 
-#include "items/logic/ItemRecordOf.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"

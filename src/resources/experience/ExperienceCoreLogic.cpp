@@ -1,7 +1,6 @@
 #include "resources/experience/ExperienceCoreLogic.h"
 
 #include "items/data/ItemsToChestTransaction.h"
-#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
 
 #include "platform/core/GameObject.h"

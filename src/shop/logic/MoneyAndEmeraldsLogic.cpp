@@ -7,7 +7,6 @@
 #include "shop/views/MoneyViewRefs.h"
 
 #include "items/data/EnumItemType.h"
-#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/CellRefs.h"
 

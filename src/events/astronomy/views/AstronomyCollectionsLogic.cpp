@@ -1,6 +1,5 @@
 #include "events/astronomy/views/AstronomyCollectionsLogic.h"
 
-#include "items/logic/ItemRecordOf.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
