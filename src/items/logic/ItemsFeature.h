@@ -161,9 +161,10 @@ public:
     // The board's item events hand over the item's record (Data::BoardItem), const where listeners only read:
     // a listener decides on the record; one that must draw the item gets its view through ViewOf.
     framework::Event<Data::EnumItemType> OnAutoGenerate;
+    // The selected cell tapped again within the double-tap time, whatever it holds.
+    framework::Event<Refs::CellRefs*> OnCellDoubleTapped;
     // A second tap on the selected cell within the double-tap time, once its item has lain on the board for
-    // itemDoubleTapDelayFromSpawn: told once per such tap (a double tap of a cell without a settled item is
-    // told to nobody). The consumables, the power-ups and the event doors answer it.
+    // itemDoubleTapDelayFromSpawn: told once per such tap, after OnCellDoubleTapped. The consumables, the power-ups and the event doors answer it.
     framework::Event<Data::BoardItem&> OnItemDoubleTapped;
     // While a merge result is computed; an event board's rules may change it.
     framework::Event<const MatchResultPtr&> OnMatchResultCheck;
@@ -195,6 +196,11 @@ public:
     framework::Event<const Data::BoardItem&> OnEndDrag;
     // Every selection and deselection, once, as it happens.
     framework::Event<const CellSelection&> OnCellSelectionChanged;
+    // At every selection, with the selected item's record or none (an empty cell); at every deselection and
+    // when the selected item is destroyed, with the item selected until then or none. Told before
+    // OnCellSelectionChanged.
+    framework::Event<Data::BoardItem*> OnItemSelected;
+    framework::Event<Data::BoardItem*> OnItemDeselected;
     framework::Event<const Data::ItemInChestData&> OnItemPlacedToChest;
     // Raised by the chests' drain once per batch it takes in, in the order posted, after the batch joined
     // ItemsToChestTransactions() and its items itemsInChests (and OnItemPlacedToChest was raised for each). A

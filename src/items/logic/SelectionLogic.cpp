@@ -100,6 +100,8 @@ void SelectionLogic::OnCellClicked(CellRefs* cell) {
     const int64_t now = ItemsClock::Now(_time.Get());
     const bool quick = SecondsBetween(_lastSelectCellTime, now) < items.settings.doubleTapTime;
     const bool again = cell == items.selectedCell;
+    if (quick && again)
+        items.OnCellDoubleTapped.Invoke(cell);
     ItemRefs* item = ItemOn(*cell);
     const bool settled =
         item && item->record->data &&
@@ -116,6 +118,7 @@ void SelectionLogic::SelectCell(CellRefs* cell) {
     items.prevSelectedCell = items.selectedCell;
     items.selectedCell = cell;
     items.selectedItem = cell ? items.GetItem(cell->field, cell->position) : nullptr;
+    items.OnItemSelected.Invoke(items.selectedItem ? items.selectedItem->record.get() : nullptr);
     items.OnCellSelectionChanged.Invoke(CellSelection{cell, items.prevSelectedCell, items.selectedItem, previousItem});
 }
 
@@ -124,6 +127,7 @@ void SelectionLogic::Deselect() {
     ItemRefs* previousItem = items.selectedItem;
     items.prevSelectedCell = items.selectedCell;
     items.selectedCell = nullptr;
+    items.OnItemDeselected.Invoke(previousItem ? previousItem->record.get() : nullptr);
     items.selectedItem = nullptr;
     items.OnCellSelectionChanged.Invoke(CellSelection{nullptr, items.prevSelectedCell, nullptr, previousItem});
 }
@@ -160,8 +164,10 @@ void SelectionLogic::FollowTheSelectedCellsItem() {
 
 void SelectionLogic::OnItemDestroyed(const Data::BoardItem& item) {
     ItemsFeature& items = *_items;
-    if (items.selectedItem && items.selectedItem->record.get() == &item)
-        items.selectedItem = nullptr;
+    if (!items.selectedItem || items.selectedItem->record.get() != &item)
+        return;
+    items.OnItemDeselected.Invoke(items.selectedItem->record.get());
+    items.selectedItem = nullptr;
 }
 
 ItemRefs* SelectionLogic::ItemOn(const CellRefs& cell) const {

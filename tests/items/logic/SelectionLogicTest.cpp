@@ -24,19 +24,21 @@ protected:
         views->Bind(cover);
         StartFeatures(SmallSettings(3, 3));
         Items::Logic::ItemsFeature& items = Items();
-        auto name = [](ItemRefs* view) {
-            return view && view->record->data ? view->record->data->ToString() : std::string("none");
+        auto record = [](Items::Data::BoardItem* item) {
+            return item && item->data ? item->data->ToString() : std::string("none");
         };
-        connections.push_back(items.OnItemDoubleTapped.Subscribe([this](Items::Data::BoardItem& item) {
-            events.push_back("ItemDoubleTapped(" + (item.data ? item.data->ToString() : std::string("none")) + ")");
+        connections.push_back(items.OnCellDoubleTapped.Subscribe([this](Items::Refs::CellRefs* cell) {
+            events.push_back(fmt::format("CellDoubleTapped({0},{1})", cell->position.x, cell->position.y));
         }));
-        // A selection is told with the item selected now, a deselection with the item selected before.
-        connections.push_back(
-            items.OnCellSelectionChanged.Subscribe([this, name](const Items::Logic::CellSelection& change) {
-                changes.push_back(change);
-                events.push_back(change.cell ? "Selected(" + name(change.item) + ")"
-                                             : "Deselected(" + name(change.previousItem) + ")");
-            }));
+        connections.push_back(items.OnItemDoubleTapped.Subscribe([this, record](Items::Data::BoardItem& item) {
+            events.push_back("ItemDoubleTapped(" + record(&item) + ")");
+        }));
+        connections.push_back(items.OnItemSelected.Subscribe(
+            [this, record](Items::Data::BoardItem* item) { events.push_back("Selected(" + record(item) + ")"); }));
+        connections.push_back(items.OnItemDeselected.Subscribe(
+            [this, record](Items::Data::BoardItem* item) { events.push_back("Deselected(" + record(item) + ")"); }));
+        connections.push_back(items.OnCellSelectionChanged.Subscribe(
+            [this](const Items::Logic::CellSelection& change) { changes.push_back(change); }));
     }
     bool FrameShown(Common::Vec2Int position, bool gray) const {
         const auto* cell = Cell(position);
@@ -95,10 +97,10 @@ TEST_F(Selection, ASecondTapOnTheSelectedCellSelectsItAgainAndWithinTheTimeIsADo
         std::vector<std::string> doubleTaps;
     };
     const Case cases[] = {
-        {1.0, 0.1, {"ItemDoubleTapped(1-Apple)"}},
+        {1.0, 0.1, {"CellDoubleTapped(1,1)", "ItemDoubleTapped(1-Apple)"}},
         {1.0, 1.0, {}},
-        // An item put on the board too lately cannot be double tapped: the tap is told to nobody.
-        {0.1, 0.1, {}},
+        // An item put on the board too lately: the cell is double tapped, not the item.
+        {0.1, 0.1, {"CellDoubleTapped(1,1)"}},
     };
     for (const Case& c : cases) {
         Queue(EnumItemType::Apple, 1, {1, 1});
@@ -125,7 +127,7 @@ TEST_F(Selection, ASecondTapOnTheSelectedCellSelectsItAgainAndWithinTheTimeIsADo
     }
 }
 
-TEST_F(Selection, EveryFurtherQuickTapIsAnotherDoubleTapToldOnce) {
+TEST_F(Selection, EveryFurtherQuickTapIsAnotherDoubleTap) {
     Queue(EnumItemType::Apple, 2, {0, 1});
     Frame();
     Frame(1.0);
@@ -134,9 +136,10 @@ TEST_F(Selection, EveryFurtherQuickTapIsAnotherDoubleTapToldOnce) {
         Frame(0.1);
         Tap({0, 1});
     }
+    EXPECT_EQ(std::count(events.begin(), events.end(), "CellDoubleTapped(0,1)"), 3);
     EXPECT_EQ(std::count(events.begin(), events.end(), "ItemDoubleTapped(2-Apple)"), 3);
     EXPECT_EQ(std::count(events.begin(), events.end(), "Selected(2-Apple)"), 4);
-    EXPECT_EQ(events.size(), 7u) << "each tap is one selection, each quick one a single double tap";
+    EXPECT_EQ(events.size(), 10u) << "each tap selects; each quick one double taps the cell, then its item";
 }
 
 TEST_F(Selection, TheSelectedCellIsFramedGrayForAnItemAtTheEndOfItsChain) {
@@ -201,7 +204,7 @@ TEST_F(Selection, DestroyingTheSelectedItemKeepsItsCellSelectedButEmptiesTheSele
     Items().DestroyItem(Items().selectedItem, 0.0f);
     Frame();
 
-    EXPECT_TRUE(events.empty()) << "the cell stays selected: no selection change is told";
+    EXPECT_EQ(events, (std::vector<std::string>{"Deselected(2-Herb)"})) << "the cell stays selected";
     EXPECT_EQ(Items().selectedItem, nullptr);
     EXPECT_EQ(Items().selectedCell, Cell({0, 2}));
     EXPECT_FALSE(FrameShown({0, 2}, false)) << "an emptied cell shows no frame";
