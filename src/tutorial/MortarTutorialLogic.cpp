@@ -39,8 +39,8 @@ void MortarTutorialLogic::OnAwake() {
         _onSetActive =
             _views->OnSetActive.Subscribe([this](EnumView view, bool active) { ViewSetActive(view, active); });
     if (_items) {
-        _onItemDestroyed = _items->OnItemDestroyed.Subscribe([this](ItemRefs* item) {
-            if (_tutorial && _tutorial->mortar == item)
+        _onItemDestroyed = _items->OnItemDestroyed.Subscribe([this](const Items::Data::BoardItem& item) {
+            if (_tutorial && _tutorial->mortar && _tutorial->mortar->record.get() == &item)
                 _tutorial->mortar = nullptr;
         });
         _onSelection = _items->OnCellSelectionChanged.Subscribe(

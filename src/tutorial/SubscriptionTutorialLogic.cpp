@@ -69,7 +69,7 @@ void SubscriptionTutorialLogic::OnAwake() {
             [this](EnumView view, bool isActive) { CompleteCloseSolitaireStep(view, isActive); }));
     if (_items)
         _connections.push_back(_items->OnAfterItemSpawned.Subscribe(
-            [this](Items::Refs::ItemRefs* item) { CompleteDropFromChestStep(item); }));
+            [this](const Items::Data::BoardItem& item) { CompleteDropFromChestStep(item); }));
     _connections.push_back(_tutorial->OnInitialized.Subscribe([this] { Initialize(); }));
 }
 
@@ -316,9 +316,9 @@ void SubscriptionTutorialLogic::TryStartDropFromChestStep() {
         _tutorial->SetStep(EnumTutorialStep::SubscriptionDropFromChest, EnumTutorialStepType::DropFromChest);
 }
 
-void SubscriptionTutorialLogic::CompleteDropFromChestStep(Items::Refs::ItemRefs* item) {
+void SubscriptionTutorialLogic::CompleteDropFromChestStep(const Items::Data::BoardItem& item) {
     if (!_tutorial || _tutorial->currentStep != EnumTutorialStep::SubscriptionDropFromChest || _hintItems.empty() ||
-        !item || !item->record->data || item->record->data->typeAndLevel != _hintItems.back())
+        !item.data || item.data->typeAndLevel != _hintItems.back())
         return;
     _tutorial->CompleteStep(_tutorial->currentStep);
 }

@@ -57,7 +57,7 @@ private:
     void ShowCloseSolitaireView();
     void CompleteCloseSolitaireStep(Views::Data::EnumView view, bool isActive);
     void TryStartDropFromChestStep();
-    void CompleteDropFromChestStep(Items::Refs::ItemRefs* item);
+    void CompleteDropFromChestStep(const Items::Data::BoardItem& item);
     void Unlock();
     bool IsPlayComplete() const;
     platform::ui::Canvas* TileCanvas();

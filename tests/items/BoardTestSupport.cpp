@@ -159,18 +159,20 @@ std::vector<std::string> BoardTest::Occupancy(EnumField field) const {
 }
 
 EventRecorder::EventRecorder(ItemsFeature& items) {
-    auto name = [](const ItemRefs* view) {
-        return view && view->record->data ? view->record->data->ToString() : std::string("none");
+    auto name = [](const Items::Data::BoardItem& item) {
+        return item.data ? item.data->ToString() : std::string("none");
     };
-    _connections.push_back(items.OnBeforeItemDestroyed.Subscribe(
-        [this, name](ItemRefs* view) { lines.push_back("OnBeforeItemDestroyed(" + name(view) + ")"); }));
+    _connections.push_back(items.OnBeforeItemDestroyed.Subscribe([this, name](const Items::Data::BoardItem& item) {
+        lines.push_back("OnBeforeItemDestroyed(" + name(item) + ")");
+    }));
     _connections.push_back(items.OnItemDestroyed.Subscribe(
-        [this, name](ItemRefs* view) { lines.push_back("OnItemDestroyed(" + name(view) + ")"); }));
+        [this, name](const Items::Data::BoardItem& item) { lines.push_back("OnItemDestroyed(" + name(item) + ")"); }));
     _connections.push_back(items.OnBeforeItemSpawned.Subscribe([this](Items::Data::ItemSpawnData& request) {
         lines.push_back("OnBeforeItemSpawned(" + request.data->ToString() + ")");
     }));
-    _connections.push_back(items.OnAfterItemSpawned.Subscribe(
-        [this, name](ItemRefs* view) { lines.push_back("OnAfterItemSpawned(" + name(view) + ")"); }));
+    _connections.push_back(items.OnAfterItemSpawned.Subscribe([this, name](const Items::Data::BoardItem& item) {
+        lines.push_back("OnAfterItemSpawned(" + name(item) + ")");
+    }));
     _connections.push_back(
         items.OnMaxKnownLevelChanged.Subscribe([this](const std::shared_ptr<Items::Data::ItemMetaData>& meta) {
             lines.push_back(fmt::format("OnMaxKnownLevelChanged({0})", meta->maxKnownLevel));

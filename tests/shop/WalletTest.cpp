@@ -196,7 +196,7 @@ TEST_F(Wallet, TurnsADoubleTappedCoinOrEmeraldItemIntoItsTableValue) {
                                        : Shop().settings.emeraldsForDoubleTapped[c.level - 1];
         std::string id;
         auto heard = Shop().OnTransactionComplete.Subscribe([&](const CurrencyTransactionPtr& t) { id = t->id; });
-        Board().OnItemDoubleTapped.Invoke(item);
+        Board().OnItemDoubleTapped.Invoke(*item->record);
         Frames(2);
         EXPECT_EQ((coins ? Shop().money : Shop().emeralds) - before, expected);
         EXPECT_EQ(id, c.id);
@@ -210,7 +210,7 @@ TEST_F(Wallet, LeavesACoinItemWithoutATableEntryOnTheBoard) {
     Items::Refs::ItemRefs* item = Place(Items::Data::EnumItemType::MetalCoin, 2);
     ASSERT_NE(item, nullptr);
     const int32_t coins = Shop().money;
-    Board().OnItemDoubleTapped.Invoke(item);
+    Board().OnItemDoubleTapped.Invoke(*item->record);
     Frames(2);
     EXPECT_EQ(Shop().money, coins);
     EXPECT_EQ(Board().GetItem(Items::Data::EnumField::Main, item->record->data->position), item);

@@ -17,7 +17,7 @@ void AstronomyStartAndFinishEventLogic::OnAwake() {
     if (!_items)
         return;
     _onAfterItemSpawned =
-        _items->OnAfterItemSpawned.Subscribe([this](Items::Refs::ItemRefs* item) { TryStartEvent(item); });
+        _items->OnAfterItemSpawned.Subscribe([this](const Items::Data::BoardItem& item) { TryStartEvent(item); });
     _onFieldChanged = _items->OnFieldChanged.Subscribe([this](EnumField previous, EnumField) {
         if (previous == EnumField::Astronomy)
             ClearEventEntities();
@@ -86,10 +86,10 @@ void AstronomyStartAndFinishEventLogic::SpawnDoor() {
         _queuedDoor, Items::Data::EnumItemSpawnReason::EventEntrance, 0.0f));
 }
 
-void AstronomyStartAndFinishEventLogic::TryStartEvent(Items::Refs::ItemRefs* item) {
+void AstronomyStartAndFinishEventLogic::TryStartEvent(const Items::Data::BoardItem& item) {
     // Only the door queued here starts the event, and only from idle: a door released from the inventory or
     // spawned again neither restarts nor revives it.
-    if (!_queuedDoor || Items::DataOf(item) != _queuedDoor.get())
+    if (!_queuedDoor || item.data != _queuedDoor)
         return;
     _queuedDoor.reset();
     if (!_astronomy || _astronomy->eventState != EnumEventState::None)

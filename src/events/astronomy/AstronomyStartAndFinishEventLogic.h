@@ -40,7 +40,7 @@ protected:
 private:
     void HandleEventStartCheck();
     void HandleEventFinishCheck();
-    void TryStartEvent(Items::Refs::ItemRefs* item);
+    void TryStartEvent(const Items::Data::BoardItem& item);
 
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<AstronomyFeature> _astronomy{this};

@@ -1,6 +1,5 @@
 #include "events/astronomy/AstronomyViewLogic.h"
 
-#include "items/logic/ItemRecordOf.h"
 #include "items/refs/MainViewRefs.h"
 
 #include "platform/core/Engine.h"
@@ -14,8 +13,8 @@ using Views::Data::EnumView;
 
 void AstronomyViewLogic::OnAwake() {
     if (_items)
-        _onItemDoubleTapped =
-            _items->OnItemDoubleTapped.Subscribe([this](Items::Refs::ItemRefs* item) { ItemDoubleTapped(item); });
+        _onItemDoubleTapped = _items->OnItemDoubleTapped.Subscribe(
+            [this](const Items::Data::BoardItem& item) { ItemDoubleTapped(item); });
     AstronomyViewRefs* refs = _astronomy ? _astronomy->view.Get() : nullptr;
     if (platform::ui::Button* back = refs ? refs->backBtn.Get() : nullptr)
         _backListener = back->onClick.AddListener([this] {
@@ -43,9 +42,8 @@ std::string AstronomyViewLogic::RunCommand(const std::string&) {
     return "The astronomy board is shown";
 }
 
-void AstronomyViewLogic::ItemDoubleTapped(Items::Refs::ItemRefs* item) {
-    if (!item || !Items::RecordOf(item)->data ||
-        Items::RecordOf(item)->data->typeAndLevel.type != Items::Data::EnumItemType::AstronomyDoor)
+void AstronomyViewLogic::ItemDoubleTapped(const Items::Data::BoardItem& item) {
+    if (!item.data || item.data->typeAndLevel.type != Items::Data::EnumItemType::AstronomyDoor)
         return;
     if (_views && !_views->IsFieldVisible())
         return;

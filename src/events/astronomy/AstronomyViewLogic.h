@@ -32,7 +32,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void ItemDoubleTapped(Items::Refs::ItemRefs* item);
+    void ItemDoubleTapped(const Items::Data::BoardItem& item);
     void ShowBoardArea(bool astronomy);
 
     framework::Inject<AstronomyFeature> _astronomy{this};

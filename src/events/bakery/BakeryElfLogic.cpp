@@ -22,10 +22,12 @@ void BakeryElfLogic::OnAwake() {
         return;
     _connections.push_back(
         _items->OnBeforeItemSpawned.Subscribe([this](Items::Data::ItemSpawnData& spawn) { BeforeItemSpawned(spawn); }));
-    _connections.push_back(_items->OnAfterItemSpawned.Subscribe([this](ItemRefs* item) { AfterItemSpawned(item); }));
-    _connections.push_back(_items->OnBeforeItemDestroyed.Subscribe([this](ItemRefs* item) { ItemDestroyed(item); }));
+    _connections.push_back(
+        _items->OnAfterItemSpawned.Subscribe([this](Items::Data::BoardItem& item) { AfterItemSpawned(item); }));
+    _connections.push_back(
+        _items->OnBeforeItemDestroyed.Subscribe([this](const Items::Data::BoardItem& item) { ItemDestroyed(item); }));
     _connections.push_back(_items->OnItemCellChanged.Subscribe(
-        [this](ItemRefs* item, Items::Refs::CellRefs*, Items::Refs::CellRefs*) { ItemCellChanged(item); }));
+        [this](const Items::Data::BoardItem& item, const auto&) { ItemCellChanged(item); }));
 }
 
 void BakeryElfLogic::OnDestroyed() {
@@ -64,8 +66,10 @@ void BakeryElfLogic::BeforeItemSpawned(Items::Data::ItemSpawnData& spawn) {
     RefreshGenerators();
 }
 
-void BakeryElfLogic::AfterItemSpawned(ItemRefs* item) {
-    if (!item || !item->record->data)
+void BakeryElfLogic::AfterItemSpawned(Items::Data::BoardItem& record) {
+    // The elves' queue holds their views, which it lights.
+    ItemRefs* item = record.data ? _items->ViewOf(record) : nullptr;
+    if (!item)
         return;
     if (IsElf(item) && item->record->data->field == EnumField::Bakery) {
         if (item->record->data->spawnReason != EnumItemSpawnReason::GameStart && _bakery)
@@ -90,21 +94,23 @@ void BakeryElfLogic::AfterItemSpawned(ItemRefs* item) {
         RefreshGenerators();
 }
 
-void BakeryElfLogic::ItemDestroyed(ItemRefs* item) {
-    if (!item || !item->record->data)
+void BakeryElfLogic::ItemDestroyed(const Items::Data::BoardItem& item) {
+    if (!item.data)
         return;
-    if (Economy::IsAppliance(item->record->data->typeAndLevel.type))
+    if (Economy::IsAppliance(item.data->typeAndLevel.type))
         RefreshGenerators();
-    if (!IsElf(item))
+    if (item.data->typeAndLevel.type != EnumItemType::BakeryElf)
         return;
-    std::erase(_bakeryElfQueue, item);
-    if (_currentElf == item)
+    // The queued views still show the item about to go.
+    const auto shows = [&item](const ItemRefs* view) { return view && view->record.get() == &item; };
+    std::erase_if(_bakeryElfQueue, shows);
+    if (shows(_currentElf))
         _currentElf = nullptr;
     RefreshGenerators();
 }
 
-void BakeryElfLogic::ItemCellChanged(ItemRefs* item) {
-    if (item && item->record->data && item->record->data->field == EnumField::Bakery)
+void BakeryElfLogic::ItemCellChanged(const Items::Data::BoardItem& item) {
+    if (item.data && item.data->field == EnumField::Bakery)
         RefreshGenerators();
 }
 

@@ -31,9 +31,9 @@ protected:
 
 private:
     void BeforeItemSpawned(Items::Data::ItemSpawnData& spawn);
-    void AfterItemSpawned(Items::Refs::ItemRefs* item);
-    void ItemDestroyed(Items::Refs::ItemRefs* item);
-    void ItemCellChanged(Items::Refs::ItemRefs* item);
+    void AfterItemSpawned(Items::Data::BoardItem& record);
+    void ItemDestroyed(const Items::Data::BoardItem& item);
+    void ItemCellChanged(const Items::Data::BoardItem& item);
     void ActivateElf(Items::Refs::ItemRefs* item);
     void UpdateElfUsages(Items::Refs::ItemRefs* elf) const;
     void RefreshGenerators();

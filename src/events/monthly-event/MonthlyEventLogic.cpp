@@ -37,10 +37,10 @@ void MonthlyEventLogic::OnAwake() {
         }));
     _connections.push_back(_monthlyEvent->OnTryFinishMonthlyEvent.Subscribe([this] { FinishEvent(); }));
     if (_items) {
-        _connections.push_back(
-            _items->OnItemDoubleTapped.Subscribe([this](Items::Refs::ItemRefs* item) { OnDoubleTappedOnItem(item); }));
-        _connections.push_back(
-            _items->OnAfterItemSpawned.Subscribe([this](Items::Refs::ItemRefs* item) { OnTryShowTutorial(item); }));
+        _connections.push_back(_items->OnItemDoubleTapped.Subscribe(
+            [this](const Items::Data::BoardItem& item) { OnDoubleTappedOnItem(item); }));
+        _connections.push_back(_items->OnAfterItemSpawned.Subscribe(
+            [this](const Items::Data::BoardItem& item) { OnTryShowTutorial(item); }));
     }
     if (_views)
         _connections.push_back(_views->OnSetActive.Subscribe([this](EnumView view, bool) { OnSetActiveView(view); }));

@@ -61,8 +61,8 @@ public:
     void GetReward(const std::string& id, const Rewards& rewards, std::optional<platform::Rect> spawnZone,
                    bool withAnimation);
     void OnPurchased(Purchases::Data::EnumProduct keyProduct);
-    void OnDoubleTappedOnItem(Items::Refs::ItemRefs* item);
-    void OnTryShowTutorial(Items::Refs::ItemRefs* item);
+    void OnDoubleTappedOnItem(const Items::Data::BoardItem& item);
+    void OnTryShowTutorial(const Items::Data::BoardItem& item);
     void OnLoadedSave(bool success);
     void ShowTutorial(Common::Vec2Int position);
 

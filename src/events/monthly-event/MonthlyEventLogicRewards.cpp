@@ -124,18 +124,18 @@ bool MonthlyEventLogic::TryShowDailyReward() {
     return true;
 }
 
-void MonthlyEventLogic::OnDoubleTappedOnItem(Items::Refs::ItemRefs* item) {
-    if (!_monthlyEvent || !_monthlyEvent->ExistActiveEvent() || !item || !Items::RecordOf(item)->data)
+void MonthlyEventLogic::OnDoubleTappedOnItem(const Items::Data::BoardItem& item) {
+    if (!_monthlyEvent || !_monthlyEvent->ExistActiveEvent() || !item.data)
         return;
     const std::shared_ptr<Data::MonthlyEvent> event = _monthlyEvent->CurrentEvent();
-    const Items::Data::ItemTypeAndLevel identity = Items::RecordOf(item)->data->typeAndLevel;
+    const Items::Data::ItemTypeAndLevel identity = item.data->typeAndLevel;
     if (identity.type != event->Settings->Item.type)
         return;
     const auto& points = event->Settings->ItemProgress;
     if (identity.level >= 1 && identity.level - 1 < static_cast<int32_t>(points.size())) {
         event->AddProgressByEventItem(identity, points[static_cast<std::size_t>(identity.level - 1)]);
         if (_items)
-            _items->DestroyItem(item, 0.0f);
+            _items->DestroyItem(item.data, 0.0f);
         if (_views)
             _views->SetActive(EnumView::MonthlyEventProgress, true);
     }
@@ -147,17 +147,15 @@ void MonthlyEventLogic::OnDoubleTappedOnItem(Items::Refs::ItemRefs* item) {
     }
 }
 
-void MonthlyEventLogic::OnTryShowTutorial(Items::Refs::ItemRefs* item) {
+void MonthlyEventLogic::OnTryShowTutorial(const Items::Data::BoardItem& item) {
     const Settings::MonthlyEventSettings* event = _monthlyEvent ? _monthlyEvent->CurrentSettings() : nullptr;
-    if (!event || !item || !Items::RecordOf(item)->data || !Items::RecordOf(item)->settings ||
-        (_tutorial && _tutorial->IsCollectHintCompleted()))
+    if (!event || !item.data || !item.settings || (_tutorial && _tutorial->IsCollectHintCompleted()))
         return;
-    if (Items::RecordOf(item)->data->typeAndLevel.type != event->Item.type ||
-        Items::RecordOf(item)->data->typeAndLevel.level != Items::RecordOf(item)->settings->maxLevel)
+    if (item.data->typeAndLevel.type != event->Item.type || item.data->typeAndLevel.level != item.settings->maxLevel)
         return;
-    if (Items::RecordOf(item)->data->field != Items::Data::EnumField::Main)
+    if (item.data->field != Items::Data::EnumField::Main)
         return;
-    _tutorialAt = Items::RecordOf(item)->data->position;
+    _tutorialAt = item.data->position;
     _tutorialDelay = 0.2f;
 }
 

@@ -1,6 +1,5 @@
 #include "events/xmas/XmasDialogsLogic.h"
 
-#include "items/logic/ItemRecordOf.h"
 
 #include <algorithm>
 
@@ -35,9 +34,8 @@ void XmasDialogsLogic::OnAwake() {
             if (current == EnumField::Xmas)
                 ShowDialogOnce(c.dialog02);
         }));
-        _connections.push_back(_items->OnAfterItemSpawned.Subscribe([this, &c](Items::Refs::ItemRefs* item) {
-            if (item && Items::RecordOf(item)->data &&
-                Items::RecordOf(item)->data->typeAndLevel.type == EnumItemType::XSledge)
+        _connections.push_back(_items->OnAfterItemSpawned.Subscribe([this, &c](const Items::Data::BoardItem& item) {
+            if (item.data && item.data->typeAndLevel.type == EnumItemType::XSledge)
                 ShowDialogOnce(c.dialog14);
         }));
     }

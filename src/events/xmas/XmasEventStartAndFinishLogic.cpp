@@ -20,7 +20,7 @@ XmasEventStartAndFinishLogic::~XmasEventStartAndFinishLogic() = default;
 void XmasEventStartAndFinishLogic::OnAwake() {
     if (_items) {
         _onAfterItemSpawned =
-            _items->OnAfterItemSpawned.Subscribe([this](Items::Refs::ItemRefs* item) { TryStartEvent(item); });
+            _items->OnAfterItemSpawned.Subscribe([this](const Items::Data::BoardItem& item) { TryStartEvent(item); });
         _onFieldChanged =
             _items->OnFieldChanged.Subscribe([this](EnumField previous, EnumField) { FieldChanged(previous); });
     }
@@ -104,8 +104,8 @@ void XmasEventStartAndFinishLogic::TrySpawnXmasDoor() {
         _queuedDoor, Items::Data::EnumItemSpawnReason::EventEntrance, 0.0f));
 }
 
-void XmasEventStartAndFinishLogic::TryStartEvent(Items::Refs::ItemRefs* item) {
-    if (!_queuedDoor || Items::DataOf(item) != _queuedDoor.get())
+void XmasEventStartAndFinishLogic::TryStartEvent(const Items::Data::BoardItem& item) {
+    if (!_queuedDoor || item.data != _queuedDoor)
         return;
     _queuedDoor.reset();
     if (_xmas && _xmas->EventState() == EnumEventState::None)

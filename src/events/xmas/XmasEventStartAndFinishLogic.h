@@ -49,7 +49,7 @@ private:
     void HandleResetXmasEvent();
     void HandleEventStartCheck();
     void HandleEventFinishCheck();
-    void TryStartEvent(Items::Refs::ItemRefs* item);
+    void TryStartEvent(const Items::Data::BoardItem& item);
     void StartEvent();
     void FieldChanged(Items::Data::EnumField previous);
 

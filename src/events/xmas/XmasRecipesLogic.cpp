@@ -29,7 +29,8 @@ void XmasRecipesLogic::OnAwake() {
         });
     _onFieldChanged =
         _items->OnFieldChanged.Subscribe([this](EnumField, EnumField to) { StartRoutine(RebuildAtEndOfFrame(to)); });
-    _onItemDestroyed = _items->OnItemDestroyed.Subscribe([this](ItemRefs* item) { ItemDestroyed(item); });
+    _onItemDestroyed =
+        _items->OnItemDestroyed.Subscribe([this](const Items::Data::BoardItem& item) { ItemDestroyed(item); });
 }
 
 void XmasRecipesLogic::OnDestroyed() {
@@ -134,9 +135,10 @@ void XmasRecipesLogic::CalculateItemsBakingCompletion() {
     }
 }
 
-void XmasRecipesLogic::ItemDestroyed(ItemRefs* item) {
+void XmasRecipesLogic::ItemDestroyed(const Items::Data::BoardItem& item) {
+    // The view still shows the destroyed item on its way back to its pool.
     for (size_t i = _itemsBakingBuffer.size(); i-- > 0;)
-        if (_itemsBakingBuffer[i].second == item)
+        if (_itemsBakingBuffer[i].second && Items::RecordOf(_itemsBakingBuffer[i].second) == &item)
             _itemsBakingBuffer.erase(_itemsBakingBuffer.begin() + static_cast<std::ptrdiff_t>(i));
 }
 

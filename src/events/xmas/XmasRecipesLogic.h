@@ -44,7 +44,7 @@ protected:
 private:
     // A judged drop of an ingredient on a root of the Christmas board puts it into the root.
     void DropJudged(const Items::Logic::DropRequest& drop, const Items::Logic::ItemsFeature::MatchResultPtr& result);
-    void ItemDestroyed(Items::Refs::ItemRefs* item);
+    void ItemDestroyed(const Items::Data::BoardItem& item);
     platform::Routine RebuildAtEndOfFrame(Items::Data::EnumField to);
     const Data::XmasRecipe* FirstRecipeWithRoot(Items::Data::ItemTypeAndLevel root) const;
 

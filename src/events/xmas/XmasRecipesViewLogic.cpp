@@ -38,8 +38,8 @@ void XmasRecipesViewLogic::OnAwake() {
             if (field == EnumField::Xmas)
                 Rebuild();
         });
-        const auto onXmas = [this](Items::Refs::ItemRefs* item) {
-            if (item && item->record->data && item->record->data->field == EnumField::Xmas)
+        const auto onXmas = [this](const Items::Data::BoardItem& item) {
+            if (item.data && item.data->field == EnumField::Xmas)
                 Rebuild();
         };
         _onItemDestroyed = _items->OnItemDestroyed.Subscribe(onXmas);

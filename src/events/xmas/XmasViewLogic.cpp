@@ -1,6 +1,5 @@
 #include "events/xmas/XmasViewLogic.h"
 
-#include "items/logic/ItemRecordOf.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -15,8 +14,8 @@ XmasViewLogic::~XmasViewLogic() = default;
 
 void XmasViewLogic::OnAwake() {
     if (_items)
-        _onItemDoubleTapped =
-            _items->OnItemDoubleTapped.Subscribe([this](Items::Refs::ItemRefs* item) { ItemDoubleTapped(item); });
+        _onItemDoubleTapped = _items->OnItemDoubleTapped.Subscribe(
+            [this](const Items::Data::BoardItem& item) { ItemDoubleTapped(item); });
     if (_dialogs)
         _onDialogComplete =
             _dialogs->OnDialogComplete.Subscribe([this](const std::string& id) { HideViewAfterXmasCompleted(id); });
@@ -33,9 +32,8 @@ void XmasViewLogic::OnDestroyed() {
         back->onClick.RemoveListener(_backListener);
 }
 
-void XmasViewLogic::ItemDoubleTapped(Items::Refs::ItemRefs* item) {
-    if (!item || !Items::RecordOf(item)->data ||
-        Items::RecordOf(item)->data->typeAndLevel.type != Items::Data::EnumItemType::XmasDoor)
+void XmasViewLogic::ItemDoubleTapped(const Items::Data::BoardItem& item) {
+    if (!item.data || item.data->typeAndLevel.type != Items::Data::EnumItemType::XmasDoor)
         return;
     if (_views && !_views->IsFieldVisible())
         return;

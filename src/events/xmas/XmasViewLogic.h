@@ -33,7 +33,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void ItemDoubleTapped(Items::Refs::ItemRefs* item);
+    void ItemDoubleTapped(const Items::Data::BoardItem& item);
     void HideViewAfterXmasCompleted(const std::string& dialogId);
     void ShowBoardArea(bool xmas);
 

@@ -11,8 +11,10 @@ constexpr Data::ItemTypeAndLevel FaceAmulet{Data::EnumItemType::Amulet, 7};
 } // namespace
 
 void AmuletLogic::OnAwake() {
-    _onAfterItemSpawned = _items->OnAfterItemSpawned.Subscribe([this](Refs::ItemRefs* item) { SpawnAmuletFace(item); });
-    _onItemDestroyed = _items->OnItemDestroyed.Subscribe([this](Refs::ItemRefs* item) { OnItemDestroyed(item); });
+    _onAfterItemSpawned =
+        _items->OnAfterItemSpawned.Subscribe([this](const Data::BoardItem& item) { SpawnAmuletFace(item); });
+    _onItemDestroyed =
+        _items->OnItemDestroyed.Subscribe([this](const Data::BoardItem& item) { OnItemDestroyed(item); });
 }
 
 void AmuletLogic::OnDestroyed() {
@@ -20,8 +22,12 @@ void AmuletLogic::OnDestroyed() {
     _onItemDestroyed.Disconnect();
 }
 
-void AmuletLogic::SpawnAmuletFace(Refs::ItemRefs* item) {
-    if (!item || !item->record->data || item->record->data->typeAndLevel != FaceAmulet)
+void AmuletLogic::SpawnAmuletFace(const Data::BoardItem& record) {
+    if (!record.data || record.data->typeAndLevel != FaceAmulet)
+        return;
+    // The face is drawn over the view's picture and stays with the view, hidden, for its next amulet.
+    Refs::ItemRefs* item = _items->ViewOf(record);
+    if (!item)
         return;
     auto found = _faces.find(item);
     if (found != _faces.end() && found->second) {
@@ -35,8 +41,9 @@ void AmuletLogic::SpawnAmuletFace(Refs::ItemRefs* item) {
     _faces[item] = face;
 }
 
-void AmuletLogic::OnItemDestroyed(Refs::ItemRefs* item) {
-    auto found = _faces.find(item);
+void AmuletLogic::OnItemDestroyed(const Data::BoardItem& record) {
+    // The view is on its way back to its pool and still shows the amulet: its face goes with it.
+    auto found = _faces.find(_items->ViewOf(record));
     if (found != _faces.end() && found->second)
         found->second->SetActive(false);
 }

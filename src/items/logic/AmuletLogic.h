@@ -22,8 +22,8 @@ protected:
     void OnDestroyed() override;
 
 private:
-    void SpawnAmuletFace(Refs::ItemRefs* item);
-    void OnItemDestroyed(Refs::ItemRefs* item);
+    void SpawnAmuletFace(const Data::BoardItem& record);
+    void OnItemDestroyed(const Data::BoardItem& record);
 
     framework::Inject<ItemsFeature> _items{this};
     std::unordered_map<const Refs::ItemRefs*, platform::Ref<platform::GameObject>> _faces;

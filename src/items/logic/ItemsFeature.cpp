@@ -179,6 +179,10 @@ platform::Vector2 ItemsFeature::GetCellPosition(EnumField onField, Common::Vec2I
     return queries ? queries->GetCellPosition(onField, position) : platform::Vector2{};
 }
 
+Refs::ItemRefs* ItemsFeature::ViewOf(const Data::BoardItem& item) const {
+    return index.ViewOf(item);
+}
+
 Refs::ItemRefs* ItemsFeature::ToRefs(const Data::ItemData* item) const {
     const IBoardQueries* queries = Implementation(_queries, "ToRefs", Queries);
     return queries ? queries->ToRefs(item) : nullptr;

@@ -158,9 +158,14 @@ public:
     framework::ListenerList<IDropClaim> DropClaimListeners;
 
     // --- events ---
+    // The board's item events hand over the item's record (Data::BoardItem), const where listeners only read:
+    // a listener decides on the record; one that must draw the item gets its view through ViewOf.
     framework::Event<Data::EnumItemType> OnAutoGenerate;
+    // The selected cell tapped again within the double-tap time, whatever it holds.
     framework::Event<Refs::CellRefs*> OnCellDoubleTapped;
-    framework::Event<Refs::ItemRefs*> OnItemDoubleTapped;
+    // A second tap on the selected cell within the double-tap time, once its item has lain on the board for
+    // itemDoubleTapDelayFromSpawn: told once per such tap, after OnCellDoubleTapped. The consumables, the power-ups and the event doors answer it.
+    framework::Event<Data::BoardItem&> OnItemDoubleTapped;
     // While a merge result is computed; an event board's rules may change it.
     framework::Event<const MatchResultPtr&> OnMatchResultCheck;
     framework::Event<const MatchResultPtr&> OnMatchResultChecked;
@@ -171,31 +176,41 @@ public:
     framework::Event<const DropRequest&, const MatchResultPtr&> OnDropJudged;
     // (previous board, new board)
     framework::Event<Data::EnumField, Data::EnumField> OnFieldChanged;
-    framework::Event<Refs::ItemRefs*> OnBeforeItemDestroyed;
-    // After the view went back to its pool (later by the delay when one was given).
-    framework::Event<Refs::ItemRefs*> OnItemDestroyed;
-    framework::Event<Refs::ItemRefs*> OnItemEmptified;
+    // A queued destruction reached the item: it is out of the index lists, still in its cell and place.
+    framework::Event<const Data::BoardItem&> OnBeforeItemDestroyed;
+    // After the item's view went back to its pool (later by the delay when one was given): the record has no
+    // place any more; its saved data still says where it was.
+    framework::Event<const Data::BoardItem&> OnItemDestroyed;
+    // A generator gave its last item.
+    framework::Event<Data::BoardItem&> OnItemEmptified;
     // Before the request gets its view; a subscriber may still change the request's data.
     framework::Event<Data::ItemSpawnData&> OnBeforeItemSpawned;
-    framework::Event<Refs::ItemRefs*> OnAfterItemSpawned;
+    // After a request got its view, its cell and its index entries.
+    framework::Event<Data::BoardItem&> OnAfterItemSpawned;
     framework::Event<const std::shared_ptr<Data::ItemMetaData>&> OnMaxKnownLevelChanged;
     // (item, old level, new level)
     framework::Event<const ItemDataPtr&, int32_t, int32_t> OnItemKnownLevelUpdated;
     framework::Event<> OnItemsListChanged;
-    framework::Event<Refs::ItemRefs*> OnBeginDrag;
-    framework::Event<Refs::ItemRefs*> OnEndDrag;
-    // With the selected view, or none.
-    framework::Event<Refs::ItemRefs*> OnItemSelected;
-    framework::Event<Refs::ItemRefs*> OnItemDeselected;
+    // The carried item, when its drag starts and when it is released.
+    framework::Event<const Data::BoardItem&> OnBeginDrag;
+    framework::Event<const Data::BoardItem&> OnEndDrag;
     // Every selection and deselection, once, as it happens.
     framework::Event<const CellSelection&> OnCellSelectionChanged;
+    // At every selection, with the selected item's record or none (an empty cell); at every deselection and
+    // when the selected item is destroyed, with the item selected until then or none. Told before
+    // OnCellSelectionChanged.
+    framework::Event<Data::BoardItem*> OnItemSelected;
+    framework::Event<Data::BoardItem*> OnItemDeselected;
     framework::Event<const Data::ItemInChestData&> OnItemPlacedToChest;
     // Raised by the chests' drain once per batch it takes in, in the order posted, after the batch joined
     // ItemsToChestTransactions() and its items itemsInChests (and OnItemPlacedToChest was raised for each). A
     // reader that subscribes late is told only of the batches applied after it subscribed.
     framework::Event<const Data::ItemsToChestTransaction&> OnChestBatchApplied;
-    // (item, from cell, to cell)
-    framework::Event<Refs::ItemRefs*, Refs::CellRefs*, Refs::CellRefs*> OnItemCellChanged;
+    // The item moved or swapped into another cell: (item, the place it left or none); it sits at item.place.
+    framework::Event<const Data::BoardItem&, const std::optional<Data::FieldAndPosition>&> OnItemCellChanged;
+    // The view that draws an event's record: the live item's, and in its destroy events the view on its way
+    // back to its pool; none once that view shows another item, and for a record no spawn gave a view.
+    Refs::ItemRefs* ViewOf(const Data::BoardItem& item) const;
 
     // --- operations ---
     // The boards that exist in the scene.

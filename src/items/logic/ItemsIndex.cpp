@@ -60,6 +60,14 @@ std::shared_ptr<Data::BoardItem> ItemsIndex::GetRecord(EnumField field, Common::
     return view ? view->record : nullptr;
 }
 
+Refs::ItemRefs* ItemsIndex::ViewOf(const Data::BoardItem& item) const {
+    auto it = ViewsByRecord.find(&item);
+    if (it == ViewsByRecord.end())
+        return nullptr;
+    Refs::ItemRefs* view = it->second.Get();
+    return view && view->record.get() == &item ? view : nullptr;
+}
+
 ItemsIndex::Cells ItemsIndex::GetCells(EnumField field) const {
     auto it = CellsByField.find(field);
     return it == CellsByField.end() ? Cells() : it->second;
@@ -98,6 +106,7 @@ void ItemsIndex::Add(Refs::ItemRefs* view) {
     ItemsByTypeAndLevelAndAccessState[{item.field, item.typeAndLevel, item.accessState}].push_back(view);
     ItemsByPositions.insert_or_assign(Data::FieldAndPosition(item.field, item.position), view);
     RecordsByData.insert_or_assign(&item, view->record);
+    ViewsByRecord.insert_or_assign(view->record.get(), platform::Ref<Refs::ItemRefs>(view));
 }
 
 void ItemsIndex::Remove(Refs::ItemRefs* view) {
@@ -122,6 +131,10 @@ void ItemsIndex::Remove(Refs::ItemRefs* view) {
     auto record = RecordsByData.find(&item);
     if (record != RecordsByData.end() && record->second == view->record)
         RecordsByData.erase(record);
+}
+
+void ItemsIndex::ForgetView(const Data::BoardItem& item) {
+    ViewsByRecord.erase(&item);
 }
 
 } // namespace Items::Logic

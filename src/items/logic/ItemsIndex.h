@@ -16,6 +16,8 @@
 #include "items/data/IndexKeys.h"
 #include "items/data/ItemTypeAndLevel.h"
 
+#include "platform/core/Object.h"
+
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +49,10 @@ public:
         ItemsByTypeAndLevelAndAccessState;
     // The record of every item filed above, by its saved data.
     std::unordered_map<const Data::ItemData*, std::shared_ptr<Data::BoardItem>> RecordsByData;
+    // The view of every record filed by Add, kept after Remove until the item's destroy events are told
+    // (ForgetView), so that their listeners still reach the view; an entry answers only while its view still
+    // shows that record.
+    std::unordered_map<const Data::BoardItem*, platform::Ref<Refs::ItemRefs>> ViewsByRecord;
     std::unordered_map<Data::EnumField, Cells> CellsByField;
     std::unordered_map<Data::EnumField, std::unordered_map<Common::Vec2Int, Refs::CellRefs*>> CellsByPositions;
     std::unordered_map<Data::EnumItemType, const Settings::ItemSettings*> ItemsSettingsByTypes;
@@ -65,6 +71,8 @@ public:
     // The record of the item with that saved data, or of the item in that cell; none when there is none.
     std::shared_ptr<Data::BoardItem> GetRecord(const Data::ItemData* item) const;
     std::shared_ptr<Data::BoardItem> GetRecord(Data::EnumField field, Common::Vec2Int position) const;
+    // The view that shows the record (see ViewsByRecord), or none.
+    Refs::ItemRefs* ViewOf(const Data::BoardItem& item) const;
     // A new array of the board's cells in grid order.
     Cells GetCells(Data::EnumField field) const;
     Refs::CellRefs* GetCell(Data::EnumField field, Common::Vec2Int position) const;
@@ -79,6 +87,8 @@ public:
     // Takes a view out of every list, and out of its cell and its record out of the records when they still name
     // it.
     void Remove(Refs::ItemRefs* view);
+    // Forgets the record's view once its destroy events are told.
+    void ForgetView(const Data::BoardItem& item);
 };
 
 } // namespace Items::Logic

@@ -536,8 +536,12 @@ void ItemsMatchLogic::SyncItemAndCell(ItemRefs* item, CellRefs* cell) {
         old->item = nullptr;
     item->record->place = Data::FieldAndPosition(cell->field, cell->position);
     cell->item = item;
-    if (old != cell)
-        _items->OnItemCellChanged.Invoke(item, old, cell);
+    if (old == cell)
+        return;
+    std::optional<Data::FieldAndPosition> from;
+    if (old)
+        from.emplace(old->field, old->position);
+    _items->OnItemCellChanged.Invoke(*item->record, from);
 }
 
 void ItemsMatchLogic::CompleteTweensOnFieldChanged() {

@@ -80,7 +80,7 @@ void ItemsMovementLogic::CellBeginDrag(Refs::CellRefs* cell) {
     if (usesStep && _views && _views->IsActive(::Views::Data::EnumView::FieldCover))
         return;
     items.draggingItem = picked;
-    items.OnBeginDrag.Invoke(picked);
+    items.OnBeginDrag.Invoke(*picked->record);
     picked->UpdateTrail(true);
     // Caught while sliding back: it stays where the finger caught it.
     for (const auto& node : picked->toMove)
@@ -95,7 +95,7 @@ void ItemsMovementLogic::CellEndDrag(Refs::CellRefs* cell) {
     Refs::ItemRefs* released = items.draggingItem;
     items.draggingItem = nullptr;
     items.PostDrop(released, cell);
-    items.OnEndDrag.Invoke(released);
+    items.OnEndDrag.Invoke(*released->record);
 }
 
 void ItemsMovementLogic::DragItem() {

@@ -41,9 +41,9 @@ void ItemsSaveAndLoadDataLogic::OnAwake() {
     // A loaded item counts as placed once the board has shown it, whatever happens to it before the next
     // save (an item eaten, merged or sold at once would otherwise be kept as never placed and come back).
     if (_items)
-        _onItemSpawned = _items->OnAfterItemSpawned.Subscribe([this](Refs::ItemRefs* view) {
-            if (view && view->record->data && !_neverPlaced.empty())
-                std::erase(_neverPlaced, view->record->data);
+        _onItemSpawned = _items->OnAfterItemSpawned.Subscribe([this](const Data::BoardItem& item) {
+            if (item.data && !_neverPlaced.empty())
+                std::erase(_neverPlaced, item.data);
         });
     _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool complete) {
         FixData(complete);

@@ -33,12 +33,12 @@ void SelectionLogic::OnAwake() {
     if (!_items)
         return;
     ItemsFeature& items = *_items;
-    _onItemDestroyed = items.OnItemDestroyed.Subscribe([this](ItemRefs* item) { OnItemDestroyed(item); });
+    _onItemDestroyed = items.OnItemDestroyed.Subscribe([this](const Data::BoardItem& item) { OnItemDestroyed(item); });
     // Picking an item up, letting it go, and the carried item going away each deselect.
-    _onBeginDrag = items.OnBeginDrag.Subscribe([this](ItemRefs*) { Deselect(); });
-    _onEndDrag = items.OnEndDrag.Subscribe([this](ItemRefs*) { Deselect(); });
-    _onBeforeItemDestroyed = items.OnBeforeItemDestroyed.Subscribe([this](ItemRefs* item) {
-        if (item && item == _items->draggingItem)
+    _onBeginDrag = items.OnBeginDrag.Subscribe([this](const Data::BoardItem&) { Deselect(); });
+    _onEndDrag = items.OnEndDrag.Subscribe([this](const Data::BoardItem&) { Deselect(); });
+    _onBeforeItemDestroyed = items.OnBeforeItemDestroyed.Subscribe([this](const Data::BoardItem& item) {
+        if (_items->draggingItem && _items->draggingItem->record.get() == &item)
             Deselect();
     });
 }
@@ -107,7 +107,7 @@ void SelectionLogic::OnCellClicked(CellRefs* cell) {
         item && item->record->data &&
         SecondsBetween(item->record->data->spawnTimeTicks, now) >= items.settings.itemDoubleTapDelayFromSpawn;
     if (quick && settled && again)
-        items.OnItemDoubleTapped.Invoke(item);
+        items.OnItemDoubleTapped.Invoke(*item->record);
     _lastSelectCellTime = now;
     SelectCell(cell);
 }
@@ -118,7 +118,7 @@ void SelectionLogic::SelectCell(CellRefs* cell) {
     items.prevSelectedCell = items.selectedCell;
     items.selectedCell = cell;
     items.selectedItem = cell ? items.GetItem(cell->field, cell->position) : nullptr;
-    items.OnItemSelected.Invoke(items.selectedItem);
+    items.OnItemSelected.Invoke(items.selectedItem ? items.selectedItem->record.get() : nullptr);
     items.OnCellSelectionChanged.Invoke(CellSelection{cell, items.prevSelectedCell, items.selectedItem, previousItem});
 }
 
@@ -127,7 +127,7 @@ void SelectionLogic::Deselect() {
     ItemRefs* previousItem = items.selectedItem;
     items.prevSelectedCell = items.selectedCell;
     items.selectedCell = nullptr;
-    items.OnItemDeselected.Invoke(items.selectedItem);
+    items.OnItemDeselected.Invoke(previousItem ? previousItem->record.get() : nullptr);
     items.selectedItem = nullptr;
     items.OnCellSelectionChanged.Invoke(CellSelection{nullptr, items.prevSelectedCell, nullptr, previousItem});
 }
@@ -162,11 +162,11 @@ void SelectionLogic::FollowTheSelectedCellsItem() {
     }
 }
 
-void SelectionLogic::OnItemDestroyed(ItemRefs* item) {
+void SelectionLogic::OnItemDestroyed(const Data::BoardItem& item) {
     ItemsFeature& items = *_items;
-    if (!item || item != items.selectedItem)
+    if (!items.selectedItem || items.selectedItem->record.get() != &item)
         return;
-    items.OnItemDeselected.Invoke(item);
+    items.OnItemDeselected.Invoke(items.selectedItem->record.get());
     items.selectedItem = nullptr;
 }
 

@@ -1,9 +1,10 @@
 // Cell selection and double taps. A tap on a board cell selects it: the cell is framed, the item in it
-// becomes the board's selectedItem and OnCellSelectionChanged is raised (the generators, the cooldown skip
-// and the mortar answer it). A second tap on the selected cell within the double-tap time is a double tap of
-// the cell, and of its item once that has lain on the board long enough; consumable items answer it. Starting
-// or ending a drag, the field cover opening and a switch of the shown board deselect. A selected cell that
-// holds no item shows no frame: the frame drawn for it comes back once an item lies there again.
+// becomes the board's selectedItem and OnItemSelected and OnCellSelectionChanged are raised (the generators,
+// the cooldown skip and the mortar answer the latter). A second tap on the selected cell within the
+// double-tap time is a double tap of the cell (OnCellDoubleTapped), and of its item once that has lain on the
+// board long enough (OnItemDoubleTapped); the consumables, the power-ups and the event doors answer the item's.
+// Starting or ending a drag, the field cover opening and a switch of the shown board deselect. A selected
+// cell that holds no item shows no frame: the frame drawn for it comes back once an item lies there again.
 //
 // It writes only the selection fields of the board facade and raises its selection and double-tap events;
 // a selection's fields are set before its events are raised.
@@ -51,7 +52,8 @@ private:
     void DrawFrames();
     // Hides the selected cell's frame while the cell is empty and shows it again once an item is there.
     void FollowTheSelectedCellsItem();
-    void OnItemDestroyed(Refs::ItemRefs* item);
+    // The selected item went: selectedItem is none, the cell stays selected.
+    void OnItemDestroyed(const Data::BoardItem& item);
     // The live view on the cell (one being removed is no longer there), or none.
     Refs::ItemRefs* ItemOn(const Refs::CellRefs& cell) const;
     bool IsAtMaxLevel(const Refs::ItemRefs* item) const;

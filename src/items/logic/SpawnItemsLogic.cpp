@@ -113,7 +113,7 @@ void SpawnItemsLogic::DestructionPass() {
     while (!_itemsToDestroy.empty()) {
         const Data::ItemDestroyData entry = _itemsToDestroy.front();
         ItemRefs* view = entry.item;
-        items.OnBeforeItemDestroyed.Invoke(view);
+        items.OnBeforeItemDestroyed.Invoke(*view->record);
         _items->index.Remove(view);
         auto remaining = std::make_shared<ItemsFeature::ItemViews>(*items.items);
         std::erase(*remaining, view);
@@ -136,8 +136,11 @@ void SpawnItemsLogic::DestructionPass() {
         const platform::Ref<ItemRefs> ref(view);
         auto release = [this, ref] {
             if (ItemRefs* released = ref.Get()) {
+                // Held through the raise: its listeners read the destroyed item whatever becomes of the view.
+                const std::shared_ptr<const Data::BoardItem> record = released->record;
                 ReturnToPool(released);
-                _items->OnItemDestroyed.Invoke(released);
+                _items->OnItemDestroyed.Invoke(*record);
+                _items->index.ForgetView(*record);
             }
         };
         if (entry.delay != 0)
@@ -166,7 +169,7 @@ void SpawnItemsLogic::SpawnPass() {
         if (ItemRefs* view = Spawn(*request, now)) {
             created.push_back(view);
             _items->index.Add(view);
-            items.OnAfterItemSpawned.Invoke(view);
+            items.OnAfterItemSpawned.Invoke(*view->record);
         }
     }
     std::erase_if(items.itemsToSpawn, [&](const std::shared_ptr<ItemSpawnData>& request) {

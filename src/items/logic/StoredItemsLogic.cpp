@@ -247,7 +247,7 @@ void StoredItemsLogic::GenerateItem(ItemRefs& generator) {
         if (generator.record->metaData)
             ++generator.record->metaData->openedTimes;
         data.lastEmptyfiedTicks = now;
-        items.OnItemEmptified.Invoke(&generator);
+        items.OnItemEmptified.Invoke(*generator.record);
     }
     if (data.openedAtPlayerLevel == 0)
         data.openedAtPlayerLevel = PlayerLevel();

@@ -49,7 +49,7 @@ bool MetalLogic::NeedsRepairOffer(const ItemRefs* item) {
 void MetalLogic::OnAwake() {
     if (_items)
         _onItemEmptified =
-            _items->OnItemEmptified.Subscribe([this](ItemRefs* item) { SetNeedRepairOnEmptified(item); });
+            _items->OnItemEmptified.Subscribe([this](Data::BoardItem& item) { SetNeedRepairOnEmptified(item); });
     if (_shop)
         _onTransactionComplete =
             _shop->OnTransactionComplete.Subscribe([this](const Shop::Logic::CurrencyWallet::TransactionPtr& transaction) {
@@ -165,12 +165,12 @@ void MetalLogic::HideConfirmation() {
         SetActive(metalConfirmationView->view, false);
 }
 
-void MetalLogic::SetNeedRepairOnEmptified(ItemRefs* item) {
-    if (!IsGenerator(item))
+void MetalLogic::SetNeedRepairOnEmptified(Data::BoardItem& item) {
+    if (!item.data || item.data->typeAndLevel != Generator)
         return;
-    item->record->data->needRepair = true;
+    item.data->needRepair = true;
     if (_metal)
-        _metal->OnNeedRepair.Invoke(item);
+        _metal->OnNeedRepair.Invoke(_items->ViewOf(item));
 }
 
 void MetalLogic::RestoreMetal(ItemRefs* item) {

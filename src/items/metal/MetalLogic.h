@@ -58,7 +58,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    void SetNeedRepairOnEmptified(Refs::ItemRefs* item);
+    void SetNeedRepairOnEmptified(Data::BoardItem& item);
     void OnTransactionComplete(const Shop::Logic::CurrencyWallet::TransactionPtr& transaction);
     void RestoreItemsOnGameStart();
     void ShowHideView();

@@ -73,7 +73,7 @@ int32_t MortarLogic::PlayerLevel() const {
 
 void MortarLogic::OnAwake() {
     if (_items) {
-        _onItemDestroyed = _items->OnItemDestroyed.Subscribe([this](ItemRefs* item) {
+        _onItemDestroyed = _items->OnItemDestroyed.Subscribe([this](const Data::BoardItem& item) {
             HideRecipeInfoAt(item);
             DrawMortarRecipeProgress();
         });
@@ -399,13 +399,12 @@ void MortarLogic::DrawMortarRecipeProgress() {
     }
 }
 
-void MortarLogic::HideRecipeInfoAt(const ItemRefs* destroyed) {
-    if (!destroyed || !destroyed->record->data)
+void MortarLogic::HideRecipeInfoAt(const Data::BoardItem& destroyed) {
+    if (!destroyed.data)
         return;
     for (const auto& made : _cellsWithViews) {
         Refs::CellRefs* cell = made.Get();
-        if (!cell || cell->field != destroyed->record->data->field ||
-            cell->position != destroyed->record->data->position)
+        if (!cell || cell->field != destroyed.data->field || cell->position != destroyed.data->position)
             continue;
         if (CellRecipeInfoRefs* bubble = cell->recipeInfo.Get())
             SetActive(bubble->view, false);

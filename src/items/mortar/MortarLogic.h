@@ -84,7 +84,7 @@ private:
     void DrawMortarRecipeReady();
     // The stage bar under the selected mortar, between two recipes it cooks.
     void DrawMortarRecipesStagesWhenSelected();
-    void HideRecipeInfoAt(const Refs::ItemRefs* destroyed);
+    void HideRecipeInfoAt(const Data::BoardItem& destroyed);
     int32_t PlayerLevel() const;
     bool Ready(const Refs::ItemRefs& mortar) const;
 

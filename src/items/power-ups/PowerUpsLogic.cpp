@@ -35,6 +35,11 @@ bool IsType(const std::shared_ptr<Data::ItemData>& item, EnumItemType type) {
     return item && item->typeAndLevel.type == type;
 }
 
+bool IsInfiniteEnergy(const Data::ItemData* item) {
+    return item && (item->typeAndLevel.type == EnumItemType::InfiniteEnergy ||
+                    item->typeAndLevel.type == EnumItemType::InfiniteEnergy5Minutes);
+}
+
 bool IsInfiniteEnergy(const ItemRefs* item) {
     return item && item->record->data &&
            (item->record->data->typeAndLevel.type == EnumItemType::InfiniteEnergy ||
@@ -51,10 +56,10 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
 void PowerUpsLogic::OnAwake() {
     if (!_items)
         return;
-    _onAcceleratorDoubleTapped =
-        _items->OnItemDoubleTapped.Subscribe([this](ItemRefs* item) { UseAcceleratorOnItemDoubleTapped(item); });
-    _onInfiniteEnergyDoubleTapped =
-        _items->OnItemDoubleTapped.Subscribe([this](ItemRefs* item) { UseInfiniteEnergyOnItemDoubleTapped(item); });
+    _onAcceleratorDoubleTapped = _items->OnItemDoubleTapped.Subscribe(
+        [this](const Data::BoardItem& item) { UseAcceleratorOnItemDoubleTapped(item); });
+    _onInfiniteEnergyDoubleTapped = _items->OnItemDoubleTapped.Subscribe(
+        [this](const Data::BoardItem& item) { UseInfiniteEnergyOnItemDoubleTapped(item); });
 }
 
 void PowerUpsLogic::OnStart() {
@@ -176,9 +181,9 @@ void PowerUpsLogic::UseSplitterOnMatch() {
     });
 }
 
-void PowerUpsLogic::UseAcceleratorOnItemDoubleTapped(ItemRefs* item) {
-    if (item && IsType(item->record->data, EnumItemType::Accelerator))
-        ApplyAcceleratorEffect(item->record->data);
+void PowerUpsLogic::UseAcceleratorOnItemDoubleTapped(const Data::BoardItem& item) {
+    if (IsType(item.data, EnumItemType::Accelerator))
+        ApplyAcceleratorEffect(item.data);
 }
 
 void PowerUpsLogic::UseAcceleratorOnMatch() {
@@ -204,13 +209,13 @@ void PowerUpsLogic::ApplyAcceleratorEffect(const std::shared_ptr<Data::ItemData>
     StartRoutine(AcceleratorTimeSkip::Run(*this, {_items.Get(), _audio.Get(), _energy.Get(), evening}, accelerator));
 }
 
-void PowerUpsLogic::UseInfiniteEnergyOnItemDoubleTapped(ItemRefs* item) {
-    if (!IsInfiniteEnergy(item) || !_energy || !_items)
+void PowerUpsLogic::UseInfiniteEnergyOnItemDoubleTapped(const Data::BoardItem& item) {
+    if (!IsInfiniteEnergy(item.data.get()) || !_energy || !_items)
         return;
     Energy::EnergyFeature& energy = *_energy;
     energy.infiniteEnergyEnabled = true;
-    const int32_t minutes = std::max(
-        0, _items->settings.infinityEnergyDurationHolder.GetDurationOfEnergy(item->record->data->typeAndLevel.type));
+    const int32_t minutes =
+        std::max(0, _items->settings.infinityEnergyDurationHolder.GetDurationOfEnergy(item.data->typeAndLevel.type));
     // The energy's own clock: the local game time.
     const int64_t now = Time::NowOr(_time.Get(), GetEngine().Clock().LocalNowTicks());
     const int64_t from = energy.InfinityEnergyEndTime > now ? energy.InfinityEnergyEndTime : now;
@@ -218,7 +223,7 @@ void PowerUpsLogic::UseInfiniteEnergyOnItemDoubleTapped(ItemRefs* item) {
     const int64_t add = static_cast<int64_t>(minutes) * TicksPerMinute;
     energy.InfinityEnergyEndTime =
         from > std::numeric_limits<int64_t>::max() - add ? std::numeric_limits<int64_t>::max() : from + add;
-    _items->DestroyItem(item, 0.0f);
+    _items->DestroyItem(item.data, 0.0f);
 }
 
 void PowerUpsLogic::ShowInfiniteEnergyTimeInfo() {

@@ -28,9 +28,9 @@ namespace Items::Logic {
 class PowerUpsLogic : public framework::UpdateSystem {
 public:
     void UseSplitterOnMatch();
-    void UseAcceleratorOnItemDoubleTapped(Refs::ItemRefs* item);
+    void UseAcceleratorOnItemDoubleTapped(const Data::BoardItem& item);
     void UseAcceleratorOnMatch();
-    void UseInfiniteEnergyOnItemDoubleTapped(Refs::ItemRefs* item);
+    void UseInfiniteEnergyOnItemDoubleTapped(const Data::BoardItem& item);
     // Shows the timer of the selected infinite-energy item and hides every other one.
     void ShowInfiniteEnergyTimeInfo();
     // Starts the accelerator's time skip; the accelerator is used up.

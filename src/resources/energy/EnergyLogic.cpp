@@ -56,7 +56,7 @@ void SetText(const platform::Ref<platform::ui::Text>& text, const std::string& v
 void EnergyLogic::OnAwake() {
     if (_items)
         _onItemDoubleTapped =
-            _items->OnItemDoubleTapped.Subscribe([this](Items::Refs::ItemRefs* item) { TryPickUpEnergy(item); });
+            _items->OnItemDoubleTapped.Subscribe([this](const Items::Data::BoardItem& item) { TryPickUpEnergy(item); });
     if (_saveAndLoad)
         _onAllDataLoaded = _saveAndLoad->OnAllDataLoaded.Subscribe([this](bool) { Init(); });
     // A save in the frame of a spend (pause, quit) writes the energy with the spend applied.
@@ -215,11 +215,11 @@ void EnergyLogic::ShowEnergyImage() {
     }
 }
 
-void EnergyLogic::TryPickUpEnergy(Items::Refs::ItemRefs* item) {
+void EnergyLogic::TryPickUpEnergy(const Items::Data::BoardItem& item) {
     using Items::Data::EnumItemType;
-    if (!item || !item->record->data || !_energy || !_items)
+    if (!item.data || !_energy || !_items)
         return;
-    const Items::Data::ItemTypeAndLevel typeAndLevel = item->record->data->typeAndLevel;
+    const Items::Data::ItemTypeAndLevel typeAndLevel = item.data->typeAndLevel;
     int32_t amount = 0;
     if (typeAndLevel.type == EnumItemType::Energy5) {
         amount = 5;
@@ -237,11 +237,12 @@ void EnergyLogic::TryPickUpEnergy(Items::Refs::ItemRefs* item) {
     } else {
         return;
     }
-    Items::Refs::CellRefs* cell = _items->GetCell(item->record->data->field, item->record->data->position);
-    _energy->PostTransaction(std::make_shared<const EnergyTransaction>(
-                                 _items->ItemToString(*item), EnumEnergyChangeCategory::ConsumeItem, amount, false),
+    Items::Refs::CellRefs* cell = _items->GetCell(item.data->field, item.data->position);
+    _energy->PostTransaction(std::make_shared<const EnergyTransaction>(_items->ItemToString(*item.data),
+                                                                       EnumEnergyChangeCategory::ConsumeItem, amount,
+                                                                       false),
                              cell ? cell->collectablesSpawnZone : platform::Ref<platform::GameObject>());
-    _items->DestroyItem(item, 0.0f);
+    _items->DestroyItem(item.data, 0.0f);
 }
 
 std::string EnergyLogic::AddEnergy(const std::string& args) {

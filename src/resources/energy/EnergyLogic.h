@@ -44,7 +44,7 @@ public:
     // The developer command: adds n energy (developer mode only); the reply.
     std::string AddEnergy(const std::string& args);
     // The double-tap handler: beans and energy items become gains and leave the board.
-    void TryPickUpEnergy(Items::Refs::ItemRefs* item);
+    void TryPickUpEnergy(const Items::Data::BoardItem& item);
     // The local game time in ticks.
     int64_t Now() const;
 

@@ -1,7 +1,6 @@
 #include "resources/experience/ExperienceCoreLogic.h"
 
 #include "items/data/ItemsToChestTransaction.h"
-#include "items/logic/ItemRecordOf.h"
 #include "items/refs/CellRefs.h"
 
 #include "platform/core/GameObject.h"
@@ -25,7 +24,7 @@ void ExperienceCoreLogic::OnAwake() {
     _onLeveledUp = _experience->OnLeveledUp.Subscribe([this] { GiveRewardsForLevelUp(); });
     if (_items)
         _onItemDoubleTapped = _items->OnItemDoubleTapped.Subscribe(
-            [this](Items::Refs::ItemRefs* item) { TryAddExperienceOnAppleDoubleTapped(item); });
+            [this](const Items::Data::BoardItem& item) { TryAddExperienceOnAppleDoubleTapped(item); });
 }
 
 void ExperienceCoreLogic::OnDestroyed() {
@@ -66,11 +65,10 @@ void ExperienceCoreLogic::GiveRewardsForLevelUp() {
                                                    row->experienceRewardForLevelUp, std::nullopt));
 }
 
-void ExperienceCoreLogic::TryAddExperienceOnAppleDoubleTapped(Items::Refs::ItemRefs* item) {
-    if (!item || !Items::RecordOf(item)->data ||
-        Items::RecordOf(item)->data->typeAndLevel.type != Items::Data::EnumItemType::Apple || !_items)
+void ExperienceCoreLogic::TryAddExperienceOnAppleDoubleTapped(const Items::Data::BoardItem& item) {
+    if (!item.data || item.data->typeAndLevel.type != Items::Data::EnumItemType::Apple || !_items)
         return;
-    const Items::Data::ItemData& apple = *Items::RecordOf(item)->data;
+    const Items::Data::ItemData& apple = *item.data;
     const std::vector<int32_t>& amounts = _experience->settings.experienceForApplesDoubleTapped;
     const int32_t level = apple.typeAndLevel.level;
     if (level < 1 || static_cast<size_t>(level) > amounts.size()) {
@@ -85,7 +83,7 @@ void ExperienceCoreLogic::TryAddExperienceOnAppleDoubleTapped(Items::Refs::ItemR
     _experience->AddExperience(ExperienceTransaction(_items->ItemToString(apple),
                                                      EnumExperienceChangeCategory::ConsumeItem,
                                                      amounts[static_cast<size_t>(level - 1)], source));
-    _items->DestroyItem(item, 0.0f);
+    _items->DestroyItem(item.data, 0.0f);
 }
 
 } // namespace Experience::Logic

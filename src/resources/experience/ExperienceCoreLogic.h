@@ -21,7 +21,7 @@ class ExperienceCoreLogic : public framework::SingleBehaviour {
 public:
     void MakeLevelUp();
     void GiveRewardsForLevelUp();
-    void TryAddExperienceOnAppleDoubleTapped(Items::Refs::ItemRefs* item);
+    void TryAddExperienceOnAppleDoubleTapped(const Items::Data::BoardItem& item);
 
 protected:
     void OnAwake() override;

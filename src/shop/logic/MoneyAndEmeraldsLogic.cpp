@@ -7,7 +7,6 @@
 #include "shop/views/MoneyViewRefs.h"
 
 #include "items/data/EnumItemType.h"
-#include "items/logic/ItemRecordOf.h"
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/CellRefs.h"
 
@@ -42,7 +41,7 @@ using Data::EnumCurrencyType;
 void MoneyAndEmeraldsLogic::OnAwake() {
     if (_items)
         _onItemDoubleTapped = _items->OnItemDoubleTapped.Subscribe(
-            [this](Items::Refs::ItemRefs* item) { TryPickUpMoneyAndEmeralds(item); });
+            [this](const Items::Data::BoardItem& item) { TryPickUpMoneyAndEmeralds(item); });
     if (!_shop) {
         platform::Log::Error("The wallet found no shop facade", this);
         return;
@@ -122,11 +121,11 @@ void MoneyAndEmeraldsLogic::OnUpdate() {
     _shop->emeraldsVisible = std::min(_shop->emeraldsVisible, _shop->emeralds);
 }
 
-void MoneyAndEmeraldsLogic::TryPickUpMoneyAndEmeralds(Items::Refs::ItemRefs* item) {
+void MoneyAndEmeraldsLogic::TryPickUpMoneyAndEmeralds(const Items::Data::BoardItem& item) {
     using Items::Data::EnumItemType;
-    if (!item || !Items::RecordOf(item)->data || !_shop || !_items)
+    if (!item.data || !_shop || !_items)
         return;
-    const Items::Data::ItemTypeAndLevel typeAndLevel = Items::RecordOf(item)->data->typeAndLevel;
+    const Items::Data::ItemTypeAndLevel typeAndLevel = item.data->typeAndLevel;
     const bool coins = typeAndLevel.type == EnumItemType::MetalCoin;
     if (!coins && typeAndLevel.type != EnumItemType::Emerald)
         return;
@@ -141,15 +140,14 @@ void MoneyAndEmeraldsLogic::TryPickUpMoneyAndEmeralds(Items::Refs::ItemRefs* ite
         return;
     }
     auto transaction = std::make_shared<Data::CurrencyTransaction>(
-        _items->ItemToString(*item), Data::EnumCurrencyChangeCategory::ConsumeItem,
+        _items->ItemToString(*item.data), Data::EnumCurrencyChangeCategory::ConsumeItem,
         coins ? EnumCurrencyType::Coins : EnumCurrencyType::Emeralds, amounts[level - 1], true, false);
-    Items::Refs::CellRefs* cell =
-        _items->GetCell(Items::RecordOf(item)->data->field, Items::RecordOf(item)->data->position);
+    Items::Refs::CellRefs* cell = _items->GetCell(item.data->field, item.data->position);
     platform::Ref<platform::GameObject> zone =
         cell ? cell->collectablesSpawnZone : platform::Ref<platform::GameObject>();
     (coins ? _shop->moneySource : _shop->emeraldsSource) = zone;
     _shop->CreateTransaction(transaction);
-    _items->DestroyItem(item, 0.0f);
+    _items->DestroyItem(item.data, 0.0f);
 }
 
 void MoneyAndEmeraldsLogic::OnAllDataLoaded() {

@@ -55,7 +55,7 @@ public:
     // Writes the shown counts into the counters; unless forced only when they changed.
     void TryRefreshView(bool force);
     // The double-tap handler: coin and emerald items become gains and leave the board.
-    void TryPickUpMoneyAndEmeralds(Items::Refs::ItemRefs* item);
+    void TryPickUpMoneyAndEmeralds(const Items::Data::BoardItem& item);
 
 protected:
     void OnAwake() override;

@@ -87,9 +87,9 @@ TEST_F(MonthlyEventLogicTest, ADoubleTapTurnsAnEventItemIntoItsLevelsPointsAndLe
     Items::Refs::ItemRefs* clover = Place(EnumItemType::Clover, 2);
     Items::Refs::ItemRefs* high = Place(EnumItemType::Clover, 5); // past the points list
     Items::Refs::ItemRefs* apple = Place(EnumItemType::Apple, 2);
-    Board().OnItemDoubleTapped.Invoke(clover);
-    Board().OnItemDoubleTapped.Invoke(high);
-    Board().OnItemDoubleTapped.Invoke(apple);
+    Board().OnItemDoubleTapped.Invoke(*clover->record);
+    Board().OnItemDoubleTapped.Invoke(*high->record);
+    Board().OnItemDoubleTapped.Invoke(*apple->record);
     Frames(2);
     EXPECT_EQ(Monthly().CurrentEvent()->Progress(), 3);
     EXPECT_EQ(CountOnBoard(EnumItemType::Clover), 1u);

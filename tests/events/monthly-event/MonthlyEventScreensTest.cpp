@@ -152,7 +152,7 @@ TEST_F(MonthlyEventScreensTest, ThePopUpSlidesInPlaysItsBarOnceMorePerBurstOfPoi
     const float hidden = Refs().progressPopUp->startPosition;
     const float resting = Refs().progressPopUp->endPosition;
     ASSERT_LT(hidden, resting) << "hidden above the screen's top";
-    Board().OnItemDoubleTapped.Invoke(Place(EnumItemType::Clover, 2));
+    Board().OnItemDoubleTapped.Invoke(*Place(EnumItemType::Clover, 2)->record);
     Frame(0.1);
     ASSERT_TRUE(Views().IsActive(EnumView::MonthlyEventProgress));
     EXPECT_GT(Window(), hidden);
@@ -160,7 +160,7 @@ TEST_F(MonthlyEventScreensTest, ThePopUpSlidesInPlaysItsBarOnceMorePerBurstOfPoi
     Play(0.3);
     EXPECT_FLOAT_EQ(Window(), resting);
     // More points while its bar fills: it plays once more before it closes.
-    Board().OnItemDoubleTapped.Invoke(Place(EnumItemType::Clover, 1));
+    Board().OnItemDoubleTapped.Invoke(*Place(EnumItemType::Clover, 1)->record);
     Play(0.5);
     EXPECT_TRUE(Refs().progressPopUp->RepeatPending());
     Play(1.0);
@@ -172,7 +172,7 @@ TEST_F(MonthlyEventScreensTest, ThePopUpSlidesInPlaysItsBarOnceMorePerBurstOfPoi
     EXPECT_FLOAT_EQ(Bar().Value(), 4.0f);
 
     // The next item opens it again.
-    Board().OnItemDoubleTapped.Invoke(Place(EnumItemType::Clover, 1));
+    Board().OnItemDoubleTapped.Invoke(*Place(EnumItemType::Clover, 1)->record);
     Play(1.5);
     EXPECT_FALSE(Views().IsActive(EnumView::MonthlyEventProgress));
     EXPECT_EQ(Label(), "5/10");

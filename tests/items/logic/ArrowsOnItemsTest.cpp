@@ -107,7 +107,7 @@ TEST_F(ArrowsOnItemsTest, DraggingAJuiceHidesItsArrow) {
     Frames(2);
     ASSERT_NE(Arrow({0, 0}), "hidden");
     Items().draggingItem = ViewAt({0, 0});
-    Items().OnBeginDrag.Invoke(ViewAt({0, 0}));
+    Items().OnBeginDrag.Invoke(*ViewAt({0, 0})->record);
     Frame();
     EXPECT_EQ(Arrow({0, 0}), "hidden");
 }

@@ -100,4 +100,18 @@ TEST_F(SpecialItemsTest, OnlyTheHighestAmuletWearsTheFaceAndAReusedViewHidesIt) 
     EXPECT_TRUE(first->ActiveSelf());
 }
 
+TEST_F(SpecialItemsTest, AnAmuletDestroyedAfterADelayKeepsItsFaceUntilItsViewGoesBackToItsPool) {
+    Queue(EnumItemType::Amulet, 7, {1, 0});
+    Frames(2);
+    ItemRefs* view = ViewAt({1, 0});
+    ASSERT_NE(view, nullptr);
+    platform::GameObject* face = view->itemImage->GetGameObject().Find("AmuletFace");
+    ASSERT_NE(face, nullptr);
+    Items().DestroyItem(view, 0.5f);
+    Frame();
+    EXPECT_TRUE(face->ActiveSelf()) << "drawn while its view waits out the delay";
+    Frames(40);
+    EXPECT_FALSE(face->ActiveSelf()) << "hidden once the view went back to its pool";
+}
+
 } // namespace

@@ -54,9 +54,9 @@ TEST_F(Dragging, AReleasePostsOneDropWithItsCellAndTheSameItemReleasedAgainIsAno
     StartMerge();
     auto apple = Queue(EnumItemType::Apple, 1, {0, 0});
     Frame();
-    std::vector<ItemRefs*> begun, ended;
-    auto b = Items().OnBeginDrag.Subscribe([&](ItemRefs* v) { begun.push_back(v); });
-    auto e = Items().OnEndDrag.Subscribe([&](ItemRefs* v) { ended.push_back(v); });
+    std::vector<const Items::Data::BoardItem*> begun, ended;
+    auto b = Items().OnBeginDrag.Subscribe([&](const Items::Data::BoardItem& item) { begun.push_back(&item); });
+    auto e = Items().OnEndDrag.Subscribe([&](const Items::Data::BoardItem& item) { ended.push_back(&item); });
     Movement().CellBeginDrag(Cell({0, 0}));
     Frame();
     const auto* layers = Items().fieldItemsLayers[0].Get();
@@ -73,8 +73,8 @@ TEST_F(Dragging, AReleasePostsOneDropWithItsCellAndTheSameItemReleasedAgainIsAno
     Movement().CellEndDrag(nullptr);
     ASSERT_EQ(Items().dropRequests.size(), 2u) << "the same item released again is a new drop";
     EXPECT_EQ(Items().dropRequests[1].cell, nullptr);
-    EXPECT_EQ(begun.size(), 2u);
-    EXPECT_EQ(ended.size(), 2u);
+    EXPECT_EQ(begun, (std::vector<const Items::Data::BoardItem*>(2, View(apple)->record.get())));
+    EXPECT_EQ(ended, begun);
     Frames(40);
     EXPECT_EQ(View(apple)->GetGameObject().Parent(), layers->layers[0].Get()) << "back once it has settled";
     EXPECT_FLOAT_EQ(View(apple)->GetGameObject().GetTransform().localScale.x, 1.0f) << "at its own size";

@@ -24,18 +24,19 @@ protected:
         views->Bind(cover);
         StartFeatures(SmallSettings(3, 3));
         Items::Logic::ItemsFeature& items = Items();
-        auto name = [](ItemRefs* view) {
-            return view && view->record->data ? view->record->data->ToString() : std::string("none");
+        auto record = [](Items::Data::BoardItem* item) {
+            return item && item->data ? item->data->ToString() : std::string("none");
         };
         connections.push_back(items.OnCellDoubleTapped.Subscribe([this](Items::Refs::CellRefs* cell) {
             events.push_back(fmt::format("CellDoubleTapped({0},{1})", cell->position.x, cell->position.y));
         }));
-        connections.push_back(items.OnItemDoubleTapped.Subscribe(
-            [this, name](ItemRefs* view) { events.push_back("ItemDoubleTapped(" + name(view) + ")"); }));
+        connections.push_back(items.OnItemDoubleTapped.Subscribe([this, record](Items::Data::BoardItem& item) {
+            events.push_back("ItemDoubleTapped(" + record(&item) + ")");
+        }));
         connections.push_back(items.OnItemSelected.Subscribe(
-            [this, name](ItemRefs* view) { events.push_back("Selected(" + name(view) + ")"); }));
+            [this, record](Items::Data::BoardItem* item) { events.push_back("Selected(" + record(item) + ")"); }));
         connections.push_back(items.OnItemDeselected.Subscribe(
-            [this, name](ItemRefs* view) { events.push_back("Deselected(" + name(view) + ")"); }));
+            [this, record](Items::Data::BoardItem* item) { events.push_back("Deselected(" + record(item) + ")"); }));
         connections.push_back(items.OnCellSelectionChanged.Subscribe(
             [this](const Items::Logic::CellSelection& change) { changes.push_back(change); }));
     }
@@ -98,6 +99,7 @@ TEST_F(Selection, ASecondTapOnTheSelectedCellSelectsItAgainAndWithinTheTimeIsADo
     const Case cases[] = {
         {1.0, 0.1, {"CellDoubleTapped(1,1)", "ItemDoubleTapped(1-Apple)"}},
         {1.0, 1.0, {}},
+        // An item put on the board too lately: the cell is double tapped, not the item.
         {0.1, 0.1, {"CellDoubleTapped(1,1)"}},
     };
     for (const Case& c : cases) {
@@ -126,12 +128,18 @@ TEST_F(Selection, ASecondTapOnTheSelectedCellSelectsItAgainAndWithinTheTimeIsADo
 }
 
 TEST_F(Selection, EveryFurtherQuickTapIsAnotherDoubleTap) {
+    Queue(EnumItemType::Apple, 2, {0, 1});
+    Frame();
+    Frame(1.0);
     Tap({0, 1});
     for (int i = 0; i < 3; ++i) {
         Frame(0.1);
         Tap({0, 1});
     }
     EXPECT_EQ(std::count(events.begin(), events.end(), "CellDoubleTapped(0,1)"), 3);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "ItemDoubleTapped(2-Apple)"), 3);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Selected(2-Apple)"), 4);
+    EXPECT_EQ(events.size(), 10u) << "each tap selects; each quick one double taps the cell, then its item";
 }
 
 TEST_F(Selection, TheSelectedCellIsFramedGrayForAnItemAtTheEndOfItsChain) {
@@ -156,13 +164,13 @@ TEST_F(Selection, StartingADragDeselectsTheDropDeselectsAgainAndSoDoesABoardSwit
     Tap({1, 1});
     events.clear();
     Items().draggingItem = ViewAt({1, 1});
-    Items().OnBeginDrag.Invoke(Items().draggingItem);
+    Items().OnBeginDrag.Invoke(*Items().draggingItem->record);
     Frame();
     EXPECT_EQ(Items().selectedCell, nullptr);
     EXPECT_EQ(Items().selectedItem, nullptr);
     Items().draggingItem = nullptr;
     const size_t count = changes.size();
-    Items().OnEndDrag.Invoke(ViewAt({1, 1}));
+    Items().OnEndDrag.Invoke(*ViewAt({1, 1})->record);
     Frame();
     ASSERT_EQ(changes.size(), count + 1);
     EXPECT_EQ(changes.back().cell, nullptr) << "a deselection";
@@ -196,7 +204,7 @@ TEST_F(Selection, DestroyingTheSelectedItemKeepsItsCellSelectedButEmptiesTheSele
     Items().DestroyItem(Items().selectedItem, 0.0f);
     Frame();
 
-    EXPECT_EQ(events, (std::vector<std::string>{"Deselected(2-Herb)"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Deselected(2-Herb)"})) << "the cell stays selected";
     EXPECT_EQ(Items().selectedItem, nullptr);
     EXPECT_EQ(Items().selectedCell, Cell({0, 2}));
     EXPECT_FALSE(FrameShown({0, 2}, false)) << "an emptied cell shows no frame";

@@ -158,8 +158,8 @@ TEST_F(SpawnQueue, ARequestForATakenCellGoesToTheNearestFreeCellAndOneForAFullBo
 }
 
 TEST_F(SpawnQueue, RequestsAddedWhileAPassRunsWaitForTheNextPass) {
-    auto connection = Items().OnAfterItemSpawned.Subscribe([this](ItemRefs* view) {
-        if (view->record->data->typeAndLevel.type == EnumItemType::Apple)
+    auto connection = Items().OnAfterItemSpawned.Subscribe([this](Items::Data::BoardItem& item) {
+        if (item.data->typeAndLevel.type == EnumItemType::Apple)
             Queue(EnumItemType::Herb, 1, {2, 2});
     });
     Queue(EnumItemType::Apple, 1, {0, 0});

@@ -66,7 +66,7 @@ protected:
         metal->SetStoredItemsCountLeft(0);
         metal->givenItemsCount = {3, 2};
         Frames(2);
-        Items().OnItemEmptified.Invoke(Items().ToRefs(metal.get()));
+        Items().OnItemEmptified.Invoke(*Items().GetRecord(metal.get()));
         return metal;
     }
 

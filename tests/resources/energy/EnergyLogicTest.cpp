@@ -203,7 +203,7 @@ TEST_F(EnergyMeterTest, TurnsDoubleTappedEnergyItemsIntoEnergyEvenAboveTheMaximu
         Items::Refs::ItemRefs* item = Place(c.type, c.level);
         ASSERT_NE(item, nullptr);
         const Common::Vec2Int cell = item->record->data->position;
-        Board().OnItemDoubleTapped.Invoke(item);
+        Board().OnItemDoubleTapped.Invoke(*item->record);
         Frames(2);
         EXPECT_EQ(EnergyMeter().energy, before + c.gain) << static_cast<int>(c.type);
         EXPECT_EQ(Board().GetItem(Items::Data::EnumField::Main, cell), nullptr);

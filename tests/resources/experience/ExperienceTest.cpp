@@ -165,7 +165,7 @@ TEST_F(ExperienceTest, ADoubleTappedAppleBecomesItsExperienceAndLeavesTheBoard) 
     std::optional<ExperienceTransaction> told;
     auto changed = Exp().OnExperienceChanged.Subscribe([&](const ExperienceTransaction& t) { told = t; });
     for (Items::Refs::ItemRefs* view : std::vector<Items::Refs::ItemRefs*>(*Items().items))
-        Items().OnItemDoubleTapped.Invoke(view);
+        Items().OnItemDoubleTapped.Invoke(*view->record);
     Frames(1);
     ASSERT_TRUE(told);
     EXPECT_EQ(told->id, "2-apple");

@@ -230,8 +230,8 @@ TEST_F(ItemInfoPanel, SelectedCellShowsItsInfoButtonWhichOpensThePanelForItsItem
     selection.SelectCell(cell);
     Frames(2);
     ASSERT_TRUE(Shown(cell->infoBtn.Get()));
-    Board().OnBeginDrag.Invoke(elixir);
-    Board().OnEndDrag.Invoke(elixir);
+    Board().OnBeginDrag.Invoke(*elixir->record);
+    Board().OnEndDrag.Invoke(*elixir->record);
     Frames(2);
     EXPECT_EQ(Board().selectedCell, nullptr);
     EXPECT_FALSE(Shown(cell->infoBtn.Get()));

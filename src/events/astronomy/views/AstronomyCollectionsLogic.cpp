@@ -1,6 +1,5 @@
 #include "events/astronomy/views/AstronomyCollectionsLogic.h"
 
-#include "items/logic/ItemRecordOf.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -21,8 +20,8 @@ void AstronomyCollectionsLogic::OnAwake() {
         }));
     }
     if (_items) {
-        _connections.push_back(_items->OnAfterItemSpawned.Subscribe([this](Items::Refs::ItemRefs* item) {
-            if (const Items::Data::ItemData* data = Items::DataOf(item); data && data->field == EnumField::Astronomy)
+        _connections.push_back(_items->OnAfterItemSpawned.Subscribe([this](const Items::Data::BoardItem& item) {
+            if (item.data && item.data->field == EnumField::Astronomy)
                 RefreshHints();
         }));
         _connections.push_back(_items->OnFieldChanged.Subscribe([this](EnumField, EnumField current) {

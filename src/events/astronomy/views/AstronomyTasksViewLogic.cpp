@@ -26,8 +26,8 @@ void AstronomyTasksViewLogic::OnAwake() {
             [this](const Data::AstronomyUpgradeData&) { _needToDraw = true; }));
     }
     if (_items) {
-        const auto onBoard = [this](Items::Refs::ItemRefs* item) {
-            if (item && item->record->data && item->record->data->field == EnumField::Astronomy)
+        const auto onBoard = [this](const Items::Data::BoardItem& item) {
+            if (item.data && item.data->field == EnumField::Astronomy)
                 _needToDraw = true;
         };
         _connections.push_back(_items->OnAfterItemSpawned.Subscribe(onBoard));

@@ -37,8 +37,8 @@ void AstronomyUpgradesViewLogic::OnAwake() {
             });
         }));
     if (_items) {
-        const auto onBoard = [this](Items::Refs::ItemRefs* item) {
-            if (item && item->record->data && item->record->data->field == EnumField::Astronomy && IsShown())
+        const auto onBoard = [this](const Items::Data::BoardItem& item) {
+            if (item.data && item.data->field == EnumField::Astronomy && IsShown())
                 Refresh();
         };
         _connections.push_back(_items->OnAfterItemSpawned.Subscribe(onBoard));

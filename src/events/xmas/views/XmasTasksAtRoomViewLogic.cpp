@@ -38,8 +38,8 @@ void XmasTasksAtRoomViewLogic::OnAwake() {
     _connections.push_back(tasks.OnTaskCompleted.Subscribe(
         [this](const XmasTasksCaretaker::TaskPtr&, const XmasTasksCaretaker::Sources*) { DrawTasks(); }));
     if (_items) {
-        auto onBoard = [this](Items::Refs::ItemRefs* item) {
-            if (item && item->record->data && item->record->data->field == EnumField::Xmas)
+        auto onBoard = [this](const Items::Data::BoardItem& item) {
+            if (item.data && item.data->field == EnumField::Xmas)
                 DrawTasks();
         };
         _connections.push_back(_items->OnAfterItemSpawned.Subscribe(onBoard));

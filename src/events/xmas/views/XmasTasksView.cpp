@@ -389,9 +389,9 @@ void XmasTasksViewLogic::OnAwake() {
         [this](const XmasTasksCaretaker::TaskPtr&, const XmasTasksCaretaker::Sources*) { tasksView->Rebuild(false); }));
     if (_items) {
         _connections.push_back(
-            _items->OnItemDestroyed.Subscribe([this](Items::Refs::ItemRefs*) { tasksView->Rebuild(false); }));
+            _items->OnItemDestroyed.Subscribe([this](const Items::Data::BoardItem&) { tasksView->Rebuild(false); }));
         _connections.push_back(
-            _items->OnAfterItemSpawned.Subscribe([this](Items::Refs::ItemRefs*) { tasksView->Rebuild(false); }));
+            _items->OnAfterItemSpawned.Subscribe([this](const Items::Data::BoardItem&) { tasksView->Rebuild(false); }));
     }
 }
 
