@@ -40,7 +40,7 @@ void MortarTutorialLogic::OnAwake() {
             _views->OnSetActive.Subscribe([this](EnumView view, bool active) { ViewSetActive(view, active); });
     if (_items) {
         _onItemDestroyed = _items->OnItemDestroyed.Subscribe([this](const Items::Data::BoardItem& item) {
-            if (_tutorial && _tutorial->mortar && _tutorial->mortar->record.get() == &item)
+            if (_tutorial && _tutorial->mortar && Items::RecordOf(_tutorial->mortar) == &item)
                 _tutorial->mortar = nullptr;
         });
         _onSelection = _items->OnCellSelectionChanged.Subscribe(
