@@ -3,7 +3,9 @@
 //   BM_SteadyFrameLogic        one frame of a board nobody touches, nothing drawn (the headless run's frame);
 //                              allocs_per_frame counts the main thread's heap allocations in it, and
 //                              allocating_frames the share of frames that allocated at all; the frames in
-//                              which a save loop saved are counted apart (save_frames, allocs_per_save_frame)
+//                              which a save loop saved are counted apart (save_frames, allocs_per_save_frame),
+//                              and their wall time too (save_frame_wall_ms beside steady_frame_wall_ms: the
+//                              headless frame waits for the save's durable write on its worker)
 //   BM_SteadyFrameDrawn        the same frame drawn in software into the screenshot surface (1080 x 1920),
 //                              reported with its median; allocs_per_frame and allocating_frames as above,
 //                              logic_ms the share before the drawing (the engine's frame and the renderer's
@@ -158,16 +160,20 @@ public:
     void Begin() {
         _at = allocations;
         _savesBefore = SaveCount();
+        _started = Clock::now();
     }
     void End() {
+        const Clock::duration took = Clock::now() - _started;
         const int64_t made = allocations - _at;
         if (SaveCount() != _savesBefore) {
             ++_saveFrames;
             _saveAllocations += made;
+            _saveWall += took;
         } else {
             ++_steadyFrames;
             _steadyAllocations += made;
             _allocating += made != 0;
+            _steadyWall += took;
         }
     }
     void Report(benchmark::State& state) const {
@@ -178,12 +184,23 @@ public:
         state.counters["allocating_frames"] = per(_allocating, _steadyFrames);
         state.counters["save_frames"] = static_cast<double>(_saveFrames);
         state.counters["allocs_per_save_frame"] = per(_saveAllocations, _saveFrames);
+        // Wall time of the two kinds apart: a headless frame waits for the workers at its end, so a save
+        // frame holds its write's disk syncs too.
+        const auto ms = [](Clock::duration d, int64_t frames) {
+            return std::chrono::duration<double, std::milli>(d).count() /
+                   static_cast<double>(std::max<int64_t>(1, frames));
+        };
+        state.counters["steady_frame_wall_ms"] = ms(_steadyWall, _steadyFrames);
+        state.counters["save_frame_wall_ms"] = ms(_saveWall, _saveFrames);
     }
 
 private:
     int64_t SaveCount() const { return _save && _save->data ? _save->data->saveCount : 0; }
 
+    using Clock = std::chrono::steady_clock;
     const SaveAndLoadData::SaveAndLoadDataFeature* _save;
+    Clock::time_point _started;
+    Clock::duration _steadyWall{}, _saveWall{};
     int64_t _at = 0, _savesBefore = 0;
     int64_t _steadyFrames = 0, _steadyAllocations = 0, _allocating = 0, _saveFrames = 0, _saveAllocations = 0;
 };

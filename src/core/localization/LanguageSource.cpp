@@ -67,6 +67,7 @@ bool LanguageSource::AddTable(const std::string& language, std::string_view text
         for (const std::string& name : notTexts)
             LogNotAText(name, sourceName);
         _tables[language] = std::move(table);
+        _version = NextVersion();
         return true;
     }
     const nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
@@ -83,7 +84,13 @@ bool LanguageSource::AddTable(const std::string& language, std::string_view text
         table.emplace(key, value.get<std::string>());
     }
     _tables[language] = std::move(table);
+    _version = NextVersion();
     return true;
+}
+
+uint64_t LanguageSource::NextVersion() {
+    static uint64_t last = 0; // main thread only, as every reader of the texts
+    return ++last;
 }
 
 bool LanguageSource::HasLanguage(std::string_view language) const {

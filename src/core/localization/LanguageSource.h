@@ -4,6 +4,7 @@
 // from the English table, which holds every term the game uses.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,7 +32,13 @@ public:
 
     const std::string& CurrentLanguage() const { return _current; }
     // A language without a table still becomes current; its terms then come from English.
-    void SetCurrentLanguage(std::string language) { _current = std::move(language); }
+    void SetCurrentLanguage(std::string language) {
+        _current = std::move(language);
+        _version = NextVersion();
+    }
+    // Changes with every table added and every change of the current language, and differs between any two
+    // sources (never 0), so one number tells whether a text made from this source may have changed.
+    uint64_t Version() const { return _version; }
 
     // The term's text in the current language, else in English; none when neither has a text for it.
     std::optional<std::string> Translate(std::string_view key) const;
@@ -42,6 +49,8 @@ private:
 
     std::map<std::string, Table, std::less<>> _tables;
     std::string _current = FallbackLanguage;
+    static uint64_t NextVersion();
+    uint64_t _version = NextVersion();
 };
 
 } // namespace Localization

@@ -33,6 +33,23 @@ const std::shared_ptr<const LanguageSource>& Loc::Source() {
     return Installed();
 }
 
+uint64_t Loc::Version() {
+    const auto& source = Installed();
+    return source ? source->Version() : 0;
+}
+
+const std::string& KeptLocalizedText::Get(std::string_view key, const std::string& parameter) {
+    const uint64_t version = Loc::Version();
+    if (!_made || version != _version || key != _key || parameter != _parameter) {
+        _text = Loc::Localize(key, parameter);
+        _made = true;
+        _version = version;
+        _key = key;
+        _parameter = parameter;
+    }
+    return _text;
+}
+
 std::string Loc::Localize(std::string_view key) {
     std::optional<std::string> text = Translation(key);
     return text ? std::move(*text) : std::string(key);

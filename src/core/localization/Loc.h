@@ -8,6 +8,7 @@
 // (and in tests without it) every key shows itself. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,24 @@ public:
 
     static void SetSource(std::shared_ptr<const LanguageSource> source);
     static const std::shared_ptr<const LanguageSource>& Source();
+    // Changes whenever a text Localize gives may change (another source installed, or a table added to the
+    // installed one or its language changed); 0 without a source. A label written each frame keeps the
+    // number it was made at and makes its text again only when the number moved or its own inputs did.
+    static uint64_t Version();
+};
+
+// The text of one key with one parameter, kept for a label written every frame: localised again only when
+// the texts (Loc::Version), the key or the parameter changed since the text was made.
+class KeptLocalizedText {
+public:
+    const std::string& Get(std::string_view key, const std::string& parameter);
+
+private:
+    bool _made = false;
+    uint64_t _version = 0;
+    std::string _key;
+    std::string _parameter;
+    std::string _text;
 };
 
 } // namespace Localization

@@ -189,29 +189,38 @@ ItemRefs* ItemsMatchLogic::ItemInCell(const CellRefs& cell, const ItemRefs* othe
 
 bool ItemsMatchLogic::RunProtectFromTwoItemInOneSheet(ItemRefs*& item1, ItemRefs*& item2) {
     bool found = false;
-    // The cells of a board rarely change, so the map keeps its entries from the last frame, emptied, instead
-    // of being cleared and filled again (a node allocation per item, every frame); the entries left empty are
-    // removed at the end, so the map holds what a fresh fill would.
-    for (auto& [position, view] : itemsInPosition)
-        view = nullptr;
     const ItemsFeature::ItemViewsArray all = _items->items;
+    // At most half full, so a search ends soon; a larger board makes the table again, once.
+    size_t size = 64;
+    while (size < 2 * all->size())
+        size *= 2;
+    if (_positions.size() < size) {
+        _positions.assign(size, PositionSlot{});
+        _walk = 0;
+    }
+    if (++_walk == 0) { // the numbers went round: every slot is stale
+        for (PositionSlot& slot : _positions)
+            slot.walk = 0;
+        _walk = 1;
+    }
+    const size_t mask = _positions.size() - 1;
     for (ItemRefs* view : *all) {
         if (!view->record->data)
             continue;
-        auto earlier = itemsInPosition.find(view->record->data->position);
-        if (earlier != itemsInPosition.end() && earlier->second &&
-            earlier->second->record->data->field == view->record->data->field) {
+        const Common::Vec2Int position = view->record->data->position;
+        size_t at = (static_cast<uint32_t>(position.x) * 73856093u ^ static_cast<uint32_t>(position.y) * 19349663u) & mask;
+        while (_positions[at].walk == _walk && !(_positions[at].position == position))
+            at = (at + 1) & mask;
+        PositionSlot& slot = _positions[at];
+        // Positions are compared whatever their board; the item met last at one stands for it.
+        if (slot.walk == _walk && slot.view->record->data->field == view->record->data->field) {
             item1 = view;
-            item2 = earlier->second;
+            item2 = slot.view;
             found = true;
             continue;
         }
-        if (earlier != itemsInPosition.end())
-            earlier->second = view;
-        else
-            itemsInPosition.emplace(view->record->data->position, view);
+        slot = {position, _walk, view};
     }
-    std::erase_if(itemsInPosition, [](const auto& entry) { return entry.second == nullptr; });
     return found;
 }
 

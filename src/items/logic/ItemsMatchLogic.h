@@ -107,7 +107,16 @@ private:
     MatchResultPtr _matchResult;
     MatchResultPtr _spareResult; // the last result made, filled again once nobody else holds it
     std::unordered_map<Data::ItemTypeAndLevelPair, Data::ItemTypeAndLevel> _uniqueMatchResults;
-    std::unordered_map<Common::Vec2Int, Refs::ItemRefs*> itemsInPosition;
+    // The last item met at each position by this frame's walk for two items in one cell: an open-addressed
+    // table whose slots count as empty unless they carry the walk's number, so a frame neither clears nor
+    // allocates anything once it is large enough for the board's items.
+    struct PositionSlot {
+        Common::Vec2Int position;
+        uint32_t walk = 0;
+        Refs::ItemRefs* view = nullptr;
+    };
+    std::vector<PositionSlot> _positions;
+    uint32_t _walk = 0;
     struct Movement {
         uint64_t id = 0;
         platform::tween::Tween tween;

@@ -142,6 +142,7 @@ void MortarLogic::OnUpdate() {
         return;
     ConnectToItemsEvents();
     AddItemToMortar();
+    CollectStations();
     CalculateCookTimeLeft();
     DrawMortar();
     DrawMortarInfoWhenSelected();
@@ -168,9 +169,15 @@ void MortarLogic::ConnectToItemsEvents() {
     }
 }
 
+void MortarLogic::CollectStations() {
+    _stations.clear();
+    for (ItemRefs* view : *_items->items)
+        if (view && view->record->data && IsStation(view->record->data.get()))
+            _stations.push_back(view);
+}
+
 void MortarLogic::DrawMortarRecipeReady() {
-    const Logic::ItemsFeature::ItemViewsArray views = _items->items;
-    for (ItemRefs* view : *views) {
+    for (ItemRefs* view : _stations) {
         Refs::CellRecipeReadyRefs* badge = view ? view->recipeReady.Get() : nullptr;
         if (!badge || !view->record->data || !IsStation(view->record->data.get()))
             continue;
@@ -220,8 +227,7 @@ void MortarLogic::AddItemToMortar() {
 
 void MortarLogic::CalculateCookTimeLeft() {
     const int64_t now = Logic::ItemsClock::Now(_time.Get());
-    const Logic::ItemsFeature::ItemViewsArray views = _items->items;
-    for (ItemRefs* view : *views) {
+    for (ItemRefs* view : _stations) {
         if (!view->record->data || !IsStation(view->record->data.get()))
             continue;
         ItemData& mortar = *view->record->data;
@@ -241,8 +247,7 @@ void MortarLogic::CalculateCookTimeLeft() {
 }
 
 void MortarLogic::DrawMortar() {
-    const Logic::ItemsFeature::ItemViewsArray views = _items->items;
-    for (ItemRefs* view : *views) {
+    for (ItemRefs* view : _stations) {
         platform::animation::Animator* animator = view ? view->mortarAnimator.Get() : nullptr;
         if (!animator || !view->record->data || !IsStation(view->record->data.get()))
             continue;

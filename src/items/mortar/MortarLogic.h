@@ -69,6 +69,8 @@ protected:
 
 private:
     void AddItemToMortar();
+    // The views on the boards that show a mortar now, in the board's order (after this frame's additions).
+    void CollectStations();
     void CalculateCookTimeLeft();
     // The mortar's animated picture in place of its plain one: it starts cooking a moment after a recipe
     // starts and settles when it is done, with a puff for every recipe finished after a first collected one.
@@ -102,6 +104,9 @@ private:
     Logic::ItemsFeature::ItemViewsArray _itemsRefs;
     // The cells whose bubble or stage bar has been made, to hide them when another cell is selected.
     std::vector<platform::Ref<Refs::CellRefs>> _cellsWithViews;
+    // This frame's mortars (CollectStations), walked by the steps after it instead of every view; its storage
+    // is kept from frame to frame.
+    std::vector<Refs::ItemRefs*> _stations;
 };
 
 } // namespace Items::Mortar

@@ -14,17 +14,35 @@ ParticleSimulation& ParticleSimulation::Of(Engine& engine) {
 }
 
 void ParticleSimulation::Add(ParticleSystem& system) {
-    if (std::find(_systems.begin(), _systems.end(), &system) == _systems.end())
-        _systems.push_back(&system);
+    if (system._enabledInSimulation)
+        return;
+    system._enabledInSimulation = true;
+    ++_enabled;
+    if (system.IsAlive())
+        Wake(system);
 }
 
 void ParticleSimulation::Remove(ParticleSystem& system) {
+    if (!system._enabledInSimulation)
+        return;
+    system._enabledInSimulation = false;
+    --_enabled;
+    if (!system._awake)
+        return;
+    system._awake = false;
     // Cleared in place: a step may be walking the list.
-    for (auto& entry : _systems)
+    for (auto& entry : _awake)
         if (entry == &system) {
             entry = nullptr;
             _cleared = true;
         }
+}
+
+void ParticleSimulation::Wake(ParticleSystem& system) {
+    if (system._awake || !system._enabledInSimulation)
+        return;
+    system._awake = true;
+    _awake.push_back(&system);
 }
 
 uint64_t ParticleSimulation::NextSeed() {
@@ -35,25 +53,36 @@ uint64_t ParticleSimulation::NextSeed() {
     return z ^ (z >> 31);
 }
 
-int ParticleSimulation::Count() const {
-    return static_cast<int>(std::count_if(_systems.begin(), _systems.end(), [](auto* s) { return s != nullptr; }));
+int ParticleSimulation::AwakeCount() const {
+    return static_cast<int>(std::count_if(_awake.begin(), _awake.end(), [](auto* s) { return s != nullptr; }));
 }
 
 void ParticleSimulation::DropCleared() {
     if (!_cleared)
         return;
-    std::erase(_systems, nullptr);
+    std::erase(_awake, nullptr);
     _cleared = false;
 }
 
 void ParticleSimulation::OnFrame() {
     DropCleared();
     const float seconds = static_cast<float>(_engine.GetTime().deltaTime);
-    // Emitters enabled by a step join from the next frame; one removed during it is skipped.
-    const size_t count = _systems.size();
-    for (size_t i = 0; i < count; ++i)
-        if (ParticleSystem* system = _systems[i]; system && system->IsAlive())
+    // Emitters woken by a step join from the next frame; one removed during it is skipped. One that is no
+    // longer alive after its step (its cycle ended, its last particle died, or it was stopped and empty)
+    // sleeps until it plays again: nothing else gives it particles.
+    const size_t count = _awake.size();
+    for (size_t i = 0; i < count; ++i) {
+        ParticleSystem* system = _awake[i];
+        if (!system)
+            continue;
+        if (system->IsAlive())
             system->Simulate(seconds);
+        if (!system->IsAlive()) {
+            system->_awake = false;
+            _awake[i] = nullptr;
+            _cleared = true;
+        }
+    }
     DropCleared();
 }
 

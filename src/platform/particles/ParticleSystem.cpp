@@ -77,6 +77,7 @@ void ParticleSystem::Play() {
     if (_playing)
         return;
     EnsureSeeded();
+    ParticleSimulation::Of(GetEngine()).Wake(*this);
     _playing = true;
     _resting = false;
     _time = 0;

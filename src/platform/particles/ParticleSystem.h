@@ -156,6 +156,10 @@ private:
     // What _lastPosition was worked out from: the emitter's chain and its space's, and the screen.
     ui::TransformChainWatch _place;
     uint64_t _version = 0;
+    // Kept by the engine's step: enabled (counted there), and in its list of awake emitters.
+    friend class ParticleSimulation;
+    bool _enabledInSimulation = false;
+    bool _awake = false;
 };
 
 } // namespace platform::particles

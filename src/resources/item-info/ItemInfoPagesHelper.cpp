@@ -105,22 +105,20 @@ void SetShown(platform::GameObject* object, bool shown) {
 }
 
 const std::string& CurrentLanguage() {
+    // The texts' version too: a new table in the same language must redraw as well. Made again only when the
+    // version moves, as every page asks each frame.
     static std::string current;
-    current.clear();
-    const auto& source = Localization::Loc::Source();
-    if (!source)
+    static uint64_t madeFor = 0;
+    const uint64_t version = Localization::Loc::Version();
+    if (version == madeFor)
         return current;
-    // The table's identity too: a new table in the same language must redraw as well. Printed once per table,
-    // as every page asks each frame.
-    static const void* printedFor = nullptr;
-    static char identity[32] = "";
-    if (printedFor != source.get()) {
-        printedFor = source.get();
-        std::snprintf(identity, sizeof identity, "%p", printedFor);
+    madeFor = version;
+    current.clear();
+    if (const auto& source = Localization::Loc::Source()) {
+        current += source->CurrentLanguage();
+        current += '@';
+        current += std::to_string(version);
     }
-    current += source->CurrentLanguage();
-    current += '@';
-    current += identity;
     return current;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,41 @@ TEST_F(LocTest, ParametersFillThePlaceholdersOfTheCurrentLanguage) {
     EXPECT_EQ(Loc::Localize("level", "7"), "Stufe 7");
     source->SetCurrentLanguage("Korean");
     EXPECT_EQ(Loc::Localize("level", "7"), "Level 7") << "a language without a table falls back to English";
+}
+
+TEST_F(LocTest, AKeptTextFollowsEveryChangeOfTheTextsAndOfItsInputs) {
+    // Each change, made between two reads of the kept text, must show in the second as a fresh Localize does.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::string key, parameter, expected;
+    };
+    auto replaced = std::make_shared<Localization::LanguageSource>();
+    replaced->AddTable("English", R"({"level": "Lvl {0}"})", "English.json");
+    const Case cases[] = {
+        {"nothing", [] {}, "level", "7", "Stufe 7"},
+        {"the parameter", [] {}, "level", "8", "Stufe 8"},
+        {"the key", [] {}, "accept", "8", "Akzeptieren"},
+        {"the language", [&] { source->SetCurrentLanguage("English"); }, "level", "8", "Level 8"},
+        {"the current language's table replaced",
+         [&] { source->AddTable("English", R"({"level": "Level: {0}"})", "English.json"); }, "level", "8",
+         "Level: 8"},
+        {"another source installed", [&] { Loc::SetSource(replaced); }, "level", "8", "Lvl 8"},
+        {"the first source back", [&] { Loc::SetSource(source); }, "level", "8", "Level: 8"},
+        {"no source", [] { Loc::SetSource(nullptr); }, "level", "8", "level"},
+        {"a source again", [&] { Loc::SetSource(replaced); }, "level", "8", "Lvl 8"},
+    };
+    Localization::KeptLocalizedText kept;
+    EXPECT_EQ(kept.Get("level", "7"), "Stufe 7");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t before = Loc::Version();
+        c.change();
+        EXPECT_EQ(kept.Get(c.key, c.parameter), c.expected);
+        EXPECT_EQ(kept.Get(c.key, c.parameter), Loc::Localize(c.key, c.parameter));
+        if (std::string(c.what) == "nothing")
+            EXPECT_EQ(Loc::Version(), before);
+    }
 }
 
 TEST_F(LocTest, TextThatIsNotAValidFormatIsShownAsWrittenWithAnError) {

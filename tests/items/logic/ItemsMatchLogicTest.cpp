@@ -657,6 +657,65 @@ TEST_F(Merging, TwoItemsInOneCellAreSeparated) {
     EXPECT_NE(first->position, second->position);
 }
 
+namespace {
+
+// Part of the main board (and the bakery's) filled, then a damaged save puts one item onto another's cell
+// (of another type, so the two are no merge); the check compares each item's cell with those met before it
+// in the frame.
+struct OneCellCase {
+    const char* name;
+    int mainItems;        // on the main board's first rows, left to right
+    int bakeryItems;      // on the bakery's, at the same cells
+    EnumField movedBoard; // the item moved
+    int moved, onto;      // indices on that board
+    bool separated;
+};
+
+const OneCellCase OneCellCases[] = {
+    {"TwoOfThree", 3, 0, EnumField::Main, 1, 2, true},
+    {"TheLastOntoTheFirstOfFortyPastTheTablesFirstSize", 40, 0, EnumField::Main, 39, 0, true},
+    {"TheFirstOntoTheLastOfForty", 40, 0, EnumField::Main, 0, 39, true},
+    {"TheSameCellOnTheBakerysBoardIsNoPair", 5, 5, EnumField::Bakery, 4, 4, false},
+    {"TwoOnTheBakerysBoardAmongTheMainBoards", 20, 20, EnumField::Bakery, 19, 4, true},
+};
+
+class TwoInOneCell : public Merging, public ::testing::WithParamInterface<OneCellCase> {};
+
+} // namespace
+
+TEST_P(TwoInOneCell, AreFoundAmongManyAndOnlyOnTheSameBoard) {
+    const OneCellCase& c = GetParam();
+    Items::Settings::ItemsSettings settings = MergeSettings();
+    WithBakery(settings);
+    StartMerge(settings);
+    ClearBoard();
+    const auto cellOf = [](int i) { return Common::Vec2Int(i % 7, i / 7); };
+    std::vector<std::shared_ptr<ItemData>> main, bakery;
+    for (int i = 0; i < c.mainItems; ++i)
+        main.push_back(Queue(i % 2 ? EnumItemType::Herb : EnumItemType::Apple, 1, cellOf(i)));
+    for (int i = 0; i < c.bakeryItems; ++i)
+        bakery.push_back(
+            QueueOn(*this, EnumField::Bakery, i % 2 ? EnumItemType::Apple : EnumItemType::Herb, 1, cellOf(i), Opened));
+    Frame();
+    auto& board = c.movedBoard == EnumField::Main ? main : bakery;
+    if (c.movedBoard == EnumField::Bakery && c.moved == c.onto)
+        ASSERT_EQ(board[c.moved]->position, main[c.onto]->position) << "already in the main board's item's cell";
+    else
+        board[c.moved]->position = board[c.onto]->position;
+    const Common::Vec2Int shared = board[c.onto]->position;
+    Frames(3);
+    EXPECT_EQ(board[c.moved]->position != board[c.onto]->position, c.separated);
+    if (!c.separated)
+        EXPECT_EQ(board[c.moved]->position, shared);
+    for (const auto* list : {&main, &bakery})
+        for (size_t i = 0; i < list->size(); ++i)
+            for (size_t j = i + 1; j < list->size(); ++j)
+                EXPECT_NE((*list)[i]->position, (*list)[j]->position) << i << " and " << j;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, TwoInOneCell, ::testing::ValuesIn(OneCellCases),
+                         [](const ::testing::TestParamInfo<OneCellCase>& info) { return std::string(info.param.name); });
+
 TEST_F(Merging, WhileTheFieldCoverIsShownADropOnAnEmptyCellReturnsToo) {
     StartMerge();
     auto dragged = Queue(EnumItemType::Apple, 1, {0, 0});

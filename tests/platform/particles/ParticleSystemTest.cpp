@@ -433,3 +433,63 @@ TEST_F(ParticleSystemTest, TheRendererDrawsLiveParticlesAsDiscsAndQuadsOfTheirCo
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ParticleSystemTest, AFinishedEmitterLeavesTheStepAndEachWayBackToLifeBringsItBack) {
+    // A burst of one cycle: alive while it plays and while its particles live, then out of the engine's step.
+    // Each case puts the emitter to sleep that way, does one thing, and expects whether the next frames step
+    // it (its particles appear and age) as the whole list of enabled emitters would.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool awake;   // in the step after the change
+        int particles; // after one more frame of 0.25 s
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false, 0},
+        {"played again", [&] { ps->Play(); }, true, 4},
+        {"its fields changed without a play", [&] { ps->rateOverTime = 60; ps->bursts = {{0, 9}}; }, false, 0},
+        {"disabled and enabled", [&] { emitterObject->SetActive(false); emitterObject->SetActive(true); }, false, 0},
+        {"played while disabled, then enabled",
+         [&] {
+             emitterObject->SetActive(false);
+             ps->Play();
+             emitterObject->SetActive(true);
+         },
+         true, 4},
+        {"played, then disabled", [&] { ps->Play(); emitterObject->SetActive(false); }, false, 4},
+        {"played and stopped with its particles cleared", [&] { ps->Play(); ps->Stop(true); }, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emitterObject->SetActive(true);
+        ps->Stop(true);
+        ps->rateOverTime = 0;
+        ps->looping = false;
+        ps->duration = 0.5f;
+        ps->startLifetime = 0.5f;
+        ps->bursts = {{0, 4}};
+        ps->Play();
+        EXPECT_EQ(ParticleSimulation::Of(engine).AwakeCount(), 1);
+        for (int i = 0; i < 5; ++i)
+            engine.Tick(0.25);
+        ASSERT_FALSE(ps->IsAlive());
+        ASSERT_EQ(ParticleSimulation::Of(engine).AwakeCount(), 0);
+        ASSERT_EQ(ParticleSimulation::Of(engine).Count(), 1);
+
+        c.change();
+        EXPECT_EQ(ParticleSimulation::Of(engine).AwakeCount(), c.awake ? 1 : 0);
+        engine.Tick(0.25);
+        EXPECT_EQ(ps->ParticleCount(), c.particles);
+        if (c.particles > 0 && ps->IsPlaying() && emitterObject->ActiveSelf()) {
+            // Stepped: the burst's particles aged a frame and die with the cycle's end.
+            engine.Tick(0.25);
+            engine.Tick(0.25);
+            EXPECT_FALSE(ps->IsAlive());
+            EXPECT_EQ(ParticleSimulation::Of(engine).AwakeCount(), 0);
+        }
+    }
+}
+
+} // namespace

@@ -392,9 +392,8 @@ void DungeonsViewLogic::DrawOpenDungeonBtn() {
         if (Quests::Refs::CheckMarkRefs* mark = button->checkMark.Get())
             mark->SetActive(false);
     }
-    SetText(
-        button->levelToUnlockText.Get(),
-        Localization::Loc::Localize("level", std::to_string(_dungeons->settings.dungeonEventPlayerLevelRequirement)));
+    SetText(button->levelToUnlockText.Get(),
+            _levelText.Get("level", std::to_string(_dungeons->settings.dungeonEventPlayerLevelRequirement)));
     if (look.createItems)
         if (const Quests::Settings::QuestSettings* quest = StartQuest())
             for (std::size_t i = 0; i < quest->body.size() && i < button->itemsToCreate.size(); ++i) {

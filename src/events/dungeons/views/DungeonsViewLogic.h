@@ -18,6 +18,7 @@
 #include "events/dungeons/views/OpenDungeonBtnLook.h"
 
 #include "core/audio/AudioFeature.h"
+#include "core/localization/Loc.h"
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -130,6 +131,8 @@ private:
     bool _walkWithChest = false;
     std::vector<framework::Connection> _connections;
     bool _bound = false;
+    // The open button's "level" text, made again only when the texts or the level change.
+    Localization::KeptLocalizedText _levelText;
 };
 
 } // namespace Dungeons::Views
