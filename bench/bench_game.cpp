@@ -54,6 +54,7 @@
 #include <new>
 #include <stdlib.h>
 #include <string>
+#include <sys/resource.h>
 #include <time.h>
 #include <vector>
 
@@ -303,6 +304,25 @@ double ThreadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// What the kernel tells of the main thread: its processor time in user and system mode, the page faults it
+// took and the times it waited (blocked) or was put aside for another thread.
+struct ThreadUsage {
+    double userMs = 0, systemMs = 0, faults = 0, waits = 0, preempted = 0;
+
+    static ThreadUsage Now() {
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        const auto ms = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+        };
+        return {ms(u.ru_utime), ms(u.ru_stime), static_cast<double>(u.ru_minflt + u.ru_majflt),
+                static_cast<double>(u.ru_nvcsw), static_cast<double>(u.ru_nivcsw)};
+    }
+    ThreadUsage operator-(const ThreadUsage& o) const {
+        return {userMs - o.userMs, systemMs - o.systemMs, faults - o.faults, waits - o.waits, preempted - o.preempted};
+    }
+};
+
 // Frames while one save loop runs every half second (one save per thirty-frame iteration) and the other
 // never: the device loop (Device) or the cloud loop (Cloud).
 enum class SaveLoop { Device, Cloud };
@@ -326,6 +346,7 @@ void MeasureSavePeriods(benchmark::State& state, SaveLoop loop) {
     const auto saveCount = [&] { return save->data ? save->data->saveCount : 0; };
     int64_t lastCount = saveCount();
     int64_t saves = 0;
+    const ThreadUsage usage = ThreadUsage::Now();
     for (auto _ : state) {
         std::vector<double> cpu(PeriodFrames);
         for (int f = 0; f < PeriodFrames; ++f) {
@@ -353,6 +374,13 @@ void MeasureSavePeriods(benchmark::State& state, SaveLoop loop) {
         lastCount = count;
     }
     state.counters["main_thread_ms"] = saveCpu / static_cast<double>(std::max<int64_t>(1, periods));
+    // Per period (thirty frames, one save), from the kernel's count for the main thread over the whole run.
+    const double perPeriod = 1.0 / static_cast<double>(std::max<int64_t>(1, periods));
+    const ThreadUsage used = ThreadUsage::Now() - usage;
+    state.counters["period_system_ms"] = used.systemMs * perPeriod;
+    state.counters["period_faults"] = used.faults * perPeriod;
+    state.counters["period_waits"] = used.waits * perPeriod;
+    state.counters["period_preempted"] = used.preempted * perPeriod;
     state.counters["max_frame_cpu_ms"] = longestCpu;
     state.counters["max_frame_wall_ms"] = longestWall;
     state.counters["saves_per_period"] =

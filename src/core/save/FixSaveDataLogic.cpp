@@ -257,7 +257,7 @@ void FixSaveDataLogic::HandOver(bool waitForWorker) {
             _fixSaveData->FixedJsonPrepared(text);
         return;
     }
-    _saveAndLoadData->json = std::move(text);
+    _saveAndLoadData->KeepLastText(std::move(text));
     if (_fixSaveData)
         _fixSaveData->FixedJsonPrepared(_saveAndLoadData->json);
 }

@@ -14,12 +14,21 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <utility>
 
 namespace SaveAndLoadData {
 
 SaveAndLoadDataFeature::SaveAndLoadDataFeature() : data(std::make_shared<StoredData>()) {}
 
 SaveAndLoadDataFeature::~SaveAndLoadDataFeature() = default;
+
+void SaveAndLoadDataFeature::KeepLastText(std::string text) {
+    // Below this size a text is freed where it is: the allocator only gives memory back at a free this large.
+    constexpr size_t LargeText = 64 * 1024;
+    std::string replaced = std::exchange(json, std::move(text));
+    if (replaced.capacity() >= LargeText)
+        GetEngine().Pool().Drop(std::move(replaced));
+}
 
 void SaveAndLoadDataFeature::SaveData(bool force) {
     OnInternalSave.Invoke(force);

@@ -114,12 +114,15 @@ public:
     bool conflictCheckPending = false;
     // The device copy's text as found at start.
     std::string prevJson;
-    // The last save text written.
+    // The last save text written (set through KeepLastText).
     std::string json;
     // The save count of the last text handed over to be written; none before the first.
     std::optional<int64_t> handedOverSaveCount;
 
     // --- operations ---
+    // Makes `text` the last save text written. The text it replaces was made on a worker: a large one is
+    // freed on a worker too (platform::ThreadPool::Drop), never on the main thread.
+    void KeepLastText(std::string text);
     // Asks for a save; a forced one goes ahead even when saving is not yet allowed.
     void SaveData(bool force);
     // Stamps a root about to be written: no override, the save time, this install as its writer and the next

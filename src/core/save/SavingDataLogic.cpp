@@ -167,7 +167,7 @@ platform::Routine SavingDataLogic::TakeMadeText() {
             if (done) {
                 _madeText.reset();
                 if (ok) {
-                    _saveAndLoad->json = std::move(text);
+                    _saveAndLoad->KeepLastText(std::move(text));
                     _saveData->JsonMade(_saveAndLoad->json);
                 }
             }

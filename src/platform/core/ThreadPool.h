@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,6 +19,13 @@ public:
     ThreadPool& operator=(const ThreadPool&) = delete;
 
     void Queue(std::function<void()> work);
+    // Destroys `owned` on a worker, after the work queued before it. For a large buffer that a worker made
+    // and the main thread is done with: freed on the main thread, it goes back to the worker's heap there,
+    // and the allocator may hand that heap's free top back to the system in the same call (a megabyte at a
+    // save with ten times the board's items, at every save); a worker pays for that instead.
+    template <class Owned> void Drop(Owned owned) {
+        Queue([held = std::make_shared<Owned>(std::move(owned))]() mutable { held.reset(); });
+    }
     // Blocks until every queued work item has finished (tests and shutdown).
     void WaitIdle();
 

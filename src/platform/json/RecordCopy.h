@@ -65,6 +65,14 @@ struct ReuseOrUnshare {
         const F& before = *static_cast<const F*>(previous[index++]);
         if constexpr (IsSharedPtr<F>::value) {
             if (field && before && Equal<typename F::element_type>(*field, *before)) {
+                // A stamped record of the same values under another stamp (stamped anew without a change) is
+                // copied this once, so the copy carries the record's stamp: shared, the old copy's stamp would
+                // differ from it at every later copy, and each would compare the whole record again.
+                if constexpr (Stamped<typename F::element_type>)
+                    if (field->changeStamp.Known() && !field->changeStamp.SameAs(before->changeStamp)) {
+                        Unshare(field);
+                        return;
+                    }
                 field = before;
                 return;
             }

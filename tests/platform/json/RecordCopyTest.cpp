@@ -250,8 +250,9 @@ struct StampedRoot {
 } // namespace
 
 // A stamped member record is shared with the last copy while it carries the stamp that copy has, and copied
-// whenever its owner stamped a change; a record without a stamp (read, or newly made) is compared as any
-// other. The copies' texts are the original's throughout.
+// whenever its owner stamped it anew (a change, or the same values: the copy then takes the new stamp, so the
+// copies after it share by the stamp alone); a record without a stamp (read, or newly made) is compared as
+// any other. The copies' texts are the original's throughout.
 TEST(RecordCopy, AStampedRecordIsSharedWhileItsStampIsTheLastCopysAndCopiedOnceItsOwnerStampsAChange) {
     StampedRoot root;
     root.granted = std::make_shared<Granted>();
@@ -283,7 +284,8 @@ TEST(RecordCopy, AStampedRecordIsSharedWhileItsStampIsTheLastCopysAndCopiedOnceI
          },
          false},
         {"stamped anew with the same values", [](StampedRoot& r) { r.granted->changeStamp = ChangeStamp::Fresh(); },
-         true},
+         false},
+        {"nothing changed since the new stamp", [](StampedRoot&) {}, true},
         {"replaced by an unstamped record of other values",
          [](StampedRoot& r) {
              auto read = std::make_shared<Granted>();
@@ -305,6 +307,9 @@ TEST(RecordCopy, AStampedRecordIsSharedWhileItsStampIsTheLastCopysAndCopiedOnceI
         EXPECT_EQ(ToSaveJson(copy), ToSaveJson(root)) << c.what;
         EXPECT_EQ(copy.granted == before.granted, c.grantedShared) << c.what;
         EXPECT_NE(copy.granted, root.granted) << c.what;
+        // The copy carries the record's stamp, so the next copy of unchanged values needs no comparison.
+        EXPECT_EQ(copy.granted->changeStamp.SameAs(root.granted->changeStamp), root.granted->changeStamp.Known())
+            << c.what;
         before = copy;
     }
 }

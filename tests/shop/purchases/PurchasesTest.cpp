@@ -384,11 +384,14 @@ TEST_F(PurchasesFlow, TheSavesCopyHoldsEveryPurchaseChangeAsAFullCopyOfTheFacade
         ids.push_back(fmt::format("GPA.3312-{0:04}-7781-{1:05}", i, i * 37));
     Purchases().SetGrantedTransactions(ids);
 
-    // Whether the save's values of the purchases are the same as at the last copy, which it then shares.
+    // Whether the save's values of the purchases are the same as at the last copy, which it then shares
+    // unless the record was stamped anew: that copy is made once and carries the new stamp, so the next
+    // copy shares it by the stamp alone.
     struct Case {
         const char* what;
         std::function<void()> change;
         bool same;
+        bool shared = same;
     };
     const Case cases[] = {
         {"nothing changed", [] {}, true},
@@ -399,7 +402,8 @@ TEST_F(PurchasesFlow, TheSavesCopyHoldsEveryPurchaseChangeAsAFullCopyOfTheFacade
          false},
         {"the list set again with the same ids",
          [&] { Purchases().SetGrantedTransactions(std::vector<std::string>(Purchases().GrantedTransactions())); },
-         true},
+         true, false},
+        {"nothing changed after the list was set again", [] {}, true},
         {"one id of the list changed in place",
          [&] {
              std::vector<std::string> changed = Purchases().GrantedTransactions();
@@ -427,7 +431,8 @@ TEST_F(PurchasesFlow, TheSavesCopyHoldsEveryPurchaseChangeAsAFullCopyOfTheFacade
              save.data->purchases->grantedTransactions.clear();
              save.data->purchases->changeStamp.Forget();
          },
-         true},
+         true, false},
+        {"nothing changed after the stamp was given again", [] {}, true},
         {"a second purchase", [&] { Buy(EnumProduct::EmeraldsPack1); }, false},
     };
     save.PrepareData();
@@ -436,7 +441,10 @@ TEST_F(PurchasesFlow, TheSavesCopyHoldsEveryPurchaseChangeAsAFullCopyOfTheFacade
         c.change();
         save.PrepareData();
         const SaveAndLoadData::Data::StoredData copy = form.Copy(*save.data);
-        EXPECT_EQ(copy.purchases == before.purchases, c.same) << c.what;
+        EXPECT_EQ(copy.purchases == before.purchases, c.shared) << c.what;
+        ASSERT_TRUE(copy.purchases && before.purchases) << c.what;
+        EXPECT_EQ(platform::json::SameSavedValues(*copy.purchases, *before.purchases), c.same) << c.what;
+        EXPECT_TRUE(copy.purchases->changeStamp.SameAs(save.data->purchases->changeStamp)) << c.what;
         before = copy;
         EXPECT_EQ(form.ToSaveJson(copy), fullCopy()) << c.what;
         EXPECT_EQ(form.ToSaveJson(copy), form.ToSaveJson(*save.data)) << c.what;
