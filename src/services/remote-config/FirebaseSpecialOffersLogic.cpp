@@ -3,7 +3,6 @@
 #include "services/analytics/AnalyticsFeature.h"
 #include "services/remote-config/SpecialOffersParser.h"
 
-#include "core/cloud/CloudServiceLocator.h"
 
 #include "platform/cloud/LocalRemoteConfig.h"
 #include "platform/core/Engine.h"
@@ -46,8 +45,7 @@ void FirebaseSpecialOffersLogic::OnUpdate() {
 }
 
 void FirebaseSpecialOffersLogic::StartFetch() {
-    auto* locator = GetEngine().FindObjectOfType<PlayFab::CloudServiceLocator>(true);
-    std::shared_ptr<platform::LocalRemoteConfig> config = locator ? locator->RemoteConfig() : nullptr;
+    std::shared_ptr<platform::LocalRemoteConfig> config = _playFab ? _playFab->Services().remoteConfig : nullptr;
     if (!config)
         return;
     _state = State::Fetching;

@@ -9,18 +9,21 @@
 
 #include "core/audio/AudioFeature.h"
 #include "core/cloud/PlayFabFeature.h"
+#include "core/consent/ConsentServiceLocator.h"
 #include "core/connectivity/InternetConnectionFeature.h"
 #include "core/localization/LocalizationFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
+
+#include "items/haptics/VibrationsFeature.h"
 #include "views/ViewsFeature.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 
-namespace Vibrations {
-class VibrationsFeature;
+namespace Consent {
+class UserConsentManager;
 }
 
 namespace SettingsView {
@@ -53,6 +56,8 @@ private:
     void RedrawLanguages();
     void ShowPlayerId();
     void Changed();
+    // The consent flow's manager; none without the consent flow.
+    Consent::UserConsentManager* ConsentManager() const;
 
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
@@ -62,7 +67,9 @@ private:
     framework::Inject<Pushes::PushesFeature> _pushes{this};
     framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
     framework::Inject<Views::ViewsFeature> _views{this};
-    platform::Ref<Vibrations::VibrationsFeature> _vibrations;
+    framework::Inject<Vibrations::VibrationsFeature> _vibrations{this};
+    // The consent flow, for the privacy screen and the consent form.
+    framework::Inject<Consent::ConsentServiceLocator> _consent{this};
     std::vector<framework::Connection> _connections;
     bool _hasPushesPermission = false;
 };
