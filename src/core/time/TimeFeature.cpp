@@ -55,8 +55,7 @@ void TimeFeature::OnAwake() {
     platform::DebugConsole& console = GetEngine().Console();
     console.Register("time", "Skips time in minutes for the whole game",
                      [this](const std::string& minutes) { return SkipTime(minutes); });
-    console.Register("time_speed", "Set time scale",
-                     [this](const std::string& value) { return SetTimeSpeed(value); });
+    console.Register("time_speed", "Set time scale", [this](const std::string& value) { return SetTimeSpeed(value); });
     console.Register("get_time_utc", "Get local time in utc",
                      [this](const std::string& args) { return GetTimeUtc(args); });
     console.Register("get_time", "Get local time", [this](const std::string& args) { return GetTime(args); });

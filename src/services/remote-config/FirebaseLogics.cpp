@@ -4,7 +4,6 @@
 
 #include "shop/ads/AdsFeature.h"
 
-
 #include "views/ViewRefs.h"
 
 #include "common/StringsHelper.h"

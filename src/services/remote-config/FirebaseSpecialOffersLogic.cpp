@@ -3,7 +3,6 @@
 #include "services/analytics/AnalyticsFeature.h"
 #include "services/remote-config/SpecialOffersParser.h"
 
-
 #include "platform/cloud/LocalRemoteConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -13,7 +12,6 @@
 #include <utility>
 
 namespace RemoteConfig {
-
 
 // What the worker hands back: the fetch's outcome, the values, and the offers text parsed.
 struct FirebaseSpecialOffersLogic::Answer {

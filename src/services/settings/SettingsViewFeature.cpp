@@ -33,7 +33,6 @@ void ShowToggle(const ToggleRefs& toggle, bool on) {
     Show(toggle.offObj, !on);
 }
 
-
 } // namespace
 
 Consent::UserConsentManager* SettingsViewFeature::ConsentManager() const {
@@ -117,7 +116,7 @@ void SettingsViewFeature::Refresh() {
         ShowToggle(refs->musicToggle, _audio->trackVolumeInPercent > 0 && !audio.musicDisabled);
         ShowToggle(refs->soundToggle, _audio->soundsVolumeInPercent > 0 && !audio.soundsDisabled);
     }
-    ShowToggle(refs->hapticToggle, _vibrations && _vibrations->isActive);
+    ShowToggle(refs->hapticToggle, vibrations && vibrations->isActive);
     ShowToggle(refs->pushesToggle, _pushes && !_pushes->isDisabled && _pushes->hasPermission);
     if (platform::ui::Text* language = refs->languageText.Get()) {
         std::string title = "None";
@@ -161,8 +160,8 @@ void SettingsViewFeature::SwitchSounds() {
 }
 
 void SettingsViewFeature::SwitchHaptics() {
-    if (Vibrations::VibrationsFeature* vibrations = _vibrations.Get())
-        vibrations->isActive = !vibrations->isActive;
+    if (Vibrations::VibrationsFeature* haptics = vibrations.Get())
+        haptics->isActive = !haptics->isActive;
     Changed();
 }
 

@@ -9,8 +9,8 @@
 
 #include "core/audio/AudioFeature.h"
 #include "core/cloud/PlayFabFeature.h"
-#include "core/consent/ConsentServiceLocator.h"
 #include "core/connectivity/InternetConnectionFeature.h"
+#include "core/consent/ConsentServiceLocator.h"
 #include "core/localization/LocalizationFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
@@ -34,6 +34,9 @@ public:
     platform::Ref<SettingsViewRefs> view;
     platform::Ref<LanguagesViewRefs> langView;
     platform::Ref<platform::ui::Button> openBtn;
+    // The haptics switch, set by the builder from the root "Vibrations" built before it (the haptics are not a
+    // framework component, so they cannot be injected); without it the switch shows off and does nothing.
+    platform::Ref<Vibrations::VibrationsFeature> vibrations;
 
     void Refresh();
     void SwitchMusic();
@@ -67,7 +70,6 @@ private:
     framework::Inject<Pushes::PushesFeature> _pushes{this};
     framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
     framework::Inject<Views::ViewsFeature> _views{this};
-    framework::Inject<Vibrations::VibrationsFeature> _vibrations{this};
     // The consent flow, for the privacy screen and the consent form.
     framework::Inject<Consent::ConsentServiceLocator> _consent{this};
     std::vector<framework::Connection> _connections;
