@@ -124,6 +124,8 @@ void BuildGameScene(platform::Scene& scene) {
     Pushes::BuildPushes(scene);
     Analytics::BuildAnalytics(scene);
     RemoteConfig::BuildRemoteConfig(scene);
+    // The haptics before the settings window, whose switch its builder hands them.
+    Vibrations::BuildVibrations(scene);
     SettingsView::BuildSettingsView(scene);
     RateUs::BuildRateUs(scene);
     Dungeons::BuildDungeonsAnalytics(scene);
@@ -140,7 +142,6 @@ void BuildGameScene(platform::Scene& scene) {
     Consent::BuildGdprFeature(scene);
     Items::BuildSpecialItems(scene);
     Storage::BuildStorage(scene);
-    Vibrations::BuildVibrations(scene);
     Quests::BuildQuests(scene);
     Room::BuildRoom(scene);
     Room::Views::BuildRoomScreen(scene);

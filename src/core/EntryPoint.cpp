@@ -45,8 +45,7 @@ void EntryPoint::OnAwake() {
 }
 
 void EntryPoint::HandOverConsent() {
-    auto* locator = GetEngine().FindObjectOfType<Consent::ConsentServiceLocator>(true);
-    Consent::UserConsentManager* manager = locator ? locator->ExistingManager() : nullptr;
+    Consent::UserConsentManager* manager = _consent ? _consent->ExistingManager() : nullptr;
     if (!manager)
         return;
     // Before the answer is known the service keeps what it has: it starts without consent.

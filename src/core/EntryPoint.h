@@ -13,6 +13,7 @@
 
 #include "core/IAdServiceProvider.h"
 #include "core/commands/CommandsFeature.h"
+#include "core/consent/ConsentServiceLocator.h"
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
 
@@ -51,6 +52,8 @@ private:
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Inject<Commands::CommandsFeature> _commands{this};
     framework::Inject<IAdServiceProvider> _ads{this};
+    // The consent flow, whose answer the ad service is told.
+    framework::Inject<Consent::ConsentServiceLocator> _consent{this};
     framework::Connection _onLoad;
     framework::Connection _onConsentChanged;
     // The service listened to, while the component that provides it lives.

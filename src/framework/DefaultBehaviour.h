@@ -14,7 +14,6 @@
 #pragma once
 
 #include "framework/Priority.h"
-#include "framework/StaticContainer.h"
 
 #include "platform/core/Component.h"
 
@@ -60,10 +59,6 @@ public:
     bool IsObjectInitialized() const { return _isObjectInitialized; }
     // A number no other component of this run shares (profiling keys; addresses get reused).
     uint64_t InstanceId() const { return _instanceId; }
-
-    // The locator's lookups (StaticContainer).
-    template <class T> T* GetObjectOfType() const { return StaticContainer::GetObjectOfType<T>(); }
-    template <class T> std::vector<T*> GetObjectsOfType() const { return StaticContainer::GetObjectsOfType<T>(); }
 
 protected:
     DefaultBehaviour();

@@ -57,6 +57,10 @@ private:
     bool Resolve(TypeResolver& resolver) override {
         // Checked here rather than on the class, so a field may name a class that is only declared yet.
         static_assert(std::is_polymorphic_v<T>, "injected types are components or interfaces with virtual functions");
+        // Only framework components register for injection: an engine component of another kind is never
+        // found, so naming one is an error here rather than a field that silently stays empty.
+        static_assert(!std::is_base_of_v<platform::Component, T> || std::is_base_of_v<DefaultBehaviour, T>,
+                      "engine components that are not framework components cannot be injected; hand them over");
         std::vector<DefaultBehaviour*> found;
         if (resolver.FindAll(TypeKeyOf<T>(), found)) {
             _pending.clear();

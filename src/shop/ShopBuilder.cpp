@@ -734,8 +734,10 @@ void BuildShop(platform::Scene& scene) {
     if (auto* subscription = resources->GetComponent<Subscription::SubscriptionFeature>()) {
         BuildSubscriptionWindow(scene, *subscription);
         GameObject* subscriptionRoot = scene.CreateRoot("Subscription");
-        // The solitaire's facade, until the mini-game's own scene part brings it.
-        if (!scene.GetEngine().FindObjectOfType<Solitaire::SolitaireFeature>(true))
+        // The solitaire's facade, when the mini-game's own scene part (built before, on its root "Solitaire")
+        // did not bring it.
+        platform::GameObject* solitaire = scene.Find("Solitaire");
+        if (!solitaire || !solitaire->GetComponent<Solitaire::SolitaireFeature>())
             subscriptionRoot->AddComponent<Solitaire::SolitaireFeature>();
         subscriptionRoot->AddComponent<Subscription::Logic::SubscriptionCoreLogic>();
         subscriptionRoot->AddComponent<Subscription::Logic::SubscriptionViewLogic>();

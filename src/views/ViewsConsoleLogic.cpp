@@ -51,7 +51,7 @@ void ViewsConsoleLogic::OnDestroyed() {
 }
 
 std::string ViewsConsoleLogic::SetActiveFalse(const std::string& objName) {
-    if (!framework::DevFeature::IsOn(GetEngine().FindObjectOfType<framework::DevFeature>(true)))
+    if (!framework::DevFeature::IsOn(_dev.Get()))
         return framework::DevFeature::OnlyInDeveloperMode;
     const std::string name = WithBlanks(objName);
     platform::GameObject* object = GetEngine().FindActive(name);
@@ -63,7 +63,7 @@ std::string ViewsConsoleLogic::SetActiveFalse(const std::string& objName) {
 }
 
 std::string ViewsConsoleLogic::SetActiveTrue(const std::string& objName) {
-    if (!framework::DevFeature::IsOn(GetEngine().FindObjectOfType<framework::DevFeature>(true)))
+    if (!framework::DevFeature::IsOn(_dev.Get()))
         return framework::DevFeature::OnlyInDeveloperMode;
     const std::string name = WithBlanks(objName);
     platform::GameObject* object = nullptr;

@@ -7,6 +7,7 @@
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
+#include "framework/dev/DevFeature.h"
 #include "platform/core/Object.h"
 
 #include <map>
@@ -33,6 +34,7 @@ protected:
 
 private:
     framework::Inject<ViewsFeature> _viewsFeature{this};
+    framework::Inject<framework::DevFeature> _dev{this};
     std::map<std::string, platform::Ref<platform::GameObject>> _dict;
 };
 

@@ -20,14 +20,12 @@ void ViewsCustomLogic::OnUpdate() {
         if (!isActive)
             continue;
         const Data::EnumView view = _bindings[i].view;
-        // Asked again only while the manager holds another state or makes the screen: repeating the state it
-        // holds does nothing (opening an open screen, closing a closed one), and most frames nothing changed.
-        if (_bindings[i].applied == *isActive && feature->IsActive(view) == *isActive &&
-            std::find(feature->LoadingOnSceneView().begin(), feature->LoadingOnSceneView().end(), view) ==
-                feature->LoadingOnSceneView().end())
+        // Asked only while the manager holds another state or makes the screen: repeating the state it holds
+        // does nothing (opening an open screen, closing a closed one), and most frames nothing changed.
+        const auto& loading = feature->LoadingOnSceneView();
+        if (feature->IsActive(view) == *isActive && std::find(loading.begin(), loading.end(), view) == loading.end())
             continue;
         feature->SetActive(view, *isActive);
-        _bindings[i].applied = *isActive;
     }
 }
 

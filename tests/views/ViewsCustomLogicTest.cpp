@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace screenstest {
 namespace {
@@ -61,6 +62,50 @@ TEST_F(ViewsCustomLogicTest, AStateHeldForFramesIsAskedAgainWhenTheManagerHoldsA
         c.change();
         Frames(1);
         EXPECT_EQ(views.IsActive(EnumView::CollectingCollectables), c.active) << c.what;
+    }
+}
+
+TEST_F(ViewsCustomLogicTest, EachChangeIsAskedOnceAndTheManagersStateIsTheOnlyOneCompared) {
+    // Every step is followed by frames in which nothing changes: the screen id shows the reader's state and
+    // the manager announces each real change once, and nothing in the frames after it.
+    auto& custom = Find<Views::Logic::ViewsCustomLogic>();
+    auto& views = Find<Views::ViewsFeature>();
+    std::vector<bool> announced;
+    const framework::Connection listening = views.OnSetActive.Subscribe([&](EnumView view, bool active) {
+        if (view == EnumView::CollectingCollectables)
+            announced.push_back(active);
+    });
+    bool collecting = false;
+    custom.Bind(EnumView::CollectingCollectables, [&] { return std::optional(collecting); });
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool active;
+        std::vector<bool> announced; // what the manager announced for the id during the step and after it
+    };
+    const Step steps[] = {
+        {"held closed from the first frame", [] {}, false, {}},
+        {"opened", [&] { collecting = true; }, true, {true}},
+        {"closed", [&] { collecting = false; }, false, {false}},
+        {"opened again", [&] { collecting = true; }, true, {true}},
+        {"closed behind its back, put right",
+         [&] { views.SetActive(EnumView::CollectingCollectables, false); },
+         true,
+         {false, true}},
+        {"closed again", [&] { collecting = false; }, false, {false}},
+        {"opened behind its back, put right",
+         [&] { views.SetActive(EnumView::CollectingCollectables, true); },
+         false,
+         {true, false}},
+        {"reopened after it was put right", [&] { collecting = true; }, true, {true}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        announced.clear();
+        step.change();
+        Frames(4);
+        EXPECT_EQ(views.IsActive(EnumView::CollectingCollectables), step.active);
+        EXPECT_EQ(announced, step.announced);
     }
 }
 

@@ -90,7 +90,7 @@ void CloudServiceLocator::OnApplicationQuit() {
 }
 
 PlayFabServices CloudServiceLocator::Services() const {
-    return {_cloud.get(), _countryLookup.get(), _fixedCountryCode};
+    return {_cloud.get(), _countryLookup.get(), _fixedCountryCode, _remoteConfig};
 }
 
 } // namespace PlayFab

@@ -27,6 +27,7 @@ void ConsentServiceLocator::Install(platform::Engine& engine, const platform::La
     engine.AddStartupHook(platform::StartupPhase::AfterSceneLoad, [&engine, options] { Create(engine, options); });
 }
 
+// Of and Create search the engine: that is how the locator stays one per engine (see the header).
 ConsentServiceLocator& ConsentServiceLocator::Of(platform::Engine& engine) {
     if (auto* existing = engine.FindObjectOfType<ConsentServiceLocator>(true))
         return *existing;

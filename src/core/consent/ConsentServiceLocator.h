@@ -6,11 +6,14 @@
 // The app calls Install once at boot with its launch options (--offline switches the web requests off);
 // the locator is made right after the first scene has loaded.
 // Headless runs get no web requests unless the consent settings allow it, so they count as offline.
+// The locator is a framework component: the parts that pass the player's answer on (the entry point, the
+// analytics, the settings window) are injected with it. Of and Create search the engine for it, which is how
+// they keep it one per engine, before anything could be injected.
 #pragma once
 
 #include "core/consent/UserConsentSettings.h"
 
-#include "platform/core/Component.h"
+#include "framework/DefaultBehaviour.h"
 
 #include <memory>
 
@@ -28,7 +31,7 @@ namespace Consent {
 
 class UserConsentManager;
 
-class ConsentServiceLocator final : public platform::Component {
+class ConsentServiceLocator final : public framework::DefaultBehaviour {
 public:
     static constexpr const char* ObjectName = "Consent";
 

@@ -53,7 +53,7 @@ EnumLanguage LocalizationConsoleLogic::LanguageOfCode(std::string_view code) {
 }
 
 std::string LocalizationConsoleLogic::SetLanguage(const std::string& code) {
-    if (!framework::DevFeature::IsOn(GetEngine().FindObjectOfType<framework::DevFeature>(true)))
+    if (!framework::DevFeature::IsOn(_dev.Get()))
         return framework::DevFeature::OnlyInDeveloperMode;
     LocalizationFeature* localization = _localization.Get();
     LocalizationLogic* logic = localization ? localization->logic.Get() : nullptr;

@@ -7,6 +7,7 @@
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
+#include "framework/dev/DevFeature.h"
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ protected:
 
 private:
     framework::Inject<LocalizationFeature> _localization{this};
+    framework::Inject<framework::DevFeature> _dev{this};
 };
 
 } // namespace Localization::Logic

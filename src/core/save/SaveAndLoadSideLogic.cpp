@@ -47,8 +47,7 @@ std::string SaveAndLoadSideLogic::CopySave() const {
 std::string SaveAndLoadSideLogic::Export() const {
     if (!IsDeveloperMode())
         return framework::DevFeature::OnlyInDeveloperMode;
-    platform::Engine& engine = platform::Engine::Current();
-    auto* saving = engine.FindObjectOfType<SavingDataLogic>(true);
+    SavingDataLogic* saving = _saving.Get();
     std::string fileName;
     std::string reason = "the save system is not running";
     if (!saving || !saving->ExportSave(fileName, reason))

@@ -8,6 +8,7 @@
 
 #include "core/save/FixSaveDataFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "core/save/SavingDataLogic.h"
 
 #include "framework/Inject.h"
 #include "framework/SingleBehaviour.h"
@@ -39,6 +40,8 @@ private:
     framework::Inject<SaveAndLoadDataFeature> _saveAndLoadData{this};
     framework::Inject<FixSaveData::FixSaveDataFeature> _fixSaveData{this};
     framework::Inject<framework::DevFeature> _dev{this};
+    // The save system, which writes the developer's export.
+    framework::Inject<SavingDataLogic> _saving{this};
 };
 
 } // namespace SaveAndLoadData::Logic

@@ -55,7 +55,7 @@ void TimeFeature::OnAwake() {
     platform::DebugConsole& console = GetEngine().Console();
     console.Register("time", "Skips time in minutes for the whole game",
                      [this](const std::string& minutes) { return SkipTime(minutes); });
-    console.Register("time_speed", "Set time scale", SetTimeSpeed);
+    console.Register("time_speed", "Set time scale", [this](const std::string& value) { return SetTimeSpeed(value); });
     console.Register("get_time_utc", "Get local time in utc",
                      [this](const std::string& args) { return GetTimeUtc(args); });
     console.Register("get_time", "Get local time", [this](const std::string& args) { return GetTime(args); });
@@ -76,7 +76,7 @@ void TimeFeature::OnUpdate() {
 }
 
 std::string TimeFeature::SkipTime(const std::string& minutes) {
-    if (!framework::DevFeature::IsOn(GetEngine().FindObjectOfType<framework::DevFeature>(true)))
+    if (!framework::DevFeature::IsOn(_dev.Get()))
         return framework::DevFeature::OnlyInDeveloperMode;
     float value = 0;
     if (!ParseFloat(minutes, value))
@@ -92,12 +92,12 @@ std::string TimeFeature::SkipTime(const std::string& minutes) {
 }
 
 std::string TimeFeature::SetTimeSpeed(const std::string& text) {
-    if (!framework::DevFeature::IsOn(platform::Engine::Current().FindObjectOfType<framework::DevFeature>(true)))
+    if (!framework::DevFeature::IsOn(_dev.Get()))
         return framework::DevFeature::OnlyInDeveloperMode;
     float value = 0;
     if (!ParseFloat(text, value) || value < 0 || value > 10)
         return "Value Must be between 0 and 10";
-    platform::Engine::Current().SetTimeScale(value);
+    GetEngine().SetTimeScale(value);
     return fmt::format("Time Scale Set To: {0}", value);
 }
 

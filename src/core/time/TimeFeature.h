@@ -11,7 +11,9 @@
 #include "framework/Event.h"
 #include "framework/GuardedEvent.h"
 
+#include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
+#include "framework/dev/DevFeature.h"
 
 #include <cstdint>
 #include <string>
@@ -63,7 +65,7 @@ public:
     // Adds the minutes to the shift.
     std::string SkipTime(const std::string& minutes);
     // Sets the engine's time scale (0 to 10); this clock does not follow it.
-    static std::string SetTimeSpeed(const std::string& value);
+    std::string SetTimeSpeed(const std::string& value);
     std::string GetTimeUtc(const std::string& args) const;
     std::string GetTime(const std::string& args) const;
     // "MM/dd/yyyy HH:mm:ss".
@@ -75,6 +77,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    // Developer mode, asked by the console commands that change the clock.
+    framework::Inject<framework::DevFeature> _dev{this};
     double _lastRealtime = 0;
 };
 

@@ -19,10 +19,6 @@ constexpr float AnnounceLoadedScreensDelay = 0.1f;
 DungeonsFeature::DungeonsFeature() = default;
 DungeonsFeature::~DungeonsFeature() = default;
 
-IDungeonsTutorial* DungeonsFeature::Tutorial() const {
-    return GetEngine().FindObjectOfType<IDungeonsTutorial>(true);
-}
-
 void DungeonsFeature::OnAwake() {
     Common::DelayedCallUtil::DelayedCall(*this, AnnounceLoadedScreensDelay, [this] {
         if (Refs::DungeonViewRefs* view = DungeonView.Get())

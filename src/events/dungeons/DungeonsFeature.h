@@ -113,8 +113,9 @@ protected:
 private:
     framework::Inject<IDungeonsRules> _rules{this};
     framework::MissingImplementation _missing{"DungeonsFeature"};
-    // The dungeon tutorial is optional; found when first asked.
-    IDungeonsTutorial* Tutorial() const;
+    // The dungeon tutorial is optional: without it no tutorial hint is shown and no state is passed on.
+    framework::Inject<IDungeonsTutorial> _tutorial{this};
+    IDungeonsTutorial* Tutorial() const { return _tutorial.Get(); }
 };
 
 } // namespace Dungeons

@@ -20,8 +20,7 @@ namespace Analytics {
 platform::IAnalyticsService* AnalyticsFeature::Service() const {
     if (_service)
         return _service;
-    auto* locator = GetEngine().FindObjectOfType<AnalyticsServiceLocator>(true);
-    return locator ? locator->Service() : nullptr;
+    return _locator ? _locator->Service() : nullptr;
 }
 
 void AnalyticsFeature::SendEvent(const std::string& eventName, platform::AnalyticsParameters parameters,

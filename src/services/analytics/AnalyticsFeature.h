@@ -10,6 +10,7 @@
 
 #include "framework/dev/DevFeature.h"
 #include "items/logic/ItemsFeature.h"
+#include "services/analytics/AnalyticsServiceLocator.h"
 #include "services/analytics/ViewData.h"
 #include "shop/ads/IPlayDays.h"
 
@@ -80,7 +81,7 @@ public:
     // Per type of the board's opened items: the sum of 2^(level - 1), in the order the types are first met.
     std::vector<std::pair<Items::Data::EnumItemType, int32_t>> CountItemsValues(Items::Data::EnumField field) const;
 
-    // The services the events go to; found through the analytics' service locator unless a test sets them.
+    // The services the events go to: those of the injected analytics service locator unless a test sets them.
     void SetService(platform::IAnalyticsService* service) { _service = service; }
     platform::IAnalyticsService* Service() const;
 
@@ -92,6 +93,8 @@ private:
 
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<framework::DevFeature> _dev{this};
+    // The engine's analytics services, used when no service was set.
+    framework::Inject<AnalyticsServiceLocator> _locator{this};
     platform::IAnalyticsService* _service = nullptr;
 };
 

@@ -20,8 +20,7 @@ void AnalyticsInitLogic::OnStart() {
     platform::IAnalyticsService* service = _analytics->Service();
     if (!service)
         return;
-    auto* locator = GetEngine().FindObjectOfType<Consent::ConsentServiceLocator>(true);
-    if (Consent::UserConsentManager* manager = locator ? locator->ExistingManager() : nullptr) {
+    if (Consent::UserConsentManager* manager = _consent ? _consent->ExistingManager() : nullptr) {
         if (manager->IsAnswerKnown())
             service->SetConsent(manager->HasUserConsent());
         _onConsent = manager->OnUserConsentChanged.Subscribe([this](bool consent) {

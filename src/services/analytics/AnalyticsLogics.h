@@ -9,6 +9,7 @@
 
 #include "services/analytics/AnalyticsFeature.h"
 
+#include "core/consent/ConsentServiceLocator.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 
 #include "framework/Event.h"
@@ -24,6 +25,7 @@ protected:
 
 private:
     framework::Inject<AnalyticsFeature> _analytics{this};
+    framework::Inject<Consent::ConsentServiceLocator> _consent{this};
     framework::Connection _onConsent;
 };
 

@@ -30,6 +30,8 @@ void AppMetricaActivator::Activate(platform::Engine& engine, const platform::Lau
     auto service = std::make_shared<platform::LocalAnalyticsService>(options.dataDir);
     service->Activate(Configuration());
     engine.AddStartupHook(platform::StartupPhase::AfterSceneLoad, [&engine, service] {
+        // One locator per engine: a second activation finds the first (the search is how it is kept single,
+        // before any scene component could be injected with it).
         if (engine.FindObjectOfType<AnalyticsServiceLocator>(true))
             return;
         platform::GameObject* object = engine.CreateGameObject(AnalyticsServiceLocator::ObjectName);

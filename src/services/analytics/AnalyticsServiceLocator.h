@@ -3,9 +3,10 @@
 // settings: crash reports on, a 300 s session, no location, no SDK logs, data sending on), with the API key of
 // the build's configuration: the environment variable MERGE_ANALYTICS_API_KEY, else the CMake setting of the
 // same name; without one the events still reach the local services. The key is never logged.
+// The locator is a framework component, so the dispatcher (AnalyticsFeature) is injected with it.
 #pragma once
 
-#include "platform/core/Component.h"
+#include "framework/DefaultBehaviour.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ struct LaunchOptions;
 
 namespace Analytics {
 
-class AnalyticsServiceLocator final : public platform::Component {
+class AnalyticsServiceLocator final : public framework::DefaultBehaviour {
 public:
     static constexpr const char* ObjectName = "AnalyticsServices";
     static constexpr const char* ApiKeyVariable = "MERGE_ANALYTICS_API_KEY";

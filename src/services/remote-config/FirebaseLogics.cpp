@@ -4,8 +4,6 @@
 
 #include "shop/ads/AdsFeature.h"
 
-#include "core/cloud/CloudServiceLocator.h"
-
 #include "views/ViewRefs.h"
 
 #include "common/StringsHelper.h"
@@ -136,8 +134,7 @@ void FirebaseManagerBaseLogic::OnUpdate() {
 }
 
 void FirebaseManagerBaseLogic::Check() {
-    auto* locator = GetEngine().FindObjectOfType<PlayFab::CloudServiceLocator>(true);
-    const auto config = locator ? locator->RemoteConfig() : nullptr;
+    const auto config = _playFab ? _playFab->Services().remoteConfig : nullptr;
     // Before the cloud account's services are up there is nothing to ask yet: look again next frame.
     if (!config) {
         _retryIn = 0;

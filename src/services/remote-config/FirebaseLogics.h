@@ -18,6 +18,8 @@
 #include "services/remote-config/FirebaseManagerFeature.h"
 #include "shop/ads/AdsFeature.h"
 
+#include "core/cloud/PlayFabFeature.h"
+
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
@@ -49,6 +51,8 @@ private:
 
     framework::Inject<FirebaseManagerFeature> _remote{this};
     framework::Inject<Analytics::AnalyticsFeature> _analytics{this};
+    // The cloud account, whose services hold the remote configuration.
+    framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     bool _done = false;
     double _retryIn = 0;
 };

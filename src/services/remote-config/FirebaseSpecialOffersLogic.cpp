@@ -3,8 +3,6 @@
 #include "services/analytics/AnalyticsFeature.h"
 #include "services/remote-config/SpecialOffersParser.h"
 
-#include "core/cloud/CloudServiceLocator.h"
-
 #include "platform/cloud/LocalRemoteConfig.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -14,7 +12,6 @@
 #include <utility>
 
 namespace RemoteConfig {
-
 
 // What the worker hands back: the fetch's outcome, the values, and the offers text parsed.
 struct FirebaseSpecialOffersLogic::Answer {
@@ -46,8 +43,7 @@ void FirebaseSpecialOffersLogic::OnUpdate() {
 }
 
 void FirebaseSpecialOffersLogic::StartFetch() {
-    auto* locator = GetEngine().FindObjectOfType<PlayFab::CloudServiceLocator>(true);
-    std::shared_ptr<platform::LocalRemoteConfig> config = locator ? locator->RemoteConfig() : nullptr;
+    std::shared_ptr<platform::LocalRemoteConfig> config = _playFab ? _playFab->Services().remoteConfig : nullptr;
     if (!config)
         return;
     _state = State::Fetching;

@@ -14,6 +14,8 @@
 
 #include "items/logic/ItemsFeature.h"
 
+#include "core/cloud/PlayFabFeature.h"
+
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 #include "framework/dev/DevFeature.h"
@@ -51,6 +53,8 @@ private:
     framework::Inject<Shop::Logic::ShopFeature> _shop{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
     framework::Inject<framework::DevFeature> _dev{this};
+    // The cloud account, whose services hold the remote configuration.
+    framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     State _state = State::Waiting;
     double _retryIn = 0;
 };

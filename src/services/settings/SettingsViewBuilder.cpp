@@ -4,6 +4,7 @@
 #include "services/settings/SettingsViewRefs.h"
 
 #include "core/localization/LocalizedText.h"
+#include "items/haptics/VibrationsFeature.h"
 #include "items/views/BoardWidgets.h"
 #include "views/ScreenWidgets.h"
 #include "views/ViewRefs.h"
@@ -182,6 +183,11 @@ void BuildSettingsView(platform::Scene& scene) {
     feature->view = BuildSettingsScreen(canvas);
     feature->langView = BuildLanguagesScreen(canvas);
     feature->openBtn = BuildOpenButton(scene);
+    platform::GameObject* haptics = scene.Find("Vibrations");
+    feature->vibrations = haptics ? haptics->GetComponent<Vibrations::VibrationsFeature>() : nullptr;
+    if (!feature->vibrations)
+        platform::Log::Warning("The settings window found no haptics (the root \"Vibrations\", built before it); "
+                               "its haptics switch shows off and does nothing");
 }
 
 } // namespace SettingsView

@@ -33,19 +33,17 @@ void ShowToggle(const ToggleRefs& toggle, bool on) {
     Show(toggle.offObj, !on);
 }
 
-Consent::UserConsentManager* ConsentManager(platform::Engine& engine) {
-    auto* locator = engine.FindObjectOfType<Consent::ConsentServiceLocator>(true);
-    return locator ? &locator->Manager() : nullptr;
-}
-
 } // namespace
+
+Consent::UserConsentManager* SettingsViewFeature::ConsentManager() const {
+    return _consent ? &_consent->Manager() : nullptr;
+}
 
 void SettingsViewFeature::Listen(platform::ui::Button* button, std::function<void()> action) {
     _connections.push_back(framework::ListenToClick(button, std::move(action)));
 }
 
 void SettingsViewFeature::OnAwake() {
-    _vibrations = GetEngine().FindObjectOfType<Vibrations::VibrationsFeature>(true);
     Listen(openBtn.Get(), [this] {
         if (_views)
             _views->SetActive(Views::Data::EnumView::SettingsView, true);
@@ -57,7 +55,7 @@ void SettingsViewFeature::OnAwake() {
         Listen(refs->pushesToggle.btn.Get(), [this] { SwitchPushes(); });
         Listen(refs->facebookBtn.Get(), [this] { GetEngine().GetDevice().OpenUrl(settings.socialPageUrl); });
         Listen(refs->privacyPolicyBtn.Get(), [this] {
-            if (Consent::UserConsentManager* consent = ConsentManager(GetEngine()))
+            if (Consent::UserConsentManager* consent = ConsentManager())
                 consent->ShowGdprFromSettings();
         });
         Listen(refs->cmpButton.Get(), [this] { OpenConsentForm(); });
@@ -118,7 +116,7 @@ void SettingsViewFeature::Refresh() {
         ShowToggle(refs->musicToggle, _audio->trackVolumeInPercent > 0 && !audio.musicDisabled);
         ShowToggle(refs->soundToggle, _audio->soundsVolumeInPercent > 0 && !audio.soundsDisabled);
     }
-    ShowToggle(refs->hapticToggle, _vibrations && _vibrations->isActive);
+    ShowToggle(refs->hapticToggle, vibrations && vibrations->isActive);
     ShowToggle(refs->pushesToggle, _pushes && !_pushes->isDisabled && _pushes->hasPermission);
     if (platform::ui::Text* language = refs->languageText.Get()) {
         std::string title = "None";
@@ -136,7 +134,7 @@ void SettingsViewFeature::Refresh() {
     if (platform::ui::Button* manage = refs->manageSubscriptionsBtn.Get())
         manage->GetGameObject().SetActive(_subscription && _subscription->IsActive());
     if (platform::ui::Button* cmp = refs->cmpButton.Get()) {
-        Consent::UserConsentManager* consent = ConsentManager(GetEngine());
+        Consent::UserConsentManager* consent = ConsentManager();
         cmp->GetGameObject().SetActive(consent && consent->NeedShowCMPButton());
     }
 }
@@ -162,8 +160,8 @@ void SettingsViewFeature::SwitchSounds() {
 }
 
 void SettingsViewFeature::SwitchHaptics() {
-    if (Vibrations::VibrationsFeature* vibrations = _vibrations.Get())
-        vibrations->isActive = !vibrations->isActive;
+    if (Vibrations::VibrationsFeature* haptics = vibrations.Get())
+        haptics->isActive = !haptics->isActive;
     Changed();
 }
 
@@ -209,7 +207,7 @@ void SettingsViewFeature::ChooseLanguage(Localization::Data::EnumLanguage langua
     if (!_localization)
         return;
     _localization->selectedLanguage = language;
-    if (auto* logic = GetEngine().FindObjectOfType<Localization::Logic::LocalizationLogic>(true))
+    if (Localization::Logic::LocalizationLogic* logic = _localization->logic.Get())
         logic->SetLanguage(language);
     Refresh();
     RedrawLanguages();
@@ -249,7 +247,7 @@ void SettingsViewFeature::OpenConsentForm() {
         return;
     }
     SettingsViewRefs* refs = view.Get();
-    Consent::UserConsentManager* consent = ConsentManager(GetEngine());
+    Consent::UserConsentManager* consent = ConsentManager();
     if (!consent)
         return;
     if (platform::ui::Button* cmp = refs ? refs->cmpButton.Get() : nullptr)
@@ -258,9 +256,8 @@ void SettingsViewFeature::OpenConsentForm() {
         SettingsViewFeature* live = self.Get();
         if (!live)
             return;
-        platform::Engine& engine = live->GetEngine();
         if (shown) {
-            if (auto* locator = engine.FindObjectOfType<Consent::ConsentServiceLocator>(true))
+            if (Consent::ConsentServiceLocator* locator = live->_consent.Get())
                 locator->Ads().SetHasUserConsent(locator->Manager().HasUserConsent());
         } else if (live->_connection) {
             live->_connection->HandleConnectionFailed();

@@ -10,17 +10,20 @@
 #include "core/audio/AudioFeature.h"
 #include "core/cloud/PlayFabFeature.h"
 #include "core/connectivity/InternetConnectionFeature.h"
+#include "core/consent/ConsentServiceLocator.h"
 #include "core/localization/LocalizationFeature.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "shop/subscription/SubscriptionFeature.h"
+
+#include "items/haptics/VibrationsFeature.h"
 #include "views/ViewsFeature.h"
 
 #include "framework/Event.h"
 #include "framework/Inject.h"
 #include "framework/UpdateSystem.h"
 
-namespace Vibrations {
-class VibrationsFeature;
+namespace Consent {
+class UserConsentManager;
 }
 
 namespace SettingsView {
@@ -31,6 +34,9 @@ public:
     platform::Ref<SettingsViewRefs> view;
     platform::Ref<LanguagesViewRefs> langView;
     platform::Ref<platform::ui::Button> openBtn;
+    // The haptics switch, set by the builder from the root "Vibrations" built before it (the haptics are not a
+    // framework component, so they cannot be injected); without it the switch shows off and does nothing.
+    platform::Ref<Vibrations::VibrationsFeature> vibrations;
 
     void Refresh();
     void SwitchMusic();
@@ -53,6 +59,8 @@ private:
     void RedrawLanguages();
     void ShowPlayerId();
     void Changed();
+    // The consent flow's manager; none without the consent flow.
+    Consent::UserConsentManager* ConsentManager() const;
 
     framework::Inject<SaveAndLoadData::SaveAndLoadDataFeature> _saveAndLoad{this};
     framework::Inject<Audio::AudioFeature> _audio{this};
@@ -62,7 +70,8 @@ private:
     framework::Inject<Pushes::PushesFeature> _pushes{this};
     framework::Inject<Subscription::SubscriptionFeature> _subscription{this};
     framework::Inject<Views::ViewsFeature> _views{this};
-    platform::Ref<Vibrations::VibrationsFeature> _vibrations;
+    // The consent flow, for the privacy screen and the consent form.
+    framework::Inject<Consent::ConsentServiceLocator> _consent{this};
     std::vector<framework::Connection> _connections;
     bool _hasPushesPermission = false;
 };

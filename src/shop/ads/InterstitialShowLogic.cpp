@@ -36,9 +36,9 @@ using ViewId = ::Views::Data::EnumView;
 
 namespace {
 
-// The game's own lookup: the cloud account's services, the same address check and lookup for both.
-void FindCountryThroughTheCloud(platform::Engine& engine, std::function<void(const std::string&)> done) {
-    auto* playFab = engine.FindObjectOfType<PlayFab::PlayFabFeature>(true);
+// The game's own lookup: the cloud account's services, the same address check and lookup for both. Without
+// the cloud account the country is not known ("").
+void FindCountryThroughTheCloud(const PlayFab::PlayFabFeature* playFab, std::function<void(const std::string&)> done) {
     if (!playFab) {
         done("");
         return;
@@ -58,12 +58,11 @@ void FindCountryThroughTheCloud(platform::Engine& engine, std::function<void(con
 } // namespace
 
 void InterstitialShowLogic::OnAwake() {
-    if (!findCountry) {
-        platform::Engine* engine = &GetEngine();
-        findCountry = [engine](std::function<void(const std::string&)> done) {
-            FindCountryThroughTheCloud(*engine, std::move(done));
+    // The logic keeps and calls its own lookup, so the cloud account is read when the lookup is asked.
+    if (!findCountry)
+        findCountry = [this](std::function<void(const std::string&)> done) {
+            FindCountryThroughTheCloud(_playFab.Get(), std::move(done));
         };
-    }
     if (_adsFeature) {
         _onWatched = _adsFeature->OnWatched.Subscribe([this](bool watched) { Watched(watched); });
         _onDisplayed = _adsFeature->OnDisplayed.Subscribe([this](bool success) { Displayed(success); });

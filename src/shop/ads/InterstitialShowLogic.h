@@ -15,6 +15,7 @@
 #include "wallet/currency/EnumCurrencyType.h"
 #include "shop/logic/ShopFeature.h"
 
+#include "core/cloud/PlayFabFeature.h"
 #include "core/connectivity/InternetConnectionFeature.h"
 #include "core/time/TimeFeature.h"
 #include "wallet/energy/EnergyFeature.h"
@@ -78,6 +79,8 @@ private:
     framework::Inject<InternetConnection::InternetConnectionFeature> _internetConnection{this};
     framework::Inject<IPlayDays> _playDays{this};
     framework::Inject<::Views::IStartUpQueue> _startOrderShow{this};
+    // The cloud account, whose country lookup the game's own findCountry asks.
+    framework::Inject<PlayFab::PlayFabFeature> _playFab{this};
     framework::Connection _onWatched, _onDisplayed;
     int _collectListener = -1, _closeListener = -1;
 

@@ -149,7 +149,9 @@ void BuildBalloons(platform::Scene& scene) {
     root->AddComponent<BalloonsCommonLogic>();
     root->AddComponent<BalloonsSavesLogic>();
     root->AddComponent<BalloonsWithItemLogic>();
-    if (scene.GetEngine().FindObjectOfType<Ads::AdsFeature>(true))
+    // The energy balloons are paid with an advert: only with the ads built before, on their root "Ads".
+    platform::GameObject* ads = scene.Find("Ads");
+    if (ads && ads->GetComponent<Ads::AdsFeature>())
         root->AddComponent<BalloonsWithEnergyLogic>();
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/dev/DevFeature.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/WireShape.h"
 
@@ -10,7 +9,7 @@ namespace Common {
 
 using platform::ui::WireShape;
 
-void DeveloperGismo::Start() {
+void DeveloperGismo::OnStart() {
     Refresh();
 }
 
@@ -19,8 +18,6 @@ void DeveloperGismo::Update() {
 }
 
 void DeveloperGismo::Refresh() {
-    if (!_dev)
-        _dev = GetEngine().FindObjectOfType<framework::DevFeature>(true);
     const bool shown = framework::DevFeature::IsOn(_dev.Get());
     if (!_shape) {
         if (!shown)

@@ -1,16 +1,16 @@
 // Outlines that help a level's author place things: a block's box (`LevelBlockGismos`) and a marked point
 // (`Point3dGismos`). They are drawn only in developer mode, as thin lines over the object, and never in a
 // release build. Sizes and offsets are in scene units of PixelsPerUnit reference pixels; the depth axis is
-// not seen in our flat scene.
+// not seen in our flat scene. They are framework components: developer mode reaches them by injection, and
+// until it has (or in a release build, where there is none) nothing is drawn.
 #pragma once
 
-#include "platform/core/Component.h"
+#include "framework/DefaultBehaviour.h"
+#include "framework/Inject.h"
+#include "framework/dev/DevFeature.h"
+
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
-
-namespace framework {
-class DevFeature;
-}
 
 namespace platform::ui {
 class WireShape;
@@ -18,7 +18,7 @@ class WireShape;
 
 namespace Common {
 
-class DeveloperGismo : public platform::Component {
+class DeveloperGismo : public framework::DefaultBehaviour {
 public:
     static constexpr float PixelsPerUnit = 100.0f;
     static constexpr platform::Color LineColor{0.2f, 1.0f, 0.4f, 0.9f};
@@ -27,7 +27,7 @@ public:
     platform::ui::WireShape* Shape() const { return _shape.Get(); }
 
 protected:
-    void Start() override;
+    void OnStart() override;
     void Update() override;
     virtual void Outline(platform::ui::WireShape& shape) const = 0;
 
@@ -35,7 +35,7 @@ private:
     void Refresh();
 
     platform::Ref<platform::ui::WireShape> _shape;
-    platform::Ref<framework::DevFeature> _dev;
+    framework::Inject<framework::DevFeature> _dev{this};
 };
 
 // A wire box of blockSize centred at the object's position plus centerOffset.

@@ -307,6 +307,8 @@ void RegisterComponentsShowcase(platform::Engine& engine) {
     engine.Console().Register(
         "showcase", "Opens the test screen of the shared interface components",
         [&engine](const std::string&) -> std::string {
+            // The command is the boot's and outlives every scene, so nothing injects it: it looks for the
+            // running scene's developer mode when it is typed. Developer-only; a release build has none.
             if (!framework::DevFeature::IsOn(engine.FindObjectOfType<framework::DevFeature>(true)))
                 return framework::DevFeature::OnlyInDeveloperMode;
             return engine.LoadScene("Showcase") ? "Showcase opened" : "Showcase not found";

@@ -113,6 +113,8 @@ TEST_F(LocalizationSaveAndLoadLogicTest, ConsoleCommandSelectsTheLanguageOfItsCo
     EXPECT_EQ(reply, "This command works only in developer mode");
     EXPECT_EQ(LocalizationFeature::Language(), EnumLanguage::English);
     engine.ActiveScene().CreateRoot("Dev")->AddComponent<framework::DevFeature>()->settings.disabled = false;
+    // Developer mode reaches the command with the injection, in the frames after it is made.
+    Frames(2);
     ASSERT_TRUE(engine.Console().Run("language de", reply));
     EXPECT_EQ(reply, "Language set to German");
     EXPECT_EQ(LocalizationFeature::Language(), EnumLanguage::German);

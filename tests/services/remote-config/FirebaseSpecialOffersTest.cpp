@@ -60,6 +60,9 @@ protected:
             Frame(0.25);
     }
     FirebaseSpecialOffersLogic& Remote() const { return Get<FirebaseSpecialOffersLogic>(); }
+    // The frames a cloud account made after the scene started takes to reach the scene's logics, which are
+    // injected with it.
+    static constexpr int InjectionFrames = 2;
     std::shared_ptr<platform::LocalRemoteConfig> config;
 };
 
@@ -67,8 +70,8 @@ TEST_F(FirebaseSpecialOffers, TheOffersAreReadOnAWorkerAndReachTheShopInALaterFr
     StartShop();
     EXPECT_EQ(Remote().GetState(), State::Waiting) << "nothing to fetch from before the cloud account is up";
     OpenCloud(false);
-    // The first frame finds the remote services ready; the fetch starts at the next.
-    Frame();
+    // The frames that hand the cloud account over find the remote services ready; the fetch starts at the next.
+    Frames(InjectionFrames);
     EXPECT_EQ(Remote().GetState(), State::Waiting);
     Frame();
     // The frame that started the fetch has waited for its worker, but the answer comes through the
@@ -88,7 +91,7 @@ TEST_F(FirebaseSpecialOffers, OfflineTheShopKeepsItsOffersAndTheFetchIsTriedAgai
     Shop().SetSpecialOffersConfig(std::make_shared<const ShopFeature::OffersConfig>(ShopFeature::OffersConfig{saved}));
     platform::LogCapture log;
     platform::LocalRemoteConfig& remote = OpenCloud(true);
-    Frames(3);
+    Frames(3 + InjectionFrames);
     EXPECT_EQ(Remote().GetState(), State::RetryLater);
     EXPECT_TRUE(log.Has(platform::LogLevel::Warning, "the fetch failed (No network connection)"));
     EXPECT_EQ(Ids(), std::vector<std::string>{"from_the_save"});
@@ -131,7 +134,7 @@ TEST_P(FirebaseSpecialOffersDefaults, StandInForOffersNeverFetched) {
             std::make_shared<const ShopFeature::OffersConfig>(ShopFeature::OffersConfig{saved}));
     }
     OpenCloud(c.offline, c.remoteOffers, {{"offers", "id=Starter_Pack,gems=50"}});
-    Frames(3);
+    Frames(3 + InjectionFrames);
     EXPECT_EQ(Remote().GetState(), c.offline ? State::RetryLater : State::Done);
     EXPECT_EQ(Ids(), c.expected);
 }

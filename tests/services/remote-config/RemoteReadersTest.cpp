@@ -81,6 +81,9 @@ protected:
     RemoteConfig::FirebaseManagerFeature& Remote() const { return Get<RemoteConfig::FirebaseManagerFeature>(); }
     Ads::AdsFeature& AdsFeature() const { return Get<Ads::AdsFeature>(); }
     bool ForceUpdateShown() const { return Remote().forceUpdateView->view->isActive; }
+    // The frames a cloud account made after the scene started takes to reach the scene's logics, which are
+    // injected with it.
+    static constexpr int InjectionFrames = 2;
     std::shared_ptr<platform::LocalRemoteConfig> config;
 };
 
@@ -93,7 +96,7 @@ TEST_F(RemoteReaders, TheFetchedValuesTuneTheAdsSetTheGroupAndForceAnOldVersion)
                {"interstitial_play_day", "3"},
                {"force_update_build", "1.2.0"},
                {"group", "b"}});
-    Frames(3);
+    Frames(3 + InjectionFrames);
     ASSERT_EQ(Get<FirebaseSpecialOffersLogic>().GetState(), State::Done);
     EXPECT_EQ(AdsFeature().InterstitialsRegions, (std::set<std::string>{"GB", "US"}));
     EXPECT_FLOAT_EQ(AdsFeature().firstInterstitialShowDelay, 2.5f);
@@ -115,7 +118,7 @@ TEST_F(RemoteReaders, ValuesThatDoNotReadAreLoggedEachAndTheGameKeepsItsOwn) {
                {"interstitial_play_day", "2.5"},
                {"force_update_build", "one"},
                {"offers", "id=x,gems=lots"}});
-    Frames(3);
+    Frames(3 + InjectionFrames);
     EXPECT_FLOAT_EQ(AdsFeature().firstInterstitialShowDelay, launch) << "a group separator is no decimal mark";
     EXPECT_FLOAT_EQ(AdsFeature().secondInterstitialShowDelay, between);
     EXPECT_EQ(AdsFeature().firstPlayDayToShowInterstitial, day);
@@ -130,7 +133,7 @@ TEST_F(RemoteReaders, DeveloperModeReadsTheDeveloperKeysButTheGroupUnderItsOwnNa
     StartGame();
     SetDeveloperMode(true);
     OpenCloud({{"interstitial_play_day", "3"}, {"interstitial_play_day_dev", "7"}, {"group", "g"}, {"group_dev", "x"}});
-    Frames(3);
+    Frames(3 + InjectionFrames);
     EXPECT_EQ(AdsFeature().firstPlayDayToShowInterstitial, 7);
     EXPECT_EQ(Analytics().abGroup, "g");
 }

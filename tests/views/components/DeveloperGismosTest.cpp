@@ -71,7 +71,8 @@ TEST_F(DeveloperGismosTest, TheBoxIsBlockSizedAroundTheOffsetAndThePointARingOfI
     Developer(true);
     LevelBlockGismos* block = Block();
     auto* point = platform::test::MakeBox(canvas, "Point", {100, 100, 0, 0})->AddComponent<Point3dGismos>();
-    Frame();
+    // Developer mode reaches new outlines with the injection, in the frames after they are made.
+    Frames(2);
     ASSERT_TRUE(Shown(*block) && Shown(*point));
 
     const std::vector<platform::Vector2> corners = {{-50, -50}, {150, -50}, {150, 50}, {-50, 50}};
@@ -97,7 +98,7 @@ TEST_F(DeveloperGismosTest, TheBoxIsDrawnOnScreenAndGoesWhenDeveloperModeIsTurne
     LevelBlockGismos* block = Block();
     block->centerOffset = {};
     block->blockSize = {2, 2, 0};
-    Frame();
+    Frames(2);
     platform::render::HeadlessRenderer renderer;
     auto lineNear = [&](int x, int y) {
         for (int dx = -1; dx <= 1; ++dx)

@@ -138,12 +138,11 @@ void XmasTaskView::ClearBuild() {
 }
 
 void XmasTaskView::Rebuild() {
-    platform::Engine& engine = GetEngine();
-    _itemsFeature = engine.FindObjectOfType<Items::Logic::ItemsFeature>(true);
-    _infoFeature = engine.FindObjectOfType<ItemInfo::ItemInfoFeature>(true);
-    _shop = engine.FindObjectOfType<Shop::Logic::ShopFeature>(true);
-    _dev = engine.FindObjectOfType<framework::DevFeature>(true);
     XmasTasksView* window = Window();
+    _itemsFeature = window ? window->items.Get() : nullptr;
+    _infoFeature = window ? window->itemInfo.Get() : nullptr;
+    _shop = window ? window->shop.Get() : nullptr;
+    _dev = window ? window->dev.Get() : nullptr;
     _views = window ? window->views : nullptr;
     if (window && window->rewardAliases.empty()) {
         window->rewardAliases[SmallItemType] = smallRewardTemplate;
@@ -289,10 +288,7 @@ bool XmasTasksView::VerticalScrolling() const {
 void XmasTasksView::Rebuild(bool force) {
     if (!feature)
         return;
-    platform::Engine& engine = GetEngine();
     Items::Logic::ItemsFeature* items = this->items.Get();
-    if (!items)
-        items = engine.FindObjectOfType<Items::Logic::ItemsFeature>(true);
     const bool open = views && views->IsActiveOrWaiting(EnumView::XmasTasks);
     if (open) {
         for (const auto& ref : _spawnedViews)
@@ -374,6 +370,9 @@ void XmasTasksViewLogic::OnAwake() {
     tasksView->feature = _feature.Get();
     tasksView->views = _views.Get();
     tasksView->items = _items.Get();
+    tasksView->itemInfo = _itemInfo.Get();
+    tasksView->shop = _shop.Get();
+    tasksView->dev = _dev.Get();
     if (_views)
         _connections.push_back(_views->OnSetActive.Subscribe([this](EnumView view, bool active) {
             if (view == EnumView::XmasTasks && active)

@@ -65,7 +65,7 @@ public:
 
 class XmasTasksView;
 
-// One card. Its services are found again on every rebuild.
+// One card. It takes its window's services again on every rebuild.
 class XmasTaskView : public platform::Component {
 public:
     static constexpr const char* SmallItemType = "small";
@@ -125,9 +125,14 @@ public:
     // Set by XmasTasksViewLogic when it wakes.
     XmasFeature* feature = nullptr;
     ::Views::IViews* views = nullptr;
-    // The board whose Christmas field the cards mark (every spawned item rebuilds the marks, so it is not
-    // searched for among the scene's components each time); without it the scene is searched.
+    // The services the window and its cards use, handed over by XmasTasksViewLogic with the feature: the board
+    // whose Christmas field the cards mark, the item info window, the shop's currency sprites and developer
+    // mode. Without the board no item is marked and the cards show no item; without the others the cards
+    // leave out the info window, the currency sprites and the debug button.
     platform::Ref<Items::Logic::ItemsFeature> items;
+    platform::Ref<ItemInfo::ItemInfoFeature> itemInfo;
+    platform::Ref<Shop::Logic::ShopFeature> shop;
+    platform::Ref<framework::DevFeature> dev;
     platform::ObjectTemplate cardTemplate;
     platform::Ref<platform::GameObject> viewsRoot;
     GameEvents::Views::EventRewardsBarRefs* rewardBar = nullptr;
@@ -178,6 +183,9 @@ private:
     framework::Inject<XmasFeature> _feature{this};
     framework::Inject<::Views::IViews> _views{this};
     framework::Inject<Items::Logic::ItemsFeature> _items{this};
+    framework::Inject<ItemInfo::ItemInfoFeature> _itemInfo{this};
+    framework::Inject<Shop::Logic::ShopFeature> _shop{this};
+    framework::Inject<framework::DevFeature> _dev{this};
     framework::Inject<GameEvents::RewardBarsLogic> _rewardBars{this};
 
     std::vector<framework::Connection> _connections;
