@@ -90,7 +90,7 @@ private:
     bool _hostedRoutine = false; // a routine was ever started on it: only then has StopAll anything to look for
     bool _isCanvasGroup = false;
     bool _destructorAtExit = false; // see NeedsDestructorAtExit
-    uint64_t _serial = 0;        // creation order
+    uint64_t _serial = 0;           // creation order
 };
 
 } // namespace platform

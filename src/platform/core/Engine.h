@@ -62,7 +62,7 @@ struct EngineOptions {
     int64_t startUtcTicks = DateToTicks(2026, 1, 1);
     std::shared_ptr<IClock> clock; // the system clock by default in window mode
     int workerThreads = 2;
-    // The engine's end is the process's end (the game's main, never a test): the teardown still runs every
+    // The engine's end is the process's end (the game's main; tests of that end): the teardown still runs every
     // component's OnDisable and OnDestroy, the destructors that finish work (Component::NeedsDestructorAtExit),
     // the workers' last jobs and the store's close, but does not free the objects one by one.
     bool endsWithProcess = false;
