@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     platform::EngineOptions engineOptions;
     engineOptions.headless = options.headless;
     engineOptions.seed = options.seed;
+    engineOptions.endsWithProcess = true;
     if (options.startUtcTicks)
         engineOptions.startUtcTicks = *options.startUtcTicks;
     platform::Engine engine(engineOptions);

@@ -20,12 +20,16 @@ namespace testsupport {
 
 class GameRun {
 public:
-    GameRun(const std::string& dataDir, const std::string& cloudDir, int64_t startTicks) {
+    // With `endsWithProcess`, the engine's end is as at the end of the game's process (nothing freed that
+    // the process's exit frees).
+    GameRun(const std::string& dataDir, const std::string& cloudDir, int64_t startTicks, bool endsWithProcess = false) {
         platform::LaunchOptions options;
         options.headless = true;
         options.dataDir = dataDir;
         options.cloudDir = cloudDir;
-        engine = std::make_unique<platform::Engine>(HeadlessEngineOptions(startTicks));
+        platform::EngineOptions engineOptions = HeadlessEngineOptions(startTicks);
+        engineOptions.endsWithProcess = endsWithProcess;
+        engine = std::make_unique<platform::Engine>(engineOptions);
         engine->MountDataFolder(dataDir);
         engine->Prefs().SetInt("cons", 1);
         game::Boot(*engine, options);

@@ -16,7 +16,11 @@
 
 namespace PlayFab {
 
-CloudServiceLocator::CloudServiceLocator() = default;
+// Its destructor finishes the cloud calls still queued, closes the cloud store and stops the web requests'
+// threads: it runs at the process's exit too.
+CloudServiceLocator::CloudServiceLocator() {
+    NeedsDestructorAtExit();
+}
 
 // The lookup refers to the web requests, which refer to the engine: gone in that order.
 CloudServiceLocator::~CloudServiceLocator() {

@@ -91,9 +91,9 @@ void PlayFabInitializationLogic::FindCountry(std::function<void(const std::strin
 
 void PlayFabInitializationLogic::OnCountryLookupAnswered(const std::string& countryCode) {
     if (!countryCode.empty()) {
-        platform::KeyValueStore& prefs = Prefs();
-        prefs.SetString(CountryCodeKey, countryCode);
-        prefs.Save();
+        // Kept with the store's next commit (at a first start the login's, in the same frame) rather than with a
+        // disk sync of its own: a country lost to a kill before that is only looked up again at the next start.
+        Prefs().SetString(CountryCodeKey, countryCode);
         if (PlayFabFeature* feature = _feature.Get())
             feature->SetCountryCode(countryCode);
         Log::Info("LogIn From: " + countryCode, this);
@@ -163,10 +163,12 @@ void PlayFabInitializationLogic::Register() {
         Complete(PlayFabStatus::NotInitialized);
         return;
     }
-    LogInAnonymously();
+    // Set before the login, so the commit that makes the install's credentials durable carries it too: one
+    // disk sync at a first start instead of two. Saved after it as before when the credentials were kept.
     _logInData = LogInData(true);
     platform::KeyValueStore& prefs = Prefs();
     prefs.SetString(SAVE_PATH, platform::json::ToPlainJson(_logInData));
+    LogInAnonymously();
     prefs.Save();
 }
 

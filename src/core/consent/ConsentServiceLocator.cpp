@@ -12,7 +12,11 @@
 
 namespace Consent {
 
-ConsentServiceLocator::ConsentServiceLocator() = default;
+// Its destructor stops the web requests' threads before the engine they answer to is gone: it runs at the
+// process's exit too.
+ConsentServiceLocator::ConsentServiceLocator() {
+    NeedsDestructorAtExit();
+}
 
 // The manager refers to the services, the web requests to the engine: gone in that order.
 ConsentServiceLocator::~ConsentServiceLocator() {

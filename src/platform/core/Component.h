@@ -57,6 +57,12 @@ protected:
     // Only ui::CanvasGroup's constructor.
     explicit Component(bool isCanvasGroup) : _isCanvasGroup(isCanvasGroup) {}
 
+    // Said in the constructor of a component whose destructor finishes work of its own: calls still queued
+    // to a worker, a store or file to close, threads to stop. When the engine's end is the process's
+    // (EngineOptions::endsWithProcess), the teardown runs every handler but only these destructors; the rest
+    // of the scene's memory is left to the process's exit, which frees it at once.
+    void NeedsDestructorAtExit() { _destructorAtExit = true; }
+
     // Engine hooks, empty by default.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -83,7 +89,8 @@ private:
     bool _inUpdateList = false;  // in the engine's list of components its frame visits
     bool _hostedRoutine = false; // a routine was ever started on it: only then has StopAll anything to look for
     bool _isCanvasGroup = false;
-    uint64_t _serial = 0;        // creation order
+    bool _destructorAtExit = false; // see NeedsDestructorAtExit
+    uint64_t _serial = 0;           // creation order
 };
 
 } // namespace platform

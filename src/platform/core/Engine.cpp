@@ -47,6 +47,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _random(_o
 
 Engine::~Engine() {
     _pool->WaitIdle();
+    _tearingDownForExit = _options.endsWithProcess;
     for (auto it = _scenes.rbegin(); it != _scenes.rend(); ++it)
         UnloadScene(**it);
     _routines.StopEverything();
@@ -526,7 +527,37 @@ void Engine::DestroyObjectImmediate(GameObject* go) {
     if (it != siblings.rend()) {
         std::unique_ptr<GameObject> owned = std::move(*it);
         siblings.erase(std::next(it).base());
+        if (_tearingDownForExit)
+            LeaveToProcessExit(std::move(owned));
     }
+}
+
+void Engine::LeaveToProcessExit(std::unique_ptr<GameObject> object) {
+    // Held from a global, so a leak checker sees the memory as reachable rather than lost.
+    static auto* kept = new std::vector<std::unique_ptr<GameObject>>();
+    // An object's destructor frees its components in order, then its children: the same order here.
+    object->Visit([](GameObject& g) {
+        auto& list = g._components;
+        for (size_t i = 0; i < list.size();) {
+            if (list[i]->_destructorAtExit) {
+                std::unique_ptr<Component> owned = std::move(list[i]);
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                owned.reset();
+            } else {
+                ++i;
+            }
+        }
+        return true;
+    });
+    // What is kept then reads as destroyed to every Ref, as a freed object does (a static Ref outlives the
+    // engine).
+    object->Visit([](GameObject& g) {
+        for (const auto& c : g._components)
+            c->MarkDestroyed();
+        g.MarkDestroyed();
+        return true;
+    });
+    kept->push_back(std::move(object));
 }
 
 size_t Engine::LiveComponentCount() const {

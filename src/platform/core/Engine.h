@@ -62,6 +62,10 @@ struct EngineOptions {
     int64_t startUtcTicks = DateToTicks(2026, 1, 1);
     std::shared_ptr<IClock> clock; // the system clock by default in window mode
     int workerThreads = 2;
+    // The engine's end is the process's end (the game's main; tests of that end): the teardown still runs every
+    // component's OnDisable and OnDestroy, the destructors that finish work (Component::NeedsDestructorAtExit),
+    // the workers' last jobs and the store's close, but does not free the objects one by one.
+    bool endsWithProcess = false;
 };
 
 class Engine {
@@ -165,6 +169,9 @@ private:
     void DestroyPending();
     void DestroyObjectImmediate(GameObject* go);
     void DestroyComponentImmediate(Component* c);
+    // The teardown's end of a destroyed object when the process ends with the engine: the destructors that
+    // finish work run, in the order the object's own destructor would run them; the rest is kept unfreed.
+    static void LeaveToProcessExit(std::unique_ptr<GameObject> object);
     void Broadcast(const std::function<void(Component&)>& call);
     Scene* BuildScene(const std::string& name);
 
@@ -219,6 +226,7 @@ private:
     int _nextHookId = 1;
     std::map<StartupPhase, std::vector<std::function<void()>>> _startupHooks;
     bool _quitRequested = false;
+    bool _tearingDownForExit = false; // in the teardown of an engine that ends with the process
 };
 
 template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {

@@ -49,6 +49,39 @@ TEST_F(PlayFabLogin, ASecondDeviceOnTheSameCloudFolderReachesTheSamePlayer) {
     EXPECT_NE(Prefs().GetString(PlayFabInstallCredentials::InstallSecretKey), phoneSecret);
 }
 
+// What the login keeps on the device is on the disk once the account is initialized, with no later save (a
+// kill then keeps it): the country, the install's credentials and the login record, at a first start in one
+// commit with the credentials, and for an install whose credentials were kept, in the record's own.
+TEST_F(PlayFabLogin, KeepsTheCountryCredentialsAndLoginRecordOnTheDiskWithoutALaterSave) {
+    struct Case {
+        const char* name;
+        bool credentialsKept;
+    };
+    for (const Case& c : {Case{"a first start", false}, Case{"credentials kept, no login record", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = std::string("device-") + (c.credentialsKept ? "kept" : "new");
+        std::string installId;
+        if (c.credentialsKept) {
+            Start(folder);
+            installId = PlayFabInstallCredentials::LoadOrCreate(Prefs()).installId;
+            Stop();
+        }
+        Start(folder);
+        ASSERT_EQ(InitializeAndWait(), PlayFabStatus::Initialized);
+        platform::KeyValueStore onDisk((root.Path() / folder / "prefs.sqlite").string());
+        EXPECT_EQ(onDisk.GetString("Country_code"), "DE");
+        EXPECT_EQ(onDisk.GetString(PlayFab::PlayFabInitializationLogic::SAVE_PATH),
+                  Prefs().GetString(PlayFab::PlayFabInitializationLogic::SAVE_PATH));
+        EXPECT_NE(onDisk.GetString(PlayFab::PlayFabInitializationLogic::SAVE_PATH), "");
+        EXPECT_EQ(onDisk.GetString(PlayFabInstallCredentials::InstallIdKey),
+                  Prefs().GetString(PlayFabInstallCredentials::InstallIdKey));
+        EXPECT_EQ(onDisk.GetString(PlayFabInstallCredentials::InstallSecretKey).size(), 64u);
+        if (c.credentialsKept)
+            EXPECT_EQ(onDisk.GetString(PlayFabInstallCredentials::InstallIdKey), installId);
+        Stop();
+    }
+}
+
 TEST_F(PlayFabLogin, LogsInWithARandomInstallSecretRatherThanTheDeviceId) {
     Start();
     engine->GetDevice().deviceUniqueId = "android-0123456789";

@@ -216,16 +216,18 @@ std::vector<Producer> Producers() {
 }
 
 // The forced saves between frames; after each the game is stopped without another save, as a phone stops a
-// paused app.
+// paused app. A quit also ends as the game's process ends it, leaving the memory to the process's exit.
 struct Stop {
     const char* name;
     std::function<void(platform::Engine&)> save;
+    bool endsWithProcess = false;
 };
 
 TEST(QuitInTheFrame, WhatEachProducerQueuedInTheFrameOfAForcedSaveIsThereAfterARestart) {
     platform::Log::SetConsoleLevel(platform::LogLevel::Exception);
     const Stop stops[] = {
         {"quit", [](platform::Engine& engine) { engine.Quit(); }},
+        {"quit at the process's end", [](platform::Engine& engine) { engine.Quit(); }, true},
         {"pause", [](platform::Engine& engine) { engine.SendPause(true); }},
         {"focus lost", [](platform::Engine& engine) { engine.SendFocus(false); }},
     };
@@ -237,7 +239,7 @@ TEST(QuitInTheFrame, WhatEachProducerQueuedInTheFrameOfAForcedSaveIsThereAfterAR
             const std::string cloudDir = folder.File("cloud");
             int64_t ticks = platform::DateToTicks(2026, 12, 26, 8, 0, 0);
             {
-                GameRun run(dataDir, cloudDir, ticks);
+                GameRun run(dataDir, cloudDir, ticks, stop.endsWithProcess);
                 ASSERT_TRUE(run.RunUntil([&] { return run.Ready(); }, 900));
                 for (int frame = 0; frame < 30; ++frame)
                     run.Frame();
