@@ -60,6 +60,11 @@ std::shared_ptr<Data::BoardItem> ItemsIndex::GetRecord(EnumField field, Common::
     return view ? view->record : nullptr;
 }
 
+const Data::BoardItem* ItemsIndex::RecordIn(EnumField field, Common::Vec2Int position) const {
+    const Refs::ItemRefs* view = GetItem(field, position);
+    return view ? view->record.get() : nullptr;
+}
+
 ItemsIndex::Cells ItemsIndex::GetCells(EnumField field) const {
     auto it = CellsByField.find(field);
     return it == CellsByField.end() ? Cells() : it->second;

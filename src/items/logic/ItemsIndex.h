@@ -65,6 +65,8 @@ public:
     // The record of the item with that saved data, or of the item in that cell; none when there is none.
     std::shared_ptr<Data::BoardItem> GetRecord(const Data::ItemData* item) const;
     std::shared_ptr<Data::BoardItem> GetRecord(Data::EnumField field, Common::Vec2Int position) const;
+    // The same record of the item in that cell, not shared (for a look that keeps nothing).
+    const Data::BoardItem* RecordIn(Data::EnumField field, Common::Vec2Int position) const;
     // A new array of the board's cells in grid order.
     Cells GetCells(Data::EnumField field) const;
     Refs::CellRefs* GetCell(Data::EnumField field, Common::Vec2Int position) const;

@@ -86,7 +86,7 @@ private:
     void DrawMortarRecipesStagesWhenSelected();
     void HideRecipeInfoAt(const Refs::ItemRefs* destroyed);
     int32_t PlayerLevel() const;
-    bool Ready(const Refs::ItemRefs& mortar) const;
+    bool Ready(const Data::BoardItem& mortar) const;
 
     framework::Inject<Logic::ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};
