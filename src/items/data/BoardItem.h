@@ -28,6 +28,8 @@ enum class BoardItemFlag : uint8_t {
     Shown,
     Returning,
     Cooking,
+    OverCover,
+    CanGenerate,
 };
 
 // Told by a record, at once, when one of the flags its view draws from changes through its setter (never when
@@ -75,6 +77,11 @@ struct BoardItem {
     bool IsCooking() const { return _isCooking; }
     void SetCooking(bool value) { Change(_isCooking, value, BoardItemFlag::Cooking); }
 
+    // Drawn above the board's cover (a hint or a skip lifts it there). Its view tells the board's movement
+    // logic, which lifts or lowers the item's pictures in its next update (that needs the board's layers).
+    bool IsOverCover() const { return isOverCover; }
+    void SetOverCover(bool value) { isOverCover = value; }
+
     // The one told of the changes above; none stops the telling. Unwatch stops it only for that watcher.
     void Watch(IBoardItemWatcher* watcher) { _watcher = watcher; }
     void Unwatch(const IBoardItemWatcher* watcher) {
@@ -82,11 +89,37 @@ struct BoardItem {
             _watcher = nullptr;
     }
 
-    // Carried over the board's cover, now and in the previous frame.
-    bool isOverCover = false;
+    // A flag its view draws from that reads and writes as a plain bool: a write that changes it tells the
+    // watcher, as the setters above do. It belongs to its record (neither copied nor moved).
+    class ToldFlag {
+    public:
+        ToldFlag(BoardItem& item, BoardItemFlag which) : _item(item), _which(which) {}
+        ToldFlag(const ToldFlag&) = delete;
+        ToldFlag& operator=(const ToldFlag&) = delete;
+        ToldFlag& operator=(bool value) {
+            _item.Change(_value, value, _which);
+            return *this;
+        }
+        operator bool() const { return _value; }
+
+    private:
+        BoardItem& _item;
+        BoardItemFlag _which;
+        bool _value = false;
+    };
+    // The cover flag (IsOverCover), assignable for the code outside the board that sets it directly.
+    ToldFlag isOverCover{*this, BoardItemFlag::OverCover};
+    // The item's pictures are on the layers above the cover: set and cleared only by the board's overlay
+    // (ItemsFeature::ShowItemOnOverlay / HideItemFromOverlay).
     bool isOverCoverPrev = false;
-    // An active generator that may give an item now.
-    bool canGenerate = false;
+
+    // An active generator that may give an item now: its view shows the energy badge (unless its type hides
+    // it); the Midas hand and the transformations ask it.
+    ToldFlag canGenerate{*this, BoardItemFlag::CanGenerate};
+
+    // The plain run-time state below is read by the logics and drawn by nobody, so it has no setter: a change
+    // needs no view to hear of it. Whoever comes to draw from one of them gives it a told flag as above.
+    // Kept in its cell: a pick-up does not lift it and a swap does not push it.
     bool movingDisabled = false;
     // Taken out of the index and queued for destruction.
     bool needToDestroy = false;

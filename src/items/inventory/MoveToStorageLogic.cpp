@@ -33,7 +33,7 @@ bool MoveToStorageLogic::ClaimsDrop(ItemRefs* released) {
         std::find(storage.bonusStoredItems.begin(), storage.bonusStoredItems.end(), data) !=
             storage.bonusStoredItems.end())
         return true;
-    if (released->record->needToDestroy || !CanStore(*released))
+    if (released->record->needToDestroy || !CanStore(*released->record))
         return false;
     if (!_storage->AddItem(data))
         return false;
@@ -43,16 +43,15 @@ bool MoveToStorageLogic::ClaimsDrop(ItemRefs* released) {
     return true;
 }
 
-bool MoveToStorageLogic::CanStore(const ItemRefs& released) const {
+bool MoveToStorageLogic::CanStore(const Items::Data::BoardItem& released) const {
     const StorageFeature& storage = *_storage;
     if (!storage.isUnlocked)
         return false;
     if (_tutorial && _tutorial->CurrentStepType() != EnumTutorialStepType::None &&
         _tutorial->CurrentStepType() != EnumTutorialStepType::DragToStorage)
         return false;
-    const Items::Settings::ItemSettings* settings = released.record->settings
-                                                        ? released.record->settings
-                                                        : _items->GetSettings(released.record->data->typeAndLevel.type);
+    const Items::Settings::ItemSettings* settings =
+        released.settings ? released.settings : _items->GetSettings(released.data->typeAndLevel.type);
     if (settings && settings->moveToStorageDisabled)
         return false;
     return IsOverButton() && storage.UsedCellsCount() < storage.AvailableCellsCount();

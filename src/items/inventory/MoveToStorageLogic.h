@@ -31,7 +31,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    bool CanStore(const Items::Refs::ItemRefs& released) const;
+    bool CanStore(const Items::Data::BoardItem& released) const;
     bool IsOverButton() const;
 
     framework::Inject<StorageFeature> _storage{this};

@@ -79,7 +79,7 @@ platform::Routine AcceleratorTimeSkip::Run(platform::Component& host, Services s
     for (ItemRefs* item : *items->items)
         if (item && item->record->data &&
             (item->record->data->cooldownTimeLeftInMinutes > 0 || item->record->cookRecipeSecondsLeft > 0)) {
-            item->record->isOverCover = true;
+            item->record->SetOverCover(true);
             items->ShowItemOnOverlay(item);
             lifted.emplace_back(item);
         }
@@ -105,7 +105,7 @@ platform::Routine AcceleratorTimeSkip::Run(platform::Component& host, Services s
             return;
         for (const auto& ref : lifted)
             if (ItemRefs* item = ref.Get()) {
-                item->record->isOverCover = false;
+                item->record->SetOverCover(false);
                 board->HideItemFromOverlay(item);
             }
         board->isUsingAccelerator = false;

@@ -30,8 +30,8 @@ std::vector<Refs::ItemRefs*> ArrowsOnItemsLogic::Order(const ItemsFeature::ItemV
     return items;
 }
 
-bool ArrowsOnItemsLogic::IsHidden(const Refs::ItemRefs& item) const {
-    return &item == _items->draggingItem;
+bool ArrowsOnItemsLogic::IsHidden(const Data::BoardItem& item) const {
+    return _items->draggingItem && _items->draggingItem->record.get() == &item;
 }
 
 void ArrowsOnItemsLogic::OnUpdate() {
@@ -49,7 +49,7 @@ void ArrowsOnItemsLogic::OnUpdate() {
         if (!item || !item->record->data)
             continue;
         auto taken = std::find_if(required.begin(), required.end(),
-                                  [this, item](const RecipeSettings& recipe) { return Fits(recipe, *item); });
+                                  [this, item](const RecipeSettings& recipe) { return Fits(recipe, *item->record); });
         if (taken == required.end()) {
             Draw(*item, nullptr);
             continue;
@@ -86,7 +86,7 @@ std::vector<RecipeSettings> ArrowsOnItemsLogic::RequiredRecipes() const {
 }
 
 void ArrowsOnItemsLogic::Draw(Refs::ItemRefs& item, const RecipeSettings* recipe) {
-    const bool hidden = !recipe || IsHidden(item);
+    const bool hidden = !recipe || IsHidden(*item.record);
     if (hidden) {
         if (item.arrowWithIngredient && item.arrowWithIngredient->GetGameObject().ActiveSelf())
             item.arrowWithIngredient->GetGameObject().SetActive(false);

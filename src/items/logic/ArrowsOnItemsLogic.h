@@ -29,9 +29,9 @@ protected:
     // The served item views in the order they get recipes; by default as the board lists them.
     virtual std::vector<Refs::ItemRefs*> Order(const ItemsFeature::ItemViews& items) const;
     // Whether the recipe may be offered to the item.
-    virtual bool Fits(const Settings::RecipeSettings& recipe, const Refs::ItemRefs& item) const = 0;
-    // Whether the item shows no arrow whatever its recipe.
-    virtual bool IsHidden(const Refs::ItemRefs& item) const;
+    virtual bool Fits(const Settings::RecipeSettings& recipe, const Data::BoardItem& item) const = 0;
+    // Whether the item shows no arrow whatever its recipe (by default: while it is carried).
+    virtual bool IsHidden(const Data::BoardItem& item) const;
 
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Quests::IQuestsProgress> _quests{this};

@@ -9,7 +9,7 @@ namespace Items::Logic {
 class ArrowsOnJuiceLogic : public ArrowsOnItemsLogic {
 protected:
     Data::ItemTypeAndLevel ServedItem() const override { return {Data::EnumItemType::Juice, 1}; }
-    bool Fits(const Settings::RecipeSettings&, const Refs::ItemRefs&) const override { return true; }
+    bool Fits(const Settings::RecipeSettings&, const Data::BoardItem&) const override { return true; }
 };
 
 } // namespace Items::Logic

@@ -16,17 +16,16 @@ std::vector<Refs::ItemRefs*> ArrowsOnMortarsLogic::Order(const ItemsFeature::Ite
     return ordered;
 }
 
-bool ArrowsOnMortarsLogic::Fits(const Settings::RecipeSettings& recipe, const Refs::ItemRefs& item) const {
-    for (const Data::ItemTypeAndLevel& inner : item.record->data->innerItemsForRecipe)
+bool ArrowsOnMortarsLogic::Fits(const Settings::RecipeSettings& recipe, const Data::BoardItem& item) const {
+    for (const Data::ItemTypeAndLevel& inner : item.data->innerItemsForRecipe)
         if (std::find(recipe.ingredients.begin(), recipe.ingredients.end(), inner) == recipe.ingredients.end())
             return false;
     return true;
 }
 
-bool ArrowsOnMortarsLogic::IsHidden(const Refs::ItemRefs& item) const {
-    return ArrowsOnItemsLogic::IsHidden(item) || item.record->cookRecipeSecondsLeft > 0.0f ||
-           (item.record->data->cookingRecipe &&
-            item.record->data->cookingRecipe->result.type != Data::EnumItemType::None);
+bool ArrowsOnMortarsLogic::IsHidden(const Data::BoardItem& item) const {
+    return ArrowsOnItemsLogic::IsHidden(item) || item.cookRecipeSecondsLeft > 0.0f ||
+           (item.data->cookingRecipe && item.data->cookingRecipe->result.type != Data::EnumItemType::None);
 }
 
 } // namespace Items::Logic

@@ -11,8 +11,8 @@ class ArrowsOnMortarsLogic : public ArrowsOnItemsLogic {
 protected:
     Data::ItemTypeAndLevel ServedItem() const override { return {Data::EnumItemType::Mortar, 6}; }
     std::vector<Refs::ItemRefs*> Order(const ItemsFeature::ItemViews& items) const override;
-    bool Fits(const Settings::RecipeSettings& recipe, const Refs::ItemRefs& item) const override;
-    bool IsHidden(const Refs::ItemRefs& item) const override;
+    bool Fits(const Settings::RecipeSettings& recipe, const Data::BoardItem& item) const override;
+    bool IsHidden(const Data::BoardItem& item) const override;
 };
 
 } // namespace Items::Logic

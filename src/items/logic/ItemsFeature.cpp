@@ -268,12 +268,24 @@ void ItemsFeature::DeleteAllItemByType(EnumItemType type) {
 
 ItemsFeature::MatchResultPtr ItemsFeature::ItemsCanBeMatched(bool isShakeCheck, Refs::ItemRefs* item1,
                                                              Refs::ItemRefs* item2) const {
-    IMergeRule* rule = Implementation(_mergeRule, "ItemsCanBeMatched", MergeRule);
-    return rule ? rule->ItemsCanBeMatched(item1, item2, true, isShakeCheck) : nullptr;
+    return ItemsCanBeMatched(isShakeCheck, item1 ? RecordOf(item1) : nullptr, item2 ? RecordOf(item2) : nullptr);
 }
 
 ItemsFeature::MatchResultPtr ItemsFeature::ItemsCanBeMatchedWithoutBooster(bool isShakeCheck, Refs::ItemRefs* item1,
                                                                            Refs::ItemRefs* item2) const {
+    return ItemsCanBeMatchedWithoutBooster(isShakeCheck, item1 ? RecordOf(item1) : nullptr,
+                                           item2 ? RecordOf(item2) : nullptr);
+}
+
+ItemsFeature::MatchResultPtr ItemsFeature::ItemsCanBeMatched(bool isShakeCheck, const Data::BoardItem* item1,
+                                                             const Data::BoardItem* item2) const {
+    IMergeRule* rule = Implementation(_mergeRule, "ItemsCanBeMatched", MergeRule);
+    return rule ? rule->ItemsCanBeMatched(item1, item2, true, isShakeCheck) : nullptr;
+}
+
+ItemsFeature::MatchResultPtr ItemsFeature::ItemsCanBeMatchedWithoutBooster(bool isShakeCheck,
+                                                                           const Data::BoardItem* item1,
+                                                                           const Data::BoardItem* item2) const {
     IMergeRule* rule = Implementation(_mergeRule, "ItemsCanBeMatchedWithoutBooster", MergeRule);
     return rule ? rule->ItemsCanBeMatched(item1, item2, false, isShakeCheck) : nullptr;
 }

@@ -339,6 +339,13 @@ public:
     // For the save: isItemsSpawnedAtGameStart.
     bool IsBoardPlaced() const override { return isItemsSpawnedAtGameStart; }
 
+    // --- the board's rules on item records: what a rule reads of an item, without its view. The view forms
+    // of ItemsCanBeMatched above ask these with their views' records (none for no view). ---
+    MatchResultPtr ItemsCanBeMatched(bool isShakeCheck, const Data::BoardItem* item1,
+                                     const Data::BoardItem* item2) const;
+    MatchResultPtr ItemsCanBeMatchedWithoutBooster(bool isShakeCheck, const Data::BoardItem* item1,
+                                                   const Data::BoardItem* item2) const;
+
 private:
     // The implementation of an operation, or none after the error saying that nothing implements it.
     template <class T>

@@ -68,6 +68,11 @@ Refs::ItemRefs* ItemsIndex::ViewOf(const Data::BoardItem& item) const {
     return view && view->record.get() == &item ? view : nullptr;
 }
 
+const Data::BoardItem* ItemsIndex::RecordIn(EnumField field, Common::Vec2Int position) const {
+    const Refs::ItemRefs* view = GetItem(field, position);
+    return view ? view->record.get() : nullptr;
+}
+
 ItemsIndex::Cells ItemsIndex::GetCells(EnumField field) const {
     auto it = CellsByField.find(field);
     return it == CellsByField.end() ? Cells() : it->second;

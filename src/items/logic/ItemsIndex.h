@@ -73,6 +73,8 @@ public:
     std::shared_ptr<Data::BoardItem> GetRecord(Data::EnumField field, Common::Vec2Int position) const;
     // The view that shows the record (see ViewsByRecord), or none.
     Refs::ItemRefs* ViewOf(const Data::BoardItem& item) const;
+    // The same record of the item in that cell, not shared (for a look that keeps nothing).
+    const Data::BoardItem* RecordIn(Data::EnumField field, Common::Vec2Int position) const;
     // A new array of the board's cells in grid order.
     Cells GetCells(Data::EnumField field) const;
     Refs::CellRefs* GetCell(Data::EnumField field, Common::Vec2Int position) const;

@@ -47,16 +47,16 @@ bool IsBooster(EnumItemType type) {
     return type == EnumItemType::Booster || type == EnumItemType::XmasBooster;
 }
 
-const Settings::ItemSettings& SettingsOf(const ItemRefs& view) {
+const Settings::ItemSettings& SettingsOf(const Data::BoardItem& item) {
     static const Settings::ItemSettings none;
-    return view.record->settings ? *view.record->settings : none;
+    return item.settings ? *item.settings : none;
 }
 
 // A generator that merges only while full has given some of its stock.
-bool IsUsedGenerator(const ItemRefs& view) {
-    if (!view.record->storedSettings || !SettingsOf(view).cannotBeMatchedIfOpened)
+bool IsUsedGenerator(const Data::BoardItem& item) {
+    if (!item.storedSettings || !SettingsOf(item).cannotBeMatchedIfOpened)
         return false;
-    return view.record->storedSettings->TotalQuantity() > view.record->data->StoredItemsCountLeft();
+    return item.storedSettings->TotalQuantity() > item.data->StoredItemsCountLeft();
 }
 
 bool IsBoostingGnome(const ItemData& item) {
@@ -95,8 +95,8 @@ void ItemsMatchLogic::OnUpdate() {
     // first, each judged once; without a drop, two items that ended up in one cell, else a pair another
     // writer published without an answer. A result another writer published with its answer (a confirmed
     // booster) is carried out as it is.
-    Refs::ItemRefs* first = nullptr;
-    Refs::ItemRefs* second = nullptr;
+    const Data::BoardItem* first = nullptr;
+    const Data::BoardItem* second = nullptr;
     const bool twoInOneCell = RunProtectFromTwoItemInOneSheet(first, second);
     bool judgedADrop = false;
     for (const DropRequest& drop : TakeDrops())
@@ -110,10 +110,11 @@ void ItemsMatchLogic::OnUpdate() {
         MatchResultPtr own = twoInOneCell ? CheckIfItemsCanBeMatched(first, second) : nullptr;
         const MatchResultPtr foreign = items.matchResult;
         if (!own && foreign && foreign != _matchResult && !foreign->success && foreign->item1 && foreign->item2) {
-            Refs::ItemRefs* view1 = ViewOf(foreign->item1.get());
-            Refs::ItemRefs* view2 = ViewOf(foreign->item2.get());
+            // The items still on the board's list, those whose destruction has begun among them.
+            const ItemRefs* view1 = ViewOf(foreign->item1.get());
+            const ItemRefs* view2 = ViewOf(foreign->item2.get());
             if (view1 && view2)
-                own = CheckIfItemsCanBeMatched(view1, view2);
+                own = CheckIfItemsCanBeMatched(view1->record.get(), view2->record.get());
         }
         if (own)
             PublishChecked(std::move(own));
@@ -187,7 +188,7 @@ ItemRefs* ItemsMatchLogic::ItemInCell(const CellRefs& cell, const ItemRefs* othe
 
 // ---- the drop ---------------------------------------------------------------------------------------
 
-bool ItemsMatchLogic::RunProtectFromTwoItemInOneSheet(ItemRefs*& item1, ItemRefs*& item2) {
+bool ItemsMatchLogic::RunProtectFromTwoItemInOneSheet(const Data::BoardItem*& item1, const Data::BoardItem*& item2) {
     bool found = false;
     const ItemsFeature::ItemViewsArray all = _items->items;
     // At most half full, so a search ends soon; a larger board makes the table again, once.
@@ -204,22 +205,22 @@ bool ItemsMatchLogic::RunProtectFromTwoItemInOneSheet(ItemRefs*& item1, ItemRefs
         _walk = 1;
     }
     const size_t mask = _positions.size() - 1;
-    for (ItemRefs* view : *all) {
-        if (!view->record->data)
+    for (const Data::BoardItem& item : BoardRecords(*all)) {
+        if (!item.data)
             continue;
-        const Common::Vec2Int position = view->record->data->position;
+        const Common::Vec2Int position = item.data->position;
         size_t at = (static_cast<uint32_t>(position.x) * 73856093u ^ static_cast<uint32_t>(position.y) * 19349663u) & mask;
         while (_positions[at].walk == _walk && !(_positions[at].position == position))
             at = (at + 1) & mask;
         PositionSlot& slot = _positions[at];
         // Positions are compared whatever their board; the item met last at one stands for it.
-        if (slot.walk == _walk && slot.view->record->data->field == view->record->data->field) {
-            item1 = view;
-            item2 = slot.view;
+        if (slot.walk == _walk && slot.item->data->field == item.data->field) {
+            item1 = &item;
+            item2 = slot.item;
             found = true;
             continue;
         }
-        slot = {position, _walk, view};
+        slot = {position, _walk, &item};
     }
     return found;
 }
@@ -262,27 +263,29 @@ ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::SetMatchedItems(const DropReque
                      [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
     std::erase_if(candidates, [&](const Candidate& c) { return c.distance > items.settings.itemMagnetRange; });
     ItemRefs* twin = candidates.empty() ? nullptr : candidates.front().view;
-    MatchResultPtr magnet = twin ? ItemsCanBeMatched(dropped, twin, true, false) : nullptr;
+    MatchResultPtr magnet = twin ? CheckIfItemsCanBeMatched(dropped->record.get(), twin->record.get()) : nullptr;
     if (magnet && magnet->success)
         return magnet;
     CellRefs* cell = NearestCell(item.field, at);
     ItemRefs* occupant = cell ? ItemInCell(*cell, dropped) : nullptr;
     if (occupant && platform::Vector2::Distance(ScreenPosition(*cell), at) <= items.settings.minDistanceToItemToMatch)
         // The twin's answer stands for the same pair; the rule is not asked twice.
-        return occupant == twin ? magnet : CheckIfItemsCanBeMatched(dropped, occupant);
+        return occupant == twin ? magnet : CheckIfItemsCanBeMatched(dropped->record.get(), occupant->record.get());
     // Dropped where no item takes it: refused, with nothing to merge with.
     auto alone = std::make_shared<MatchResult>();
     alone->item1 = dropped->record->data;
     return alone;
 }
 
-ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::CheckIfItemsCanBeMatched(ItemRefs* item1, ItemRefs* item2) {
+ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::CheckIfItemsCanBeMatched(const Data::BoardItem* item1,
+                                                                          const Data::BoardItem* item2) {
     return ItemsCanBeMatched(item1, item2, true, false);
 }
 
 // ---- the merge rule ---------------------------------------------------------------------------------
 
-ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::ItemsCanBeMatched(ItemRefs* item1, ItemRefs* item2, bool withBooster,
+ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::ItemsCanBeMatched(const Data::BoardItem* item1,
+                                                                   const Data::BoardItem* item2, bool withBooster,
                                                                    bool isShakeCheck) {
     // The idle hint asks about many pairs of board items every few seconds: a result nobody kept is filled
     // again instead of a new one each time (one still held anywhere is never touched).
@@ -294,12 +297,12 @@ ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::ItemsCanBeMatched(ItemRefs* ite
         result = _spareResult = std::make_shared<MatchResult>();
     }
     result->isShakeCheck = isShakeCheck;
-    if (!item1 || !item2 || !item1->record->data || !item2->record->data)
+    if (!item1 || !item2 || !item1->data || !item2->data)
         return result;
-    result->item1 = item1->record->data;
-    result->item2 = item2->record->data;
-    const ItemData& data1 = *item1->record->data;
-    const ItemData& data2 = *item2->record->data;
+    result->item1 = item1->data;
+    result->item2 = item2->data;
+    const ItemData& data1 = *item1->data;
+    const ItemData& data2 = *item2->data;
     const Settings::ItemSettings& settings1 = SettingsOf(*item1);
     const Settings::ItemSettings& settings2 = SettingsOf(*item2);
 
@@ -332,11 +335,9 @@ ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::ItemsCanBeMatched(ItemRefs* ite
 
     const bool bothOpened =
         data1.accessState == EnumItemAccessState::Opened && data2.accessState == EnumItemAccessState::Opened;
-    const ItemsFeature::ItemViews* lockedTwins =
-        _items->GetItems(data1.field, data1.typeAndLevel, EnumItemAccessState::Locked);
     const bool lockedTwinFirst =
         (playerLevel < _items->settings.minLevelForMatchNotOnlyOpenedItems || data1.field != EnumField::Main) &&
-        bothOpened && lockedTwins && !lockedTwins->empty();
+        bothOpened && !_items->GetRecords(data1.field, data1.typeAndLevel, EnumItemAccessState::Locked).empty();
 
     const bool blocked =
         IsUsedGenerator(*item1) || IsUsedGenerator(*item2) || IsBoostingGnome(data1) || IsBoostingGnome(data2);
@@ -344,19 +345,19 @@ ItemsMatchLogic::MatchResultPtr ItemsMatchLogic::ItemsCanBeMatched(ItemRefs* ite
     const bool tutorialAllows =
         step != EnumTutorialStepType::DragToStorage && step != EnumTutorialStepType::DragItemToMortar;
 
-    ItemRefs* booster = IsBooster(data1.typeAndLevel.type)   ? item1
-                        : IsBooster(data2.typeAndLevel.type) ? item2
-                                                             : nullptr;
-    ItemRefs* target = nullptr;
+    const Data::BoardItem* booster = IsBooster(data1.typeAndLevel.type)   ? item1
+                                     : IsBooster(data2.typeAndLevel.type) ? item2
+                                                                          : nullptr;
+    const Data::BoardItem* target = nullptr;
     if (booster && !(IsBooster(data1.typeAndLevel.type) && IsBooster(data2.typeAndLevel.type)))
         target = booster == item1 ? item2 : item1;
     bool boosterUse = false;
     if (withBooster && booster && target) {
         const Settings::ItemSettings& targetSettings = SettingsOf(*target);
-        const int32_t level = target->record->data->typeAndLevel.level;
+        const int32_t level = target->data->typeAndLevel.level;
         const Common::Vec2Int disabled = targetSettings.disabledLevelsForBooster;
         boosterUse = (level < disabled.x || level > disabled.y) &&
-                     target->record->data->accessState == EnumItemAccessState::Opened &&
+                     target->data->accessState == EnumItemAccessState::Opened &&
                      level < targetSettings.maxLevel && !blocked;
     }
 

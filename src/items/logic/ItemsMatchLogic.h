@@ -45,9 +45,9 @@ class ItemsMatchLogic : public framework::UpdateSystem, public IMergeRule {
 public:
     using MatchResultPtr = ItemsFeature::MatchResultPtr;
 
-    // The merge rule; boosters may be used only withBooster. Raises OnMatchResultCheck unless the tutorial's
-    // merge step does not list the pair.
-    MatchResultPtr ItemsCanBeMatched(Refs::ItemRefs* item1, Refs::ItemRefs* item2, bool withBooster,
+    // The merge rule on the two items' records; boosters may be used only withBooster. Raises
+    // OnMatchResultCheck unless the tutorial's merge step does not list the pair.
+    MatchResultPtr ItemsCanBeMatched(const Data::BoardItem* item1, const Data::BoardItem* item2, bool withBooster,
                                      bool isShakeCheck) override;
     // Every merge veto of the board answers true.
     bool AdditionalValidate(const ItemsFeature::ItemDataPtr& item1, const ItemsFeature::ItemDataPtr& item2,
@@ -69,7 +69,7 @@ protected:
 private:
     // --- the drop ---
     // Two items found in one cell of a board (the later one in the list first); false when there are none.
-    bool RunProtectFromTwoItemInOneSheet(Refs::ItemRefs*& item1, Refs::ItemRefs*& item2);
+    bool RunProtectFromTwoItemInOneSheet(const Data::BoardItem*& item1, const Data::BoardItem*& item2);
     // The result of one released drop, whole: the item the player meant found and the merge rule asked once.
     // None when the drop's item is gone or going, is carried again, or a drop claimer took it; a result without
     // item2 when the drop met no item.
@@ -81,7 +81,7 @@ private:
     void CarryOutPublished();
     bool IsClaimed(Refs::ItemRefs* dropped) const;
     // The merge rule's answer for a pair the board found itself, as for a drop.
-    MatchResultPtr CheckIfItemsCanBeMatched(Refs::ItemRefs* item1, Refs::ItemRefs* item2);
+    MatchResultPtr CheckIfItemsCanBeMatched(const Data::BoardItem* item1, const Data::BoardItem* item2);
 
     // --- the merge and the refused drop ---
     bool MatchItems();
@@ -113,7 +113,7 @@ private:
     struct PositionSlot {
         Common::Vec2Int position;
         uint32_t walk = 0;
-        Refs::ItemRefs* view = nullptr;
+        const Data::BoardItem* item = nullptr;
     };
     std::vector<PositionSlot> _positions;
     uint32_t _walk = 0;

@@ -18,6 +18,11 @@ using Data::EnumItemAccessState;
 using Data::EnumItemType;
 using Tutorial::Data::EnumTutorialStepType;
 
+void ItemsMovementLogic::OnAwake() {
+    if (_items)
+        _onSpawned = _items->OnAfterItemSpawned.Subscribe([this](Refs::ItemRefs* view) { WatchOverlayOf(view); });
+}
+
 void ItemsMovementLogic::OnUpdate() {
     if (!_items)
         return;
@@ -31,6 +36,12 @@ void ItemsMovementLogic::OnUpdate() {
 }
 
 void ItemsMovementLogic::OnDestroyed() {
+    _onSpawned.Disconnect();
+    for (const platform::Ref<Refs::ItemRefs>& watched : _overlayWatched)
+        if (Refs::ItemRefs* view = watched.Get(); view && view->OverlayWatcher() == this)
+            view->WatchOverlay(nullptr);
+    _overlayWatched.clear();
+    _overlayChanged.clear();
     for (const Listening& entry : _listening)
         if (platform::GameObject* catcher = entry.catcher.Get())
             if (auto* tap = catcher->GetComponent<Common::SpriteTapCatcher>()) {
@@ -112,18 +123,59 @@ void ItemsMovementLogic::DragItem() {
             object->SetSiblingIndex(1000);
 }
 
+void ItemsMovementLogic::WatchOverlayOf(Refs::ItemRefs* view) {
+    if (!view)
+        return;
+    if (view->OverlayWatcher() != this) {
+        view->WatchOverlay(this);
+        const bool known = std::any_of(_overlayWatched.begin(), _overlayWatched.end(),
+                                       [view](const platform::Ref<Refs::ItemRefs>& w) { return w.Get() == view; });
+        if (!known)
+            _overlayWatched.emplace_back(view);
+    }
+    LookAtOverlay(view);
+}
+
+void ItemsMovementLogic::OnOverlayMayChange(Refs::ItemRefs& view) {
+    LookAtOverlay(&view);
+}
+
+void ItemsMovementLogic::LookAtOverlay(const Refs::ItemRefs* view) {
+    if (view && std::find(_overlayChanged.begin(), _overlayChanged.end(), view) == _overlayChanged.end())
+        _overlayChanged.push_back(view);
+}
+
 void ItemsMovementLogic::PutItemOnOverlayCanvas() {
     ItemsFeature& items = *_items;
+    // The items on the board before this logic woke are listened to from its first update.
+    if (!_watchingEarlierItems) {
+        _watchingEarlierItems = true;
+        const ItemsFeature::ItemViewsArray earlier = items.items;
+        for (Refs::ItemRefs* view : *earlier)
+            WatchOverlayOf(view);
+    }
+    // The carried item is lifted every frame (a hint may have lowered it); the one let go is looked at once.
+    LookAtOverlay(items.draggingItem);
+    if (_draggingItem != items.draggingItem)
+        LookAtOverlay(_draggingItem);
+    if (_overlayChanged.empty())
+        return;
+    std::vector<const Refs::ItemRefs*> changed;
+    changed.swap(_overlayChanged);
+    // In the board's order, as the drawing order of the layers depends on it; a view gone back to its pool
+    // since it told is no longer on the list.
     const ItemsFeature::ItemViewsArray all = items.items;
     for (Refs::ItemRefs* view : *all) {
+        if (std::find(changed.begin(), changed.end(), view) == changed.end())
+            continue;
         if (view->record->data && view->record->data->typeAndLevel.type == EnumItemType::MandrakeLeaf)
             continue;
         const bool dragged = view == items.draggingItem;
-        if (view->record->isOverCover && !view->record->isOverCoverPrev)
+        if (view->record->IsOverCover() && !view->record->isOverCoverPrev)
             items.ShowItemOnOverlay(view);
         else if (dragged)
             items.ShowItemOnOverlay(view);
-        else if (!view->record->isOverCover && view->record->isOverCoverPrev && !view->record->IsReturning()) {
+        else if (!view->record->IsOverCover() && view->record->isOverCoverPrev && !view->record->IsReturning()) {
             items.HideItemFromOverlay(view);
             _needRefreshSiblings = true;
         } else if (view->record->IsReturning())

@@ -3,7 +3,6 @@
 #include "items/data/EnumText.h"
 #include "items/data/ItemNotFoundException.h"
 #include "items/logic/ItemsFeature.h"
-#include "items/refs/ItemRefs.h"
 #include "items/settings/ItemSettings.h"
 #include "items/settings/StoredItemsSettings.h"
 #include "wallet/energy/EnergyFeature.h"
@@ -116,12 +115,11 @@ std::string ItemsPresentation::ItemToString(const Data::ItemData& data) const {
     return ItemToString(data.typeAndLevel);
 }
 
-std::string ItemsPresentation::ItemToString(const Refs::ItemRefs& view) const {
-    const int32_t level = view.record->data ? view.record->data->typeAndLevel.level : 0;
-    if (!view.record->settings)
-        throw Common::Exceptions::ItemNotFoundException(view.record->data ? view.record->data->typeAndLevel.type
-                                                                          : EnumItemType::None);
-    return fmt::format("{0}-{1}", level, view.record->settings->id);
+std::string ItemsPresentation::ItemToString(const Data::BoardItem& item) const {
+    const int32_t level = item.data ? item.data->typeAndLevel.level : 0;
+    if (!item.settings)
+        throw Common::Exceptions::ItemNotFoundException(item.data ? item.data->typeAndLevel.type : EnumItemType::None);
+    return fmt::format("{0}-{1}", level, item.settings->id);
 }
 
 std::string ItemsPresentation::SecondsToString(float seconds, bool textFormat, bool shortTextFormat) {
@@ -203,8 +201,8 @@ const Settings::StoredItemsSettings* ItemsPresentation::GetStoredSettings(const 
     return StoredSettingsFor(data.typeAndLevel, data.openedAtPlayerLevel);
 }
 
-const Settings::StoredItemsSettings* ItemsPresentation::GetStoredSettings(const Refs::ItemRefs& view) const {
-    return view.record->data ? GetStoredSettings(*view.record->data) : nullptr;
+const Settings::StoredItemsSettings* ItemsPresentation::GetStoredSettings(const Data::BoardItem& item) const {
+    return item.data ? GetStoredSettings(*item.data) : nullptr;
 }
 
 int32_t ItemsPresentation::GetConsumeItemResultAmount(ItemTypeAndLevel typeAndLevel) const {
@@ -250,16 +248,16 @@ int32_t ItemsPresentation::GetItemMaxKnownLevel(EnumItemType type) const {
     return -1;
 }
 
-bool ItemsPresentation::IsItemCanBeTransformed(const Refs::ItemRefs* view) const {
-    if (!view || !view->record->data)
+bool ItemsPresentation::IsItemCanBeTransformed(const Data::BoardItem* record) const {
+    if (!record || !record->data)
         return false;
-    const EnumItemType type = view->record->data->typeAndLevel.type;
+    const EnumItemType type = record->data->typeAndLevel.type;
     const auto& excluded = _items.settings.itemsThatCannotBeTransformed;
     if (std::find(excluded.begin(), excluded.end(), type) != excluded.end())
         return false;
     const Settings::ItemSettings* item = FirstSettings(type);
     const bool generatorOrPowerUp = item && (!item->storedItems.empty() || item->isPowerUp);
-    return view->record->data->accessState == EnumItemAccessState::Opened && !view->record->canGenerate &&
+    return record->data->accessState == EnumItemAccessState::Opened && !record->canGenerate &&
            !generatorOrPowerUp;
 }
 

@@ -4,6 +4,7 @@
 // where every panel, window and power-up reaches them.
 #pragma once
 
+#include "items/data/BoardItem.h"
 #include "items/data/EnumItemType.h"
 #include "items/data/ItemData.h"
 #include "items/data/ItemTypeAndLevel.h"
@@ -22,10 +23,6 @@ class ExperienceWallet;
 
 namespace Shop::Logic {
 class CurrencyWallet;
-}
-
-namespace Items::Refs {
-class ItemRefs;
 }
 
 namespace Items::Settings {
@@ -56,7 +53,8 @@ public:
     // "3-abc": the level and the type's text id.
     std::string ItemToString(Data::ItemTypeAndLevel typeAndLevel) const;
     std::string ItemToString(const Data::ItemData& data) const;
-    std::string ItemToString(const Refs::ItemRefs& view) const;
+    // An item's record: its type's settings give the text id.
+    std::string ItemToString(const Data::BoardItem& item) const;
     // "02:05", "1:02:05", or with textFormat the localised units ("1h 2 min 5 sec").
     static std::string SecondsToString(float seconds, bool textFormat, bool shortTextFormat);
 
@@ -67,11 +65,11 @@ public:
     // generator opened at a recorded level, that level.
     const Settings::StoredItemsSettings* GetStoredSettings(Data::ItemTypeAndLevel typeAndLevel) const;
     const Settings::StoredItemsSettings* GetStoredSettings(const Data::ItemData& data) const;
-    const Settings::StoredItemsSettings* GetStoredSettings(const Refs::ItemRefs& view) const;
+    const Settings::StoredItemsSettings* GetStoredSettings(const Data::BoardItem& item) const;
     int32_t GetConsumeItemResultAmount(Data::ItemTypeAndLevel typeAndLevel) const;
     // -1 when the type was never seen.
     int32_t GetItemMaxKnownLevel(Data::EnumItemType type) const;
-    bool IsItemCanBeTransformed(const Refs::ItemRefs* view) const;
+    bool IsItemCanBeTransformed(const Data::BoardItem* item) const;
     static bool IsDragon(const Data::ItemData& data);
 
     int32_t PlayerLevel() const;

@@ -91,7 +91,7 @@ void ItemsSaveAndLoadDataLogic::RefreshItemsDataBuffer() {
 
     const auto& before = _saveAndLoad->data->items;
     for (EnumField field : items.AllFields()) {
-        if (field == EnumField::Main || !IsActiveEventField(field) || !items.GetItems(field).empty() || !before)
+        if (field == EnumField::Main || !IsActiveEventField(field) || !items.GetRecords(field).empty() || !before)
             continue;
         for (const auto& data : before->items)
             if (data && data->field == field)
@@ -124,9 +124,8 @@ void ItemsSaveAndLoadDataLogic::KeepItemsNeverPlaced() {
     if (!_neverPlaced.empty()) {
         // What is on a board or on its way to one, by address, searched once per never-placed item.
         _sortedItems.clear();
-        for (const Refs::ItemRefs* view : *items.items)
-            if (view)
-                _sortedItems.emplace_back(view->record->data.get(), 0);
+        for (const Data::BoardItem& item : BoardRecords(*items.items))
+            _sortedItems.emplace_back(item.data.get(), 0);
         for (const auto& request : items.itemsToSpawn)
             if (request)
                 _sortedItems.emplace_back(request->data.get(), 0);

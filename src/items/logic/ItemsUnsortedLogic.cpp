@@ -75,7 +75,7 @@ std::string ItemsUnsortedLogic::ItemToString(const Data::ItemData& item) const {
 }
 
 std::string ItemsUnsortedLogic::ItemToString(const Refs::ItemRefs& item) const {
-    return Presentation().ItemToString(item);
+    return Presentation().ItemToString(*item.record);
 }
 
 int32_t ItemsUnsortedLogic::GetItemSellCost(ItemTypeAndLevel typeAndLevel) const {
@@ -87,7 +87,7 @@ int32_t ItemsUnsortedLogic::GetItemSellCost(const Data::ItemData& item) const {
 }
 
 const Settings::StoredItemsSettings* ItemsUnsortedLogic::GetStoredSettings(const Refs::ItemRefs& item) const {
-    return Presentation().GetStoredSettings(item);
+    return Presentation().GetStoredSettings(*item.record);
 }
 
 const Settings::StoredItemsSettings* ItemsUnsortedLogic::GetStoredSettings(const Data::ItemData& item) const {
@@ -103,7 +103,7 @@ int32_t ItemsUnsortedLogic::GetConsumeItemResultAmount(ItemTypeAndLevel typeAndL
 }
 
 bool ItemsUnsortedLogic::IsItemCanBeTransformed(const Refs::ItemRefs* item) const {
-    return Presentation().IsItemCanBeTransformed(item);
+    return Presentation().IsItemCanBeTransformed(item ? item->record.get() : nullptr);
 }
 
 // ---- lookups ----------------------------------------------------------------------------------------
@@ -146,18 +146,20 @@ Refs::CellRefs* ItemsUnsortedLogic::GetClosestEmptyCell(EnumField field, Common:
             std::swap(order[place], order[smallest]);
     }
     for (const auto& [cell, distance] : order)
-        if (cell->position != positionToIgnore && !_items->index.GetItem(field, cell->position) &&
-            !IsSpawnTarget(field, cell->position))
+        if (cell->position != positionToIgnore && IsFreeForSearch(field, cell->position))
             return cell;
     return nullptr;
 }
 
 Refs::CellRefs* ItemsUnsortedLogic::GetFreeCell(EnumField field) const {
     for (Refs::CellRefs* cell : _items->cells)
-        if (cell->field == field && !_items->index.GetItem(field, cell->position) &&
-            !IsSpawnTarget(field, cell->position))
+        if (cell->field == field && IsFreeForSearch(field, cell->position))
             return cell;
     return nullptr;
+}
+
+bool ItemsUnsortedLogic::IsFreeForSearch(EnumField field, Common::Vec2Int position) const {
+    return !_items->index.RecordIn(field, position) && !IsSpawnTarget(field, position);
 }
 
 int32_t ItemsUnsortedLogic::GetFreeCellsCount(EnumField field) const {
@@ -264,7 +266,7 @@ void ItemsUnsortedLogic::ShowItemOnOverlay(Refs::ItemRefs* item) {
 void ItemsUnsortedLogic::HideItemFromOverlay(Refs::ItemRefs* item) {
     if (!item)
         return;
-    item->record->isOverCover = false;
+    item->record->SetOverCover(false);
     item->record->isOverCoverPrev = false;
     if (!item->record->data)
         return;

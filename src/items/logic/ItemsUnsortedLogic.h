@@ -85,6 +85,10 @@ private:
     void DrawItems();
     void DeleteSelectedItemOnKey();
     bool IsSpawnTarget(Data::EnumField field, Common::Vec2Int position) const;
+    // What the searches give: no live item's record stands in the cell (one being destroyed has left the
+    // index) and no queued spawn is headed there. The count asks the cell itself, which keeps a view being
+    // destroyed until it is gone.
+    bool IsFreeForSearch(Data::EnumField field, Common::Vec2Int position) const;
 
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Experience::ExperienceWallet> _experience{this};

@@ -139,7 +139,7 @@ void SelectionLogic::DrawFrames() {
         if (!cell)
             continue;
         const bool selected = cell == items.selectedCell;
-        const bool gray = selected && IsAtMaxLevel(items.GetItem(cell->field, cell->position));
+        const bool gray = selected && IsAtMaxLevel(items.index.GetRecord(cell->field, cell->position).get());
         Show(cell->selectedGrayImage, selected && gray);
         Show(cell->selectedImage, selected && !gray);
     }
@@ -178,13 +178,13 @@ ItemRefs* SelectionLogic::ItemOn(const CellRefs& cell) const {
     return nullptr;
 }
 
-bool SelectionLogic::IsAtMaxLevel(const ItemRefs* item) const {
-    if (!item || !item->record->data)
+bool SelectionLogic::IsAtMaxLevel(const Data::BoardItem* item) const {
+    if (!item || !item->data)
         return false;
-    const Settings::ItemSettings* settings = item->record->settings;
+    const Settings::ItemSettings* settings = item->settings;
     if (!settings)
-        settings = _items->settings.GetSetting(item->record->data->typeAndLevel.type);
-    return settings && item->record->data->typeAndLevel.level == settings->maxLevel;
+        settings = _items->settings.GetSetting(item->data->typeAndLevel.type);
+    return settings && item->data->typeAndLevel.level == settings->maxLevel;
 }
 
 bool SelectionLogic::IsFieldCoverOpen() const {

@@ -56,7 +56,7 @@ private:
     void OnItemDestroyed(const Data::BoardItem& item);
     // The live view on the cell (one being removed is no longer there), or none.
     Refs::ItemRefs* ItemOn(const Refs::CellRefs& cell) const;
-    bool IsAtMaxLevel(const Refs::ItemRefs* item) const;
+    bool IsAtMaxLevel(const Data::BoardItem* item) const;
     bool IsFieldCoverOpen() const;
 
     framework::Inject<ItemsFeature> _items{this};

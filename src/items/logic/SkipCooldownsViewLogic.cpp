@@ -93,8 +93,8 @@ SkipCooldownsViewRefs* SkipCooldownsViewLogic::View() const {
     return _items ? _items->skipCooldownsView.Get() : nullptr;
 }
 
-bool SkipCooldownsViewLogic::IsMortar(const ItemRefs& item) const {
-    return item.record->data && item.record->data->typeAndLevel.type == Data::EnumItemType::Mortar;
+bool SkipCooldownsViewLogic::IsMortar(const Data::BoardItem& item) const {
+    return item.data && item.data->typeAndLevel.type == Data::EnumItemType::Mortar;
 }
 
 float SkipCooldownsViewLogic::SecondsLeft(const SkipCooldownsViewRefs& view) const {
@@ -140,7 +140,7 @@ void SkipCooldownsViewLogic::OnSelectionChanged() {
 void SkipCooldownsViewLogic::FollowTheSelectedItem(SkipCooldownsViewRefs& view) const {
     view.item = _items->selectedItem;
     if (view.item && view.item->record->data && view.item->record->data->typeAndLevel.type != Data::EnumItemType::None)
-        view.cooldownTimeLeftInMinutes = IsMortar(*view.item) ? view.item->record->cookRecipeSecondsLeft / 60.0f
+        view.cooldownTimeLeftInMinutes = IsMortar(*view.item->record) ? view.item->record->cookRecipeSecondsLeft / 60.0f
                                                               : view.item->record->data->cooldownTimeLeftInMinutes;
 }
 
@@ -158,7 +158,7 @@ bool SkipCooldownsViewLogic::ShouldOpen(const SkipCooldownsViewRefs& view) const
     // Shorter waits were skipped for free by the tap itself.
     if (SecondsLeft(view) <= _items->settings.skipGeneratorCooldownForFreeSeconds)
         return false;
-    if (IsMortar(*item) && !_items->recipeCompleteBtnClicked)
+    if (IsMortar(*item->record) && !_items->recipeCompleteBtnClicked)
         return false;
     // The tap that empties a generator does not open it.
     const int64_t sinceEmptied = ItemsClock::Now(_time.Get()) - item->record->data->lastEmptyfiedTicks;
@@ -168,7 +168,7 @@ bool SkipCooldownsViewLogic::ShouldOpen(const SkipCooldownsViewRefs& view) const
 void SkipCooldownsViewLogic::Fill(SkipCooldownsViewRefs& view) {
     const ItemsFeature& items = *_items;
     const ItemRefs& item = *view.item;
-    const bool mortar = IsMortar(item);
+    const bool mortar = IsMortar(*item.record);
     Show(view.itemImage, mortar);
     Show(view.timerObj, !mortar);
     if (mortar && view.itemImage && item.record->data->cookingRecipe)
@@ -206,7 +206,7 @@ void SkipCooldownsViewLogic::Fill(SkipCooldownsViewRefs& view) {
 
 void SkipCooldownsViewLogic::MoveBack(ItemRefs& item, float minutes) {
     const auto ticks = static_cast<int64_t>(static_cast<double>(minutes) * TicksPerMinute);
-    if (IsMortar(item))
+    if (IsMortar(*item.record))
         item.record->data->startCookRecipeTicks -= ticks;
     else
         item.record->data->lastUseTicks -= ticks;
@@ -222,7 +222,7 @@ void SkipCooldownsViewLogic::SkipByEmeralds() {
                                               _items->settings.generatorSkipCooldownCostInEmeralds);
     if (price < 0)
         return;
-    const bool mortar = IsMortar(*view->item);
+    const bool mortar = IsMortar(*view->item->record);
     auto transaction = std::make_shared<Shop::Data::CurrencyTransaction>(
         mortar ? "complete_recipe" : "skip_item_cooldown", Shop::Data::EnumCurrencyChangeCategory::SkipCooldown,
         Shop::Data::EnumCurrencyType::Emeralds, -price, _shop->emeralds >= price, false);

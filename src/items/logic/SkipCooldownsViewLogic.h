@@ -46,7 +46,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    bool IsMortar(const Refs::ItemRefs& item) const;
+    bool IsMortar(const Data::BoardItem& item) const;
     float SecondsLeft(const Refs::SkipCooldownsViewRefs& view) const;
     bool IsFree(float secondsLeft) const;
     bool IsOpen(const Refs::SkipCooldownsViewRefs& view) const;

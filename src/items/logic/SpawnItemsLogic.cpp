@@ -261,15 +261,15 @@ ItemRefs* SpawnItemsLogic::Spawn(ItemSpawnData& request, int64_t now) {
             break;
         }
     view->record->storedSettings = items.GetStoredSettings(*view);
-    CountSpawn(*view, request.spawnReason);
+    CountSpawn(*view->record, request.spawnReason);
     if (view->record->storedSettings)
-        InitializeStock(*view, request.spawnReason, now);
+        InitializeStock(*view->record, request.spawnReason, now);
     if (item.lastUseTicks > now)
         item.lastUseTicks = now;
 
     _effects.PrepareWidgets(*view);
     if (item.accessState == EnumItemAccessState::Opened)
-        UpdateKnownLevels(*view);
+        UpdateKnownLevels(*view->record);
     _effects.Dress(items, *view, request, _audio.Get(), _dialogs.Get());
 
     view->record->place = Data::FieldAndPosition(cell->field, cell->position);
@@ -278,9 +278,9 @@ ItemRefs* SpawnItemsLogic::Spawn(ItemSpawnData& request, int64_t now) {
     return view;
 }
 
-void SpawnItemsLogic::CountSpawn(ItemRefs& view, EnumItemSpawnReason reason) const {
+void SpawnItemsLogic::CountSpawn(Data::BoardItem& record, EnumItemSpawnReason reason) const {
     ItemsFeature& items = *_items;
-    const Data::ItemTypeAndLevel identity = view.record->data->typeAndLevel;
+    const Data::ItemTypeAndLevel identity = record.data->typeAndLevel;
     std::shared_ptr<Data::ItemMetaData> meta;
     for (const auto& entry : items.itemsMetaDatas)
         if (entry && entry->type == identity.type) {
@@ -291,7 +291,7 @@ void SpawnItemsLogic::CountSpawn(ItemRefs& view, EnumItemSpawnReason reason) con
         meta = std::make_shared<Data::ItemMetaData>(identity.type);
         items.itemsMetaDatas.push_back(meta);
     }
-    view.record->metaData = meta;
+    record.metaData = meta;
     auto counter = std::find_if(meta->spawnedTimesByLevels.begin(), meta->spawnedTimesByLevels.end(),
                                 [&](const Data::ItemLevelSpawnedTimes& e) { return e.level == identity.level; });
     if (counter == meta->spawnedTimesByLevels.end())
@@ -300,9 +300,9 @@ void SpawnItemsLogic::CountSpawn(ItemRefs& view, EnumItemSpawnReason reason) con
         counter->times += 1;
 }
 
-void SpawnItemsLogic::InitializeStock(ItemRefs& view, EnumItemSpawnReason reason, int64_t now) const {
-    const Settings::StoredItemsSettings& table = *view.record->storedSettings;
-    ItemData& item = *view.record->data;
+void SpawnItemsLogic::InitializeStock(Data::BoardItem& record, EnumItemSpawnReason reason, int64_t now) const {
+    const Settings::StoredItemsSettings& table = *record.storedSettings;
+    ItemData& item = *record.data;
     const bool keepsStock = reason == EnumItemSpawnReason::GameStart || reason == EnumItemSpawnReason::Storage;
     const int64_t given = std::accumulate(item.givenItemsCount.begin(), item.givenItemsCount.end(), int64_t{0});
     if (item.StoredItemsCountLeft() == 0 && given == 0 && !keepsStock) {
@@ -321,15 +321,15 @@ void SpawnItemsLogic::InitializeStock(ItemRefs& view, EnumItemSpawnReason reason
     }
 }
 
-void SpawnItemsLogic::UpdateKnownLevels(ItemRefs& view) {
-    Data::ItemMetaData& meta = *view.record->metaData;
+void SpawnItemsLogic::UpdateKnownLevels(Data::BoardItem& record) {
+    Data::ItemMetaData& meta = *record.metaData;
     const int32_t old = meta.maxKnownLevel;
-    meta.maxSpawnedLevel = std::max(meta.maxSpawnedLevel, view.record->data->typeAndLevel.level);
+    meta.maxSpawnedLevel = std::max(meta.maxSpawnedLevel, record.data->typeAndLevel.level);
     meta.maxKnownLevel = std::max(meta.maxKnownLevel, meta.maxSpawnedLevel);
     if (meta.maxKnownLevel == old)
         return;
-    _items->OnMaxKnownLevelChanged.Invoke(view.record->metaData);
-    _items->OnItemKnownLevelUpdated.Invoke(view.record->data, old, meta.maxKnownLevel);
+    _items->OnMaxKnownLevelChanged.Invoke(record.metaData);
+    _items->OnItemKnownLevelUpdated.Invoke(record.data, old, meta.maxKnownLevel);
 }
 
 void SpawnItemsLogic::ReturnToPool(ItemRefs* view) {

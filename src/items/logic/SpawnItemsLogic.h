@@ -71,9 +71,9 @@ private:
     Refs::ItemRefs* Spawn(Data::ItemSpawnData& request, int64_t now);
     // The cell the request may use: its own, or the nearest free one when its own is taken.
     Refs::CellRefs* TargetCell(Data::ItemSpawnData& request) const;
-    void InitializeStock(Refs::ItemRefs& view, Data::EnumItemSpawnReason reason, int64_t now) const;
-    void CountSpawn(Refs::ItemRefs& view, Data::EnumItemSpawnReason reason) const;
-    void UpdateKnownLevels(Refs::ItemRefs& view);
+    void InitializeStock(Data::BoardItem& record, Data::EnumItemSpawnReason reason, int64_t now) const;
+    void CountSpawn(Data::BoardItem& record, Data::EnumItemSpawnReason reason) const;
+    void UpdateKnownLevels(Data::BoardItem& record);
     void ReturnToPool(Refs::ItemRefs* view);
 
     // --- placement ---

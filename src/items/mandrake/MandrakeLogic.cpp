@@ -87,7 +87,7 @@ Refs::CellRefs* MandrakeLogic::GetEmptyAdjustmentCell(EnumField field, Common::V
                                                     {p.x + 1, p.y + 1}}};
     for (const Common::Vec2Int& candidate : around) {
         Refs::CellRefs* cell = _items->GetCell(field, candidate);
-        if (!cell || _items->GetItem(field, candidate))
+        if (!cell || _items->index.RecordIn(field, candidate))
             continue;
         const bool awaited = std::any_of(_items->itemsToSpawn.begin(), _items->itemsToSpawn.end(), [&](const auto& s) {
             return s && s->data && s->data->field == field && s->data->position == candidate;

@@ -27,8 +27,12 @@ using Refs::ItemRefs;
 
 namespace {
 
+bool IsGenerator(const Data::BoardItem* item) {
+    return item && item->data && item->data->typeAndLevel == MetalLogic::Generator;
+}
+
 bool IsGenerator(const ItemRefs* item) {
-    return item && item->record->data && item->record->data->typeAndLevel == MetalLogic::Generator;
+    return item && IsGenerator(item->record.get());
 }
 
 void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
@@ -42,8 +46,8 @@ bool IsActive(const platform::Ref<platform::GameObject>& object) {
 
 } // namespace
 
-bool MetalLogic::NeedsRepairOffer(const ItemRefs* item) {
-    return IsGenerator(item) && item->record->data->StoredItemsCountLeft() == 0 && !item->record->data->isRepairing;
+bool MetalLogic::NeedsRepairOffer(const Data::BoardItem* item) {
+    return IsGenerator(item) && item->data->StoredItemsCountLeft() == 0 && !item->data->isRepairing;
 }
 
 void MetalLogic::OnAwake() {
@@ -87,7 +91,7 @@ void MetalLogic::ShowHideView() {
     if (!bubble)
         return;
     ItemRefs* selected = _items->selectedItem;
-    if (!NeedsRepairOffer(selected) || !_items->selectedCell) {
+    if (!NeedsRepairOffer(selected ? selected->record.get() : nullptr) || !_items->selectedCell) {
         SetActive(bubble->view, false);
         _item.reset();
         return;
@@ -174,7 +178,7 @@ void MetalLogic::SetNeedRepairOnEmptified(Data::BoardItem& item) {
 }
 
 void MetalLogic::RestoreMetal(ItemRefs* item) {
-    if (!_items || !_shop || !NeedsRepairOffer(item))
+    if (!_items || !_shop || !NeedsRepairOffer(item ? item->record.get() : nullptr))
         return;
     const int32_t price = _items->settings.metalRepairCostInEmeralds;
     _restoring = item->record->data;

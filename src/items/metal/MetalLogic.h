@@ -46,7 +46,7 @@ public:
     // Refills the generator from its content and raises the facade's OnRestored; nothing for none.
     void RepairMetal(Refs::ItemRefs* item, bool withEffect);
     // An emptied generator that is not being repaired: the one the restore and sell offer is for.
-    static bool NeedsRepairOffer(const Refs::ItemRefs* item);
+    static bool NeedsRepairOffer(const Data::BoardItem* item);
     // The question of the bubble's buttons, and its yes.
     void ShowRestoreConfirmationPopup();
     void ShowSellConfirmationPopup();

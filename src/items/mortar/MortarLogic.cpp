@@ -181,7 +181,7 @@ void MortarLogic::DrawMortarRecipeReady() {
         Refs::CellRecipeReadyRefs* badge = view ? view->recipeReady.Get() : nullptr;
         if (!badge || !view->record->data || !IsStation(view->record->data.get()))
             continue;
-        const bool ready = Ready(*view);
+        const bool ready = Ready(*view->record);
         if (badge->GetGameObject().ActiveSelf() != ready)
             badge->GetGameObject().SetActive(ready);
         if (ready && badge->itemImage)
@@ -297,9 +297,9 @@ void MortarLogic::PlayMortarEffect(const ItemRefs& mortar) {
     });
 }
 
-bool MortarLogic::Ready(const ItemRefs& mortar) const {
-    return mortar.record->data && mortar.record->data->startCookRecipeTicks == 0 && HasRecipe(*mortar.record->data) &&
-           !mortar.record->data->cookingRecipe->ingredients.empty();
+bool MortarLogic::Ready(const Data::BoardItem& mortar) const {
+    return mortar.data && mortar.data->startCookRecipeTicks == 0 && HasRecipe(*mortar.data) &&
+           !mortar.data->cookingRecipe->ingredients.empty();
 }
 
 void MortarLogic::SpawnReadyRecipeWhenCellSelected(ItemRefs* selected) {
@@ -311,7 +311,7 @@ void MortarLogic::SpawnReadyRecipeWhenCellSelected(ItemRefs* selected) {
 }
 
 void MortarLogic::RecipeReadyClicked(ItemRefs* view) {
-    if (!_items || !view || !view->record->data || !Ready(*view))
+    if (!_items || !view || !view->record->data || !Ready(*view->record))
         return;
     const std::shared_ptr<ItemData> held = view->record->data;
     ItemData& mortar = *held;

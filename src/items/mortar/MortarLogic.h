@@ -88,7 +88,7 @@ private:
     void DrawMortarRecipesStagesWhenSelected();
     void HideRecipeInfoAt(const Data::BoardItem& destroyed);
     int32_t PlayerLevel() const;
-    bool Ready(const Refs::ItemRefs& mortar) const;
+    bool Ready(const Data::BoardItem& mortar) const;
 
     framework::Inject<Logic::ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};

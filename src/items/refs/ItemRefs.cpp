@@ -8,6 +8,7 @@
 #include "items/views/ItemAnimations.h"
 
 #include "items/refs/BuildEffectRefs.h"
+#include "items/settings/ItemSettings.h"
 
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Material.h"
@@ -39,6 +40,7 @@ void ItemRefs::Follow(std::shared_ptr<Data::BoardItem> item) {
     record->Unwatch(this);
     record = item ? std::move(item) : std::make_shared<Data::BoardItem>();
     record->Watch(this);
+    DrawEnergyBadge();
 }
 
 void ItemRefs::OnRecordChanged(const Data::BoardItem& item, Data::BoardItemFlag flag) {
@@ -50,6 +52,15 @@ void ItemRefs::OnRecordChanged(const Data::BoardItem& item, Data::BoardItemFlag 
         break;
     case Data::BoardItemFlag::Returning:
         UpdateTrail(_trailCarried);
+        if (_overlayWatcher)
+            _overlayWatcher->OnOverlayMayChange(*this);
+        break;
+    case Data::BoardItemFlag::CanGenerate:
+        DrawEnergyBadge();
+        break;
+    case Data::BoardItemFlag::OverCover:
+        if (_overlayWatcher)
+            _overlayWatcher->OnOverlayMayChange(*this);
         break;
     case Data::BoardItemFlag::Cooking:
         // The start is the mortar's to time; the end shows at once.
@@ -59,6 +70,15 @@ void ItemRefs::OnRecordChanged(const Data::BoardItem& item, Data::BoardItemFlag 
         }
         break;
     }
+}
+
+void ItemRefs::DrawEnergyBadge() {
+    if (!energyImage)
+        return;
+    const bool shown = record->canGenerate && !(record->settings && record->settings->hideEnergyIcon);
+    platform::GameObject& object = energyImage->GetGameObject();
+    if (object.ActiveSelf() != shown)
+        object.SetActive(shown);
 }
 
 void ItemRefs::UpdateTrail(bool carried) {
@@ -139,9 +159,10 @@ void ItemRefs::OnPut() {
     // The view no longer draws it.
     Data::BoardItem& item = *record;
     item.Unwatch(this);
+    _overlayWatcher = nullptr;
     item.SetCooking(false);
     item.movingDisabled = false;
-    item.isOverCover = false;
+    item.SetOverCover(false);
     item.isOverCoverPrev = false;
     item.SetReturning(false);
     _trailCarried = false;

@@ -32,6 +32,19 @@ class MonthlyEventItemHighlighter;
 class SplitterEffectRefs;
 class ItemLayer1Refs;
 
+class ItemRefs;
+
+// Told by an item's view when its record's cover flag or flight changed, the two that decide whether its
+// pictures are drawn above the board's cover; the board's movement logic lifts or lowers them in its next
+// update (that needs the board's layers, which the view does not know).
+class IItemOverlayWatcher {
+public:
+    virtual void OnOverlayMayChange(ItemRefs& view) = 0;
+
+protected:
+    ~IItemOverlayWatcher() = default;
+};
+
 // What the gnome logic last drew of an item's boost bar; -1 until the first drawing.
 struct GnomesLogicData {
     float cooldownBoostTimeLeft = -1.0f;
@@ -133,7 +146,8 @@ public:
 
     // Shows that item from now on: it becomes the view's record, and the view draws the record's flags as they
     // change (shown: its pictures appear; returning: its trail follows; cooking ended: the mortar's animation
-    // ends) until the view goes back to its pool.
+    // ends; can generate: the energy badge shows) until the view goes back to its pool; the cover and the
+    // flight are told to its overlay watcher.
     void Follow(std::shared_ptr<Data::BoardItem> item);
 
     // The trail is seen only while the item is carried or flies to a cell: only then does it follow the
@@ -142,15 +156,23 @@ public:
     // Wakes or rests the trail as TrailFollows says.
     void UpdateTrail(bool carried);
 
+    // The one told when the cover flag or the flight of the view's record changes, until the view goes back
+    // to its pool; none stops the telling.
+    void WatchOverlay(IItemOverlayWatcher* watcher) { _overlayWatcher = watcher; }
+    IItemOverlayWatcher* OverlayWatcher() const { return _overlayWatcher; }
+
 protected:
     void OnAwake() override;
     void OnPut() override;
 
 private:
     void OnRecordChanged(const Data::BoardItem& item, Data::BoardItemFlag flag) override;
+    // Shown while the record can generate, unless its type hides the badge.
+    void DrawEnergyBadge();
 
     // Whether the item was carried when the trail was last drawn.
     bool _trailCarried = false;
+    IItemOverlayWatcher* _overlayWatcher = nullptr;
     std::shared_ptr<platform::ui::Material> _defaultMaterial;
     bool _defaultMaterialKnown = false;
     // The item picture's built place and size; a mandrake leaf draws its own, the next item gets these back.

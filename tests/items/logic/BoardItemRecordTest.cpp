@@ -5,6 +5,7 @@
 
 #include "items/data/BoardItem.h"
 #include "items/views/ItemAnimations.h"
+#include "items/refs/FieldLayersRefs.h"
 
 #include "platform/core/GameObject.h"
 
@@ -31,11 +32,11 @@ struct FlagCase {
     bool endsWhenTheItemLeaves;
 };
 const FlagCase RunTimeFlags[] = {
-    {"isOverCover", [](const BoardItem& i) { return i.isOverCover; }, [](BoardItem& i) { i.isOverCover = true; }, true},
+    {"isOverCover", [](const BoardItem& i) { return i.IsOverCover(); }, [](BoardItem& i) { i.SetOverCover(true); }, true},
     {"isOverCoverPrev", [](const BoardItem& i) { return i.isOverCoverPrev; },
      [](BoardItem& i) { i.isOverCoverPrev = true; }, true},
     {"returning", [](const BoardItem& i) { return i.IsReturning(); }, [](BoardItem& i) { i.SetReturning(true); }, true},
-    {"canGenerate", [](const BoardItem& i) { return i.canGenerate; }, [](BoardItem& i) { i.canGenerate = true; },
+    {"canGenerate", [](const BoardItem& i) { return bool(i.canGenerate); }, [](BoardItem& i) { i.canGenerate = true; },
      false},
     {"movingDisabled", [](const BoardItem& i) { return i.movingDisabled; },
      [](BoardItem& i) { i.movingDisabled = true; }, true},
@@ -142,6 +143,7 @@ struct ViewCase {
     bool picturesShown;
     bool trailFollows;
     bool cookingEnds;
+    bool energyShown = false;
 };
 const ViewCase RecordChanges[] = {
     {"hidden", [](BoardItem& i) { i.SetShown(false); }, false, false, false},
@@ -158,6 +160,13 @@ const ViewCase RecordChanges[] = {
          i.SetReturning(false);
      },
      true, false, false},
+    {"becomes a generator that can give", [](BoardItem& i) { i.canGenerate = true; }, true, false, false, true},
+    {"can give no more",
+     [](BoardItem& i) {
+         i.canGenerate = true;
+         i.canGenerate = false;
+     },
+     true, false, false, false},
     {"starts cooking: the mortar times the start", [](BoardItem& i) { i.SetCooking(true); }, true, false, false},
     {"ends cooking",
      [](BoardItem& i) {
@@ -189,12 +198,15 @@ TEST_F(ItemRecords, AViewDrawsWhatALogicSetsOnItsRecordAndNothingOfARecordItNoLo
         view->UpdateTrail(false); // as the board draws it each frame: not carried
         ASSERT_TRUE(view->trailPs->IsResting()) << "an item standing still";
         ASSERT_FALSE(view->mortarAnimator->IsTriggerSet(Items::ItemAnimations::EndCookingTrigger));
+        ASSERT_TRUE(view->energyImage);
+        ASSERT_FALSE(view->energyImage->GetGameObject().ActiveSelf()) << "an apple gives nothing";
 
         c.change(*view->record);
         EXPECT_EQ(PicturesShown(*view), c.picturesShown);
         EXPECT_EQ(!view->trailPs->IsResting(), c.trailFollows);
         EXPECT_EQ(view->mortarAnimator->IsTriggerSet(Items::ItemAnimations::EndCookingTrigger), c.cookingEnds);
         EXPECT_FALSE(view->mortarAnimator->IsTriggerSet(Items::ItemAnimations::StartCookingTrigger));
+        EXPECT_EQ(view->energyImage->GetGameObject().ActiveSelf(), c.energyShown);
         Items().DestroyItem(view, 0.0f);
         Frame();
     }
@@ -264,4 +276,68 @@ TEST_F(ItemRecords, TheRecordLookupsWalkTheSameLiveListsAsTheViewLookups) {
     const Items::Logic::BoardRecords board = Items().GetRecords(EnumField::Main);
     Items().DestroyItem(ViewAt({0, 0}), 0.0f);
     EXPECT_EQ(datas(board), (Datas{lockedApple.get(), herb.get()}));
+}
+
+namespace {
+
+// Counts what a view tells about its cover and hands it on to the board's movement logic.
+struct CountingOverlayWatcher : Items::Refs::IItemOverlayWatcher {
+    Items::Refs::IItemOverlayWatcher* next = nullptr;
+    int told = 0;
+    void OnOverlayMayChange(ItemRefs& view) override {
+        ++told;
+        if (next)
+            next->OnOverlayMayChange(view);
+    }
+};
+
+struct CoverCase {
+    const char* name;
+    void (*change)(BoardItem&);
+    int toldAfter;
+    bool overCover;
+};
+// In order, on one apple: each row starts where the one before left the item.
+const CoverCase CoverChanges[] = {
+    {"lifted", [](BoardItem& i) { i.SetOverCover(true); }, 1, true},
+    {"lifted again: unchanged", [](BoardItem& i) { i.SetOverCover(true); }, 1, true},
+    {"lowered through the plain flag", [](BoardItem& i) { i.isOverCover = false; }, 2, false},
+    {"lowered again: unchanged", [](BoardItem& i) { i.isOverCover = false; }, 2, false},
+    {"lifted through the plain flag", [](BoardItem& i) { i.isOverCover = true; }, 3, true},
+    {"lowered", [](BoardItem& i) { i.SetOverCover(false); }, 4, false},
+};
+
+} // namespace
+
+TEST_F(ItemRecords, ACoverChangeIsToldOnceByTheViewAndTheBoardMovesItsPicturesAboveTheCoverAndBack) {
+    Queue(EnumItemType::Apple, 1, {0, 0});
+    Frames(2);
+    ItemRefs* view = ViewAt({0, 0});
+    ASSERT_NE(view, nullptr);
+    const Items::Refs::FieldLayersRefs* layers = nullptr;
+    for (const auto& entry : Items().fieldItemsLayers)
+        if (entry && entry->field == EnumField::Main)
+            layers = entry.Get();
+    ASSERT_TRUE(layers && !layers->layers.empty() && !layers->overlayLayers.empty());
+    ASSERT_FALSE(view->toSetActive.empty());
+    platform::GameObject& picture = *view->toSetActive[0].Get();
+    ASSERT_EQ(picture.Parent(), layers->layers[0].Get());
+    ASSERT_NE(view->OverlayWatcher(), nullptr) << "the board listens to the view from its spawn";
+
+    CountingOverlayWatcher counting;
+    counting.next = view->OverlayWatcher();
+    view->WatchOverlay(&counting);
+    for (const CoverCase& c : CoverChanges) {
+        SCOPED_TRACE(c.name);
+        c.change(*view->record);
+        EXPECT_EQ(counting.told, c.toldAfter);
+        EXPECT_EQ(view->record->IsOverCover(), c.overCover);
+        Frame();
+        EXPECT_EQ(picture.Parent(), (c.overCover ? layers->overlayLayers : layers->layers)[0].Get());
+        EXPECT_EQ(view->record->isOverCoverPrev, c.overCover);
+    }
+    // A steady board tells nothing.
+    Frames(3);
+    EXPECT_EQ(counting.told, 4);
+    view->WatchOverlay(counting.next);
 }

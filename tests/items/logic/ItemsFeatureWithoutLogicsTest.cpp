@@ -36,6 +36,9 @@ struct Case {
 TEST_F(FacadeAlone, EveryOperationWithoutItsImplementationLogsOnceAndAnswersTheSafeValue) {
     auto apple = std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Apple, 1), EnumField::Main,
                                             Common::Vec2Int{0, 0}, EnumItemAccessState::Opened);
+    Items::Refs::ItemRefs* const noView = nullptr;
+    Items::Data::BoardItem record;
+    record.data = apple;
     const std::vector<Case> cases = {
         {"GetFreeCell", "IBoardQueries", [](ItemsFeature& f) { return f.GetFreeCell(EnumField::Main) == nullptr; }},
         {"GetFreeCellsCount", "IBoardQueries",
@@ -70,10 +73,17 @@ TEST_F(FacadeAlone, EveryOperationWithoutItsImplementationLogsOnceAndAnswersTheS
              f.DestroyItem(apple, 0.0f);
              return true;
          }},
+        // The view forms and the record forms of the merge rule ask the same rule.
         {"ItemsCanBeMatched", "IMergeRule",
-         [](ItemsFeature& f) { return f.ItemsCanBeMatched(false, nullptr, nullptr) == nullptr; }},
+         [&](ItemsFeature& f) {
+             return f.ItemsCanBeMatched(false, noView, noView) == nullptr &&
+                    f.ItemsCanBeMatched(false, &record, &record) == nullptr;
+         }},
         {"ItemsCanBeMatchedWithoutBooster", "IMergeRule",
-         [](ItemsFeature& f) { return f.ItemsCanBeMatchedWithoutBooster(false, nullptr, nullptr) == nullptr; }},
+         [&](ItemsFeature& f) {
+             return f.ItemsCanBeMatchedWithoutBooster(false, noView, noView) == nullptr &&
+                    f.ItemsCanBeMatchedWithoutBooster(false, &record, &record) == nullptr;
+         }},
         {"GetItemSprite", "IItemPresentation",
          [](ItemsFeature& f) {
              return f.GetItemSprite({EnumItemType::Apple, 1}, false).empty();

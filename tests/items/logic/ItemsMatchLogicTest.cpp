@@ -344,6 +344,19 @@ TEST_P(MergeRule, AnswersEachPairWithItsOutcome) {
     EXPECT_EQ(result->matchWithLockedItemFirst, c.matchWithLockedItemFirst);
     EXPECT_EQ(result->itemWasOpened, c.itemWasOpened);
     EXPECT_EQ(result->withBoosterAndCanBeUsed, c.withBoosterAndCanBeUsed);
+
+    // The rule asked with the two items' records answers the same.
+    const auto onRecords =
+        Items().ItemsCanBeMatched(false, Items().GetRecord(first.get()).get(), Items().GetRecord(second.get()).get());
+    ASSERT_TRUE(onRecords);
+    EXPECT_NE(onRecords, result);
+    EXPECT_EQ(onRecords->item1, first);
+    EXPECT_EQ(onRecords->item2, second);
+    EXPECT_EQ(onRecords->success, c.success);
+    EXPECT_EQ(onRecords->requiredPlayerLevel, c.requiredPlayerLevel);
+    EXPECT_EQ(onRecords->matchWithLockedItemFirst, c.matchWithLockedItemFirst);
+    EXPECT_EQ(onRecords->itemWasOpened, c.itemWasOpened);
+    EXPECT_EQ(onRecords->withBoosterAndCanBeUsed, c.withBoosterAndCanBeUsed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, MergeRule, ::testing::ValuesIn(RuleCases),
@@ -353,6 +366,72 @@ INSTANTIATE_TEST_SUITE_P(Pairs, MergeRule, ::testing::ValuesIn(RuleCases),
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
+
+namespace {
+
+// Two items as records only, with no view and on no board's lists.
+struct RecordPairCase {
+    const char* name;
+    ItemTypeAndLevel item1;
+    EnumItemAccessState state1;
+    ItemTypeAndLevel item2;
+    EnumItemAccessState state2;
+    bool withBooster;
+    bool success;
+    bool withBoosterAndCanBeUsed;
+};
+
+const RecordPairCase RecordPairs[] = {
+    {"equal twins", {EnumItemType::Apple, 2}, Opened, {EnumItemType::Apple, 2}, Opened, true, true, false},
+    {"a different level", {EnumItemType::Apple, 2}, Opened, {EnumItemType::Apple, 3}, Opened, true, false, false},
+    {"a different chain", {EnumItemType::Apple, 2}, Opened, {EnumItemType::Herb, 2}, Opened, true, false, false},
+    {"onto a Locked twin", {EnumItemType::Apple, 2}, Opened, {EnumItemType::Apple, 2}, Locked, true, true, false},
+    {"both Locked", {EnumItemType::Apple, 2}, Locked, {EnumItemType::Apple, 2}, Locked, true, false, false},
+    {"onto a twin in fog", {EnumItemType::Apple, 2}, Opened, {EnumItemType::Apple, 2}, Closed, true, false, false},
+    {"at the chain's end", {EnumItemType::Apple, 5}, Opened, {EnumItemType::Apple, 5}, Opened, true, false, false},
+    {"a booster asks first", {EnumItemType::Booster, 1}, Opened, {EnumItemType::Apple, 2}, Opened, true, false,
+     true},
+    {"a booster without boosters", {EnumItemType::Booster, 1}, Opened, {EnumItemType::Apple, 2}, Opened, false,
+     false, false},
+    {"a booster onto the chain's end", {EnumItemType::Booster, 1}, Opened, {EnumItemType::Apple, 5}, Opened, true,
+     false, false},
+};
+
+} // namespace
+
+TEST_F(Merging, TheMergeRuleReadsTwoRecordsThatHaveNoViewAndAreOnNoBoard) {
+    StartMerge();
+    for (const RecordPairCase& c : RecordPairs) {
+        SCOPED_TRACE(c.name);
+        Items::Data::BoardItem first;
+        Items::Data::BoardItem second;
+        first.data = std::make_shared<ItemData>(c.item1, EnumField::Main, Common::Vec2Int{1, 1}, c.state1);
+        second.data = std::make_shared<ItemData>(c.item2, EnumField::Main, Common::Vec2Int{3, 3}, c.state2);
+        first.settings = Items().GetSettings(c.item1.type);
+        second.settings = Items().GetSettings(c.item2.type);
+        const auto result = c.withBooster ? Items().ItemsCanBeMatched(false, &first, &second)
+                                          : Items().ItemsCanBeMatchedWithoutBooster(false, &first, &second);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->item1, first.data);
+        EXPECT_EQ(result->item2, second.data);
+        EXPECT_EQ(result->success, c.success);
+        EXPECT_EQ(result->withBoosterAndCanBeUsed, c.withBoosterAndCanBeUsed);
+    }
+    EXPECT_TRUE(Items().GetItems(EnumField::Main).empty()) << "nothing was put on the board";
+
+    // A record that shows no item, or none at all, names neither item.
+    Items::Data::BoardItem empty;
+    Items::Data::BoardItem apple;
+    apple.data = std::make_shared<ItemData>(ItemTypeAndLevel(EnumItemType::Apple, 1), EnumField::Main,
+                                            Common::Vec2Int{0, 0}, Opened);
+    for (const auto& result : {Items().ItemsCanBeMatched(false, &empty, &apple),
+                               Items().ItemsCanBeMatched(false, &apple, nullptr)}) {
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->success);
+        EXPECT_EQ(result->item1, nullptr);
+        EXPECT_EQ(result->item2, nullptr);
+    }
+}
 
 TEST_F(Merging, ATutorialMergeStepRefusesUnlistedPairsWithoutAskingTheHooks) {
     StartMerge();

@@ -91,7 +91,7 @@ protected:
 TEST_F(MetalLogicTest, APaidRestoreRefillsTheGeneratorAfterTheBuildEffect) {
     auto metal = EmptyMetal({1, 1});
     EXPECT_TRUE(metal->needRepair);
-    EXPECT_TRUE(MetalLogic::NeedsRepairOffer(Items().ToRefs(metal.get())));
+    EXPECT_TRUE(MetalLogic::NeedsRepairOffer(Items().GetRecord(metal.get()).get()));
     Shop().emeralds = 12;
     auto transaction = Restore(metal);
     ASSERT_NE(transaction, nullptr);
@@ -102,7 +102,7 @@ TEST_F(MetalLogicTest, APaidRestoreRefillsTheGeneratorAfterTheBuildEffect) {
 
     Pay(transaction);
     EXPECT_TRUE(metal->isRepairing);
-    EXPECT_FALSE(MetalLogic::NeedsRepairOffer(Items().ToRefs(metal.get()))) << "no offer while it is repaired";
+    EXPECT_FALSE(MetalLogic::NeedsRepairOffer(Items().GetRecord(metal.get()).get())) << "no offer while it is repaired";
     Frames(60);
     EXPECT_TRUE(restored.empty()) << "the build effect still plays";
     Frames(70);
