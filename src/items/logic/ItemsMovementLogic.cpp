@@ -20,7 +20,8 @@ using Tutorial::Data::EnumTutorialStepType;
 
 void ItemsMovementLogic::OnAwake() {
     if (_items)
-        _onSpawned = _items->OnAfterItemSpawned.Subscribe([this](Refs::ItemRefs* view) { WatchOverlayOf(view); });
+        _onSpawned = _items->OnAfterItemSpawned.Subscribe(
+            [this](Data::BoardItem& item) { WatchOverlayOf(_items->ViewOf(item)); });
 }
 
 void ItemsMovementLogic::OnUpdate() {
