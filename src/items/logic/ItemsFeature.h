@@ -164,7 +164,8 @@ public:
     // The selected cell tapped again within the double-tap time, whatever it holds.
     framework::Event<Refs::CellRefs*> OnCellDoubleTapped;
     // A second tap on the selected cell within the double-tap time, once its item has lain on the board for
-    // itemDoubleTapDelayFromSpawn: told once per such tap, after OnCellDoubleTapped. The consumables, the power-ups and the event doors answer it.
+    // itemDoubleTapDelayFromSpawn: told once per such tap, after OnCellDoubleTapped. The consumables, the
+    // power-ups and the event doors answer it.
     framework::Event<Data::BoardItem&> OnItemDoubleTapped;
     // While a merge result is computed; an event board's rules may change it.
     framework::Event<const MatchResultPtr&> OnMatchResultCheck;

@@ -209,7 +209,8 @@ bool ItemsMatchLogic::RunProtectFromTwoItemInOneSheet(const Data::BoardItem*& it
         if (!item.data)
             continue;
         const Common::Vec2Int position = item.data->position;
-        size_t at = (static_cast<uint32_t>(position.x) * 73856093u ^ static_cast<uint32_t>(position.y) * 19349663u) & mask;
+        size_t at =
+            (static_cast<uint32_t>(position.x) * 73856093u ^ static_cast<uint32_t>(position.y) * 19349663u) & mask;
         while (_positions[at].walk == _walk && !(_positions[at].position == position))
             at = (at + 1) & mask;
         PositionSlot& slot = _positions[at];

@@ -2,8 +2,9 @@
 // left), simulated once a frame with the frame's scaled time on FrameStage::Tweens (registered after the
 // tweens on first use, so the emitters have moved when their particles are born). An emitter that is not
 // alive has nothing to step: it leaves the list of awake emitters after the step that ended it and joins it
-// again when it plays, so a board of finished effects costs nothing. It also hands each emitter the seed of its own random stream, made from
-// the engine's seed and the order the emitters asked in, so a run repeats exactly for a seed and a script.
+// again when it plays, so a board of finished effects costs nothing. It also hands each emitter the seed of
+// its own random stream, made from the engine's seed and the order the emitters asked in, so a run repeats
+// exactly for a seed and a script.
 #pragma once
 
 #include "platform/core/Engine.h"
