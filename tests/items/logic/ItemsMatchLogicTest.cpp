@@ -723,6 +723,59 @@ TEST_F(Merging, ADropAClaimerTookIsNeitherMergedNorMoved) {
     EXPECT_EQ(Board(), std::vector<std::string>{"3,3:Apple-1:1"});
 }
 
+TEST_F(Merging, TheBoardsOwnMovesLeaveNoCellNamingAGoneItem) {
+    const struct {
+        const char* name;
+        EnumItemType dropped;
+        EnumItemType occupant; // None: the drop cell is empty
+        EnumItemAccessState occupantState;
+        std::vector<std::string> board; // after the drop
+    } cases[] = {
+        {"a refused drop swaps", EnumItemType::Apple, EnumItemType::Herb, EnumItemAccessState::Opened,
+         {"3,2:Herb-1:1", "3,3:Apple-1:1"}},
+        {"a refused drop returns", EnumItemType::Apple, EnumItemType::Herb, EnumItemAccessState::Locked,
+         {"0,0:Apple-1:1", "3,3:Herb-1:2"}},
+        {"a merge unlocks a neighbour", EnumItemType::Apple, EnumItemType::Apple, EnumItemAccessState::Opened,
+         {"3,3:Apple-2:1", "3,4:Herb-2:2"}},
+        {"a drop on an empty cell", EnumItemType::Apple, EnumItemType::None, EnumItemAccessState::Opened,
+         {"3,3:Apple-1:1"}},
+    };
+    const Common::Vec2Int used[] = {{0, 0}, {3, 3}, {3, 2}, {3, 4}};
+    StartMerge();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The cell left of the drop is taken, so a pushed item goes below it.
+        Queue(EnumItemType::Caldron, 2, {2, 3});
+        auto dragged = Queue(c.dropped, 1, {0, 0});
+        if (c.occupant != EnumItemType::None)
+            Queue(c.occupant, 1, {3, 3}, c.occupantState);
+        if (c.occupant == c.dropped)
+            Queue(EnumItemType::Herb, 2, {3, 4}, EnumItemAccessState::Closed);
+        Frame();
+        Drop(*View(dragged), CellCentre({3, 3}));
+        Frames(30);
+        std::vector<std::string> board = Board();
+        std::erase(board, std::string("2,3:Caldron-2:1"));
+        EXPECT_EQ(board, c.board);
+
+        // Cleared and filled again, cell by cell: each new item gets its own cell, none is turned away by an
+        // item that is gone.
+        ClearBoard();
+        EXPECT_TRUE(Items().index.ItemsByPositions.empty());
+        log.Clear();
+        for (Common::Vec2Int cell : used)
+            Queue(EnumItemType::Herb, 3, cell);
+        Frame();
+        EXPECT_FALSE(log.Has(platform::LogLevel::Error, "is moved from"));
+        for (Common::Vec2Int cell : used) {
+            ASSERT_TRUE(ViewAt(cell)) << cell.x << "," << cell.y;
+            EXPECT_EQ(ViewAt(cell)->record->data->position, cell);
+            EXPECT_EQ(Items().GetCell(EnumField::Main, cell)->item, ViewAt(cell));
+        }
+        ClearBoard();
+    }
+}
+
 TEST_F(Merging, TwoItemsInOneCellAreSeparated) {
     StartMerge();
     auto first = Queue(EnumItemType::Apple, 1, {2, 2});
