@@ -125,11 +125,25 @@ void StoredItemsLogic::RefreshTablesOnLevelUp(int32_t) {
 }
 
 void StoredItemsLogic::UpdateActiveGenerators(int32_t playerLevel) {
+    _generators.clear();
     for (ItemRefs* item : LiveView(*_items)) {
         const int32_t minLevel = item->record->settings ? item->record->settings->minPlayerLevelToBecomeGenerator : 0;
         item->record->canGenerate = item->record->data->StoredItemsCountLeft() >= 1 && playerLevel >= minLevel &&
                                     item->record->data->accessState == EnumItemAccessState::Opened;
+        if (item->record->storedSettings)
+            _generators.push_back(item);
     }
+}
+
+StoredItemsLogic::Generators::Iterator::Iterator(std::vector<ItemRefs*>::const_iterator at,
+                                                 std::vector<ItemRefs*>::const_iterator end)
+    : _at(at), _end(end) {
+    Skip();
+}
+
+void StoredItemsLogic::Generators::Iterator::Skip() {
+    while (_at != _end && !((*_at)->record->data && !(*_at)->record->needToDestroy && (*_at)->record->storedSettings))
+        ++_at;
 }
 
 void StoredItemsLogic::ServeTappedGenerator(const CellSelection& selection) {
@@ -148,14 +162,14 @@ void StoredItemsLogic::ServeTappedGenerator(const CellSelection& selection) {
 }
 
 void StoredItemsLogic::ReleaseRefilled() {
-    for (ItemRefs* item : LiveView(*_items))
+    for (ItemRefs* item : LiveGenerators())
         if (item->record->canGenerate && item->record->storedSettings &&
             item->record->storedSettings->generateAfterCooldown && item->record->data->refilled)
             GenerateItem(*item);
 }
 
 void StoredItemsLogic::DestroyEmptyGenerators() {
-    for (ItemRefs* item : LiveView(*_items)) {
+    for (ItemRefs* item : LiveGenerators()) {
         const StoredItemsSettings* table = item->record->storedSettings;
         if (!table || item->record->data->StoredItemsCountLeft() > 0 || table->noDestroyIfEmpty ||
             table->refillIfEmpty || (HasCooldowns(*table) && !table->destroyIfEmpty))
@@ -166,7 +180,7 @@ void StoredItemsLogic::DestroyEmptyGenerators() {
 }
 
 void StoredItemsLogic::RefillWithCooldowns(int64_t now) {
-    for (ItemRefs* item : LiveView(*_items)) {
+    for (ItemRefs* item : LiveGenerators()) {
         const StoredItemsSettings* table = item->record->storedSettings;
         if (!table || !HasCooldowns(*table))
             continue;
@@ -193,7 +207,7 @@ void StoredItemsLogic::RefillWithCooldowns(int64_t now) {
 }
 
 void StoredItemsLogic::RefillWithoutCooldowns() {
-    for (ItemRefs* item : LiveView(*_items)) {
+    for (ItemRefs* item : LiveGenerators()) {
         const StoredItemsSettings* table = item->record->storedSettings;
         if (!table || !table->refillIfEmpty || item->record->data->StoredItemsCountLeft() != 0)
             continue;

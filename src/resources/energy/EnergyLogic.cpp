@@ -7,7 +7,6 @@
 #include "items/logic/ItemsFeature.h"
 #include "items/refs/CellRefs.h"
 #include "items/refs/ItemRefs.h"
-#include "items/settings/ItemSettings.h"
 
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "core/save/StoredData.h"
@@ -105,7 +104,6 @@ void EnergyLogic::OnUpdate() {
         Init();
     RegisterTransactions();
     RefreshView();
-    ShowEnergyImage();
     if (_energy->infiniteEnergyEnabled && Now() >= _energy->InfinityEnergyEndTime)
         _energy->infiniteEnergyEnabled = false;
     _energy->energyVisible = std::min(_energy->energyVisible, _energy->energy);
@@ -198,20 +196,6 @@ void EnergyLogic::RefreshView() {
         const double left = static_cast<double>(_energy->InfinityEnergyEndTime - now) / platform::TicksPerSecond;
         const float shown = static_cast<float>(std::clamp<double>(left, 0.0, std::numeric_limits<float>::max()));
         SetText(view->powerUpText, _items->SecondsToString(shown, false, false));
-    }
-}
-
-void EnergyLogic::ShowEnergyImage() {
-    if (!_items || !_items->items)
-        return;
-    for (Items::Refs::ItemRefs* item : *_items->items) {
-        if (!item || !item->energyImage)
-            continue;
-        const bool shown =
-            item->record->canGenerate && !(item->record->settings && item->record->settings->hideEnergyIcon);
-        platform::GameObject& object = item->energyImage->GetGameObject();
-        if (object.ActiveSelf() != shown)
-            object.SetActive(shown);
     }
 }
 

@@ -59,7 +59,6 @@ private:
     // and the save's apply step both come here.
     bool RegisterTransactions();
     void RefreshView();
-    void ShowEnergyImage();
     // One pass of the refill.
     void GenerateEnergy();
     platform::Routine WaitAndGenerateEnergy();

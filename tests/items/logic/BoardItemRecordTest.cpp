@@ -2,6 +2,7 @@
 // under the item's saved data; a view taken again from its pool for another item starts from a clean record,
 // and whoever still holds the old one reads the old item.
 #include "items/BoardTestSupport.h"
+#include "items/logic/BoardFeaturesTestSupport.h"
 
 #include "items/data/BoardItem.h"
 #include "items/views/ItemAnimations.h"
@@ -340,4 +341,84 @@ TEST_F(ItemRecords, ACoverChangeIsToldOnceByTheViewAndTheBoardMovesItsPicturesAb
     Frames(3);
     EXPECT_EQ(counting.told, 4);
     view->WatchOverlay(counting.next);
+}
+
+namespace {
+
+// The small board and its features, with a second generator, the hut, whose type hides the energy badge (it gives for free).
+class EnergyBadges : public BoardFeaturesTest {
+protected:
+    void SetUp() override {
+        Items::Settings::ItemsSettings settings = SmallSettings(3, 3);
+        for (const Items::Settings::ItemSettings& item : settings.items)
+            if (item.type == EnumItemType::Caldron) {
+                Items::Settings::ItemSettings hut = item;
+                hut.type = EnumItemType::Hut;
+                hut.id = "hut";
+                hut.sprites.assign(hut.sprites.size(), "item_hut");
+                hut.hideEnergyIcon = true;
+                settings.items.push_back(hut);
+                break;
+            }
+        StartFeatures(std::move(settings), {.board = {.withPools = true}});
+    }
+
+    bool BadgeShown(Common::Vec2Int cell) const {
+        const ItemRefs* view = ViewAt(cell);
+        return view && view->energyImage && view->energyImage->GetGameObject().ActiveSelf();
+    }
+};
+
+struct BadgeCase {
+    const char* name;
+    EnumItemType type;
+    EnumItemAccessState state;
+    bool shown;
+};
+const BadgeCase BadgeItems[] = {
+    {"a caldron with stock", EnumItemType::Caldron, EnumItemAccessState::Opened, true},
+    {"a hut, whose type hides the badge", EnumItemType::Hut, EnumItemAccessState::Opened, false},
+    {"a locked caldron", EnumItemType::Caldron, EnumItemAccessState::Locked, false},
+    {"an apple", EnumItemType::Apple, EnumItemAccessState::Opened, false},
+};
+
+} // namespace
+
+// The badge is drawn by the view when its record's generator flag changes, and nothing else redraws it each
+// frame: it must come right for every item a pooled view shows in turn.
+TEST_F(EnergyBadges, TheViewDrawsTheBadgeOfEachItemItShowsInTurnAndDropsItWhenTheStockRunsOut) {
+    for (const BadgeCase& c : BadgeItems) {
+        SCOPED_TRACE(c.name);
+        // The caldron of the row before left a shown badge on the view it gives back.
+        Queue(EnumItemType::Caldron, 1, {1, 1});
+        Frames(2);
+        ASSERT_TRUE(BadgeShown({1, 1}));
+        ItemRefs* before = ViewAt({1, 1});
+        Items().DestroyItem(before, 0.0f);
+        Frame();
+        Queue(c.type, 1, {1, 1}, c.state);
+        Frames(2);
+        ItemRefs* view = ViewAt({1, 1});
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view, before) << "the idle view is used again";
+        EXPECT_EQ(BadgeShown({1, 1}), c.shown);
+        Frames(3);
+        EXPECT_EQ(BadgeShown({1, 1}), c.shown) << "and stays so";
+        Items().DestroyItem(view, 0.0f);
+        Frame();
+    }
+
+    // The stock running out takes the badge off; a refill puts it back.
+    Queue(EnumItemType::Caldron, 1, {0, 0});
+    Frames(2);
+    ASSERT_TRUE(BadgeShown({0, 0}));
+    ItemData& caldron = *ViewAt({0, 0})->record->data;
+    const int32_t stock = caldron.StoredItemsCountLeft();
+    ASSERT_GE(stock, 1);
+    caldron.SetStoredItemsCountLeft(0);
+    Frame();
+    EXPECT_FALSE(BadgeShown({0, 0})) << "an empty caldron gives nothing";
+    caldron.SetStoredItemsCountLeft(stock);
+    Frame();
+    EXPECT_TRUE(BadgeShown({0, 0}));
 }

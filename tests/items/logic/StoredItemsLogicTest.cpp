@@ -13,7 +13,9 @@
 #include "platform/core/Scene.h"
 #include "resources/experience/ExperienceFeature.h"
 
+#include <functional>
 #include <limits>
+#include <memory>
 #include <numeric>
 
 using namespace boardtest;
@@ -576,4 +578,70 @@ TEST_F(Generators, GingerbreadHousesStopBuildingWhenTheBoardIsFull) {
         EXPECT_EQ(Occupancy().size(), houses);
     }
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+}
+
+// The refill steps look only at the generators the frame's walk over the board found: each change of which
+// items have a table must be seen in the frame it happens.
+TEST_F(Generators, TheRefillsSeeEveryChangeOfTheBoardsGeneratorsInTheFrameItHappens) {
+    StoredItemsSettings early = Table({}, {2});
+    early.refillIfEmpty = true;
+    early.playerLevelsRange = {5, std::numeric_limits<int32_t>::max()};
+    Experience::ExperienceFeature& player = Player(4);
+    StartFeatures(WithHut(early));
+
+    ItemRefs* tableless = Place(EnumItemType::Hut, {0, 0});
+    ASSERT_NE(tableless, nullptr);
+    ASSERT_EQ(tableless->record->storedSettings, nullptr) << "no table below level 5";
+    ItemRefs* doomed = Place(EnumItemType::Apple, {2, 2});
+    ASSERT_NE(doomed, nullptr);
+
+    // Each change returns the saved data of the item to look at.
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<ItemData>()> change;
+        int32_t stockAfterAFrame;
+    };
+    const Case cases[] = {
+        {"a hut that takes a table on a level up is refilled in that frame",
+         [&] {
+             player.playerLevel = 5;
+             return tableless->record->data;
+         },
+         2},
+        {"a hut emptied is full again after a frame",
+         [&] {
+             tableless->record->data->SetStoredItemsCountLeft(0);
+             return tableless->record->data;
+         },
+         2},
+        {"a hut on its way out is not refilled",
+         [&] {
+             auto data = tableless->record->data;
+             data->SetStoredItemsCountLeft(0);
+             Items().DestroyItem(tableless, 0.0f);
+             return data;
+         },
+         0},
+        {"a hut spawned where an apple was is served from its first frame on the board",
+         [&]() -> std::shared_ptr<ItemData> {
+             Items().DestroyItem(doomed, 0.0f);
+             Frame();
+             Queue(EnumItemType::Hut, 1, {2, 2});
+             Frame();
+             ItemRefs* hut = ViewAt({2, 2});
+             if (!hut)
+                 return nullptr;
+             hut->record->data->SetStoredItemsCountLeft(0);
+             return hut->record->data;
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<ItemData> watched = c.change();
+        ASSERT_NE(watched, nullptr);
+        ASSERT_EQ(watched->StoredItemsCountLeft(), 0) << "empty before the frame";
+        Frame();
+        EXPECT_EQ(watched->StoredItemsCountLeft(), c.stockAfterAFrame);
+    }
 }
