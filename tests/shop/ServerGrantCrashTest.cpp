@@ -74,7 +74,7 @@ public:
                          platform::CloudCallback<platform::CloudUserData> done) override {
         _inner.GetUserDataKeys(std::move(keys), std::move(done));
     }
-    void UpdateUserData(std::map<std::string, std::string> data,
+    void UpdateUserData(std::map<std::string, platform::CloudText> data,
                         platform::CloudCallback<platform::CloudNothing> done) override {
         _inner.UpdateUserData(std::move(data), std::move(done));
     }

@@ -22,7 +22,8 @@ public:
         onConsume;
 
     const PlayFab::UserDataMap* GetUserDataFromServer() const override { return data; }
-    void ModifyUserDataOnServer(const std::string& key, const std::string& value, const Callback& callback) override {
+    void ModifyUserDataOnServer(const std::string& key, const platform::CloudText& value,
+                                const Callback& callback) override {
         if (onModify)
             onModify(key, value, callback);
         else if (callback)

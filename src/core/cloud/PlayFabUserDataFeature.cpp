@@ -7,7 +7,7 @@ const UserDataMap* PlayFabUserDataFeature::GetUserDataFromServer() const {
     return data ? data->GetUserDataFromServer() : nullptr;
 }
 
-void PlayFabUserDataFeature::ModifyUserDataOnServer(const std::string& key, const std::string& value,
+void PlayFabUserDataFeature::ModifyUserDataOnServer(const std::string& key, const platform::CloudText& value,
                                                     PlayFabResultCallback callback) {
     IPlayFabUserData* data = Data("ModifyUserDataOnServer");
     if (!data) {

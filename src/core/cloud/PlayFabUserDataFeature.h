@@ -28,7 +28,9 @@ public:
     const UserDataMap* GetUserDataFromServer() const;
     // Sets one key in the cache at once and sends it with the other writes of this frame. The callback gets
     // Completed once the cloud has stored it, Failed otherwise (at once when writing is not possible now).
-    void ModifyUserDataOnServer(const std::string& key, const std::string& value, PlayFabResultCallback callback = {});
+    // The text is shared with the cache and the request, not copied.
+    void ModifyUserDataOnServer(const std::string& key, const platform::CloudText& value,
+                                PlayFabResultCallback callback = {});
     // Takes the gift records of "Currency" or "Box" that were read as `valueRead` (the text held when it was
     // read). Completed: they were taken for this caller; CompletedWithoutResult: they were no longer there
     // (taken already), nothing to apply; Failed: nothing was taken, try again later.

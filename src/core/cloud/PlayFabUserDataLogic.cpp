@@ -142,7 +142,7 @@ bool PlayFabUserDataLogic::CanEdit(bool warnWhenNotInitialized) const {
     return false;
 }
 
-void PlayFabUserDataLogic::ModifyUserDataOnServer(const std::string& key, const std::string& value,
+void PlayFabUserDataLogic::ModifyUserDataOnServer(const std::string& key, const platform::CloudText& value,
                                                   const PlayFabResultCallback& callback) {
     if (key.empty() || platform::IsServerOwnedUserDataKey(key)) {
         // The cloud refuses such an update whole, which would fail every other write of the batch with it.
@@ -180,8 +180,8 @@ platform::Routine PlayFabUserDataLogic::PendingWrite() {
 void PlayFabUserDataLogic::ModifyUserData() {
     std::vector<PlayFabResultCallback> callbacks;
     callbacks.swap(_modifyUserDataCallbacksList);
-    // The request gets its own copy of each text (the cache keeps one for reads) and takes it with it; the
-    // answer only needs to know the keys.
+    // The request shares each text with the cache (and lets go of it on the cloud's worker); the answer only
+    // needs to know the keys.
     UserDataMap changes;
     std::vector<std::string> sent(_changedKeys.begin(), _changedKeys.end());
     for (const std::string& key : sent)

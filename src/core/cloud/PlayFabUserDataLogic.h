@@ -37,7 +37,7 @@ class PlayFabUserDataLogic : public framework::SingleBehaviour, public IPlayFabI
 public:
     void Initialize() override;
     const UserDataMap* GetUserDataFromServer() const override;
-    void ModifyUserDataOnServer(const std::string& key, const std::string& value,
+    void ModifyUserDataOnServer(const std::string& key, const platform::CloudText& value,
                                 const PlayFabResultCallback& callback) override;
     void ConsumeServerGrant(const std::string& key, const std::string& valueRead, const std::string& claim,
                             const PlayFabResultCallback& callback) override;

@@ -19,7 +19,7 @@ void FixSaveDataFeature::PrepareFixedJsonInBackground(StoredData& data) {
         layer->PrepareFixedJsonInBackground(data);
 }
 
-void FixSaveDataFeature::FixedJsonPrepared(const std::string& json) {
+void FixSaveDataFeature::FixedJsonPrepared(const platform::CloudText& json) {
     OnFixedJsonPrepared.Invoke(json);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/Inject.h"
 #include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
+#include "platform/cloud/CloudText.h"
 
 #include <functional>
 #include <memory>
@@ -53,8 +54,8 @@ public:
 
     // A write of the root's save text is asked for; the layer's logic listens.
     framework::Event<StoredData&> OnPrepareFixedJson;
-    // A written text, handed over; the saver listens.
-    framework::Event<const std::string&> OnFixedJsonPrepared;
+    // A written text, handed over; the saver listens (and shares it with the cloud write, not copied).
+    framework::Event<const platform::CloudText&> OnFixedJsonPrepared;
 
     // The root read from a save text with the fixers applied; none for an empty text, {} or an unreadable
     // text (then error, when given, says why), and none without a reader. A text with values of the wrong
@@ -68,7 +69,7 @@ public:
     // it). Written at once without the layer's worker.
     void PrepareFixedJsonInBackground(StoredData& data);
     // Announces a written text to the savers.
-    void FixedJsonPrepared(const std::string& json);
+    void FixedJsonPrepared(const platform::CloudText& json);
     // The save text the root would be written as now, without handing it over (developer dumps).
     std::string GetFixedJson(StoredData& data) const;
     // Hands a written text over at once instead of in the next update.

@@ -254,7 +254,7 @@ void FixSaveDataLogic::HandOver(bool waitForWorker) {
     _json.clear();
     if (!_saveAndLoadData) {
         if (_fixSaveData)
-            _fixSaveData->FixedJsonPrepared(text);
+            _fixSaveData->FixedJsonPrepared(platform::CloudText(std::move(text)));
         return;
     }
     _saveAndLoadData->KeepLastText(std::move(text));

@@ -253,7 +253,7 @@ std::string LoadDataLogic::CloudSaveText() const {
     if (!cache)
         return {};
     const auto found = cache->find(SaveAndLoadDataFeature::UserDataKey);
-    return found == cache->end() ? std::string() : found->second;
+    return found == cache->end() ? std::string() : found->second.str();
 }
 
 } // namespace SaveAndLoadData::Logic

@@ -23,10 +23,8 @@ SaveAndLoadDataFeature::SaveAndLoadDataFeature() : data(std::make_shared<StoredD
 SaveAndLoadDataFeature::~SaveAndLoadDataFeature() = default;
 
 void SaveAndLoadDataFeature::KeepLastText(std::string text) {
-    // Below this size a text is freed where it is: the allocator only gives memory back at a free this large.
-    constexpr size_t LargeText = 64 * 1024;
-    std::string replaced = std::exchange(json, std::move(text));
-    if (replaced.capacity() >= LargeText)
+    platform::CloudText replaced = std::exchange(json, platform::CloudText(std::move(text)));
+    if (replaced.size() >= platform::CloudText::LargeText)
         GetEngine().Pool().Drop(std::move(replaced));
 }
 

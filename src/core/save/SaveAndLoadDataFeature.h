@@ -27,6 +27,7 @@
 #include "framework/MissingImplementation.h"
 #include "framework/SingleBehaviour.h"
 #include "framework/dev/DevFeature.h"
+#include "platform/cloud/CloudText.h"
 #include "platform/core/Object.h"
 
 #include <cstdint>
@@ -114,14 +115,14 @@ public:
     bool conflictCheckPending = false;
     // The device copy's text as found at start.
     std::string prevJson;
-    // The last save text written (set through KeepLastText).
-    std::string json;
+    // The last save text written (set through KeepLastText), shared with the cloud write that sends it.
+    platform::CloudText json;
     // The save count of the last text handed over to be written; none before the first.
     std::optional<int64_t> handedOverSaveCount;
 
     // --- operations ---
     // Makes `text` the last save text written. The text it replaces was made on a worker: a large one is
-    // freed on a worker too (platform::ThreadPool::Drop), never on the main thread.
+    // let go of on a worker too (platform::ThreadPool::Drop), never freed on the main thread here.
     void KeepLastText(std::string text);
     // Asks for a save; a forced one goes ahead even when saving is not yet allowed.
     void SaveData(bool force);

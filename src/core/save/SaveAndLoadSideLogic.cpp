@@ -40,7 +40,7 @@ std::string SaveAndLoadSideLogic::Out() {
 
 std::string SaveAndLoadSideLogic::CopySave() const {
     const SaveAndLoadDataFeature* facade = _saveAndLoadData.Get();
-    platform::Engine::Current().GetDevice().SetClipboard(facade ? facade->json : std::string());
+    platform::Engine::Current().GetDevice().SetClipboard(facade ? facade->json.str() : std::string());
     return "Local save were copied to clipboard";
 }
 

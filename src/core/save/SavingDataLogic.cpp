@@ -28,7 +28,7 @@ void SavingDataLogic::OnAwake() {
         return;
     _onInternalSave = _saveAndLoad->OnInternalSave.Subscribe([this](bool force) { InternalSaveData(force); });
     _onFixedJsonPrepared =
-        _saveData->OnFixedJsonPrepared.Subscribe([this](const std::string& json) { FixedJsonPrepared(json); });
+        _saveData->OnFixedJsonPrepared.Subscribe([this](const platform::CloudText& json) { FixedJsonPrepared(json); });
     _takeMadeText = StartRoutine(TakeMadeText());
     EnableSaving();
 }
@@ -176,7 +176,7 @@ platform::Routine SavingDataLogic::TakeMadeText() {
     }
 }
 
-void SavingDataLogic::FixedJsonPrepared(const std::string& json) {
+void SavingDataLogic::FixedJsonPrepared(const platform::CloudText& json) {
     platform::Log::Info("FixedJsonPrepared", this);
     // This text is newer than one still being made off the main thread, which is then no longer the last.
     _madeText.reset();
@@ -194,7 +194,7 @@ void SavingDataLogic::FixedJsonPrepared(const std::string& json) {
     }
 }
 
-void SavingDataLogic::AdvanceServerData(const std::string& json) {
+void SavingDataLogic::AdvanceServerData(const platform::CloudText& json) {
     if (!IsCloudDisabled())
         SaveDataOnServer(json);
 }
@@ -218,7 +218,7 @@ void SavingDataLogic::SaveLocal(const std::string& json) {
         engine.Prefs().SaveInBackground();
 }
 
-void SavingDataLogic::SaveDataOnServer(const std::string& json) {
+void SavingDataLogic::SaveDataOnServer(const platform::CloudText& json) {
     if (!IsConnected() && !_savingOnServer)
         return;
     if (!_saveAndLoad->localData.saveConflictResolved)

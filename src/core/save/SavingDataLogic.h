@@ -48,13 +48,13 @@ public:
     // Every SaveData(force) of the facade lands here.
     void InternalSaveData(bool force);
     // A text handed over by the save JSON layer.
-    void FixedJsonPrepared(const std::string& json);
+    void FixedJsonPrepared(const platform::CloudText& json);
     // Whether a save that is not forced may go ahead now.
     bool IsSaveCanBeCompleted() const;
     // Starts both loops again and lets the cloud user data be written.
     void EnableSaving();
     // Writes this text to the cloud unless the cloud account is Disabled.
-    void AdvanceServerData(const std::string& json);
+    void AdvanceServerData(const platform::CloudText& json);
     // The end of a cloud write, whatever its result.
     void OnSaveComplete(::Commands::EnumCommandResult result, ::Commands::Command& command);
     // A cloud write has been issued and has not ended yet.
@@ -83,7 +83,7 @@ private:
     bool IsConnected() const;
     void StampAndPrepare();
     void SaveLocal(const std::string& json);
-    void SaveDataOnServer(const std::string& json);
+    void SaveDataOnServer(const platform::CloudText& json);
     // A periodic device save alone, written off the main thread; false when this save must go the plain way.
     bool SaveLocalInBackground();
     // Every frame: takes the text of the last save written off the main thread, once made, as the last save

@@ -5,6 +5,7 @@
 // answered in the order they were made.
 #pragma once
 
+#include "platform/cloud/CloudText.h"
 #include "platform/cloud/CloudTypes.h"
 
 #include <nlohmann/json.hpp>
@@ -28,8 +29,8 @@ public:
     // The same for the given keys only: those of them the player has (none for an empty list).
     virtual void GetUserDataKeys(std::vector<std::string> keys, CloudCallback<CloudUserData> done) = 0;
     // Writes the given keys (others stay as they are). A request that names a server-owned key ("Currency",
-    // "Box") is refused whole with KeyNotWritable. Taken by value: a caller done with its texts moves them in.
-    virtual void UpdateUserData(std::map<std::string, std::string> data, CloudCallback<CloudNothing> done) = 0;
+    // "Box") is refused whole with KeyNotWritable. The texts are shared with the caller, not copied.
+    virtual void UpdateUserData(std::map<std::string, CloudText> data, CloudCallback<CloudNothing> done) = 0;
 
     virtual void GetUserInventory(CloudCallback<CloudInventory> done) = 0;
     // amount: 1 ... MaxCurrencyChange; the balance never goes below 0 or above MaxCurrencyBalance.

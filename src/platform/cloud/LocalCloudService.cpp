@@ -246,13 +246,12 @@ CloudResult<CloudUserData> LocalCloudService::ReadUserData(const std::vector<std
     return Succeed(std::move(*data));
 }
 
-void LocalCloudService::UpdateUserData(std::map<std::string, std::string> data, CloudCallback<CloudNothing> done) {
-    // The texts move into the work; the time of the write is the time of the call.
+void LocalCloudService::UpdateUserData(std::map<std::string, CloudText> data, CloudCallback<CloudNothing> done) {
+    // The shared texts go with the work (let go on the worker); the time of the write is the time of the call.
     Answer(std::move(done), [this, data = std::move(data), now = Now()] { return WriteUserData(data, now); });
 }
 
-CloudResult<CloudNothing> LocalCloudService::WriteUserData(const std::map<std::string, std::string>& data,
-                                                           int64_t now) {
+CloudResult<CloudNothing> LocalCloudService::WriteUserData(const std::map<std::string, CloudText>& data, int64_t now) {
     if (auto e = NeedsLogin())
         return Fail<CloudNothing>(e->code, e->message);
     for (const auto& [key, value] : data) {

@@ -52,7 +52,7 @@ public:
     bool IsClientLoggedIn() const override { return !_playerId.empty(); }
     void GetUserData(CloudCallback<CloudUserData> done) override;
     void GetUserDataKeys(std::vector<std::string> keys, CloudCallback<CloudUserData> done) override;
-    void UpdateUserData(std::map<std::string, std::string> data, CloudCallback<CloudNothing> done) override;
+    void UpdateUserData(std::map<std::string, CloudText> data, CloudCallback<CloudNothing> done) override;
     void GetUserInventory(CloudCallback<CloudInventory> done) override;
     void AddUserVirtualCurrency(const std::string& currencyCode, int32_t amount,
                                 CloudCallback<CloudCurrencyChange> done) override;
@@ -102,7 +102,7 @@ private:
     CloudResult<CloudLoginResult> Login(const CloudLoginRequest& request, int64_t now);
     // Every key, or only those of `keys`.
     CloudResult<CloudUserData> ReadUserData(const std::vector<std::string>* keys);
-    CloudResult<CloudNothing> WriteUserData(const std::map<std::string, std::string>& data, int64_t now);
+    CloudResult<CloudNothing> WriteUserData(const std::map<std::string, CloudText>& data, int64_t now);
     CloudResult<CloudCurrencyChange> ChangeCurrency(const std::string& code, int32_t amount, int sign);
     std::optional<std::string> NewPlayerId(const std::string& customId);
     int64_t Now() const;

@@ -88,9 +88,12 @@ void RecordingCloud::GetUserDataKeys(std::vector<std::string> keys,
         service.GetUserDataKeys(std::move(keys), std::move(done));
 }
 
-void RecordingCloud::UpdateUserData(std::map<std::string, std::string> data,
+void RecordingCloud::UpdateUserData(std::map<std::string, platform::CloudText> data,
                                     platform::CloudCallback<platform::CloudNothing> done) {
-    updates.push_back(data);
+    std::map<std::string, std::string>& texts = updates.emplace_back();
+    for (const auto& [key, value] : data)
+        texts.emplace(key, value.str());
+    sharedUpdates.push_back(data);
     if (!Note("UpdateUserData", done))
         service.UpdateUserData(std::move(data), std::move(done));
 }

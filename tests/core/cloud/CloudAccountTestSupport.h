@@ -63,10 +63,11 @@ public:
         : service(engine, {cloudDir}), _engine(engine) {}
 
     platform::LocalCloudService service;
-    std::vector<std::string> calls;                          // call names in order
-    std::vector<std::map<std::string, std::string>> updates; // the data of every UpdateUserData
-    std::vector<std::vector<std::string>> keyReads;          // the keys of every GetUserDataKeys
-    std::vector<platform::CloudLoginRequest> logins;         // every login request
+    std::vector<std::string> calls;                                        // call names in order
+    std::vector<std::map<std::string, std::string>> updates;               // the data of every UpdateUserData
+    std::vector<std::map<std::string, platform::CloudText>> sharedUpdates; // the same, the texts as sent
+    std::vector<std::vector<std::string>> keyReads;                        // the keys of every GetUserDataKeys
+    std::vector<platform::CloudLoginRequest> logins;                       // every login request
     std::map<std::string, int> failNext;
     int Count(const std::string& call) const;
 
@@ -75,7 +76,7 @@ public:
     bool IsClientLoggedIn() const override { return service.IsClientLoggedIn(); }
     void GetUserData(platform::CloudCallback<platform::CloudUserData> done) override;
     void GetUserDataKeys(std::vector<std::string> keys, platform::CloudCallback<platform::CloudUserData> done) override;
-    void UpdateUserData(std::map<std::string, std::string> data,
+    void UpdateUserData(std::map<std::string, platform::CloudText> data,
                         platform::CloudCallback<platform::CloudNothing> done) override;
     void GetUserInventory(platform::CloudCallback<platform::CloudInventory> done) override;
     void AddUserVirtualCurrency(const std::string& code, int32_t amount,

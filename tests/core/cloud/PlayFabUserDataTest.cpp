@@ -22,7 +22,7 @@ protected:
     PlayFab::PlayFabUserDataFeature& UserData() { return *playFab->UserData; }
 
     // Writes and collects the results as they come.
-    void Write(const std::string& key, const std::string& value) {
+    void Write(const std::string& key, const platform::CloudText& value) {
         UserData().ModifyUserDataOnServer(key, value, [this](EnumPlayFabRequestResult r) { results.push_back(r); });
     }
     std::string CloudValue(const std::string& key) {
@@ -34,7 +34,7 @@ protected:
         if (!data)
             return "<no cache>";
         auto it = data->find(key);
-        return it == data->end() ? "<absent>" : it->second;
+        return it == data->end() ? "<absent>" : it->second.str();
     }
     // Writes any key so the cache is read back from the cloud, and waits for that.
     void RefreshCache() {
@@ -71,19 +71,24 @@ TEST_F(PlayFabUserData, WritesOfOneFrameGoOutAsOneUpdateOfTheWrittenKeys) {
     RefreshCache();
     ASSERT_EQ(Cached("Currency"), "Coins_500");
     cloud->updates.clear();
+    cloud->sharedUpdates.clear();
     results.clear();
     // A gift left after the cache was filled must survive the writes.
     ASSERT_FALSE(office->GrantCurrency(cloud->service.PlayerId(), "Emeralds", 5));
 
+    const platform::CloudText save2("save 2");
     Write("UserData", "save");
     Write("Settings", "on");
-    Write("UserData", "save 2");
+    Write("UserData", save2);
     EXPECT_EQ(Cached("UserData"), "save 2") << "the cache changes at once";
+    EXPECT_EQ(UserData().GetUserDataFromServer()->at("UserData").Shared(), save2.Shared())
+        << "the cache shares the written text";
     EXPECT_TRUE(cloud->updates.empty()) << "sent at the next fixed step, not inside the write";
 
     ASSERT_TRUE(RunUntil([&] { return results.size() == 3; }));
     ASSERT_EQ(cloud->updates.size(), 1u);
     EXPECT_EQ(cloud->updates[0], (std::map<std::string, std::string>{{"Settings", "on"}, {"UserData", "save 2"}}));
+    EXPECT_EQ(cloud->sharedUpdates[0].at("UserData").Shared(), save2.Shared()) << "the request shares it too";
     EXPECT_EQ(results, std::vector<EnumPlayFabRequestResult>(3, EnumPlayFabRequestResult::Completed));
     EXPECT_EQ(CloudValue("UserData"), "save 2");
     EXPECT_EQ(CloudValue("Currency"), "Coins_500,Emeralds_5");

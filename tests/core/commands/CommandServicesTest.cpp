@@ -28,7 +28,7 @@ TEST_F(CommandServices, ACommandReachesTheCommandSystemOnlyOnceTheSystemHasRunIt
 TEST_F(CommandServices, ACloudWriteWithoutTheSaveOrTheCloudAccountFailsOnceAndLeavesTheLog) {
     // The scene holds neither the save system nor the cloud account.
     auto write = std::make_shared<SaveAndLoadData::Commands::ModifyServerSaveDataCommand>("UserData", "{}");
-    EXPECT_FALSE(write->OldValue().has_value()) << "no cloud account to read the replaced value from";
+    EXPECT_FALSE(write->OldValue()) << "no cloud account to read the replaced value from";
     Commands::CommandExtensions::Execute(write);
     EXPECT_FALSE(write->IsCompleted());
     EXPECT_EQ(log.Count(LogLevel::Warning, "no save system or cloud account to write with"), 1);

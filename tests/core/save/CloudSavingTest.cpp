@@ -136,7 +136,7 @@ TEST_F(CloudSavingTest, TheCloudWriteCommandKeepsTheOldValueAndWritesItBackWhenU
     StartSettled();
     PutCloudSave(SaveText(2));
     auto command = std::make_shared<ModifyServerSaveDataCommand>("UserData", SaveText(3));
-    ASSERT_TRUE(command->OldValue().has_value());
+    ASSERT_TRUE(command->OldValue());
     EXPECT_EQ(*command->OldValue(), SaveText(2));
 
     Commands::CommandExtensions::Execute(command);
@@ -147,12 +147,69 @@ TEST_F(CloudSavingTest, TheCloudWriteCommandKeepsTheOldValueAndWritesItBackWhenU
     ASSERT_TRUE(RunUntil([&] { return CloudSave() == SaveText(2); }));
 }
 
+TEST_F(CloudSavingTest, TheCloudWriteSharesItsTextAndStoresItExactlyAndAFailedWritesUndoPutsTheOldOneBack) {
+    StartSettled();
+    const std::string key = SaveAndLoadData::SaveAndLoadDataFeature::UserDataKey;
+    auto cached = [&]() -> const platform::CloudText* {
+        const PlayFab::UserDataMap* cache = playFab->UserData->GetUserDataFromServer();
+        const auto found = cache ? cache->find(key) : PlayFab::UserDataMap::const_iterator();
+        return cache && found != cache->end() ? &found->second : nullptr;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    // Each case's old value is the text of the case before it (the first has none: the key is absent).
+    const Case cases[] = {
+        {"a save", SaveText(5)},
+        {"a large save", "{\"filler\":\"" + std::string(300 * 1024, 'x') + "\",\"sessionsCount\":6}"},
+        {"quotes, escapes and letters beyond ASCII", "{\"name\":\"G\u00e9rard \\\"\u2605\\\" \u00fc\\n\"}"},
+        {"an empty text", ""},
+        {"a save after the empty one", SaveText(7)},
+    };
+    std::string old;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto write = std::make_shared<ModifyServerSaveDataCommand>(key, platform::CloudText(c.text));
+        const bool first = &c == &cases[0];
+        ASSERT_EQ(write->OldValue() != nullptr, !first) << "only the first write finds the key absent";
+        if (!first)
+            EXPECT_EQ(*write->OldValue(), old);
+        Commands::CommandExtensions::Execute(write);
+        ASSERT_TRUE(RunUntil([&] { return write->IsCompleted(); }));
+        EXPECT_EQ(CloudSave(), c.text);
+        ASSERT_NE(cached(), nullptr);
+        EXPECT_EQ(cached()->str(), c.text);
+        EXPECT_EQ(&cached()->str(), &write->Value()) << "the cache shares the command's text";
+
+        // A write the cloud refuses leaves the log; undone, it writes back exactly what it replaced.
+        cloud->FailNextCalls(1, {platform::CloudErrorCode::ServiceUnavailable, "down"});
+        auto failed = std::make_shared<ModifyServerSaveDataCommand>(key, platform::CloudText(c.text + " later"));
+        ASSERT_TRUE(failed->OldValue());
+        EXPECT_EQ(&*failed->OldValue(), &write->Value()) << "the old value is shared, not copied";
+        Commands::CommandExtensions::Execute(failed);
+        ASSERT_TRUE(RunUntil([&] { return LoggedCommands() == 0; }));
+        EXPECT_FALSE(failed->IsCompleted());
+        EXPECT_EQ(CloudSave(), c.text);
+        engine.FindObjectOfType<Commands::CommandsFeature>(true)->UndoCommand(*failed);
+        ASSERT_NE(cached(), nullptr);
+        EXPECT_EQ(cached()->str(), c.text);
+        // The failed text waits in the cache to be sent again; the undo's write goes out in its place.
+        Run(0.5);
+        cloud->WaitForCalls();
+        Run(0.1);
+        EXPECT_EQ(CloudSave(), c.text) << "the refused text never goes over the restored one";
+        EXPECT_EQ(cached()->str(), c.text);
+        old = c.text;
+    }
+}
+
 TEST_F(CloudSavingTest, TheCloudWriteCommandSucceedsWithoutWritingWhileTheConflictIsOpen) {
     ASSERT_TRUE(InitializeCloud());
     StartScene();
     ASSERT_FALSE(Facade().localData.saveConflictResolved);
     auto command = std::make_shared<ModifyServerSaveDataCommand>("UserData", SaveText(3));
-    EXPECT_FALSE(command->OldValue().has_value()) << "the key was absent";
+    EXPECT_FALSE(command->OldValue()) << "the key was absent";
 
     Commands::CommandExtensions::Execute(command);
 

@@ -54,9 +54,9 @@ protected:
             asked.push_back(key + " " + value);
             claims.push_back(claim);
             // The server takes exactly the records read, and its answer leaves the rest in the cache.
-            std::string& held = userData[key];
+            std::string held = userData[key];
             if (answer != EnumPlayFabRequestResult::Failed && held.starts_with(value))
-                held.erase(0, std::min(held.size(), value.size() + 1));
+                userData[key] = held.erase(0, std::min(held.size(), value.size() + 1));
             callback(answer);
         };
         cloud.onModify = [this](const std::string& key, const std::string&, const PlayFab::PlayFabResultCallback&) {

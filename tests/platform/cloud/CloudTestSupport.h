@@ -63,7 +63,7 @@ protected:
     }
 
     platform::CloudResult<platform::CloudNothing> Update(platform::LocalCloudService& cloud,
-                                                         const std::map<std::string, std::string>& data) {
+                                                         const std::map<std::string, platform::CloudText>& data) {
         return Await<platform::CloudNothing>([&](auto done) { cloud.UpdateUserData(data, done); });
     }
 

@@ -5,6 +5,8 @@
 #include "core/commands/CommandsFeature.h"
 #include "core/commands/CommandsLogger.h"
 #include "core/save/SaveAndLoadDataFeature.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ThreadPool.h"
 
 #include <exception>
 
@@ -13,18 +15,37 @@ namespace SaveAndLoadData::Commands {
 using ::Commands::EnumCommandResult;
 using PlayFab::EnumPlayFabRequestResult;
 
-ModifyServerSaveDataCommand::ModifyServerSaveDataCommand() = default;
-ModifyServerSaveDataCommand::~ModifyServerSaveDataCommand() = default;
+namespace {
 
-ModifyServerSaveDataCommand::ModifyServerSaveDataCommand(std::string key, std::string value)
-    : _key(std::move(key)), _value(std::move(value)) {
+// The shared texts hold no const only for the log's reader, which fills a command's own new ones; a shared
+// text is never changed.
+std::shared_ptr<std::string> Held(const platform::CloudText& text) {
+    return text.Shared() ? std::const_pointer_cast<std::string>(text.Shared()) : std::make_shared<std::string>();
+}
+
+} // namespace
+
+ModifyServerSaveDataCommand::ModifyServerSaveDataCommand() : _value(std::make_shared<std::string>()) {}
+
+ModifyServerSaveDataCommand::~ModifyServerSaveDataCommand() {
+    // The save texts were made on a worker; the last holder of one is often this command: let go of them on
+    // a worker, so the main thread does not free them into the worker's heap.
+    if (!platform::Engine::HasCurrent())
+        return;
+    for (std::shared_ptr<std::string>* text : {&_value, &_oldValue})
+        if (*text && (*text)->size() >= platform::CloudText::LargeText)
+            platform::Engine::Current().Pool().Drop(std::move(*text));
+}
+
+ModifyServerSaveDataCommand::ModifyServerSaveDataCommand(std::string key, platform::CloudText value)
+    : _key(std::move(key)), _value(Held(value)) {
     _playFab.Fill();
     PlayFab::PlayFabFeature* playFab = _playFab.Get();
     if (!playFab || !playFab->UserData)
         return;
     if (const PlayFab::UserDataMap* cache = playFab->UserData->GetUserDataFromServer())
         if (const auto found = cache->find(_key); found != cache->end())
-            _oldValue = found->second;
+            _oldValue = Held(found->second);
 }
 
 void ModifyServerSaveDataCommand::OnExecute() {
@@ -78,9 +99,10 @@ void ModifyServerSaveDataCommand::Write() {
     }
     try {
         const std::shared_ptr<::Commands::Command> self = shared_from_this();
-        playFab->UserData->ModifyUserDataOnServer(_key, _value, [self](EnumPlayFabRequestResult result) {
-            static_cast<ModifyServerSaveDataCommand&>(*self).OnModifyData(result);
-        });
+        playFab->UserData->ModifyUserDataOnServer(
+            _key, platform::CloudText(_value), [self](EnumPlayFabRequestResult result) {
+                static_cast<ModifyServerSaveDataCommand&>(*self).OnModifyData(result);
+            });
     } catch (const std::exception& e) {
         ::Commands::CommandsLogger::LogException(e);
         OnModifyData(EnumPlayFabRequestResult::Failed);
@@ -110,7 +132,7 @@ void ModifyServerSaveDataCommand::OnModifyData(EnumPlayFabRequestResult result) 
 void ModifyServerSaveDataCommand::OnUndo() {
     PlayFab::PlayFabFeature* playFab = _playFab.Get();
     if (playFab && playFab->UserData)
-        playFab->UserData->ModifyUserDataOnServer(_key, _oldValue.value_or(std::string()));
+        playFab->UserData->ModifyUserDataOnServer(_key, platform::CloudText(_oldValue));
 }
 
 } // namespace SaveAndLoadData::Commands

@@ -20,7 +20,7 @@
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "framework/Event.h"
 
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace SaveAndLoadData::Commands {
@@ -31,12 +31,15 @@ public:
     static constexpr const char* KindId = "ModifyServerSaveData";
 
     ModifyServerSaveDataCommand();
-    ModifyServerSaveDataCommand(std::string key, std::string value);
+    // The text is shared, not copied (the account's cache and the request share it too).
+    ModifyServerSaveDataCommand(std::string key, platform::CloudText value);
     ~ModifyServerSaveDataCommand() override;
 
     const std::string& Key() const { return _key; }
-    const std::string& Value() const { return _value; }
-    const std::optional<std::string>& OldValue() const { return _oldValue; }
+    // A null text (read from a damaged log) reads as empty.
+    const std::string& Value() const { return platform::CloudText(_value).str(); }
+    // Null when the key was absent from the cloud user data.
+    const std::shared_ptr<std::string>& OldValue() const { return _oldValue; }
 
     // A newer write of the same key puts a newer text where this one would have gone.
     std::string SupersedeKey() const override { return std::string(KindId) + ":" + _key; }
@@ -57,9 +60,11 @@ private:
     void OnConflictSettled(Data::ConflictResolveResult result);
 
     std::string _key;
-    std::string _value;
-    // None when the key was absent from the cloud user data.
-    std::optional<std::string> _oldValue;
+    // Both texts are shared with the account's cache and its requests and never changed: only the log's reader
+    // fills them, in a command of its own. The log keeps them as plain strings (a null old value as null), as
+    // it did when each command held its own copy.
+    std::shared_ptr<std::string> _value;
+    std::shared_ptr<std::string> _oldValue;
     // Held while the write waits for the conflict check; never saved.
     framework::Connection _waitForConflictCheck;
     // The services, filled by the command system before every execution (the cloud account also when the
