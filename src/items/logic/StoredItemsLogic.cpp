@@ -42,15 +42,18 @@ std::vector<int32_t> ZeroCounters(const StoredItemsSettings& table) {
 
 // The board's live items (a view, a data record, not marked for destruction), walked over the array held
 // when the walk starts (the board replaces its array, never changes it, so the walk is safe) without copying
-// it: the steps run every frame.
+// it: the steps run every frame. Over the logic's generator list it also leaves out an item that lost its
+// generator table.
 class LiveView {
 public:
-    explicit LiveView(const ItemsFeature& items) : _all(items.items) {}
+    explicit LiveView(const ItemsFeature& items) : _held(items.items), _list(*_held) {}
+    explicit LiveView(const std::vector<ItemRefs*>& generators) : _list(generators), _generatorsOnly(true) {}
 
     class Iterator {
     public:
-        Iterator(ItemsFeature::ItemViews::const_iterator at, ItemsFeature::ItemViews::const_iterator end)
-            : _at(at), _end(end) {
+        Iterator(ItemsFeature::ItemViews::const_iterator at, ItemsFeature::ItemViews::const_iterator end,
+                 bool generatorsOnly)
+            : _at(at), _end(end), _generatorsOnly(generatorsOnly) {
             Skip();
         }
         ItemRefs* operator*() const { return *_at; }
@@ -62,18 +65,25 @@ public:
         bool operator!=(const Iterator& other) const { return _at != other._at; }
 
     private:
+        bool Live(const ItemRefs* item) const {
+            return item && item->record->data && !item->record->needToDestroy &&
+                   (!_generatorsOnly || item->record->storedSettings);
+        }
         void Skip() {
-            while (_at != _end && !(*_at && (*_at)->record->data && !(*_at)->record->needToDestroy))
+            while (_at != _end && !Live(*_at))
                 ++_at;
         }
         ItemsFeature::ItemViews::const_iterator _at, _end;
+        bool _generatorsOnly;
     };
 
-    Iterator begin() const { return {_all->begin(), _all->end()}; }
-    Iterator end() const { return {_all->end(), _all->end()}; }
+    Iterator begin() const { return {_list.begin(), _list.end(), _generatorsOnly}; }
+    Iterator end() const { return {_list.end(), _list.end(), _generatorsOnly}; }
 
 private:
-    ItemsFeature::ItemViewsArray _all;
+    ItemsFeature::ItemViewsArray _held;
+    const ItemsFeature::ItemViews& _list;
+    bool _generatorsOnly = false;
 };
 
 } // namespace
@@ -135,17 +145,6 @@ void StoredItemsLogic::UpdateActiveGenerators(int32_t playerLevel) {
     }
 }
 
-StoredItemsLogic::Generators::Iterator::Iterator(std::vector<ItemRefs*>::const_iterator at,
-                                                 std::vector<ItemRefs*>::const_iterator end)
-    : _at(at), _end(end) {
-    Skip();
-}
-
-void StoredItemsLogic::Generators::Iterator::Skip() {
-    while (_at != _end && !((*_at)->record->data && !(*_at)->record->needToDestroy && (*_at)->record->storedSettings))
-        ++_at;
-}
-
 void StoredItemsLogic::ServeTappedGenerator(const CellSelection& selection) {
     if (!IsSystemActiveAndEnabled() || !_items)
         return;
@@ -162,14 +161,14 @@ void StoredItemsLogic::ServeTappedGenerator(const CellSelection& selection) {
 }
 
 void StoredItemsLogic::ReleaseRefilled() {
-    for (ItemRefs* item : LiveGenerators())
+    for (ItemRefs* item : LiveView(_generators))
         if (item->record->canGenerate && item->record->storedSettings &&
             item->record->storedSettings->generateAfterCooldown && item->record->data->refilled)
             GenerateItem(*item);
 }
 
 void StoredItemsLogic::DestroyEmptyGenerators() {
-    for (ItemRefs* item : LiveGenerators()) {
+    for (ItemRefs* item : LiveView(_generators)) {
         const StoredItemsSettings* table = item->record->storedSettings;
         if (!table || item->record->data->StoredItemsCountLeft() > 0 || table->noDestroyIfEmpty ||
             table->refillIfEmpty || (HasCooldowns(*table) && !table->destroyIfEmpty))
@@ -180,7 +179,7 @@ void StoredItemsLogic::DestroyEmptyGenerators() {
 }
 
 void StoredItemsLogic::RefillWithCooldowns(int64_t now) {
-    for (ItemRefs* item : LiveGenerators()) {
+    for (ItemRefs* item : LiveView(_generators)) {
         const StoredItemsSettings* table = item->record->storedSettings;
         if (!table || !HasCooldowns(*table))
             continue;
@@ -207,7 +206,7 @@ void StoredItemsLogic::RefillWithCooldowns(int64_t now) {
 }
 
 void StoredItemsLogic::RefillWithoutCooldowns() {
-    for (ItemRefs* item : LiveGenerators()) {
+    for (ItemRefs* item : LiveView(_generators)) {
         const StoredItemsSettings* table = item->record->storedSettings;
         if (!table || !table->refillIfEmpty || item->record->data->StoredItemsCountLeft() != 0)
             continue;

@@ -56,35 +56,6 @@ private:
     // The live item views, without those on their way out.
     std::vector<Refs::ItemRefs*> LiveItems() const;
 
-    // The items with a generator table, as this frame's walk over the board found them, that are still live
-    // and still have one: the steps after that walk look at these alone (spawns and destructions are queued,
-    // so the board's list does not change within the update; an item a step destroys is left out after it).
-    class Generators {
-    public:
-        explicit Generators(const std::vector<Refs::ItemRefs*>& all) : _all(all) {}
-        class Iterator {
-        public:
-            Iterator(std::vector<Refs::ItemRefs*>::const_iterator at, std::vector<Refs::ItemRefs*>::const_iterator end);
-            Refs::ItemRefs* operator*() const { return *_at; }
-            Iterator& operator++() {
-                ++_at;
-                Skip();
-                return *this;
-            }
-            bool operator!=(const Iterator& other) const { return _at != other._at; }
-
-        private:
-            void Skip();
-            std::vector<Refs::ItemRefs*>::const_iterator _at, _end;
-        };
-        Iterator begin() const { return {_all.begin(), _all.end()}; }
-        Iterator end() const { return {_all.end(), _all.end()}; }
-
-    private:
-        const std::vector<Refs::ItemRefs*>& _all;
-    };
-    Generators LiveGenerators() const { return Generators(_generators); }
-
     framework::Inject<ItemsFeature> _items{this};
     framework::Inject<Time::TimeFeature> _time{this};
     framework::Inject<Energy::EnergyFeature> _energy{this};
@@ -92,7 +63,10 @@ private:
 
     int32_t _playerLevel = 0;
     std::vector<Refs::ItemRefs*> _gingerbreadHouses;
-    // Kept from frame to frame, so refilling it allocates nothing once it has held the board's generators.
+    // The items with a generator table, as this frame's walk over the board found them: the steps after that
+    // walk look at these alone, leaving out any no longer live or without a table (spawns and destructions are
+    // queued, so the board's list does not change within the update; an item a step destroys is left out
+    // after it). Kept from frame to frame, so refilling it allocates nothing once it has held the generators.
     std::vector<Refs::ItemRefs*> _generators;
     framework::Connection _onAutoGenerate;
     framework::Connection _onItemsListChanged;
