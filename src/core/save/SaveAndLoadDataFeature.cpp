@@ -24,8 +24,7 @@ SaveAndLoadDataFeature::~SaveAndLoadDataFeature() = default;
 
 void SaveAndLoadDataFeature::KeepLastText(std::string text) {
     platform::CloudText replaced = std::exchange(json, platform::CloudText(std::move(text)));
-    if (replaced.size() >= platform::CloudText::LargeText)
-        GetEngine().Pool().Drop(std::move(replaced));
+    platform::LetGoOf(GetEngine().Pool(), replaced.Release());
 }
 
 void SaveAndLoadDataFeature::SaveData(bool force) {

@@ -3,6 +3,8 @@
 // cache and the request without a copy. A new value is a new CloudText. It reads as a const std::string&.
 #pragma once
 
+#include "platform/core/ThreadPool.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +29,8 @@ public:
     operator std::string_view() const { return str(); }
     // Null for the empty text made by the default constructor.
     const std::shared_ptr<const std::string>& Shared() const { return _text; }
+    // Hands over this holder's share of the text; it reads as the empty text after.
+    std::shared_ptr<const std::string> Release() { return std::move(_text); }
 
     bool empty() const { return str().empty(); }
     size_t size() const { return str().size(); }
@@ -42,5 +46,13 @@ private:
     }
     std::shared_ptr<const std::string> _text;
 };
+
+// Lets go of a holder's share of a text: a text of LargeText or more is let go of on a worker of `pool`
+// (so that, made there, it is freed there too), a smaller one here and now.
+template <class Text> void LetGoOf(ThreadPool& pool, std::shared_ptr<Text>&& text) {
+    if (text && text->size() >= CloudText::LargeText)
+        pool.Drop(std::move(text));
+    text.reset();
+}
 
 } // namespace platform

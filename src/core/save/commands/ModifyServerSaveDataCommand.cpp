@@ -6,7 +6,6 @@
 #include "core/commands/CommandsLogger.h"
 #include "core/save/SaveAndLoadDataFeature.h"
 #include "platform/core/Engine.h"
-#include "platform/core/ThreadPool.h"
 
 #include <exception>
 
@@ -33,8 +32,7 @@ ModifyServerSaveDataCommand::~ModifyServerSaveDataCommand() {
     if (!platform::Engine::HasCurrent())
         return;
     for (std::shared_ptr<std::string>* text : {&_value, &_oldValue})
-        if (*text && (*text)->size() >= platform::CloudText::LargeText)
-            platform::Engine::Current().Pool().Drop(std::move(*text));
+        platform::LetGoOf(platform::Engine::Current().Pool(), std::move(*text));
 }
 
 ModifyServerSaveDataCommand::ModifyServerSaveDataCommand(std::string key, platform::CloudText value)
